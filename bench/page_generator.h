@@ -1,0 +1,18 @@
+// Realistic HTML pages of a chosen size for the benchmarks: nested tables, forms, scripts,
+// style blocks, comments, long attribute values, non-ASCII text, CR LF line ends.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace dravik::bench {
+
+// A page of about `bytes` bytes (never less), the same for the same size.
+std::string generate_page(std::size_t bytes);
+
+// The generated page of that size, made once per run.
+const std::string& cached_page(std::size_t bytes);
+
+inline constexpr std::size_t one_mb = 1024 * 1024;
+
+}  // namespace dravik::bench

@@ -1,0 +1,51 @@
+// Every message box, input box, file or folder picker and colour dialog goes through this
+// interface: the real one shows Qt dialogs, tests install a scripted one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace dravik {
+
+// The program's title, which every message box carries.
+inline constexpr const char* program_title = "Free Velmora";
+
+enum class message_icon { none, information, warning, error, question };
+enum class message_buttons { ok, ok_cancel, yes_no, yes_no_cancel };
+enum class message_answer { ok, cancel, yes, no };
+
+// A colour as the system stores it: red + 256 × green + 65536 × blue.
+using colour_value = std::uint32_t;
+
+struct file_dialog_request {
+    std::string title;
+    // Filter in the system's form: pairs of description and patterns joined by "|",
+    // e.g. "HTML files (*.htm;*.html)|*.htm;*.html|All files|*.*".
+    std::string filter;
+    std::string folder;     // initial folder ("" = current)
+    std::string file_name;  // initial file name
+};
+
+class prompts {
+public:
+    virtual ~prompts() = default;
+    virtual message_answer message_box(const std::string& text, message_buttons buttons,
+                                       message_icon icon, const std::string& title = program_title) = 0;
+    // The typed text, or nothing on Cancel.
+    virtual std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                                 const std::string& default_text) = 0;
+    // The chosen path, or nothing on Cancel.
+    virtual std::optional<std::string> open_file(const file_dialog_request& request) = 0;
+    virtual std::optional<std::string> save_file(const file_dialog_request& request) = 0;
+    // The chosen folder ending with "/", or nothing on Cancel.
+    virtual std::optional<std::string> pick_folder(const std::string& title, const std::string& folder) = 0;
+    virtual std::optional<colour_value> pick_colour(colour_value initial) = 0;
+
+    // The common case: an OK box.
+    void show(const std::string& text, message_icon icon = message_icon::warning) {
+        message_box(text, message_buttons::ok, icon);
+    }
+};
+
+}  // namespace dravik

@@ -1,0 +1,232 @@
+// PCRE2 behind the regexp object. Patterns are JIT-compiled: the interpreter in
+// invalid-UTF mode re-checks the rest of the subject at every match, which turns a
+// global match over a large page quadratic.
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include "platform/regexp.h"
+
+#include <pcre2.h>
+
+#include <cstdio>
+#include <mutex>
+
+#include "platform/utf8.h"
+
+namespace dravik {
+
+namespace {
+
+struct code_deleter {
+    void operator()(pcre2_code* c) const { pcre2_code_free(c); }
+};
+struct match_data_deleter {
+    void operator()(pcre2_match_data* m) const { pcre2_match_data_free(m); }
+};
+using code_ptr = std::unique_ptr<pcre2_code, code_deleter>;
+using match_data_ptr = std::unique_ptr<pcre2_match_data, match_data_deleter>;
+
+code_ptr compile_pattern(const std::string& pattern, uint32_t options, std::string& error) {
+    int code = 0;
+    PCRE2_SIZE at = 0;
+    pcre2_code* c = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                                  options, &code, &at, nullptr);
+    if (!c) {
+        PCRE2_UCHAR buffer[256];
+        pcre2_get_error_message(code, buffer, sizeof buffer);
+        error = std::string(reinterpret_cast<const char*>(buffer)) + " at offset " +
+                std::to_string(at);
+    }
+    return code_ptr(c);
+}
+
+bool try_jit(pcre2_code* c) {
+    return pcre2_jit_compile(c, PCRE2_JIT_COMPLETE) == 0;
+}
+
+void say_once_without_jit() {
+    static std::once_flag said;
+    std::call_once(said, [] {
+        std::fprintf(stderr, "dravik: PCRE2 JIT unavailable; regular expressions use the interpreter\n");
+    });
+}
+
+}  // namespace
+
+struct regexp::compiled {
+    std::string error;
+    code_ptr utf;          // UTF mode, invalid sequences tolerated
+    code_ptr bytes;        // byte mode, for invalid text when there is no JIT
+    bool jit = false;
+    match_data_ptr data;
+    // Without the JIT, a subject is checked once: valid UTF-8 runs with the check off,
+    // invalid text runs on the byte-mode code. Both stay linear.
+    const pcre2_code* code_for(std::string_view text, uint32_t& extra) const {
+        extra = 0;
+        if (jit) return utf.get();
+        if (utf8_valid(text)) {
+            extra = PCRE2_NO_UTF_CHECK;
+            return utf.get();
+        }
+        return bytes.get();
+    }
+};
+
+regexp::regexp() = default;
+regexp::regexp(std::string pattern, bool global, bool ignore_case, bool multiline)
+    : pattern_(std::move(pattern)), global_(global), ignore_case_(ignore_case), multiline_(multiline) {}
+regexp::~regexp() = default;
+regexp::regexp(regexp&&) noexcept = default;
+regexp& regexp::operator=(regexp&&) noexcept = default;
+
+void regexp::invalidate() { compiled_.reset(); }
+void regexp::set_pattern(std::string pattern) { pattern_ = std::move(pattern); invalidate(); }
+void regexp::set_global(bool on) { global_ = on; }
+void regexp::set_ignore_case(bool on) { if (on != ignore_case_) { ignore_case_ = on; invalidate(); } }
+void regexp::set_multiline(bool on) { if (on != multiline_) { multiline_ = on; invalidate(); } }
+
+const regexp::compiled* regexp::compile() const {
+    if (compiled_) return compiled_.get();
+    auto c = std::make_unique<compiled>();
+    uint32_t options = (ignore_case_ ? PCRE2_CASELESS : 0u) | (multiline_ ? PCRE2_MULTILINE : 0u);
+    c->utf = compile_pattern(pattern_, options | PCRE2_UTF | PCRE2_MATCH_INVALID_UTF, c->error);
+    if (c->utf) {
+        c->jit = try_jit(c->utf.get());
+        if (!c->jit) {
+            say_once_without_jit();
+            std::string ignored;
+            c->bytes = compile_pattern(pattern_, options, ignored);
+        }
+        c->data.reset(pcre2_match_data_create_from_pattern(c->utf.get(), nullptr));
+    }
+    compiled_ = std::move(c);
+    return compiled_.get();
+}
+
+bool regexp::valid() const { return compile()->utf != nullptr; }
+std::string regexp::error() const { return compile()->error; }
+
+bool regexp::jit_available() {
+    uint32_t yes = 0;
+    return pcre2_config(PCRE2_CONFIG_JIT, &yes) == 0 && yes == 1;
+}
+
+namespace {
+
+// Runs the match loop of a global search, calling `take` for every match until it answers false.
+template <typename Take>
+void for_each_match(const pcre2_code* code, uint32_t extra, pcre2_match_data* data,
+                    std::string_view text, std::size_t start, bool global, Take&& take) {
+    auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
+    uint32_t options = 0;
+    while (start <= text.size()) {
+        int rc = pcre2_match(code, subject, text.size(), start, options | extra, data, nullptr);
+        if (rc == PCRE2_ERROR_NOMATCH && options != 0) {
+            // The empty match at `start` has no non-empty twin: step one character on.
+            start = utf8_next(text, start);
+            options = 0;
+            continue;
+        }
+        if (rc < 0) return;
+        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data);
+        if (!take(ov, rc) || !global) return;
+        std::size_t end = ov[1] < ov[0] ? ov[0] : ov[1];
+        options = (ov[0] == ov[1]) ? (PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED) : 0;
+        start = end;
+    }
+}
+
+regexp_match make_match(std::string_view text, const PCRE2_SIZE* ov, int count) {
+    regexp_match m;
+    m.offset = ov[0];
+    m.length = ov[1] > ov[0] ? ov[1] - ov[0] : 0;
+    m.value.assign(text.substr(m.offset, m.length));
+    for (int g = 1; g < count; ++g) {
+        regexp_submatch s;
+        if (ov[2 * g] != PCRE2_UNSET) {
+            s.matched = true;
+            s.offset = ov[2 * g];
+            s.value.assign(text.substr(ov[2 * g], ov[2 * g + 1] - ov[2 * g]));
+        }
+        m.submatches.push_back(std::move(s));
+    }
+    return m;
+}
+
+}  // namespace
+
+std::vector<regexp_match> regexp::execute(std::string_view text) const {
+    std::vector<regexp_match> out;
+    const compiled* c = compile();
+    if (!c->utf) return out;
+    uint32_t capture_count = 0;
+    pcre2_pattern_info(c->utf.get(), PCRE2_INFO_CAPTURECOUNT, &capture_count);
+    uint32_t extra = 0;
+    const pcre2_code* code = c->code_for(text, extra);
+    for_each_match(code, extra, c->data.get(), text, 0, global_, [&](const PCRE2_SIZE* ov, int) {
+        out.push_back(make_match(text, ov, static_cast<int>(capture_count) + 1));
+        return true;
+    });
+    return out;
+}
+
+bool regexp::find(std::string_view text, std::size_t start, regexp_match& result) const {
+    const compiled* c = compile();
+    if (!c->utf || start > text.size()) return false;
+    uint32_t capture_count = 0;
+    pcre2_pattern_info(c->utf.get(), PCRE2_INFO_CAPTURECOUNT, &capture_count);
+    uint32_t extra = 0;
+    const pcre2_code* code = c->code_for(text, extra);
+    bool found = false;
+    for_each_match(code, extra, c->data.get(), text, start, false, [&](const PCRE2_SIZE* ov, int) {
+        result = make_match(text, ov, static_cast<int>(capture_count) + 1);
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+bool regexp::test(std::string_view text) const {
+    regexp_match ignored;
+    return find(text, 0, ignored);
+}
+
+namespace {
+
+void expand_replacement(std::string& out, std::string_view replacement, const regexp_match& m) {
+    const std::size_t groups = m.submatches.size();
+    auto group_text = [&](std::size_t n) -> const std::string& { return m.submatches[n - 1].value; };
+    for (std::size_t i = 0; i < replacement.size(); ++i) {
+        char ch = replacement[i];
+        if (ch != '$' || i + 1 >= replacement.size()) {
+            out += ch;
+            continue;
+        }
+        char next = replacement[i + 1];
+        if (next == '$') { out += '$'; ++i; continue; }
+        if (next == '&') { out += m.value; ++i; continue; }
+        if (next >= '0' && next <= '9') {
+            std::size_t one = static_cast<std::size_t>(next - '0');
+            if (i + 2 < replacement.size() && replacement[i + 2] >= '0' && replacement[i + 2] <= '9') {
+                std::size_t two = one * 10 + static_cast<std::size_t>(replacement[i + 2] - '0');
+                if (two >= 1 && two <= groups) { out += group_text(two); i += 2; continue; }
+            }
+            if (one >= 1 && one <= groups) { out += group_text(one); ++i; continue; }
+        }
+        out += ch;
+    }
+}
+
+}  // namespace
+
+std::string regexp::replace(std::string_view text, std::string_view replacement) const {
+    std::string out;
+    std::size_t copied = 0;
+    for (const regexp_match& m : execute(text)) {
+        out.append(text.substr(copied, m.offset - copied));
+        expand_replacement(out, replacement, m);
+        copied = m.offset + m.length;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+}  // namespace dravik

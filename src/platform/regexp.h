@@ -1,0 +1,75 @@
+// Regular expressions over byte text (PCRE2, 8-bit, UTF mode tolerating invalid sequences).
+// Every offset is a byte offset into the text searched.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravik {
+
+struct regexp_submatch {
+    bool matched = false;       // an optional group that took no part is unmatched
+    std::size_t offset = 0;
+    std::string value;
+};
+
+struct regexp_match {
+    std::size_t offset = 0;     // byte offset of the match in the text
+    std::size_t length = 0;     // byte length of the match
+    std::string value;
+    std::vector<regexp_submatch> submatches;  // groups 1..n
+};
+
+// A pattern with the switches of a script regular-expression object: global,
+// ignore case, multiline. It compiles lazily on first use after a change.
+class regexp {
+public:
+    regexp();
+    explicit regexp(std::string pattern, bool global = false, bool ignore_case = false,
+                    bool multiline = false);
+    ~regexp();
+    regexp(regexp&&) noexcept;
+    regexp& operator=(regexp&&) noexcept;
+
+    void set_pattern(std::string pattern);
+    void set_global(bool on);
+    void set_ignore_case(bool on);
+    void set_multiline(bool on);
+    const std::string& pattern() const { return pattern_; }
+    bool global() const { return global_; }
+    bool ignore_case() const { return ignore_case_; }
+    bool multiline() const { return multiline_; }
+
+    // False when the pattern does not compile; error() then says why.
+    bool valid() const;
+    // "" when the pattern compiles, else the compiler's message with the offset.
+    std::string error() const;
+
+    // Every match (global) or the first one. A pattern that does not compile matches nothing.
+    std::vector<regexp_match> execute(std::string_view text) const;
+    // The first match at or after `start`, or false.
+    bool find(std::string_view text, std::size_t start, regexp_match& out) const;
+    bool test(std::string_view text) const;
+    // Replaces every match (global) or the first one. In `replacement`, $1..$99 stand for a
+    // group, $& for the whole match and $$ for a dollar sign; any other "$" stays as it is.
+    std::string replace(std::string_view text, std::string_view replacement) const;
+
+    // True when PCRE2's JIT compiler serves this process.
+    static bool jit_available();
+
+private:
+    struct compiled;
+    const compiled* compile() const;
+    void invalidate();
+
+    std::string pattern_;
+    bool global_ = false;
+    bool ignore_case_ = false;
+    bool multiline_ = false;
+    mutable std::unique_ptr<compiled> compiled_;
+};
+
+}  // namespace dravik

@@ -1,0 +1,64 @@
+// A prompts double for tests: it answers from a script, in turn, and records every question.
+// A question with no scripted answer, or with an answer of another kind, throws, so a test
+// never blocks on a modal window and never passes on an unexpected prompt.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/prompts.h"
+
+namespace dravik {
+
+enum class prompt_kind { message, input, open_file, save_file, folder, colour };
+
+struct asked_prompt {
+    prompt_kind kind;
+    std::string text;   // message or prompt text; the dialog title for pickers
+    std::string title;
+    message_buttons buttons = message_buttons::ok;
+    message_icon icon = message_icon::none;
+    std::string detail; // default text, filter or initial folder
+};
+
+class scripted_prompts final : public prompts {
+public:
+    scripted_prompts& answer_message(message_answer a) { return push(prompt_kind::message, a); }
+    scripted_prompts& answer_input(std::optional<std::string> a) { return push(prompt_kind::input, a); }
+    scripted_prompts& answer_open(std::optional<std::string> a) { return push(prompt_kind::open_file, a); }
+    scripted_prompts& answer_save(std::optional<std::string> a) { return push(prompt_kind::save_file, a); }
+    scripted_prompts& answer_folder(std::optional<std::string> a) { return push(prompt_kind::folder, a); }
+    scripted_prompts& answer_colour(std::optional<colour_value> a) { return push(prompt_kind::colour, a); }
+
+    const std::vector<asked_prompt>& asked() const { return asked_; }
+    std::size_t unanswered() const { return script_.size(); }
+
+    message_answer message_box(const std::string& text, message_buttons buttons, message_icon icon,
+                               const std::string& title) override;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& default_text) override;
+    std::optional<std::string> open_file(const file_dialog_request& request) override;
+    std::optional<std::string> save_file(const file_dialog_request& request) override;
+    std::optional<std::string> pick_folder(const std::string& title, const std::string& folder) override;
+    std::optional<colour_value> pick_colour(colour_value initial) override;
+
+private:
+    using answer = std::variant<message_answer, std::optional<std::string>, std::optional<colour_value>>;
+    struct scripted {
+        prompt_kind kind;
+        answer value;
+    };
+    scripted_prompts& push(prompt_kind kind, answer value) {
+        script_.push_back({kind, std::move(value)});
+        return *this;
+    }
+    answer take(const asked_prompt& question);
+
+    std::deque<scripted> script_;
+    std::vector<asked_prompt> asked_;
+};
+
+}  // namespace dravik

@@ -1,0 +1,101 @@
+#include "platform/ui/qt_prompts.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "platform/file_filter.h"
+
+namespace dravik {
+
+namespace {
+
+QString qt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string bytes(const QString& s) { return s.toUtf8().toStdString(); }
+
+QMessageBox::Icon qt_icon(message_icon icon) {
+    switch (icon) {
+        case message_icon::information: return QMessageBox::Information;
+        case message_icon::warning: return QMessageBox::Warning;
+        case message_icon::error: return QMessageBox::Critical;
+        case message_icon::question: return QMessageBox::Question;
+        case message_icon::none: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons qt_buttons(message_buttons buttons) {
+    switch (buttons) {
+        case message_buttons::ok: return QMessageBox::Ok;
+        case message_buttons::ok_cancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case message_buttons::yes_no: return QMessageBox::Yes | QMessageBox::No;
+        case message_buttons::yes_no_cancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+std::optional<std::string> chosen(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return bytes(path);
+}
+
+QString start_path(const file_dialog_request& request) {
+    if (request.folder.empty()) return qt(request.file_name);
+    std::string folder = request.folder;
+    if (folder.back() != '/') folder += '/';
+    return qt(folder + request.file_name);
+}
+
+}  // namespace
+
+message_answer qt_prompts::message_box(const std::string& text, message_buttons buttons, message_icon icon,
+                                       const std::string& title) {
+    QMessageBox box(qt_icon(icon), qt(title), qt(text), qt_buttons(buttons), parent_);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return message_answer::yes;
+        case QMessageBox::No: return message_answer::no;
+        case QMessageBox::Ok: return message_answer::ok;
+        default: break;
+    }
+    // Escape or the close box on a Yes/No box counts as No, as a question without Cancel allows.
+    return buttons == message_buttons::yes_no ? message_answer::no : message_answer::cancel;
+}
+
+std::optional<std::string> qt_prompts::input_box(const std::string& prompt, const std::string& title,
+                                                 const std::string& default_text) {
+    bool ok = false;
+    QString text = QInputDialog::getText(parent_, qt(title), qt(prompt), QLineEdit::Normal, qt(default_text), &ok);
+    if (!ok) return std::nullopt;
+    return bytes(text);
+}
+
+std::optional<std::string> qt_prompts::open_file(const file_dialog_request& request) {
+    return chosen(QFileDialog::getOpenFileName(parent_, qt(request.title), start_path(request),
+                                               qt(to_qt_file_filter(request.filter))));
+}
+
+std::optional<std::string> qt_prompts::save_file(const file_dialog_request& request) {
+    // Replacing an existing file is confirmed by the caller, in the system's words.
+    return chosen(QFileDialog::getSaveFileName(parent_, qt(request.title), start_path(request),
+                                               qt(to_qt_file_filter(request.filter)), nullptr,
+                                               QFileDialog::DontConfirmOverwrite));
+}
+
+std::optional<std::string> qt_prompts::pick_folder(const std::string& title, const std::string& folder) {
+    QString path = QFileDialog::getExistingDirectory(parent_, qt(title), qt(folder));
+    if (path.isEmpty()) return std::nullopt;
+    if (!path.endsWith('/')) path += '/';
+    return bytes(path);
+}
+
+std::optional<colour_value> qt_prompts::pick_colour(colour_value initial) {
+    QColor start(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
+                 static_cast<int>((initial >> 16) & 0xFF));
+    QColor c = QColorDialog::getColor(start, parent_);
+    if (!c.isValid()) return std::nullopt;
+    return static_cast<colour_value>(c.red()) | (static_cast<colour_value>(c.green()) << 8) |
+           (static_cast<colour_value>(c.blue()) << 16);
+}
+
+}  // namespace dravik

@@ -1,0 +1,28 @@
+// The prompts the user sees: Qt message boxes, input boxes, file, folder and colour dialogs.
+#pragma once
+
+#include "platform/prompts.h"
+
+class QWidget;
+
+namespace dravik {
+
+class qt_prompts final : public prompts {
+public:
+    explicit qt_prompts(QWidget* parent = nullptr) : parent_(parent) {}
+    void set_parent(QWidget* parent) { parent_ = parent; }
+
+    message_answer message_box(const std::string& text, message_buttons buttons, message_icon icon,
+                               const std::string& title) override;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& default_text) override;
+    std::optional<std::string> open_file(const file_dialog_request& request) override;
+    std::optional<std::string> save_file(const file_dialog_request& request) override;
+    std::optional<std::string> pick_folder(const std::string& title, const std::string& folder) override;
+    std::optional<colour_value> pick_colour(colour_value initial) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace dravik

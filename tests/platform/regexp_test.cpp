@@ -1,0 +1,134 @@
+#include "platform/regexp.h"
+
+#include <gtest/gtest.h>
+
+namespace dravik {
+namespace {
+
+struct match_case {
+    const char* name;
+    const char* pattern;
+    bool global, ignore_case, multiline;
+    std::string text;
+    std::vector<std::pair<std::size_t, std::string>> expected;  // offset, value
+};
+
+std::ostream& operator<<(std::ostream& out, const match_case& c) { return out << c.name; }
+
+class regexp_matches : public ::testing::TestWithParam<match_case> {};
+
+TEST_P(regexp_matches, finds_expected_offsets_and_values) {
+    const match_case& c = GetParam();
+    regexp re(c.pattern, c.global, c.ignore_case, c.multiline);
+    ASSERT_TRUE(re.valid()) << re.error();
+    std::vector<regexp_match> found = re.execute(c.text);
+    ASSERT_EQ(found.size(), c.expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].offset, c.expected[i].first) << "match " << i;
+        EXPECT_EQ(found[i].value, c.expected[i].second) << "match " << i;
+        EXPECT_EQ(found[i].length, c.expected[i].second.size()) << "match " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, regexp_matches,
+    ::testing::Values(
+        match_case{"single_takes_first", "<[a-z]+>", false, false, false, "<a><b>", {{0, "<a>"}}},
+        match_case{"global_takes_all", "<[a-z]+>", true, false, false, "<a> <b>", {{0, "<a>"}, {4, "<b>"}}},
+        match_case{"case_sensitive_by_default", "table", true, false, false, "TABLE table", {{6, "table"}}},
+        match_case{"ignore_case", "table", true, true, false, "TABLE table", {{0, "TABLE"}, {6, "table"}}},
+        match_case{"caret_without_multiline", "^b", true, false, false, "a\r\nb", {}},
+        match_case{"caret_with_multiline", "^b", true, false, true, "a\r\nb\r\nb", {{3, "b"}, {6, "b"}}},
+        match_case{"byte_offsets_after_e_acute", "<p>", true, false, false, "\xC3\xA9t\xC3\xA9<p>", {{5, "<p>"}}},
+        match_case{"dot_takes_whole_character", "t.t", false, false, false, "xt\xC3\xA9t", {{1, "t\xC3\xA9t"}}},
+        match_case{"invalid_bytes_tolerated", "<b>", true, false, false, "\xFF\xFE<b>\xC3<b>", {{2, "<b>"}, {6, "<b>"}}},
+        match_case{"empty_matches_step_over_characters", "x*", true, false, false, "\xC3\xA9x",
+                   {{0, ""}, {2, "x"}, {3, ""}}},
+        match_case{"no_match", "zzz", true, false, false, "abc", {}},
+        match_case{"tag_pattern", "<[a-zA-Z!/][^>]*>", true, false, false, "a<b c='1'>d</b><!-- x -->",
+                   {{1, "<b c='1'>"}, {11, "</b>"}, {15, "<!-- x -->"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(regexp, submatches_carry_offsets_and_unmatched_groups) {
+    regexp re("(\\w+)=(\"([^\"]*)\"|(\\w+))", true);
+    std::vector<regexp_match> found = re.execute("<img src=\"\xC3\xA9.gif\" alt=b>");
+    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(found[0].submatches.size(), 4u);
+    EXPECT_EQ(found[0].submatches[0].value, "src");
+    EXPECT_EQ(found[0].submatches[0].offset, 5u);
+    EXPECT_EQ(found[0].submatches[2].value, "\xC3\xA9.gif");
+    EXPECT_EQ(found[0].submatches[2].offset, 10u);
+    EXPECT_FALSE(found[0].submatches[3].matched);
+    EXPECT_EQ(found[1].submatches[0].value, "alt");
+    EXPECT_FALSE(found[1].submatches[2].matched);
+    EXPECT_EQ(found[1].submatches[3].value, "b");
+}
+
+struct replace_case {
+    const char* name;
+    const char* pattern;
+    bool global;
+    const char* text;
+    const char* replacement;
+    const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const replace_case& c) { return out << c.name; }
+
+class regexp_replaces : public ::testing::TestWithParam<replace_case> {};
+
+TEST_P(regexp_replaces, expands_references) {
+    const replace_case& c = GetParam();
+    EXPECT_EQ(regexp(c.pattern, c.global).replace(c.text, c.replacement), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, regexp_replaces,
+    ::testing::Values(
+        replace_case{"first_only", "b", false, "abab", "X", "aXab"},
+        replace_case{"global", "b", true, "abab", "X", "aXaX"},
+        replace_case{"groups_swapped", "(\\w+)-(\\w+)", true, "ab-cd ef-gh", "$2-$1", "cd-ab gh-ef"},
+        replace_case{"whole_match_and_dollar", "\\d+", true, "a1b22", "[$&$$]", "a[1$]b[22$]"},
+        replace_case{"missing_group_stays_literal", "(a)", true, "a", "$2$1", "$2a"},
+        replace_case{"two_digit_reference_falls_back", "(a)", true, "a", "$10", "a0"},
+        replace_case{"trailing_dollar", "a", true, "a", "x$", "x$"},
+        replace_case{"utf8_text_untouched", "<i>", true, "\xC3\xA9<i>\xC3\xA9", "<em>", "\xC3\xA9<em>\xC3\xA9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(regexp, bad_pattern_reports_and_matches_nothing) {
+    regexp re("(unclosed", true);
+    EXPECT_FALSE(re.valid());
+    EXPECT_NE(re.error().find("offset"), std::string::npos) << re.error();
+    EXPECT_TRUE(re.execute("(unclosed").empty());
+    EXPECT_FALSE(re.test("(unclosed"));
+    EXPECT_EQ(re.replace("(unclosed", "x"), "(unclosed");
+}
+
+TEST(regexp, changing_switches_recompiles) {
+    regexp re("abc", true);
+    EXPECT_FALSE(re.test("ABC"));
+    re.set_ignore_case(true);
+    EXPECT_TRUE(re.test("ABC"));
+    re.set_pattern("(");
+    EXPECT_FALSE(re.valid());
+    re.set_pattern("b");
+    EXPECT_TRUE(re.valid());
+    EXPECT_EQ(re.execute("ABCb").size(), 2u);
+}
+
+TEST(regexp, find_starts_at_offset) {
+    regexp re("<p>");
+    regexp_match m;
+    ASSERT_TRUE(re.find("<p><p>", 1, m));
+    EXPECT_EQ(m.offset, 3u);
+    EXPECT_FALSE(re.find("<p><p>", 4, m));
+    EXPECT_FALSE(re.find("<p>", 99, m));
+}
+
+TEST(regexp, jit_serves_this_machine) {
+    // Without the JIT a global match over a large page is far slower; the benchmarks rely on it.
+    EXPECT_TRUE(regexp::jit_available());
+}
+
+}  // namespace
+}  // namespace dravik
