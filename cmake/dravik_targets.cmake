@@ -6,6 +6,7 @@ function(dravik_library folder)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB core_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   file(GLOB ui_sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp ${dir}/ui/*.h)
+  list(FILTER core_sources EXCLUDE REGEX "/main\\.cpp$")  # an executable's entry point
 
   set(core dravik_${folder})
   set(core_uses)

@@ -3,7 +3,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/ui/qt_prompts.h"
-#include "shell/ui/main_window.h"
+#include "app/ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
