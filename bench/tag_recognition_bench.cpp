@@ -25,8 +25,7 @@ std::vector<std::ptrdiff_t> random_offsets(std::size_t count, std::size_t text_s
 }
 
 void BM_FindTagNumberAt_5MB(benchmark::State& state) {
-    auto dictionary = std::make_unique<dravik::tag_dictionary>();
-    dictionary->fill_builtin_tags();
+    auto dictionary = dravik::make_builtin_tag_dictionary();
     dravik::memory_editor editor(cached_page(5 * one_mb));
     dravik::editor_text_mirror mirror(editor);
     dravik::completion_values completion;
