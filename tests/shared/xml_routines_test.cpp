@@ -10,6 +10,17 @@ namespace {
 using testing::read_file_bytes;
 using testing::temp_folder;
 
+// Loading and saving that the test needs to succeed.
+void load_or_fail(pugi::xml_document& document, const std::string& path) {
+    std::string error;
+    ASSERT_TRUE(load_xml_file(document, path, error)) << error;
+}
+
+void save_or_fail(const pugi::xml_document& document, const std::string& path) {
+    std::string error;
+    ASSERT_TRUE(save_xml_file(document, path, error)) << error;
+}
+
 pugi::xml_document parse(const std::string& text) {
     pugi::xml_document document;
     EXPECT_TRUE(document.load_string(text.c_str()));
@@ -45,9 +56,8 @@ TEST(xml_routines, load_and_save_keep_whitespace_and_line_ends) {
     const std::string text = "<list>\r\n  <item a=\"1\">x y</item>\r\n\t<item/>\r\n</list>";
     std::string path = folder.write("list.xml", text);
     pugi::xml_document document;
-    std::string error;
-    ASSERT_TRUE(load_xml_file(document, path, error)) << error;
-    ASSERT_TRUE(save_xml_file(document, folder.file("copy.xml"), error)) << error;
+    load_or_fail(document, path);
+    save_or_fail(document, folder.file("copy.xml"));
     EXPECT_EQ(read_file_bytes(folder.file("copy.xml")), text);
 }
 
@@ -55,9 +65,8 @@ TEST(xml_routines, saved_file_begins_with_its_root_element) {
     temp_folder folder;
     std::string path = folder.write("list.xml", "<?xml version=\"1.0\"?>\r\n<list><item/></list>");
     pugi::xml_document document;
-    std::string error;
-    ASSERT_TRUE(load_xml_file(document, path, error));
-    ASSERT_TRUE(save_xml_file(document, path, error));
+    load_or_fail(document, path);
+    save_or_fail(document, path);
     EXPECT_EQ(read_file_bytes(path), "<list><item/></list>");
 }
 
@@ -66,10 +75,9 @@ TEST(xml_routines, utf8_text_is_kept_byte_for_byte) {
     const std::string text = "<r><name>caf\xC3\xA9 \xE2\x82\xAC</name></r>";
     std::string path = folder.write("u.xml", text);
     pugi::xml_document document;
-    std::string error;
-    ASSERT_TRUE(load_xml_file(document, path, error));
+    load_or_fail(document, path);
     EXPECT_EQ(get_xml_node_text(document, "name", ""), "caf\xC3\xA9 \xE2\x82\xAC");
-    ASSERT_TRUE(save_xml_file(document, path, error));
+    save_or_fail(document, path);
     EXPECT_EQ(read_file_bytes(path), text);
 }
 
