@@ -95,6 +95,7 @@ safecolormap::safecolormap(const colour_chooser_services& services, QWidget* par
     buttons->addStretch();
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(columns);
+    whole->addSpacing(8);
     whole->addLayout(buttons);
     whole->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -71,6 +71,14 @@ struct chooser_fixture : ::testing::Test {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
     }
     void press(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+
+    // The four shared values the chooser writes.
+    void expect_hand_over(const char* text, colour_value value, const char* inserted, const char* answer) {
+        EXPECT_EQ(hand_over.chosen_color_text, text);
+        EXPECT_EQ(hand_over.chosen_color_value, value);
+        EXPECT_EQ(hand_over.last_inserted_text, inserted);
+        EXPECT_EQ(hand_over.dialog_answer, answer);
+    }
 };
 
 TEST_F(chooser_fixture, grid_cells_show_their_colours_under_the_pointer) {
@@ -123,10 +131,7 @@ TEST_F(chooser_fixture, a_named_colour_after_a_click_keeps_the_frame_and_ok_hand
     press("cmdok");
     EXPECT_EQ(chooser->result(), QDialog::Accepted);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_EQ(hand_over.chosen_color_text, "#008080");
-    EXPECT_EQ(hand_over.chosen_color_value, 0x808000u);
-    EXPECT_EQ(hand_over.last_inserted_text, "#008080");
-    EXPECT_EQ(hand_over.dialog_answer, "#008080");
+    expect_hand_over("#008080", 0x808000, "#008080", "#008080");
 }
 
 TEST_F(chooser_fixture, a_name_shows_its_first_entry_as_the_list_writes_it) {
@@ -142,11 +147,10 @@ TEST_F(chooser_fixture, a_name_shows_its_first_entry_as_the_list_writes_it) {
 }
 
 TEST_F(chooser_fixture, double_click_on_a_cell_chooses_it) {
-    QTest::mouseDClick(grid(), Qt::LeftButton, {}, safe_colour_grid::cell_rect(180).center());
+    QTest::mouseDClick(grid(), Qt::LeftButton, {}, safe_colour_grid::cell_rect(215).center());
     EXPECT_EQ(chooser->result(), QDialog::Accepted);
-    EXPECT_EQ(hand_over.chosen_color_text, "#FF0000");
-    EXPECT_EQ(hand_over.chosen_color_value, red);
-    EXPECT_EQ(hand_over.last_inserted_text, "#FF0000");
+    EXPECT_FALSE(chooser->isVisible());
+    expect_hand_over("#FFFFFF", 0xFFFFFF, "#FFFFFF", "#FFFFFF");
 }
 
 TEST_F(chooser_fixture, cancel_and_the_close_box_keep_the_previous_choice_and_insert_nothing) {
@@ -154,26 +158,19 @@ TEST_F(chooser_fixture, cancel_and_the_close_box_keep_the_previous_choice_and_in
     press("cmdcancel");
     EXPECT_EQ(chooser->result(), QDialog::Rejected);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_EQ(hand_over.chosen_color_text, "#FF0000");
-    EXPECT_EQ(hand_over.chosen_color_value, red);
-    EXPECT_EQ(hand_over.last_inserted_text, "");
-    EXPECT_EQ(hand_over.dialog_answer, "888NONE888");
+    expect_hand_over("#FF0000", red, "", "888NONE888");
 
     open();
     click(215);
     chooser->close();
     EXPECT_EQ(chooser->result(), QDialog::Rejected);
-    EXPECT_EQ(hand_over.chosen_color_text, "#FF0000");
-    EXPECT_EQ(hand_over.last_inserted_text, "");
+    expect_hand_over("#FF0000", red, "", "888NONE888");
 }
 
 TEST_F(chooser_fixture, ok_with_nothing_chosen_hands_over_the_empty_code_and_the_dialog_colour) {
     press("cmdok");
     EXPECT_EQ(chooser->result(), QDialog::Accepted);
-    EXPECT_EQ(hand_over.chosen_color_text, "");
-    EXPECT_EQ(hand_over.chosen_color_value, dialog_grey);
-    EXPECT_EQ(hand_over.last_inserted_text, "");
-    EXPECT_EQ(hand_over.dialog_answer, "");
+    expect_hand_over("", dialog_grey, "", "");
 }
 
 TEST_F(chooser_fixture, more_colours_returns_to_the_grid_when_cancelled_and_chooses_otherwise) {
@@ -186,10 +183,7 @@ TEST_F(chooser_fixture, more_colours_returns_to_the_grid_when_cancelled_and_choo
     press("cmdmore");
     EXPECT_EQ(chooser->result(), QDialog::Accepted);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_EQ(hand_over.chosen_color_text, "#563412");
-    EXPECT_EQ(hand_over.chosen_color_value, 0x123456u);
-    EXPECT_EQ(hand_over.last_inserted_text, "#563412");
-    EXPECT_EQ(hand_over.dialog_answer, "888NONE888");
+    expect_hand_over("#563412", 0x123456, "#563412", "888NONE888");
     EXPECT_EQ(asker.asked().size(), 2u);
 }
 
