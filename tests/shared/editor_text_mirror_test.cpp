@@ -21,6 +21,7 @@ public:
         text_.replace(selection_.start, selection_.length, replacement);
         selection_ = {selection_.start + replacement.size(), 0};
     }
+    void set_range_background(text_range, colour_value) override {}
 
 private:
     std::string text_;

@@ -20,6 +20,7 @@ public:
     text_range selection() const override { return {}; }
     void set_selection(text_range) override {}
     void replace_selection(std::string_view) override {}
+    void set_range_background(text_range, colour_value) override {}
 
 private:
     std::unique_ptr<char[]> bytes_;
