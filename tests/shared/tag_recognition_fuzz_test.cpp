@@ -10,17 +10,13 @@
 namespace dravik {
 namespace {
 
-class exact_buffer_editor : public editor {
+class exact_buffer_editor : public memory_editor {
 public:
     explicit exact_buffer_editor(std::string_view text)
         : bytes_(std::make_unique<char[]>(text.size())), size_(text.size()) {
         std::copy(text.begin(), text.end(), bytes_.get());
     }
     std::string_view text() const override { return {bytes_.get(), size_}; }
-    text_range selection() const override { return {}; }
-    void set_selection(text_range) override {}
-    void replace_selection(std::string_view) override {}
-    void set_range_background(text_range, colour_value) override {}
 
 private:
     std::unique_ptr<char[]> bytes_;
