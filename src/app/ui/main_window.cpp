@@ -13,12 +13,12 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
       program_folder_(std::move(program_folder)),
       prompts_(prompts),
       settings_(settings),
+      tags_(make_builtin_tag_dictionary()),
       // The tag items insert into the document being edited, which the document editor supplies.
-      dispatcher_(bars_, {commands_, tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
+      dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
       live_area_bar_(new QMenuBar(this)) {
     setWindowTitle(QString::fromUtf8(main_window_caption));
     resize(1000, 700);
-    tags_.fill_builtin_tags();
     live_area_bar_->hide();
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
     load_menus();

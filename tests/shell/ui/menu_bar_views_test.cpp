@@ -22,13 +22,13 @@ struct menus_on_screen : ::testing::Test {
     QMainWindow window;
     QMenuBar live_area{&window};
     menu_bars bars;
-    tag_dictionary tags;
+    std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();
     command_registry commands;
     custom_tags custom;
     menu_font_choice font_choice;
     scripted_prompts prompts;
     std::vector<std::string> ran;
-    menu_dispatcher dispatcher{bars, {commands, tags, custom, font_choice, prompts, {}}};
+    menu_dispatcher dispatcher{bars, {commands, *tags, custom, font_choice, prompts, {}}};
     menu_bar_views views{bars, dispatcher, std::string(DRAVIK_PROGRAM_DATA) + "/", *window.menuBar(), live_area};
 
     void SetUp() override {
