@@ -2,25 +2,18 @@
 
 #include <algorithm>
 
+#include "shared/tag_dictionary.h"
+
 namespace dravik {
-
-namespace {
-
-bool same_letter(char a, char b) { return ascii_lower(a) == ascii_lower(b); }
-
-}  // namespace
-
-bool ascii_iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_letter);
-}
 
 bool ascii_istarts_at(std::string_view text, std::size_t at, std::string_view prefix) {
     return at <= text.size() && text.size() - at >= prefix.size() &&
-           ascii_iequals(text.substr(at, prefix.size()), prefix);
+           equals_ignoring_case(text.substr(at, prefix.size()), prefix);
 }
 
 std::size_t ascii_ifind(std::string_view text, std::string_view needle, std::size_t from) {
     if (from > text.size()) return std::string_view::npos;
+    auto same_letter = [](char a, char b) { return equals_ignoring_case({&a, 1}, {&b, 1}); };
     auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
                           needle.end(), same_letter);
     return it == text.end() && !needle.empty() ? std::string_view::npos

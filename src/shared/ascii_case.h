@@ -1,5 +1,5 @@
-// Comparing markup names without regard to case. Only ASCII letters fold, so a match found
-// in the text is at the same byte offset as in any lower-cased copy of it.
+// Searching markup without regard to case. Only ASCII letters fold, so a match found in the
+// text is at the same byte offset as in any lower-cased copy of it.
 #pragma once
 
 #include <cstddef>
@@ -7,9 +7,6 @@
 
 namespace dravik {
 
-constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool ascii_iequals(std::string_view a, std::string_view b);
 // True when `text` holds `prefix` at `at`, compared without regard to ASCII case.
 bool ascii_istarts_at(std::string_view text, std::size_t at, std::string_view prefix);
 // The offset of the first occurrence of `needle` at or after `from`, or npos.
