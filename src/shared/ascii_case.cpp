@@ -13,7 +13,7 @@ bool ascii_istarts_at(std::string_view text, std::size_t at, std::string_view pr
 
 std::size_t ascii_ifind(std::string_view text, std::string_view needle, std::size_t from) {
     if (from > text.size()) return std::string_view::npos;
-    auto same_letter = [](char a, char b) { return equals_ignoring_case({&a, 1}, {&b, 1}); };
+    auto same_letter = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
     auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
                           needle.end(), same_letter);
     return it == text.end() && !needle.empty() ? std::string_view::npos

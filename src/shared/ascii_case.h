@@ -7,6 +7,8 @@
 
 namespace dravik {
 
+constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // True when `text` holds `prefix` at `at`, compared without regard to ASCII case.
 bool ascii_istarts_at(std::string_view text, std::size_t at, std::string_view prefix);
 // The offset of the first occurrence of `needle` at or after `from`, or npos.
