@@ -1,13 +1,28 @@
-// Searching markup without regard to case. Only ASCII letters fold, so a match found in the
-// text is at the same byte offset as in any lower-cased copy of it.
+// Letter case of ASCII letters only: markup names, colour names and hexadecimal digits are
+// ASCII, and the bytes of other characters must pass through untouched. A match found without
+// regard to case is therefore at the same byte offset as in any lower-cased copy of the text.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace dravik {
 
 constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+inline std::string to_ascii_lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = ascii_lower(c);
+    return out;
+}
+
+inline std::string to_ascii_upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = ascii_upper(c);
+    return out;
+}
 
 // True when `text` holds `prefix` at `at`, compared without regard to ASCII case.
 bool ascii_istarts_at(std::string_view text, std::size_t at, std::string_view prefix);

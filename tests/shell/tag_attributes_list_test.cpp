@@ -10,12 +10,6 @@
 namespace dravik {
 namespace {
 
-std::unique_ptr<tag_dictionary> builtin_dictionary() {
-    auto dictionary = std::make_unique<tag_dictionary>();
-    dictionary->fill_builtin_tags();
-    return dictionary;
-}
-
 std::string fixture(const std::string& name) {
     return testing::read_file_bytes(std::string(DRAVIK_TEST_DATA) + "/shell/" + name);
 }
@@ -27,7 +21,7 @@ struct slot_expectation {
 };
 
 TEST(tag_attributes_list, reads_names_kinds_and_value_lists) {
-    auto dictionary = builtin_dictionary();
+    auto dictionary = make_builtin_tag_dictionary();
     read_tag_attributes_list(*dictionary, fixture("tagattributeslist_reading.txt"));
 
     const slot_expectation slots[] = {
@@ -69,7 +63,7 @@ TEST(tag_attributes_list, reads_names_kinds_and_value_lists) {
 }
 
 TEST(tag_attributes_list, builtin_explanations_stop_at_the_first_empty_slot_and_tag) {
-    auto dictionary = builtin_dictionary();
+    auto dictionary = make_builtin_tag_dictionary();
     read_tag_attributes_list(*dictionary, fixture("tagattributeslist_reading.txt"));
     EXPECT_TRUE(explain_builtin_attributes(*dictionary));
     const auto& explained = dictionary->attribute_explanations;
@@ -81,7 +75,7 @@ TEST(tag_attributes_list, builtin_explanations_stop_at_the_first_empty_slot_and_
 }
 
 TEST(tag_attributes_list, builtin_explanations_match_names_in_any_case) {
-    auto dictionary = builtin_dictionary();
+    auto dictionary = make_builtin_tag_dictionary();
     read_tag_attributes_list(*dictionary, "===a\nID\nEOnKeyDown\nStyle\n");
     EXPECT_TRUE(explain_builtin_attributes(*dictionary));
     EXPECT_EQ(dictionary->attribute_explanations[0][0], "document-wide unique id");
@@ -90,7 +84,7 @@ TEST(tag_attributes_list, builtin_explanations_match_names_in_any_case) {
 }
 
 TEST(tag_attributes_list, lines_end_at_cr_lf_lone_cr_or_lone_lf) {
-    auto dictionary = builtin_dictionary();
+    auto dictionary = make_builtin_tag_dictionary();
     read_tag_attributes_list(*dictionary, "===a\rUhref\n@x|y\r\nname\r\n\r\nlast");
     const auto& names = dictionary->tag_attribute_names[0];
     EXPECT_EQ(names[0], "href");
@@ -115,7 +109,7 @@ std::string overflowing_list() {
 }
 
 TEST(tag_attributes_list, lines_outside_the_tables_are_skipped_and_the_rest_kept) {
-    auto dictionary = builtin_dictionary();
+    auto dictionary = make_builtin_tag_dictionary();
     read_tag_attributes_list(*dictionary, overflowing_list());
     const auto& names = dictionary->tag_attribute_names;
     EXPECT_EQ(names[0][0], "attr0") << "the line before the first section is skipped";
@@ -137,12 +131,12 @@ TEST(tag_attributes_list, lines_outside_the_tables_are_skipped_and_the_rest_kept
 }
 
 TEST(tag_attributes_list, empty_and_binary_files_leave_the_builtin_tags) {
-    auto reference = builtin_dictionary();
+    auto reference = make_builtin_tag_dictionary();
     std::mt19937 random(7);
     std::string binary(64 * 1024, '\0');
     for (char& c : binary) c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
     for (const std::string& text : {std::string(), std::string("\r\n\r\n"), binary}) {
-        auto dictionary = builtin_dictionary();
+        auto dictionary = make_builtin_tag_dictionary();
         read_tag_attributes_list(*dictionary, text);
         EXPECT_EQ(dictionary->tag_names, reference->tag_names);
         EXPECT_EQ(dictionary->closing_tags, reference->closing_tags);
@@ -150,7 +144,7 @@ TEST(tag_attributes_list, empty_and_binary_files_leave_the_builtin_tags) {
         read_tag_explanations(*dictionary, text);
         EXPECT_EQ(dictionary->tag_names, reference->tag_names);
     }
-    auto empty = builtin_dictionary();
+    auto empty = make_builtin_tag_dictionary();
     read_tag_attributes_list(*empty, "");
     EXPECT_EQ(empty->tag_attribute_names[0][0], "");
     EXPECT_EQ(empty->attribute_value_lists[0].editor_kind, "");
@@ -158,7 +152,7 @@ TEST(tag_attributes_list, empty_and_binary_files_leave_the_builtin_tags) {
 
 TEST(tag_attributes_list, loads_from_the_program_folder_and_survives_a_missing_file) {
     testing::temp_folder folder;
-    auto dictionary = builtin_dictionary();
+    auto dictionary = make_builtin_tag_dictionary();
     load_tag_attributes_list(*dictionary, folder.path());
     EXPECT_EQ(dictionary->tag_attribute_names[0][0], "");
 
@@ -170,7 +164,7 @@ TEST(tag_attributes_list, loads_from_the_program_folder_and_survives_a_missing_f
 
 TEST(tag_attributes_xml, holds_the_document_and_passes_over_a_bad_one) {
     testing::temp_folder folder;
-    auto dictionary = builtin_dictionary();
+    auto dictionary = make_builtin_tag_dictionary();
     load_tag_attributes_xml(*dictionary, folder.path());
     EXPECT_FALSE(dictionary->tag_attributes_xml.first_child()) << "missing file";
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "shell/tag_dictionary_loader.h"
+#include "support/named_case.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -13,8 +14,7 @@ constexpr std::size_t tag_a = 0, tag_b = 6, tag_table = 80;
 
 // Built-in tags; "a" has href and name, "table" border, width and cellpadding.
 std::unique_ptr<tag_dictionary> dictionary_with_attributes() {
-    auto dictionary = std::make_unique<tag_dictionary>();
-    dictionary->fill_builtin_tags();
+    auto dictionary = make_builtin_tag_dictionary();
     dictionary->tag_attribute_names[tag_a][0] = "href";
     dictionary->tag_attribute_names[tag_a][1] = "name";
     dictionary->tag_attribute_names[tag_table][0] = "border";
@@ -45,8 +45,6 @@ struct failure_case {
     std::string text;
     std::function<void(const tag_dictionary&)> check;
 };
-
-std::ostream& operator<<(std::ostream& out, const failure_case& c) { return out << c.name; }
 
 class tag_explanation_failures : public ::testing::TestWithParam<failure_case> {};
 
@@ -90,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"empty_file", "", [](const tag_dictionary& d) { EXPECT_EQ(d.tag_explanations[tag_a], ""); }},
         failure_case{"single_line", "tagexpl:a: --A--",
                      [](const tag_dictionary& d) { EXPECT_EQ(d.tag_explanations[tag_a], ""); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::case_name());
 
 TEST(tag_explanations, attribute_block_for_tag_94_stops_the_reading) {
     auto dictionary = dictionary_with_attributes();
