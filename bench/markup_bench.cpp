@@ -13,15 +13,9 @@ namespace {
 using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 
-std::unique_ptr<dravik::tag_dictionary> builtin_dictionary() {
-    auto dictionary = std::make_unique<dravik::tag_dictionary>();
-    dictionary->fill_builtin_tags();
-    return dictionary;
-}
-
 void BM_TagNodeList_5MB(benchmark::State& state) {
     const dravik::memory_editor ed(cached_page(5 * one_mb));
-    auto dictionary = builtin_dictionary();
+    auto dictionary = dravik::make_builtin_tag_dictionary();
     std::size_t nodes = 0;
     for (auto _ : state) {
         nodes = dravik::build_tag_node_list(ed, *dictionary).size();
@@ -35,7 +29,7 @@ BENCHMARK(BM_TagNodeList_5MB)->Unit(benchmark::kMillisecond);
 void BM_ParseTagAttributesAt_5MB(benchmark::State& state) {
     const dravik::memory_editor ed(cached_page(5 * one_mb));
     const dravik::editor_text_mirror mirror(ed);
-    auto dictionary = builtin_dictionary();
+    auto dictionary = dravik::make_builtin_tag_dictionary();
     std::mt19937 random(42);
     std::uniform_int_distribution<std::ptrdiff_t> pick(0, static_cast<std::ptrdiff_t>(ed.length()));
     std::vector<std::ptrdiff_t> offsets(10000);

@@ -35,8 +35,6 @@ std::vector<attribute> attributes_of(const tag_attribute_lists& lists) {
 
 class attribute_parsing : public ::testing::Test {
 protected:
-    attribute_parsing() { dictionary->fill_builtin_tags(); }
-
     std::vector<attribute> parse_at(std::string_view marked, bool force = false) {
         auto d = doc(marked);
         memory_editor ed(d.text);
@@ -45,7 +43,7 @@ protected:
         return attributes_of(lists);
     }
 
-    std::unique_ptr<tag_dictionary> dictionary = std::make_unique<tag_dictionary>();
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
     tag_attribute_lists lists;
 };
 

@@ -22,9 +22,7 @@ struct rewrite_case {
 
 class attribute_rewriting : public ::testing::Test {
 protected:
-    attribute_rewriting() { dictionary->fill_builtin_tags(); }
-
-    std::unique_ptr<tag_dictionary> dictionary = std::make_unique<tag_dictionary>();
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
     tag_attribute_lists lists;
 };
 

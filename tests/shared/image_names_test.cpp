@@ -9,14 +9,12 @@ namespace {
 
 class image_names_scan : public ::testing::Test {
 protected:
-    image_names_scan() { dictionary->fill_builtin_tags(); }
-
     image_names collect(std::string text) {
         memory_editor ed(std::move(text));
         return collect_image_names(lists, ed, *dictionary);
     }
 
-    std::unique_ptr<tag_dictionary> dictionary = std::make_unique<tag_dictionary>();
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
     tag_attribute_lists lists;
 };
 

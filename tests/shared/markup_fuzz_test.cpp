@@ -43,8 +43,6 @@ std::string random_markup(std::mt19937& random, std::size_t size) {
 
 class markup_fuzz : public ::testing::Test {
 protected:
-    markup_fuzz() { dictionary->fill_builtin_tags(); }
-
     std::ptrdiff_t random_offset(std::size_t size) {
         switch (std::uniform_int_distribution<int>(0, 9)(random)) {
             case 0: return -1;
@@ -66,7 +64,7 @@ protected:
         return bytes;
     }
 
-    std::unique_ptr<tag_dictionary> dictionary = std::make_unique<tag_dictionary>();
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
     tag_attribute_lists lists;
     std::mt19937 random{20250101};
 };
@@ -104,7 +102,9 @@ TEST_F(markup_fuzz, rewriting_outside_a_tag_changes_nothing) {
                           text.rfind('<', static_cast<std::size_t>(offset) - 1) != std::string::npos &&
                           text.find('>', text.rfind('<', static_cast<std::size_t>(offset) - 1)) >=
                               static_cast<std::size_t>(offset);
-            if (!in_tag) ASSERT_EQ(ed.text(), text) << offset;
+            if (!in_tag) {
+                ASSERT_EQ(ed.text(), text) << offset;
+            }
         }
     }
 }

@@ -22,9 +22,7 @@ struct move_case {
 
 class tag_moving : public ::testing::Test {
 protected:
-    tag_moving() { dictionary->fill_builtin_tags(); }
-
-    std::unique_ptr<tag_dictionary> dictionary = std::make_unique<tag_dictionary>();
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
 };
 
 TEST_F(tag_moving, moves_the_tag_at_the_caret_past_its_neighbour) {

@@ -13,9 +13,7 @@ using testing::doc;
 
 class tag_navigation : public ::testing::Test {
 protected:
-    tag_navigation() { dictionary->fill_builtin_tags(); }
-
-    std::unique_ptr<tag_dictionary> dictionary = std::make_unique<tag_dictionary>();
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
 };
 
 using finder = std::ptrdiff_t (*)(const editor&, const tag_dictionary&, std::ptrdiff_t);

@@ -42,14 +42,12 @@ std::vector<clshtnode> pair_by_pair(const editor& ed, const tag_dictionary& dict
 
 class tag_nodes : public ::testing::Test {
 protected:
-    tag_nodes() { dictionary->fill_builtin_tags(); }
-
     std::vector<clshtnode> build(std::string text) {
         memory_editor ed(std::move(text));
         return build_tag_node_list(ed, *dictionary);
     }
 
-    std::unique_ptr<tag_dictionary> dictionary = std::make_unique<tag_dictionary>();
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
 };
 
 TEST_F(tag_nodes, one_node_per_known_start_tag) {

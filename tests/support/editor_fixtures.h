@@ -53,6 +53,7 @@ public:
         selection_ = {selection_.start + replacement.size(), 0};
         notify_changed();
     }
+    void set_range_background(text_range, colour_value) override {}
 
 private:
     void store(std::string_view text) {
