@@ -6,41 +6,18 @@
 #include <random>
 
 #include "shared/tag_recognition.h"
+#include "support/editor_fixtures.h"
+#include "support/random_markup.h"
 
 namespace dravik {
 namespace {
-
-class exact_buffer_editor : public memory_editor {
-public:
-    explicit exact_buffer_editor(std::string_view text)
-        : bytes_(std::make_unique<char[]>(text.size())), size_(text.size()) {
-        std::copy(text.begin(), text.end(), bytes_.get());
-    }
-    std::string_view text() const override { return {bytes_.get(), size_}; }
-
-private:
-    std::unique_ptr<char[]> bytes_;
-    std::size_t size_;
-};
 
 // Mostly markup characters and tag names, so the scans take every branch.
 std::string random_text(std::mt19937& random, std::size_t size) {
     static constexpr std::string_view pieces[] = {
         "<", ">", "=", " ", "\r", "\n", "\t", "/", "\"", "table", "TD", "br", "!--", "a", "x", "\xC3\xA9", "\xFF",
     };
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces));
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string text;
-    while (text.size() < size) {
-        std::size_t i = pick(random);
-        if (i == std::size(pieces)) {
-            text.push_back(static_cast<char>(byte(random)));
-        } else {
-            text += pieces[i];
-        }
-    }
-    text.resize(size);
-    return text;
+    return testing::random_markup(random, size, pieces);
 }
 
 bool is_tag_answer(int answer) { return answer == no_tag || (answer >= 0 && answer < searched_tag_slot_count); }
@@ -51,7 +28,7 @@ TEST(tag_recognition_fuzz, random_text_and_offsets_stay_inside_the_mirror) {
     for (int round = 0; round < 400; ++round) {
         std::size_t size = std::uniform_int_distribution<std::size_t>(0, 64)(random);
         std::string text = random_text(random, size);
-        exact_buffer_editor editor(text);
+        testing::exact_editor editor(text);
         editor_text_mirror mirror(editor);
         auto length = static_cast<std::ptrdiff_t>(size);
         std::uniform_int_distribution<std::ptrdiff_t> any_offset(-3, length + 3);
