@@ -1,0 +1,109 @@
+#include "shared/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace dravik {
+
+namespace {
+
+file_write_result failure(int number) { return {false, number, std::strerror(number)}; }
+
+// The file a write to `path` should replace: the target of a symbolic link that resolves.
+std::string resolved_target(const std::string& path) {
+    struct stat link_info {};
+    if (::lstat(path.c_str(), &link_info) != 0 || !S_ISLNK(link_info.st_mode)) return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return path;
+    std::string target = real;
+    std::free(real);
+    return target;
+}
+
+std::string folder_of(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A new, empty file with a name nobody else holds in `folder`; the umask applies to its mode.
+int create_temporary(const std::string& folder, std::string& name) {
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, "/.dravik-%08x%08x.tmp", entropy(), entropy());
+        name = folder + suffix;
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool is_read_only_file(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times) {
+    const std::string target = resolved_target(path);
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode)) return failure(EISDIR);
+    if (existed && is_read_only_file(target)) return failure(EACCES);
+
+    std::string temporary;
+    int fd = create_temporary(folder_of(target), temporary);
+    if (fd < 0) return failure(errno);
+
+    bool ok = write_all(fd, bytes);
+    if (ok && existed) {
+        // Owner first: changing it may clear set-id bits that the mode then restores.
+        (void)::fchown(fd, old.st_uid, old.st_gid);
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    if (ok) ok = ::fsync(fd) == 0;
+    if (ok && existed && keep_times) {
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        ok = ::futimens(fd, times) == 0;
+    }
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return failure(error);
+    }
+    return {};
+}
+
+}  // namespace dravik

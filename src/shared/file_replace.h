@@ -1,0 +1,26 @@
+// Writing a whole file so that a failure never leaves it half written: the bytes go to a
+// temporary file beside the target, which is renamed over it once complete.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+struct file_write_result {
+    bool ok = true;
+    int error_number = 0;  // errno of the step that failed
+    std::string error;     // its description
+};
+
+// True when a file exists at `path` and may not be written: it carries no write permission for
+// anyone (the read-only mark of a file, which even the superuser respects here) or the process
+// has no write access to it.
+bool is_read_only_file(const std::string& path);
+
+// Writes `bytes` as the whole file `path`. An existing file keeps its permissions and owner (and,
+// when `keep_times` is set, its access and modification times); a read-only one is refused before
+// anything is written. A symbolic link is followed, so the file it names is replaced, not the link.
+file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times = false);
+
+}  // namespace dravik

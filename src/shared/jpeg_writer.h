@@ -1,0 +1,36 @@
+// Writing a picture buffer as a JPEG file through libjpeg-turbo.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "shared/dib_section.h"
+
+namespace dravik {
+
+// A failed save. `number` is 26001 when the encoder could not start or the file could not be
+// written (the description then ends with the encoder's message code or the system's error
+// number), 75 when an existing file may not be replaced.
+class jpeg_save_error : public std::runtime_error {
+public:
+    jpeg_save_error(int number, const std::string& description)
+        : std::runtime_error(description), number_(number) {}
+    int number() const { return number_; }
+    const std::string& source() const { return source_; }
+    std::string description() const { return what(); }
+
+private:
+    int number_;
+    std::string source_ = "dravik.jpeg_writer";
+};
+
+inline constexpr int jpeg_library_error = 26001;
+inline constexpr int file_access_error = 75;
+
+// Writes the whole buffer as `file_name` at `quality` (0..100, clamped) and answers true; every
+// failure throws jpeg_save_error and leaves an existing file whole. An existing read-only file is
+// refused before anything is written; any other existing file is replaced, the new one taking its
+// permissions and its access and modification times.
+bool save_dib_to_jpeg(const cDIBSection& buffer, const std::string& file_name, int quality);
+
+}  // namespace dravik

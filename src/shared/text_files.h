@@ -1,0 +1,15 @@
+// Reading a whole text file as its bytes.
+#pragma once
+
+#include <string>
+
+#include "platform/prompts.h"
+
+namespace dravik {
+
+// The whole file, byte for byte; "" for an empty file. Any failure (no such file, no access,
+// a folder, a read error) is shown as "Error while opening file : " with the path, a blank and
+// the system's description, with the warning icon, and answers "".
+std::string read_text_file(prompts& ui, const std::string& path);
+
+}  // namespace dravik
