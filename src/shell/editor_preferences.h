@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/prompts.h"
+#include "shell/load_report.h"
 
 namespace dravik {
 
@@ -36,11 +37,6 @@ signals:
 
 private:
     editor_colours colours_;
-};
-
-struct load_report {
-    bool ok = true;
-    std::string message;  // what went wrong, for the caller to show; "" when ok
 };
 
 // Reads the five colours from the attributes of the first EDITOR_PREF element of `path`. A missing
