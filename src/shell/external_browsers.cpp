@@ -1,7 +1,7 @@
 #include "shell/external_browsers.h"
 
 #include "platform/settings_store.h"
-#include "shell/menu_item_access.h"
+#include "platform/menu_bar_model.h"
 
 namespace dravik {
 
@@ -19,7 +19,7 @@ std::optional<browser_entry> parse_browser_entry(std::string_view value) {
     return browser_entry{std::string(name), std::string(value.substr(path_start, path_end - path_start))};
 }
 
-void load_external_browsers(const settings_store& settings, menu_item_access& menu,
+void load_external_browsers(const settings_store& settings, menu_bar_model& menu,
                             external_browser_table& external_browser_paths) {
     const auto item_key = [](int n) { return "mnuextsec" + std::to_string(n); };
     for (int n = 1; n <= secondary_browser_count; ++n) menu.set_visible(item_key(n), false);

@@ -8,7 +8,7 @@
 
 namespace dravik {
 
-class menu_item_access;
+class menu_bar_model;
 class settings_store;
 
 inline constexpr int secondary_browser_count = 5;
@@ -30,7 +30,7 @@ std::optional<browser_entry> parse_browser_entry(std::string_view value);
 // Hides "mnuextsec1".."mnuextsec5", then gives item n and slot n the entry "External_Br_" + n of
 // "Startup", stopping at the first empty entry. An entry not in the stored form leaves its item
 // hidden and its slot as it was.
-void load_external_browsers(const settings_store& settings, menu_item_access& menu,
+void load_external_browsers(const settings_store& settings, menu_bar_model& menu,
                             external_browser_table& external_browser_paths);
 
 }  // namespace dravik

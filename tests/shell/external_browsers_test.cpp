@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/settings_store.h"
-#include "shell/menu_item_access.h"
+#include "shell/menu_table.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -41,12 +41,16 @@ TEST(external_browsers, entries_give_the_name_before_the_first_blank_and_the_who
 struct browsers_fixture : ::testing::Test {
     testing::temp_folder dir;
     settings_store settings{dir.file("dravik.ini")};
-    memory_menu_items menu;
+    menu_bars bars;
+    menu_bar_model& menu = bars.SmartMenuXP1;
     external_browser_table paths;
+
+    browsers_fixture() { build_menus(bars, dir.path()); }
 
     void store(int n, const std::string& value) { settings.set("Startup", "External_Br_" + std::to_string(n), value); }
     void load() { load_external_browsers(settings, menu, paths); }
-    bool shown(int n) { return menu.at("mnuextsec" + std::to_string(n)).visible; }
+    const menu_item& item(int n) { return menu.at(menu.position_of("mnuextsec" + std::to_string(n))); }
+    bool shown(int n) { return item(n).visible; }
 };
 
 TEST_F(browsers_fixture, loads_entries_into_items_and_slots_until_the_first_empty_one) {
@@ -58,8 +62,8 @@ TEST_F(browsers_fixture, loads_entries_into_items_and_slots_until_the_first_empt
     EXPECT_TRUE(shown(1));
     EXPECT_TRUE(shown(2));
     for (int n = 3; n <= 5; ++n) EXPECT_FALSE(shown(n)) << n;
-    EXPECT_EQ(menu.caption("mnuextsec1"), "Firefox");
-    EXPECT_EQ(menu.caption("mnuextsec2"), "Chromium");
+    EXPECT_EQ(item(1).caption, "Firefox");
+    EXPECT_EQ(item(2).caption, "Chromium");
     EXPECT_EQ(paths[1], "/usr/bin/firefox");
     EXPECT_EQ(paths[2], "/usr/bin/chromium");
     EXPECT_EQ(paths[4], "");
@@ -68,7 +72,7 @@ TEST_F(browsers_fixture, loads_entries_into_items_and_slots_until_the_first_empt
 
 TEST_F(browsers_fixture, an_empty_first_entry_shows_no_browser) {
     store(2, "Chromium  (Secondary)  (/usr/bin/chromium)");
-    menu.at("mnuextsec2").visible = true;
+    menu.set_visible("mnuextsec2", true);
     load();
     for (int n = 1; n <= 5; ++n) EXPECT_FALSE(shown(n)) << n;
     EXPECT_EQ(paths[2], "");

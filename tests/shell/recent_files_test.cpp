@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/settings_store.h"
-#include "shell/menu_item_access.h"
+#include "shell/menu_table.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -13,17 +13,29 @@ namespace {
 
 using list = std::vector<std::string>;
 
-void fill(memory_menu_items& menu, const list& captions) {
-    for (int n = 1; n <= recent_file_count; ++n)
-        menu.at(recent_file_key(n)).caption = static_cast<size_t>(n) <= captions.size() ? captions[n - 1] : "";
-    refresh_recent_files_menu(menu);
-}
+// The first menu bar as the program builds it.
+struct first_bar {
+    testing::temp_folder program_folder;
+    menu_bars bars;
+    menu_bar_model& menu = bars.SmartMenuXP1;
 
-list captions(const memory_menu_items& menu) {
-    list out;
-    for (int n = 1; n <= recent_file_count; ++n) out.push_back(menu.caption(recent_file_key(n)));
-    return out;
-}
+    first_bar() { build_menus(bars, program_folder.path()); }
+
+    const menu_item& item(int n) const { return menu.at(menu.position_of(recent_file_key(n))); }
+    bool shown(int n) const { return item(n).visible; }
+
+    void fill(const list& captions) {
+        for (int n = 1; n <= recent_file_count; ++n)
+            menu.set_caption(recent_file_key(n), static_cast<size_t>(n) <= captions.size() ? captions[n - 1] : "");
+        refresh_recent_files_menu(menu);
+    }
+
+    list captions() const {
+        list out;
+        for (int n = 1; n <= recent_file_count; ++n) out.push_back(item(n).caption);
+        return out;
+    }
+};
 
 TEST(recent_files, adding_moves_the_path_to_the_top) {
     const list start = {"A", "B", "C", "D", "E", "F", "G"};
@@ -39,10 +51,10 @@ TEST(recent_files, adding_moves_the_path_to_the_top) {
         {"a path differing only in case is new", "c", {"c", "A", "B", "C", "D", "E", "F"}},
     };
     for (const auto& c : cases) {
-        memory_menu_items menu;
-        fill(menu, start);
-        add_recent_file(menu, c.path);
-        EXPECT_EQ(captions(menu), c.expected) << c.name;
+        first_bar bar;
+        bar.fill(start);
+        add_recent_file(bar.menu, c.path);
+        EXPECT_EQ(bar.captions(), c.expected) << c.name;
     }
 }
 
@@ -50,19 +62,19 @@ TEST(recent_files, items_show_exactly_when_they_have_a_caption) {
     testing::temp_folder dir;
     settings_store settings(dir.file("dravik.ini"));
     settings.set("Startup", "Recent Files2", "/home/u/b.html");
-    memory_menu_items menu;
-    load_recent_files(settings, menu);
-    EXPECT_FALSE(menu.at("mnurecf1").visible);
-    EXPECT_TRUE(menu.at("mnurecf2").visible);
-    EXPECT_EQ(menu.caption("mnurecf2"), "/home/u/b.html");
-    for (int n = 3; n <= 7; ++n) EXPECT_FALSE(menu.at(recent_file_key(n)).visible) << n;
+    first_bar bar;
+    load_recent_files(settings, bar.menu);
+    EXPECT_FALSE(bar.shown(1));
+    EXPECT_TRUE(bar.shown(2));
+    EXPECT_EQ(bar.item(2).caption, "/home/u/b.html");
+    for (int n = 3; n <= 7; ++n) EXPECT_FALSE(bar.shown(n)) << n;
 
     // The empty first entry moves down with the rest.
-    add_recent_file(menu, "/home/u/new.html");
-    EXPECT_EQ(captions(menu), (list{"/home/u/new.html", "", "/home/u/b.html", "", "", "", ""}));
-    EXPECT_TRUE(menu.at("mnurecf1").visible);
-    EXPECT_FALSE(menu.at("mnurecf2").visible);
-    EXPECT_TRUE(menu.at("mnurecf3").visible);
+    add_recent_file(bar.menu, "/home/u/new.html");
+    EXPECT_EQ(bar.captions(), (list{"/home/u/new.html", "", "/home/u/b.html", "", "", "", ""}));
+    EXPECT_TRUE(bar.shown(1));
+    EXPECT_FALSE(bar.shown(2));
+    EXPECT_TRUE(bar.shown(3));
 }
 
 TEST(recent_files, saving_writes_all_seven_and_loading_reads_them_back) {
@@ -71,17 +83,17 @@ TEST(recent_files, saving_writes_all_seven_and_loading_reads_them_back) {
     {
         settings_store settings(ini);
         settings.set("Startup", "Recent Files5", "stale");
-        memory_menu_items menu;
-        fill(menu, {"/p/a.html", "/p/\xC3\xA9 b.html"});
-        save_recent_files(menu, settings);
+        first_bar bar;
+        bar.fill({"/p/a.html", "/p/\xC3\xA9 b.html"});
+        save_recent_files(bar.menu, settings);
         ASSERT_TRUE(settings.sync());
     }
     settings_store settings(ini);
     for (int n = 1; n <= 7; ++n) EXPECT_TRUE(settings.contains("Startup", "Recent Files" + std::to_string(n))) << n;
     EXPECT_EQ(settings.get("Startup", "Recent Files5", "absent"), "");
-    memory_menu_items menu;
-    load_recent_files(settings, menu);
-    EXPECT_EQ(captions(menu), (list{"/p/a.html", "/p/\xC3\xA9 b.html", "", "", "", "", ""}));
+    first_bar bar;
+    load_recent_files(settings, bar.menu);
+    EXPECT_EQ(bar.captions(), (list{"/p/a.html", "/p/\xC3\xA9 b.html", "", "", "", "", ""}));
 }
 
 }  // namespace

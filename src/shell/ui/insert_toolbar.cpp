@@ -43,7 +43,7 @@ insert_toolbar::insert_toolbar(QWidget* surface, const picture_lookup& own_pictu
         button->setIconSize(QSize(size - 6, size - 6));
         if (on_page) button->setGeometry(twips_to_pixels(b.left), 1, size, size);
         else set_back_colour(*button, preview_button_colour);
-        if (b.source == picture_source::own) button->setIcon(own_pictures(b.picture));
+        if (b.source == picture_source::own) button->setIcon(own_pictures(std::string(b.picture)));
         connect(button, &QToolButton::clicked, this, [this, index = b.index] { button_clicked(index); });
         buttons_[static_cast<size_t>(b.index)] = button;
     }
@@ -58,12 +58,12 @@ QToolButton* insert_toolbar::button(int index) const {
 void insert_toolbar::set_toolbar_icons(const picture_lookup& menuicons, const picture_lookup& toolbar_arrows) {
     for (const toolbar_button& b : toolbar_buttons()) {
         QToolButton* target = button(b.index);
-        if (b.source == picture_source::menu_icons) target->setIcon(menuicons(b.picture));
-        else if (b.source == picture_source::toolbar_arrows) target->setIcon(toolbar_arrows(b.picture));
+        if (b.source == picture_source::menu_icons) target->setIcon(menuicons(std::string(b.picture)));
+        else if (b.source == picture_source::toolbar_arrows) target->setIcon(toolbar_arrows(std::string(b.picture)));
         if (b.index != preview_webpage_button) set_back_colour(*target, page_button_colour);
     }
     for (int page = 0; page < toolbar_page_count; ++page)
-        strip_->setTabIcon(page, menuicons(toolbar_page_picture(page)));
+        strip_->setTabIcon(page, menuicons(std::string(toolbar_page_picture(page))));
 }
 
 void insert_toolbar::button_clicked(int index) {

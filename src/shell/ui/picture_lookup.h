@@ -1,16 +1,14 @@
 // Pictures looked up by key, as the menus' and the toolbar's image lists hand them out.
 #pragma once
 
-#include <QIcon>
-
-#include <functional>
 #include <string>
-#include <string_view>
+
+#include "platform/ui/menu_bar.h"
 
 namespace dravik {
 
-// The picture for a key; a null icon when the list has none.
-using picture_lookup = std::function<QIcon(std::string_view key)>;
+// The picture for a key (a null icon when the list has none), as the menus take theirs.
+using picture_lookup = menu_icon_source;
 
 // Pictures kept as "<key>.svg" files in `folder` (ending with "/").
 picture_lookup pictures_in_folder(std::string folder);
