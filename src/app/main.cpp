@@ -14,7 +14,8 @@ int main(int argc, char* argv[]) {
         dravik::resolve_program_folder(dravik::current_program_folder_places());
     if (!folder.error.empty()) prompts.show(folder.error, dravik::message_icon::error);
 
-    dravik::main_window window;
+    dravik::main_window window(prompts, folder.folder);
+    prompts.set_parent(&window);
     window.show();
     return QApplication::exec();
 }
