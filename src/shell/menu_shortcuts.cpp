@@ -38,7 +38,11 @@ void apply_menu_shortcuts(menu_bars& bars, const std::string& program_folder) {
 
     for (menu_bar_model* bar : bars.main_row()) {
         for (int position = 0; position < bar->count(); ++position) {
-            auto found = entries.find(bar->at(position).caption);
+            const std::string& caption = bar->at(position).caption;
+            // Shortcut files hold no caption with a double quote; such an item, a custom tag
+            // with attributes say, keeps the shortcut it has.
+            if (caption.find('"') != std::string::npos) continue;
+            auto found = entries.find(caption);
             if (found == entries.end()) continue;
             if (std::optional<int> code = number_of(found->second, "keycode"); code && *code != bar->at(position).key_code)
                 bar->set_key_code(position, *code);

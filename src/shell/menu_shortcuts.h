@@ -12,7 +12,8 @@ inline constexpr const char* factory_shortcut_file_name = "configuration/default
 
 // Gives every item of the three main bars the shortcut of the first entry in the file whose
 // parent is not empty and whose caption equals the item's caption exactly. The key code and the
-// mask are taken each on its own; a missing or unreadable value, entry or file changes nothing.
+// mask are taken each on its own; a missing or unreadable value, entry or file changes nothing,
+// and so does a caption that holds a double quote.
 void apply_menu_shortcuts(menu_bars& bars, const std::string& program_folder);
 
 // The shortcut file for the bars as they stand: an entry for each top-level menu (parent "")

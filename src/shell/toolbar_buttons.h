@@ -10,7 +10,7 @@ namespace dravik {
 enum class picture_source {
     menu_icons,     // the menus' image list, by key
     toolbar_arrows, // the toolbar's own image list, by key
-    own,            // a picture of the button's own, by name
+    own,            // a picture designed for the button, by name
 };
 
 struct toolbar_button {

@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/ruler.h"
 #include "shell/menu_table.h"
+#include "shell/ruler_settings.h"
 #include "shell/ui/design_geometry.h"
 #include "support/temp_folder.h"
 
