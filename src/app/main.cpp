@@ -18,6 +18,6 @@ int main(int argc, char* argv[]) {
     dravik::settings_store settings;
     dravik::main_window window(folder.folder, prompts, settings);
     prompts.set_parent(&window);
-    window.show();
+    window.showMaximized();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/insert_toolbar.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -26,7 +27,12 @@ insert_toolbar::insert_toolbar(QWidget* surface, const picture_lookup& own_pictu
     strip_ = new QTabWidget(this);
     strip_->setObjectName(QStringLiteral("SSTab1"));
     strip_->setDocumentMode(true);
-    strip_->setGeometry(to_pixels({0, 0, 8865, 795}));
+    // The nine page tabs are wider than the box that clips them: the strip keeps to the box, so
+    // the tab row's own scroll arrows stay in sight and every page can be reached.
+    strip_->setGeometry(to_pixels({0, 0, 6735, 795}));
+    strip_->tabBar()->setUsesScrollButtons(true);
+    strip_->tabBar()->setElideMode(Qt::ElideNone);
+    strip_->setIconSize(QSize(14, 14));
     for (int page = 0; page < toolbar_page_count; ++page) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("SSTab1_page%1").arg(page));
