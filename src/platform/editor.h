@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/colour_value.h"
+
 namespace dravik {
 
 // A run of bytes in the text: the unit selections, highlights and edits travel in.
@@ -37,6 +39,10 @@ public:
     }
     // Replaces the selection by `replacement` and leaves the caret after it, nothing selected.
     virtual void replace_selection(std::string_view replacement) = 0;
+
+    // Paints the background of a range that lies inside the text, apart from the colouring styles
+    // and leaving the selection alone; the mark moves with the text as it is edited.
+    virtual void set_range_background(text_range range, colour_value colour) = 0;
 
     // Listeners run after every change of the text, whoever makes it.
     void add_change_listener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
@@ -74,9 +80,21 @@ public:
         notify_changed();
     }
 
+    // Backgrounds are recorded as given, in order, so a test sees exactly what was asked for.
+    struct range_background {
+        text_range range;
+        colour_value colour = 0;
+        bool operator==(const range_background&) const = default;
+    };
+    void set_range_background(text_range range, colour_value colour) override {
+        backgrounds_.push_back({range, colour});
+    }
+    const std::vector<range_background>& range_backgrounds() const { return backgrounds_; }
+
 private:
     std::string text_;
     text_range selection_;
+    std::vector<range_background> backgrounds_;
 };
 
 }  // namespace dravik

@@ -65,4 +65,15 @@ std::string to_qt_file_filter(const std::string& system_filter) {
     return result;
 }
 
+std::string qt_selected_filter(const std::string& system_filter, int filter_index) {
+    std::string converted = to_qt_file_filter(system_filter);
+    std::string::size_type start = 0;
+    for (int pair = std::max(filter_index, 1); pair > 1; --pair) {
+        start = converted.find(";;", start);
+        if (start == std::string::npos) return "";
+        start += 2;
+    }
+    return converted.substr(start, converted.find(";;", start) - start);
+}
+
 }  // namespace dravik

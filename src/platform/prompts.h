@@ -2,9 +2,10 @@
 // interface: the real one shows Qt dialogs, tests install a scripted one.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/colour_value.h"
 
 namespace dravik {
 
@@ -15,9 +16,6 @@ enum class message_icon { none, information, warning, error, question };
 enum class message_buttons { ok, ok_cancel, yes_no, yes_no_cancel };
 enum class message_answer { ok, cancel, yes, no };
 
-// A colour as the system stores it: red + 256 × green + 65536 × blue.
-using colour_value = std::uint32_t;
-
 struct file_dialog_request {
     std::string title;
     // Filter in the system's form: pairs of description and patterns joined by "|",
@@ -25,6 +23,7 @@ struct file_dialog_request {
     std::string filter;
     std::string folder;     // initial folder ("" = current)
     std::string file_name;  // initial file name
+    int filter_index = 0;   // the pair shown first, counted from 1; 0 also means the first
 };
 
 class prompts {

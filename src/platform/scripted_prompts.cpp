@@ -39,16 +39,18 @@ std::optional<std::string> scripted_prompts::input_box(const std::string& prompt
         take({prompt_kind::input, prompt, title, message_buttons::ok_cancel, message_icon::none, default_text}));
 }
 
+std::optional<std::string> scripted_prompts::file_picker(prompt_kind kind, const file_dialog_request& request) {
+    return std::get<std::optional<std::string>>(take({kind, request.title, request.title, message_buttons::ok_cancel,
+                                                      message_icon::none, request.filter, request.file_name,
+                                                      request.filter_index}));
+}
+
 std::optional<std::string> scripted_prompts::open_file(const file_dialog_request& request) {
-    return std::get<std::optional<std::string>>(take(
-        {prompt_kind::open_file, request.title, request.title, message_buttons::ok_cancel, message_icon::none,
-         request.filter}));
+    return file_picker(prompt_kind::open_file, request);
 }
 
 std::optional<std::string> scripted_prompts::save_file(const file_dialog_request& request) {
-    return std::get<std::optional<std::string>>(take(
-        {prompt_kind::save_file, request.title, request.title, message_buttons::ok_cancel, message_icon::none,
-         request.filter}));
+    return file_picker(prompt_kind::save_file, request);
 }
 
 std::optional<std::string> scripted_prompts::pick_folder(const std::string& title, const std::string& folder) {

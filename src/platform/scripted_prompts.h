@@ -22,6 +22,8 @@ struct asked_prompt {
     message_buttons buttons = message_buttons::ok;
     message_icon icon = message_icon::none;
     std::string detail; // default text, filter or initial folder
+    std::string file_name; // a file picker's initial file name
+    int filter_index = 0;  // a file picker's starting filter
 };
 
 class scripted_prompts final : public prompts {
@@ -56,6 +58,7 @@ private:
         return *this;
     }
     answer take(const asked_prompt& question);
+    std::optional<std::string> file_picker(prompt_kind kind, const file_dialog_request& request);
 
     std::deque<scripted> script_;
     std::vector<asked_prompt> asked_;

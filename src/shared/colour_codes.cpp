@@ -4,6 +4,7 @@
 
 #include "shared/ascii_case.h"
 #include "shared/paths_and_urls.h"
+#include "shared/tag_dictionary.h"  // equals_ignoring_case
 #include "shared/xml_routines.h"
 
 namespace dravik {
@@ -67,7 +68,7 @@ std::vector<named_colour> read_named_colours(const std::string& program_folder) 
 
 std::string get_color_code_from_name(const std::string& program_folder, const std::string& name) {
     for (const named_colour& colour : read_named_colours(program_folder))
-        if (equal_ignoring_ascii_case(colour.name, name)) return colour.code;
+        if (equals_ignoring_case(colour.name, name)) return colour.code;
     return name;
 }
 

@@ -85,7 +85,9 @@ file_write_result write_file_replacing(const std::string& path, std::string_view
         (void)::fchown(fd, old.st_uid, old.st_gid);
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     }
-    if (ok) ok = ::fsync(fd) == 0;
+    // Flushed before the rename, so a crash cannot leave an emptied file in place of the old one;
+    // a new file has nothing to lose and skips the wait.
+    if (ok && existed) ok = ::fsync(fd) == 0;
     if (ok && existed && keep_times) {
         const struct timespec times[2] = {old.st_atim, old.st_mtim};
         ok = ::futimens(fd, times) == 0;

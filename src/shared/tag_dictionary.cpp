@@ -57,6 +57,12 @@ void tag_dictionary::fill_builtin_tags() {
     }
 }
 
+std::unique_ptr<tag_dictionary> make_builtin_tag_dictionary() {
+    auto dictionary = std::make_unique<tag_dictionary>();
+    dictionary->fill_builtin_tags();
+    return dictionary;
+}
+
 int tag_dictionary::findtag(std::string_view name) const {
     return find_in_slots(tag_names, name);
 }

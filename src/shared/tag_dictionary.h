@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     // The same search over closing_tags, for a text such as "</table>".
     int findendtag(std::string_view closing_tag) const;
 };
+
+// A dictionary with the built-in names and closing tags filled in, on the heap since its tables
+// take a few hundred kilobytes.
+std::unique_ptr<tag_dictionary> make_builtin_tag_dictionary();
 
 // ASCII case-insensitive equality of two byte texts (tag and attribute names are ASCII).
 bool equals_ignoring_case(std::string_view a, std::string_view b);

@@ -32,12 +32,14 @@ public:
     }
 };
 
-void collect_text(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) out += child.value();
-        else if (child.type() == pugi::node_element) collect_text(child, out);
+class text_collector final : public pugi::xml_tree_walker {
+public:
+    std::string text;
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+        return true;
     }
-}
+};
 
 }  // namespace
 
@@ -71,9 +73,10 @@ bool save_xml_file(const pugi::xml_document& document, const std::string& path, 
 }
 
 std::string xml_element_text(pugi::xml_node element) {
-    std::string text;
-    collect_text(element, text);
-    return text;
+    // pugixml's own walk needs no stack however deep the element nests.
+    text_collector collector;
+    element.traverse(collector);
+    return collector.text;
 }
 
 std::string get_xml_node_text(pugi::xml_node node, const std::string& name, const std::string& default_text) {

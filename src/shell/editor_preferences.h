@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/prompts.h"
+#include "platform/colour_value.h"
 #include "shell/load_report.h"
 
 namespace dravik {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/prompts.h"
+#include "platform/colour_value.h"
 #include "shared/tag_dictionary.h"
 #include "shell/load_report.h"
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -306,8 +305,11 @@ void load_tag_explanations(tag_dictionary& dictionary, const std::string& progra
 }
 
 void load_tag_attributes_xml(tag_dictionary& dictionary, const std::string& program_folder) {
-    // A missing or malformed file leaves the document empty; nothing reads it during the run.
-    dictionary.tag_attributes_xml.load_file(configuration_file(program_folder, "tattrib.xml").c_str());
+    // A missing or malformed file leaves the document empty (the parser keeps what it read before
+    // an error); nothing reads the document during the run.
+    if (!dictionary.tag_attributes_xml.load_file(configuration_file(program_folder, "tattrib.xml").c_str())) {
+        dictionary.tag_attributes_xml.reset();
+    }
 }
 
 }  // namespace dravik

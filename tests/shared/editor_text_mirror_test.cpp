@@ -21,6 +21,7 @@ public:
         text_.replace(selection_.start, selection_.length, replacement);
         selection_ = {selection_.start + replacement.size(), 0};
     }
+    void set_range_background(text_range, colour_value) override {}
 
 private:
     std::string text_;
@@ -47,8 +48,7 @@ TEST(editor_text_mirror, follows_every_change) {
 }
 
 TEST(editor_text_mirror, follows_changes_made_without_change_events) {
-    auto dictionary = std::make_unique<tag_dictionary>();
-    dictionary->fill_builtin_tags();
+    auto dictionary = make_builtin_tag_dictionary();
     quiet_editor editor("<p class=x>");
     editor_text_mirror mirror(editor);
     completion_values completion;

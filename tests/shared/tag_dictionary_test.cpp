@@ -4,14 +4,10 @@
 
 #include <memory>
 
+#include "support/named_case.h"
+
 namespace dravik {
 namespace {
-
-std::unique_ptr<tag_dictionary> builtin_dictionary() {
-    auto dictionary = std::make_unique<tag_dictionary>();
-    dictionary->fill_builtin_tags();
-    return dictionary;
-}
 
 struct lookup_case {
     const char* name;
@@ -20,13 +16,11 @@ struct lookup_case {
     int expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const lookup_case& c) { return out << c.name; }
-
 class tag_lookups : public ::testing::TestWithParam<lookup_case> {};
 
 TEST_P(tag_lookups, answer_the_slot_or_no_tag) {
     const lookup_case& c = GetParam();
-    auto dictionary = builtin_dictionary();
+    auto dictionary = make_builtin_tag_dictionary();
     int found = c.closing ? dictionary->findendtag(c.text) : dictionary->findtag(c.text);
     EXPECT_EQ(found, c.expected);
 }
@@ -54,10 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         lookup_case{"closing_without_slash", true, "<table>", no_tag},
         lookup_case{"closing_bare_name", true, "table", no_tag},
         lookup_case{"closing_empty", true, "", no_tag}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::case_name());
 
 TEST(tag_dictionary, builtin_tables_hold_the_names_and_closing_tags) {
-    auto dictionary = builtin_dictionary();
+    auto dictionary = make_builtin_tag_dictionary();
     int with_closing = 0;
     for (int i = 0; i < tag_slot_count; ++i) {
         const std::string& name = dictionary->tag_names[static_cast<std::size_t>(i)];
@@ -78,7 +72,7 @@ TEST(tag_dictionary, builtin_tables_hold_the_names_and_closing_tags) {
 }
 
 TEST(tag_dictionary, lookups_search_slots_below_200_and_take_the_first_match) {
-    auto dictionary = builtin_dictionary();
+    auto dictionary = make_builtin_tag_dictionary();
     dictionary->tag_names[150] = "custom";
     dictionary->tag_names[199] = "lastsearched";
     dictionary->tag_names[200] = "neversearched";

@@ -20,6 +20,7 @@ public:
     text_range selection() const override { return {}; }
     void set_selection(text_range) override {}
     void replace_selection(std::string_view) override {}
+    void set_range_background(text_range, colour_value) override {}
 
 private:
     std::unique_ptr<char[]> bytes_;
@@ -49,8 +50,7 @@ std::string random_text(std::mt19937& random, std::size_t size) {
 bool is_tag_answer(int answer) { return answer == no_tag || (answer >= 0 && answer < searched_tag_slot_count); }
 
 TEST(tag_recognition_fuzz, random_text_and_offsets_stay_inside_the_mirror) {
-    auto dictionary = std::make_unique<tag_dictionary>();
-    dictionary->fill_builtin_tags();
+    auto dictionary = make_builtin_tag_dictionary();
     std::mt19937 random(20240611);
     for (int round = 0; round < 400; ++round) {
         std::size_t size = std::uniform_int_distribution<std::size_t>(0, 64)(random);

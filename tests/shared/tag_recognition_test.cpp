@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "support/named_case.h"
+
 namespace dravik {
 namespace {
 
@@ -22,9 +24,7 @@ marked_text doc(std::string_view with_caret) {
 
 class recognition : public ::testing::Test {
 protected:
-    recognition() { dictionary->fill_builtin_tags(); }
-
-    std::unique_ptr<tag_dictionary> dictionary = std::make_unique<tag_dictionary>();
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
 };
 
 // ---- find_tag_number_at ----
@@ -35,8 +35,6 @@ struct tag_at_case {
     int expected;
     bool fault;  // the completion values are set to no_tag and -1
 };
-
-std::ostream& operator<<(std::ostream& out, const tag_at_case& c) { return out << c.name; }
 
 class tag_at : public recognition, public ::testing::WithParamInterface<tag_at_case> {};
 
@@ -81,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         tag_at_case{"page_ending_in_a_tag_name", "<p>text</p><table|", no_tag, true},
         tag_at_case{"caret_inside_a_name_at_the_end", "<p>text<tab|le", no_tag, true},
         tag_at_case{"bracket_at_the_end", "text<|", no_tag, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::case_name());
 
 TEST_F(recognition, tag_at_offsets_outside_the_text_is_a_fault) {
     memory_editor editor("<p>");
@@ -114,8 +112,6 @@ struct endtag_case {
     int expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const endtag_case& c) { return out << c.name; }
-
 class endtag_at : public recognition, public ::testing::WithParamInterface<endtag_case> {};
 
 TEST_P(endtag_at, answers_the_open_end_tag) {
@@ -139,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         endtag_case{"offset_zero", "|</table>", no_tag},
         endtag_case{"end_tag_cut_off_by_the_end", "<p></table|", no_tag},
         endtag_case{"empty_text", "|", no_tag}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::case_name());
 
 TEST_F(recognition, endtag_at_offsets_outside_the_text_answers_no_tag) {
     memory_editor editor("</p>");
@@ -157,8 +153,6 @@ struct in_text_case {
     std::ptrdiff_t position;
     int expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const in_text_case& c) { return out << c.name; }
 
 class tag_in_text : public recognition, public ::testing::WithParamInterface<in_text_case> {};
 
@@ -181,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         in_text_case{"beyond_the_end", "<img>", 6, no_tag},
         in_text_case{"position_zero", "<img>", 0, no_tag},
         in_text_case{"no_bracket", "text", 2, no_tag}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::case_name());
 
 // ---- get_word_before ----
 
@@ -190,8 +184,6 @@ struct word_case {
     std::string marked;
     std::string expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const word_case& c) { return out << c.name; }
 
 class word_before : public ::testing::TestWithParam<word_case> {};
 
@@ -219,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         word_case{"caret_in_the_middle", "<a hr|ef", "hr"},
         word_case{"multibyte_word", "<p>caf\xC3\xA9|", "caf\xC3\xA9"},
         word_case{"offset_zero", "|word", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::case_name());
 
 TEST(word_before_limits, an_offset_past_the_end_reads_to_the_end) {
     memory_editor editor("<a href");
@@ -247,8 +239,6 @@ struct line_end_case {
     std::ptrdiff_t expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const line_end_case& c) { return out << c.name; }
-
 class line_or_tag_end : public ::testing::TestWithParam<line_end_case> {};
 
 TEST_P(line_or_tag_end, answers_the_offset_past_cr_or_closing_bracket) {
@@ -270,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         line_end_case{"caret_beyond_the_end", "ab>", 40, 3},
         line_end_case{"offset_zero_scans_from_the_start", ">ab", 0, 1},
         line_end_case{"empty_text", "", 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::case_name());
 
 TEST(position_in_quotes, is_never_inside_quotes) {
     EXPECT_FALSE(is_position_in_quotes(10)) << "inside the value of <a title=\"x>y\">";

@@ -1,28 +1,20 @@
 #include "app/ui/main_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
+#include "shared/ui/customize_form.h"
+#include "shared/ui/mouse_over.h"
 #include "shell/recent_files.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
 
 namespace dravik {
-
-namespace {
-
-bool pointer_over(QWidget* window) {
-    QWidget* under = QApplication::widgetAt(QCursor::pos());
-    return under && (under == window || window->isAncestorOf(under));
-}
-
-}  // namespace
 
 main_window::main_window(std::string program_folder, dravik::prompts& prompts, settings_store& settings,
                          QWidget* parent)
@@ -40,7 +32,7 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
 
     const picture_lookup menuicons = [this](const std::string& key) { return menu_icon(program_folder_, key); };
-    surface_ = new main_surface(this, menuicons, pointer_over);
+    surface_ = new main_surface(this, menuicons, [](QWidget* window) { return is_mouse_over_window(*window); });
     setCentralWidget(surface_);
     surface_->set_dispatch([this](const std::string& name) { run_command(name); });
 
@@ -85,6 +77,8 @@ void main_window::load_syntax_coloring() {
 
 void main_window::load_editor_preferences() {
     report(dravik::load_editor_preferences(program_folder_ + "configuration/pref.xml", preferences_));
+    // The gutter keeps its own colour through the dialog look.
+    customize_form(*this, {windowIcon(), preferences_.dialog_back_color()});
 }
 
 void main_window::closeEvent(QCloseEvent* event) {

@@ -1,22 +1,19 @@
-// Colours as the system stores them (red + 256 × green + 65536 × blue) on Qt's side.
+// Between the system's colour values and Qt's colours. A value with the top bit set names a colour
+// of the desktop's palette by its number (15 is the button face); Qt's application palette stands
+// in for the desktop's.
 #pragma once
 
 #include <QColor>
 
-#include "platform/prompts.h"
-
-class QWidget;
+#include "platform/colour_value.h"
 
 namespace dravik {
 
-inline QColor to_qcolor(colour_value v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+inline constexpr colour_value system_colour_flag = 0x80000000;
+inline constexpr colour_value button_face_colour = system_colour_flag | 15;
 
-inline colour_value from_qcolor(const QColor& c) {
-    return static_cast<colour_value>(c.red()) | static_cast<colour_value>(c.green()) << 8 |
-           static_cast<colour_value>(c.blue()) << 16;
-}
-
-// Gives `widget` the background colour `v` (window and button roles).
-void set_back_colour(QWidget& widget, colour_value v);
+QColor to_qcolor(colour_value value);
+// The plain value of a colour (never a palette reference).
+colour_value to_colour_value(const QColor& colour);
 
 }  // namespace dravik

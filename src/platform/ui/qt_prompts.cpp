@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "platform/file_filter.h"
+#include "platform/ui/qt_colour.h"
 
 namespace dravik {
 
@@ -71,14 +72,16 @@ std::optional<std::string> qt_prompts::input_box(const std::string& prompt, cons
 }
 
 std::optional<std::string> qt_prompts::open_file(const file_dialog_request& request) {
+    QString selected = qt(qt_selected_filter(request.filter, request.filter_index));
     return chosen(QFileDialog::getOpenFileName(parent_, qt(request.title), start_path(request),
-                                               qt(to_qt_file_filter(request.filter))));
+                                               qt(to_qt_file_filter(request.filter)), &selected));
 }
 
 std::optional<std::string> qt_prompts::save_file(const file_dialog_request& request) {
+    QString selected = qt(qt_selected_filter(request.filter, request.filter_index));
     // Replacing an existing file is confirmed by the caller, in the system's words.
     return chosen(QFileDialog::getSaveFileName(parent_, qt(request.title), start_path(request),
-                                               qt(to_qt_file_filter(request.filter)), nullptr,
+                                               qt(to_qt_file_filter(request.filter)), &selected,
                                                QFileDialog::DontConfirmOverwrite));
 }
 
@@ -90,12 +93,9 @@ std::optional<std::string> qt_prompts::pick_folder(const std::string& title, con
 }
 
 std::optional<colour_value> qt_prompts::pick_colour(colour_value initial) {
-    QColor start(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
-                 static_cast<int>((initial >> 16) & 0xFF));
-    QColor c = QColorDialog::getColor(start, parent_);
+    QColor c = QColorDialog::getColor(to_qcolor(initial), parent_);
     if (!c.isValid()) return std::nullopt;
-    return static_cast<colour_value>(c.red()) | (static_cast<colour_value>(c.green()) << 8) |
-           (static_cast<colour_value>(c.blue()) << 16);
+    return to_colour_value(c);
 }
 
 }  // namespace dravik

@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "platform/twips.h"
-#include "platform/ui/qt_colour.h"
+#include "shell/ui/back_colour.h"
 #include "shell/toolbar_commands.h"
 #include "shell/ui/design_geometry.h"
 

@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "platform/menu_bar_model.h"
-#include "platform/ui/qt_colour.h"
+#include "shell/ui/back_colour.h"
 #include "platform/ui/ruler.h"
 #include "shell/ruler_settings.h"
 #include "shell/ui/design_geometry.h"

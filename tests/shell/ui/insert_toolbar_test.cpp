@@ -77,7 +77,7 @@ TEST_F(toolbar_fixture, page_buttons_take_the_window_colour_and_the_preview_butt
             continue;
         }
         const colour_value expected = index == preview_webpage_button ? 16773096 : 16375236;
-        EXPECT_EQ(from_qcolor(b->palette().color(QPalette::Button)), expected) << index;
+        EXPECT_EQ(to_colour_value(b->palette().color(QPalette::Button)), expected) << index;
     }
 }
 

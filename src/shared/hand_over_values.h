@@ -1,0 +1,24 @@
+// The shared values through which dialogs answer the commands that opened them. The application
+// owns one set; a test builds its own.
+#pragma once
+
+#include <string>
+
+#include "platform/colour_value.h"
+
+namespace dravik {
+
+// The text form of "no value, nothing chosen".
+inline constexpr const char* none_text = "888NONE888";
+
+struct hand_over_values {
+    // What an insert dialog or picker put in place or chose, for the command's undo record.
+    std::string last_inserted_text;
+    // A dialog's answer; none_text while nothing was chosen.
+    std::string dialog_answer;
+    // The colour chooser's last choice, kept from one use to the next.
+    std::string chosen_color_text;
+    colour_value chosen_color_value = 0;
+};
+
+}  // namespace dravik

@@ -1,0 +1,64 @@
+#include "shared/ui/customize_form.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+
+#include "platform/ui/qt_colour.h"
+
+namespace dravik {
+
+namespace {
+
+// The line-number gutter of the main window, which keeps the gutter colour of the preferences.
+constexpr const char* gutter_name = "piclines";
+
+bool is_picture_box(const QWidget& w) { return w.metaObject() == &QFrame::staticMetaObject; }
+
+bool takes_dialog_background(const QWidget& w) {
+    if (w.objectName() == QLatin1String(gutter_name)) return false;
+    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QGroupBox*>(&w) ||
+           qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w) ||
+           qobject_cast<const QTabWidget*>(&w) || qobject_cast<const QTabBar*>(&w) || is_picture_box(w);
+}
+
+void set_background(QWidget& w, const QColor& colour) {
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::Window, colour);
+    w.setPalette(palette);
+}
+
+void substitute_font(QWidget& w) {
+    if (w.font().family() != QLatin1String("MS Sans Serif")) return;
+    QFont font = w.font();
+    font.setFamily(QStringLiteral("Microsoft Sans Serif"));
+    w.setFont(font);
+}
+
+}  // namespace
+
+void customize_form(QWidget& form, const dialog_look& look) {
+    form.setWindowIcon(look.main_window_icon);
+    const QColor dialog_colour = to_qcolor(look.dialog_back_color);
+    set_background(form, dialog_colour);
+    substitute_font(form);
+
+    const QColor button_face = to_qcolor(button_face_colour);
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        // A control without a background of its own shows the form's, which it now has already.
+        if (control->autoFillBackground() && takes_dialog_background(*control) &&
+            control->palette().color(QPalette::Window) != button_face)
+            set_background(*control, dialog_colour);
+        substitute_font(*control);
+        // Buttons keep the style's frame: Qt's flat push button has none at all and reads as a
+        // label, unlike the desktop's flat style, which keeps a thin one.
+        if (auto* button = qobject_cast<QPushButton*>(control)) button->setVisible(true);
+    }
+}
+
+}  // namespace dravik
