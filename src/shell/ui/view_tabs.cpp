@@ -1,5 +1,7 @@
 #include "shell/ui/view_tabs.h"
 
+#include <QSignalBlocker>
+
 #include "shell/ui/design_geometry.h"
 
 namespace dravik {
@@ -21,6 +23,11 @@ void view_tabs::set_pictures(const picture_lookup& menuicons, const picture_look
     setTabIcon(1, menuicons("View_preview"));
     setTabIcon(2, own_pictures("View_both"));
     resize(sizeHint().width(), height());
+}
+
+void view_tabs::select(int tab) {
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(tab);
 }
 
 void view_tabs::tab_selected(int tab) {

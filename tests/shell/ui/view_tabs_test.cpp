@@ -28,6 +28,12 @@ TEST(view_tabs, each_tab_runs_its_view_switch) {
         QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(c.tab).center());
         EXPECT_EQ(called, std::vector<std::string>{c.command}) << c.tab;
     }
+
+    // A switch that selects its own tab runs nothing again.
+    called.clear();
+    tabs.select(1);
+    EXPECT_EQ(tabs.currentIndex(), 1);
+    EXPECT_TRUE(called.empty());
 }
 
 }  // namespace
