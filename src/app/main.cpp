@@ -1,12 +1,17 @@
 // The dravik executable: finds the program folder, builds the application object and the main window.
 #include <QApplication>
 
+#include <cstdio>
+
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/ui/qt_prompts.h"
+#include "platform/ui/web_view.h"
 #include "app/ui/main_window.h"
 
 int main(int argc, char* argv[]) {
+    if (std::string said = dravik::prepare_browser_environment(); !said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dravik"));
 

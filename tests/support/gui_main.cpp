@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     dravik::testing::isolate_test_environment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The browser control shares OpenGL contexts with the widgets; it must be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

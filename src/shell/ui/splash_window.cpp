@@ -1,0 +1,69 @@
+#include "shell/ui/splash_window.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace dravik {
+
+namespace {
+
+// The window's design is in twips; 15 twips make a pixel at the usual 96 dots per inch.
+int px(int twips) { return twips / 15; }
+
+QLabel* add_label(QWidget* parent, const QString& text, double points, bool bold, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    label->adjustSize();
+    label->move(px(left), px(top));
+    return label;
+}
+
+}  // namespace
+
+splash_window::splash_window(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      frame_(new QFrame(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmSplash"));
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("background: white;"));
+    setFixedSize(px(7380), px(4245));
+    frame_->setObjectName(QStringLiteral("Frame1"));
+    frame_->setFrameShape(QFrame::Box);
+    frame_->setGeometry(px(150), px(60), px(7080), px(4050));
+    frame_->installEventFilter(this);
+
+    add_label(frame_, QStringLiteral("Nimbrel Software"), 18, true, 2280, 480);
+    add_label(frame_, QStringLiteral("Free Velmora"), 32.25, true, 1320, 1440);
+    QLabel* version = add_label(frame_, QStringLiteral("Version 1.5"), 12, true, 4650, 2700);
+    version->setAlignment(Qt::AlignRight);
+    add_label(frame_, QStringLiteral("\u00A9 2026 Nimbrel Software"), 8.25, false, 4440,
+              3060);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+}
+
+void splash_window::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty()) close();
+}
+
+bool splash_window::eventFilter(QObject* watched, QEvent* event) {
+    // Only the frame itself: a click on a label or on the margin does nothing.
+    if (watched == frame_ && event->type() == QEvent::MouseButtonPress) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace dravik
