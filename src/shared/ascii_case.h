@@ -1,7 +1,9 @@
 // Letter case of ASCII letters only: markup names, colour names and hexadecimal digits are
-// ASCII, and the bytes of other characters must pass through untouched.
+// ASCII, and the bytes of other characters must pass through untouched. A match found without
+// regard to case is therefore at the same byte offset as in any lower-cased copy of the text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,12 @@ inline std::string to_ascii_upper(std::string_view text) {
     for (char& c : out) c = ascii_upper(c);
     return out;
 }
+
+// True when `text` holds `prefix` at `at`, compared without regard to ASCII case.
+bool ascii_istarts_at(std::string_view text, std::size_t at, std::string_view prefix);
+// The offset of the first occurrence of `needle` at or after `from`, or npos.
+std::size_t ascii_ifind(std::string_view text, std::string_view needle, std::size_t from = 0);
+// The offset of the last occurrence of `needle` that begins before `before`, or npos.
+std::size_t ascii_irfind(std::string_view text, std::string_view needle, std::size_t before);
 
 }  // namespace dravik

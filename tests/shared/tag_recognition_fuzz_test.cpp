@@ -6,26 +6,10 @@
 #include <random>
 
 #include "shared/tag_recognition.h"
+#include "support/editor_fixtures.h"
 
 namespace dravik {
 namespace {
-
-class exact_buffer_editor : public editor {
-public:
-    explicit exact_buffer_editor(std::string_view text)
-        : bytes_(std::make_unique<char[]>(text.size())), size_(text.size()) {
-        std::copy(text.begin(), text.end(), bytes_.get());
-    }
-    std::string_view text() const override { return {bytes_.get(), size_}; }
-    text_range selection() const override { return {}; }
-    void set_selection(text_range) override {}
-    void replace_selection(std::string_view) override {}
-    void set_range_background(text_range, colour_value) override {}
-
-private:
-    std::unique_ptr<char[]> bytes_;
-    std::size_t size_;
-};
 
 // Mostly markup characters and tag names, so the scans take every branch.
 std::string random_text(std::mt19937& random, std::size_t size) {
@@ -55,7 +39,7 @@ TEST(tag_recognition_fuzz, random_text_and_offsets_stay_inside_the_mirror) {
     for (int round = 0; round < 400; ++round) {
         std::size_t size = std::uniform_int_distribution<std::size_t>(0, 64)(random);
         std::string text = random_text(random, size);
-        exact_buffer_editor editor(text);
+        testing::exact_editor editor(text);
         editor_text_mirror mirror(editor);
         auto length = static_cast<std::ptrdiff_t>(size);
         std::uniform_int_distribution<std::ptrdiff_t> any_offset(-3, length + 3);

@@ -4,23 +4,14 @@
 
 #include <memory>
 
+#include "support/editor_fixtures.h"
 #include "support/named_case.h"
 
 namespace dravik {
 namespace {
 
-// A text with the caret marked by "|": the text without the mark and the caret offset.
-struct marked_text {
-    std::string text;
-    std::ptrdiff_t caret;
-};
-
-marked_text doc(std::string_view with_caret) {
-    std::size_t bar = with_caret.find('|');
-    std::string text(with_caret.substr(0, bar));
-    text += with_caret.substr(bar + 1);
-    return {text, static_cast<std::ptrdiff_t>(bar)};
-}
+using testing::doc;
+using testing::marked_text;
 
 class recognition : public ::testing::Test {
 protected:

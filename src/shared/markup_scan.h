@@ -1,0 +1,30 @@
+// Small byte scans that the markup parsers share: where a tag name ends, whether a start tag of
+// a given name begins at an index, and tag recognition without the completion context.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "shared/editor_text_mirror.h"
+#include "shared/tag_dictionary.h"
+
+namespace dravik {
+
+inline constexpr std::size_t no_index = std::string_view::npos;
+
+// The bytes that end a tag name in the editor text; tab belongs to the name.
+constexpr bool ends_tag_name(char c) { return c == ' ' || c == '=' || c == '>' || c == '\r' || c == '\n'; }
+
+// Index of the last `c` in text[0, end), or no_index.
+std::size_t last_before(std::string_view text, std::size_t end, char c);
+
+// True when a start tag named `name` begins at index `at`: "<", the name in any case, then a
+// byte that ends a tag name. So "<br>" and "<body>" are no start tags of "b".
+bool starts_tag_named(std::string_view text, std::size_t at, std::string_view name);
+
+// The number of the start tag open at caret offset `offset`, as find_tag_number_at answers it,
+// for callers outside the completion context (whose values it leaves alone).
+int start_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
+                        std::ptrdiff_t offset);
+
+}  // namespace dravik

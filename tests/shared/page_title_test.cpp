@@ -1,0 +1,95 @@
+#include "shared/page_title.h"
+
+#include <gtest/gtest.h>
+
+namespace dravik {
+namespace {
+
+struct title_case {
+    const char* name;
+    std::string text;
+    std::string title;
+};
+
+TEST(page_title, both_readers_answer_alike) {
+    const title_case cases[] = {
+        {"plain", "<html><head><title>Home</title></head>", "Home"},
+        {"mixed case tags", "<HTML><TITLE>Caf\xC3\xA9 menu</TiTlE>", "Caf\xC3\xA9 menu"},
+        {"empty title", "<title></title>", ""},
+        {"first title wins", "<title>one</title><title>two</title>", "one"},
+        {"no end tag", "<title>unfinished", ""},
+        {"no start tag", "x</title>", ""},
+        {"no tags", "just text", ""},
+        {"empty text", "", ""},
+        {"end tag only before the start tag", "</title><title>late", ""},
+        {"stray end tag before a whole element", "</title><title>real</title>", "real"},
+        {"start tag with attributes is not a title tag", "<title lang=en>x</title>", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(get_document_title(c.text), c.title) << c.name;
+        EXPECT_EQ(get_title_from_html(c.text), c.title) << c.name;
+    }
+}
+
+struct writer_case {
+    const char* name;
+    std::string text;
+    std::string written;
+    text_range caret;
+};
+
+TEST(page_title, writer_replaces_or_inserts_where_the_page_allows) {
+    const writer_case cases[] = {
+        {"replaces the old title only", "<head><TITLE>old</Title></head>", "<head><TITLE>New</Title></head>", {16, 0}},
+        {"inserts after the head", "<html><head></head>", "<html><head><title>New</title></head>", {30, 0}},
+        {"head in capitals", "<HEAD></HEAD>", "<HEAD><title>New</title></HEAD>", {24, 0}},
+        {"adds a head after html", "<html><body></body></html>",
+         "<html><head>\r\n<title>New</title>\r\n</head> <body></body></html>", {42, 0}},
+        {"wraps text without tags", "hello",
+         "<html>\r\n<head><title>New</title>\r\n</head>hello</html>", {0, 0}},
+        {"wraps the empty text", "", "<html>\r\n<head><title>New</title>\r\n</head></html>", {0, 0}},
+        {"a head with attributes is not found", "<head id=h></head>",
+         "<html>\r\n<head><title>New</title>\r\n</head><head id=h></head></html>", {0, 0}},
+        {"a title end tag before the title counts as no title", "<head></title><title>",
+         "<head><title>New</title></title><title>", {24, 0}},
+    };
+    for (const auto& c : cases) {
+        memory_editor ed(c.text);
+        set_title_in_html(ed, "New");
+        EXPECT_EQ(ed.text(), c.written) << c.name;
+        EXPECT_EQ(ed.selection(), c.caret) << c.name;
+        EXPECT_EQ(get_document_title(ed.text()), "New") << c.name;
+    }
+}
+
+TEST(page_title, writer_keeps_the_title_text_unescaped) {
+    memory_editor ed("<title>a</title>");
+    set_title_in_html(ed, "Tom & \"Jerry\"");
+    EXPECT_EQ(ed.text(), "<title>Tom & \"Jerry\"</title>");
+}
+
+TEST(page_title, position_after_head) {
+    struct position_case {
+        const char* name;
+        std::string text;
+        std::size_t caret;
+        position_after_head expected;
+    };
+    const position_case cases[] = {
+        {"after the head end tag", "<html><head></head><body>", 3, {20, true}},
+        {"head end tag in capitals", "<HEAD></HEAD>x", 0, {14, true}},
+        {"after lower-case html", "<html><body>", 2, {7, true}},
+        {"html in capitals is not found", "<HTML><body>", 4, {4, false}},
+        {"no tags", "text", 1, {1, false}},
+    };
+    for (const auto& c : cases) {
+        memory_editor ed(c.text);
+        ed.set_selection({c.caret, 0});
+        position_after_head p = get_position_after_head(ed);
+        EXPECT_EQ(p.position, c.expected.position) << c.name;
+        EXPECT_EQ(p.after_tag, c.expected.after_tag) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace dravik

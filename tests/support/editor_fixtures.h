@@ -1,0 +1,71 @@
+// Test helpers for code that works on an editor: a text with the caret marked by "|", an editor
+// whose buffer is exactly as long as its text, and readable output for selections.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/editor.h"
+
+namespace dravik {
+
+inline void PrintTo(const text_range& range, std::ostream* out) {
+    *out << "{start " << range.start << ", length " << range.length << "}";
+}
+
+namespace testing {
+
+// "<p|>" is the text "<p>" with the caret at offset 2.
+struct marked_text {
+    std::string text;
+    std::ptrdiff_t caret = 0;
+};
+
+inline marked_text doc(std::string_view with_caret) {
+    std::size_t bar = with_caret.find('|');
+    if (bar == std::string_view::npos) return {std::string(with_caret), 0};
+    std::string text(with_caret.substr(0, bar));
+    text += with_caret.substr(bar + 1);
+    return {text, static_cast<std::ptrdiff_t>(bar)};
+}
+
+// An editor that keeps its text in a buffer of exactly the text's size, reallocated on every
+// change, so the address sanitizer reports a read one byte past the end.
+class exact_editor : public editor {
+public:
+    explicit exact_editor(std::string_view text = {}) { store(text); }
+
+    std::string_view text() const override { return {bytes_.get(), size_}; }
+    text_range selection() const override { return selection_; }
+    void set_selection(text_range range) override {
+        range.start = std::min(range.start, size_);
+        range.length = std::min(range.length, size_ - range.start);
+        selection_ = range;
+    }
+    void replace_selection(std::string_view replacement) override {
+        std::string changed(text());
+        changed.replace(selection_.start, selection_.length, replacement);
+        store(changed);
+        selection_ = {selection_.start + replacement.size(), 0};
+        notify_changed();
+    }
+    void set_range_background(text_range, colour_value) override {}
+
+private:
+    void store(std::string_view text) {
+        size_ = text.size();
+        bytes_ = std::make_unique<char[]>(size_);
+        std::copy(text.begin(), text.end(), bytes_.get());
+    }
+
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    text_range selection_;
+};
+
+}  // namespace testing
+}  // namespace dravik
