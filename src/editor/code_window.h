@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/undo_record.h"
-#include "editor/document_view.h"
+#include "platform/editor.h"
 
 namespace dravik {
 
@@ -18,7 +18,7 @@ struct clscodewindow {
     // The text and its look while the document is not shown; while it is, the editor holds them
     // and this is empty, so no document is held twice.
     rich_text rtfText;
-    std::int32_t first_visible_line = 0;  // top line of the view when the state was stored
+    std::size_t first_visible_line = 0;   // top line of the view when the state was stored
     std::size_t selstart = 0;             // caret offset when the state was stored
     bool modified_without_save = false;
     std::int32_t tab_index = 0;           // 1-based number of the document's tab

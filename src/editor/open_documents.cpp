@@ -58,8 +58,8 @@ clscodewindow* open_documents::shown_document() {
 }
 
 void open_documents::store_state(clscodewindow& record) {
-    record.first_visible_line = services_.view.first_visible_line();
-    record.rtfText = services_.view.get_rich_text();
+    record.first_visible_line = services_.shown.first_visible_line();
+    record.rtfText = services_.shown.rich_text_in({0, services_.shown.length()});
     record.selstart = services_.shown.selection().start;
 }
 
@@ -92,7 +92,7 @@ void open_documents::start_document(const std::string& text) {
     ++doc_slot_counter_;
     if (clscodewindow* before = shown_document()) store_state(*before);
     const quiet_change loading(*this);
-    services_.view.set_plain_text(with_crlf_line_ends(text));
+    services_.shown.set_text(with_crlf_line_ends(text));
 }
 
 void open_documents::append_record() {
@@ -151,11 +151,11 @@ void open_documents::code_window_show(int index) {
     clscodewindow& record = code_window_col_[index - 1];
     {
         const quiet_change showing(*this);
-        services_.view.set_rich_text(std::exchange(record.rtfText, {}));
+        services_.shown.set_rich_text(std::exchange(record.rtfText, {}));
     }
     hooks_.show_page_title(record.pagetitle);
     services_.shown.set_selection({record.selstart, 0});
-    services_.view.set_first_visible_line(record.first_visible_line);
+    services_.shown.set_first_visible_line(record.first_visible_line);
     hooks_.fix_bookmarks_menu();
 }
 
@@ -203,7 +203,7 @@ bool open_documents::close_current_document(bool force) {
         current_doc_index_ = 0;
         current_doc_slot_ = -1;
         const quiet_change emptying(*this);
-        services_.view.set_plain_text("");
+        services_.shown.set_text("");
         disable_editing_controls();
     }
     return true;

@@ -10,7 +10,6 @@
 #include "editor/code_window.h"
 #include "editor/document_hooks.h"
 #include "editor/document_tabs.h"
-#include "editor/document_view.h"
 #include "platform/editor.h"
 #include "platform/prompts.h"
 #include "shell/menu_bars.h"
@@ -21,7 +20,6 @@ namespace dravik {
 // items they enable and name, the prompts and the program folder (ending with "/").
 struct document_services {
     editor& shown;
-    document_view& view;
     document_tabs& tabs;
     menu_bars& bars;
     dravik::prompts& prompts;

@@ -23,7 +23,6 @@ inline constexpr const char* fixture_blank_page = "<html>\n<head><title>Blank</t
 struct document_fixture : ::testing::Test {
     temp_folder folder;
     memory_editor shown;
-    memory_document_view view{shown};
     memory_document_tabs tabs;
     menu_bars bars;
     scripted_prompts ui;
@@ -55,7 +54,7 @@ struct document_fixture : ::testing::Test {
     // Builds the documents as start-up does, from the program folder `program_folder`.
     void start(const std::string& program_folder = "") {
         documents = std::make_unique<open_documents>(
-            document_services{shown, view, tabs, bars, ui, program_folder.empty() ? folder.path() : program_folder},
+            document_services{shown, tabs, bars, ui, program_folder.empty() ? folder.path() : program_folder},
             hooks);
         documents->new_untitled_document();
     }

@@ -104,19 +104,20 @@ TEST_F(documents_test, a_cancelled_chooser_changes_nothing) {
 TEST_F(documents_test, switching_away_and_back_restores_text_look_caret_and_top_line) {
     start();
     new_document("a\r\nb\r\nc\r\nd\r\ne\r\nf");  // A, on tab 2
-    view.set_style({0, 1}, 7);
+    shown.set_style({0, 1}, text_styles::tag(7));
+    shown.set_style({3, 1}, text_styles::attribute_value);
     shown.set_selection({6, 0});
-    view.set_first_visible_line(3);
-    const rich_text look_of_a = view.get_rich_text();
+    shown.set_first_visible_line(3);
+    const rich_text look_of_a = shown.rich_text_in({0, shown.length()});
 
     documents->ebtab_TabClick(1);  // B
     EXPECT_EQ(shown.text(), with_crlf_line_ends(testing::fixture_blank_page));
     type_over({0, 0}, "<!-- B -->");
     documents->ebtab_TabClick(2);
 
-    EXPECT_EQ(view.get_rich_text(), look_of_a);
+    EXPECT_EQ(shown.rich_text_in({0, shown.length()}), look_of_a);
     EXPECT_EQ(shown.selection(), (text_range{6, 0}));
-    EXPECT_EQ(view.first_visible_line(), 3);
+    EXPECT_EQ(shown.first_visible_line(), 3u);
     EXPECT_EQ(documents->current_doc_index(), 2);
     EXPECT_EQ(tabs.selected(), 2);
 
