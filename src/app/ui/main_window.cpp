@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 
+#include "editor/ui/document_area.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 
@@ -22,6 +23,9 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     live_area_bar_->hide();
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
     load_menus();
+    document_area_ = new document_area(this, bars_, prompts_, program_folder_, commands_);
+    setCentralWidget(document_area_);
+    document_area_->documents().new_untitled_document();
 }
 
 main_window::~main_window() = default;

@@ -19,6 +19,8 @@ class QMenuBar;
 
 namespace dravik {
 
+class document_area;
+
 // The main window's caption.
 inline constexpr const char* main_window_caption = "Free Velmora 1.5 - Nimbrel Software";
 
@@ -33,6 +35,7 @@ public:
     command_registry& commands() { return commands_; }
     menu_bar_views& menu_views() { return *menu_views_; }
     QMenuBar& live_area_bar() { return *live_area_bar_; }
+    document_area& documents_area() { return *document_area_; }
 
 private:
     void load_menus();
@@ -48,6 +51,7 @@ private:
     menu_dispatcher dispatcher_;
     QMenuBar* live_area_bar_;
     std::unique_ptr<menu_bar_views> menu_views_;
+    document_area* document_area_;
 };
 
 }  // namespace dravik
