@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
 
     dravik::settings_store settings;
     dravik::main_window window(folder.folder, prompts, settings);
-    window.show();
+    prompts.set_parent(&window);
+    window.showMaximized();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "shared/tag_navigation.h"
 
+#include <optional>
+
 #include "shared/ascii_case.h"
 #include "shared/markup_scan.h"
 #include "shared/tag_recognition.h"
@@ -31,12 +33,26 @@ std::size_t previous_start_tag(std::string_view text, std::string_view name, std
     return no_index;
 }
 
-// A caret right before a "<" counts as inside that tag. Answers a caret offset of the text, or
-// -1 for one outside it.
-std::ptrdiff_t caret_in_tag(std::string_view text, std::ptrdiff_t caret) {
-    if (caret < 0 || static_cast<std::size_t>(caret) > text.size()) return no_position;
+using recogniser = int (*)(const editor_text_mirror&, const tag_dictionary&, std::ptrdiff_t);
+
+// Where a pairing starts: the caret, and the dictionary's name and closing text of the tag that
+// `tag_number_at` finds there.
+struct pairing {
+    std::size_t caret = 0;
+    std::string_view name;
+    std::string_view closing;
+};
+
+// A caret right before a "<" counts as inside that tag.
+std::optional<pairing> pairing_at(const editor& ed, const tag_dictionary& dictionary, std::ptrdiff_t caret,
+                                  recogniser tag_number_at) {
+    std::string_view text = ed.text();
+    if (caret < 0 || static_cast<std::size_t>(caret) > text.size()) return std::nullopt;
     if (static_cast<std::size_t>(caret) < text.size() && text[static_cast<std::size_t>(caret)] == '<') ++caret;
-    return caret;
+    int number = tag_number_at(editor_text_mirror(ed), dictionary, caret);
+    if (number == no_tag) return std::nullopt;
+    auto slot = static_cast<std::size_t>(number);
+    return pairing{static_cast<std::size_t>(caret), dictionary.tag_names[slot], dictionary.closing_tags[slot]};
 }
 
 // The first ">" at or after index `from`, as a 1-based position; 0 when there is none.
@@ -71,22 +87,16 @@ std::ptrdiff_t find_previous_tag(const editor& ed, const tag_dictionary& diction
 }
 
 std::ptrdiff_t find_matching_end_tag(const editor& ed, const tag_dictionary& dictionary, std::ptrdiff_t caret) {
-    editor_text_mirror mirror(ed);
+    auto from = pairing_at(ed, dictionary, caret, start_tag_number_at);
+    if (!from || from->closing.empty()) return no_position;
     std::string_view text = ed.text();
-    std::ptrdiff_t at = caret_in_tag(text, caret);
-    if (at == no_position) return no_position;
-    int number = start_tag_number_at(mirror, dictionary, at);
-    if (number == no_tag) return no_position;
-    const std::string& name = dictionary.tag_names[static_cast<std::size_t>(number)];
-    const std::string& closing = dictionary.closing_tags[static_cast<std::size_t>(number)];
-    if (closing.empty()) return no_position;
     // The k-th end tag after the start tag closes it when fewer than k start tags of the same
     // name come before it.
-    auto start = static_cast<std::size_t>(at);
-    auto end = static_cast<std::size_t>(at);
+    std::size_t start = from->caret;
+    std::size_t end = from->caret;
     while (true) {
-        start = next_start_tag(text, name, start);
-        end = ascii_ifind(text, closing, end);
+        start = next_start_tag(text, from->name, start);
+        end = ascii_ifind(text, from->closing, end);
         if (end == no_index) return no_position;
         if (start == no_index || start > end) return position_of(end);
         ++start;
@@ -95,20 +105,15 @@ std::ptrdiff_t find_matching_end_tag(const editor& ed, const tag_dictionary& dic
 }
 
 std::ptrdiff_t find_matching_start_tag(const editor& ed, const tag_dictionary& dictionary, std::ptrdiff_t caret) {
-    editor_text_mirror mirror(ed);
+    auto from = pairing_at(ed, dictionary, caret, find_endtag_number_at);
+    if (!from) return no_position;
     std::string_view text = ed.text();
-    std::ptrdiff_t at = caret_in_tag(text, caret);
-    if (at == no_position) return no_position;
-    int number = find_endtag_number_at(mirror, dictionary, at);
-    if (number == no_tag) return no_position;
-    const std::string& name = dictionary.tag_names[static_cast<std::size_t>(number)];
-    const std::string& closing = dictionary.closing_tags[static_cast<std::size_t>(number)];
     // The end tag at the caret is never counted, wherever the caret stands inside it.
-    std::size_t start = last_before(text, static_cast<std::size_t>(at), '<');
+    std::size_t start = last_before(text, from->caret, '<');
     std::size_t end = start;
     while (true) {
-        start = previous_start_tag(text, name, start);
-        end = ascii_irfind(text, closing, end);
+        start = previous_start_tag(text, from->name, start);
+        end = ascii_irfind(text, from->closing, end);
         if (start == no_index) return no_position;
         if (end == no_index || start > end) return position_of(start);
     }

@@ -15,30 +15,19 @@
 #include "shared/tag_navigation.h"
 #include "shared/tag_nodes.h"
 #include "support/editor_fixtures.h"
+#include "support/random_markup.h"
 
 namespace dravik {
 namespace {
 
 using testing::exact_editor;
 
-std::string random_markup(std::mt19937& random, std::size_t size) {
+std::string random_text(std::mt19937& random, std::size_t size) {
     static constexpr std::string_view pieces[] = {
         "<", ">", "=", " ", "\r\n", "\n", "\t", "/", "\"", "'", "b", "td", "IMG", "img ", "src", "name", "title",
         "head", "html", "br", "!--", "x", "\xC3\xA9", "\xFF",
     };
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces));
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string text;
-    while (text.size() < size) {
-        std::size_t i = pick(random);
-        if (i == std::size(pieces)) {
-            text.push_back(static_cast<char>(byte(random)));
-        } else {
-            text += pieces[i];
-        }
-    }
-    text.resize(size);
-    return text;
+    return testing::random_markup(random, size, pieces);
 }
 
 class markup_fuzz : public ::testing::Test {
@@ -71,7 +60,7 @@ protected:
 
 TEST_F(markup_fuzz, attribute_parses_read_only_inside_the_text) {
     for (int round = 0; round < 500; ++round) {
-        std::string text = random_markup(random, std::uniform_int_distribution<std::size_t>(0, 80)(random));
+        std::string text = random_text(random, std::uniform_int_distribution<std::size_t>(0, 80)(random));
         exact_editor ed(text);
         for (int i = 0; i < 8; ++i) {
             std::ptrdiff_t offset = random_offset(text.size());
@@ -93,7 +82,7 @@ TEST_F(markup_fuzz, attribute_parses_read_only_inside_the_text) {
 
 TEST_F(markup_fuzz, rewriting_outside_a_tag_changes_nothing) {
     for (int round = 0; round < 500; ++round) {
-        std::string text = random_markup(random, std::uniform_int_distribution<std::size_t>(0, 60)(random));
+        std::string text = random_text(random, std::uniform_int_distribution<std::size_t>(0, 60)(random));
         std::ptrdiff_t offset = random_offset(text.size());
         for (std::string_view value : {"", "v"}) {
             exact_editor ed(text);
@@ -111,7 +100,7 @@ TEST_F(markup_fuzz, rewriting_outside_a_tag_changes_nothing) {
 
 TEST_F(markup_fuzz, finders_answer_a_bracket_or_nothing) {
     for (int round = 0; round < 500; ++round) {
-        std::string text = random_markup(random, std::uniform_int_distribution<std::size_t>(0, 80)(random));
+        std::string text = random_text(random, std::uniform_int_distribution<std::size_t>(0, 80)(random));
         exact_editor ed(text);
         for (int i = 0; i < 8; ++i) {
             std::ptrdiff_t offset = random_offset(text.size());
@@ -136,7 +125,7 @@ TEST_F(markup_fuzz, finders_answer_a_bracket_or_nothing) {
 
 TEST_F(markup_fuzz, moves_only_reorder_the_bytes) {
     for (int round = 0; round < 500; ++round) {
-        std::string text = random_markup(random, std::uniform_int_distribution<std::size_t>(0, 60)(random));
+        std::string text = random_text(random, std::uniform_int_distribution<std::size_t>(0, 60)(random));
         for (auto move : {move_tag_left, move_tag_right}) {
             exact_editor ed(text);
             std::ptrdiff_t offset = random_offset(text.size());
@@ -150,7 +139,7 @@ TEST_F(markup_fuzz, moves_only_reorder_the_bytes) {
 
 TEST_F(markup_fuzz, document_scans_point_at_what_they_report) {
     for (int round = 0; round < 300; ++round) {
-        std::string text = random_markup(random, std::uniform_int_distribution<std::size_t>(0, 120)(random));
+        std::string text = random_text(random, std::uniform_int_distribution<std::size_t>(0, 120)(random));
         exact_editor ed(text);
         for (const clshtnode& node : build_tag_node_list(ed, *dictionary)) {
             ASSERT_EQ(text[static_cast<std::size_t>(node.spos) - 1], '<') << text;

@@ -7,6 +7,7 @@
 
 #include "shared/tag_recognition.h"
 #include "support/editor_fixtures.h"
+#include "support/random_markup.h"
 
 namespace dravik {
 namespace {
@@ -16,19 +17,7 @@ std::string random_text(std::mt19937& random, std::size_t size) {
     static constexpr std::string_view pieces[] = {
         "<", ">", "=", " ", "\r", "\n", "\t", "/", "\"", "table", "TD", "br", "!--", "a", "x", "\xC3\xA9", "\xFF",
     };
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces));
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string text;
-    while (text.size() < size) {
-        std::size_t i = pick(random);
-        if (i == std::size(pieces)) {
-            text.push_back(static_cast<char>(byte(random)));
-        } else {
-            text += pieces[i];
-        }
-    }
-    text.resize(size);
-    return text;
+    return testing::random_markup(random, size, pieces);
 }
 
 bool is_tag_answer(int answer) { return answer == no_tag || (answer >= 0 && answer < searched_tag_slot_count); }

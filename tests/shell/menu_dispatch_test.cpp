@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_prompts.h"
+#include "shell/dispatch_parts.h"
 #include "shell/menu_table.h"
 #include "support/temp_folder.h"
 
@@ -61,18 +61,12 @@ TEST(decode_menu_key, numbers_that_do_not_convert_and_names_that_are_no_tags_are
     for (auto [on, key] : cases) EXPECT_THROW(decode_menu_key(on, key, *tags), menu_key_error) << key;
 }
 
-struct dispatch : ::testing::Test {
+struct dispatch : ::testing::Test, testing::dispatch_parts {
     testing::temp_folder folder;
-    menu_bars bars;
-    std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();
-    command_registry commands;
-    custom_tags custom;
-    menu_font_choice font_choice;
-    scripted_prompts prompts;
     std::vector<std::string> events;
-    menu_dispatcher dispatcher{bars, {commands, *tags, custom, font_choice, prompts, [this](const html_wrap& wrap) {
-                                          events.push_back(wrap.caption + "|" + wrap.opening + "|" + wrap.closing);
-                                      }}};
+    menu_dispatcher dispatcher{bars, services([this](const html_wrap& wrap) {
+                                   events.push_back(wrap.caption + "|" + wrap.opening + "|" + wrap.closing);
+                               })};
 
     void SetUp() override {
         build_menus(bars, folder.path());

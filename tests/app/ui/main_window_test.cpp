@@ -5,12 +5,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "editor/ui/document_area.h"
 #include "editor/ui/document_tab_bar.h"
 #include "platform/scripted_prompts.h"
 #include "platform/ui/code_editor.h"
+#include "shell/toolbar_buttons.h"
+#include "shell/ui/insert_toolbar.h"
+#include "shell/ui/main_surface.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -72,6 +77,67 @@ TEST_F(main_window_fixture, starts_with_the_untitled_document_and_its_commands) 
     for (const char* name : {"mnunew_click", "mnuclose_click", "mnucloseall_click", "mnuundo1_click", "mnuundo8_click",
                              "mnuredo_click", "mddnuundo_click"})
         EXPECT_TRUE(window.commands().contains(name)) << name;
+}
+
+TEST_F(main_window_fixture, holds_every_toolbar_page_and_button_with_its_tooltip_and_picture) {
+    window.show();
+    QTabWidget* strip = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(strip, nullptr);
+    QStringList pages;
+    for (int page = 0; page < strip->count(); ++page) {
+        pages << strip->tabText(page);
+        EXPECT_FALSE(strip->tabIcon(page).isNull()) << page;
+    }
+    EXPECT_EQ(pages, (QStringList{"Common", "Picture", "Table", "Form", " Frames", "Media", "List", "Style", "Heading"}));
+    EXPECT_EQ(strip->currentIndex(), 0);
+
+    int buttons = 0;
+    for (const toolbar_button& b : toolbar_buttons()) {
+        auto* button = window.findChild<QToolButton*>(QStringLiteral("SmartNetButton1_%1").arg(b.index));
+        ASSERT_NE(button, nullptr) << b.index;
+        ++buttons;
+        EXPECT_EQ(button->toolTip().toStdString(), b.tooltip) << b.index;
+        EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << b.index << " " << b.picture;
+        if (b.page >= 0) {
+            EXPECT_TRUE(strip->widget(b.page)->isAncestorOf(button)) << b.index;
+            EXPECT_EQ(button->x(), b.left / 15) << b.index;
+        } else {
+            EXPECT_FALSE(strip->isAncestorOf(button)) << b.index;
+            EXPECT_TRUE(button->isVisible());
+        }
+    }
+    EXPECT_EQ(buttons, 64);
+    EXPECT_EQ(window.findChild<QToolButton*>(QStringLiteral("SmartNetButton1_52")), nullptr);
+}
+
+TEST_F(main_window_fixture, start_up_reads_the_shipped_styles_preferences_and_stored_settings) {
+    EXPECT_EQ(window.preferences().colours().editform_back, 16375236u);
+    EXPECT_FALSE(window.syntax_styles().tag_text_colors[0].empty());
+    // Nothing stored: no recent file and no browser shows, the rulers are ticked.
+    const menu_bar_model& file = window.bars().SmartMenuXP1;
+    EXPECT_FALSE(file.at(file.position_of("mnurecf1")).visible);
+    EXPECT_FALSE(file.at(file.position_of("mnuextsec1")).visible);
+    EXPECT_TRUE(file.at(file.position_of("mnurulervisible")).checked);
+}
+
+TEST(main_window, a_missing_style_and_preference_file_is_told_and_start_up_goes_on) {
+    testing::temp_folder folder;
+    folder.write("configuration/tagattributeslist.txt", "");
+    settings_store settings{folder.file("dravik.ini")};
+    settings.set("Startup", "Recent Files1", "/home/u/a.html");
+    scripted_prompts prompts;
+    for (int i = 0; i < 8; ++i) prompts.answer_message(message_answer::ok);
+    main_window window{folder.path(), prompts, settings};
+    std::vector<std::string> told;
+    for (const asked_prompt& p : prompts.asked()) told.push_back(p.text);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const std::string& t) { return t.find("pref.xml") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                            [](const std::string& t) { return t.find("html_syntax_coloring.xml") != std::string::npos; }));
+    EXPECT_EQ(window.preferences().colours(), editor_colours{});
+    EXPECT_EQ(window.syntax_styles().tag_text_colors[0], "");
+    const menu_bar_model& file = window.bars().SmartMenuXP1;
+    EXPECT_TRUE(file.at(file.position_of("mnurecf1")).visible);
 }
 
 }  // namespace

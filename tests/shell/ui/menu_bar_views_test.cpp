@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "platform/scripted_prompts.h"
+#include "shell/dispatch_parts.h"
 #include "shell/menu_shortcuts.h"
 #include "shell/menu_table.h"
 #include "support/temp_folder.h"
@@ -17,18 +17,12 @@ namespace dravik {
 namespace {
 
 // The four bars on a window, their clicks going through the dispatcher to commands that log.
-struct menus_on_screen : ::testing::Test {
+struct menus_on_screen : ::testing::Test, testing::dispatch_parts {
     testing::temp_folder folder;
     QMainWindow window;
     QMenuBar live_area{&window};
-    menu_bars bars;
-    std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();
-    command_registry commands;
-    custom_tags custom;
-    menu_font_choice font_choice;
-    scripted_prompts prompts;
     std::vector<std::string> ran;
-    menu_dispatcher dispatcher{bars, {commands, *tags, custom, font_choice, prompts, {}}};
+    menu_dispatcher dispatcher{bars, services()};
     menu_bar_views views{bars, dispatcher, std::string(DRAVIK_PROGRAM_DATA) + "/", *window.menuBar(), live_area};
 
     void SetUp() override {
