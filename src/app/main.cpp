@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "platform/program_folder.h"
+#include "platform/settings_store.h"
 #include "platform/ui/qt_prompts.h"
 #include "app/ui/main_window.h"
 
@@ -14,7 +15,9 @@ int main(int argc, char* argv[]) {
         dravik::resolve_program_folder(dravik::current_program_folder_places());
     if (!folder.error.empty()) prompts.show(folder.error, dravik::message_icon::error);
 
-    dravik::main_window window;
-    window.show();
+    dravik::settings_store settings;
+    dravik::main_window window(folder.folder, prompts, settings);
+    prompts.set_parent(&window);
+    window.showMaximized();
     return QApplication::exec();
 }

@@ -1,10 +1,104 @@
 #include "app/ui/main_window.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "shell/font_lists.h"
+#include "shell/menu_table.h"
+#include "shared/ui/customize_form.h"
+#include "shared/ui/mouse_over.h"
+#include "shell/recent_files.h"
+#include "shell/ui/main_surface.h"
+#include "shell/ui/menu_icons.h"
+#include "shell/ui/view_tabs.h"
+
 namespace dravik {
 
-main_window::main_window(QWidget* parent) : QMainWindow(parent) {
+main_window::main_window(std::string program_folder, dravik::prompts& prompts, settings_store& settings,
+                         QWidget* parent)
+    : QMainWindow(parent),
+      program_folder_(std::move(program_folder)),
+      prompts_(prompts),
+      settings_(settings),
+      // The tag items insert into the document being edited, which the document editor supplies.
+      dispatcher_(bars_, {commands_, tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
+      live_area_bar_(new QMenuBar(this)) {
     setWindowTitle(QString::fromUtf8(main_window_caption));
-    resize(1000, 700);
+    resize(805, 561);  // 12075 × 8415 twips
+    tags_.fill_builtin_tags();
+    live_area_bar_->hide();
+    menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
+
+    const picture_lookup menuicons = [this](const std::string& key) { return menu_icon(program_folder_, key); };
+    surface_ = new main_surface(this, menuicons, [](QWidget* window) { return is_mouse_over_window(*window); });
+    setCentralWidget(surface_);
+    surface_->set_dispatch([this](const std::string& name) { run_command(name); });
+
+    load_menus();
+    surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
+    load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
+    load_editor_preferences();
+    surface_->watch_preferences(preferences_);
+    surface_->scale_main_window(get_screen_scale_factor());
+    load_syntax_coloring();
+    load_recent_files(settings_, bars_.SmartMenuXP1);
+    surface_->toolbar().set_toolbar_icons(menuicons, menuicons);
+    surface_->tabs().set_pictures(menuicons, menuicons);
+}
+
+main_window::~main_window() = default;
+
+// A bad data file costs its own menu items, never the window.
+void main_window::load_menus() {
+    build_menus(bars_, program_folder_);
+    try {
+        load_font_list(settings_, bars_.SmartMenuXP2);
+    } catch (const std::exception& error) {
+        prompts_.show(error.what());
+    }
+    try {
+        custom_tags_.load_custom_tags_menu(program_folder_, bars_.SmartMenuXP3);
+    } catch (const std::exception& error) {
+        prompts_.show(error.what());
+    }
+}
+
+double main_window::get_screen_scale_factor() const {
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    return scale_factor_for_width(on ? static_cast<float>(on->geometry().width()) : 0);
+}
+
+void main_window::load_syntax_coloring() {
+    report(dravik::load_syntax_coloring(program_folder_ + "configuration/html_syntax_coloring.xml", tags_,
+                                        syntax_styles_));
+}
+
+void main_window::load_editor_preferences() {
+    report(dravik::load_editor_preferences(program_folder_ + "configuration/pref.xml", preferences_));
+    // The gutter keeps its own colour through the dialog look.
+    customize_form(*this, {windowIcon(), preferences_.dialog_back_color()});
+}
+
+void main_window::closeEvent(QCloseEvent* event) {
+    save_recent_files(bars_.SmartMenuXP1, settings_);
+    settings_.sync();
+    event->accept();
+}
+
+void main_window::run_command(const std::string& name) {
+    const command_registry::command* command = commands_.find(name);
+    if (!command) return;
+    try {
+        (*command)();
+    } catch (const std::exception& e) {
+        prompts_.show(e.what(), message_icon::warning);
+    }
+}
+
+void main_window::report(const load_report& report) {
+    if (!report.ok) prompts_.show(report.message, message_icon::warning);
 }
 
 }  // namespace dravik

@@ -3,7 +3,26 @@
 
 #include <QMainWindow>
 
+#include <memory>
+#include <string>
+
+#include "platform/prompts.h"
+#include "platform/settings_store.h"
+#include "shared/tag_dictionary.h"
+#include "shell/command_registry.h"
+#include "shell/custom_tags.h"
+#include "shell/editor_preferences.h"
+#include "shell/external_browsers.h"
+#include "shell/menu_bars.h"
+#include "shell/menu_dispatch.h"
+#include "shell/syntax_styles.h"
+#include "shell/ui/menu_bar_views.h"
+
+class QMenuBar;
+
 namespace dravik {
+
+class main_surface;
 
 // The main window's caption.
 inline constexpr const char* main_window_caption = "Free Velmora 1.5 - Nimbrel Software";
@@ -11,7 +30,52 @@ inline constexpr const char* main_window_caption = "Free Velmora 1.5 - Nimbrel S
 class main_window : public QMainWindow {
     Q_OBJECT
 public:
-    explicit main_window(QWidget* parent = nullptr);
+    // `program_folder` ends with "/" and holds configuration/ and icons/. Start-up goes on past
+    // a data file that cannot be read, which is told through `prompts`.
+    main_window(std::string program_folder, prompts& prompts, settings_store& settings, QWidget* parent = nullptr);
+    ~main_window() override;
+
+    menu_bars& bars() { return bars_; }
+    command_registry& commands() { return commands_; }
+    menu_bar_views& menu_views() { return *menu_views_; }
+    QMenuBar& live_area_bar() { return *live_area_bar_; }
+    main_surface& surface() const { return *surface_; }
+    const editor_preferences& preferences() const { return preferences_; }
+    const syntax_style_tables& syntax_styles() const { return syntax_styles_; }
+    const external_browser_table& external_browser_paths() const { return external_browser_paths_; }
+
+    // The factor for the screen the window stands on.
+    double get_screen_scale_factor() const;
+
+    // Reread the style and preference files, as after the options dialog saved them.
+    void load_syntax_coloring();
+    void load_editor_preferences();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load_menus();
+    // Calls a registered command; one not registered yet does nothing, and an error it raises
+    // is shown, never ending the program.
+    void run_command(const std::string& name);
+    void report(const load_report& report);
+
+    std::string program_folder_;
+    dravik::prompts& prompts_;
+    settings_store& settings_;
+    tag_dictionary tags_;
+    menu_bars bars_;
+    command_registry commands_;
+    custom_tags custom_tags_;
+    menu_font_choice menu_font_choice_;
+    menu_dispatcher dispatcher_;
+    QMenuBar* live_area_bar_;
+    std::unique_ptr<menu_bar_views> menu_views_;
+    editor_preferences preferences_;
+    syntax_style_tables syntax_styles_;
+    external_browser_table external_browser_paths_;
+    main_surface* surface_ = nullptr;
 };
 
 }  // namespace dravik

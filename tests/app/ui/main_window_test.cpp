@@ -2,18 +2,127 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+
+#include "platform/scripted_prompts.h"
+#include "shell/toolbar_buttons.h"
+#include "shell/ui/insert_toolbar.h"
+#include "shell/ui/main_surface.h"
+#include "support/temp_folder.h"
 
 namespace dravik {
 namespace {
 
-TEST(main_window, opens_with_the_system_title) {
-    main_window window;
+struct main_window_fixture : ::testing::Test {
+    testing::temp_folder folder;
+    settings_store settings{folder.file("dravik.ini")};
+    scripted_prompts prompts;
+    main_window window{std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings};
+};
+
+TEST_F(main_window_fixture, opens_with_the_system_title) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Free Velmora 1.5 - Nimbrel Software"));
     EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
+}
+
+TEST_F(main_window_fixture, menu_bar_holds_the_top_level_menus_of_the_three_main_bars_in_order) {
+    QStringList captions;
+    for (QAction* action : window.menuBar()->actions()) captions << action->text();
+    EXPECT_EQ(captions, (QStringList{"File", "Edit", "View", "Insert", "Format", "Table ", "Form", "Frames", "CSS",
+                                     "Document", "Tools", "Tags", "Custom Tags", "Help"}));
+
+    QStringList live_area;
+    for (QAction* action : window.live_area_bar().actions()) live_area << action->text();
+    EXPECT_EQ(live_area, QStringList{"Live Area"});
+    EXPECT_TRUE(window.live_area_bar().isHidden());
+}
+
+TEST_F(main_window_fixture, every_item_with_an_image_key_has_an_icon) {
+    int pictured = 0;
+    for (menu_bar_id bar : {menu_bar_id::SmartMenuXP1, menu_bar_id::SmartMenuXP2, menu_bar_id::SmartMenuXP3,
+                            menu_bar_id::smlivearea}) {
+        menu_bar& view = window.menu_views().view(bar);
+        for (int position = 0; position < view.model().count(); ++position) {
+            const menu_item& item = view.model().at(position);
+            if (item.image.empty()) continue;
+            ++pictured;
+            EXPECT_FALSE(view.icon_at(position).isNull()) << item.key << " " << item.image;
+            EXPECT_FALSE(view.icon_at(position).pixmap(16, 16).isNull()) << item.key << " " << item.image;
+            // A Qt menu bar shows a top-level menu's icon instead of its caption.
+            if (view.model().parent_position(position) >= 0)
+                EXPECT_FALSE(view.action_at(position)->icon().isNull()) << item.key;
+        }
+    }
+    EXPECT_EQ(pictured, 131);
+}
+
+TEST_F(main_window_fixture, holds_every_toolbar_page_and_button_with_its_tooltip_and_picture) {
+    window.show();
+    QTabWidget* strip = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(strip, nullptr);
+    QStringList pages;
+    for (int page = 0; page < strip->count(); ++page) {
+        pages << strip->tabText(page);
+        EXPECT_FALSE(strip->tabIcon(page).isNull()) << page;
+    }
+    EXPECT_EQ(pages, (QStringList{"Common", "Picture", "Table", "Form", " Frames", "Media", "List", "Style", "Heading"}));
+    EXPECT_EQ(strip->currentIndex(), 0);
+
+    int buttons = 0;
+    for (const toolbar_button& b : toolbar_buttons()) {
+        auto* button = window.findChild<QToolButton*>(QStringLiteral("SmartNetButton1_%1").arg(b.index));
+        ASSERT_NE(button, nullptr) << b.index;
+        ++buttons;
+        EXPECT_EQ(button->toolTip().toStdString(), b.tooltip) << b.index;
+        EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << b.index << " " << b.picture;
+        if (b.page >= 0) {
+            EXPECT_TRUE(strip->widget(b.page)->isAncestorOf(button)) << b.index;
+            EXPECT_EQ(button->x(), b.left / 15) << b.index;
+        } else {
+            EXPECT_FALSE(strip->isAncestorOf(button)) << b.index;
+            EXPECT_TRUE(button->isVisible());
+        }
+    }
+    EXPECT_EQ(buttons, 64);
+    EXPECT_EQ(window.findChild<QToolButton*>(QStringLiteral("SmartNetButton1_52")), nullptr);
+}
+
+TEST_F(main_window_fixture, start_up_reads_the_shipped_styles_preferences_and_stored_settings) {
+    EXPECT_EQ(window.preferences().colours().editform_back, 16375236u);
+    EXPECT_FALSE(window.syntax_styles().tag_text_colors[0].empty());
+    // Nothing stored: no recent file and no browser shows, the rulers are ticked.
+    const menu_bar_model& file = window.bars().SmartMenuXP1;
+    EXPECT_FALSE(file.at(file.position_of("mnurecf1")).visible);
+    EXPECT_FALSE(file.at(file.position_of("mnuextsec1")).visible);
+    EXPECT_TRUE(file.at(file.position_of("mnurulervisible")).checked);
+}
+
+TEST(main_window, a_missing_style_and_preference_file_is_told_and_start_up_goes_on) {
+    testing::temp_folder folder;
+    folder.write("configuration/tagattributeslist.txt", "");
+    settings_store settings{folder.file("dravik.ini")};
+    settings.set("Startup", "Recent Files1", "/home/u/a.html");
+    scripted_prompts prompts;
+    for (int i = 0; i < 8; ++i) prompts.answer_message(message_answer::ok);
+    main_window window{folder.path(), prompts, settings};
+    std::vector<std::string> told;
+    for (const asked_prompt& p : prompts.asked()) told.push_back(p.text);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const std::string& t) { return t.find("pref.xml") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                            [](const std::string& t) { return t.find("html_syntax_coloring.xml") != std::string::npos; }));
+    EXPECT_EQ(window.preferences().colours(), editor_colours{});
+    EXPECT_EQ(window.syntax_styles().tag_text_colors[0], "");
+    const menu_bar_model& file = window.bars().SmartMenuXP1;
+    EXPECT_TRUE(file.at(file.position_of("mnurecf1")).visible);
 }
 
 }  // namespace

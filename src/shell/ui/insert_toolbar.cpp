@@ -1,0 +1,82 @@
+#include "shell/ui/insert_toolbar.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "platform/twips.h"
+#include "shell/ui/back_colour.h"
+#include "shell/toolbar_commands.h"
+#include "shell/ui/design_geometry.h"
+
+namespace dravik {
+
+namespace {
+// The main window's background, which the page buttons take at start-up.
+constexpr colour_value page_button_colour = 16375236;
+// The "Preview Webpage" button's own colour.
+constexpr colour_value preview_button_colour = 16773096;
+
+QString qt(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+insert_toolbar::insert_toolbar(QWidget* surface, const picture_lookup& own_pictures) : QWidget(surface) {
+    setObjectName(QStringLiteral("picsstab1"));
+    setGeometry(on_surface({5400, 480, 6735, 855}));
+
+    strip_ = new QTabWidget(this);
+    strip_->setObjectName(QStringLiteral("SSTab1"));
+    strip_->setDocumentMode(true);
+    // The nine page tabs are wider than the box that clips them: the strip keeps to the box, so
+    // the tab row's own scroll arrows stay in sight and every page can be reached.
+    strip_->setGeometry(to_pixels({0, 0, 6735, 795}));
+    strip_->tabBar()->setUsesScrollButtons(true);
+    strip_->tabBar()->setElideMode(Qt::ElideNone);
+    strip_->setIconSize(QSize(14, 14));
+    for (int page = 0; page < toolbar_page_count; ++page) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("SSTab1_page%1").arg(page));
+        strip_->addTab(sheet, qt(toolbar_page_caption(page)));
+    }
+
+    const int size = twips_to_pixels(toolbar_button_size);
+    for (const toolbar_button& b : toolbar_buttons()) {
+        const bool on_page = b.page >= 0;
+        auto* button = new QToolButton(on_page ? strip_->widget(b.page) : surface);
+        button->setObjectName(QStringLiteral("SmartNetButton1_%1").arg(b.index));
+        button->setToolTip(qt(b.tooltip));
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(size - 6, size - 6));
+        if (on_page) button->setGeometry(twips_to_pixels(b.left), 1, size, size);
+        else set_back_colour(*button, preview_button_colour);
+        if (b.source == picture_source::own) button->setIcon(own_pictures(std::string(b.picture)));
+        connect(button, &QToolButton::clicked, this, [this, index = b.index] { button_clicked(index); });
+        buttons_[static_cast<size_t>(b.index)] = button;
+    }
+    strip_->setCurrentIndex(0);
+}
+
+QToolButton* insert_toolbar::button(int index) const {
+    if (index < 0 || index > toolbar_highest_index) return nullptr;
+    return buttons_[static_cast<size_t>(index)];
+}
+
+void insert_toolbar::set_toolbar_icons(const picture_lookup& menuicons, const picture_lookup& toolbar_arrows) {
+    for (const toolbar_button& b : toolbar_buttons()) {
+        QToolButton* target = button(b.index);
+        if (b.source == picture_source::menu_icons) target->setIcon(menuicons(std::string(b.picture)));
+        else if (b.source == picture_source::toolbar_arrows) target->setIcon(toolbar_arrows(std::string(b.picture)));
+        if (b.index != preview_webpage_button) set_back_colour(*target, page_button_colour);
+    }
+    for (int page = 0; page < toolbar_page_count; ++page)
+        strip_->setTabIcon(page, menuicons(std::string(toolbar_page_picture(page))));
+}
+
+void insert_toolbar::button_clicked(int index) {
+    QToolButton* clicked = button(index);
+    if (!clicked || !dispatch_) return;
+    const std::string_view command = toolbar_command_for(clicked->toolTip().toStdString());
+    if (!command.empty()) dispatch_(std::string(command));
+}
+
+}  // namespace dravik

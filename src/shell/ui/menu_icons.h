@@ -1,0 +1,14 @@
+// Icons for the menus' image keys.
+#pragma once
+
+#include <QIcon>
+
+#include <string>
+
+namespace dravik {
+
+// The desktop theme's icon for a standard action, with our own drawing from the program
+// folder's icons/ as the fallback and for every other key.
+QIcon menu_icon(const std::string& program_folder, const std::string& image);
+
+}  // namespace dravik

@@ -1,0 +1,86 @@
+#include "shell/ui/main_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+
+#include "platform/settings_store.h"
+#include "platform/ui/ruler.h"
+#include "shell/menu_table.h"
+#include "shell/ruler_settings.h"
+#include "shell/ui/design_geometry.h"
+#include "support/temp_folder.h"
+
+namespace dravik {
+namespace {
+
+struct surface_fixture : ::testing::Test {
+    testing::temp_folder dir;
+    settings_store settings{dir.file("dravik.ini")};
+    menu_bars bars;
+    std::vector<std::string> called;
+    main_surface surface{nullptr, [](const std::string&) { return QIcon(); }, [](QWidget*) { return false; }};
+
+    surface_fixture() {
+        build_menus(bars, dir.path());
+        surface.set_dispatch([this](const std::string& name) { called.push_back(name); });
+        surface.resize(1000, 700);
+        surface.show();
+    }
+    bool ruler_ticked() { return bars.SmartMenuXP1.at(bars.SmartMenuXP1.position_of("mnurulervisible")).checked; }
+};
+
+TEST_F(surface_fixture, rulers_by_default_frame_the_moved_browser_but_stay_hidden_in_the_code_view) {
+    const twips_rect before = surface.browser_place();
+    surface.load_ruler_settings(settings, bars.SmartMenuXP1, 0);
+    EXPECT_TRUE(ruler_ticked());
+    EXPECT_EQ(surface.browser_place(), (twips_rect{before.left + 200, before.top + 200, before.width, before.height}));
+    EXPECT_FALSE(surface.ruler_horiz().isVisible());
+    EXPECT_FALSE(surface.ruler_verti().isVisible());
+    EXPECT_EQ(surface.ruler_horiz().geometry(), on_surface(place_rulers_around(before).horizontal));
+    EXPECT_EQ(surface.ruler_verti().geometry(), on_surface(place_rulers_around(before).vertical));
+    EXPECT_EQ(surface.ruler_verti().orientation(), Qt::Vertical);
+    EXPECT_EQ(called, std::vector<std::string>{"mnurulermillimeter_click"});
+
+    // Each run moves the browser again, as the design view's rerun does.
+    surface.load_ruler_settings(settings, bars.SmartMenuXP1, 1);
+    EXPECT_EQ(surface.browser_place().left, before.left + 400);
+    EXPECT_TRUE(surface.ruler_horiz().isVisible());
+    EXPECT_TRUE(surface.ruler_verti().isVisible());
+}
+
+TEST_F(surface_fixture, rulers_switched_off_lose_the_tick_and_an_unknown_unit_runs_nothing) {
+    settings.set("Startup", "Ruler_Visible", "0");
+    settings.set("Startup", "Ruler_MSystem", "7");
+    const twips_rect before = surface.browser_place();
+    surface.load_ruler_settings(settings, bars.SmartMenuXP1, 1);
+    EXPECT_FALSE(ruler_ticked());
+    EXPECT_EQ(surface.browser_place(), before);
+    EXPECT_FALSE(surface.ruler_horiz().isVisible());
+    EXPECT_TRUE(called.empty());
+    EXPECT_EQ(surface.ruler_horiz().scalemode(), ruler_unit::millimetres);
+}
+
+TEST_F(surface_fixture, scaling_places_the_preview_button_beside_the_caret_label_once) {
+    QToolButton* button = surface.toolbar().button(preview_webpage_button);
+    surface.scale_main_window(1.536);
+    const twips_rect expected = scale_layout(design_layout(), 1.536).preview_button;
+    EXPECT_EQ(surface.layout().preview_button, expected);
+    EXPECT_EQ(button->geometry(), on_surface(expected));
+    // A later resize lays nothing out again.
+    surface.resize(600, 400);
+    EXPECT_EQ(button->geometry(), on_surface(expected));
+}
+
+TEST_F(surface_fixture, the_background_follows_the_preferences) {
+    editor_preferences prefs;
+    surface.watch_preferences(prefs);
+    EXPECT_EQ(surface.palette().color(QPalette::Window), QColor(0xC4, 0xDD, 0xF9));
+    editor_colours colours = prefs.colours();
+    colours.editform_back = 0x0000FF;
+    prefs.set_colours(colours);
+    EXPECT_EQ(surface.palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace dravik
