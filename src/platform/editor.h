@@ -1,11 +1,16 @@
 // What the system's code needs of a text editor: its bytes, the selection, replacing the
-// selection, and word of every change. The code editor widget implements it over QScintilla;
-// memory_editor implements it for tests and for work on text that no window shows.
+// selection, the styles the text carries, line arithmetic, a range background, and word of every
+// change. The code editor widget implements it over QScintilla; memory_editor implements it for
+// tests and for work on text that no window shows.
+//
+// Every position is a byte offset into the UTF-8 text; CR LF counts as two bytes.
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +27,38 @@ struct text_range {
     bool operator==(const text_range&) const = default;
 };
 
+// Which look a byte of text has. The code editor gives each number its own Scintilla style.
+using style_number = std::uint8_t;
+
+// The style numbers the colouring gives the text. They are stored in rich text, so they stay
+// fixed. 32 to 39 are left out: Scintilla keeps those styles for its own uses.
+struct text_styles {
+    static constexpr style_number plain = 0;
+    static constexpr style_number attribute_value = 1;
+    static constexpr int last_tag = 200;
+    // The style of tag number `tag_number`, 0 to last_tag.
+    static constexpr style_number tag(int tag_number) {
+        return static_cast<style_number>(tag_number < 30 ? tag_number + 2 : tag_number + 10);
+    }
+};
+
+// How the text of one style number looks.
+struct text_look {
+    colour_value color = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const text_look&) const = default;
+};
+
+// Text with its look: one style number per byte. What a document keeps while another one is
+// shown, and what the private clipboard holds.
+struct rich_text {
+    std::string text;
+    std::vector<style_number> styles;  // styles.size() == text.size()
+    bool operator==(const rich_text&) const = default;
+};
+
 class editor {
 public:
     virtual ~editor() = default;
@@ -32,69 +69,122 @@ public:
 
     virtual text_range selection() const = 0;
     // Selects [start, start + length), cut to the text; the caret goes to the end of the range.
-    virtual void set_selection(text_range range) = 0;
-    std::string selected_text() const {
-        text_range s = selection();
-        return std::string(text().substr(s.start, s.length));
-    }
-    // Replaces the selection by `replacement` and leaves the caret after it, nothing selected.
-    virtual void replace_selection(std::string_view replacement) = 0;
+    void set_selection(text_range range);
+    std::string selected_text() const;
 
-    // Paints the background of a range that lies inside the text, apart from the colouring styles
-    // and leaving the selection alone; the mark moves with the text as it is edited.
-    virtual void set_range_background(text_range range, colour_value colour) = 0;
+    // Replaces the selection by `replacement` and leaves the caret after it, nothing selected.
+    // The new text takes the pending typing style (set_selection_style with nothing selected), else
+    // its neighbour's style: that of the first selected byte, or with nothing selected that of
+    // the byte before the caret (at the start of the text, the byte after it; plain in an empty
+    // text).
+    void replace_selection(std::string_view replacement);
+    // The same, the new text taking `style`.
+    void replace_selection(std::string_view replacement, style_number style);
+    // The same with text that brings its own styles.
+    void replace_selection(const rich_text& replacement);
+    // Replaces the whole text, caret at the start.
+    void set_text(std::string_view text);  // all plain
+    void set_rich_text(const rich_text& text);
+
+    // Styles. Setting them moves no selection and is no change of the text.
+    style_number style_at(std::size_t position) const;  // plain past the end
+    virtual std::vector<style_number> styles_in(text_range range) const = 0;  // cut to the text
+    virtual void set_style(text_range range, style_number style) = 0;       // cut to the text
+    // Gives the selection `style`; with nothing selected, the text next typed or inserted at the
+    // caret takes it, until the caret moves.
+    void set_selection_style(style_number style);
+    virtual void set_look(style_number style, const text_look& look) = 0;
+    virtual text_look look(style_number style) const = 0;
+
+    rich_text rich_text_in(text_range range) const;
+    rich_text selected_rich_text() const { return rich_text_in(selection()); }
+
+    // Lines. CR LF, a lone CR and a lone LF each end a line; an empty text has one line and a text
+    // that ends with a line end has an empty last line.
+    virtual std::size_t line_count() const = 0;
+    virtual std::size_t line_from_position(std::size_t position) const = 0;  // the last line past the end
+    virtual std::size_t line_start(std::size_t line) const = 0;               // line < line_count()
+    virtual std::size_t line_end(std::size_t line) const = 0;                 // before its line end
+    // The start of line `line`; -1 past the last line; for a negative line, the start of the line
+    // that holds the caret.
+    std::ptrdiff_t line_index(std::ptrdiff_t line) const;
+    // The length of the line that holds `position`, without its line end.
+    std::size_t line_length(std::size_t position) const;
+    virtual std::size_t first_visible_line() const = 0;
+    virtual void set_first_visible_line(std::size_t line) = 0;
+
+    // A background colour over a range of bytes, kept as the text around it changes. Inserted text
+    // has none.
+    virtual void set_range_background(text_range range, colour_value color) = 0;  // cut to the text
+    virtual void clear_range_background(text_range range) = 0;
+    virtual std::optional<colour_value> range_background_at(std::size_t position) const = 0;
 
     // Listeners run after every change of the text, whoever makes it.
     void add_change_listener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 
 protected:
-    void notify_changed() {
-        for (auto& listener : listeners_) listener();
-    }
+    // What an implementation provides. `range` is within the text. No listener runs.
+    virtual void select(text_range range) = 0;                               // caret at range.end()
+    virtual void replace_range(text_range range, std::string_view text) = 0;  // new text plain, no background
+    virtual void set_styles(std::size_t position, const std::vector<style_number>& styles) = 0;  // within the text
+
+    text_range cut_to_text(text_range range) const;
+    // The user moved the caret: a pending typing style no longer applies.
+    void forget_typing_style() { typing_style_.reset(); }
+    // A change of the text is complete; runs the listeners. An implementation may hold the
+    // listeners back and run them later with notify_changed (once per key, say).
+    virtual void text_changed() { notify_changed(); }
+    void notify_changed();
 
 private:
+    style_number style_for_insertion() const;
+    void replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
+                           std::size_t caret);
+    void replace_selection_with(std::string_view text, const std::vector<style_number>& styles);
+
     std::vector<std::function<void()>> listeners_;
+    std::optional<style_number> typing_style_;
 };
 
 // An editor over a plain string.
 class memory_editor : public editor {
 public:
-    explicit memory_editor(std::string text = "") : text_(std::move(text)) {}
+    explicit memory_editor(std::string text = "");
 
     std::string_view text() const override { return text_; }
     text_range selection() const override { return selection_; }
-    void set_selection(text_range range) override {
-        range.start = std::min(range.start, text_.size());
-        range.length = std::min(range.length, text_.size() - range.start);
-        selection_ = range;
-    }
-    void replace_selection(std::string_view replacement) override {
-        text_.replace(selection_.start, selection_.length, replacement);
-        selection_ = {selection_.start + replacement.size(), 0};
-        notify_changed();
-    }
-    // Replaces the whole text, caret at the start.
-    void set_text(std::string text) {
-        text_ = std::move(text);
-        selection_ = {};
-        notify_changed();
-    }
 
-    // Backgrounds are recorded as given, in order, so a test sees exactly what was asked for.
-    struct range_background {
-        text_range range;
-        colour_value colour = 0;
-        bool operator==(const range_background&) const = default;
-    };
-    void set_range_background(text_range range, colour_value colour) override {
-        backgrounds_.push_back({range, colour});
-    }
-    const std::vector<range_background>& range_backgrounds() const { return backgrounds_; }
+    std::vector<style_number> styles_in(text_range range) const override;
+    void set_style(text_range range, style_number style) override;
+    void set_look(style_number style, const text_look& look) override { looks_[style] = look; }
+    text_look look(style_number style) const override { return looks_[style]; }
+
+    std::size_t line_count() const override;
+    std::size_t line_from_position(std::size_t position) const override;
+    std::size_t line_start(std::size_t line) const override;
+    std::size_t line_end(std::size_t line) const override;
+    std::size_t first_visible_line() const override { return first_visible_line_; }
+    void set_first_visible_line(std::size_t line) override;
+
+    void set_range_background(text_range range, colour_value color) override;
+    void clear_range_background(text_range range) override;
+    std::optional<colour_value> range_background_at(std::size_t position) const override;
+
+protected:
+    void select(text_range range) override { selection_ = range; }
+    void replace_range(text_range range, std::string_view text) override;
+    void set_styles(std::size_t position, const std::vector<style_number>& styles) override;
 
 private:
+    // Offsets where lines start, after each line end.
+    std::vector<std::size_t> line_starts() const;
+
     std::string text_;
+    std::vector<style_number> styles_;
+    std::vector<std::optional<colour_value>> backgrounds_;
+    std::array<text_look, 256> looks_{};
     text_range selection_;
-    std::vector<range_background> backgrounds_;
+    std::size_t first_visible_line_ = 0;
 };
 
 }  // namespace dravik

@@ -2,27 +2,29 @@
 
 #include <gtest/gtest.h>
 
-namespace dravik {
-namespace {
+#include "platform/editor_contract.h"
 
-TEST(memory_editor, replace_selection_moves_caret_and_notifies) {
-    memory_editor e("hello world");
-    int changes = 0;
-    e.add_change_listener([&] { ++changes; });
-    e.set_selection({6, 5});
-    EXPECT_EQ(e.selected_text(), "world");
-    e.replace_selection("there!");
-    EXPECT_EQ(e.text(), "hello there!");
-    EXPECT_EQ(e.selection(), (text_range{12, 0}));
-    EXPECT_EQ(changes, 1);
+namespace dravik {
+
+namespace testing {
+template <>
+std::unique_ptr<memory_editor> make_editor<memory_editor>(const std::string& text) {
+    return std::make_unique<memory_editor>(text);
 }
 
-TEST(memory_editor, selection_is_cut_to_the_text) {
-    memory_editor e("abc");
-    e.set_selection({2, 10});
-    EXPECT_EQ(e.selection(), (text_range{2, 1}));
-    e.set_selection({99, 1});
-    EXPECT_EQ(e.selection(), (text_range{3, 0}));
+INSTANTIATE_TYPED_TEST_SUITE_P(memory, editor_contract, memory_editor);
+}  // namespace testing
+
+namespace {
+
+TEST(memory_editor, first_visible_line_stays_on_a_line_of_the_text) {
+    memory_editor e("a\r\nb\r\nc");
+    e.set_first_visible_line(1);
+    EXPECT_EQ(e.first_visible_line(), 1u);
+    e.set_first_visible_line(9);
+    EXPECT_EQ(e.first_visible_line(), 2u);
+    e.set_text("one line");
+    EXPECT_EQ(e.first_visible_line(), 0u) << "the lines it stood on are gone";
 }
 
 }  // namespace

@@ -11,21 +11,12 @@ namespace {
 
 // An editor whose changes raise no change events, as when the system rewrites the text with
 // editor events suppressed.
-class quiet_editor : public editor {
+class quiet_editor : public memory_editor {
 public:
-    explicit quiet_editor(std::string text) : text_(std::move(text)) {}
-    std::string_view text() const override { return text_; }
-    text_range selection() const override { return selection_; }
-    void set_selection(text_range range) override { selection_ = range; }
-    void replace_selection(std::string_view replacement) override {
-        text_.replace(selection_.start, selection_.length, replacement);
-        selection_ = {selection_.start + replacement.size(), 0};
-    }
-    void set_range_background(text_range, colour_value) override {}
+    using memory_editor::memory_editor;
 
-private:
-    std::string text_;
-    text_range selection_;
+protected:
+    void text_changed() override {}
 };
 
 TEST(editor_text_mirror, is_the_editors_own_bytes) {

@@ -26,21 +26,27 @@ TEST_F(highlight_fixture, colours_exactly_the_range_within_the_text) {
     struct row {
         const char* name;
         std::int32_t first, last;
-        std::vector<memory_editor::range_background> expected;
+        const char* marked;  // "#" where offset n of "0123456789" gets the highlight
     };
     const row rows[] = {
-        {"5th to 9th character", 5, 9, {{{4, 5}, light_red}}},
-        {"one character", 7, 7, {{{6, 1}, light_red}}},
-        {"whole text", 1, 10, {{{0, 10}, light_red}}},
-        {"reversed range colours nothing", 7, 6, {}},
-        {"range past the end is cut there", 8, 40, {{{7, 3}, light_red}}},
-        {"range after the end colours nothing", 11, 12, {}},
-        {"range before the first character is cut there", -3, 2, {{{0, 2}, light_red}}},
+        {"5th to 9th character", 5, 9, "....#####."},
+        {"one character", 7, 7, "......#..."},
+        {"whole text", 1, 10, "##########"},
+        {"reversed range colours nothing", 7, 6, ".........."},
+        {"range past the end is cut there", 8, 40, ".......###"},
+        {"range after the end colours nothing", 11, 12, ".........."},
+        {"range before the first character is cut there", -3, 2, "##........"},
     };
     for (const row& r : rows) {
         memory_editor e("0123456789");
         highlight_text_range(e, redraw, &main_window, r.first, r.last);
-        EXPECT_EQ(e.range_backgrounds(), r.expected) << r.name;
+        std::string marked;
+        for (std::size_t offset = 0; offset < e.length(); ++offset) {
+            std::optional<colour_value> back = e.range_background_at(offset);
+            EXPECT_TRUE(!back || *back == light_red) << r.name << " at " << offset;
+            marked += back ? '#' : '.';
+        }
+        EXPECT_EQ(marked, r.marked) << r.name;
     }
 }
 

@@ -35,25 +35,17 @@ inline marked_text doc(std::string_view with_caret) {
 
 // An editor that keeps its text in a buffer of exactly the text's size, reallocated on every
 // change, so the address sanitizer reports a read one byte past the end.
-class exact_editor : public editor {
+class exact_editor : public memory_editor {
 public:
-    explicit exact_editor(std::string_view text = {}) { store(text); }
+    explicit exact_editor(std::string_view text = {}) : memory_editor(std::string(text)) { store(text); }
 
     std::string_view text() const override { return {bytes_.get(), size_}; }
-    text_range selection() const override { return selection_; }
-    void set_selection(text_range range) override {
-        range.start = std::min(range.start, size_);
-        range.length = std::min(range.length, size_ - range.start);
-        selection_ = range;
+
+protected:
+    void replace_range(text_range range, std::string_view replacement) override {
+        memory_editor::replace_range(range, replacement);
+        store(memory_editor::text());
     }
-    void replace_selection(std::string_view replacement) override {
-        std::string changed(text());
-        changed.replace(selection_.start, selection_.length, replacement);
-        store(changed);
-        selection_ = {selection_.start + replacement.size(), 0};
-        notify_changed();
-    }
-    void set_range_background(text_range, colour_value) override {}
 
 private:
     void store(std::string_view text) {
@@ -64,7 +56,6 @@ private:
 
     std::unique_ptr<char[]> bytes_;
     std::size_t size_ = 0;
-    text_range selection_;
 };
 
 }  // namespace testing

@@ -1,0 +1,190 @@
+#include "platform/editor.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace dravik {
+
+text_range editor::cut_to_text(text_range range) const {
+    std::size_t size = length();
+    range.start = std::min(range.start, size);
+    range.length = std::min(range.length, size - range.start);
+    return range;
+}
+
+void editor::set_selection(text_range range) {
+    forget_typing_style();
+    select(cut_to_text(range));
+}
+
+std::string editor::selected_text() const {
+    text_range s = selection();
+    return std::string(text().substr(s.start, s.length));
+}
+
+style_number editor::style_at(std::size_t position) const {
+    std::vector<style_number> one = styles_in({position, 1});
+    return one.empty() ? text_styles::plain : one.front();
+}
+
+style_number editor::style_for_insertion() const {
+    if (typing_style_) return *typing_style_;
+    text_range s = selection();
+    if (s.length > 0 || s.start == 0) return style_at(s.start);
+    return style_at(s.start - 1);
+}
+
+void editor::replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
+                               std::size_t caret) {
+    replace_range(range, text);
+    if (styles.size() == text.size()) {
+        set_styles(range.start, styles);
+    } else {  // rich text whose styles do not cover its bytes: the bytes without one stay plain
+        std::vector<style_number> fitted = styles;
+        fitted.resize(text.size(), text_styles::plain);
+        set_styles(range.start, fitted);
+    }
+    forget_typing_style();
+    select({caret, 0});
+    text_changed();
+}
+
+void editor::replace_selection_with(std::string_view text, const std::vector<style_number>& styles) {
+    text_range s = selection();
+    replace_and_place(s, text, styles, s.start + text.size());
+}
+
+void editor::replace_selection(std::string_view replacement) {
+    replace_selection(replacement, style_for_insertion());
+}
+
+void editor::replace_selection(std::string_view replacement, style_number style) {
+    replace_selection_with(replacement, std::vector<style_number>(replacement.size(), style));
+}
+
+void editor::replace_selection(const rich_text& replacement) {
+    replace_selection_with(replacement.text, replacement.styles);
+}
+
+void editor::set_text(std::string_view text) {
+    set_rich_text({std::string(text), std::vector<style_number>(text.size(), text_styles::plain)});
+}
+
+void editor::set_rich_text(const rich_text& text) {
+    replace_and_place({0, length()}, text.text, text.styles, 0);
+}
+
+void editor::set_selection_style(style_number style) {
+    text_range s = selection();
+    if (s.length > 0) {
+        set_style(s, style);
+    } else {
+        typing_style_ = style;
+    }
+}
+
+rich_text editor::rich_text_in(text_range range) const {
+    range = cut_to_text(range);
+    return {std::string(text().substr(range.start, range.length)), styles_in(range)};
+}
+
+std::ptrdiff_t editor::line_index(std::ptrdiff_t line) const {
+    if (line < 0) return static_cast<std::ptrdiff_t>(line_start(line_from_position(selection().start)));
+    if (static_cast<std::size_t>(line) >= line_count()) return -1;
+    return static_cast<std::ptrdiff_t>(line_start(static_cast<std::size_t>(line)));
+}
+
+std::size_t editor::line_length(std::size_t position) const {
+    std::size_t line = line_from_position(position);
+    return line_end(line) - line_start(line);
+}
+
+void editor::notify_changed() {
+    for (auto& listener : listeners_) listener();
+}
+
+// memory_editor
+
+memory_editor::memory_editor(std::string text)
+    : text_(std::move(text)), styles_(text_.size(), text_styles::plain), backgrounds_(text_.size()) {}
+
+namespace {
+// The elements of a per-byte vector that a range cut to the text covers.
+template <typename Vector>
+auto span_of(Vector& bytes, text_range range) {
+    auto first = bytes.begin() + static_cast<std::ptrdiff_t>(range.start);
+    return std::pair{first, first + static_cast<std::ptrdiff_t>(range.length)};
+}
+}  // namespace
+
+std::vector<style_number> memory_editor::styles_in(text_range range) const {
+    auto [first, last] = span_of(styles_, cut_to_text(range));
+    return {first, last};
+}
+
+void memory_editor::set_style(text_range range, style_number style) {
+    auto [first, last] = span_of(styles_, cut_to_text(range));
+    std::fill(first, last, style);
+}
+
+void memory_editor::set_styles(std::size_t position, const std::vector<style_number>& styles) {
+    std::copy(styles.begin(), styles.end(), styles_.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+void memory_editor::replace_range(text_range range, std::string_view text) {
+    text_.replace(range.start, range.length, text);
+    auto [style_first, style_last] = span_of(styles_, range);
+    styles_.insert(styles_.erase(style_first, style_last), text.size(), text_styles::plain);
+    auto [background_first, background_last] = span_of(backgrounds_, range);
+    backgrounds_.insert(backgrounds_.erase(background_first, background_last), text.size(), std::nullopt);
+    first_visible_line_ = std::min(first_visible_line_, line_count() - 1);
+}
+
+std::vector<std::size_t> memory_editor::line_starts() const {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
+        if (text_[i] == '\r' || text_[i] == '\n') starts.push_back(i + 1);
+    }
+    return starts;
+}
+
+std::size_t memory_editor::line_count() const { return line_starts().size(); }
+
+std::size_t memory_editor::line_from_position(std::size_t position) const {
+    std::vector<std::size_t> starts = line_starts();
+    return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), position) - starts.begin()) - 1;
+}
+
+std::size_t memory_editor::line_start(std::size_t line) const {
+    std::vector<std::size_t> starts = line_starts();
+    return starts[std::min(line, starts.size() - 1)];
+}
+
+std::size_t memory_editor::line_end(std::size_t line) const {
+    std::vector<std::size_t> starts = line_starts();
+    if (line + 1 >= starts.size()) return text_.size();
+    std::size_t end = starts[line + 1] - 1;  // the last byte of the line end
+    if (text_[end] == '\n' && end > starts[line] && text_[end - 1] == '\r') --end;
+    return end;
+}
+
+void memory_editor::set_first_visible_line(std::size_t line) {
+    first_visible_line_ = std::min(line, line_count() - 1);
+}
+
+void memory_editor::set_range_background(text_range range, colour_value color) {
+    auto [first, last] = span_of(backgrounds_, cut_to_text(range));
+    std::fill(first, last, color);
+}
+
+void memory_editor::clear_range_background(text_range range) {
+    auto [first, last] = span_of(backgrounds_, cut_to_text(range));
+    std::fill(first, last, std::nullopt);
+}
+
+std::optional<colour_value> memory_editor::range_background_at(std::size_t position) const {
+    return position < backgrounds_.size() ? backgrounds_[position] : std::nullopt;
+}
+
+}  // namespace dravik

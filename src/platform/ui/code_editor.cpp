@@ -1,0 +1,404 @@
+#include "platform/ui/code_editor.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace dravik {
+
+namespace {
+
+// The indicator that paints range backgrounds; each range carries its colour as the value.
+constexpr int background_indicator = QsciScintillaBase::INDIC_CONTAINER;
+constexpr long indicator_value_bit = 0x1000000;  // marks an indicator value as a colour
+constexpr long indicator_colour_mask = 0xFFFFFF;
+
+// Scintilla's commands for moving the caret and extending the selection: the whole key map the
+// editor keeps. Everything that edits is ours.
+struct key_binding {
+    int key;
+    int modifiers;
+    int command;
+};
+
+constexpr int shift = QsciScintillaBase::SCMOD_SHIFT;
+constexpr int ctrl = QsciScintillaBase::SCMOD_CTRL;
+constexpr int alt = QsciScintillaBase::SCMOD_ALT;
+
+using base = QsciScintillaBase;
+constexpr key_binding navigation_keys[] = {
+    {base::SCK_LEFT, 0, base::SCI_CHARLEFT},
+    {base::SCK_LEFT, shift, base::SCI_CHARLEFTEXTEND},
+    {base::SCK_LEFT, ctrl, base::SCI_WORDLEFT},
+    {base::SCK_LEFT, ctrl | shift, base::SCI_WORDLEFTEXTEND},
+    {base::SCK_RIGHT, 0, base::SCI_CHARRIGHT},
+    {base::SCK_RIGHT, shift, base::SCI_CHARRIGHTEXTEND},
+    {base::SCK_RIGHT, ctrl, base::SCI_WORDRIGHT},
+    {base::SCK_RIGHT, ctrl | shift, base::SCI_WORDRIGHTEXTEND},
+    {base::SCK_UP, 0, base::SCI_LINEUP},
+    {base::SCK_UP, shift, base::SCI_LINEUPEXTEND},
+    {base::SCK_UP, ctrl, base::SCI_LINESCROLLUP},
+    {base::SCK_DOWN, 0, base::SCI_LINEDOWN},
+    {base::SCK_DOWN, shift, base::SCI_LINEDOWNEXTEND},
+    {base::SCK_DOWN, ctrl, base::SCI_LINESCROLLDOWN},
+    {base::SCK_HOME, 0, base::SCI_HOME},
+    {base::SCK_HOME, shift, base::SCI_HOMEEXTEND},
+    {base::SCK_HOME, ctrl, base::SCI_DOCUMENTSTART},
+    {base::SCK_HOME, ctrl | shift, base::SCI_DOCUMENTSTARTEXTEND},
+    {base::SCK_END, 0, base::SCI_LINEEND},
+    {base::SCK_END, shift, base::SCI_LINEENDEXTEND},
+    {base::SCK_END, ctrl, base::SCI_DOCUMENTEND},
+    {base::SCK_END, ctrl | shift, base::SCI_DOCUMENTENDEXTEND},
+    {base::SCK_PRIOR, 0, base::SCI_PAGEUP},
+    {base::SCK_PRIOR, shift, base::SCI_PAGEUPEXTEND},
+    {base::SCK_NEXT, 0, base::SCI_PAGEDOWN},
+    {base::SCK_NEXT, shift, base::SCI_PAGEDOWNEXTEND},
+    {'A', ctrl, base::SCI_SELECTALL},
+};
+
+bool is_navigation(int qt_key) {
+    switch (qt_key) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a key types, if it types: Enter, Tab and Backspace their control characters, whatever the
+// modifiers; Space a space, also with Ctrl (the system's key handling expects Ctrl+Space to type
+// one, while X11 gives it no text); other keys their printable text, unless Ctrl or Alt is held:
+// those are commands.
+std::optional<std::string> typed_by(const QKeyEvent& event) {
+    Qt::KeyboardModifiers mods = event.modifiers();
+    switch (event.key()) {
+    case Qt::Key_Return: case Qt::Key_Enter: return "\r";
+    case Qt::Key_Tab: case Qt::Key_Backtab: return "\t";
+    case Qt::Key_Backspace: return "\b";
+    case Qt::Key_Space: return mods & Qt::AltModifier ? std::nullopt : std::optional<std::string>(" ");
+    default: break;
+    }
+    QString text = event.text();
+    if (text.isEmpty() || (mods & (Qt::AltModifier | Qt::ControlModifier))) return std::nullopt;
+    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint() || c.isSurrogate(); }))
+        return std::nullopt;
+    return text.toUtf8().toStdString();
+}
+
+editor_key key_of(const QKeyEvent& event) {
+    return {key_code_from_qt(event.key(), event.modifiers().testFlag(Qt::KeypadModifier)),
+            shift_mask_from_qt(event.modifiers())};
+}
+
+}  // namespace
+
+code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
+    send(SCI_SETCODEPAGE, SC_CP_UTF8);
+    send(SCI_SETEOLMODE, SC_EOL_CRLF);
+    send(SCI_SETWRAPMODE, SC_WRAP_NONE);
+    send(SCI_SETLEXER, SCLEX_CONTAINER);
+    send(SCI_SETUNDOCOLLECTION, 0);
+    send(SCI_EMPTYUNDOBUFFER);
+    send(SCI_USEPOPUP, 0);
+    send(SCI_SETSCROLLWIDTH, 1);
+    send(SCI_SETSCROLLWIDTHTRACKING, 1);
+    send(SCI_SETMARGINLEFT, 0, 4);
+    for (unsigned long margin = 0; margin < 5; ++margin) send(SCI_SETMARGINWIDTHN, margin, 0);
+    setAcceptDrops(false);  // Qt then hands no drag events to the control at all
+    viewport()->setAcceptDrops(false);
+
+    send(SCI_INDICSETSTYLE, background_indicator, INDIC_FULLBOX);
+    send(SCI_INDICSETFLAGS, background_indicator, 1);  // SC_INDICFLAG_VALUEFORE
+    send(SCI_INDICSETUNDER, background_indicator, 1);
+    send(SCI_INDICSETALPHA, background_indicator, 255);
+    send(SCI_INDICSETOUTLINEALPHA, background_indicator, 255);
+
+    set_up_looks();
+    set_up_keys();
+
+    // Changes made behind our back (an assistive technology editing the text) still reach the
+    // listeners; our own edits report themselves once they are complete.
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int, int) {
+                if (!in_own_edit_ && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) text_changed();
+            });
+}
+
+long code_editor::send(unsigned int message, unsigned long w, long l) const {
+    return SendScintilla(message, w, l);
+}
+
+void code_editor::set_up_looks() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font.family().toUtf8().constData());
+    send(SCI_STYLESETSIZE, STYLE_DEFAULT, font.pointSize() > 0 ? font.pointSize() : 10);
+    send(SCI_STYLESETFORE, STYLE_DEFAULT, 0x000000);
+    send(SCI_STYLESETBACK, STYLE_DEFAULT, 0xFFFFFF);
+    send(SCI_STYLECLEARALL);
+}
+
+void code_editor::set_up_keys() {
+    send(SCI_CLEARALLCMDKEYS);
+    for (const key_binding& b : navigation_keys)
+        send(SCI_ASSIGNCMDKEY, static_cast<unsigned long>(b.key | (b.modifiers << 16)), b.command);
+}
+
+// editor
+
+std::string_view code_editor::text() const {
+    auto bytes = reinterpret_cast<const char*>(static_cast<std::intptr_t>(send(SCI_GETCHARACTERPOINTER)));
+    return {bytes, length()};
+}
+
+std::size_t code_editor::length() const { return static_cast<std::size_t>(send(SCI_GETLENGTH)); }
+
+text_range code_editor::selection() const {
+    auto start = static_cast<std::size_t>(send(SCI_GETSELECTIONSTART));
+    auto end = static_cast<std::size_t>(send(SCI_GETSELECTIONEND));
+    return {start, end - start};
+}
+
+std::vector<style_number> code_editor::styles_in(text_range range) const {
+    range = cut_to_text(range);
+    if (range.length == 0) return {};
+    // Scintilla hands text and styles interleaved, byte then style, with two closing zeros.
+    std::vector<char> cells(2 * range.length + 2);
+    SendScintilla(SCI_GETSTYLEDTEXT, static_cast<long>(range.start), static_cast<long>(range.end()),
+                  cells.data());
+    std::vector<style_number> styles(range.length);
+    for (std::size_t i = 0; i < range.length; ++i) styles[i] = static_cast<style_number>(cells[2 * i + 1]);
+    return styles;
+}
+
+void code_editor::set_style(text_range range, style_number style) {
+    range = cut_to_text(range);
+    if (range.length == 0) return;
+    send(SCI_STARTSTYLING, range.start, 0);
+    send(SCI_SETSTYLING, range.length, style);
+}
+
+void code_editor::set_styles(std::size_t position, const std::vector<style_number>& styles) {
+    if (styles.empty()) return;
+    send(SCI_STARTSTYLING, position, 0);
+    SendScintilla(SCI_SETSTYLINGEX, styles.size(), reinterpret_cast<const char*>(styles.data()));
+}
+
+void code_editor::set_look(style_number style, const text_look& look) {
+    send(SCI_STYLESETFORE, style, static_cast<long>(look.color & 0xFFFFFF));
+    send(SCI_STYLESETBOLD, style, look.bold);
+    send(SCI_STYLESETITALIC, style, look.italic);
+    send(SCI_STYLESETUNDERLINE, style, look.underline);
+}
+
+text_look code_editor::look(style_number style) const {
+    return {static_cast<colour_value>(send(SCI_STYLEGETFORE, style)), send(SCI_STYLEGETBOLD, style) != 0,
+            send(SCI_STYLEGETITALIC, style) != 0, send(SCI_STYLEGETUNDERLINE, style) != 0};
+}
+
+std::size_t code_editor::line_count() const { return static_cast<std::size_t>(send(SCI_GETLINECOUNT)); }
+
+std::size_t code_editor::line_from_position(std::size_t position) const {
+    return static_cast<std::size_t>(send(SCI_LINEFROMPOSITION, std::min(position, length())));
+}
+
+std::size_t code_editor::line_start(std::size_t line) const {
+    return static_cast<std::size_t>(send(SCI_POSITIONFROMLINE, line));
+}
+
+std::size_t code_editor::line_end(std::size_t line) const {
+    return static_cast<std::size_t>(send(SCI_GETLINEENDPOSITION, line));
+}
+
+std::size_t code_editor::first_visible_line() const {
+    return static_cast<std::size_t>(send(SCI_GETFIRSTVISIBLELINE));
+}
+
+void code_editor::set_first_visible_line(std::size_t line) { send(SCI_SETFIRSTVISIBLELINE, line); }
+
+void code_editor::set_range_background(text_range range, colour_value color) {
+    range = cut_to_text(range);
+    send(SCI_SETINDICATORCURRENT, background_indicator);
+    send(SCI_SETINDICATORVALUE, static_cast<unsigned long>(indicator_value_bit | (color & indicator_colour_mask)));
+    send(SCI_INDICATORFILLRANGE, range.start, static_cast<long>(range.length));
+}
+
+void code_editor::clear_range_background(text_range range) {
+    range = cut_to_text(range);
+    send(SCI_SETINDICATORCURRENT, background_indicator);
+    send(SCI_INDICATORCLEARRANGE, range.start, static_cast<long>(range.length));
+}
+
+std::optional<colour_value> code_editor::range_background_at(std::size_t position) const {
+    if (position >= length()) return std::nullopt;
+    long value = send(SCI_INDICATORVALUEAT, background_indicator, static_cast<long>(position));
+    if (value == 0) return std::nullopt;
+    return static_cast<colour_value>(value & indicator_colour_mask);
+}
+
+QPoint code_editor::caret_point() const {
+    long caret = send(SCI_GETCURRENTPOS);
+    return {static_cast<int>(send(SCI_POINTXFROMPOSITION, 0, caret)),
+            static_cast<int>(send(SCI_POINTYFROMPOSITION, 0, caret))};
+}
+
+void code_editor::select(text_range range) {
+    send(SCI_SETSEL, range.start, static_cast<long>(range.end()));
+    send(SCI_CHOOSECARETX);  // Up and Down keep this column
+}
+
+void code_editor::replace_range(text_range range, std::string_view text) {
+    in_own_edit_ = true;
+    send(SCI_SETTARGETRANGE, range.start, static_cast<long>(range.end()));
+    SendScintilla(SCI_REPLACETARGET, text.size(), text.empty() ? "" : text.data());
+    in_own_edit_ = false;
+    send(SCI_SETINDICATORCURRENT, background_indicator);
+    send(SCI_INDICATORCLEARRANGE, range.start, static_cast<long>(text.size()));
+}
+
+void code_editor::text_changed() {
+    if (key_depth_ > 0) {
+        changed_in_key_ = true;
+    } else {
+        notify_changed();
+    }
+}
+
+// Key pipeline
+
+void code_editor::add_key_down_handler(std::function<void(editor_key&)> handler) {
+    key_down_handlers_.push_back(std::move(handler));
+}
+void code_editor::add_key_press_handler(std::function<void(editor_char&)> handler) {
+    key_press_handlers_.push_back(std::move(handler));
+}
+void code_editor::add_key_up_handler(std::function<void(const editor_key&)> handler) {
+    key_up_handlers_.push_back(std::move(handler));
+}
+void code_editor::add_mouse_up_handler(std::function<void()> handler) { mouse_up_handlers_.push_back(std::move(handler)); }
+void code_editor::add_got_focus_handler(std::function<void()> handler) {
+    got_focus_handlers_.push_back(std::move(handler));
+}
+
+void code_editor::begin_key() { ++key_depth_; }
+
+void code_editor::end_key() {
+    if (--key_depth_ == 0 && changed_in_key_) {
+        changed_in_key_ = false;
+        notify_changed();
+    }
+}
+
+bool code_editor::press(editor_char& typed) {
+    for (auto& handler : key_press_handlers_) handler(typed);
+    return !typed.swallowed && !typed.text.empty();
+}
+
+void code_editor::type(const std::string& text) {
+    if (text == "\b") {
+        delete_character(true);
+    } else if (text == "\r") {
+        replace_selection("\r\n");
+    } else {
+        replace_selection(text);
+    }
+}
+
+void code_editor::delete_character(bool before_caret) {
+    text_range s = selection();
+    if (s.length == 0) {
+        // Scintilla steps over a whole UTF-8 sequence, and over CR LF as one.
+        auto other = static_cast<std::size_t>(send(before_caret ? SCI_POSITIONBEFORE : SCI_POSITIONAFTER, s.start));
+        if (other == s.start) return;
+        set_selection(before_caret ? text_range{other, s.start - other} : text_range{s.start, other - s.start});
+    }
+    replace_selection("");
+}
+
+void code_editor::keyPressEvent(QKeyEvent* event) {
+    editor_key key = key_of(*event);
+    std::optional<std::string> typed_text = typed_by(*event);
+    begin_key();
+    for (auto& handler : key_down_handlers_) handler(key);
+    bool typed_passes = false;
+    editor_char typed;
+    if (typed_text) {
+        typed.text = *typed_text;
+        typed_passes = press(typed);
+    }
+    bool used = true;
+    if (!key.swallowed) {
+        if (typed_text) {
+            if (typed_passes) type(typed.text);
+        } else if (event->key() == Qt::Key_Delete) {
+            delete_character(false);
+        } else if (is_navigation(event->key()) || (event->key() == Qt::Key_A && key.shift == shift_mask::control)) {
+            forget_typing_style();
+            QsciScintilla::keyPressEvent(event);
+        } else {
+            used = false;
+        }
+    }
+    end_key();
+    event->setAccepted(used);
+}
+
+void code_editor::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    editor_key key = key_of(*event);
+    for (auto& handler : key_up_handlers_) handler(key);
+    event->accept();
+}
+
+void code_editor::inputMethodEvent(QInputMethodEvent* event) {
+    // Composition in progress is not shown: Scintilla would put it into the text, which must
+    // change only through our own paths. The committed text is typed like a key's.
+    if (!event->commitString().isEmpty()) {
+        editor_char typed{event->commitString().toUtf8().toStdString()};
+        begin_key();
+        if (press(typed)) type(typed.text);
+        end_key();
+    }
+    event->accept();
+}
+
+void code_editor::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {  // no paste of the X11 selection
+        event->accept();
+        return;
+    }
+    forget_typing_style();
+    if (event->button() != Qt::LeftButton || event->modifiers().testFlag(Qt::ShiftModifier)) {
+        QsciScintilla::mousePressEvent(event);
+        return;
+    }
+    // A press inside the selection would start dragging the selected text, and Ctrl would start
+    // a rectangular selection; both would let Scintilla edit the text itself. Start from an
+    // empty selection and without Ctrl, so the press only places the caret or starts selecting.
+    send(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(send(SCI_GETCURRENTPOS)));
+    QMouseEvent plain(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers() & ~Qt::ControlModifier,
+                      event->pointingDevice());
+    QsciScintilla::mousePressEvent(&plain);
+    event->setAccepted(plain.isAccepted());
+}
+
+void code_editor::mouseReleaseEvent(QMouseEvent* event) {
+    QsciScintilla::mouseReleaseEvent(event);
+    for (auto& handler : mouse_up_handlers_) handler();
+}
+
+void code_editor::focusInEvent(QFocusEvent* event) {
+    QsciScintilla::focusInEvent(event);
+    for (auto& handler : got_focus_handlers_) handler();
+}
+
+void code_editor::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+}  // namespace dravik

@@ -1,0 +1,95 @@
+// The code editor control: the editor interface over QScintilla, in UTF-8 with CR LF line ends,
+// byte offsets everywhere, one Scintilla style per style number, and the key pipeline the
+// system's handlers expect. Every change of the text goes through our own paths: Scintilla's
+// undo, editing keys, context menu, drag and drop and middle-click paste are off.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QPoint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/editor.h"
+#include "platform/key_codes.h"
+
+namespace dravik {
+
+class code_editor : public QsciScintilla, public editor {
+    Q_OBJECT
+
+public:
+    explicit code_editor(QWidget* parent = nullptr);
+
+    // editor
+    std::string_view text() const override;
+    std::size_t length() const override;
+    text_range selection() const override;
+    std::vector<style_number> styles_in(text_range range) const override;
+    void set_style(text_range range, style_number style) override;
+    void set_look(style_number style, const text_look& look) override;
+    text_look look(style_number style) const override;
+    std::size_t line_count() const override;
+    std::size_t line_from_position(std::size_t position) const override;
+    std::size_t line_start(std::size_t line) const override;
+    std::size_t line_end(std::size_t line) const override;
+    std::size_t first_visible_line() const override;
+    void set_first_visible_line(std::size_t line) override;
+    void set_range_background(text_range range, colour_value color) override;
+    void clear_range_background(text_range range) override;
+    std::optional<colour_value> range_background_at(std::size_t position) const override;
+
+    // The caret's top-left corner in pixels within the editor's viewport.
+    QPoint caret_point() const;
+
+    // The events of one key, in this order: key-down; key-press for a key that types (a
+    // character, Enter, Tab, Backspace), also when key-down swallowed the key; what neither
+    // swallowed, done by the editor (the character typed, Backspace, Delete, Enter's line break,
+    // caret moves); the change listeners, once, when the text changed; key-up when the key is
+    // released. Text an input method commits runs key-press, the editor's typing and change.
+    // Handlers of one event run in the order they were added.
+    void add_key_down_handler(std::function<void(editor_key&)> handler);
+    void add_key_press_handler(std::function<void(editor_char&)> handler);
+    void add_key_up_handler(std::function<void(const editor_key&)> handler);
+    void add_mouse_up_handler(std::function<void()> handler);
+    void add_got_focus_handler(std::function<void()> handler);
+
+protected:
+    void select(text_range range) override;
+    void replace_range(text_range range, std::string_view text) override;
+    void set_styles(std::size_t position, const std::vector<style_number>& styles) override;
+    void text_changed() override;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    long send(unsigned int message, unsigned long w = 0, long l = 0) const;
+    void set_up_keys();
+    void set_up_looks();
+    // One key's events run between these; the change listeners run once at its end.
+    void begin_key();
+    void end_key();
+    // Runs the key-press handlers; true when the character is still to be typed.
+    bool press(editor_char& typed);
+    // The editor's own typing of what the key-press handlers let pass.
+    void type(const std::string& text);
+    void delete_character(bool before_caret);
+
+    std::vector<std::function<void(editor_key&)>> key_down_handlers_;
+    std::vector<std::function<void(editor_char&)>> key_press_handlers_;
+    std::vector<std::function<void(const editor_key&)>> key_up_handlers_;
+    std::vector<std::function<void()>> mouse_up_handlers_;
+    std::vector<std::function<void()>> got_focus_handlers_;
+    int key_depth_ = 0;  // > 0 while one key's events run
+    bool changed_in_key_ = false;
+    bool in_own_edit_ = false;
+};
+
+}  // namespace dravik

@@ -1,0 +1,430 @@
+#include "platform/ui/code_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "platform/editor_contract.h"
+
+namespace dravik {
+
+namespace testing {
+template <>
+std::unique_ptr<code_editor> make_editor<code_editor>(const std::string& text) {
+    auto made = std::make_unique<code_editor>();
+    made->set_text(text);
+    return made;
+}
+
+INSTANTIATE_TYPED_TEST_SUITE_P(scintilla, editor_contract, code_editor);
+}  // namespace testing
+
+namespace {
+
+// Text with its selection marked: "|" the caret, "[" ... "]" a selection (caret at the "]").
+void load(editor& e, std::string marked) {
+    std::size_t open = marked.find('[');
+    if (open != std::string::npos) {
+        std::size_t close = marked.find(']');
+        marked.erase(close, 1);
+        marked.erase(open, 1);
+        e.set_text(marked);
+        e.set_selection({open, close - 1 - open});
+        return;
+    }
+    std::size_t caret = marked.find('|');
+    marked.erase(caret, 1);
+    e.set_text(marked);
+    e.set_selection({caret, 0});
+}
+
+std::string marked(const editor& e) {
+    std::string text(e.text());
+    text_range s = e.selection();
+    if (s.length == 0) return text.insert(s.start, "|");
+    return text.insert(s.end(), "]").insert(s.start, "[");
+}
+
+// One key on a marked text and the marked text it leaves.
+struct key_case {
+    const char* before;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* after;
+};
+
+class code_editor_test : public ::testing::Test {
+protected:
+    code_editor_test() {
+        ed.resize(400, 300);
+        ed.add_change_listener([this] { ++changes; });
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(&ed, k, modifiers); }
+    void expect_keys(const std::vector<key_case>& cases) {
+        for (const key_case& c : cases) {
+            load(ed, c.before);
+            key(c.key, c.modifiers);
+            EXPECT_EQ(marked(ed), c.after) << "from " << c.before;
+        }
+    }
+    // A key that types `text` (a letter of another alphabet, an accented one).
+    void key_typing(const QString& text, Qt::Key k = Qt::Key_unknown) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(&ed, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(&ed, &release);
+    }
+    void mouse(QEvent::Type type, std::size_t position, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        auto at = static_cast<unsigned long>(position);
+        QPointF point(ed.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(at)) + 1,
+                      ed.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, static_cast<long>(at)) + 2);
+        Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, point, ed.viewport()->mapToGlobal(point), button == Qt::NoButton ? Qt::NoButton : button,
+                          held, modifiers);
+        QApplication::sendEvent(ed.viewport(), &event);
+    }
+
+    code_editor ed;
+    int changes = 0;
+};
+
+TEST_F(code_editor_test, one_key_runs_down_press_change_up_in_order) {
+    load(ed, "a|b");
+    changes = 0;
+    std::vector<std::string> log;
+    ed.add_key_down_handler([&](editor_key& k) { log.push_back("down " + std::to_string(k.key_code)); });
+    ed.add_key_press_handler([&](editor_char& c) { log.push_back("press " + c.text + " " + marked(ed)); });
+    ed.add_change_listener([&] { log.push_back("change " + marked(ed)); });
+    ed.add_key_up_handler([&](const editor_key& k) { log.push_back("up " + std::to_string(k.key_code)); });
+
+    key(Qt::Key_C);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 67", "press c a|b", "change ac|b", "up 67"}));
+
+    log.clear();
+    key(Qt::Key_Right);  // no character, no change
+    EXPECT_EQ(log, (std::vector<std::string>{"down 39", "up 39"}));
+    EXPECT_EQ(marked(ed), "acb|");
+}
+
+TEST_F(code_editor_test, change_runs_once_per_key_after_the_handlers_own_edits) {
+    load(ed, "\t\tx|");
+    changes = 0;
+    // As the system's handlers do: Tab's key-down inserts the tab itself; Enter's key-press
+    // inserts the line break with the line's indentation.
+    ed.add_key_down_handler([&](editor_key& k) {
+        if (k.key_code == key_codes::tab) {
+            ed.replace_selection("\t");
+            k.swallow();
+        }
+    });
+    ed.add_key_press_handler([&](editor_char& c) {
+        if (c.text == "\r") {
+            ed.replace_selection("\r\n\t\t");
+            c.swallow();
+        }
+    });
+    std::vector<std::string> seen;
+    ed.add_change_listener([&] { seen.push_back(marked(ed)); });
+
+    key(Qt::Key_Return);
+    EXPECT_EQ(seen, std::vector<std::string>{"\t\tx\r\n\t\t|"});
+    key(Qt::Key_Tab);
+    EXPECT_EQ(seen.back(), "\t\tx\r\n\t\t\t|") << "the key-press of a swallowed Tab types nothing more";
+    EXPECT_EQ(changes, 2);
+
+    // A handler's edit and the editor's own typing of the same key make one change.
+    ed.add_key_down_handler([&](editor_key& k) {
+        if (k.key_code == 'Q') ed.replace_selection("<");
+    });
+    key(Qt::Key_Q);
+    EXPECT_EQ(seen.back(), "\t\tx\r\n\t\t\t<q|");
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(code_editor_test, swallowed_keys_and_characters_do_nothing) {
+    struct swallow_case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool at_key_down;
+        const char* expected_press;  // what key-press saw ("" when it did not run)
+    };
+    const swallow_case cases[] = {
+        {"letter at key-down", Qt::Key_X, Qt::NoModifier, true, "x"},
+        {"letter at key-press", Qt::Key_X, Qt::NoModifier, false, "x"},
+        {"Backspace at key-down", Qt::Key_Backspace, Qt::NoModifier, true, "\b"},
+        {"Enter at key-press", Qt::Key_Return, Qt::NoModifier, false, "\r"},
+        {"Ctrl+Space at key-down", Qt::Key_Space, Qt::ControlModifier, true, " "},
+        {"Delete at key-down", Qt::Key_Delete, Qt::NoModifier, true, ""},
+        {"Right at key-down", Qt::Key_Right, Qt::NoModifier, true, ""},
+    };
+    for (const swallow_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        code_editor fresh;
+        load(fresh, "ab|cd");
+        int fresh_changes = 0;
+        fresh.add_change_listener([&] { ++fresh_changes; });
+        std::string pressed;
+        int ups = 0;
+        fresh.add_key_down_handler([&](editor_key& k) {
+            if (c.at_key_down) k.swallow();
+        });
+        fresh.add_key_press_handler([&](editor_char& typed) {
+            pressed = typed.text;
+            if (!c.at_key_down) typed.swallow();
+        });
+        fresh.add_key_up_handler([&](const editor_key& k) {
+            if (k.key_code != key_codes::control) ++ups;
+        });
+        QTest::keyClick(&fresh, c.key, c.modifiers);
+        EXPECT_EQ(marked(fresh), "ab|cd");
+        EXPECT_EQ(fresh_changes, 0);
+        EXPECT_EQ(pressed, c.expected_press);
+        EXPECT_EQ(ups, 1);
+    }
+}
+
+TEST_F(code_editor_test, keys_that_pass_are_done_by_the_editor) {
+    expect_keys({
+        {"\xC3\xA9|x", Qt::Key_Backspace, Qt::NoModifier, "|x"},  // a whole UTF-8 character
+        {"a\r\n|b", Qt::Key_Backspace, Qt::NoModifier, "a|b"},     // CR LF as one
+        {"[ab]c", Qt::Key_Backspace, Qt::NoModifier, "|c"},
+        {"abc def|", Qt::Key_Backspace, Qt::ControlModifier, "abc de|"},  // one character, not a word
+        {"a|\r\nb", Qt::Key_Delete, Qt::NoModifier, "a|b"},
+        {"|\xC3\xA9" "a", Qt::Key_Delete, Qt::NoModifier, "|a"},
+        {"a[bc]", Qt::Key_Delete, Qt::NoModifier, "a|"},
+        {"a|b", Qt::Key_Return, Qt::NoModifier, "a\r\n|b"},
+        {"a|b", Qt::Key_Enter, Qt::KeypadModifier, "a\r\n|b"},
+        {"a|b", Qt::Key_Tab, Qt::NoModifier, "a\t|b"},
+        {"[x\r\ny]", Qt::Key_Tab, Qt::NoModifier, "\t|"},  // no block indent
+        {"[ab]c", Qt::Key_X, Qt::NoModifier, "x|c"},
+        {"a|", Qt::Key_Space, Qt::NoModifier, "a |"},
+        {"|", Qt::Key_Backspace, Qt::NoModifier, "|"},
+        {"|", Qt::Key_Delete, Qt::NoModifier, "|"},
+    });
+}
+
+TEST_F(code_editor_test, a_change_made_inside_the_control_still_reaches_the_listeners) {
+    load(ed, "ab|");
+    changes = 0;
+    // As an assistive technology's text insertion does.
+    ed.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, "<");
+    EXPECT_EQ(ed.text(), "<ab");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(code_editor_test, typed_characters_count_in_bytes) {
+    key_typing(QString::fromUtf8("\xC3\xA9"), Qt::Key_Eacute);
+    EXPECT_EQ(ed.selection(), (text_range{2, 0}));
+    key_typing(QString::fromUtf8("\xF0\x9F\x98\x80"));  // outside the basic plane
+    EXPECT_EQ(marked(ed), "\xC3\xA9\xF0\x9F\x98\x80|");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(code_editor_test, ctrl_space_types_a_space_though_x11_gives_it_no_text) {
+    std::string pressed;
+    ed.add_key_press_handler([&](editor_char& c) { pressed = c.text; });
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::ControlModifier, QString());
+    QApplication::sendEvent(&ed, &press);
+    EXPECT_EQ(pressed, " ");
+    EXPECT_EQ(marked(ed), " |");
+}
+
+TEST_F(code_editor_test, input_method_text_goes_through_key_press) {
+    load(ed, "<|>");
+    changes = 0;
+    std::vector<std::string> log;
+    ed.add_key_down_handler([&](editor_key&) { log.push_back("down"); });
+    ed.add_key_press_handler([&](editor_char& c) { log.push_back("press " + c.text); });
+    ed.add_change_listener([&] { log.push_back("change " + marked(ed)); });
+
+    QInputMethodEvent composing(QString::fromUtf8("\xE3\x81\xAB"), {});
+    QApplication::sendEvent(&ed, &composing);
+    EXPECT_EQ(marked(ed), "<|>") << "text still being composed is no change";
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"));
+    QApplication::sendEvent(&ed, &commit);
+    EXPECT_EQ(log, (std::vector<std::string>{"press \xE6\x97\xA5\xE6\x9C\xAC", "change <\xE6\x97\xA5\xE6\x9C\xAC|>"}));
+}
+
+TEST_F(code_editor_test, key_codes_reach_the_handlers) {
+    std::vector<int> down;
+    std::vector<int> up;
+    ed.add_key_down_handler([&](editor_key& k) { down.push_back(k.key_code * 10 + k.shift); });
+    ed.add_key_up_handler([&](const editor_key& k) { up.push_back(k.key_code * 10 + k.shift); });
+    key(Qt::Key_Equal);
+    key(Qt::Key_C, Qt::ControlModifier);  // Ctrl goes down and up around the C, as on the keyboard
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(down, (std::vector<int>{1870, 172, 672, 161, 91}));
+    EXPECT_EQ(up, (std::vector<int>{1870, 672, 170, 91, 160}));
+}
+
+TEST_F(code_editor_test, editing_keys_of_the_control_are_off) {
+    QApplication::clipboard()->setText("PASTED");
+    const char* line = "one\r\ntw|o";  // the key leaves every text as it was
+    const key_case commands[] = {
+        {"ab|c", Qt::Key_V, Qt::ControlModifier, "ab|c"},  // paste
+        {"a[bc]", Qt::Key_X, Qt::ControlModifier, "a[bc]"},  // cut
+        {"a[bc]", Qt::Key_Insert, Qt::ShiftModifier, "a[bc]"},  // paste
+        {line, Qt::Key_D, Qt::ControlModifier, line},  // duplicate the line
+        {line, Qt::Key_L, Qt::ControlModifier, line},  // cut the line
+        {line, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier, line},  // delete the line
+        {line, Qt::Key_T, Qt::ControlModifier, line},  // swap lines
+        {"[ab]", Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier, "[ab]"},  // upper case
+        {"ab|", Qt::Key_Z, Qt::ControlModifier, "ab|"},  // undo
+        {"ab|", Qt::Key_Y, Qt::ControlModifier, "ab|"},  // redo
+        {"ab|", Qt::Key_Escape, Qt::NoModifier, "ab|"},  // cancel
+    };
+    for (const key_case& c : commands) {
+        load(ed, c.before);
+        key(Qt::Key_X);  // something for an undo to take back
+        load(ed, c.before);
+        changes = 0;
+        key(c.key, c.modifiers);
+        EXPECT_EQ(marked(ed), c.after);
+        EXPECT_EQ(changes, 0) << c.before;
+    }
+    EXPECT_EQ(ed.SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION), 0);
+    EXPECT_EQ(ed.SendScintilla(QsciScintillaBase::SCI_CANUNDO), 0);
+}
+
+TEST_F(code_editor_test, insert_key_does_not_switch_to_overtype) {
+    load(ed, "|ab");
+    key(Qt::Key_Insert);
+    key(Qt::Key_X);
+    EXPECT_EQ(marked(ed), "x|ab");
+}
+
+TEST_F(code_editor_test, navigation_and_selection_keys_stay) {
+    expect_keys({
+        {"a|\xC3\xA9z", Qt::Key_Right, Qt::NoModifier, "a\xC3\xA9|z"},
+        {"a|bc", Qt::Key_Right, Qt::ShiftModifier, "a[b]c"},
+        {"ab|c\r\nd", Qt::Key_End, Qt::ControlModifier, "abc\r\nd|"},
+        {"ab|c\r\nd", Qt::Key_Home, Qt::NoModifier, "|abc\r\nd"},
+        {"ab\r\nc|d", Qt::Key_Up, Qt::NoModifier, "a|b\r\ncd"},
+        {"a|b", Qt::Key_A, Qt::ControlModifier, "[ab]"},
+    });
+    load(ed, "|ab\r\ncd");
+    key(Qt::Key_B);
+    key(Qt::Key_Down);
+    EXPECT_EQ(marked(ed), "bab\r\nc|d") << "typing sets the column that Up and Down keep";
+}
+
+TEST_F(code_editor_test, typing_style_applies_to_the_next_typed_character_only_where_it_was_set) {
+    ed.set_rich_text({"x", {5}});
+    ed.set_selection({1, 0});
+    ed.set_selection_style(text_styles::tag(1));
+    key(Qt::Key_A);
+    key(Qt::Key_B);
+    EXPECT_EQ(ed.styles_in({0, 3}), (std::vector<style_number>{5, text_styles::tag(1), text_styles::tag(1)}));
+
+    ed.set_selection_style(text_styles::plain);
+    key(Qt::Key_Left);
+    key(Qt::Key_Right);
+    key(Qt::Key_C);
+    EXPECT_EQ(ed.style_at(3), text_styles::tag(1)) << "the caret moved: the typing style is gone";
+}
+
+TEST_F(code_editor_test, a_press_inside_the_selection_starts_no_drag) {
+    load(ed, "[hello] world");
+    int ups = 0;
+    ed.add_mouse_up_handler([&] {
+        ++ups;
+        EXPECT_EQ(ed.selection(), (text_range{2, 0})) << "mouse-up comes after the caret moved";
+    });
+    mouse(QEvent::MouseButtonPress, 2, Qt::LeftButton);
+    EXPECT_EQ(ed.selection(), (text_range{2, 0})) << "the text under the mouse is no longer selected";
+    mouse(QEvent::MouseButtonRelease, 2, Qt::LeftButton);
+    EXPECT_EQ(ups, 1);
+}
+
+// A rectangular selection would let a replacement edit several lines at once, past the
+// selection start and length that the undo records describe.
+TEST_F(code_editor_test, no_rectangular_selection_by_mouse_or_keys) {
+    load(ed, "|abc\r\nabc\r\nabc");
+    mouse(QEvent::MouseButtonPress, 1, Qt::LeftButton, Qt::ControlModifier);
+    mouse(QEvent::MouseMove, 12, Qt::NoButton, Qt::ControlModifier);
+    mouse(QEvent::MouseButtonRelease, 12, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(ed.SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE), 0);
+    EXPECT_EQ(ed.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1);
+
+    load(ed, "a|bc\r\nabc");
+    key(Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+    key(Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ed.SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE), 0);
+}
+
+TEST_F(code_editor_test, dropped_text_is_refused) {
+    load(ed, "ab|");
+    changes = 0;
+    QMimeData data;
+    data.setText("DROPPED");
+    QPointF at(5, 5);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ed.viewport(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ed.viewport(), &drop);
+    EXPECT_EQ(ed.text(), "ab");
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(code_editor_test, right_click_opens_no_menu) {
+    load(ed, "ab|");
+    bool menu_shown = false;
+    // A menu would run its own event loop; close it from there, so a fault fails instead of hanging.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menu_shown = true;
+            popup->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), ed.viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ed.viewport(), &event);
+    QApplication::processEvents();
+    EXPECT_FALSE(menu_shown);
+}
+
+TEST_F(code_editor_test, got_focus_reaches_its_handler) {
+    int focused = 0;
+    ed.add_got_focus_handler([&] { ++focused; });
+    ed.show();
+    ed.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed));
+    ed.setFocus();
+    QApplication::processEvents();
+    EXPECT_GE(focused, 1);
+}
+
+TEST_F(code_editor_test, first_visible_line_and_caret_point_follow_the_view) {
+    std::string lines;
+    for (int i = 0; i < 100; ++i) lines += "line " + std::to_string(i) + "\r\n";
+    ed.set_text(lines);
+    ed.set_first_visible_line(40);
+    EXPECT_EQ(ed.first_visible_line(), 40u);
+    EXPECT_EQ(ed.line_count(), 101u);
+
+    ed.set_selection({ed.line_start(41), 0});
+    QPoint first = ed.caret_point();
+    ed.set_selection({ed.line_start(43) + 3, 0});
+    QPoint later = ed.caret_point();
+    EXPECT_GT(later.y(), first.y());
+    EXPECT_GT(later.x(), first.x());
+
+    ed.set_text("short");
+    EXPECT_EQ(ed.first_visible_line(), 0u);
+}
+
+}  // namespace
+}  // namespace dravik
