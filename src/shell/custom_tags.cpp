@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "shared/xml_routines.h"
+
 namespace dravik {
 
 namespace {
@@ -15,7 +17,7 @@ std::string item_key(int n) { return "mnu_custom_" + std::to_string(n); }
 // The n-th entry, from 1, whose start is not empty; an empty node when there is none.
 pugi::xml_node listed_entry(const pugi::xml_document& file, int n) {
     int number = 0;
-    for (pugi::xml_node entry : file.first_child().children("customtag"))
+    for (pugi::xml_node entry : file.document_element().children("customtag"))
         if (!std::string_view(entry.attribute("start").value()).empty() && ++number == n) return entry;
     return {};
 }
@@ -28,16 +30,16 @@ custom_tags::~custom_tags() = default;
 void custom_tags::load_custom_tags_menu(const std::string& program_folder, menu_bar_model& SmartMenuXP3) {
     const std::string path = program_folder + custom_tags_file_name;
     auto file = std::make_unique<pugi::xml_document>();
-    if (pugi::xml_parse_result read = file->load_file(path.c_str()); !read)
-        throw custom_tags_error("The custom tags file could not be read: " + path + " (" + read.description() + ")");
-    for (pugi::xml_node entry : file->first_child().children("customtag"))
+    if (std::string error; !load_xml_file(*file, path, error))
+        throw custom_tags_error("The custom tags file could not be read: " + path + " (" + error + ")");
+    for (pugi::xml_node entry : file->document_element().children("customtag"))
         if (!entry.attribute("start"))
             throw custom_tags_error("A custom tag in " + path + " has no start tag.");
     custom_tags_xml = std::move(file);
 
     const int existing = SmartMenuXP3.count_under(menu_key);
     int n = 0;
-    for (pugi::xml_node entry : custom_tags_xml->first_child().children("customtag")) {
+    for (pugi::xml_node entry : custom_tags_xml->document_element().children("customtag")) {
         const std::string start = entry.attribute("start").value();
         if (start.empty()) continue;
         ++n;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "shared/xml_routines.h"
 #include "shell/whole_number.h"
 
 namespace dravik {
@@ -16,7 +17,7 @@ namespace {
 // compared as they are while iterating; no query is ever built from a caption.
 std::map<std::string, pugi::xml_node, std::less<>> entries_by_caption(const pugi::xml_document& file) {
     std::map<std::string, pugi::xml_node, std::less<>> entries;
-    for (pugi::xml_node entry : file.first_child().children("menuitem")) {
+    for (pugi::xml_node entry : file.document_element().children("menuitem")) {
         if (std::string_view(entry.attribute("parent").value()).empty()) continue;
         entries.emplace(entry.attribute("caption").value(), entry);
     }
@@ -33,7 +34,7 @@ std::optional<int> number_of(const pugi::xml_node& entry, const char* name) {
 
 void apply_menu_shortcuts(menu_bars& bars, const std::string& program_folder) {
     pugi::xml_document file;
-    if (!file.load_file((program_folder + shortcut_file_name).c_str())) return;
+    if (std::string error; !load_xml_file(file, program_folder + shortcut_file_name, error)) return;
     const auto entries = entries_by_caption(file);
 
     for (menu_bar_model* bar : bars.main_row()) {

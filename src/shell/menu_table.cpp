@@ -18,8 +18,6 @@ constexpr int ctrl_shift = shortcut_ctrl | shortcut_shift;
 constexpr int vk_left = 37;
 constexpr int vk_right = 39;
 
-// "Open Webpage from the Internet" is added before the last item of "External Preview",
-// which keeps the positions in the bar as they have always been.
 // SmartMenuXP1
 constexpr menu_table_entry bar1_items[] = {
     {"", "8mnufile", plain, "File"},
@@ -42,6 +40,8 @@ constexpr menu_table_entry bar1_items[] = {
     {"mnuexternalpreview", "mnuextsec3", plain, ""},
     {"mnuexternalpreview", "mnuextsec4", plain, ""},
     {"mnuexternalpreview", "mnuextsec5", plain, ""},
+    // Added before the last browser item, shown after the "External Preview" submenu: the
+    // positions in the bar stay as they have always been.
     {"8mnufile", "mnuopeninternet", plain, "Open Webpage from the Internet"},
     {"mnuexternalpreview", "mnuepeditbrowserlist", plain, "Add/Remove Browser to List"},
     {"8mnufile", "", separator, ""},

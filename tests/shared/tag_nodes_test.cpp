@@ -8,6 +8,7 @@
 #include "page_generator.h"
 #include "shared/tag_navigation.h"
 #include "shared/tag_recognition.h"
+#include "support/random_markup.h"
 
 namespace dravik {
 
@@ -102,10 +103,8 @@ TEST_F(tag_nodes, one_pass_equals_pair_by_pair_on_random_markup) {
     static constexpr std::string_view pieces[] = {"<b>", "</b>", "<B ", "<br>", "<body>", "</body>", "<p>", "</P>",
                                                   "<pre>", "</pre", "<", ">", "x", " ", "\r\n", "=", "<!-- ", "</"};
     std::mt19937 random(7);
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
     for (int round = 0; round < 300; ++round) {
-        std::string text;
-        for (int i = 0; i < 40; ++i) text += pieces[pick(random)];
+        std::string text = testing::random_markup(random, 160, pieces);
         memory_editor ed(text);
         ASSERT_EQ(build_tag_node_list(ed, *dictionary), pair_by_pair(ed, *dictionary)) << text;
     }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_prompts.h"
+#include "shell/dispatch_parts.h"
 #include "shell/menu_table.h"
 #include "support/temp_folder.h"
 
@@ -11,14 +11,8 @@ namespace {
 
 using bar = menu_bar_id;
 
-tag_dictionary builtin_tags() {
-    tag_dictionary tags;
-    tags.fill_builtin_tags();
-    return tags;
-}
-
 TEST(decode_menu_key, keys_name_commands_or_are_decoded_by_the_rules_of_their_bar) {
-    const tag_dictionary tags = builtin_tags();
+    const auto tags = make_builtin_tag_dictionary();
     struct decode_case {
         bar on;
         const char* key;
@@ -48,11 +42,11 @@ TEST(decode_menu_key, keys_name_commands_or_are_decoded_by_the_rules_of_their_ba
         {bar::smlivearea, "mnufontsize3", menu_command{"mnufontsize3_click"}},
     };
     for (const decode_case& c : cases)
-        EXPECT_EQ(decode_menu_key(c.on, c.key, tags), c.expected) << c.key << " on bar " << static_cast<int>(c.on);
+        EXPECT_EQ(decode_menu_key(c.on, c.key, *tags), c.expected) << c.key << " on bar " << static_cast<int>(c.on);
 }
 
 TEST(decode_menu_key, numbers_that_do_not_convert_and_names_that_are_no_tags_are_errors) {
-    const tag_dictionary tags = builtin_tags();
+    const auto tags = make_builtin_tag_dictionary();
     const std::pair<bar, const char*> cases[] = {
         {bar::SmartMenuXP2, "8mnufontsize"},          // headers carry the search text but no number
         {bar::SmartMenuXP2, "8mnufontlist"},
@@ -64,21 +58,15 @@ TEST(decode_menu_key, numbers_that_do_not_convert_and_names_that_are_no_tags_are
         {bar::SmartMenuXP2, "mnutags_obj_nosuchtag"},
         {bar::SmartMenuXP2, "mnutags_"},
     };
-    for (auto [on, key] : cases) EXPECT_THROW(decode_menu_key(on, key, tags), menu_key_error) << key;
+    for (auto [on, key] : cases) EXPECT_THROW(decode_menu_key(on, key, *tags), menu_key_error) << key;
 }
 
-struct dispatch : ::testing::Test {
+struct dispatch : ::testing::Test, testing::dispatch_parts {
     testing::temp_folder folder;
-    menu_bars bars;
-    tag_dictionary tags = builtin_tags();
-    command_registry commands;
-    custom_tags custom;
-    menu_font_choice font_choice;
-    scripted_prompts prompts;
     std::vector<std::string> events;
-    menu_dispatcher dispatcher{bars, {commands, tags, custom, font_choice, prompts, [this](const html_wrap& wrap) {
-                                          events.push_back(wrap.caption + "|" + wrap.opening + "|" + wrap.closing);
-                                      }}};
+    menu_dispatcher dispatcher{bars, services([this](const html_wrap& wrap) {
+                                   events.push_back(wrap.caption + "|" + wrap.opening + "|" + wrap.closing);
+                               })};
 
     void SetUp() override {
         build_menus(bars, folder.path());

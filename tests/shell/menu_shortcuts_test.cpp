@@ -21,8 +21,9 @@ struct built_menus : ::testing::Test {
     testing::temp_folder folder;
     menu_bars bars;
 
+    // A declaration before the root, as a hand-edited file may have, is passed over.
     void write_shortcut_file(const std::string& entries) {
-        folder.write(shortcut_file_name, "<Menu1>\n" + entries + "</Menu1>\n");
+        folder.write(shortcut_file_name, "<?xml version=\"1.0\"?>\r\n<Menu1>\r\n" + entries + "</Menu1>\r\n");
     }
     void build() { build_menus(bars, folder.path()); }
     shortcut_of_item shortcut(menu_bar_model& bar, const std::string& key) {

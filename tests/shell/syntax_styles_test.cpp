@@ -33,10 +33,9 @@ std::string style_file(const std::vector<group>& groups) {
 
 struct syntax_styles_fixture : ::testing::Test {
     testing::temp_folder dir;
-    tag_dictionary dictionary;
+    std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();
+    const tag_dictionary& dictionary = *tags;
     syntax_style_tables styles;
-
-    syntax_styles_fixture() { dictionary.fill_builtin_tags(); }
 
     load_report load(const std::vector<group>& groups) {
         return load_syntax_coloring(dir.write("html_syntax_coloring.xml", style_file(groups)), dictionary, styles);
@@ -146,8 +145,8 @@ TEST(syntax_styles, the_shipped_file_has_the_fifteen_groups_and_only_known_tags)
     ASSERT_TRUE(doc.load_file(path.c_str()));
     ASSERT_EQ(doc.first_child(), doc.document_element()) << "the root element must come first";
 
-    tag_dictionary dictionary;
-    dictionary.fill_builtin_tags();
+    const std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();
+    const tag_dictionary& dictionary = *tags;
     std::vector<std::string> types;
     for (pugi::xml_node el : doc.document_element().children("el")) {
         types.emplace_back(el.child_value("type"));

@@ -22,12 +22,12 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
       program_folder_(std::move(program_folder)),
       prompts_(prompts),
       settings_(settings),
+      tags_(make_builtin_tag_dictionary()),
       // The tag items insert into the document being edited, which the document editor supplies.
-      dispatcher_(bars_, {commands_, tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
+      dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
       live_area_bar_(new QMenuBar(this)) {
     setWindowTitle(QString::fromUtf8(main_window_caption));
     resize(805, 561);  // 12075 × 8415 twips
-    tags_.fill_builtin_tags();
     live_area_bar_->hide();
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
 
@@ -71,7 +71,7 @@ double main_window::get_screen_scale_factor() const {
 }
 
 void main_window::load_syntax_coloring() {
-    report(dravik::load_syntax_coloring(program_folder_ + "configuration/html_syntax_coloring.xml", tags_,
+    report(dravik::load_syntax_coloring(program_folder_ + "configuration/html_syntax_coloring.xml", *tags_,
                                         syntax_styles_));
 }
 

@@ -64,7 +64,7 @@ private:
     std::string program_folder_;
     dravik::prompts& prompts_;
     settings_store& settings_;
-    tag_dictionary tags_;
+    std::unique_ptr<tag_dictionary> tags_;
     menu_bars bars_;
     command_registry commands_;
     custom_tags custom_tags_;

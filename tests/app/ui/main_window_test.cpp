@@ -57,8 +57,9 @@ TEST_F(main_window_fixture, every_item_with_an_image_key_has_an_icon) {
             EXPECT_FALSE(view.icon_at(position).isNull()) << item.key << " " << item.image;
             EXPECT_FALSE(view.icon_at(position).pixmap(16, 16).isNull()) << item.key << " " << item.image;
             // A Qt menu bar shows a top-level menu's icon instead of its caption.
-            if (view.model().parent_position(position) >= 0)
+            if (view.model().parent_position(position) >= 0) {
                 EXPECT_FALSE(view.action_at(position)->icon().isNull()) << item.key;
+            }
         }
     }
     EXPECT_EQ(pictured, 131);
