@@ -18,7 +18,7 @@ namespace dravik::testing {
 inline const std::map<char, std::string>& style_letters() {
     static const std::map<char, std::string> letters = {
         {'a', "a"}, {'b', "b"}, {'c', "!--"}, {'d', "td"}, {'e', "!--#template#editable#"},
-        {'p', "p"}, {'s', "script"}, {'t', "table"},
+        {'p', "p"}, {'r', "!--#template#repeat_entry#"}, {'s', "script"}, {'t', "table"},
     };
     return letters;
 }

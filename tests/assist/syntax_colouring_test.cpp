@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         range_case{"comment_without_a_blank_stays_plain", "<!--note-->", 0, -1, "..........."},
         range_case{"template_region_marker_with_its_value", "<!--#template#editable# name=\"x\" -->", 0, -1,
                    "eeeeeeeeeeeeeeeeeeeeeeeeeeeee===eeee"},
+        range_case{"longest_name_in_the_dictionary", "<!--#template#repeat_entry#>", 0, -1,
+                   "rrrrrrrrrrrrrrrrrrrrrrrrrrrr"},
         range_case{"tag_in_a_script_string", "<script>document.write('<b>')</script>", 0, -1,
                    "ssssssss................bbb..sssssssss"},
         range_case{"tag_inside_a_value_paints_over_it", "<a title=\"<b>\">", 0, -1, "aaaaaaaaa=bbb.."},
