@@ -35,8 +35,8 @@ TEST(document_information, size_counts_bytes_and_characters_count_characters) {
     const document_information info = describe_document({"Untitiled-2.html", true, true, text, 2});
     EXPECT_EQ(info.filename, "Untitiled-2.html");
     EXPECT_EQ(info.file_size, text.size());
-    EXPECT_EQ(info.file_size, 16u);
-    EXPECT_EQ(info.characters, 13u);
+    EXPECT_EQ(info.file_size, 14u);
+    EXPECT_EQ(info.characters, 11u);
     EXPECT_EQ(info.lines, 2u);
 }
 

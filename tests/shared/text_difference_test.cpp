@@ -9,7 +9,7 @@
 namespace dravik {
 namespace {
 
-std::string apply(std::string_view before, const text_change& change) {
+std::string applied(std::string_view before, const text_change& change) {
     std::string out(before);
     return out.replace(change.start, change.removed.size(), change.inserted);
 }
@@ -41,7 +41,7 @@ TEST(text_difference, finds_the_one_changed_run) {
         SCOPED_TRACE(c.name);
         const text_change change = change_between(c.before, c.after);
         EXPECT_EQ(change, c.expected);
-        EXPECT_EQ(apply(c.before, change), c.after);
+        EXPECT_EQ(applied(c.before, change), c.after);
     }
 }
 
@@ -64,7 +64,7 @@ TEST(text_difference, random_edits_of_utf8_text_are_found_whole) {
         after.replace(from, to - from, pick(static_cast<int>(random() % 3)));
 
         const text_change change = change_between(before, after);
-        ASSERT_EQ(apply(before, change), after) << before << " -> " << after;
+        ASSERT_EQ(applied(before, change), after) << before << " -> " << after;
         EXPECT_TRUE(utf8_valid(change.removed)) << before << " -> " << after;
         EXPECT_TRUE(utf8_valid(change.inserted)) << before << " -> " << after;
     }

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "editor/ui/document_area.h"
+#include "editor/ui/file_commands.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -54,6 +55,9 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     twips_rect editing = places.editbox;
     editing.height = places.ebtab.bottom() - editing.top;
     document_area_->setGeometry(on_surface(editing));
+    file_commands_ = std::make_unique<file_commands>(
+        *this, document_area_->documents(), document_area_->editor(), editdialog_, prompts_, program_folder_,
+        [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; }, commands_);
     document_area_->documents().new_untitled_document();
 }
 
@@ -91,6 +95,11 @@ void main_window::load_editor_preferences() {
 }
 
 void main_window::closeEvent(QCloseEvent* event) {
+    // The exit dialog comes before anything is torn down, so that it can still stop the exit.
+    if (!file_commands_->confirm_exit()) {
+        event->ignore();
+        return;
+    }
     save_recent_files(bars_.SmartMenuXP1, settings_);
     settings_.sync();
     event->accept();

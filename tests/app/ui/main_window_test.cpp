@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "editor/ui/document_area.h"
@@ -77,6 +79,37 @@ TEST_F(main_window_fixture, starts_with_the_untitled_document_and_its_commands) 
     for (const char* name : {"mnunew_click", "mnuclose_click", "mnucloseall_click", "mnuundo1_click", "mnuundo8_click",
                              "mnuredo_click", "mddnuundo_click"})
         EXPECT_TRUE(window.commands().contains(name)) << name;
+}
+
+// Once the exit dialog runs, presses its button `name`, or its close box for "".
+void answer_exit_dialog(const char* name) {
+    QTimer::singleShot(0, [name] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->objectName(), QStringLiteral("frm_exit"));
+        if (*name)
+            dialog->findChild<QPushButton*>(QString::fromUtf8(name))->click();
+        else
+            dialog->close();
+    });
+}
+
+TEST_F(main_window_fixture, closing_asks_through_the_exit_dialog_which_can_keep_the_program_open) {
+    for (const char* name : {"mnuopen_click", "mnusave_click", "mnusaveas_click", "mnusaveall_click",
+                             "mnuopeninternet_click", "mnufile_fileinfo_click", "mnuprintcode_click", "mnufileexit_click"})
+        EXPECT_TRUE(window.commands().contains(name)) << name;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    answer_exit_dialog("");
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.documents_area().documents().code_window_col().size(), 1u);
+
+    answer_exit_dialog("cmd_exitnosave");
+    window.commands().run("mnufileexit_click");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(main_window_fixture, holds_every_toolbar_page_and_button_with_its_tooltip_and_picture) {
