@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace dravik {
 
 namespace {
@@ -19,10 +22,6 @@ QLineEdit* read_only_box(QWidget* parent, const char* name) {
     return made;
 }
 
-void add_row(QFormLayout& form, const char* label, QWidget* field) {
-    form.addRow(new QLabel(QString::fromUtf8(label)), field);
-}
-
 }  // namespace
 
 frm_doc_info::frm_doc_info(QWidget* parent, const dialog_look& look) : QWidget(parent, Qt::Tool) {
@@ -30,25 +29,35 @@ frm_doc_info::frm_doc_info(QWidget* parent, const dialog_look& look) : QWidget(p
     setWindowTitle(QStringLiteral("Document Information"));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    std::vector<QLabel*> captions;
+    const auto add_row = [&captions](QFormLayout& form, const char* caption, QWidget* owner, auto* field) {
+        captions.push_back(new QLabel(QString::fromUtf8(caption), owner));
+        form.addRow(captions.back(), field);
+    };
     auto* document = new QFormLayout;
-    add_row(*document, "Filename:", read_only_box(this, "txt_filename"));
-    add_row(*document, "Status:", read_only_box(this, "txt_status"));
-    add_row(*document, "Site:", read_only_box(this, "txt_site"));
-    add_row(*document, "Site root folder:", read_only_box(this, "txt_siteroot"));
+    add_row(*document, "Filename:", this, read_only_box(this, "txt_filename"));
+    add_row(*document, "Status:", this, read_only_box(this, "txt_status"));
+    add_row(*document, "Site:", this, read_only_box(this, "txt_site"));
+    add_row(*document, "Site root folder:", this, read_only_box(this, "txt_siteroot"));
 
     auto* file_frame = new QGroupBox(QStringLiteral("File"), this);
     auto* file = new QFormLayout(file_frame);
     auto* size_row = new QHBoxLayout;
     size_row->addWidget(read_only_box(file_frame, "txt_filesize"), 1);
     size_row->addWidget(new QLabel(QStringLiteral("bytes"), file_frame));
-    file->addRow(new QLabel(QStringLiteral("File size:"), file_frame), size_row);
-    add_row(*file, "Last modified:", read_only_box(file_frame, "txt_lastmod_date"));
-    add_row(*file, "Created on:", read_only_box(file_frame, "txt_creation_date"));
-    add_row(*file, "Last accessed:", read_only_box(file_frame, "txt_lastac_date"));
+    add_row(*file, "File size:", file_frame, size_row);
+    add_row(*file, "Last modified:", file_frame, read_only_box(file_frame, "txt_lastmod_date"));
+    add_row(*file, "Created on:", file_frame, read_only_box(file_frame, "txt_creation_date"));
+    add_row(*file, "Last accessed:", file_frame, read_only_box(file_frame, "txt_lastac_date"));
 
     auto* counts = new QFormLayout;
-    add_row(*counts, "Lines:", read_only_box(this, "txt_lines"));
-    add_row(*counts, "Characters:", read_only_box(this, "txt_chars"));
+    add_row(*counts, "Lines:", this, read_only_box(this, "txt_lines"));
+    add_row(*counts, "Characters:", this, read_only_box(this, "txt_chars"));
+
+    // The boxes line up, whatever the width of the captions in the style's font.
+    int caption_width = 0;
+    for (const QLabel* caption : captions) caption_width = std::max(caption_width, caption->sizeHint().width());
+    for (QLabel* caption : captions) caption->setMinimumWidth(caption_width);
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("cmd_close"));

@@ -15,8 +15,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
     auto* made = new QPushButton(QString::fromUtf8(caption), parent);
     made->setObjectName(QString::fromUtf8(name));
     made->setAutoDefault(false);
-    // 1575 twips, or the caption's width where the style's font needs more.
-    made->setMinimumWidth(std::max(105, made->sizeHint().width()));
     return made;
 }
 
@@ -30,8 +28,12 @@ frm_exit::frm_exit(QWidget* parent, const std::vector<exit_choice>& choices, sav
     setWindowTitle(QStringLiteral("Save changes to ?"));
     lst_files_to_save_->setObjectName(QStringLiteral("lst_files_to_save"));
     lst_files_to_save_->setMinimumSize(361, 199);  // 5415 x 2985 twips
+    // A long path keeps its start and its file name in sight; the whole of it is in the tip.
+    lst_files_to_save_->setTextElideMode(Qt::ElideMiddle);
+    lst_files_to_save_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const exit_choice& choice : choices) {
         auto* item = new QListWidgetItem(QString::fromUtf8(choice.filename), lst_files_to_save_);
+        item->setToolTip(item->text());
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(choice.ticked ? Qt::Checked : Qt::Unchecked);
     }
@@ -41,6 +43,10 @@ frm_exit::frm_exit(QWidget* parent, const std::vector<exit_choice>& choices, sav
     QPushButton* exit_no_save = button(this, "cmd_exitnosave", "Exit Without Saving");
     QPushButton* ok = button(this, "cmd_ok", "OK");
     ok->setDefault(true);
+    // One width for all four: 1575 twips, or the widest caption where the font needs more.
+    int width = 105;
+    for (const QPushButton* each : {uncheck_all, check_all, exit_no_save, ok}) width = std::max(width, each->sizeHint().width());
+    for (QPushButton* each : {uncheck_all, check_all, exit_no_save, ok}) each->setFixedWidth(width);
     connect(uncheck_all, &QPushButton::clicked, this, [this] { tick_all(false); });
     connect(check_all, &QPushButton::clicked, this, [this] { tick_all(true); });
     connect(exit_no_save, &QPushButton::clicked, this, [this] { exit_without_saving(); });
