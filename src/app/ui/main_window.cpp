@@ -41,6 +41,12 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
 
     load_menus();
     document_area_ = new document_area(surface_, bars_, prompts_, program_folder_, commands_);
+    document_hooks& document_events = document_area_->documents().hooks();
+    document_events.set_editing_controls = [show_editor = document_events.set_editing_controls, this](bool on) {
+        show_editor(on);
+        surface_->tabs().setEnabled(on);
+    };
+    document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     load_editor_preferences();

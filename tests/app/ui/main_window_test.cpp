@@ -18,6 +18,7 @@
 #include "shell/toolbar_buttons.h"
 #include "shell/ui/insert_toolbar.h"
 #include "shell/ui/main_surface.h"
+#include "shell/ui/view_tabs.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -79,6 +80,26 @@ TEST_F(main_window_fixture, starts_with_the_untitled_document_and_its_commands) 
     for (const char* name : {"mnunew_click", "mnuclose_click", "mnucloseall_click", "mnuundo1_click", "mnuundo8_click",
                              "mnuredo_click", "mddnuundo_click"})
         EXPECT_TRUE(window.commands().contains(name)) << name;
+}
+
+TEST_F(main_window_fixture, a_closed_saved_document_heads_the_recent_files) {
+    clscodewindow& shown = *window.documents_area().documents().shown_document();
+    shown.FILENAME = "/site/index.html";
+    shown.new_doc = false;
+    shown.modified_without_save = false;
+    window.commands().run("mnuclose_click");
+    const menu_item& first = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnurecf1"));
+    EXPECT_EQ(first.caption, "/site/index.html");
+    EXPECT_TRUE(first.visible);
+}
+
+TEST_F(main_window_fixture, without_a_document_the_editor_is_hidden_and_the_view_tabs_disabled) {
+    window.show();
+    prompts.answer_message(message_answer::no);
+    window.commands().run("mnuclose_click");
+    EXPECT_FALSE(window.documents_area().editor().isVisible());
+    EXPECT_FALSE(window.surface().tabs().isEnabled());
+    EXPECT_FALSE(window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("8mnuedit")).enabled);
 }
 
 // Once the exit dialog runs, presses its button `name`, or its close box for "".
