@@ -11,9 +11,9 @@
 namespace dravik {
 
 struct document_hooks {
-    // Colours the lines the editor shows; colours the range [start, start + length) of the text.
+    // Colours the lines the editor shows; colours the bytes [first, last) of the text afresh.
     std::function<void()> colorize_visible = [] {};
-    std::function<void(std::size_t start, std::size_t length)> set_color_syntax_range = [](std::size_t, std::size_t) {};
+    std::function<void(std::size_t first, std::size_t last)> set_color_syntax_range = [](std::size_t, std::size_t) {};
     // Brings the automatic dates of the shown text up to date, as every save does first.
     std::function<void()> calculate_autodate = [] {};
     // Rebuild the bookmark items and repaint the gutter for the shown document.

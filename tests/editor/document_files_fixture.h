@@ -16,15 +16,13 @@ namespace dravik::testing {
 struct document_files_fixture : document_fixture {
     common_file_dialog editdialog{ui};
     std::unique_ptr<document_files> files;
-    std::vector<std::pair<std::size_t, std::size_t>> coloured;  // ranges coloured whole
+    std::vector<std::pair<std::size_t, std::size_t>> coloured;  // [first, last) of each range coloured afresh
     int visible_colourings = 0;
     int date_refreshes = 0;
 
     void SetUp() override {
         document_fixture::SetUp();
-        hooks.set_color_syntax_range = [this](std::size_t start, std::size_t length) {
-            coloured.emplace_back(start, length);
-        };
+        hooks.set_color_syntax_range = [this](std::size_t first, std::size_t last) { coloured.emplace_back(first, last); };
         hooks.colorize_visible = [this] { ++visible_colourings; };
         hooks.calculate_autodate = [this] { ++date_refreshes; };
     }

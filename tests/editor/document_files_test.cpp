@@ -323,6 +323,11 @@ TEST_F(files_test, a_cancelled_or_failed_template_save_inserts_no_banner) {
     files->save_document_as_template();
     ui.answer_save(folder.file("none/t.dvkt")).answer_message(message_answer::ok);
     files->save_document_as_template();
+    const std::string existing = folder.write("existing.dvkt", "a template of before");
+    ui.answer_save(existing).answer_message(message_answer::no);
+    files->save_document_as_template();
+    EXPECT_EQ(ui.asked().back().text, existing + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(read_file_bytes(existing), "a template of before");
     EXPECT_EQ(shown_text(), before);
     EXPECT_EQ(tabs.captions(), std::vector<std::string>{"Untitiled-1.html"});
 }
