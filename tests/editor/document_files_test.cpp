@@ -21,13 +21,6 @@ using files_test = testing::document_files_fixture;
 using testing::read_file_bytes;
 using namespace std::string_literals;
 
-std::size_t count_of(std::string_view text, std::string_view needle) {
-    std::size_t count = 0;
-    for (std::size_t at = ascii_ifind(text, needle); at != std::string_view::npos; at = ascii_ifind(text, needle, at + 1))
-        ++count;
-    return count;
-}
-
 // --- Open
 
 TEST_F(files_test, open_makes_every_line_end_cr_lf_and_shows_the_file_in_a_tab_of_its_own) {
@@ -293,8 +286,8 @@ TEST_F(files_test, a_template_is_written_without_the_banner_that_the_text_then_g
 
     EXPECT_EQ(ui.asked().back().detail, template_file_filter);
     EXPECT_EQ(read_file_bytes(templ), page + "\r\n");
-    const std::string banner = credit_banner_markup(folder.path());
-    EXPECT_EQ(shown_text(), "<html><body>x</body>" + banner + "</html>\r\n");
+    const std::string with_banner = "<html><body>x</body>" + credit_banner_markup(folder.path()) + "</html>\r\n";
+    EXPECT_EQ(shown_text(), with_banner);
     EXPECT_EQ(tabs.captions().back(), "mine.dvkt");
     EXPECT_EQ(record(2).FILENAME, folder.file("page.html"));
     EXPECT_FALSE(record(2).new_doc);
@@ -304,7 +297,7 @@ TEST_F(files_test, a_template_is_written_without_the_banner_that_the_text_then_g
 
     ui.answer_save(folder.file("again.dvkt"));
     files->save_document_as_template();
-    EXPECT_EQ(count_of(shown_text(), banner), 1u);
+    EXPECT_EQ(shown_text(), with_banner);
 }
 
 TEST_F(files_test, a_banner_in_other_letter_case_is_not_added_again) {
