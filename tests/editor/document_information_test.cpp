@@ -53,8 +53,9 @@ TEST(document_information, a_document_with_a_file_shows_the_file_dates) {
     EXPECT_EQ(info.dates->last_accessed.toSecsSinceEpoch(), 981173106);
     EXPECT_EQ(info.dates->last_modified.toSecsSinceEpoch(), 1015218367);
     // Not every file system keeps a creation date; when it does, the file was made just now.
-    if (info.dates->created.isValid())
+    if (info.dates->created.isValid()) {
         EXPECT_LE(std::abs(info.dates->created.secsTo(QDateTime::currentDateTime())), 600);
+    }
 }
 
 TEST(document_information, a_document_without_a_file_on_disk_has_no_dates) {
