@@ -86,7 +86,6 @@ bool document_files::open_path(const std::string& path) {
         return false;
     }
     const std::string text = with_opened_line_ends(read.bytes);
-    read.bytes.clear();
     clscodewindow record;
     record.FILENAME = path;
     record.pagetitle = get_title_from_html(text);

@@ -31,9 +31,7 @@ file_commands::file_commands(QWidget& window, open_documents& documents, code_ed
     commands.add("mnufileexit_click", [this] { window_.close(); });
 }
 
-file_commands::~file_commands() {
-    if (info_) delete info_.data();
-}
+file_commands::~file_commands() = default;
 
 frm_doc_info* file_commands::document_info_window() const { return info_.data(); }
 
