@@ -94,8 +94,6 @@ public:
     void set_doc_has_file(int slot, bool has_file);
 
 private:
-    class quiet_change;
-
     void store_state(clscodewindow& record);
     // Puts a new document's text into the editor, storing the one shown before.
     void start_document(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include "editor/ui/document_area.h"
 #include "editor/ui/file_commands.h"
+#include "platform/ui/code_editor.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -47,6 +48,12 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
         surface_->tabs().setEnabled(on);
     };
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
+    colouring_ = std::make_unique<syntax_colouring>(document_area_->editor(), *tags_, syntax_styles_,
+                                                    suppress_editor_events_);
+    document_events.colorize_visible = [this] { colouring_->colorize_visible(); };
+    document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
+        colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
+    };
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     load_editor_preferences();
