@@ -145,6 +145,18 @@ TEST_F(main_window_fixture, closing_asks_through_the_exit_dialog_which_can_keep_
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+TEST_F(main_window_fixture, an_opened_file_is_coloured_to_its_end_and_not_marked_modified) {
+    std::string page = "<html><body>\r\n";
+    for (int i = 0; i < 5000; ++i) page += "a line of plain text\r\n";
+    page += "<b>bold</b></body></html>";
+    prompts.answer_open(folder.write("long.html", page));
+    window.commands().run("mnuopen_click");
+    const code_editor& ed = window.documents_area().editor();
+    ASSERT_EQ(ed.text(), page);
+    EXPECT_NE(ed.style_at(page.rfind("<b>") + 1), text_styles::plain) << "beyond the visible lines too";
+    EXPECT_FALSE(window.documents_area().documents().shown_document()->modified_without_save);
+}
+
 TEST_F(main_window_fixture, holds_every_toolbar_page_and_button_with_its_tooltip_and_picture) {
     window.show();
     QTabWidget* strip = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
