@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "editor/ui/document_area.h"
+#include "editor/ui/file_commands.h"
 #include "platform/ui/code_editor.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
@@ -50,6 +51,9 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     colouring_ = std::make_unique<syntax_colouring>(document_area_->editor(), *tags_, syntax_styles_,
                                                     suppress_editor_events_);
     document_events.colorize_visible = [this] { colouring_->colorize_visible(); };
+    document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
+        colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
+    };
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     load_editor_preferences();
@@ -64,6 +68,9 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     twips_rect editing = places.editbox;
     editing.height = places.ebtab.bottom() - editing.top;
     document_area_->setGeometry(on_surface(editing));
+    file_commands_ = std::make_unique<file_commands>(
+        *this, document_area_->documents(), document_area_->editor(), editdialog_, prompts_, program_folder_,
+        [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; }, commands_);
     document_area_->documents().new_untitled_document();
 }
 
@@ -101,6 +108,11 @@ void main_window::load_editor_preferences() {
 }
 
 void main_window::closeEvent(QCloseEvent* event) {
+    // The exit dialog comes before anything is torn down, so that it can still stop the exit.
+    if (!file_commands_->confirm_exit()) {
+        event->ignore();
+        return;
+    }
     save_recent_files(bars_.SmartMenuXP1, settings_);
     settings_.sync();
     event->accept();

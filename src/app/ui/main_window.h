@@ -9,6 +9,7 @@
 #include "assist/syntax_colouring.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
+#include "shared/common_file_dialog.h"
 #include "shared/tag_dictionary.h"
 #include "shell/command_registry.h"
 #include "shell/custom_tags.h"
@@ -24,6 +25,7 @@ class QMenuBar;
 namespace dravik {
 
 class document_area;
+class file_commands;
 class main_surface;
 
 // The main window's caption.
@@ -42,6 +44,9 @@ public:
     menu_bar_views& menu_views() { return *menu_views_; }
     QMenuBar& live_area_bar() { return *live_area_bar_; }
     document_area& documents_area() { return *document_area_; }
+    file_commands& file_menu() { return *file_commands_; }
+    // The one file dialog of the main window (`editdialog`).
+    common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
     const editor_preferences& preferences() const { return preferences_; }
     const syntax_style_tables& syntax_styles() const { return syntax_styles_; }
@@ -78,6 +83,8 @@ private:
     QMenuBar* live_area_bar_;
     std::unique_ptr<menu_bar_views> menu_views_;
     document_area* document_area_ = nullptr;
+    common_file_dialog editdialog_{prompts_};
+    std::unique_ptr<file_commands> file_commands_;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
     bool suppress_editor_events_ = false;
