@@ -1,6 +1,8 @@
 #include "app/ui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -13,6 +15,7 @@
 #include "shared/ui/customize_form.h"
 #include "shared/ui/mouse_over.h"
 #include "shell/recent_files.h"
+#include "shell/scratch_folder.h"
 #include "shell/ui/design_geometry.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
@@ -76,6 +79,11 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
 
 main_window::~main_window() = default;
 
+void main_window::show_after_start_up() {
+    showMaximized();
+    if (document_area_->isVisible()) document_area_->editor().setFocus();
+}
+
 // A bad data file costs its own menu items, never the window.
 void main_window::load_menus() {
     build_menus(bars_, program_folder_);
@@ -113,9 +121,13 @@ void main_window::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    document_area_->documents().close_all_documents(true);
     save_recent_files(bars_.SmartMenuXP1, settings_);
     settings_.sync();
+    empty_scratch_folder(program_folder_ + "tabledesigner/temp/");
     event->accept();
+    // Tool windows left open (document information and the like) must not keep the program alive.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void main_window::run_command(const std::string& name) {

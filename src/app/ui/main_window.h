@@ -54,6 +54,9 @@ public:
     syntax_colouring& colouring() { return *colouring_; }
     const external_browser_table& external_browser_paths() const { return external_browser_paths_; }
 
+    // Shows the window maximised with the code editor focused: the last step of start-up.
+    void show_after_start_up();
+
     // The factor for the screen the window stands on.
     double get_screen_scale_factor() const;
 
