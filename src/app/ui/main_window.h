@@ -22,6 +22,7 @@ class QMenuBar;
 
 namespace dravik {
 
+class code_snippets;
 class document_area;
 class main_surface;
 
@@ -75,6 +76,7 @@ private:
     QMenuBar* live_area_bar_;
     std::unique_ptr<menu_bar_views> menu_views_;
     document_area* document_area_ = nullptr;
+    code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
     external_browser_table external_browser_paths_;

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -156,15 +155,15 @@ void frm_code_snippet::show_names() {
 }
 
 void frm_code_snippet::show_snippet() {
-    rtb_code_->setPlainText(QString::fromStdString(snippet_text_for_box(model_.code())));
-    rtb_code_->document()->setModified(false);
+    shown_code_ = QString::fromStdString(snippet_text_for_box(model_.code()));
+    rtb_code_->setPlainText(shown_code_);
     txt_name_->setText(QString::fromStdString(model_.name()));
 }
 
 void frm_code_snippet::take_boxes() {
     // Untouched text keeps the bytes it was read with, line ends and all, even bytes that are not
     // valid UTF-8.
-    if (rtb_code_->document()->isModified())
+    if (rtb_code_->toPlainText() != shown_code_)
         model_.set_code(snippet_text_for_file(rtb_code_->toPlainText().toStdString()));
     const QString shown = QString::fromStdString(model_.name());
     if (txt_name_->text() != shown) model_.set_name(txt_name_->text().toStdString());

@@ -52,6 +52,7 @@ private:
     QPushButton* cmd_save_;
     QPushButton* cmd_remove_;
     QPushButton* cmd_close_;
+    QString shown_code_;  // the code box's text as last shown from the model
 };
 
 }  // namespace dravik
