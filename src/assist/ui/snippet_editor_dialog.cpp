@@ -1,6 +1,7 @@
 #include "assist/ui/snippet_editor_dialog.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -95,11 +96,14 @@ bool frm_code_snippet::eventFilter(QObject* watched, QEvent* event) {
         is_refused_name_key(*static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == txt_name_ && event->type() == QEvent::FocusOut) {
-        // Judged once the focus has arrived: a button does its own checking (Save) or needs no
-        // valid name (New, Remove, Close), and leaving the window is no leaving of the box.
-        QTimer::singleShot(0, this, [this] {
+        // Judged once the focus has arrived. A button clicked with the mouse does its own checking
+        // (Save) or needs no valid name (New, Remove, Close), so its click is not spoilt by a
+        // warning in between; leaving the window is no leaving of the box.
+        const bool clicked = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        QTimer::singleShot(0, this, [this, clicked] {
             QWidget* now = focusWidget();
-            if (!isVisible() || !isActiveWindow() || now == txt_name_ || qobject_cast<QAbstractButton*>(now))
+            if (!isVisible() || !isActiveWindow() || now == txt_name_ ||
+                (clicked && qobject_cast<QAbstractButton*>(now)))
                 return;
             txt_name_Validate();
         });

@@ -103,10 +103,17 @@ TEST_F(snippet_editor_window, leaving_a_name_with_a_backslash_warns_and_keeps_th
     EXPECT_EQ(prompts.asked().size(), 1u);
     EXPECT_TRUE(dialog->txt_name().hasFocus());
 
-    // A button needs no check of its own on the way: Close just closes.
+    // Tab to the next control is refused the same way.
+    prompts.answer_message(message_answer::ok);
+    QTest::keyClick(&dialog->txt_name(), Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(prompts.asked().size(), 2u);
+    EXPECT_TRUE(dialog->txt_name().hasFocus());
+
+    // A button clicked needs no check on the way: Close just closes.
     QTest::mouseClick(&dialog->cmd_close(), Qt::LeftButton);
     QTest::qWait(20);
-    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked().size(), 2u);
     EXPECT_FALSE(dialog->isVisible());
 }
 
