@@ -37,18 +37,19 @@ inline marked_text doc(std::string_view with_caret) {
 // change, so the address sanitizer reports a read one byte past the end.
 class exact_editor : public memory_editor {
 public:
-    explicit exact_editor(std::string_view text = {}) : memory_editor(std::string(text)) { store(text); }
+    explicit exact_editor(std::string_view text = {}) : memory_editor(std::string(text)) { store(); }
 
     std::string_view text() const override { return {bytes_.get(), size_}; }
 
 protected:
-    void replace_range(text_range range, std::string_view text) override {
-        memory_editor::replace_range(range, text);
-        store(memory_editor::text());
+    void text_changed() override {
+        store();
+        memory_editor::text_changed();
     }
 
 private:
-    void store(std::string_view text) {
+    void store() {
+        std::string_view text = memory_editor::text();
         size_ = text.size();
         bytes_ = std::make_unique<char[]>(size_);
         std::copy(text.begin(), text.end(), bytes_.get());
