@@ -93,6 +93,10 @@ public:
     // Ctrl+Space: the list that the caret's position offers.
     void autoc_complete_at_caret();
 
+    // Puts `items` into the list, selecting the first, and empties the explanation text; the
+    // list's visibility stays as it is. The member lists after a "." come in this way.
+    void fill(std::vector<completion_item> items);
+
     // Gives the list the keyboard focus, selecting its first item when none is selected.
     void focus_list();
 
@@ -118,7 +122,6 @@ private:
     // The value a value item stands for: the item, or what its chooser gives; "" when cancelled.
     std::optional<std::string> value_of(const std::string& item);
     void apply(const completion_edit& edit, const std::string& item);
-    void fill(std::vector<completion_item> items);
     void show_list();
     void refresh_explanation();
     void give_editor_the_focus();
