@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/scripted_prompts.h"
+#include "snippet_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -18,11 +19,7 @@ using testing::read_file_bytes;
 
 class snippet_editor : public ::testing::Test {
 protected:
-    std::vector<std::string> snippet_files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(store.folder())) names.push_back(entry.path().filename());
-        return names;
-    }
+    std::vector<std::string> snippet_files() const { return testing::file_names_in(store.folder()); }
     void select_name(const std::string& name) {
         auto found = std::find(model.names().begin(), model.names().end(), name);
         ASSERT_NE(found, model.names().end()) << name;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "snippet_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -20,11 +21,7 @@ protected:
     std::string put(const std::string& name, const std::string& text) {
         return folder.write("snippets/hvws_" + name, text);
     }
-    std::vector<std::string> files_in_folder() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(store.folder())) names.push_back(entry.path().filename());
-        return names;
-    }
+    std::vector<std::string> files_in_folder() const { return testing::file_names_in(store.folder()); }
 
     temp_folder folder;
     snippet_store store{folder.path()};

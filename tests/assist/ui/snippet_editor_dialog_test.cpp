@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/scripted_prompts.h"
+#include "../snippet_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -34,11 +35,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         return dialog;
     }
-    std::vector<std::string> snippet_files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(store.folder())) names.push_back(entry.path().filename());
-        return names;
-    }
+    std::vector<std::string> snippet_files() const { return testing::file_names_in(store.folder()); }
 
     testing::temp_folder folder;
     snippet_store store{folder.path()};
