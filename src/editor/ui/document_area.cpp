@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include <exception>
+
 #include "editor/document_commands.h"
 #include "editor/undo_commands.h"
 #include "editor/ui/document_tab_bar.h"
@@ -23,8 +25,13 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
     hooks.set_editing_controls = [this](bool on) { editor_->setVisible(on); };
     documents_ = std::make_unique<open_documents>(
         document_services{*editor_, *tabs_, bars, prompts, std::move(program_folder)}, std::move(hooks));
-    tabs_->set_switch_handler([this](int tab) {
-        documents_->ebtab_TabClick(tab);
+    // A click is an event: what goes wrong in the switch is told, never thrown out of it.
+    tabs_->set_switch_handler([this, &prompts](int tab) {
+        try {
+            documents_->ebtab_TabClick(tab);
+        } catch (const std::exception& error) {
+            prompts.show(error.what());
+        }
         editor_->setFocus();
     });
     register_document_commands(commands, *documents_);

@@ -80,6 +80,17 @@ TEST_F(main_window_fixture, starts_with_the_untitled_document_and_its_commands) 
         EXPECT_TRUE(window.commands().contains(name)) << name;
 }
 
+TEST_F(main_window_fixture, a_closed_saved_document_heads_the_recent_files) {
+    clscodewindow& shown = *window.documents_area().documents().shown_document();
+    shown.FILENAME = "/site/index.html";
+    shown.new_doc = false;
+    shown.modified_without_save = false;
+    window.commands().run("mnuclose_click");
+    const menu_item& first = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnurecf1"));
+    EXPECT_EQ(first.caption, "/site/index.html");
+    EXPECT_TRUE(first.visible);
+}
+
 TEST_F(main_window_fixture, without_a_document_the_editor_is_hidden_and_the_view_tabs_disabled) {
     window.show();
     prompts.answer_message(message_answer::no);
