@@ -14,7 +14,10 @@ snippet_list::snippet_list(QWidget* parent) : QListWidget(parent) {
     QPalette colours = palette();
     colours.setColor(QPalette::Base, QColor(0xFF, 0xF9, 0xE1));
     setPalette(colours);
-    setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 8));
+    QFont font(QStringLiteral("Microsoft Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    setFont(font);
     setSelectionMode(QAbstractItemView::SingleSelection);
     hide();
 }

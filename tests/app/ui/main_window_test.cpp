@@ -100,6 +100,19 @@ TEST_F(main_window_fixture, without_a_document_the_editor_is_hidden_and_the_view
     EXPECT_FALSE(window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("8mnuedit")).enabled);
 }
 
+TEST_F(main_window_fixture, ctrl_j_in_the_editor_expands_the_word_before_the_caret) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("x script");
+    editor.set_selection({8, 0});
+    editor.setFocus();
+    QTest::keyClick(&editor, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(editor.text(), "x " + testing::read_file_bytes(std::string(DRAVIK_PROGRAM_DATA) + "/snippets/hvws_script"));
+    EXPECT_TRUE(window.commands().contains("mnuedit_snippets_click"));
+}
+
 TEST_F(main_window_fixture, holds_every_toolbar_page_and_button_with_its_tooltip_and_picture) {
     window.show();
     QTabWidget* strip = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
