@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "assist/ui/completion_list.h"
 #include "platform/twips.h"
 
 namespace dravik {
@@ -14,10 +15,7 @@ snippet_list::snippet_list(QWidget* parent) : QListWidget(parent) {
     QPalette colours = palette();
     colours.setColor(QPalette::Base, QColor(0xFF, 0xF9, 0xE1));
     setPalette(colours);
-    QFont font(QStringLiteral("Microsoft Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(completion_font());
     setSelectionMode(QAbstractItemView::SingleSelection);
     hide();
 }
