@@ -7,6 +7,7 @@
 
 #include "assist/ui/code_snippets.h"
 #include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -50,6 +51,9 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
         surface_->tabs().setEnabled(on);
     };
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
+    colouring_ = std::make_unique<syntax_colouring>(document_area_->editor(), *tags_, syntax_styles_,
+                                                    suppress_editor_events_);
+    document_events.colorize_visible = [this] { colouring_->colorize_visible(); };
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     load_editor_preferences();

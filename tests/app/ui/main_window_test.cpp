@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "assist/syntax_looks.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/document_tab_bar.h"
 #include "platform/scripted_prompts.h"
@@ -78,6 +79,17 @@ TEST_F(main_window_fixture, starts_with_the_untitled_document_and_its_commands) 
     for (const char* name : {"mnunew_click", "mnuclose_click", "mnucloseall_click", "mnuundo1_click", "mnuundo8_click",
                              "mnuredo_click", "mddnuundo_click"})
         EXPECT_TRUE(window.commands().contains(name)) << name;
+}
+
+TEST_F(main_window_fixture, start_up_colours_the_untitled_document_with_the_shipped_styles) {
+    const code_editor& editbox = window.documents_area().editor();
+    const std::size_t title = editbox.text().find("<title>");
+    const int title_tag = make_builtin_tag_dictionary()->findtag("title");
+    EXPECT_EQ(editbox.style_at(title), text_styles::tag(title_tag));
+    EXPECT_EQ(editbox.style_at(title + 7), text_styles::plain) << "the title text";
+    EXPECT_EQ(editbox.look(text_styles::tag(title_tag)), tag_look(window.syntax_styles(), title_tag));
+    EXPECT_NE(editbox.look(text_styles::tag(title_tag)), text_look{}) << "the shipped file colours the title";
+    EXPECT_EQ(editbox.style_at(editbox.text().find("charset") + 9), text_styles::attribute_value);
 }
 
 TEST_F(main_window_fixture, a_closed_saved_document_heads_the_recent_files) {
