@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "assist/ui/code_snippets.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/file_commands.h"
 #include "platform/ui/code_editor.h"
@@ -42,6 +43,9 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
 
     load_menus();
     document_area_ = new document_area(surface_, bars_, prompts_, program_folder_, commands_);
+    code_snippets_ = new code_snippets(document_area_->editor(), document_area_->documents(), program_folder_,
+                                       prompts_, [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; },
+                                       commands_);
     document_hooks& document_events = document_area_->documents().hooks();
     document_events.set_editing_controls = [show_editor = document_events.set_editing_controls, this](bool on) {
         show_editor(on);

@@ -24,6 +24,7 @@ class QMenuBar;
 
 namespace dravik {
 
+class code_snippets;
 class document_area;
 class file_commands;
 class main_surface;
@@ -85,6 +86,7 @@ private:
     document_area* document_area_ = nullptr;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
+    code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
     bool suppress_editor_events_ = false;

@@ -157,6 +157,19 @@ TEST_F(main_window_fixture, an_opened_file_is_coloured_to_its_end_and_not_marked
     EXPECT_FALSE(window.documents_area().documents().shown_document()->modified_without_save);
 }
 
+TEST_F(main_window_fixture, ctrl_j_in_the_editor_expands_the_word_before_the_caret) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("x script");
+    editor.set_selection({8, 0});
+    editor.setFocus();
+    QTest::keyClick(&editor, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(editor.text(), "x " + testing::read_file_bytes(std::string(DRAVIK_PROGRAM_DATA) + "/snippets/hvws_script"));
+    EXPECT_TRUE(window.commands().contains("mnuedit_snippets_click"));
+}
+
 TEST_F(main_window_fixture, holds_every_toolbar_page_and_button_with_its_tooltip_and_picture) {
     window.show();
     QTabWidget* strip = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
