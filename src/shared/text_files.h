@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/prompts.h"
 
@@ -11,5 +12,8 @@ namespace dravik {
 // a folder, a read error) is shown as "Error while opening file : " with the path, a blank and
 // the system's description, with the warning icon, and answers "".
 std::string read_text_file(prompts& ui, const std::string& path);
+
+// The text with every line end (CR LF, a lone LF or a lone CR) made CR LF, as the editor holds it.
+std::string with_crlf_line_ends(std::string_view text);
 
 }  // namespace dravik

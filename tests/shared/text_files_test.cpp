@@ -46,5 +46,14 @@ TEST(text_files, failures_are_reported_with_path_and_reason) {
     }
 }
 
+TEST(text_files, every_kind_of_line_end_becomes_cr_lf) {
+    EXPECT_EQ(with_crlf_line_ends("a\nb\r\nc\rd"), "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(with_crlf_line_ends("\n\n"), "\r\n\r\n");
+    EXPECT_EQ(with_crlf_line_ends("\r\r\n"), "\r\n\r\n") << "a lone CR before a CR LF is a line of its own";
+    EXPECT_EQ(with_crlf_line_ends("x\r"), "x\r\n");
+    EXPECT_EQ(with_crlf_line_ends(""), "");
+    EXPECT_EQ(with_crlf_line_ends("caf\xC3\xA9"), "caf\xC3\xA9");
+}
+
 }  // namespace
 }  // namespace dravik

@@ -1,0 +1,34 @@
+// One open document: its file, the state it is shown in again, its marks and its edit history.
+// While another document is shown, this record is the only place the document lives.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/undo_record.h"
+#include "platform/editor.h"
+
+namespace dravik {
+
+struct clscodewindow {
+    // Full path of the document's file; "Untitiled-<n>.html" while it was never saved.
+    std::string FILENAME;
+    // The text and its look while the document is not shown; while it is, the editor holds them
+    // and this is empty, so no document is held twice.
+    rich_text rtfText;
+    std::size_t first_visible_line = 0;   // top line of the view when the state was stored
+    std::size_t selstart = 0;             // caret offset when the state was stored
+    bool modified_without_save = false;
+    std::int32_t tab_index = 0;           // 1-based number of the document's tab
+    std::string site_root;                // folder for site-root addresses
+    std::string pagetitle;                // the page title read when the file was opened
+    bool new_doc = false;                 // never saved to a file
+    std::string tempFilename;             // the preview copy, "" when there is none
+    std::vector<std::int32_t> bookmarks;  // bookmarked line numbers
+    std::vector<clsundo> UNDOSTACK;       // oldest first
+    std::vector<clsundo> REDOSTACK;       // oldest first
+};
+
+}  // namespace dravik

@@ -1,0 +1,43 @@
+// What the open documents and their commands call in the parts of the editor that own colouring,
+// the gutter, bookmarks, saving, the previews, the new-document chooser, the macro recorder, the
+// recent files and the window's controls. Each hook does nothing until its owner is wired in.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace dravik {
+
+struct document_hooks {
+    // Colours the lines the editor shows.
+    std::function<void()> colorize_visible = [] {};
+    // Rebuild the bookmark items and repaint the gutter for the shown document.
+    std::function<void()> fix_bookmarks_menu = [] {};
+    std::function<void()> drawnumbers = [] {};
+    // Save the shown document, to its file or to a file the user picks; each answers whether it
+    // saved (false when the user cancelled or the write failed).
+    std::function<bool()> save_document = [] { return false; };
+    std::function<bool()> save_document_as = [] { return false; };
+    // Show the shown document again in the preview or the code-and-preview view.
+    std::function<void()> switch_to_preview_view = [] {};
+    std::function<void()> switch_to_split_view = [] {};
+    // The current view: 0 code, 1 design, 2 code and preview, 3 preview.
+    std::function<int()> view_mode = [] { return 0; };
+    // The new-document chooser: the starting text the user chose, nothing when cancelled.
+    std::function<std::optional<std::string>()> new_document_chooser = [] { return std::nullopt; };
+    // The macro recorder: whether it records; before a recorded command, its caption and the
+    // editor's text and caret as the snapshot; after it, the step the command made.
+    std::function<bool()> macro_recording = [] { return false; };
+    std::function<void(const std::string&)> take_macro_snapshot = [](const std::string&) {};
+    std::function<void()> record_macro_step = [] {};
+    // Puts a closed document's file first among the recent files.
+    std::function<void(const std::string&)> add_recent_file = [](const std::string&) {};
+    // The page-title box beside the editor.
+    std::function<void(const std::string&)> show_page_title = [](const std::string&) {};
+    // Shows the editor and gutter and enables the view tabs, side panel, property tabs and
+    // title box, or hides and disables them.
+    std::function<void(bool)> set_editing_controls = [](bool) {};
+};
+
+}  // namespace dravik

@@ -1,0 +1,26 @@
+// Recording edit steps for the shown document, and the Undo and Redo commands of the Edit menu.
+#pragma once
+
+#include "editor/open_documents.h"
+#include "editor/undo_record.h"
+#include "shell/command_registry.h"
+
+namespace dravik {
+
+// The last two steps of every command that changes the text: the step goes onto the shown
+// document's undo stack and the Undo and Redo items name it. Without a shown document nothing
+// is recorded.
+void push_undo_record(open_documents& documents, const clsundo& record);
+
+// Undoes up to `count` of the shown document's newest steps, stopping at an empty stack or at
+// a step that no longer fits the text.
+void undo_last_actions(open_documents& documents, int count);
+void redo_last_action(open_documents& documents);
+
+// The recording steps of a command around no change: a step that inserted and removed nothing.
+void mddnuundo_Click(open_documents& documents);
+
+// "mnuundo1_click" to "mnuundo8_click", "mnuredo_click" and "mddnuundo_click".
+void register_undo_commands(command_registry& commands, open_documents& documents);
+
+}  // namespace dravik

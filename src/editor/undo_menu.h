@@ -1,0 +1,32 @@
+// The Edit menu's Undo submenu and Redo item, which name the shown document's steps.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "editor/code_window.h"
+
+namespace dravik {
+
+class menu_bar_model;
+
+// The Undo submenu lists this many of the newest steps.
+inline constexpr std::size_t undo_menu_entries = 8;
+
+// What the Undo submenu and the Redo item show for a document: "Before <caption>" for the
+// newest eight steps (entry 0 the newest), "Redo <caption>" for the newest undone step; an
+// absent entry is hidden.
+struct undo_menu_state {
+    std::array<std::optional<std::string>, undo_menu_entries> undo;
+    std::optional<std::string> redo;
+    bool operator==(const undo_menu_state&) const = default;
+};
+undo_menu_state undo_menu_for(const clscodewindow& document);
+
+// Shows the state of the shown document on the first menu bar's items "mnuundo1" to
+// "mnuundo8" and "mnuredo". With no document shown the items stay as they are.
+void refresh_undo_menu(menu_bar_model& first_bar, const clscodewindow* shown);
+
+}  // namespace dravik
