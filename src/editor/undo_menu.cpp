@@ -22,6 +22,8 @@ void refresh_undo_menu(menu_bar_model& first_bar, const clscodewindow* shown) {
     };
     for (std::size_t k = 0; k < undo_menu_entries; ++k) show("mnuundo" + std::to_string(k + 1), state.undo[k]);
     show("mnuredo", state.redo);
+    // A submenu with every entry hidden would open as an empty box.
+    first_bar.set_enabled("8mnuundo", state.undo[0].has_value());
 }
 
 }  // namespace dravik

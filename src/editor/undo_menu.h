@@ -26,7 +26,8 @@ struct undo_menu_state {
 undo_menu_state undo_menu_for(const clscodewindow& document);
 
 // Shows the state of the shown document on the first menu bar's items "mnuundo1" to
-// "mnuundo8" and "mnuredo". With no document shown the items stay as they are.
+// "mnuundo8" and "mnuredo"; the submenu "8mnuundo" is enabled while it lists a step. With no
+// document shown the items stay as they are.
 void refresh_undo_menu(menu_bar_model& first_bar, const clscodewindow* shown);
 
 }  // namespace dravik

@@ -37,6 +37,13 @@ TEST_F(undo_menu_items, list_the_newest_eight_steps_newest_first) {
                                                       "Before Step 7", "Before Step 6", "Before Step 5",
                                                       "Before Step 4", "Before Step 3"}));
     EXPECT_EQ(shown("mnuredo"), "-");
+    EXPECT_TRUE(first.at(first.position_of("8mnuundo")).enabled);
+}
+
+TEST_F(undo_menu_items, an_empty_stack_disables_the_submenu) {
+    refresh_undo_menu(first, &document);
+    EXPECT_EQ(undo_items(), std::vector<std::string>(8, "-"));
+    EXPECT_FALSE(first.at(first.position_of("8mnuundo")).enabled);
 }
 
 TEST_F(undo_menu_items, hide_the_entries_past_the_stack_and_name_the_newest_undone_step) {

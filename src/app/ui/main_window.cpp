@@ -5,11 +5,13 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "editor/ui/document_area.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
 #include "shared/ui/mouse_over.h"
 #include "shell/recent_files.h"
+#include "shell/ui/design_geometry.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
@@ -37,6 +39,13 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     surface_->set_dispatch([this](const std::string& name) { run_command(name); });
 
     load_menus();
+    document_area_ = new document_area(surface_, bars_, prompts_, program_folder_, commands_);
+    document_hooks& document_events = document_area_->documents().hooks();
+    document_events.set_editing_controls = [show_editor = document_events.set_editing_controls, this](bool on) {
+        show_editor(on);
+        surface_->tabs().setEnabled(on);
+    };
+    document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     load_editor_preferences();
@@ -46,6 +55,12 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     load_recent_files(settings_, bars_.SmartMenuXP1);
     surface_->toolbar().set_toolbar_icons(menuicons, menuicons);
     surface_->tabs().set_pictures(menuicons, menuicons);
+    // The editor with its document tabs right below it.
+    const main_window_layout& places = surface_->layout();
+    twips_rect editing = places.editbox;
+    editing.height = places.ebtab.bottom() - editing.top;
+    document_area_->setGeometry(on_surface(editing));
+    document_area_->documents().new_untitled_document();
 }
 
 main_window::~main_window() = default;

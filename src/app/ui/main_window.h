@@ -22,6 +22,7 @@ class QMenuBar;
 
 namespace dravik {
 
+class document_area;
 class main_surface;
 
 // The main window's caption.
@@ -39,6 +40,7 @@ public:
     command_registry& commands() { return commands_; }
     menu_bar_views& menu_views() { return *menu_views_; }
     QMenuBar& live_area_bar() { return *live_area_bar_; }
+    document_area& documents_area() { return *document_area_; }
     main_surface& surface() const { return *surface_; }
     const editor_preferences& preferences() const { return preferences_; }
     const syntax_style_tables& syntax_styles() const { return syntax_styles_; }
@@ -72,6 +74,7 @@ private:
     menu_dispatcher dispatcher_;
     QMenuBar* live_area_bar_;
     std::unique_ptr<menu_bar_views> menu_views_;
+    document_area* document_area_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
     external_browser_table external_browser_paths_;

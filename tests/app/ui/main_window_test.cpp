@@ -9,10 +9,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "editor/ui/document_area.h"
+#include "editor/ui/document_tab_bar.h"
 #include "platform/scripted_prompts.h"
+#include "platform/ui/code_editor.h"
 #include "shell/toolbar_buttons.h"
 #include "shell/ui/insert_toolbar.h"
 #include "shell/ui/main_surface.h"
+#include "shell/ui/view_tabs.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -63,6 +67,37 @@ TEST_F(main_window_fixture, every_item_with_an_image_key_has_an_icon) {
         }
     }
     EXPECT_EQ(pictured, 131);
+}
+
+TEST_F(main_window_fixture, starts_with_the_untitled_document_and_its_commands) {
+    document_area& area = window.documents_area();
+    EXPECT_EQ(area.tabs().count(), 1);
+    EXPECT_EQ(area.tabs().tabText(0), QStringLiteral("Untitiled-1.html"));
+    EXPECT_NE(area.editor().text().find("<title>"), std::string_view::npos);
+    EXPECT_TRUE(area.documents().code_window_col().at(0).modified_without_save);
+    for (const char* name : {"mnunew_click", "mnuclose_click", "mnucloseall_click", "mnuundo1_click", "mnuundo8_click",
+                             "mnuredo_click", "mddnuundo_click"})
+        EXPECT_TRUE(window.commands().contains(name)) << name;
+}
+
+TEST_F(main_window_fixture, a_closed_saved_document_heads_the_recent_files) {
+    clscodewindow& shown = *window.documents_area().documents().shown_document();
+    shown.FILENAME = "/site/index.html";
+    shown.new_doc = false;
+    shown.modified_without_save = false;
+    window.commands().run("mnuclose_click");
+    const menu_item& first = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnurecf1"));
+    EXPECT_EQ(first.caption, "/site/index.html");
+    EXPECT_TRUE(first.visible);
+}
+
+TEST_F(main_window_fixture, without_a_document_the_editor_is_hidden_and_the_view_tabs_disabled) {
+    window.show();
+    prompts.answer_message(message_answer::no);
+    window.commands().run("mnuclose_click");
+    EXPECT_FALSE(window.documents_area().editor().isVisible());
+    EXPECT_FALSE(window.surface().tabs().isEnabled());
+    EXPECT_FALSE(window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("8mnuedit")).enabled);
 }
 
 TEST_F(main_window_fixture, holds_every_toolbar_page_and_button_with_its_tooltip_and_picture) {

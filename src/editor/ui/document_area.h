@@ -1,0 +1,39 @@
+// The editing area of the main window: the code editor that shows the open documents, their tab
+// strip below it, and the open documents themselves with their File and Edit commands.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "editor/open_documents.h"
+#include "platform/prompts.h"
+#include "shell/command_registry.h"
+#include "shell/menu_bars.h"
+
+namespace dravik {
+
+class code_editor;
+class document_tab_bar;
+
+class document_area : public QWidget {
+    Q_OBJECT
+public:
+    // Registers the document and undo commands in `commands`. No document is open until
+    // start-up calls new_untitled_document.
+    document_area(QWidget* parent, menu_bars& bars, dravik::prompts& prompts, std::string program_folder,
+                  command_registry& commands);
+    ~document_area() override;
+
+    code_editor& editor() const { return *editor_; }
+    document_tab_bar& tabs() const { return *tabs_; }
+    open_documents& documents() const { return *documents_; }
+
+private:
+    code_editor* editor_;
+    document_tab_bar* tabs_;
+    std::unique_ptr<open_documents> documents_;
+};
+
+}  // namespace dravik

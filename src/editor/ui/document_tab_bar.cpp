@@ -1,0 +1,41 @@
+#include "editor/ui/document_tab_bar.h"
+
+namespace dravik {
+
+namespace {
+
+// A tab bar reads "&" as the mark of a shortcut letter; a file name means the character.
+QString shown_caption(const std::string& caption) {
+    return QString::fromUtf8(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}  // namespace
+
+document_tab_bar::document_tab_bar(QWidget* parent) : QTabBar(parent) {
+    setObjectName(QStringLiteral("ebtab"));
+    setExpanding(false);
+    setUsesScrollButtons(true);
+    setElideMode(Qt::ElideNone);
+    setDocumentMode(true);
+    connect(this, &QTabBar::currentChanged, this, [this](int index) {
+        if (!own_change_ && index >= 0 && switch_handler_) switch_handler_(index + 1);
+    });
+}
+
+void document_tab_bar::add(const std::string& caption) {
+    quietly([&] { addTab(shown_caption(caption)); });
+}
+
+void document_tab_bar::remove(int tab) {
+    quietly([&] { removeTab(tab - 1); });
+}
+
+void document_tab_bar::select(int tab) {
+    quietly([&] { setCurrentIndex(tab - 1); });
+}
+
+std::string document_tab_bar::caption(int tab) const {
+    return tabText(tab - 1).replace(QLatin1String("&&"), QLatin1String("&")).toStdString();
+}
+
+}  // namespace dravik
