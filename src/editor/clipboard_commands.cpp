@@ -72,23 +72,23 @@ void clipboard_commands::mnupaste_Click() {
 void clipboard_commands::mnuselall_Click() { shown().set_selection({0, shown().length()}); }
 
 void clipboard_commands::mnueditcopyprivate_Click() {
-    s_.slots.CLIPBOARD_MODE = 0;
-    if (const std::optional<int> slot = s_.slot_dialog.choose_slot(s_.slots))
-        s_.slots.store(*slot, shown().selected_rich_text());
+    s_.saved_slots.CLIPBOARD_MODE = 0;
+    if (const std::optional<int> slot = s_.slot_dialog.choose_slot(s_.saved_slots))
+        s_.saved_slots.store(*slot, shown().selected_rich_text());
     s_.documents.refresh_undo_menu();
 }
 
 void clipboard_commands::mnueditpasteprivate_Click() {
-    s_.slots.CLIPBOARD_MODE = 1;
-    const std::optional<int> slot = s_.slot_dialog.choose_slot(s_.slots);
+    s_.saved_slots.CLIPBOARD_MODE = 1;
+    const std::optional<int> slot = s_.slot_dialog.choose_slot(s_.saved_slots);
     if (!slot) return;
     // The dialog changes nothing, so the snapshot taken after it is the one from before the paste.
     take_macro_snapshot(s_.documents, "Paste");
     const std::size_t start = shown().selection().start;
     const std::string replaced = shown().selected_text();
-    const rich_text& content = s_.slots.slot(*slot);
+    const rich_text& content = s_.saved_slots.slot(*slot);
     shown().replace_selection(content);
-    s_.slots.PASTED_TEXT = content.text;
+    s_.saved_slots.PASTED_TEXT = content.text;
     record_macro_step(s_.documents);
     push_undo_record(s_.documents, undo_step(start, content.text, replaced, "Paste from Private Clipboard"));
 }

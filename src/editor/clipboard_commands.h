@@ -14,7 +14,7 @@ namespace dravik {
 struct clipboard_services {
     open_documents& documents;
     system_clipboard& clipboard;
-    private_clipboard& slots;
+    private_clipboard& saved_slots;
     private_clipboard_dialog& slot_dialog;
     editing_hooks hooks;
 };

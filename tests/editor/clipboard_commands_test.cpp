@@ -180,7 +180,7 @@ TEST_F(clipboard_commands_test, a_coloured_selection_comes_back_from_its_slot_in
     EXPECT_EQ(shown.text(), "xx<b>bold</b>yy");
     EXPECT_EQ(shown.rich_text_in({2, copied.text.size()}), copied);
     EXPECT_TRUE(coloured.empty()) << "the slot keeps its own look";
-    EXPECT_EQ(slots.PASTED_TEXT, "<b>bold</b>");
+    EXPECT_EQ(saved_slots.PASTED_TEXT, "<b>bold</b>");
     EXPECT_EQ(item("mnuundo1"), "Before Paste from Private Clipboard");
     EXPECT_EQ(macro_log, (std::vector<std::string>{"snapshot Paste", "step"}));
     EXPECT_TRUE(current().modified_without_save);

@@ -18,7 +18,7 @@
 
 namespace dravik::testing {
 
-// Picks the slots a test scripts, in turn; nothing stands for Cancel.
+// Picks the saved_slots a test scripts, in turn; nothing stands for Cancel.
 class scripted_slot_dialog : public private_clipboard_dialog {
 public:
     std::deque<std::optional<int>> answers;
@@ -35,7 +35,7 @@ public:
 struct editing_fixture : document_fixture {
     command_registry commands;
     memory_clipboard clipboard;
-    private_clipboard slots;
+    private_clipboard saved_slots;
     scripted_slot_dialog slot_dialog;
     std::vector<text_range> coloured;    // the ranges handed to the colouring
     std::vector<std::string> macro_log;  // "snapshot <caption>" and "step", in order
@@ -52,7 +52,7 @@ struct editing_fixture : document_fixture {
         editing_hooks editing;
         editing.set_color_syntax_range = [this](std::size_t from, std::size_t to) { coloured.push_back({from, to - from}); };
         clipboard_cmds = std::make_unique<clipboard_commands>(
-            clipboard_services{*documents, clipboard, slots, slot_dialog, editing});
+            clipboard_services{*documents, clipboard, saved_slots, slot_dialog, editing});
         format_cmds = std::make_unique<format_commands>(*documents, editing);
         bookmark_cmds = std::make_unique<bookmark_commands>(*documents, ui);
         register_undo_commands(commands, *documents);
