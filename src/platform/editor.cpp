@@ -74,6 +74,15 @@ void editor::set_rich_text(const rich_text& text) {
     replace_and_place({0, length()}, text.text, text.styles, 0);
 }
 
+void editor::set_styles_from(std::size_t position, const std::vector<style_number>& styles) {
+    const text_range range = cut_to_text({position, styles.size()});
+    if (range.length == styles.size()) {
+        set_styles(range.start, styles);
+    } else {
+        set_styles(range.start, {styles.begin(), styles.begin() + static_cast<std::ptrdiff_t>(range.length)});
+    }
+}
+
 void editor::set_selection_style(style_number style) {
     text_range s = selection();
     if (s.length > 0) {

@@ -90,6 +90,8 @@ public:
     style_number style_at(std::size_t position) const;  // plain past the end
     virtual std::vector<style_number> styles_in(text_range range) const = 0;  // cut to the text
     virtual void set_style(text_range range, style_number style) = 0;       // cut to the text
+    // Gives the bytes from `position` on the styles in `styles`, one each, as far as the text goes.
+    void set_styles_from(std::size_t position, const std::vector<style_number>& styles);
     // Gives the selection `style`; with nothing selected, the text next typed or inserted at the
     // caret takes it, until the caret moves.
     void set_selection_style(style_number style);
@@ -112,6 +114,9 @@ public:
     std::size_t line_length(std::size_t position) const;
     virtual std::size_t first_visible_line() const = 0;
     virtual void set_first_visible_line(std::size_t line) = 0;
+    // The height of the control and of one line of its text, in pixels.
+    virtual int view_height() const = 0;
+    virtual int line_height() const = 0;
 
     // A background colour over a range of bytes, kept as the text around it changes. Inserted text
     // has none.
@@ -165,6 +170,13 @@ public:
     std::size_t line_end(std::size_t line) const override;
     std::size_t first_visible_line() const override { return first_visible_line_; }
     void set_first_visible_line(std::size_t line) override;
+    int view_height() const override { return view_height_; }
+    int line_height() const override { return line_height_; }
+    // The size a window showing this text would have.
+    void set_view_metrics(int view_height, int line_height) {
+        view_height_ = view_height;
+        line_height_ = line_height;
+    }
 
     void set_range_background(text_range range, colour_value color) override;
     void clear_range_background(text_range range) override;
@@ -185,6 +197,8 @@ private:
     std::array<text_look, 256> looks_{};
     text_range selection_;
     std::size_t first_visible_line_ = 0;
+    int view_height_ = 0;
+    int line_height_ = 1;
 };
 
 }  // namespace dravik

@@ -222,6 +222,11 @@ std::size_t code_editor::first_visible_line() const {
 
 void code_editor::set_first_visible_line(std::size_t line) { send(SCI_SETFIRSTVISIBLELINE, line); }
 
+int code_editor::view_height() const { return height(); }
+
+// Every line has the height of the tallest style, whichever line is asked about.
+int code_editor::line_height() const { return static_cast<int>(send(SCI_TEXTHEIGHT, 0)); }
+
 void code_editor::set_range_background(text_range range, colour_value color) {
     range = cut_to_text(range);
     send(SCI_SETINDICATORCURRENT, background_indicator);

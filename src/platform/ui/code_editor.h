@@ -36,6 +36,8 @@ public:
     std::size_t line_end(std::size_t line) const override;
     std::size_t first_visible_line() const override;
     void set_first_visible_line(std::size_t line) override;
+    int view_height() const override;
+    int line_height() const override;
     void set_range_background(text_range range, colour_value color) override;
     void clear_range_background(text_range range) override;
     std::optional<colour_value> range_background_at(std::size_t position) const override;

@@ -1,0 +1,65 @@
+#include "assist/syntax_colouring.h"
+
+#include <algorithm>
+
+#include "assist/markup_styling.h"
+#include "assist/syntax_looks.h"
+#include "platform/twips.h"
+#include "shared/editor_text_mirror.h"
+#include "shared/markup_scan.h"
+
+namespace dravik {
+
+namespace {
+
+// Turns the switch on for a scope and gives it back as it was, so a caller that had it on keeps it.
+class suppressed_events {
+public:
+    explicit suppressed_events(bool& suppress) : suppress_(suppress), before_(suppress) { suppress_ = true; }
+    ~suppressed_events() { suppress_ = before_; }
+    suppressed_events(const suppressed_events&) = delete;
+    suppressed_events& operator=(const suppressed_events&) = delete;
+
+private:
+    bool& suppress_;
+    bool before_;
+};
+
+}  // namespace
+
+void syntax_colouring::set_color_syntax_range(std::ptrdiff_t first, std::ptrdiff_t last) {
+    if (last < first) return;
+    suppressed_events suppressed(suppress_editor_events_);
+    apply_syntax_looks(editbox_, styles_);
+    const editor_text_mirror mirror(editbox_);
+    const auto offset = [](std::ptrdiff_t value) { return static_cast<std::size_t>(std::max<std::ptrdiff_t>(value, 0)); };
+    const markup_styling styling = compute_markup_styling(mirror, dictionary_, offset(first), offset(last));
+    editbox_.set_styles_from(styling.range.start, styling.styles);
+    for (const style_run& run : styling.outside) editbox_.set_style(run.range, run.style);
+    if (editbox_.selection().length == 0) editbox_.set_selection_style(text_styles::plain);
+}
+
+void syntax_colouring::colorize_visible() {
+    // The control's height in twips over a line's height in pixels: about fifteen screens.
+    const std::size_t top = editbox_.first_visible_line();
+    const int twips = static_cast<int>(pixels_to_twips(static_cast<float>(std::max(editbox_.view_height(), 0))));
+    const auto count = static_cast<std::size_t>(twips / std::max(editbox_.line_height(), 1));
+    const std::size_t bottom = std::min(top + count, editbox_.line_count() - 1);
+    set_color_syntax_range(static_cast<std::ptrdiff_t>(editbox_.line_start(top)),
+                           static_cast<std::ptrdiff_t>(editbox_.line_end(bottom)));
+}
+
+int syntax_colouring::colorize_tag_at_caret(std::ptrdiff_t caret, int caret_tag_index) {
+    const std::string_view text = editbox_.text();
+    if (caret <= 0 || static_cast<std::size_t>(caret) > text.size()) return -1;
+    const std::size_t lt = last_before(text, static_cast<std::size_t>(caret), '<');
+    if (lt == no_index) return -1;
+    const int number = start_tag_number_at(editor_text_mirror(editbox_), dictionary_, caret);
+    if (number == no_tag) return -1;
+    if (caret_tag_index != no_tag) return number;
+    apply_syntax_looks(editbox_, styles_);
+    editbox_.set_style({lt, static_cast<std::size_t>(caret) - lt}, text_styles::tag(number));
+    return number;
+}
+
+}  // namespace dravik
