@@ -6,6 +6,8 @@
 #include <QScreen>
 
 #include "editor/ui/document_area.h"
+#include "editor/ui/edit_menu_commands.h"
+#include "platform/ui/code_editor.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -46,6 +48,13 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
         surface_->tabs().setEnabled(on);
     };
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
+    editing_hooks edit_hooks;
+    edit_hooks.focus_editor = [this] { document_area_->editor().setFocus(); };
+    edit_commands_ = std::make_unique<edit_menu_commands>(
+        edit_menu_services{this, document_area_->documents(), prompts_,
+                           [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; }, edit_hooks,
+                           [] { return nullptr; }},
+        commands_);
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     load_editor_preferences();

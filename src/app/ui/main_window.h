@@ -23,6 +23,7 @@ class QMenuBar;
 namespace dravik {
 
 class document_area;
+class edit_menu_commands;
 class main_surface;
 
 // The main window's caption.
@@ -75,6 +76,7 @@ private:
     QMenuBar* live_area_bar_;
     std::unique_ptr<menu_bar_views> menu_views_;
     document_area* document_area_ = nullptr;
+    std::unique_ptr<edit_menu_commands> edit_commands_;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
     external_browser_table external_browser_paths_;
