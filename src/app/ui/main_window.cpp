@@ -48,7 +48,13 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
         surface_->tabs().setEnabled(on);
     };
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
+    colouring_ = std::make_unique<syntax_colouring>(document_area_->editor(), *tags_, syntax_styles_,
+                                                    suppress_editor_events_);
+    document_events.colorize_visible = [this] { colouring_->colorize_visible(); };
     editing_hooks edit_hooks;
+    edit_hooks.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
+        colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
+    };
     edit_hooks.focus_editor = [this] { document_area_->editor().setFocus(); };
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_,

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "assist/syntax_looks.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/document_tab_bar.h"
 #include "platform/scripted_prompts.h"
@@ -97,6 +98,8 @@ TEST_F(main_window_fixture, the_edit_menu_works_on_the_shown_document_and_its_bo
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), with_lf);
     window.commands().run("mnueditpaste_click");
     EXPECT_EQ(editor.text(), page) << "the desktop clipboard's LF line ends come back as CR LF";
+    const int title_tag = make_builtin_tag_dictionary()->findtag("title");
+    EXPECT_EQ(editor.style_at(page.find("<title>")), text_styles::tag(title_tag)) << "the pasted markup is coloured";
 
     editor.set_selection({editor.line_start(2), 0});
     window.commands().run("mnuaddbook_click");
@@ -123,6 +126,17 @@ TEST_F(main_window_fixture, the_clipboard_keys_reach_the_edit_menu_from_the_edit
     EXPECT_EQ(editor.selection(), (text_range{0, 11}));
     QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("worldhello "));
+}
+
+TEST_F(main_window_fixture, start_up_colours_the_untitled_document_with_the_shipped_styles) {
+    const code_editor& editbox = window.documents_area().editor();
+    const std::size_t title = editbox.text().find("<title>");
+    const int title_tag = make_builtin_tag_dictionary()->findtag("title");
+    EXPECT_EQ(editbox.style_at(title), text_styles::tag(title_tag));
+    EXPECT_EQ(editbox.style_at(title + 7), text_styles::plain) << "the title text";
+    EXPECT_EQ(editbox.look(text_styles::tag(title_tag)), tag_look(window.syntax_styles(), title_tag));
+    EXPECT_NE(editbox.look(text_styles::tag(title_tag)), text_look{}) << "the shipped file colours the title";
+    EXPECT_EQ(editbox.style_at(editbox.text().find("charset") + 9), text_styles::attribute_value);
 }
 
 TEST_F(main_window_fixture, a_closed_saved_document_heads_the_recent_files) {
