@@ -5,6 +5,7 @@
 
 #include "shared/attribute_parsing.h"
 #include "shared/markup_scan.h"
+#include "shared/tag_name_index.h"
 #include "shared/tag_recognition.h"
 
 namespace dravik {
@@ -42,15 +43,35 @@ private:
     markup_styling result_;
 };
 
-// Paints each attribute value of the tag parsed last, with its quotes when it has them.
-void paint_attribute_values(style_painter& painter, std::string_view text, const tag_attribute_lists& attributes) {
-    for (std::size_t i = 0; i < attributes.tag_attr_values.size(); ++i) {
-        const auto at = static_cast<std::size_t>(attributes.tag_attr_value_positions[i]);
-        const std::size_t after = at + attributes.tag_attr_values[i].size();
-        const std::size_t start = at > 0 && is_quote(text[at - 1]) ? at - 1 : at;
+// Paints the attribute values of the start tag whose "<" is just before `position`, with their
+// quotes when they have them.
+void paint_attribute_values(style_painter& painter, std::string_view text, std::ptrdiff_t position) {
+    for_each_tag_attribute(text, position, [&](const attribute_span& a) {
+        const std::size_t after = a.value_at + a.value_length;
+        const std::size_t start = a.value_at > 0 && is_quote(text[a.value_at - 1]) ? a.value_at - 1 : a.value_at;
         const std::size_t end = after < text.size() && is_quote(text[after]) ? after + 1 : after;
         painter.paint(start, end, text_styles::attribute_value);
-    }
+    });
+}
+
+// The tag number of the start tag, or else of the end tag, that begins with the "<" at `lt`:
+// its name runs to the first byte that ends a tag name and is looked up as a name and then as
+// "<" name ">". A name that runs to the end of the text is no tag.
+struct tag_found {
+    int number = no_tag;
+    bool start_tag = false;
+};
+
+tag_found tag_beginning_at(std::string_view text, std::size_t lt, const tag_name_index& index) {
+    // A name longer than any in the tables is no tag, wherever it ends: the scan stops one byte
+    // past the longest, or at the end of the text.
+    const std::size_t limit = std::min(text.size(), lt + 2 + index.longest_name());
+    std::size_t end = lt + 1;
+    while (end < limit && !ends_tag_name(text[end])) ++end;
+    if (end == limit) return {};
+    const std::string_view name = text.substr(lt + 1, end - lt - 1);
+    if (int number = index.findtag(name); number != no_tag) return {number, true};
+    return {index.findendtag_of_name(name), false};
 }
 
 }  // namespace
@@ -61,7 +82,7 @@ markup_styling compute_markup_styling(const editor_text_mirror& mirror, const ta
     last = std::min(last, text.size());
     first = std::min(first, last);
     style_painter painter(first, last);
-    tag_attribute_lists attributes;
+    const tag_name_index index(dictionary);
 
     // A "<" at index b is looked at when b + 1 lies below both `last` and the text's length.
     const std::size_t stop = last == 0 ? 0 : last - 1;
@@ -70,17 +91,12 @@ markup_styling compute_markup_styling(const editor_text_mirror& mirror, const ta
         const void* found = std::memchr(text.data() + b, '<', stop - b);
         if (!found) break;
         b = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-        const auto position = static_cast<std::ptrdiff_t>(b + 1);
-        int number = start_tag_number_at(mirror, dictionary, position);
-        const bool start_tag = number != no_tag;
-        if (!start_tag) number = find_endtag_number_at(mirror, dictionary, position);
-        if (number != no_tag) {
+        const tag_found tag = tag_beginning_at(text, b, index);
+        if (tag.number != no_tag) {
+            const auto position = static_cast<std::ptrdiff_t>(b + 1);
             const auto end = static_cast<std::size_t>(find_line_or_tag_end(mirror, position));
-            painter.paint(b, end, text_styles::tag(number));
-            if (start_tag) {
-                parse_tag_attributes_at(attributes, mirror, dictionary, position, true);
-                paint_attribute_values(painter, text, attributes);
-            }
+            painter.paint(b, end, text_styles::tag(tag.number));
+            if (tag.start_tag) paint_attribute_values(painter, text, position);
         }
         ++b;
     }

@@ -78,19 +78,27 @@ void split_attributes(std::string_view tag, parse_rules rules, callback&& add) {
 
 }  // namespace
 
+void for_each_tag_attribute(std::string_view text, std::ptrdiff_t offset,
+                            const std::function<void(const attribute_span&)>& visit) {
+    if (offset <= 0 || static_cast<std::size_t>(offset) > text.size()) return;
+    auto tag = tag_span_at(text, static_cast<std::size_t>(offset));
+    if (!tag) return;
+    split_attributes(tag->text, parse_rules::editor, [&](const found_attribute& a) {
+        visit({tag->start + a.name_at, a.name.size(), tag->start + a.value_at, a.value.size()});
+    });
+}
+
 void parse_tag_attributes_at(tag_attribute_lists& lists, const editor_text_mirror& mirror,
                              const tag_dictionary& dictionary, std::ptrdiff_t offset, bool force) {
     lists = {};
     std::string_view text = mirror.editor_text_bytes();
     if (offset <= 0 || static_cast<std::size_t>(offset) > text.size()) return;
     if (!force && start_tag_number_at(mirror, dictionary, offset) == no_tag) return;
-    auto tag = tag_span_at(text, static_cast<std::size_t>(offset));
-    if (!tag) return;
-    split_attributes(tag->text, parse_rules::editor, [&](const found_attribute& a) {
-        lists.tag_attr_names.emplace_back(a.name);
-        lists.tag_attr_values.emplace_back(a.value);
-        lists.tag_attr_name_positions.push_back(static_cast<std::int32_t>(tag->start + a.name_at));
-        lists.tag_attr_value_positions.push_back(static_cast<std::int32_t>(tag->start + a.value_at));
+    for_each_tag_attribute(text, offset, [&](const attribute_span& a) {
+        lists.tag_attr_names.emplace_back(text.substr(a.name_at, a.name_length));
+        lists.tag_attr_values.emplace_back(text.substr(a.value_at, a.value_length));
+        lists.tag_attr_name_positions.push_back(static_cast<std::int32_t>(a.name_at));
+        lists.tag_attr_value_positions.push_back(static_cast<std::int32_t>(a.value_at));
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,20 @@ struct tag_attribute_lists {
 // that has made it already.
 void parse_tag_attributes_at(tag_attribute_lists& lists, const editor_text_mirror& mirror,
                              const tag_dictionary& dictionary, std::ptrdiff_t offset, bool force);
+
+// Where one attribute written with "=" lies in the text: the offsets of its name and of its value
+// (after an opening quote) and their lengths.
+struct attribute_span {
+    std::size_t name_at = 0;
+    std::size_t name_length = 0;
+    std::size_t value_at = 0;
+    std::size_t value_length = 0;
+};
+
+// The attributes parse_tag_attributes_at lists with `force` on, in text order, without copying
+// them: for a caller that walks every tag of a page.
+void for_each_tag_attribute(std::string_view text, std::ptrdiff_t offset,
+                            const std::function<void(const attribute_span&)>& visit);
 
 // Fills the names and values from the tag open at 1-based `position` of `text`, and leaves the
 // two position lists as they were. Its rules differ from the editor parse: an "=" inside a value

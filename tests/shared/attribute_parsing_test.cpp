@@ -91,6 +91,22 @@ TEST_F(attribute_parsing, force_skips_the_known_tag_test_only) {
     EXPECT_TRUE(parse_at("|<p a=b>", true).empty()) << "offset 0 never parses";
 }
 
+TEST_F(attribute_parsing, spans_are_the_forced_parse_without_copies) {
+    const std::string text = "<img src='a.gif' alt=b  width = \"10\" nowrap";
+    std::vector<attribute> walked;
+    for_each_tag_attribute(text, 1, [&](const attribute_span& a) {
+        walked.push_back({text.substr(a.name_at, a.name_length), text.substr(a.value_at, a.value_length),
+                          static_cast<std::int32_t>(a.name_at), static_cast<std::int32_t>(a.value_at)});
+    });
+    EXPECT_EQ(walked, (std::vector<attribute>{{"src", "a.gif", 5, 10}, {"alt", "b", 17, 21}, {"width", "10", 24, 33}}));
+    EXPECT_EQ(walked, parse_at("<|img src='a.gif' alt=b  width = \"10\" nowrap", true));
+
+    bool visited = false;
+    for (std::ptrdiff_t offset : {std::ptrdiff_t{0}, std::ptrdiff_t{-1}, static_cast<std::ptrdiff_t>(text.size()) + 1})
+        for_each_tag_attribute(text, offset, [&](const attribute_span&) { visited = true; });
+    EXPECT_FALSE(visited) << "offsets outside the text";
+}
+
 TEST_F(attribute_parsing, every_parse_replaces_the_lists) {
     parse_at("<td| width=5>");
     EXPECT_TRUE(parse_at("<td width=5>|").empty());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "assist/syntax_colouring.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
 #include "shared/tag_dictionary.h"
@@ -25,7 +26,6 @@ namespace dravik {
 class document_area;
 class editbox_handling;
 class main_surface;
-class syntax_colouring;
 
 // The main window's caption.
 inline constexpr const char* main_window_caption = "Free Velmora 1.5 - Nimbrel Software";
@@ -47,6 +47,8 @@ public:
     main_surface& surface() const { return *surface_; }
     const editor_preferences& preferences() const { return preferences_; }
     const syntax_style_tables& syntax_styles() const { return syntax_styles_; }
+    // The colouring of the code editor, for everything that puts markup into it.
+    syntax_colouring& colouring() { return *colouring_; }
     const external_browser_table& external_browser_paths() const { return external_browser_paths_; }
 
     // The factor for the screen the window stands on.
@@ -81,10 +83,11 @@ private:
     document_area* document_area_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
-    external_browser_table external_browser_paths_;
-    main_surface* surface_ = nullptr;
+    // The key handling's switches go to the colouring too, so the handling outlives it.
     std::unique_ptr<editbox_handling> editing_;
     std::unique_ptr<syntax_colouring> colouring_;
+    external_browser_table external_browser_paths_;
+    main_surface* surface_ = nullptr;
 };
 
 }  // namespace dravik

@@ -463,5 +463,16 @@ TEST_F(code_editor_test, first_visible_line_and_caret_point_follow_the_view) {
     EXPECT_EQ(ed.first_visible_line(), 0u);
 }
 
+TEST_F(code_editor_test, view_and_line_heights_are_those_on_screen) {
+    ed.set_text("one\r\ntwo\r\nthree");
+    ed.resize(400, 230);
+    EXPECT_EQ(ed.view_height(), 230);
+    ed.set_selection({ed.line_start(1), 0});
+    const int second = ed.caret_point().y();
+    ed.set_selection({ed.line_start(2), 0});
+    EXPECT_EQ(ed.line_height(), ed.caret_point().y() - second);
+    EXPECT_GT(ed.line_height(), 0);
+}
+
 }  // namespace
 }  // namespace dravik
