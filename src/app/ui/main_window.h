@@ -25,6 +25,7 @@ namespace dravik {
 
 class document_area;
 class edit_menu_commands;
+class editbox_handling;
 class main_surface;
 
 // The main window's caption.
@@ -43,6 +44,7 @@ public:
     menu_bar_views& menu_views() { return *menu_views_; }
     QMenuBar& live_area_bar() { return *live_area_bar_; }
     document_area& documents_area() { return *document_area_; }
+    editbox_handling& code_editing() { return *editing_; }
     main_surface& surface() const { return *surface_; }
     const editor_preferences& preferences() const { return preferences_; }
     const syntax_style_tables& syntax_styles() const { return syntax_styles_; }
@@ -62,6 +64,7 @@ protected:
 
 private:
     void load_menus();
+    void wire_code_editing();
     // Calls a registered command; one not registered yet does nothing, and an error it raises
     // is shown, never ending the program.
     void run_command(const std::string& name);
@@ -82,7 +85,8 @@ private:
     std::unique_ptr<edit_menu_commands> edit_commands_;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
-    bool suppress_editor_events_ = false;
+    // The key handling's switches go to the colouring too, so the handling outlives it.
+    std::unique_ptr<editbox_handling> editing_;
     std::unique_ptr<syntax_colouring> colouring_;
     external_browser_table external_browser_paths_;
     main_surface* surface_ = nullptr;

@@ -16,9 +16,6 @@ edit_menu_commands::edit_menu_commands(edit_menu_services services, command_regi
     register_search_commands(commands, services_.find_dialog);
 }
 
-// The documents may outlive these commands while the window is taken down.
-edit_menu_commands::~edit_menu_commands() { services_.documents.hooks().fix_bookmarks_menu = [] {}; }
-
 void edit_menu_commands::comment_prompt(hand_over_values& hand_over) {
     dravik::comment_prompt(bookmark_comments_, hand_over, services_.look(), services_.owner);
 }

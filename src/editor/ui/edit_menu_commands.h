@@ -30,7 +30,6 @@ class edit_menu_commands {
 public:
     // Registers every command in `commands` and takes over the documents' bookmark-menu hook.
     edit_menu_commands(edit_menu_services services, command_registry& commands);
-    ~edit_menu_commands();
     edit_menu_commands(const edit_menu_commands&) = delete;
     edit_menu_commands& operator=(const edit_menu_commands&) = delete;
 
