@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
+#include "editor/gutter_rows.h"
 
 namespace dravik {
 namespace {
@@ -33,6 +34,20 @@ struct bookmark_commands_test : testing::editing_fixture {
             if (bar.at(bar.position_of(bookmark_item_key(k))).visible) shown_items.push_back("#" + std::to_string(k));
         return shown_items;
     }
+    // What the gutter shows on each line of the whole document: "n" a number, "*n" the caret's
+    // line, "[k]" a bookmark tile with its place in the list.
+    std::vector<std::string> gutter() {
+        gutter_view view;
+        view.line_count = shown.line_count();
+        view.caret_line = shown.line_from_position(shown.selection().start);
+        view.height = static_cast<int>(view.line_count) * view.line_height;
+        std::vector<std::string> shown_rows;
+        for (const gutter_row& row : gutter_rows(view, &current().bookmarks))
+            shown_rows.push_back(row.mark == gutter_mark::bookmark ? "[" + std::to_string(row.bookmark) + "]"
+                                 : row.mark == gutter_mark::caret  ? "*" + std::to_string(row.number)
+                                                                   : std::to_string(row.number));
+        return shown_rows;
+    }
     void add_on(std::initializer_list<int> lines) {
         for (int line : lines) {
             caret_to_line(line);
@@ -46,10 +61,8 @@ TEST_F(bookmark_commands_test, lines_added_in_any_order_keep_that_order_in_the_m
     add_on({9, 3, 5});
     EXPECT_EQ(current().bookmarks, (bookmark_list{9, 3, 5}));
     EXPECT_EQ(go_to_items(), (std::vector<std::string>{"#1", "#2", "#3"}));
-    // The gutter's tile on a line carries the bookmark's position.
-    EXPECT_EQ(bookmark_position(current().bookmarks, 9), 1);
-    EXPECT_EQ(bookmark_position(current().bookmarks, 3), 2);
-    EXPECT_EQ(bookmark_position(current().bookmarks, 5), 3);
+    EXPECT_EQ(gutter(), (std::vector<std::string>{"1", "2", "[2]", "4", "[3]", "6", "7", "8", "[1]", "10", "11", "12"}))
+        << "a tile carries the bookmark's place in the list, and wins over the caret's mark on line 5";
     EXPECT_EQ(repaints, 3);
 
     caret_to_line(1);
@@ -101,7 +114,7 @@ TEST_F(bookmark_commands_test, removing_a_bookmark_moves_the_later_ones_up) {
     caret_to_line(3);
     run("mnurembook_click");
     EXPECT_EQ(current().bookmarks, (bookmark_list{9, 5}));
-    EXPECT_EQ(bookmark_position(current().bookmarks, 5), 2);
+    EXPECT_EQ(gutter(), (std::vector<std::string>{"1", "2", "*3", "4", "[2]", "6", "7", "8", "[1]", "10", "11", "12"}));
     EXPECT_EQ(go_to_items(), (std::vector<std::string>{"#1", "#2"}));
 
     caret_to_line(4);
