@@ -56,7 +56,7 @@ void clipboard_commands::mnueditpaste_Click() {
     take_macro_snapshot(s_.documents, "Paste");
     const std::string replaced = shown().selected_text();
     const auto [start, pasted] = paste_clipboard();
-    s_.hooks.set_color_syntax_range(start, start + pasted.size());
+    s_.documents.hooks().set_color_syntax_range(start, start + pasted.size());
     record_macro_step(s_.documents);
     push_undo_record(s_.documents, undo_step(start, pasted, replaced, "Paste"));
 }

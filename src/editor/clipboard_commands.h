@@ -3,7 +3,6 @@
 // that no menu offers.
 #pragma once
 
-#include "editor/editing_hooks.h"
 #include "editor/open_documents.h"
 #include "editor/private_clipboard.h"
 #include "platform/system_clipboard.h"
@@ -16,7 +15,6 @@ struct clipboard_services {
     system_clipboard& clipboard;
     private_clipboard& saved_slots;
     private_clipboard_dialog& slot_dialog;
-    editing_hooks hooks;
 };
 
 class clipboard_commands {

@@ -32,7 +32,7 @@ void format_commands::mnueditindent_Click() {
     shown().set_selection({step.line_start, 0});
     shown().replace_selection("\t");
     shown().set_selection({step.caret, 0});
-    hooks_.focus_editor();
+    focus_editor_();
     record_macro_step(documents_);
     push_undo_record(documents_, undo_step(step.line_start, "\t", "", "Indent"));
 }
@@ -40,7 +40,7 @@ void format_commands::mnueditindent_Click() {
 void format_commands::mnueditoutdent_Click() {
     take_macro_snapshot(documents_, "Outdent");
     const std::optional<indent_step> step = outdent_line(shown().text(), shown().selection().start);
-    hooks_.focus_editor();
+    focus_editor_();
     if (step) {
         shown().set_selection({step->line_start, 1});
         shown().replace_selection("");

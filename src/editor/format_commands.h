@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editor/editing_hooks.h"
+#include <functional>
 #include "editor/open_documents.h"
 #include "shell/command_registry.h"
 
@@ -12,7 +12,9 @@ namespace dravik {
 
 class format_commands {
 public:
-    format_commands(open_documents& documents, editing_hooks hooks) : documents_(documents), hooks_(std::move(hooks)) {}
+    // `focus_editor` gives the code editor the keyboard focus.
+    format_commands(open_documents& documents, std::function<void()> focus_editor)
+        : documents_(documents), focus_editor_(std::move(focus_editor)) {}
 
     void mnueditindent_Click();
     // Leaves the first line and a line that does not start with a tab alone, recording nothing.
@@ -39,7 +41,7 @@ private:
     void convert_selection(std::string (*convert)(std::string_view), const std::string& caption);
 
     open_documents& documents_;
-    editing_hooks hooks_;
+    std::function<void()> focus_editor_;
 };
 
 }  // namespace dravik

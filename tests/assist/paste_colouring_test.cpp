@@ -14,16 +14,12 @@ struct paste_colouring : testing::editing_fixture {
     syntax_style_tables styles = testing::lettered_styles(*dictionary);
     bool suppress_editor_events = false;
     syntax_colouring colours{shown, *dictionary, styles, suppress_editor_events};
-    std::unique_ptr<clipboard_commands> coloured_paste;
 
     void SetUp() override {
         editing_fixture::SetUp();
-        editing_hooks editing;
-        editing.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
+        documents->hooks().set_color_syntax_range = [this](std::size_t first, std::size_t last) {
             colours.set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
         };
-        coloured_paste = std::make_unique<clipboard_commands>(
-            clipboard_services{*documents, clipboard, saved_slots, slot_dialog, editing});
     }
 };
 
@@ -31,7 +27,7 @@ TEST_F(paste_colouring, colours_exactly_the_pasted_bytes) {
     open("<a>one|two</a>");
     shown.set_style({0, shown.length()}, testing::untouched);
     clipboard.set_text("<b>x</b>");
-    coloured_paste->mnueditpaste_Click();
+    run("mnueditpaste_click");
     EXPECT_EQ(shown.text(), "<a>one<b>x</b>two</a>");
     EXPECT_EQ(testing::style_pattern(shown, *dictionary), "######bbb.bbbb#######");
 }

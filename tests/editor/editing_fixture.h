@@ -48,12 +48,10 @@ struct editing_fixture : document_fixture {
         hooks.macro_recording = [] { return true; };
         hooks.take_macro_snapshot = [this](const std::string& caption) { macro_log.push_back("snapshot " + caption); };
         hooks.record_macro_step = [this] { macro_log.push_back("step"); };
+        hooks.set_color_syntax_range = [this](std::size_t from, std::size_t to) { coloured.push_back({from, to - from}); };
         start();
-        editing_hooks editing;
-        editing.set_color_syntax_range = [this](std::size_t from, std::size_t to) { coloured.push_back({from, to - from}); };
-        clipboard_cmds = std::make_unique<clipboard_commands>(
-            clipboard_services{*documents, clipboard, saved_slots, slot_dialog, editing});
-        format_cmds = std::make_unique<format_commands>(*documents, editing);
+        clipboard_cmds = std::make_unique<clipboard_commands>(clipboard_services{*documents, clipboard, saved_slots, slot_dialog});
+        format_cmds = std::make_unique<format_commands>(*documents, [] {});
         bookmark_cmds = std::make_unique<bookmark_commands>(*documents, ui);
         register_undo_commands(commands, *documents);
         clipboard_cmds->register_in(commands);

@@ -7,8 +7,8 @@ namespace dravik {
 edit_menu_commands::edit_menu_commands(edit_menu_services services, command_registry& commands)
     : services_(std::move(services)),
       private_clipboard_window_(services_.owner, services_.documents.text_editor(), services_.look),
-      clipboard_commands_({services_.documents, clipboard_, private_clipboard_, private_clipboard_window_, services_.hooks}),
-      format_commands_(services_.documents, services_.hooks),
+      clipboard_commands_({services_.documents, clipboard_, private_clipboard_, private_clipboard_window_}),
+      format_commands_(services_.documents, services_.focus_editor),
       bookmark_commands_(services_.documents, services_.prompts) {
     clipboard_commands_.register_in(commands);
     format_commands_.register_in(commands);

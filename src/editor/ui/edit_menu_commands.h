@@ -22,7 +22,7 @@ struct edit_menu_services {
     open_documents& documents;
     dravik::prompts& prompts;
     std::function<dialog_look()> look;  // the dialog look as the preferences give it now
-    editing_hooks hooks;
+    std::function<void()> focus_editor;
     find_dialog_source find_dialog;
 };
 

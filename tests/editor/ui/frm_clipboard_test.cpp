@@ -28,7 +28,7 @@ struct frm_clipboard_test : testing::editing_fixture {
     void SetUp() override {
         editing_fixture::SetUp();
         window = std::make_unique<private_clipboard_window>(nullptr, shown, [] { return dialog_look{QIcon(), 0xE0E0E0}; });
-        real_commands = std::make_unique<clipboard_commands>(clipboard_services{*documents, clipboard, saved_slots, *window, {}});
+        real_commands = std::make_unique<clipboard_commands>(clipboard_services{*documents, clipboard, saved_slots, *window});
         real_commands->register_in(real_registry);
     }
     // Runs a command whose dialog `act` answers; a dialog left open is cancelled after a while.
