@@ -7,8 +7,14 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "assist/ui/code_snippets.h"
+#include "assist/syntax_colouring.h"
+#include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
+#include "editor/ui/edit_menu_commands.h"
+#include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"
+#include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
@@ -45,18 +51,21 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
 
     load_menus();
     document_area_ = new document_area(surface_, bars_, prompts_, program_folder_, commands_);
+    code_snippets_ = new code_snippets(document_area_->editor(), document_area_->documents(), program_folder_,
+                                       prompts_, [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; },
+                                       commands_);
     document_hooks& document_events = document_area_->documents().hooks();
     document_events.set_editing_controls = [show_editor = document_events.set_editing_controls, this](bool on) {
         show_editor(on);
         surface_->tabs().setEnabled(on);
     };
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
-    colouring_ = std::make_unique<syntax_colouring>(document_area_->editor(), *tags_, syntax_styles_,
-                                                    suppress_editor_events_);
-    document_events.colorize_visible = [this] { colouring_->colorize_visible(); };
-    document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
-        colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
-    };
+    wire_code_editing();
+    edit_commands_ = std::make_unique<edit_menu_commands>(
+        edit_menu_services{this, document_area_->documents(), prompts_,
+                           [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; },
+                           [this] { document_area_->editor().setFocus(); }, [] { return nullptr; }},
+        commands_);
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     load_editor_preferences();
@@ -66,18 +75,42 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     load_recent_files(settings_, bars_.SmartMenuXP1);
     surface_->toolbar().set_toolbar_icons(menuicons, menuicons);
     surface_->tabs().set_pictures(menuicons, menuicons);
-    // The editor with its document tabs right below it.
+    // The editor with the gutter on its left and its document tabs right below it.
     const main_window_layout& places = surface_->layout();
     twips_rect editing = places.editbox;
+    editing.left = places.piclines0.left;
+    editing.width = places.editbox.right() - editing.left;
     editing.height = places.ebtab.bottom() - editing.top;
     document_area_->setGeometry(on_surface(editing));
+    editing_->caret_label().setGeometry(on_surface(places.lblcoord));
     file_commands_ = std::make_unique<file_commands>(
         *this, document_area_->documents(), document_area_->editor(), editdialog_, prompts_, program_folder_,
         [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; }, commands_);
     document_area_->documents().new_untitled_document();
+    document_area_->gutter().drawnumbers();
+    editing_->show_caret_position();
 }
 
-main_window::~main_window() = default;
+// The editor's key handling with the colouring of what is typed, the caret status and the gutter colour.
+void main_window::wire_code_editing() {
+    editing_ = std::make_unique<editbox_handling>(*document_area_, *tags_, prompts_, *surface_);
+    colouring_ = std::make_unique<syntax_colouring>(document_area_->editor(), *tags_, syntax_styles_,
+                                                    editing_->switches().suppress_editor_events);
+    editing_->hooks().colorize_tag_at_caret = [this](std::size_t caret, int caret_tag_index) {
+        return colouring_->colorize_tag_at_caret(static_cast<std::ptrdiff_t>(caret), caret_tag_index);
+    };
+    document_hooks& document_events = document_area_->documents().hooks();
+    document_events.colorize_visible = [this] { colouring_->colorize_visible(); };
+    document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
+        colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
+    };
+    const auto gutter_colour = [this] { document_area_->gutter().set_back_colour(preferences_.colours().gutter_back); };
+    gutter_colour();
+    connect(&preferences_, &editor_preferences::colours_changed, this, gutter_colour);
+}
+
+// The editing area goes first: its last events must not reach the key handling already gone.
+main_window::~main_window() { delete document_area_; }
 
 void main_window::show_after_start_up() {
     showMaximized();

@@ -24,7 +24,10 @@ class QMenuBar;
 
 namespace dravik {
 
+class code_snippets;
 class document_area;
+class edit_menu_commands;
+class editbox_handling;
 class file_commands;
 class main_surface;
 
@@ -44,6 +47,7 @@ public:
     menu_bar_views& menu_views() { return *menu_views_; }
     QMenuBar& live_area_bar() { return *live_area_bar_; }
     document_area& documents_area() { return *document_area_; }
+    editbox_handling& code_editing() { return *editing_; }
     file_commands& file_menu() { return *file_commands_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
@@ -69,6 +73,7 @@ protected:
 
 private:
     void load_menus();
+    void wire_code_editing();
     // Calls a registered command; one not registered yet does nothing, and an error it raises
     // is shown, never ending the program.
     void run_command(const std::string& name);
@@ -86,11 +91,14 @@ private:
     QMenuBar* live_area_bar_;
     std::unique_ptr<menu_bar_views> menu_views_;
     document_area* document_area_ = nullptr;
+    std::unique_ptr<edit_menu_commands> edit_commands_;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
+    code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
-    bool suppress_editor_events_ = false;
+    // The key handling's switches go to the colouring too, so the handling outlives it.
+    std::unique_ptr<editbox_handling> editing_;
     std::unique_ptr<syntax_colouring> colouring_;
     external_browser_table external_browser_paths_;
     main_surface* surface_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/ui/code_editor.h"
 
+#include <Qsci/qscicommandset.h>
+
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -145,6 +147,10 @@ void code_editor::set_up_looks() {
 }
 
 void code_editor::set_up_keys() {
+    // A key bound in the control's command set would be claimed before the window's shortcuts
+    // see it, so Ctrl+C and the like could never reach the Edit menu.
+    standardCommands()->clearKeys();
+    standardCommands()->clearAlternateKeys();
     send(SCI_CLEARALLCMDKEYS);
     for (const key_binding& b : navigation_keys)
         send(SCI_ASSIGNCMDKEY, static_cast<unsigned long>(b.key | (b.modifiers << 16)), b.command);
@@ -291,10 +297,20 @@ void code_editor::add_got_focus_handler(std::function<void()> handler) {
     got_focus_handlers_.push_back(std::move(handler));
 }
 
-void code_editor::begin_key() { ++key_depth_; }
+void code_editor::add_key_start_handler(std::function<void()> handler) {
+    key_start_handlers_.push_back(std::move(handler));
+}
+void code_editor::add_key_end_handler(std::function<void()> handler) { key_end_handlers_.push_back(std::move(handler)); }
+
+void code_editor::begin_key() {
+    if (key_depth_++ == 0)
+        for (auto& handler : key_start_handlers_) handler();
+}
 
 void code_editor::end_key() {
-    if (--key_depth_ == 0 && changed_in_key_) {
+    if (--key_depth_ > 0) return;
+    for (auto& handler : key_end_handlers_) handler();
+    if (changed_in_key_) {
         changed_in_key_ = false;
         notify_changed();
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,42 @@ TEST_F(code_editor_test, one_key_runs_down_press_change_up_in_order) {
     key(Qt::Key_Right);  // no character, no change
     EXPECT_EQ(log, (std::vector<std::string>{"down 39", "up 39"}));
     EXPECT_EQ(marked(ed), "acb|");
+}
+
+TEST_F(code_editor_test, key_start_and_end_enclose_a_keys_events_and_come_before_its_change) {
+    load(ed, "a|b");
+    std::vector<std::string> log;
+    ed.add_key_start_handler([&] { log.push_back("start " + marked(ed)); });
+    ed.add_key_down_handler([&](editor_key&) { log.push_back("down"); });
+    ed.add_key_press_handler([&](editor_char&) { log.push_back("press"); });
+    ed.add_key_end_handler([&] { log.push_back("end " + marked(ed)); });
+    ed.add_change_listener([&] { log.push_back("change"); });
+    ed.add_key_up_handler([&](const editor_key&) { log.push_back("up"); });
+
+    key(Qt::Key_C);
+    EXPECT_EQ(log, (std::vector<std::string>{"start a|b", "down", "press", "end ac|b", "change", "up"}));
+    log.clear();
+    key(Qt::Key_Left);
+    EXPECT_EQ(log, (std::vector<std::string>{"start ac|b", "down", "end a|cb", "up"}));
+    log.clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("x"));
+    QApplication::sendEvent(&ed, &commit);
+    EXPECT_EQ(log, (std::vector<std::string>{"start a|cb", "press", "end ax|cb", "change"}));
+
+    // A key that arrives while a handler waits belongs to the key being handled.
+    log.clear();
+    bool nested = false;
+    ed.add_key_down_handler([&](editor_key& k) {
+        if (k.key_code != 'N' || nested) return;
+        nested = true;
+        key(Qt::Key_M);
+    });
+    key(Qt::Key_N);
+    EXPECT_EQ(log.front(), "start ax|cb");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("start"); }), 1);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("end"); }), 1);
+    EXPECT_EQ(log.back(), "up");
 }
 
 TEST_F(code_editor_test, change_runs_once_per_key_after_the_handlers_own_edits) {
@@ -268,6 +307,29 @@ TEST_F(code_editor_test, key_codes_reach_the_handlers) {
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(down, (std::vector<int>{1870, 172, 672, 161, 91}));
     EXPECT_EQ(up, (std::vector<int>{1870, 672, 170, 91, 160}));
+}
+
+// What the control does not do itself, the window's shortcuts (the Edit menu's) must still see.
+TEST(code_editor_shortcuts, keys_the_control_leaves_alone_reach_the_windows_shortcuts) {
+    QWidget window;
+    auto* ed = new code_editor(&window);
+    std::vector<std::string> triggered;
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_V),
+                                     QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_A),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Right)}) {
+        auto* action = new QAction(&window);
+        action->setShortcut(keys);
+        QObject::connect(action, &QAction::triggered, [&triggered, keys] { triggered.push_back(keys.toString().toStdString()); });
+        window.addAction(action);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ed->setFocus();
+    ed->set_text("abc");
+    for (Qt::Key k : {Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_A, Qt::Key_Right}) QTest::keyClick(ed, k, Qt::ControlModifier);
+    EXPECT_EQ(triggered, (std::vector<std::string>{"Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+A", "Ctrl+Right"}));
+    EXPECT_EQ(ed->text(), "abc");
 }
 
 TEST_F(code_editor_test, editing_keys_of_the_control_are_off) {

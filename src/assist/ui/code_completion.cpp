@@ -1,0 +1,289 @@
+#include "assist/ui/code_completion.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+
+#include "assist/completion_context.h"
+#include "assist/completion_explanations.h"
+#include "assist/completion_filling.h"
+#include "assist/completion_matching.h"
+#include "assist/tag_closing.h"
+#include "assist/ui/completion_list.h"
+#include "platform/key_codes.h"
+#include "platform/ui/code_editor.h"
+#include "shared/document_paths.h"
+#include "shared/file_pickers.h"
+
+namespace dravik {
+namespace {
+
+// Sizes at 15 twips per pixel: the list 2415 × 1980 twips, 500 twips below the caret's top; the
+// explanation box 3975 × 1215 twips.
+constexpr QSize list_size{161, 132};
+constexpr int list_drop = 33;
+constexpr QSize box_size{265, 81};
+
+// The quote put around inserted attribute values (`attribute_quote_style` 2).
+constexpr char value_quote = '"';
+
+// The rectangle of `size` at `wanted`, moved left to stay inside `area` and, when it would pass
+// the bottom, to `above` instead (when that is inside).
+QRect keep_inside(QPoint wanted, QSize size, int above, QSize area) {
+    int top = wanted.y();
+    if (top + size.height() > area.height() && above >= 0) top = above;
+    const int left = std::max(0, std::min(wanted.x(), area.width() - size.width()));
+    return {QPoint(left, top), size};
+}
+
+}  // namespace
+
+code_completion::code_completion(code_editor& editbox, QWidget& surface, completion_services services,
+                                 completion_switches switches)
+    : editbox_(editbox),
+      surface_(surface),
+      services_(std::move(services)),
+      switches_(switches),
+      list_(new completion_list(&surface, services_.icons)),
+      box_(new explanation_box(&surface)) {
+    list_->resize(list_size);
+    box_->resize(box_size);
+    list_->on_key_down = [this](int key, int shift) { autoclv_KeyDown(key, shift); };
+    list_->on_key_press = [this](int character) { return autoclv_KeyPress(character); };
+    list_->on_key_up = [this](int key, int shift) { autoclv_KeyUp(key, shift); };
+}
+
+code_completion::~code_completion() = default;
+
+bool code_completion::list_visible() const { return list_->isVisible(); }
+
+void code_completion::hide_list() {
+    list_->hide();
+    box_->hide();
+}
+
+void code_completion::set_colours(const editor_colours& colours) {
+    list_->set_back_color(colours.autocomplete_back);
+    box_->set_back_color(colours.autocomplete_explanation_back);
+}
+
+std::size_t code_completion::caret() const { return editbox_.selection().start; }
+
+void code_completion::place_at_caret() {
+    const QPoint caret_at = surface_.mapFromGlobal(editbox_.viewport()->mapToGlobal(editbox_.caret_point()));
+    list_->setGeometry(keep_inside(caret_at + QPoint(0, list_drop), list_size, caret_at.y() - list_size.height(),
+                                   surface_.size()));
+}
+
+void code_completion::fill(std::vector<completion_item> items) {
+    items_ = std::move(items);
+    list_->fill(items_);
+    box_->clear();
+}
+
+void code_completion::show_list() {
+    list_->show();
+    list_->raise();
+}
+
+void code_completion::autoc_show_tags() {
+    place_at_caret();
+    fill(tag_name_items(services_.dictionary));
+    show_list();
+    mode_ = completion_modes::tag_names;
+}
+
+void code_completion::autoc_show_attributes(std::ptrdiff_t position) {
+    place_at_caret();
+    editor_text_mirror mirror(editbox_);
+    const int tag = find_tag_number_at(mirror, services_.dictionary, services_.completion, position);
+    if (tag == no_tag) return;
+    switches_.caret_tag_index = tag;
+    autoc_list_attributes(tag);
+}
+
+void code_completion::autoc_list_attributes(int tag) {
+    mode_ = completion_modes::attribute_names;
+    hide_list();
+    listed_tag_ = tag;
+    fill(attribute_name_items(services_.dictionary, tag));
+    show_list();
+}
+
+void code_completion::autoc_show_values(std::ptrdiff_t /*position*/, int tag, const std::string& attribute_name) {
+    place_at_caret();
+    hide_list();
+    if (tag == no_tag) return;
+    mode_ = completion_modes::attribute_values;
+    fill(attribute_value_items(services_.classes, services_.dictionary, tag, attribute_name));
+    if (!items_.empty()) show_list();
+}
+
+void code_completion::autoc_show_values_at_caret() {
+    editor_text_mirror mirror(editbox_);
+    const auto at = static_cast<std::ptrdiff_t>(caret());
+    const std::string name = get_word_before(mirror, at);
+    const int tag = find_tag_number_at(mirror, services_.dictionary, services_.completion, at);
+    if (tag == no_tag) return;
+    mode_ = completion_modes::attribute_values;
+    fill(attribute_value_items(services_.classes, services_.dictionary, tag, name));
+    if (items_.empty()) return;
+    show_list();
+    if (!special_value_entry(services_.classes, services_.dictionary, tag, name).empty()) list_->setFocus();
+}
+
+void code_completion::autoc_complete_at_caret() {
+    fill({});
+    editor_text_mirror mirror(editbox_);
+    const auto at = static_cast<std::ptrdiff_t>(caret());
+    const completion_context context =
+        autoc_find_context(mirror, services_.dictionary, services_.attribute_lists, services_.completion, at);
+    if (context.kind == "T") {
+        autoc_show_tags();
+    } else if (context.kind == "A") {
+        autoc_show_attributes(at);
+    } else if (context.kind == "V") {
+        autoc_show_values(at, context.tag_index, context.attribute_name);
+    } else {
+        // Nothing to offer here: an empty list would only stand in the way.
+        hide_list();
+    }
+}
+
+void code_completion::focus_list() {
+    list_->setFocus();
+    if (list_->count() > 0 && list_->currentRow() < 0) list_->setCurrentRow(0);
+}
+
+void code_completion::autoclv_KeyDown(int key_code, int /*shift*/) {
+    if (key_code != key_codes::escape) return;
+    hide_list();
+    give_editor_the_focus();
+}
+
+bool code_completion::autoclv_KeyPress(int character) {
+    if (character != key_codes::enter && character != key_codes::space) return false;
+    accept_selected_item();
+    return true;
+}
+
+void code_completion::autoclv_KeyUp(int key_code, int /*shift*/) {
+    if (key_code == key_codes::down || key_code == key_codes::up) refresh_explanation();
+}
+
+std::size_t code_completion::autocomplete_select_matching_item(std::size_t at) {
+    const std::string_view text = editbox_.text();
+    const std::size_t start = typed_word_start(text, at, mode_);
+    if (at == 0) return start;
+    if (const std::optional<std::size_t> row = find_matching_item(items_, typed_word(text, at, mode_))) {
+        list_->setCurrentRow(static_cast<int>(*row));
+        list_->scrollToItem(list_->currentItem());
+    }
+    refresh_explanation();
+    return start;
+}
+
+void code_completion::refresh_explanation() {
+    const int row = list_->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= items_.size()) {
+        box_->clear();
+        box_->hide();
+        return;
+    }
+    if (const std::optional<std::string> text =
+            explanation_for(services_.dictionary, mode_, items_[static_cast<std::size_t>(row)], listed_tag_)) {
+        box_->setPlainText(QString::fromStdString(*text));
+    }
+    // An empty box explains nothing and would only cover the text.
+    if (box_->document()->isEmpty()) {
+        box_->hide();
+        return;
+    }
+    const QRect list = list_->geometry();
+    box_->setGeometry(keep_inside(list.bottomLeft() + QPoint(0, 1), box_size, list.top() - box_size.height(),
+                                  surface_.size()));
+    box_->show();
+    box_->raise();
+}
+
+void code_completion::accept_selected_item() {
+    box_->hide();
+    switches_.skip_next_editor_keyup = true;
+    const int row = list_->currentRow();
+    // Without an item the typed word stays as it is, and so does the list.
+    if (row < 0 || static_cast<std::size_t>(row) >= items_.size()) return;
+    const std::string item = items_[static_cast<std::size_t>(row)].text;
+    const int mode = mode_;
+    hide_list();
+
+    if (mode == completion_modes::attribute_names) {
+        apply(attribute_acceptance(editbox_.text(), caret(), item, switches_.caret_tag_index, value_quote), item);
+        autoc_show_values_at_caret();
+        // The list takes the focus back when it offers a chooser; otherwise typing goes on in the editor.
+        if (!list_->hasFocus()) give_editor_the_focus();
+        return;
+    }
+    if (mode == completion_modes::attribute_values) {
+        if (const std::optional<std::string> value = value_of(item)) {
+            apply(value_acceptance(editbox_.text(), caret(), *value, value_quote), item);
+        }
+    } else {
+        apply(name_acceptance(editbox_.text(), caret(), mode, item), item);
+    }
+    give_editor_the_focus();
+}
+
+std::optional<std::string> code_completion::value_of(const std::string& item) {
+    const bool files = item == browse_files_entry;
+    if (files || item == browse_images_entry) {
+        const std::string path =
+            files ? browse_html_file(services_.editdialog) : browse_image_file(services_.editdialog);
+        if (path.empty()) return std::nullopt;
+        return calculate_link_path(services_.document_filename ? services_.document_filename() : std::string(), path,
+                                   !files);
+    }
+    if (item == choose_color_entry) {
+        std::string code = services_.choose_color ? services_.choose_color() : std::string();
+        if (code.empty()) return std::nullopt;
+        return code;
+    }
+    return item;
+}
+
+void code_completion::apply(const completion_edit& edit, const std::string& item) {
+    clsundo record;
+    record.Addtext = edit.inserted;
+    record.DelText = std::string(editbox_.text().substr(edit.replaced.start, edit.replaced.length));
+    record.ebStart = static_cast<std::int32_t>(edit.replaced.start);
+    record.comcaption = "Autocomplete " + item;
+
+    editbox_.set_selection(edit.replaced);
+    if (edit.style)
+        editbox_.replace_selection(edit.inserted, *edit.style);
+    else
+        editbox_.replace_selection(edit.inserted);
+    editbox_.set_selection({edit.caret, 0});
+    if (services_.push_undo_record) services_.push_undo_record(record);
+}
+
+void code_completion::give_editor_the_focus() {
+    if (QWidget* window = editbox_.window()) window->activateWindow();
+    editbox_.setFocus();
+}
+
+int code_completion::get_tag_index_before_caret() const {
+    return dravik::get_tag_index_before_caret(editbox_.text(), caret(), services_.dictionary);
+}
+
+bool code_completion::auto_close_tag() {
+    const std::size_t start = caret();
+    const std::optional<tag_closing> closing = closing_for_typed_gt(editbox_.text(), start, services_.dictionary);
+    if (!closing) return false;
+    editbox_.replace_selection(closing->markup, text_styles::tag(closing->tag));
+    editbox_.set_selection({start + 1, 0});
+    hide_list();
+    return true;
+}
+
+}  // namespace dravik
