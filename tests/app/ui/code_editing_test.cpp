@@ -1,6 +1,7 @@
 // The main window's code editor with its key handling, colouring, gutter, caret status and
 // Go to Line wired in.
 #include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,12 @@
 #include "editor/ui/document_area.h"
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/line_number_gutter.h"
-#include "platform/scripted_prompts.h"
 #include "platform/ui/code_editor.h"
-#include "support/temp_folder.h"
 
 namespace dravik {
 namespace {
 
-struct code_editing : ::testing::Test {
-    testing::temp_folder folder;
-    settings_store settings{folder.file("dravik.ini")};
-    scripted_prompts prompts;
-    main_window window{std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings};
-
+struct code_editing : testing::main_window_fixture {
     code_editor& editor() { return window.documents_area().editor(); }
     void type(const char* text) { QTest::keyClicks(&editor(), text); }
     void click(const std::string& key) {
