@@ -12,6 +12,7 @@
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
+#include "platform/ui/qt_colour.h"
 
 namespace dravik {
 namespace {
@@ -26,7 +27,12 @@ struct code_editing : testing::main_window_fixture {
 };
 
 TEST_F(code_editing, start_up_shows_the_caret_status_and_the_gutter_with_a_red_first_line) {
-    EXPECT_EQ(window.code_editing().caret_label().text(), QStringLiteral(" Ln:1 Col:1"));
+    const caret_status_label& status = window.code_editing().caret_label();
+    EXPECT_EQ(status.text(), QStringLiteral(" Ln:1 Col:1"));
+    EXPECT_EQ(status.palette().color(QPalette::Window), to_qcolor(window.preferences().dialog_back_color()))
+        << "the dialog look reaches the caret status";
+    EXPECT_EQ(window.documents_area().gutter().palette().color(QPalette::Window),
+              to_qcolor(window.preferences().colours().gutter_back));
     const std::vector<gutter_row> rows = window.documents_area().gutter().rows();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), (gutter_row{1, rows.front().y, gutter_mark::caret, 0}));
