@@ -9,6 +9,7 @@
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/editbox_handling.h"
+#include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
 #include "shell/font_lists.h"
@@ -69,6 +70,9 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     editing.height = places.ebtab.bottom() - editing.top;
     document_area_->setGeometry(on_surface(editing));
     editing_->caret_label().setGeometry(on_surface(places.lblcoord));
+    file_commands_ = std::make_unique<file_commands>(
+        *this, document_area_->documents(), document_area_->editor(), editdialog_, prompts_, program_folder_,
+        [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; }, commands_);
     document_area_->documents().new_untitled_document();
     document_area_->gutter().drawnumbers();
     editing_->show_caret_position();
@@ -82,7 +86,11 @@ void main_window::wire_code_editing() {
     editing_->hooks().colorize_tag_at_caret = [this](std::size_t caret, int caret_tag_index) {
         return colouring_->colorize_tag_at_caret(static_cast<std::ptrdiff_t>(caret), caret_tag_index);
     };
-    document_area_->documents().hooks().colorize_visible = [this] { colouring_->colorize_visible(); };
+    document_hooks& document_events = document_area_->documents().hooks();
+    document_events.colorize_visible = [this] { colouring_->colorize_visible(); };
+    document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
+        colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
+    };
     const auto gutter_colour = [this] { document_area_->gutter().set_back_colour(preferences_.colours().gutter_back); };
     gutter_colour();
     connect(&preferences_, &editor_preferences::colours_changed, this, gutter_colour);
@@ -123,6 +131,11 @@ void main_window::load_editor_preferences() {
 }
 
 void main_window::closeEvent(QCloseEvent* event) {
+    // The exit dialog comes before anything is torn down, so that it can still stop the exit.
+    if (!file_commands_->confirm_exit()) {
+        event->ignore();
+        return;
+    }
     save_recent_files(bars_.SmartMenuXP1, settings_);
     settings_.sync();
     event->accept();
