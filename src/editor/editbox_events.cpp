@@ -48,7 +48,9 @@ editbox_events::editbox_events(editbox_services services, editbox_hooks hooks)
       prompts_(services.prompts),
       hooks_(std::move(hooks)),
       mirror_(services.editbox) {
-    editbox_.add_edit_listener([this](const text_edit& edit) { key_edits_.take(edit, editbox_.text()); });
+    editbox_.add_edit_listener([this](const text_edit& edit) {
+        if (key_edits_.is_open()) key_edits_.take(edit, editbox_.text());
+    });
 }
 
 void editbox_events::key_started() {
