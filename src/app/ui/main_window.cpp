@@ -1,11 +1,16 @@
 #include "app/ui/main_window.h"
 
 #include <QApplication>
+#include <cstdio>
+#include "editor/ui/document_tab_bar.h"
 #include <QCloseEvent>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <chrono>
+#include <filesystem>
 
 #include "assist/ui/code_snippets.h"
 #include "assist/syntax_colouring.h"
@@ -21,6 +26,10 @@
 #include "shared/ui/customize_form.h"
 #include "shared/ui/mouse_over.h"
 #include "shell/recent_files.h"
+#include "shell/script_member_tables.h"
+#include "shell/tag_dictionary_loader.h"
+#include "shell/ui/side_panel.h"
+#include "platform/ui/web_view.h"
 #include "shell/scratch_folder.h"
 #include "shell/ui/design_geometry.h"
 #include "shell/ui/main_surface.h"
@@ -39,43 +48,94 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
       // The tag items insert into the document being edited, which the document editor supplies.
       dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
       live_area_bar_(new QMenuBar(this)) {
+    build_controls();
+    start_up();
+}
+
+// The window's controls as designed, before anything is loaded into them.
+void main_window::build_controls() {
     setWindowTitle(QString::fromUtf8(main_window_caption));
     resize(805, 561);  // 12075 × 8415 twips
     live_area_bar_->hide();
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
 
-    const picture_lookup menuicons = [this](const std::string& key) { return menu_icon(program_folder_, key); };
-    surface_ = new main_surface(this, menuicons, [](QWidget* window) { return is_mouse_over_window(*window); });
+    surface_ = new main_surface(this, menuicons(), [](QWidget* window) { return is_mouse_over_window(*window); });
     setCentralWidget(surface_);
     surface_->set_dispatch([this](const std::string& name) { run_command(name); });
+    wbrowser_ = new web_view(surface_);
+    wbrowser_->hide();
+    misctab_ = new side_panel(surface_);
 
-    load_menus();
     document_area_ = new document_area(surface_, bars_, prompts_, program_folder_, commands_);
+    document_area_->hide();
+    const auto look = [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; };
     code_snippets_ = new code_snippets(document_area_->editor(), document_area_->documents(), program_folder_,
-                                       prompts_, [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; },
-                                       commands_);
+                                       prompts_, look, commands_);
     document_hooks& document_events = document_area_->documents().hooks();
     document_events.set_editing_controls = [show_editor = document_events.set_editing_controls, this](bool on) {
         show_editor(on);
         surface_->tabs().setEnabled(on);
+        misctab_->setEnabled(on);
     };
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     wire_code_editing();
     edit_commands_ = std::make_unique<edit_menu_commands>(
-        edit_menu_services{this, document_area_->documents(), prompts_,
-                           [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; },
+        edit_menu_services{this, document_area_->documents(), prompts_, look,
                            [this] { document_area_->editor().setFocus(); }, [] { return nullptr; }},
         commands_);
+    file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
+                                                     editdialog_, prompts_, program_folder_, look, commands_);
+}
+
+// The start-up sequence, step by step in its fixed order. A data file that cannot be read is
+// told once and start-up goes on with what it has.
+void main_window::start_up() {
+    using namespace std::chrono_literals;
+    // Desktop composition has no switch here. The blank page readies the browser for the views;
+    // without it after a few seconds the views say so when used.
+    browser_ready_ = wbrowser_->load_and_wait("about:blank", 5s);
+    wbrowser_->hide();
+    load_tag_attributes_xml(*tags_, program_folder_);
+    load_menus();
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
+    document_area_->show();
+    report_missing(program_folder_ + "configuration/tagattributeslist.txt");
+    load_tag_attributes_list(*tags_, program_folder_);
+    init_editor_settings();
+    colouring_->colorize_visible();
+    init_javascript_tables(member_tables_);
+    load_tag_explanations(*tags_, program_folder_);
+    document_area_->gutter().drawnumbers();
+    quick_table_chooser_hook();
+    document_area_->documents().new_untitled_document();
+    customize_form(*this, {windowIcon(), preferences_.dialog_back_color()});
+    misctab_->reduce_to_tag_tree_page();
+    document_area_->gutter().drawnumbers();
+    editing_->show_caret_position();
+}
+
+// The editor and panel block of start-up: preferences, layout, styles, menus filled from the
+// settings, toolbar pictures.
+void main_window::init_editor_settings() {
     load_editor_preferences();
     surface_->watch_preferences(preferences_);
     surface_->scale_main_window(get_screen_scale_factor());
+    place_editing_controls();
     load_syntax_coloring();
     load_recent_files(settings_, bars_.SmartMenuXP1);
-    surface_->toolbar().set_toolbar_icons(menuicons, menuicons);
-    surface_->tabs().set_pictures(menuicons, menuicons);
-    // The editor with the gutter on its left and its document tabs right below it.
+    try {
+        custom_tags_.load_custom_tags_menu(program_folder_, bars_.SmartMenuXP3);
+    } catch (const std::exception& error) {
+        prompts_.show(error.what());
+    }
+    surface_->toolbar().set_toolbar_icons(menuicons(), menuicons());
+    surface_->tabs().set_pictures(menuicons(), menuicons());
+}
+
+// The editor with the gutter on its left and its document tabs right below it, the side panel
+// beside it, the caret label under the tabs: at the places the scaled layout gives.
+void main_window::place_editing_controls() {
     const main_window_layout& places = surface_->layout();
     twips_rect editing = places.editbox;
     editing.left = places.piclines0.left;
@@ -83,12 +143,22 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     editing.height = places.ebtab.bottom() - editing.top;
     document_area_->setGeometry(on_surface(editing));
     editing_->caret_label().setGeometry(on_surface(places.lblcoord));
-    file_commands_ = std::make_unique<file_commands>(
-        *this, document_area_->documents(), document_area_->editor(), editdialog_, prompts_, program_folder_,
-        [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; }, commands_);
-    document_area_->documents().new_untitled_document();
-    document_area_->gutter().drawnumbers();
-    editing_->show_caret_position();
+    misctab_->setGeometry(on_surface(places.misctab));
+    wbrowser_->setGeometry(on_surface(surface_->browser_place()));
+}
+
+// The quick-table chooser's pop-up window and the main window's keys that drive it arrive with
+// the table commands.
+void main_window::quick_table_chooser_hook() {}
+
+picture_lookup main_window::menuicons() const {
+    return [folder = program_folder_](const std::string& key) { return menu_icon(folder, key); };
+}
+
+void main_window::report_missing(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        prompts_.show("Error while opening file : " + path + " No such file or directory", message_icon::warning);
 }
 
 // The editor's key handling with the colouring of what is typed, the caret status and the gutter colour.
@@ -113,7 +183,11 @@ void main_window::wire_code_editing() {
 main_window::~main_window() { delete document_area_; }
 
 void main_window::show_after_start_up() {
+    // Without a window manager a maximise request does nothing, so the window takes the work area itself.
+    if (const QScreen* on = screen()) setGeometry(on->availableGeometry());
     showMaximized();
+    QApplication::processEvents();
+    { auto g = document_area_->tabs().geometry(); auto a = document_area_->geometry(); std::fprintf(stderr, "PROBE hint %d min %d ed-min %d\n", document_area_->tabs().sizeHint().height(), document_area_->tabs().minimumSizeHint().height(), document_area_->editor().minimumSizeHint().height()); std::fprintf(stderr, "PROBE tabs %d,%d %dx%d vis=%d count=%d area %d,%d %dx%d\n", g.x(), g.y(), g.width(), g.height(), document_area_->tabs().isVisible(), document_area_->tabs().count(), a.x(), a.y(), a.width(), a.height()); }
     if (document_area_->isVisible()) document_area_->editor().setFocus();
 }
 
@@ -122,11 +196,6 @@ void main_window::load_menus() {
     build_menus(bars_, program_folder_);
     try {
         load_font_list(settings_, bars_.SmartMenuXP2);
-    } catch (const std::exception& error) {
-        prompts_.show(error.what());
-    }
-    try {
-        custom_tags_.load_custom_tags_menu(program_folder_, bars_.SmartMenuXP3);
     } catch (const std::exception& error) {
         prompts_.show(error.what());
     }

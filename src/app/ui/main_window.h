@@ -17,7 +17,9 @@
 #include "shell/external_browsers.h"
 #include "shell/menu_bars.h"
 #include "shell/menu_dispatch.h"
+#include "shell/script_member_tables.h"
 #include "shell/syntax_styles.h"
+#include "shell/ui/picture_lookup.h"
 #include "shell/ui/menu_bar_views.h"
 
 class QMenuBar;
@@ -30,6 +32,8 @@ class edit_menu_commands;
 class editbox_handling;
 class file_commands;
 class main_surface;
+class side_panel;
+class web_view;
 
 // The main window's caption.
 inline constexpr const char* main_window_caption = "Free Velmora 1.5 - Nimbrel Software";
@@ -57,6 +61,11 @@ public:
     // The colouring of the code editor, for everything that puts markup into it.
     syntax_colouring& colouring() { return *colouring_; }
     const external_browser_table& external_browser_paths() const { return external_browser_paths_; }
+    side_panel& side_panel_tabs() const { return *misctab_; }
+    // The hidden browser, and whether it loaded its blank page at start-up.
+    web_view& hidden_browser() const { return *wbrowser_; }
+    bool browser_ready() const { return browser_ready_; }
+    const js_member_tables& member_tables() const { return member_tables_; }
 
     // Shows the window maximised with the code editor focused: the last step of start-up.
     void show_after_start_up();
@@ -72,6 +81,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void build_controls();
+    void start_up();
+    void init_editor_settings();
+    void place_editing_controls();
+    void quick_table_chooser_hook();
+    picture_lookup menuicons() const;
+    // Tells once that a data file start-up needs is missing.
+    void report_missing(const std::string& path);
     void load_menus();
     void wire_code_editing();
     // Calls a registered command; one not registered yet does nothing, and an error it raises
@@ -102,6 +119,10 @@ private:
     std::unique_ptr<syntax_colouring> colouring_;
     external_browser_table external_browser_paths_;
     main_surface* surface_ = nullptr;
+    web_view* wbrowser_ = nullptr;
+    bool browser_ready_ = false;
+    side_panel* misctab_ = nullptr;
+    js_member_tables member_tables_;
 };
 
 }  // namespace dravik

@@ -1,0 +1,124 @@
+// The state start-up leaves the program in, and the shut-down that follows a close request.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/ui/main_window.h"
+#include "editor/open_documents.h"
+#include "editor/ui/document_area.h"
+#include "editor/ui/document_tab_bar.h"
+#include "platform/scripted_prompts.h"
+#include "platform/ui/code_editor.h"
+#include "platform/ui/web_view.h"
+#include "shell/ui/side_panel.h"
+#include "shell/ui/splash_window.h"
+#include "support/temp_folder.h"
+
+namespace dravik {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::read_file_bytes;
+using testing::temp_folder;
+
+// A program folder copied from the shipped data, so a test can take files away or spoil them.
+struct program_copy {
+    temp_folder home;
+    program_copy() { fs::copy(DRAVIK_PROGRAM_DATA, home.path(), fs::copy_options::recursive); }
+    std::string folder() const { return home.path(); }
+};
+
+TEST(start_up, leaves_one_untitled_document_the_tag_tree_page_and_the_editor_focused) {
+    temp_folder settings_folder;
+    settings_store settings(settings_folder.file("dravik.ini"));
+    scripted_prompts prompts;
+    main_window window(std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings);
+    window.show_after_start_up();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Free Velmora 1.5 - Nimbrel Software"));
+    open_documents& documents = window.documents_area().documents();
+    ASSERT_EQ(documents.code_window_col().size(), 1u);
+    EXPECT_EQ(window.documents_area().tabs().tabText(0), QStringLiteral("Untitiled-1.html"));
+    EXPECT_TRUE(window.documents_area().tabs().isVisible());
+    EXPECT_EQ(window.documents_area().editor().text(),
+              read_file_bytes(std::string(DRAVIK_PROGRAM_DATA) + "/basic/blank.html"));
+    EXPECT_TRUE(window.documents_area().editor().hasFocus());
+
+    side_panel& panel = window.side_panel_tabs();
+    EXPECT_TRUE(panel.isTabVisible(0));
+    EXPECT_EQ(panel.tabText(0), QStringLiteral("Tag Inspector"));
+    for (int page = 1; page < 4; ++page) EXPECT_FALSE(panel.isTabVisible(page)) << page;
+    EXPECT_EQ(panel.refresh_button().toolTip(), QStringLiteral("Refresh HTML Tree"));
+
+    EXPECT_TRUE(window.browser_ready());
+    EXPECT_FALSE(window.hidden_browser().isVisible());
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
+}
+
+TEST(start_up, missing_explanations_or_tag_table_document_pass_silently) {
+    for (const char* file : {"configuration/tagexplanation.txt", "configuration/tattrib.xml"}) {
+        program_copy copy;
+        fs::remove(copy.folder() + file);
+        temp_folder settings_folder;
+        settings_store settings(settings_folder.file("dravik.ini"));
+        scripted_prompts prompts;
+        main_window window(copy.folder(), prompts, settings);
+        EXPECT_TRUE(prompts.asked().empty()) << file;
+        EXPECT_EQ(window.documents_area().documents().code_window_col().size(), 1u) << file;
+    }
+}
+
+TEST(start_up, a_malformed_preference_file_is_reported_once_and_start_up_finishes) {
+    program_copy copy;
+    std::ofstream(copy.folder() + "configuration/pref.xml") << "<EDITOR_PREF EDITBOX_BACKCOLOR=";
+    temp_folder settings_folder;
+    settings_store settings(settings_folder.file("dravik.ini"));
+    scripted_prompts prompts;
+    prompts.answer_message(message_answer::ok);
+    main_window window(copy.folder(), prompts, settings);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find("pref.xml"), std::string::npos) << prompts.asked()[0].text;
+    EXPECT_EQ(window.documents_area().documents().code_window_col().size(), 1u);
+}
+
+TEST(start_up, a_missing_tag_attribute_list_is_reported_once) {
+    program_copy copy;
+    fs::remove(copy.folder() + "configuration/tagattributeslist.txt");
+    temp_folder settings_folder;
+    settings_store settings(settings_folder.file("dravik.ini"));
+    scripted_prompts prompts;
+    prompts.answer_message(message_answer::ok);
+    main_window window(copy.folder(), prompts, settings);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find("tagattributeslist.txt"), std::string::npos);
+}
+
+TEST(splash_window, closes_on_a_typed_key_or_a_click_on_its_frame_only) {
+    QPointer<splash_window> typed = new splash_window;
+    typed->show();
+    QTest::keyClick(typed.data(), Qt::Key_A);
+    QApplication::processEvents();
+    EXPECT_TRUE(typed.isNull() || !typed->isVisible());
+
+    QPointer<splash_window> clicked = new splash_window;
+    clicked->show();
+    QWidget* label = clicked->frame()->childAt(clicked->frame()->width() / 2, clicked->frame()->height() / 3);
+    if (label) QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_FALSE(clicked.isNull());
+    EXPECT_TRUE(clicked->isVisible()) << "a click on a label does nothing";
+    QTest::mouseClick(clicked->frame(), Qt::LeftButton, {}, QPoint(3, clicked->frame()->height() - 3));
+    QApplication::processEvents();
+    EXPECT_TRUE(clicked.isNull() || !clicked->isVisible());
+}
+
+}  // namespace
+}  // namespace dravik
