@@ -193,7 +193,7 @@ void code_completion::refresh_explanation() {
     }
     if (const std::optional<std::string> text =
             explanation_for(services_.dictionary, mode_, items_[static_cast<std::size_t>(row)], listed_tag_)) {
-        box_->setPlainText(QString::fromStdString(*text));
+        box_->setPlainText(QString::fromStdString(*text).trimmed());
     }
     // An empty box explains nothing and would only cover the text.
     if (box_->document()->isEmpty()) {

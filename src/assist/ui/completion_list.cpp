@@ -53,6 +53,10 @@ completion_list::completion_list(QWidget* parent, picture_lookup icons) : QListW
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A long value is shortened with an ellipsis and shown whole in its tooltip: a horizontal
+    // scroll bar would cover the last row and cannot be reached from the keyboard.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     hide();
 }
 
@@ -60,6 +64,7 @@ void completion_list::fill(const std::vector<completion_item>& items) {
     clear();
     for (const completion_item& item : items) {
         auto* row = new QListWidgetItem(QString::fromStdString(item.text), this);
+        row->setToolTip(row->text());
         const char* key = completion_icon_key(item.icon);
         if (*key) row->setIcon(icons_(key));
     }
