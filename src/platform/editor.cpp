@@ -36,6 +36,10 @@ style_number editor::style_for_insertion() const {
 
 void editor::replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
                                std::size_t caret) {
+    if (!edit_listeners_.empty()) {
+        const text_edit edit{range.start, this->text().substr(range.start, range.length), text};
+        for (auto& listener : edit_listeners_) listener(edit);
+    }
     replace_range(range, text);
     if (styles.size() == text.size()) {
         set_styles(range.start, styles);

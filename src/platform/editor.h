@@ -27,6 +27,14 @@ struct text_range {
     bool operator==(const text_range&) const = default;
 };
 
+// One replacement of bytes as it is about to happen: `removed` stands at `start` and gives way
+// to `inserted`. Both views are valid only while the listener runs.
+struct text_edit {
+    std::size_t start = 0;
+    std::string_view removed;
+    std::string_view inserted;
+};
+
 // Which look a byte of text has. The code editor gives each number its own Scintilla style.
 using style_number = std::uint8_t;
 
@@ -126,6 +134,11 @@ public:
 
     // Listeners run after every change of the text, whoever makes it.
     void add_change_listener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    // Edit listeners see each replacement of bytes just before it is made, with the text still as
+    // it was: what a record of the change needs. Changes of style are no edits.
+    void add_edit_listener(std::function<void(const text_edit&)> listener) {
+        edit_listeners_.push_back(std::move(listener));
+    }
 
 protected:
     // What an implementation provides. `range` is within the text. No listener runs.
@@ -148,6 +161,7 @@ private:
     void replace_selection_with(std::string_view text, const std::vector<style_number>& styles);
 
     std::vector<std::function<void()>> listeners_;
+    std::vector<std::function<void(const text_edit&)>> edit_listeners_;
     std::optional<style_number> typing_style_;
 };
 

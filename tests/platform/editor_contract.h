@@ -247,12 +247,37 @@ TYPED_TEST_P(editor_contract, range_background_follows_the_text) {
     EXPECT_FALSE(e.range_background_at(e.length() + 5));
 }
 
+TYPED_TEST_P(editor_contract, edit_listeners_see_each_replacement_before_it_is_made) {
+    editor& e = this->open("ab\xC3\xA9\r\ncd");
+    struct seen_edit {
+        std::size_t start;
+        std::string removed, inserted, text_then;
+        bool operator==(const seen_edit&) const = default;
+    };
+    std::vector<seen_edit> seen;
+    e.add_edit_listener([&](const text_edit& edit) {
+        seen.push_back({edit.start, std::string(edit.removed), std::string(edit.inserted), std::string(e.text())});
+    });
+    e.set_selection({2, 4});
+    e.replace_selection("X");
+    e.set_style({0, 2}, 5);   // no edit
+    e.set_selection({1, 0});  // no edit
+    e.replace_selection("\r\n");
+    e.set_text("new");
+    EXPECT_EQ(seen, (std::vector<seen_edit>{
+                        {2, "\xC3\xA9\r\n", "X", "ab\xC3\xA9\r\ncd"},
+                        {1, "", "\r\n", "abXcd"},
+                        {0, "a\r\nbXcd", "new", "a\r\nbXcd"},
+                    }));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two,
                             replace_selection_leaves_caret_after_and_reports_once, selection_is_cut_to_the_text,
                             inserted_text_takes_its_neighbours_style, given_style_wins_over_the_neighbour,
                             typing_style_holds_until_the_caret_moves, selection_style_restyles_a_selection,
                             styling_moves_no_selection_and_is_no_change, rich_text_round_trips,
                             rich_text_without_enough_styles_is_plain_where_they_lack, line_arithmetic,
-                            looks_are_kept_per_style, range_background_follows_the_text);
+                            looks_are_kept_per_style, range_background_follows_the_text,
+                            edit_listeners_see_each_replacement_before_it_is_made);
 
 }  // namespace dravik::testing

@@ -291,10 +291,20 @@ void code_editor::add_got_focus_handler(std::function<void()> handler) {
     got_focus_handlers_.push_back(std::move(handler));
 }
 
-void code_editor::begin_key() { ++key_depth_; }
+void code_editor::add_key_start_handler(std::function<void()> handler) {
+    key_start_handlers_.push_back(std::move(handler));
+}
+void code_editor::add_key_end_handler(std::function<void()> handler) { key_end_handlers_.push_back(std::move(handler)); }
+
+void code_editor::begin_key() {
+    if (key_depth_++ == 0)
+        for (auto& handler : key_start_handlers_) handler();
+}
 
 void code_editor::end_key() {
-    if (--key_depth_ == 0 && changed_in_key_) {
+    if (--key_depth_ > 0) return;
+    for (auto& handler : key_end_handlers_) handler();
+    if (changed_in_key_) {
         changed_in_key_ = false;
         notify_changed();
     }

@@ -54,6 +54,12 @@ public:
     void add_key_down_handler(std::function<void(editor_key&)> handler);
     void add_key_press_handler(std::function<void(editor_char&)> handler);
     void add_key_up_handler(std::function<void(const editor_key&)> handler);
+    // Around one key's events: start before its key-down (or before the key-press of text an
+    // input method commits), end after the key's edits and before the change listeners. A key
+    // that arrives while another one's events run (a handler waiting in an event loop) belongs
+    // to the outer key.
+    void add_key_start_handler(std::function<void()> handler);
+    void add_key_end_handler(std::function<void()> handler);
     void add_mouse_up_handler(std::function<void()> handler);
     void add_got_focus_handler(std::function<void()> handler);
 
@@ -87,6 +93,8 @@ private:
     std::vector<std::function<void(editor_key&)>> key_down_handlers_;
     std::vector<std::function<void(editor_char&)>> key_press_handlers_;
     std::vector<std::function<void(const editor_key&)>> key_up_handlers_;
+    std::vector<std::function<void()>> key_start_handlers_;
+    std::vector<std::function<void()>> key_end_handlers_;
     std::vector<std::function<void()>> mouse_up_handlers_;
     std::vector<std::function<void()>> got_focus_handlers_;
     int key_depth_ = 0;  // > 0 while one key's events run

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,42 @@ TEST_F(code_editor_test, one_key_runs_down_press_change_up_in_order) {
     key(Qt::Key_Right);  // no character, no change
     EXPECT_EQ(log, (std::vector<std::string>{"down 39", "up 39"}));
     EXPECT_EQ(marked(ed), "acb|");
+}
+
+TEST_F(code_editor_test, key_start_and_end_enclose_a_keys_events_and_come_before_its_change) {
+    load(ed, "a|b");
+    std::vector<std::string> log;
+    ed.add_key_start_handler([&] { log.push_back("start " + marked(ed)); });
+    ed.add_key_down_handler([&](editor_key&) { log.push_back("down"); });
+    ed.add_key_press_handler([&](editor_char&) { log.push_back("press"); });
+    ed.add_key_end_handler([&] { log.push_back("end " + marked(ed)); });
+    ed.add_change_listener([&] { log.push_back("change"); });
+    ed.add_key_up_handler([&](const editor_key&) { log.push_back("up"); });
+
+    key(Qt::Key_C);
+    EXPECT_EQ(log, (std::vector<std::string>{"start a|b", "down", "press", "end ac|b", "change", "up"}));
+    log.clear();
+    key(Qt::Key_Left);
+    EXPECT_EQ(log, (std::vector<std::string>{"start ac|b", "down", "end a|cb", "up"}));
+    log.clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("x"));
+    QApplication::sendEvent(&ed, &commit);
+    EXPECT_EQ(log, (std::vector<std::string>{"start a|cb", "press", "end ax|cb", "change"}));
+
+    // A key that arrives while a handler waits belongs to the key being handled.
+    log.clear();
+    bool nested = false;
+    ed.add_key_down_handler([&](editor_key& k) {
+        if (k.key_code != 'N' || nested) return;
+        nested = true;
+        key(Qt::Key_M);
+    });
+    key(Qt::Key_N);
+    EXPECT_EQ(log.front(), "start ax|cb");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("start"); }), 1);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("end"); }), 1);
+    EXPECT_EQ(log.back(), "up");
 }
 
 TEST_F(code_editor_test, change_runs_once_per_key_after_the_handlers_own_edits) {

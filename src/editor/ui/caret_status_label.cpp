@@ -1,0 +1,25 @@
+#include "editor/ui/caret_status_label.h"
+
+#include "editor/caret_status.h"
+#include "platform/editor.h"
+
+namespace dravik {
+
+caret_status_label::caret_status_label(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("lblcoord"));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xE4, 0xEA, 0xFE));
+    setPalette(palette);
+    QFont label = font();
+    label.setPointSizeF(9.75);
+    setFont(label);
+}
+
+void caret_status_label::show_caret_position(const editor& shown) {
+    setText(QString::fromStdString(caret_status_text(shown)));
+}
+
+}  // namespace dravik
