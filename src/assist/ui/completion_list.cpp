@@ -62,13 +62,15 @@ completion_list::completion_list(QWidget* parent, picture_lookup icons) : QListW
 
 void completion_list::fill(const std::vector<completion_item>& items) {
     clear();
-    for (const completion_item& item : items) {
-        auto* row = new QListWidgetItem(QString::fromStdString(item.text), this);
-        row->setToolTip(row->text());
-        const char* key = completion_icon_key(item.icon);
-        if (*key) row->setIcon(icons_(key));
-    }
-    if (count() > 0) setCurrentRow(0);
+    for (const completion_item& item : items) add(item);
+}
+
+void completion_list::add(const completion_item& item) {
+    auto* row = new QListWidgetItem(QString::fromStdString(item.text), this);
+    row->setToolTip(row->text());
+    const char* key = completion_icon_key(item.icon);
+    if (*key) row->setIcon(icons_(key));
+    if (count() == 1) setCurrentRow(0);
 }
 
 void completion_list::set_back_color(colour_value color) { paint_background(*this, color); }

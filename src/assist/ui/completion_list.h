@@ -23,6 +23,8 @@ public:
 
     // Empties the list and adds the items; the first becomes the selected one.
     void fill(const std::vector<completion_item>& items);
+    // Adds one item at the end; the first item of an empty list becomes the selected one.
+    void add(const completion_item& item);
     void set_back_color(colour_value color);
 
     // Key codes and shift masks as the editor's handlers take them; the character of a key that
