@@ -5,7 +5,12 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "assist/syntax_colouring.h"
+#include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
+#include "editor/ui/editbox_handling.h"
+#include "editor/ui/line_number_gutter.h"
+#include "platform/ui/code_editor.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -45,6 +50,7 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
         show_editor(on);
         surface_->tabs().setEnabled(on);
     };
+    wire_code_editing();
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     load_editor_preferences();
@@ -54,15 +60,35 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     load_recent_files(settings_, bars_.SmartMenuXP1);
     surface_->toolbar().set_toolbar_icons(menuicons, menuicons);
     surface_->tabs().set_pictures(menuicons, menuicons);
-    // The editor with its document tabs right below it.
+    // The editor with the gutter on its left and its document tabs right below it.
     const main_window_layout& places = surface_->layout();
     twips_rect editing = places.editbox;
+    editing.left = places.piclines0.left;
+    editing.width = places.editbox.right() - editing.left;
     editing.height = places.ebtab.bottom() - editing.top;
     document_area_->setGeometry(on_surface(editing));
+    editing_->caret_label().setGeometry(on_surface(places.lblcoord));
     document_area_->documents().new_untitled_document();
+    document_area_->gutter().drawnumbers();
+    editing_->show_caret_position();
 }
 
-main_window::~main_window() = default;
+// The editor's key handling with the colouring of what is typed, the caret status and the gutter colour.
+void main_window::wire_code_editing() {
+    editing_ = std::make_unique<editbox_handling>(*document_area_, *tags_, prompts_, *surface_);
+    colouring_ = std::make_unique<syntax_colouring>(document_area_->editor(), *tags_, syntax_styles_,
+                                                    editing_->switches().suppress_editor_events);
+    editing_->hooks().colorize_tag_at_caret = [this](std::size_t caret, int caret_tag_index) {
+        return colouring_->colorize_tag_at_caret(static_cast<std::ptrdiff_t>(caret), caret_tag_index);
+    };
+    document_area_->documents().hooks().colorize_visible = [this] { colouring_->colorize_visible(); };
+    const auto gutter_colour = [this] { document_area_->gutter().set_back_colour(preferences_.colours().gutter_back); };
+    gutter_colour();
+    connect(&preferences_, &editor_preferences::colours_changed, this, gutter_colour);
+}
+
+// The editing area goes first: its last events must not reach the key handling already gone.
+main_window::~main_window() { delete document_area_; }
 
 // A bad data file costs its own menu items, never the window.
 void main_window::load_menus() {

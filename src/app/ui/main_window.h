@@ -23,7 +23,9 @@ class QMenuBar;
 namespace dravik {
 
 class document_area;
+class editbox_handling;
 class main_surface;
+class syntax_colouring;
 
 // The main window's caption.
 inline constexpr const char* main_window_caption = "Free Velmora 1.5 - Nimbrel Software";
@@ -41,6 +43,7 @@ public:
     menu_bar_views& menu_views() { return *menu_views_; }
     QMenuBar& live_area_bar() { return *live_area_bar_; }
     document_area& documents_area() { return *document_area_; }
+    editbox_handling& code_editing() { return *editing_; }
     main_surface& surface() const { return *surface_; }
     const editor_preferences& preferences() const { return preferences_; }
     const syntax_style_tables& syntax_styles() const { return syntax_styles_; }
@@ -58,6 +61,7 @@ protected:
 
 private:
     void load_menus();
+    void wire_code_editing();
     // Calls a registered command; one not registered yet does nothing, and an error it raises
     // is shown, never ending the program.
     void run_command(const std::string& name);
@@ -79,6 +83,8 @@ private:
     syntax_style_tables syntax_styles_;
     external_browser_table external_browser_paths_;
     main_surface* surface_ = nullptr;
+    std::unique_ptr<editbox_handling> editing_;
+    std::unique_ptr<syntax_colouring> colouring_;
 };
 
 }  // namespace dravik

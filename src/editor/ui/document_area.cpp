@@ -1,38 +1,66 @@
 #include "editor/ui/document_area.h"
 
-#include <QVBoxLayout>
+#include <QGridLayout>
 
 #include "editor/document_commands.h"
+#include "editor/go_to_line.h"
 #include "editor/undo_commands.h"
 #include "editor/ui/document_tab_bar.h"
+#include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
 
 namespace dravik {
 
 document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& prompts, std::string program_folder,
                              command_registry& commands)
-    : QWidget(parent), editor_(new code_editor(this)), tabs_(new document_tab_bar(this)) {
+    : QWidget(parent),
+      editor_(new code_editor(this)),
+      tabs_(new document_tab_bar(this)),
+      gutter_(new line_number_gutter(*editor_, this)) {
     editor_->setObjectName(QStringLiteral("editbox"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(editor_, 1);
-    column->addWidget(tabs_);
+    // The gutter left of the editor, the tabs below the editor alone.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(gutter_, 0, 0);
+    grid->addWidget(editor_, 0, 1);
+    grid->addWidget(tabs_, 1, 1);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(1, 1);
 
     document_hooks hooks;
-    hooks.set_editing_controls = [this](bool on) { editor_->setVisible(on); };
+    hooks.set_editing_controls = [this](bool on) {
+        editor_->setVisible(on);
+        gutter_->setVisible(on);
+    };
+    hooks.drawnumbers = [this] { gutter_->drawnumbers(); };
     documents_ = std::make_unique<open_documents>(
         document_services{*editor_, *tabs_, bars, prompts, std::move(program_folder)}, std::move(hooks));
+    gutter_->set_bookmark_source([this]() -> const std::vector<std::int32_t>* {
+        const clscodewindow* shown = documents_->shown_document();
+        return shown ? &shown->bookmarks : nullptr;
+    });
     tabs_->set_switch_handler([this](int tab) {
         documents_->ebtab_TabClick(tab);
         editor_->setFocus();
     });
     register_document_commands(commands, *documents_);
     register_undo_commands(commands, *documents_);
+    go_to_line_hooks go_to_line;
+    go_to_line.show_editor = [this] {
+        window()->show();
+        window()->activateWindow();
+        editor_->show();
+        editor_->raise();
+        editor_->setFocus();
+    };
+    go_to_line.drawnumbers = [this] { gutter_->drawnumbers(); };
+    register_go_to_line_command(commands, *editor_, prompts, std::move(go_to_line));
 }
 
 // The widgets go first: their last events must not reach documents already gone.
 document_area::~document_area() {
+    delete gutter_;
     delete tabs_;
     delete editor_;
 }

@@ -1,5 +1,6 @@
-// The editing area of the main window: the code editor that shows the open documents, their tab
-// strip below it, and the open documents themselves with their File and Edit commands.
+// The editing area of the main window: the code editor that shows the open documents, the
+// line-number gutter left of it, their tab strip below it, and the open documents themselves with
+// their File and Edit commands.
 #pragma once
 
 #include <QWidget>
@@ -16,11 +17,12 @@ namespace dravik {
 
 class code_editor;
 class document_tab_bar;
+class line_number_gutter;
 
 class document_area : public QWidget {
     Q_OBJECT
 public:
-    // Registers the document and undo commands in `commands`. No document is open until
+    // Registers the document, undo and Go to Line commands in `commands`. No document is open until
     // start-up calls new_untitled_document.
     document_area(QWidget* parent, menu_bars& bars, dravik::prompts& prompts, std::string program_folder,
                   command_registry& commands);
@@ -28,11 +30,13 @@ public:
 
     code_editor& editor() const { return *editor_; }
     document_tab_bar& tabs() const { return *tabs_; }
+    line_number_gutter& gutter() const { return *gutter_; }
     open_documents& documents() const { return *documents_; }
 
 private:
     code_editor* editor_;
     document_tab_bar* tabs_;
+    line_number_gutter* gutter_;
     std::unique_ptr<open_documents> documents_;
 };
 

@@ -79,7 +79,8 @@ gutter_view line_number_gutter::view() const {
     // The gutter's rows line up with the editor's, whose text starts below its frame.
     v.top = editor_.viewport()->mapToGlobal(QPoint()).y() - mapToGlobal(QPoint()).y();
     v.line_height = std::max(1, editor_.line_height());
-    v.height = height();
+    // No number beside the editor's horizontal scroll bar, which hides the line behind it.
+    v.height = std::min(height(), v.top + editor_.viewport()->height());
     return v;
 }
 

@@ -1,0 +1,32 @@
+#include "editor/ui/editbox_handling.h"
+
+#include "editor/undo_commands.h"
+#include "editor/ui/caret_status_label.h"
+#include "editor/ui/document_area.h"
+#include "editor/ui/editbox_wiring.h"
+#include "editor/ui/line_number_gutter.h"
+#include "platform/ui/code_editor.h"
+
+namespace dravik {
+
+editbox_handling::editbox_handling(document_area& area, const tag_dictionary& tags, dravik::prompts& prompts,
+                                   QWidget& label_parent)
+    : area_(area), label_(new caret_status_label(&label_parent)) {
+    editbox_hooks hooks;
+    open_documents& documents = area.documents();
+    hooks.push_undo_record = [&documents](const merged_edit& step, const std::string& caption) {
+        push_undo_record(documents, clsundo{step.inserted, step.removed, static_cast<std::int32_t>(step.start), caption});
+    };
+    hooks.mark_modified = [&documents] {
+        if (clscodewindow* shown = documents.shown_document()) shown->modified_without_save = true;
+    };
+    hooks.drawnumbers = [&area] { area.gutter().drawnumbers(); };
+    hooks.show_caret_position = [this] { show_caret_position(); };
+    events_ = std::make_unique<editbox_events>(
+        editbox_services{area.editor(), switches_, tags, completion_, attribute_lists_, prompts}, std::move(hooks));
+    connect_editbox_events(area.editor(), *events_);
+}
+
+void editbox_handling::show_caret_position() { label_->show_caret_position(area_.editor()); }
+
+}  // namespace dravik
