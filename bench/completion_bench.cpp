@@ -9,10 +9,12 @@
 #include <string>
 
 #include "assist/ui/code_completion.h"
+#include "assist/ui/completion_list.h"
 #include "page_generator.h"
 #include "platform/scripted_prompts.h"
 #include "platform/ui/code_editor.h"
 #include "shell/tag_dictionary_loader.h"
+#include "shell/ui/menu_icons.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ struct completion_bench_window {
         completion = std::make_unique<dravik::code_completion>(
             *editor, surface,
             dravik::completion_services{*dictionary, classes, lists, values, editdialog,
-                                        [](const std::string&) { return QIcon(); }, {}, {}, {}},
+                                        [this](const std::string& key) { return dravik::menu_icon(program_folder, key); },
+                                        {}, {}, {}},
             switches);
         surface.show();
     }

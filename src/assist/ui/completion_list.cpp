@@ -46,7 +46,11 @@ const char* completion_icon_key(completion_icon icon) {
     return "";
 }
 
-completion_list::completion_list(QWidget* parent, picture_lookup icons) : QListWidget(parent), icons_(std::move(icons)) {
+completion_list::completion_list(QWidget* parent, picture_lookup icons) : QListWidget(parent) {
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+        const char* key = completion_icon_key(static_cast<completion_icon>(i));
+        if (*key) icons_[i] = icons(key);
+    }
     setObjectName(QStringLiteral("autoclv"));
     setFont(completion_font());
     setIconSize(QSize(16, 16));
@@ -68,8 +72,7 @@ void completion_list::fill(const std::vector<completion_item>& items) {
 void completion_list::add(const completion_item& item) {
     auto* row = new QListWidgetItem(QString::fromStdString(item.text), this);
     row->setToolTip(row->text());
-    const char* key = completion_icon_key(item.icon);
-    if (*key) row->setIcon(icons_(key));
+    row->setIcon(icons_[static_cast<std::size_t>(item.icon)]);
     if (count() == 1) setCurrentRow(0);
 }
 

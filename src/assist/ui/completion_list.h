@@ -3,9 +3,11 @@
 // go to the handlers its owner installs, in the order key-down, key-press, key-up.
 #pragma once
 
+#include <QIcon>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -39,7 +41,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    picture_lookup icons_;
+    // The pictures by completion_icon, looked up once.
+    std::array<QIcon, 6> icons_;
 };
 
 class explanation_box : public QPlainTextEdit {
