@@ -7,29 +7,13 @@
 #include "platform/twips.h"
 #include "shared/editor_text_mirror.h"
 #include "shared/markup_scan.h"
+#include "shared/scoped_switch.h"
 
 namespace dravik {
 
-namespace {
-
-// Turns the switch on for a scope and gives it back as it was, so a caller that had it on keeps it.
-class suppressed_events {
-public:
-    explicit suppressed_events(bool& suppress) : suppress_(suppress), before_(suppress) { suppress_ = true; }
-    ~suppressed_events() { suppress_ = before_; }
-    suppressed_events(const suppressed_events&) = delete;
-    suppressed_events& operator=(const suppressed_events&) = delete;
-
-private:
-    bool& suppress_;
-    bool before_;
-};
-
-}  // namespace
-
 void syntax_colouring::set_color_syntax_range(std::ptrdiff_t first, std::ptrdiff_t last) {
     if (last < first) return;
-    suppressed_events suppressed(suppress_editor_events_);
+    const scoped_switch suppressed(suppress_editor_events_);
     apply_syntax_looks(editbox_, styles_);
     const editor_text_mirror mirror(editbox_);
     const auto offset = [](std::ptrdiff_t value) { return static_cast<std::size_t>(std::max<std::ptrdiff_t>(value, 0)); };

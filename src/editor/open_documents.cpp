@@ -7,6 +7,7 @@
 
 #include "editor/undo_menu.h"
 #include "shared/page_title.h"
+#include "shared/scoped_switch.h"
 #include "shared/text_files.h"
 
 namespace dravik {
@@ -26,19 +27,6 @@ constexpr top_menu editing_menus[] = {
 };
 
 }  // namespace
-
-// Replacing the editor's text to load or show a document is no edit of it.
-class open_documents::quiet_change {
-public:
-    explicit quiet_change(open_documents& documents) : flag_(documents.quiet_), was_(flag_) { flag_ = true; }
-    ~quiet_change() { flag_ = was_; }
-    quiet_change(const quiet_change&) = delete;
-    quiet_change& operator=(const quiet_change&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
 
 std::string untitled_document_name(int number) { return "Untitiled-" + std::to_string(number) + ".html"; }
 
@@ -91,7 +79,7 @@ void open_documents::start_document(const std::string& text) {
     if (!enabled_controls_) enable_editing_controls();
     ++doc_slot_counter_;
     if (clscodewindow* before = shown_document()) store_state(*before);
-    const quiet_change loading(*this);
+    const scoped_switch loading(quiet_);
     services_.shown.set_text(with_crlf_line_ends(text));
 }
 
@@ -150,7 +138,7 @@ void open_documents::code_window_show(int index) {
     if (index < 1 || index > static_cast<int>(code_window_col_.size())) return;
     clscodewindow& record = code_window_col_[index - 1];
     {
-        const quiet_change showing(*this);
+        const scoped_switch showing(quiet_);
         services_.shown.set_rich_text(std::exchange(record.rtfText, {}));
     }
     hooks_.show_page_title(record.pagetitle);
@@ -202,7 +190,7 @@ bool open_documents::close_current_document(bool force) {
     } else {
         current_doc_index_ = 0;
         current_doc_slot_ = -1;
-        const quiet_change emptying(*this);
+        const scoped_switch emptying(quiet_);
         services_.shown.set_text("");
         disable_editing_controls();
     }

@@ -83,8 +83,6 @@ public:
     void set_doc_has_file(int slot, bool has_file);
 
 private:
-    class quiet_change;
-
     void store_state(clscodewindow& record);
     // Puts a new document's plain text into the editor, storing the one shown before.
     void start_document(const std::string& text);

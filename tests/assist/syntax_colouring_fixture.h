@@ -3,10 +3,13 @@
 // under it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <string>
 
+#include "assist/syntax_colouring.h"
 #include "platform/editor.h"
 #include "shared/tag_dictionary.h"
 #include "shell/syntax_styles.h"
@@ -58,5 +61,22 @@ inline syntax_style_tables lettered_styles(const tag_dictionary& dictionary) {
     styles.attr_value_italic = true;
     return styles;
 }
+
+// A colouring over an editor of type E, with the lettered styles.
+template <typename E>
+struct colouring_fixture : ::testing::Test {
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
+    syntax_style_tables styles = lettered_styles(*dictionary);
+    bool suppress_editor_events = false;
+    E editbox;
+    syntax_colouring colours{editbox, *dictionary, styles, suppress_editor_events};
+
+    // The text with every byte in the untouched style.
+    void open(const std::string& text) {
+        editbox.set_rich_text({text, std::vector<style_number>(text.size(), untouched)});
+    }
+    std::string pattern() const { return style_pattern(editbox, *dictionary); }
+    int tag(const char* name) const { return dictionary->findtag(name); }
+};
 
 }  // namespace dravik::testing

@@ -12,20 +12,7 @@ namespace {
 using testing::style_pattern;
 using testing::untouched;
 
-struct colouring : ::testing::Test {
-    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
-    syntax_style_tables styles = testing::lettered_styles(*dictionary);
-    bool suppress_editor_events = false;
-    memory_editor editbox;
-    syntax_colouring colours{editbox, *dictionary, styles, suppress_editor_events};
-
-    // The text with every byte in the untouched style.
-    void open(const std::string& text) {
-        editbox.set_rich_text({text, std::vector<style_number>(text.size(), untouched)});
-    }
-    std::string pattern() const { return style_pattern(editbox, *dictionary); }
-    int tag(const char* name) const { return dictionary->findtag(name); }
-};
+using colouring = testing::colouring_fixture<memory_editor>;
 
 struct range_case {
     const char* name;
@@ -90,14 +77,41 @@ INSTANTIATE_TEST_SUITE_P(
     testing::case_name{});
 
 TEST_F(colouring, looks_come_from_the_syntax_styles_without_backgrounds) {
+    styles.tag_text_colors[static_cast<std::size_t>(tag("a"))] = "4210816";  // 0x404080
     open("<a>x</a>");
     colours.set_color_syntax_range(0, 8);
-    const text_look a = editbox.look(text_styles::tag(tag("a")));
-    EXPECT_EQ(a, (text_look{std::stoul(styles.tag_text_colors[static_cast<std::size_t>(tag("a"))]), false, false, true}));
+    EXPECT_EQ(editbox.look(text_styles::tag(tag("a"))), (text_look{0x404080, false, false, true}));
     EXPECT_TRUE(editbox.look(text_styles::tag(tag("b"))).bold);
     EXPECT_EQ(editbox.look(text_styles::attribute_value), (text_look{0x0000FF, false, true, false}));
     EXPECT_EQ(editbox.look(text_styles::plain), text_look{});
     EXPECT_EQ(editbox.look(text_styles::tag(tag("p"))), text_look{}) << "no colour configured: plain";
+}
+
+// An editor that counts the looks it is given.
+class look_counting_editor : public memory_editor {
+public:
+    void set_look(style_number style, const text_look& look) override {
+        ++looks_set;
+        memory_editor::set_look(style, look);
+    }
+    int looks_set = 0;
+};
+
+TEST(colouring_looks, only_looks_that_changed_reach_the_editor) {
+    auto dictionary = make_builtin_tag_dictionary();
+    syntax_style_tables styles = testing::lettered_styles(*dictionary);
+    look_counting_editor editbox;
+    apply_syntax_looks(editbox, styles);
+    EXPECT_GT(editbox.looks_set, 0);
+    editbox.looks_set = 0;
+    apply_syntax_looks(editbox, styles);
+    EXPECT_EQ(editbox.looks_set, 0) << "nothing changed: no redraw";
+    styles.tag_italic[static_cast<std::size_t>(dictionary->findtag("td"))] = true;
+    styles.attr_value_bold = true;
+    apply_syntax_looks(editbox, styles);
+    EXPECT_EQ(editbox.looks_set, 2);
+    EXPECT_TRUE(editbox.look(text_styles::tag(dictionary->findtag("td"))).italic);
+    EXPECT_TRUE(editbox.look(text_styles::attribute_value).bold);
 }
 
 TEST_F(colouring, a_colour_that_is_no_number_looks_plain) {

@@ -50,6 +50,7 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
         show_editor(on);
         surface_->tabs().setEnabled(on);
     };
+    document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     wire_code_editing();
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);

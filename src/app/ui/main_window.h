@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "assist/syntax_colouring.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
 #include "shared/tag_dictionary.h"
@@ -47,6 +48,8 @@ public:
     main_surface& surface() const { return *surface_; }
     const editor_preferences& preferences() const { return preferences_; }
     const syntax_style_tables& syntax_styles() const { return syntax_styles_; }
+    // The colouring of the code editor, for everything that puts markup into it.
+    syntax_colouring& colouring() { return *colouring_; }
     const external_browser_table& external_browser_paths() const { return external_browser_paths_; }
 
     // The factor for the screen the window stands on.

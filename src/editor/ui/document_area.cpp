@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 
+#include <exception>
+
 #include "editor/document_commands.h"
 #include "editor/go_to_line.h"
 #include "editor/undo_commands.h"
@@ -40,8 +42,13 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
         const clscodewindow* shown = documents_->shown_document();
         return shown ? &shown->bookmarks : nullptr;
     });
-    tabs_->set_switch_handler([this](int tab) {
-        documents_->ebtab_TabClick(tab);
+    // A click is an event: what goes wrong in the switch is told, never thrown out of it.
+    tabs_->set_switch_handler([this, &prompts](int tab) {
+        try {
+            documents_->ebtab_TabClick(tab);
+        } catch (const std::exception& error) {
+            prompts.show(error.what());
+        }
         editor_->setFocus();
     });
     register_document_commands(commands, *documents_);

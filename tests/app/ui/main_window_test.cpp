@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "assist/syntax_looks.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/document_tab_bar.h"
 #include "platform/scripted_prompts.h"
@@ -78,6 +79,28 @@ TEST_F(main_window_fixture, starts_with_the_untitled_document_and_its_commands) 
     for (const char* name : {"mnunew_click", "mnuclose_click", "mnucloseall_click", "mnuundo1_click", "mnuundo8_click",
                              "mnuredo_click", "mddnuundo_click"})
         EXPECT_TRUE(window.commands().contains(name)) << name;
+}
+
+TEST_F(main_window_fixture, start_up_colours_the_untitled_document_with_the_shipped_styles) {
+    const code_editor& editbox = window.documents_area().editor();
+    const std::size_t title = editbox.text().find("<title>");
+    const int title_tag = make_builtin_tag_dictionary()->findtag("title");
+    EXPECT_EQ(editbox.style_at(title), text_styles::tag(title_tag));
+    EXPECT_EQ(editbox.style_at(title + 7), text_styles::plain) << "the title text";
+    EXPECT_EQ(editbox.look(text_styles::tag(title_tag)), tag_look(window.syntax_styles(), title_tag));
+    EXPECT_NE(editbox.look(text_styles::tag(title_tag)), text_look{}) << "the shipped file colours the title";
+    EXPECT_EQ(editbox.style_at(editbox.text().find("charset") + 9), text_styles::attribute_value);
+}
+
+TEST_F(main_window_fixture, a_closed_saved_document_heads_the_recent_files) {
+    clscodewindow& shown = *window.documents_area().documents().shown_document();
+    shown.FILENAME = "/site/index.html";
+    shown.new_doc = false;
+    shown.modified_without_save = false;
+    window.commands().run("mnuclose_click");
+    const menu_item& first = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnurecf1"));
+    EXPECT_EQ(first.caption, "/site/index.html");
+    EXPECT_TRUE(first.visible);
 }
 
 TEST_F(main_window_fixture, without_a_document_the_editor_is_hidden_and_the_view_tabs_disabled) {

@@ -1,8 +1,5 @@
 // The colouring through the real code editor: the same styles as in memory, the looks in
 // Scintilla's styles, and the visible reach from the control's own metrics.
-#include <gtest/gtest.h>
-
-#include "assist/syntax_colouring.h"
 #include "platform/ui/code_editor.h"
 #include "platform/twips.h"
 #include "../syntax_colouring_fixture.h"
@@ -10,23 +7,13 @@
 namespace dravik {
 namespace {
 
-struct colouring_in_the_code_editor : ::testing::Test {
-    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
-    syntax_style_tables styles = testing::lettered_styles(*dictionary);
-    bool suppress_editor_events = false;
-    code_editor editbox;
-    syntax_colouring colours{editbox, *dictionary, styles, suppress_editor_events};
-
-    void open(const std::string& text) {
-        editbox.set_rich_text({text, std::vector<style_number>(text.size(), testing::untouched)});
-    }
-};
+using colouring_in_the_code_editor = testing::colouring_fixture<code_editor>;
 
 TEST_F(colouring_in_the_code_editor, a_range_gets_its_styles_and_looks_and_keeps_the_selection) {
     open("<a href='x.html' target=_top>go</a>\r\n<b>x</b>");
     editbox.set_selection({30, 2});
     colours.set_color_syntax_range(1, 41);
-    EXPECT_EQ(testing::style_pattern(editbox, *dictionary), "aaaaaaaa========aaaaaaaa====a..aaaa..bbb.####");
+    EXPECT_EQ(pattern(), "aaaaaaaa========aaaaaaaa====a..aaaa..bbb.####");
     EXPECT_EQ(editbox.selection(), (text_range{30, 2}));
     EXPECT_EQ(editbox.look(text_styles::attribute_value), (text_look{0x0000FF, false, true, false}));
     EXPECT_TRUE(editbox.look(text_styles::tag(dictionary->findtag("b"))).bold);
