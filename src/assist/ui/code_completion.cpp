@@ -130,9 +130,7 @@ void code_completion::autoc_show_values_at_caret() {
     if (tag == no_tag) return;
     switches_.autocomplete_mode = completion_modes::attribute_values;
     fill(attribute_value_items(services_.classes, services_.dictionary, tag, name));
-    if (items_.empty()) return;
-    show_list();
-    if (!special_value_entry(services_.classes, services_.dictionary, tag, name).empty()) list_->setFocus();
+    if (!items_.empty()) show_list();
 }
 
 void code_completion::autoc_add_item(const std::string& text, const std::string& source, int tag, int slot) {
@@ -233,13 +231,10 @@ void code_completion::accept_selected_item() {
     hide_list_and_explanation();
 
     if (state == completion_modes::attribute_names) {
-        apply(attribute_acceptance(editbox_.text(), caret(), item, switches_.caret_tag_index, value_quote), item);
+        apply(attribute_acceptance(editbox_.text(), caret(), item, listed_tag_, value_quote), item);
+        // Straight on to the new attribute's values; typing goes on in the editor.
         autoc_show_values_at_caret();
-        // The list takes the focus back when it offers a chooser; otherwise typing goes on in the editor.
-        if (!list_->hasFocus()) give_editor_the_focus();
-        return;
-    }
-    if (state == completion_modes::attribute_values) {
+    } else if (state == completion_modes::attribute_values) {
         if (const std::optional<std::string> value = value_of(item)) {
             apply(value_acceptance(editbox_.text(), caret(), *value, value_quote), item);
         }

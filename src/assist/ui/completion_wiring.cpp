@@ -1,7 +1,6 @@
 #include "assist/ui/completion_wiring.h"
 
 #include "assist/ui/code_completion.h"
-#include "assist/ui/completion_list.h"
 #include "editor/editbox_hooks.h"
 #include "platform/key_codes.h"
 
@@ -10,7 +9,8 @@ namespace dravik {
 void connect_code_completion(completion_hooks& hooks, code_completion& completion) {
     code_completion* c = &completion;
     hooks.list_visible = [c] { return c->list_visible(); };
-    hooks.hide_list = [c] { c->autoclv().hide(); };
+    // The explanation box never stays without its list.
+    hooks.hide_list = [c] { c->hide_list_and_explanation(); };
     hooks.hide_list_and_explanation = [c] { c->hide_list_and_explanation(); };
     hooks.clear_list = [c] { c->clear_list(); };
     hooks.show_list = [c] { c->show_list(); };

@@ -226,10 +226,10 @@ TEST_F(code_completion_test, space_in_a_tag_lists_its_attributes_and_a_chosen_co
     EXPECT_EQ(mode(), completion_modes::attribute_values);
     ASSERT_TRUE(list().isVisible());
     EXPECT_EQ(items(), std::vector<std::string>{"<Choose Color>"});
-    EXPECT_TRUE(list().hasFocus());
+    EXPECT_TRUE(editor->hasFocus());
 
     colour_answers = {"#FF0000"};
-    QTest::keyClick(&list(), Qt::Key_Return);
+    key(Qt::Key_Return);
     EXPECT_EQ(marked(), "<body bgcolor=\"#FF0000\"|\r\n</html>");
     EXPECT_EQ(editor->style_at(15), text_styles::attribute_value);
     EXPECT_FALSE(list().isVisible());
@@ -273,6 +273,8 @@ TEST_F(code_completion_test, browse_files_right_after_an_accepted_href_writes_th
     key(Qt::Key_Return);
     ASSERT_EQ(items(), std::vector<std::string>{"<Browse Files>"});
     prompts.answer_open("/home/u/site/pages/b.html");
+    key(Qt::Key_Down);
+    ASSERT_TRUE(list().hasFocus());
     QTest::keyClick(&list(), Qt::Key_Space);
     EXPECT_EQ(marked(), "<a href=\"./pages/b.html\"|\r\n</a>");
     ASSERT_EQ(prompts.asked().size(), 1u);
@@ -344,12 +346,17 @@ TEST_F(code_completion_test, esc_hides_the_list_and_the_box_and_the_editor_takes
     EXPECT_TRUE(editor->hasFocus());
     EXPECT_EQ(marked(), "<|\r\n");
 
-    // From the editor too.
+    // From the editor too, and a space typed there hides both as well.
     type("<b");
-    ASSERT_TRUE(list().isVisible());
+    ASSERT_TRUE(box().isVisible());
     key(Qt::Key_Escape);
     EXPECT_FALSE(list().isVisible());
+    EXPECT_FALSE(box().isVisible());
     EXPECT_EQ(marked(), "<<b|\r\n");
+    type("<b");
+    ASSERT_TRUE(box().isVisible());
+    key(Qt::Key_Space);
+    EXPECT_FALSE(box().isVisible());
 }
 
 TEST_F(code_completion_test, a_click_only_selects) {
