@@ -3,6 +3,7 @@
 // recent files and the window's controls. Each hook does nothing until its owner is wired in.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,8 +11,11 @@
 namespace dravik {
 
 struct document_hooks {
-    // Colours the lines the editor shows.
+    // Colours the lines the editor shows; colours the bytes [first, last) of the text afresh.
     std::function<void()> colorize_visible = [] {};
+    std::function<void(std::size_t first, std::size_t last)> set_color_syntax_range = [](std::size_t, std::size_t) {};
+    // Brings the automatic dates of the shown text up to date, as every save does first.
+    std::function<void()> calculate_autodate = [] {};
     // Rebuild the bookmark items and repaint the gutter for the shown document.
     std::function<void()> fix_bookmarks_menu = [] {};
     std::function<void()> drawnumbers = [] {};

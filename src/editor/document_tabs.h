@@ -19,6 +19,8 @@ public:
     virtual void remove(int tab) = 0;
     virtual void select(int tab) = 0;
     virtual std::string caption(int tab) const = 0;
+    // Gives the tab a new caption; it keeps its place and number.
+    virtual void set_caption(int tab, const std::string& caption) = 0;
 };
 
 // A tab strip without a window, for tests and for work no window shows.
@@ -36,6 +38,7 @@ public:
     }
     void select(int tab) override { selected_ = tab; }
     std::string caption(int tab) const override { return captions_.at(tab - 1); }
+    void set_caption(int tab, const std::string& caption) override { captions_.at(tab - 1) = caption; }
     const std::vector<std::string>& captions() const { return captions_; }
 
 private:

@@ -7,6 +7,7 @@
 
 #include "editor/undo_menu.h"
 #include "shared/page_title.h"
+#include "shared/paths_and_urls.h"
 #include "shared/scoped_switch.h"
 #include "shared/text_files.h"
 
@@ -54,9 +55,9 @@ void open_documents::store_state(clscodewindow& record) {
 void open_documents::new_untitled_document() {
     // A missing or unreadable page is reported by the reader; the document then starts empty.
     const std::string text = read_text_file(services_.prompts, services_.program_folder + "basic/blank.html");
-    start_document(text);
+    start_document(with_crlf_line_ends(text));
     hooks_.colorize_visible();
-    append_record();
+    append_record(untitled_record());
     hooks_.fix_bookmarks_menu();
     refresh_undo_menu();
     hooks_.show_page_title(get_document_title(services_.shown.text()));
@@ -66,32 +67,42 @@ void open_documents::new_untitled_document() {
 void open_documents::mnunew_Click() {
     const std::optional<std::string> chosen = hooks_.new_document_chooser();
     if (!chosen) return;
-    start_document(*chosen);
+    start_document(with_crlf_line_ends(*chosen));
     hooks_.show_page_title(get_document_title(services_.shown.text()));
     hooks_.colorize_visible();
-    append_record();
+    append_record(untitled_record());
     hooks_.fix_bookmarks_menu();
     refresh_undo_menu();
     hooks_.drawnumbers();
 }
 
-void open_documents::start_document(const std::string& text) {
+clscodewindow& open_documents::add_document(std::string_view text, clscodewindow record) {
+    start_document(text);
+    append_record(std::move(record));
+    return code_window_col_.back();
+}
+
+void open_documents::start_document(std::string_view text) {
     if (!enabled_controls_) enable_editing_controls();
     ++doc_slot_counter_;
     if (clscodewindow* before = shown_document()) store_state(*before);
     const scoped_switch loading(quiet_);
-    services_.shown.set_text(with_crlf_line_ends(text));
+    services_.shown.set_text(text);
 }
 
-void open_documents::append_record() {
-    document_tabs& tabs = services_.tabs;
+clscodewindow open_documents::untitled_record() {
     clscodewindow record;
     record.modified_without_save = true;
-    record.tab_index = tabs.count() + 1;
-    record.FILENAME = untitled_document_name(++untitled_counter_);
+    record.FILENAME = take_untitled_name();
     record.new_doc = true;
-    code_window_col_.push_back(record);
-    tabs.add(record.FILENAME);
+    return record;
+}
+
+void open_documents::append_record(clscodewindow record) {
+    document_tabs& tabs = services_.tabs;
+    record.tab_index = tabs.count() + 1;
+    tabs.add(get_filename_from_path(record.FILENAME));
+    code_window_col_.push_back(std::move(record));
 
     current_doc_index_ = static_cast<int>(code_window_col_.size());
     current_tab_index_ = tabs.count();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/code_window.h"
@@ -42,6 +43,15 @@ public:
     void new_untitled_document();
     // File > New: a new untitled document from the chooser's text; Cancel changes nothing.
     void mnunew_Click();
+    // Shows `text`, whose line ends are already CR LF, as a new document with a tab of its own at
+    // the end, after storing the state of the document shown before. `record` brings the new
+    // document's FILENAME (its file name becomes the tab's caption), marks and page title; its
+    // tab number is filled in. Answers the new record, now the shown one.
+    clscodewindow& add_document(std::string_view text, clscodewindow record);
+    // Whether the per-slot tables have room for one more document.
+    bool can_add_document() const { return code_window_col_.size() < static_cast<std::size_t>(doc_slot_count); }
+    // The name of the next untitled document; the count goes up by one.
+    std::string take_untitled_name() { return untitled_document_name(++untitled_counter_); }
     // Shows the document of tab `tab` (1-based), keeping the state of the one shown before.
     // A tab that holds no document changes nothing; the tab already shown keeps its text as
     // it stands.
@@ -63,6 +73,7 @@ public:
     // Rebuilds the Undo submenu and the Redo item for the shown document.
     void refresh_undo_menu();
     editor& text_editor() { return services_.shown; }
+    document_tabs& tabs() { return services_.tabs; }
     menu_bars& bars() { return services_.bars; }
     document_hooks& hooks() { return hooks_; }
 
@@ -84,9 +95,11 @@ public:
 
 private:
     void store_state(clscodewindow& record);
-    // Puts a new document's plain text into the editor, storing the one shown before.
-    void start_document(const std::string& text);
-    void append_record();
+    // Puts a new document's text into the editor, storing the one shown before.
+    void start_document(std::string_view text);
+    // Adds the record with a tab of its own and shows it.
+    void append_record(clscodewindow record);
+    clscodewindow untitled_record();
     // The part of a tab switch after the stored state: show the tab's document and follow it.
     void show_tab(int tab);
     void follow_shown_document();

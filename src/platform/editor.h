@@ -48,6 +48,8 @@ struct text_styles {
     static constexpr style_number tag(int tag_number) {
         return static_cast<style_number>(tag_number < 30 ? tag_number + 2 : tag_number + 10);
     }
+    // The credit banner a template save writes into the page.
+    static constexpr style_number credit_banner = last_tag + 11;  // after tag(last_tag)
 };
 
 // How the text of one style number looks.

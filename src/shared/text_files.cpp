@@ -13,37 +13,46 @@ struct file_closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::string report(prompts& ui, const std::string& path, int error) {
-    ui.show("Error while opening file : " + path + " " + std::strerror(error), message_icon::warning);
+std::string report(prompts& ui, const std::string& path, const std::string& error) {
+    ui.show("Error while opening file : " + path + " " + error, message_icon::warning);
     return "";
+}
+
+std::string crlf_line_ends(std::string_view text, bool drop_nul_after_crlf) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    std::size_t i = 0;
+    for (std::size_t end; (end = text.find_first_of("\r\n", i)) != std::string_view::npos; i = end) {
+        out.append(text.substr(i, end - i));
+        out += "\r\n";
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        end += crlf ? 2 : 1;
+        if (crlf && drop_nul_after_crlf && end < text.size() && text[end] == '\0') ++end;
+    }
+    out.append(text.substr(i));
+    return out;
 }
 
 }  // namespace
 
 std::string read_text_file(prompts& ui, const std::string& path) {
-    std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return report(ui, path, errno);
-    std::string text;
-    char chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
-    if (std::ferror(file.get())) return report(ui, path, errno);
-    return text;
+    file_read_result read = read_whole_file(path);
+    return read.ok ? std::move(read.bytes) : report(ui, path, read.error);
 }
 
-std::string with_crlf_line_ends(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 32);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out += "\r\n";
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+file_read_result read_whole_file(const std::string& path) {
+    std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return {false, "", std::strerror(errno)};
+    file_read_result read{true, "", ""};
+    char chunk[65536];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) read.bytes.append(chunk, got);
+    if (std::ferror(file.get())) return {false, "", std::strerror(errno)};
+    return read;
 }
+
+std::string with_crlf_line_ends(std::string_view text) { return crlf_line_ends(text, false); }
+
+std::string with_opened_line_ends(std::string_view text) { return crlf_line_ends(text, true); }
 
 }  // namespace dravik

@@ -13,7 +13,17 @@ namespace dravik {
 // the system's description, with the warning icon, and answers "".
 std::string read_text_file(prompts& ui, const std::string& path);
 
+struct file_read_result {
+    bool ok = false;
+    std::string bytes;  // the whole file when ok
+    std::string error;  // the system's description of the failure
+};
+// The whole file, byte for byte, or the reason it could not be read; shows nothing.
+file_read_result read_whole_file(const std::string& path);
+
 // The text with every line end (CR LF, a lone LF or a lone CR) made CR LF, as the editor holds it.
 std::string with_crlf_line_ends(std::string_view text);
+// The same for a file being opened as a document, where a NUL right after a CR LF goes with it.
+std::string with_opened_line_ends(std::string_view text);
 
 }  // namespace dravik

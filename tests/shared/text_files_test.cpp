@@ -55,5 +55,39 @@ TEST(text_files, every_kind_of_line_end_becomes_cr_lf) {
     EXPECT_EQ(with_crlf_line_ends("caf\xC3\xA9"), "caf\xC3\xA9");
 }
 
+TEST(text_files, an_opened_file_also_loses_a_nul_after_a_cr_lf) {
+    using namespace std::string_literals;
+    struct opened_case {
+        const char* name;
+        std::string file;
+        std::string document;
+    } const cases[] = {
+        {"every kind", "a\r\n\0b\rc\nd\n\re"s, "a\r\nb\r\nc\r\nd\r\n\r\ne"},
+        {"one nul only", "a\r\n\0\0b"s, "a\r\n\0b"s},
+        {"nul elsewhere stays", "\0a\0\r\0\n\0"s, "\0a\0\r\n\0\r\n\0"s},
+        {"nul at the end", "a\r\n\0"s, "a\r\n"},
+        // Text that looks like a marker of line ends is text.
+        {"marker text", "12%LF%12", "12%LF%12"},
+        {"marker text before a line end", "12%LF%\r12%LF%12\n", "12%LF%\r\n12%LF%12\r\n"},
+    };
+    for (const opened_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(with_opened_line_ends(c.file), c.document);
+    }
+}
+
+TEST(text_files, the_whole_file_reader_tells_the_failure_instead_of_showing_it) {
+    temp_folder folder;
+    const std::string bytes("a\0b\r\n", 5);
+    const file_read_result read = read_whole_file(folder.write("a.html", bytes));
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.bytes, bytes);
+
+    const file_read_result missing = read_whole_file(folder.file("missing.html"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.error, "No such file or directory");
+    EXPECT_EQ(read_whole_file(folder.path()).error, "Is a directory");
+}
+
 }  // namespace
 }  // namespace dravik

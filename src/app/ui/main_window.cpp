@@ -9,6 +9,7 @@
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/editbox_handling.h"
+#include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
 #include "shell/font_lists.h"
@@ -52,6 +53,9 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     };
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     wire_code_editing();
+    document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
+        colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
+    };
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     load_editor_preferences();
@@ -69,6 +73,9 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     editing.height = places.ebtab.bottom() - editing.top;
     document_area_->setGeometry(on_surface(editing));
     editing_->caret_label().setGeometry(on_surface(places.lblcoord));
+    file_commands_ = std::make_unique<file_commands>(
+        *this, document_area_->documents(), document_area_->editor(), editdialog_, prompts_, program_folder_,
+        [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; }, commands_);
     document_area_->documents().new_untitled_document();
     document_area_->gutter().drawnumbers();
     editing_->show_caret_position();
@@ -123,6 +130,11 @@ void main_window::load_editor_preferences() {
 }
 
 void main_window::closeEvent(QCloseEvent* event) {
+    // The exit dialog comes before anything is torn down, so that it can still stop the exit.
+    if (!file_commands_->confirm_exit()) {
+        event->ignore();
+        return;
+    }
     save_recent_files(bars_.SmartMenuXP1, settings_);
     settings_.sync();
     event->accept();

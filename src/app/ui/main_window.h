@@ -9,6 +9,7 @@
 #include "assist/syntax_colouring.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
+#include "shared/common_file_dialog.h"
 #include "shared/tag_dictionary.h"
 #include "shell/command_registry.h"
 #include "shell/custom_tags.h"
@@ -25,6 +26,7 @@ namespace dravik {
 
 class document_area;
 class editbox_handling;
+class file_commands;
 class main_surface;
 class syntax_colouring;
 
@@ -45,6 +47,9 @@ public:
     QMenuBar& live_area_bar() { return *live_area_bar_; }
     document_area& documents_area() { return *document_area_; }
     editbox_handling& code_editing() { return *editing_; }
+    file_commands& file_menu() { return *file_commands_; }
+    // The one file dialog of the main window (`editdialog`).
+    common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
     const editor_preferences& preferences() const { return preferences_; }
     const syntax_style_tables& syntax_styles() const { return syntax_styles_; }
@@ -82,6 +87,8 @@ private:
     QMenuBar* live_area_bar_;
     std::unique_ptr<menu_bar_views> menu_views_;
     document_area* document_area_ = nullptr;
+    common_file_dialog editdialog_{prompts_};
+    std::unique_ptr<file_commands> file_commands_;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
     external_browser_table external_browser_paths_;

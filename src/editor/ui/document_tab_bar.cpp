@@ -34,6 +34,10 @@ void document_tab_bar::select(int tab) {
     quietly([&] { setCurrentIndex(tab - 1); });
 }
 
+void document_tab_bar::set_caption(int tab, const std::string& caption) {
+    setTabText(tab - 1, shown_caption(caption));
+}
+
 std::string document_tab_bar::caption(int tab) const {
     return tabText(tab - 1).replace(QLatin1String("&&"), QLatin1String("&")).toStdString();
 }

@@ -27,6 +27,7 @@ public:
     void remove(int tab) override;
     void select(int tab) override;
     std::string caption(int tab) const override;
+    void set_caption(int tab, const std::string& caption) override;
 
 private:
     // Makes a change of the program's own, which asks for no switch.

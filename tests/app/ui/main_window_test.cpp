@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "assist/syntax_looks.h"
@@ -110,6 +112,49 @@ TEST_F(main_window_fixture, without_a_document_the_editor_is_hidden_and_the_view
     EXPECT_FALSE(window.documents_area().editor().isVisible());
     EXPECT_FALSE(window.surface().tabs().isEnabled());
     EXPECT_FALSE(window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("8mnuedit")).enabled);
+}
+
+// Once the exit dialog runs, presses its button `name`, or its close box for "".
+void answer_exit_dialog(const char* name) {
+    QTimer::singleShot(0, [name] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->objectName(), QStringLiteral("frm_exit"));
+        if (*name)
+            dialog->findChild<QPushButton*>(QString::fromUtf8(name))->click();
+        else
+            dialog->close();
+    });
+}
+
+TEST_F(main_window_fixture, closing_asks_through_the_exit_dialog_which_can_keep_the_program_open) {
+    for (const char* name : {"mnuopen_click", "mnusave_click", "mnusaveas_click", "mnusaveall_click",
+                             "mnuopeninternet_click", "mnufile_fileinfo_click", "mnuprintcode_click", "mnufileexit_click"})
+        EXPECT_TRUE(window.commands().contains(name)) << name;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    answer_exit_dialog("");
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.documents_area().documents().code_window_col().size(), 1u);
+
+    answer_exit_dialog("cmd_exitnosave");
+    window.commands().run("mnufileexit_click");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(main_window_fixture, an_opened_file_is_coloured_to_its_end_and_not_marked_modified) {
+    std::string page = "<html><body>\r\n";
+    for (int i = 0; i < 5000; ++i) page += "a line of plain text\r\n";
+    page += "<b>bold</b></body></html>";
+    prompts.answer_open(folder.write("long.html", page));
+    window.commands().run("mnuopen_click");
+    const code_editor& ed = window.documents_area().editor();
+    ASSERT_EQ(ed.text(), page);
+    EXPECT_NE(ed.style_at(page.rfind("<b>") + 1), text_styles::plain) << "beyond the visible lines too";
+    EXPECT_FALSE(window.documents_area().documents().shown_document()->modified_without_save);
 }
 
 TEST_F(main_window_fixture, holds_every_toolbar_page_and_button_with_its_tooltip_and_picture) {

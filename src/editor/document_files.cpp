@@ -1,0 +1,256 @@
+#include "editor/document_files.h"
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "editor/credit_banner.h"
+#include "editor/undo_commands.h"
+#include "editor/undo_stacks.h"
+#include "platform/url_download.h"
+#include "shared/file_replace.h"
+#include "shared/page_title.h"
+#include "shared/paths_and_urls.h"
+#include "shared/text_difference.h"
+#include "shared/text_files.h"
+#include "shell/recent_files.h"
+
+namespace dravik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Downloads into a scratch folder of its own that goes with everything in it, so no download,
+// failed or not, is ever left behind or taken for a later one.
+std::optional<std::string> fetch_web_page(const std::string& url, std::chrono::milliseconds time_limit) {
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return std::nullopt;
+    const std::string file = scratch.path().toStdString() + "/temp_open_from_internet.html";
+    if (!download_url_to_file(url, file, time_limit).ok) return std::nullopt;
+    file_read_result read = read_whole_file(file);
+    if (!read.ok) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+constexpr const char* too_many_documents = "Too many documents are open.";
+
+}  // namespace
+
+document_files::document_files(open_documents& documents, common_file_dialog& editdialog, prompts& asker,
+                               std::string program_folder)
+    : documents_(documents), editdialog_(editdialog), prompts_(asker), program_folder_(std::move(program_folder)) {
+    documents_.hooks().save_document = [this] { return save_document(); };
+    documents_.hooks().save_document_as = [this] { return save_document_as(); };
+}
+
+document_files::~document_files() {
+    const document_hooks unwired;
+    documents_.hooks().save_document = unwired.save_document;
+    documents_.hooks().save_document_as = unwired.save_document_as;
+}
+
+void document_files::show_open_error(const std::string& path, const std::string& description) {
+    prompts_.show("Error while opening file " + path + description, message_icon::warning);
+}
+
+void document_files::mnuOpen_Click() {
+    std::string path;
+    if (SKIP_OPEN) {
+        path = recent_file_to_open;
+    } else {
+        editdialog_.filter = html_file_filter;
+        editdialog_.filter_index = 0;
+        if (!editdialog_.show_open()) {
+            show_open_error("", "Cancel was selected.");
+            return;
+        }
+        path = editdialog_.file_name;
+    }
+    if (!path.empty() && !open_path(path)) return;
+    documents_.refresh_undo_menu();
+    documents_.hooks().fix_bookmarks_menu();
+}
+
+// Nothing changes until the file has been read whole.
+bool document_files::open_path(const std::string& path) {
+    file_read_result read = read_whole_file(path);
+    if (!read.ok) {
+        show_open_error(path, read.error);
+        return false;
+    }
+    if (!documents_.can_add_document()) {
+        show_open_error(path, too_many_documents);
+        return false;
+    }
+    const std::string text = with_opened_line_ends(read.bytes);
+    clscodewindow record;
+    record.FILENAME = path;
+    record.pagetitle = get_title_from_html(text);
+    const std::string title = record.pagetitle;
+    documents_.add_document(text, std::move(record));
+    documents_.set_doc_file_path(documents_.current_doc_slot(), path);
+    documents_.set_doc_has_file(documents_.current_doc_slot(), true);
+    documents_.hooks().set_color_syntax_range(0, text.size());
+    documents_.hooks().show_page_title(title);
+    return true;
+}
+
+void document_files::open_recent_file(int n) {
+    SKIP_OPEN = true;
+    const menu_bar_model& file_menu = documents_.bars().SmartMenuXP1;
+    recent_file_to_open = file_menu.at(file_menu.position_of(recent_file_key(n))).caption;
+    mnuOpen_Click();
+    SKIP_OPEN = false;
+    recent_file_to_open.clear();
+}
+
+bool document_files::write_document_file(const std::string& path, std::string_view bytes) {
+    const file_write_result written = write_file_replacing(path, bytes);
+    if (!written.ok) prompts_.show("Error while saving file " + path + " : " + written.error, message_icon::warning);
+    return written.ok;
+}
+
+bool document_files::may_replace(const std::string& chosen, const std::string& own) {
+    std::error_code error;
+    if (!fs::exists(chosen, error) || fs::is_directory(chosen, error)) return true;
+    if (fs::equivalent(chosen, own, error)) return true;
+    return prompts_.message_box(chosen + " already exists.\nDo you want to replace it?", message_buttons::yes_no,
+                                message_icon::warning) == message_answer::yes;
+}
+
+bool document_files::save_document() {
+    clscodewindow* record = documents_.shown_document();
+    if (!record) return false;
+    if (record->new_doc) return save_document_as();
+    documents_.hooks().calculate_autodate();
+    if (!write_document_file(record->FILENAME, documents_.text_editor().text())) return false;
+    record->modified_without_save = false;
+    return true;
+}
+
+bool document_files::save_document_as() {
+    clscodewindow* record = documents_.shown_document();
+    if (!record) return false;
+    if (!record->tempFilename.empty()) {
+        std::error_code ignored;  // a preview copy that cannot be removed is left behind
+        fs::remove(record->tempFilename, ignored);
+        record->tempFilename.clear();
+    }
+    documents_.hooks().calculate_autodate();
+
+    editdialog_.filter = html_file_filter;
+    editdialog_.filter_index = 0;
+    editdialog_.title = "Save " + record->FILENAME + " as ?";
+    const bool chosen = editdialog_.show_save();
+    editdialog_.title.clear();
+    if (!chosen) return false;
+    const std::string path = editdialog_.file_name;
+    if (!may_replace(path, record->FILENAME)) return false;
+    if (!write_document_file(path, std::string(documents_.text_editor().text()) + "\r\n")) return false;
+
+    record->modified_without_save = false;
+    record->FILENAME = path;
+    record->new_doc = false;
+    documents_.set_doc_file_path(documents_.current_doc_slot(), path);
+    documents_.set_doc_has_file(documents_.current_doc_slot(), true);
+    refresh_document_tab_caption(documents_.current_doc_index());
+    return true;
+}
+
+void document_files::refresh_document_tab_caption(int position) {
+    const std::vector<clscodewindow>& records = documents_.code_window_col();
+    if (position < 1 || position > static_cast<int>(records.size())) return;
+    const clscodewindow& record = records[position - 1];
+    documents_.tabs().set_caption(record.tab_index, get_filename_from_path(record.FILENAME));
+    documents_.tabs().select(record.tab_index);
+}
+
+void document_files::mnusaveall_Click() {
+    const int count = static_cast<int>(documents_.code_window_col().size());
+    for (int position = 1; position <= count; ++position) {
+        documents_.ebtab_TabClick(position);
+        save_document();
+    }
+}
+
+void document_files::save_document_as_template() {
+    clscodewindow* record = documents_.shown_document();
+    if (!record) return;
+    documents_.hooks().calculate_autodate();
+    const std::string text(documents_.text_editor().text());
+
+    editdialog_.filter = template_file_filter;
+    if (!editdialog_.show_save()) return;
+    const std::string path = editdialog_.file_name;
+    if (!may_replace(path, record->FILENAME)) return;
+    if (!write_document_file(path, text + "\r\n")) return;
+
+    const int slot = documents_.current_doc_slot();
+    documents_.set_doc_file_path(slot, path);
+    const std::vector<std::int32_t>& tab_slots = documents_.tab_doc_slots();
+    for (int tab = 1; tab <= documents_.tabs().count() && tab <= static_cast<int>(tab_slots.size()); ++tab)
+        if (tab_slots[tab - 1] == slot) documents_.tabs().set_caption(tab, get_filename_from_path(path));
+    documents_.set_doc_has_file(slot, true);
+
+    if (insert_credit_banner(documents_.text_editor(), program_folder_)) {
+        // A change that no record describes: the stored steps may no longer fit the text.
+        forget_edit_history(*record);
+        documents_.refresh_undo_menu();
+    }
+}
+
+void document_files::mnudddopen_Click() {
+    if (!documents_.shown_document()) return;
+    document_hooks& hooks = documents_.hooks();
+    const bool recording = hooks.macro_recording();
+    if (recording) hooks.take_macro_snapshot("mnudddopen");
+    editor& ed = documents_.text_editor();
+    const std::string before(ed.text());
+
+    if (!editdialog_.show_open()) return;
+    const std::string path = editdialog_.file_name;
+    const file_read_result read = read_whole_file(path);
+    if (!read.ok) {
+        show_open_error(path, read.error);
+        return;
+    }
+    ed.set_selection({0, ed.length()});
+    ed.replace_selection(read.bytes, text_styles::plain);
+    hooks.colorize_visible();
+    if (recording) hooks.record_macro_step();
+
+    const text_change change = change_between(before, ed.text());
+    push_undo_record(documents_, {change.inserted, change.removed, static_cast<std::int32_t>(change.start), "mnudddopen"});
+}
+
+bool document_files::open_from_internet(const std::string& url, std::chrono::milliseconds time_limit) {
+    if (!documents_.can_add_document()) {
+        prompts_.show(too_many_documents, message_icon::warning);
+        return false;
+    }
+    const std::optional<std::string> page = fetch_web_page(url, time_limit);
+    if (!page) {
+        prompts_.message_box("Error the webpage could not be downloaded !", message_buttons::ok, message_icon::warning,
+                             "Error");
+        return false;
+    }
+    const std::string text = with_opened_line_ends(*page);
+    clscodewindow record;
+    record.FILENAME = documents_.take_untitled_name();
+    record.new_doc = true;
+    record.modified_without_save = true;
+    record.pagetitle = get_title_from_html(text);
+    const std::string title = record.pagetitle;
+    documents_.add_document(text, std::move(record));
+    document_hooks& hooks = documents_.hooks();
+    hooks.colorize_visible();
+    hooks.show_page_title(title);
+    hooks.fix_bookmarks_menu();
+    documents_.refresh_undo_menu();
+    return true;
+}
+
+}  // namespace dravik

@@ -1,0 +1,76 @@
+// Moving documents between files and the editor: Open (also of a recent file), Save, Save As,
+// Save All, the template save with its credit banner, the record reading and the web open.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "editor/open_documents.h"
+#include "platform/prompts.h"
+#include "shared/common_file_dialog.h"
+
+namespace dravik {
+
+// The filters the commands give the shared file dialog.
+inline constexpr const char* html_file_filter = "HTML Files (*.html,*.htm)|*.html;*.htm|All Files (*.*)|*.*";
+inline constexpr const char* template_file_filter = "Dravik Template Files (*.dvkt)|*.dvkt";
+
+// How long a web open may take, connection included.
+inline constexpr std::chrono::seconds web_open_time_limit{30};
+
+class document_files {
+public:
+    // `program_folder` ends with "/". The documents save through this from now on (closing a
+    // modified document, for one), so it must live as long as they do.
+    document_files(open_documents& documents, common_file_dialog& editdialog, prompts& asker,
+                   std::string program_folder);
+    ~document_files();
+    document_files(const document_files&) = delete;
+    document_files& operator=(const document_files&) = delete;
+
+    // The recent-file hand-over: with SKIP_OPEN set, Open opens recent_file_to_open without the
+    // file dialog.
+    bool SKIP_OPEN = false;
+    std::string recent_file_to_open;
+
+    // File > Open. The file's line ends become CR LF; it opens in a new tab, coloured whole, not
+    // marked modified. A file that cannot be read is reported and changes nothing.
+    void mnuOpen_Click();
+    // Recent file `n` (1 to 7): opens the file named by the caption of the File menu's item.
+    void open_recent_file(int n);
+
+    // Each answers whether the shown document was written to its file. A failure is reported
+    // and leaves the document's name and marks as they were; without a shown document nothing
+    // happens.
+    bool save_document();
+    bool save_document_as();
+    // Saves every open document in turn; the last one is shown afterwards.
+    void mnusaveall_Click();
+    // Writes the shown text to a template file, then puts the credit banner into the text.
+    void save_document_as_template();
+    // Replaces the shown text by the bytes of a chosen file, as one undoable step.
+    void mnudddopen_Click();
+    // Opens the page at `url` as a new untitled document. False, after telling the user, when it
+    // could not be downloaded within `time_limit`.
+    bool open_from_internet(const std::string& url, std::chrono::milliseconds time_limit = web_open_time_limit);
+
+    // Gives the tab of the document at `position` (1-based) the file name of its FILENAME and
+    // selects it.
+    void refresh_document_tab_caption(int position);
+
+private:
+    bool open_path(const std::string& path);
+    // Writes `bytes` to `path`; false after telling the user why not.
+    bool write_document_file(const std::string& path, std::string_view bytes);
+    // Before replacing a file other than the document's own: true when the user agrees.
+    bool may_replace(const std::string& chosen, const std::string& own);
+    void show_open_error(const std::string& path, const std::string& description);
+
+    open_documents& documents_;
+    common_file_dialog& editdialog_;
+    prompts& prompts_;
+    std::string program_folder_;
+};
+
+}  // namespace dravik

@@ -1,0 +1,35 @@
+#include "editor/document_information.h"
+
+#include <QFileInfo>
+
+#include "platform/utf8.h"
+
+namespace dravik {
+
+document_information describe_document(const document_facts& facts) {
+    document_information info;
+    info.filename = facts.filename;
+    info.status = facts.modified_without_save ? "Modified without save"
+                  : facts.new_doc             ? "New Document"
+                                              : "Not modified";
+    // The file would hold the text's bytes exactly as they stand.
+    info.file_size = facts.text.size();
+    info.characters = utf8_count(facts.text, facts.text.size());
+    info.lines = facts.line_count;
+    info.dates = read_file_dates(facts.filename);
+    return info;
+}
+
+std::optional<file_dates> read_file_dates(const std::string& path) {
+    const QFileInfo file(QString::fromStdString(path));
+    if (path.empty() || !file.isAbsolute() || !file.isFile()) return std::nullopt;
+    return file_dates{file.birthTime(), file.lastModified(), file.lastRead()};
+}
+
+std::string general_date_text(const QDateTime& when, const QLocale& locale) {
+    if (!when.isValid()) return "";
+    return (locale.toString(when.date(), QLocale::ShortFormat) + ' ' + locale.toString(when.time(), QLocale::LongFormat))
+        .toStdString();
+}
+
+}  // namespace dravik

@@ -1,0 +1,82 @@
+#include "editor/ui/file_commands.h"
+
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+
+#include "editor/document_file_commands.h"
+#include "editor/ui/frm_doc_info.h"
+#include "editor/ui/frm_exit.h"
+#include "editor/ui/frm_open_from_internet.h"
+#include "editor/ui/print_richtextbox.h"
+#include "platform/ui/code_editor.h"
+
+namespace dravik {
+
+file_commands::file_commands(QWidget& window, open_documents& documents, code_editor& editbox,
+                             common_file_dialog& editdialog, prompts& asker, std::string program_folder,
+                             look_source look, command_registry& commands)
+    : window_(window),
+      documents_(documents),
+      editbox_(editbox),
+      prompts_(asker),
+      look_(std::move(look)),
+      files_(documents, editdialog, asker, std::move(program_folder)),
+      make_printer_([] { return std::make_unique<QPrinter>(QPrinter::HighResolution); }) {
+    register_document_file_commands(commands, files_);
+    commands.add("mnuopeninternet_click", [this] { mnuopeninternet_click(); });
+    commands.add("mnufile_fileinfo_click", [this] { show_document_info(); });
+    commands.add("mnuprintcode_click", [this] { mnuprintcode_click(); });
+    commands.add("mnufileexit_click", [this] { window_.close(); });
+}
+
+file_commands::~file_commands() = default;
+
+frm_doc_info* file_commands::document_info_window() const { return info_.data(); }
+
+bool file_commands::confirm_exit() { return confirm_exit_dialog(&window_, documents_, files_, prompts_, look_()); }
+
+void file_commands::show_document_info() {
+    const clscodewindow* shown = documents_.shown_document();
+    if (!shown) return;
+    const document_information info = describe_document(
+        {shown->FILENAME, shown->modified_without_save, shown->new_doc, editbox_.text(), editbox_.line_count()});
+    const bool opening = !info_;
+    if (opening) info_ = new frm_doc_info(&window_, look_());
+    info_->fill(info);
+    if (opening) {
+        const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            info_->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, info_->size(),
+                                                   screen->availableGeometry()));
+    }
+    info_->show();
+    info_->raise();
+}
+
+void file_commands::mnuprintcode_click() {
+    if (!documents_.shown_document()) return;
+    const std::unique_ptr<QPrinter> printer = make_printer_();
+    const print_outcome outcome = print_code(editbox_, *printer);
+    switch (outcome.stop) {
+        case print_stop::done: break;
+        case print_stop::no_progress:
+            prompts_.show("The margins leave no room for a line of text: printing stopped after page " +
+                          std::to_string(outcome.pages.size()) + ".");
+            break;
+        case print_stop::printer:
+            prompts_.show(outcome.pages.empty() ? "The code could not be printed: no printer is ready."
+                                                : "The printer stopped after page " +
+                                                      std::to_string(outcome.pages.size()) + ".");
+            break;
+    }
+}
+
+void file_commands::mnuopeninternet_click() {
+    frm_open_from_internet dialog(
+        &window_, [this](const std::string& url) { return files_.open_from_internet(url); }, look_());
+    dialog.exec();
+}
+
+}  // namespace dravik

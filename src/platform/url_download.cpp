@@ -1,0 +1,61 @@
+#include "platform/url_download.h"
+
+#include <curl/curl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace dravik {
+
+namespace {
+
+struct curl_cleanup {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct file_closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::size_t write_to_file(char* data, std::size_t size, std::size_t count, void* file) {
+    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+}
+
+download_result failure(std::string error) { return {false, std::move(error)}; }
+
+}  // namespace
+
+download_result download_url_to_file(const std::string& url, const std::string& path,
+                                     std::chrono::milliseconds time_limit) {
+    std::unique_ptr<CURL, curl_cleanup> handle(curl_easy_init());
+    if (!handle) return failure("The transfer library could not be started.");
+    std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "wb"));
+    if (!file) return failure(path + ": " + std::strerror(errno));
+
+    char message[CURL_ERROR_SIZE] = "";
+    CURL* h = handle.get();
+    const long limit = static_cast<long>(time_limit.count() > 0 ? time_limit.count() : 1);
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_DEFAULT_PROTOCOL, "http");
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp,ftps");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, limit);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, limit);
+    // Signals would reach the whole program; the time limit works without them.
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_file);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, file.get());
+
+    const CURLcode code = curl_easy_perform(h);
+    const bool flushed = std::fflush(file.get()) == 0;
+    if (code != CURLE_OK) return failure(message[0] ? message : curl_easy_strerror(code));
+    if (!flushed || std::ferror(file.get())) return failure(path + ": " + std::strerror(errno));
+    return {true, ""};
+}
+
+}  // namespace dravik

@@ -1,0 +1,78 @@
+#include "editor/document_information.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "support/temp_folder.h"
+
+namespace dravik {
+namespace {
+
+using testing::temp_folder;
+
+TEST(document_information, status_follows_the_marks) {
+    struct status_case {
+        bool modified;
+        bool new_doc;
+        const char* status;
+    } const cases[] = {
+        {true, true, "Modified without save"},
+        {true, false, "Modified without save"},
+        {false, true, "New Document"},
+        {false, false, "Not modified"},
+    };
+    for (const status_case& c : cases) {
+        const document_information info = describe_document({"Untitiled-1.html", c.modified, c.new_doc, "", 1});
+        EXPECT_EQ(info.status, c.status);
+    }
+}
+
+TEST(document_information, size_counts_bytes_and_characters_count_characters) {
+    // "é" is two bytes, "€" three; a CR LF counts as two characters.
+    const std::string text = "<p>\xC3\xA9\xE2\x82\xAC</p>\r\n";
+    const document_information info = describe_document({"Untitiled-2.html", true, true, text, 2});
+    EXPECT_EQ(info.filename, "Untitiled-2.html");
+    EXPECT_EQ(info.file_size, text.size());
+    EXPECT_EQ(info.file_size, 14u);
+    EXPECT_EQ(info.characters, 11u);
+    EXPECT_EQ(info.lines, 2u);
+}
+
+TEST(document_information, a_document_with_a_file_shows_the_file_dates) {
+    temp_folder folder;
+    const std::string path = folder.write("page.html", "<p>");
+    // 2001-02-03 04:05:06 UTC read last, 2002-03-04 05:06:07 UTC written last.
+    const timespec times[2] = {{981173106, 0}, {1015218367, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+
+    const document_information info = describe_document({path, false, false, "<p>", 1});
+    EXPECT_EQ(info.status, "Not modified");
+    ASSERT_TRUE(info.dates.has_value());
+    EXPECT_EQ(info.dates->last_accessed.toSecsSinceEpoch(), 981173106);
+    EXPECT_EQ(info.dates->last_modified.toSecsSinceEpoch(), 1015218367);
+    // Not every file system keeps a creation date; when it does, the file was made just now.
+    if (info.dates->created.isValid()) {
+        EXPECT_LE(std::abs(info.dates->created.secsTo(QDateTime::currentDateTime())), 600);
+    }
+}
+
+TEST(document_information, a_document_without_a_file_on_disk_has_no_dates) {
+    temp_folder folder;
+    for (const std::string& name : {std::string("Untitiled-1.html"), folder.file("gone.html"), folder.path(),
+                                    std::string()}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(describe_document({name, false, false, "", 1}).dates.has_value());
+    }
+}
+
+TEST(document_information, dates_read_as_short_date_and_long_time) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const std::string shown = general_date_text(QDateTime(QDate(2001, 2, 3), QTime(16, 5, 6)), us);
+    EXPECT_EQ(shown.rfind("2/3/01 4:05:06", 0), 0u) << shown;
+    EXPECT_EQ(general_date_text(QDateTime(), us), "");
+}
+
+}  // namespace
+}  // namespace dravik
