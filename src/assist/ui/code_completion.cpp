@@ -191,7 +191,7 @@ std::size_t code_completion::autocomplete_select_matching_item(std::size_t at) {
     if (at == 0) return start;
     if (const std::optional<std::size_t> row = find_matching_item(items_, typed_word(text, at, mode()))) {
         list_->setCurrentRow(static_cast<int>(*row));
-        list_->scrollToItem(list_->currentItem());
+        list_->scrollToItem(list_->currentItem(), QAbstractItemView::PositionAtTop);
     }
     refresh_explanation();
     return start;
