@@ -1,6 +1,6 @@
 #include "editor/gutter_rows.h"
 
-#include <algorithm>
+#include "editor/bookmarks.h"
 
 namespace dravik {
 
@@ -12,10 +12,9 @@ std::vector<gutter_row> gutter_rows(const gutter_view& view, const std::vector<s
         const std::size_t line = view.first_visible_line + i;
         if (y >= view.height || line >= view.line_count) break;
         gutter_row row{line + 1, y, gutter_mark::none, 0};
-        const auto marked = std::find(bookmarks->begin(), bookmarks->end(), static_cast<std::int64_t>(line + 1));
-        if (marked != bookmarks->end()) {
+        if (const std::optional<int> place = bookmark_position(*bookmarks, static_cast<std::int32_t>(line + 1))) {
             row.mark = gutter_mark::bookmark;
-            row.bookmark = static_cast<std::size_t>(marked - bookmarks->begin()) + 1;
+            row.bookmark = static_cast<std::size_t>(*place);
         } else if (line == view.caret_line) {
             row.mark = gutter_mark::caret;
         }

@@ -58,4 +58,34 @@ bool utf8_valid(std::string_view text) {
     return true;
 }
 
+std::optional<char32_t> utf8_decode(std::string_view text, std::size_t pos) {
+    const std::size_t n = utf8_sequence_length(text, pos);
+    if (n == 0) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (n == 1) return lead < 0x80 ? std::optional<char32_t>(lead) : std::nullopt;
+    static constexpr unsigned char lead_bits[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t code = lead & lead_bits[n];
+    for (std::size_t i = 1; i < n; ++i) code = (code << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+    return code;
+}
+
+void utf8_append(std::string& out, char32_t code_point) {
+    auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
+    if (code_point < 0x80) {
+        byte(code_point);
+    } else if (code_point < 0x800) {
+        byte(0xC0 | (code_point >> 6));
+        byte(0x80 | (code_point & 0x3F));
+    } else if (code_point < 0x10000) {
+        byte(0xE0 | (code_point >> 12));
+        byte(0x80 | ((code_point >> 6) & 0x3F));
+        byte(0x80 | (code_point & 0x3F));
+    } else {
+        byte(0xF0 | (code_point >> 18));
+        byte(0x80 | ((code_point >> 12) & 0x3F));
+        byte(0x80 | ((code_point >> 6) & 0x3F));
+        byte(0x80 | (code_point & 0x3F));
+    }
+}
+
 }  // namespace dravik

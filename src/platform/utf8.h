@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace dravik {
@@ -18,5 +20,10 @@ std::size_t utf8_previous(std::string_view text, std::size_t pos);
 // Number of characters in text[0, end).
 std::size_t utf8_count(std::string_view text, std::size_t end);
 bool utf8_valid(std::string_view text);
+
+// The code point of the valid sequence at `pos`; nothing for an invalid byte or at the end.
+std::optional<char32_t> utf8_decode(std::string_view text, std::size_t pos);
+// Appends the UTF-8 form of a code point (U+0000 to U+10FFFF, no surrogates).
+void utf8_append(std::string& out, char32_t code_point);
 
 }  // namespace dravik

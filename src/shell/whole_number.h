@@ -1,7 +1,9 @@
-// Reading a whole number from the text of a key, a setting or an attribute.
+// Reading a whole number from the text of a key, a setting, an attribute or a user's answer.
 #pragma once
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -17,5 +19,11 @@ std::optional<Int> whole_number(std::string_view text) {
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;
 }
+
+// A number the user typed, rounded to a whole number as a conversion to a 32-bit integer rounds:
+// blanks around it are ignored, a decimal fraction or exponent is allowed, and a half goes to the
+// even neighbour ("2.5" is 2, "3.5" is 4). Nothing for an empty answer, anything that is not a
+// decimal number, and a number outside the 32-bit range.
+std::optional<std::int32_t> rounded_whole_number(std::string_view text);
 
 }  // namespace dravik

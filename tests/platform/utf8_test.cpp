@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace dravik {
 namespace {
 
@@ -23,6 +27,20 @@ TEST(utf8, invalid_bytes_count_one_each) {
     EXPECT_EQ(utf8_count(text, text.size()), text.size());
     EXPECT_EQ(utf8_previous(text, 3), 2u);
     EXPECT_EQ(utf8_next(text, text.size()), text.size() + 1);
+}
+
+TEST(utf8, decodes_and_encodes_every_sequence_length) {
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";  // a é € 😀
+    const std::vector<std::pair<std::size_t, char32_t>> cases = {{0, U'a'}, {1, 0xE9}, {3, 0x20AC}, {6, 0x1F600}};
+    for (const auto& [pos, code] : cases) {
+        EXPECT_EQ(utf8_decode(text, pos), code) << pos;
+        std::string encoded;
+        utf8_append(encoded, code);
+        EXPECT_EQ(encoded, text.substr(pos, utf8_sequence_length(text, pos))) << pos;
+    }
+    EXPECT_EQ(utf8_decode(text, 2), std::nullopt) << "a continuation byte alone";
+    EXPECT_EQ(utf8_decode(text, text.size()), std::nullopt);
+    EXPECT_EQ(utf8_decode("\xC3", 0), std::nullopt) << "truncated";
 }
 
 }  // namespace

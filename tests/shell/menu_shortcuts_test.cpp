@@ -42,10 +42,12 @@ struct built_menus : ::testing::Test {
 };
 
 const std::vector<std::string> built_in_shortcuts = {
-    "mnusnippet 2 74", "mnueditnexttag 2 39", "mnueditprevioustag 2 37", "mnuindent 3 77", "mnuoutdent 3 78",
+    "mnueditcopy 2 67",  "mnueditpaste 2 86",        "mnueditcut 2 88",    "mnuselall 2 65",
+    "mnusnippet 2 74",   "mnueditnexttag 2 39",      "mnueditprevioustag 2 37", "mnuindent 3 77",
+    "mnuoutdent 3 78",
 };
 
-TEST_F(built_menus, a_missing_shortcut_file_leaves_the_five_built_in_shortcuts_and_nothing_else) {
+TEST_F(built_menus, a_missing_shortcut_file_leaves_the_built_in_shortcuts_and_nothing_else) {
     build();
     EXPECT_EQ(items_with_shortcuts(), built_in_shortcuts);
 }

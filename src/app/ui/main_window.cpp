@@ -5,11 +5,13 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "assist/ui/code_snippets.h"
 #include "assist/syntax_colouring.h"
 #include "assist/ui/code_completion.h"
 #include "assist/ui/completion_wiring.h"
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
+#include "editor/ui/edit_menu_commands.h"
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
@@ -52,6 +54,9 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     load_tag_attributes_list(*tags_, program_folder_);
     load_tag_explanations(*tags_, program_folder_);
     document_area_ = new document_area(surface_, bars_, prompts_, program_folder_, commands_);
+    code_snippets_ = new code_snippets(document_area_->editor(), document_area_->documents(), program_folder_,
+                                       prompts_, [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; },
+                                       commands_);
     document_hooks& document_events = document_area_->documents().hooks();
     document_events.set_editing_controls = [show_editor = document_events.set_editing_controls, this](bool on) {
         show_editor(on);
@@ -60,9 +65,11 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     wire_code_editing();
     wire_code_completion(menuicons);
-    document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
-        colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
-    };
+    edit_commands_ = std::make_unique<edit_menu_commands>(
+        edit_menu_services{this, document_area_->documents(), prompts_,
+                           [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; },
+                           [this] { document_area_->editor().setFocus(); }, [] { return nullptr; }},
+        commands_);
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     load_editor_preferences();
@@ -96,7 +103,11 @@ void main_window::wire_code_editing() {
     editing_->hooks().colorize_tag_at_caret = [this](std::size_t caret, int caret_tag_index) {
         return colouring_->colorize_tag_at_caret(static_cast<std::ptrdiff_t>(caret), caret_tag_index);
     };
-    document_area_->documents().hooks().colorize_visible = [this] { colouring_->colorize_visible(); };
+    document_hooks& document_events = document_area_->documents().hooks();
+    document_events.colorize_visible = [this] { colouring_->colorize_visible(); };
+    document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
+        colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
+    };
     const auto gutter_colour = [this] { document_area_->gutter().set_back_colour(preferences_.colours().gutter_back); };
     gutter_colour();
     connect(&preferences_, &editor_preferences::colours_changed, this, gutter_colour);

@@ -28,11 +28,12 @@ class QMenuBar;
 namespace dravik {
 
 class code_completion;
+class code_snippets;
 class document_area;
+class edit_menu_commands;
 class editbox_handling;
 class file_commands;
 class main_surface;
-class syntax_colouring;
 
 // The main window's caption.
 inline constexpr const char* main_window_caption = "Free Velmora 1.5 - Nimbrel Software";
@@ -93,17 +94,21 @@ private:
     QMenuBar* live_area_bar_;
     std::unique_ptr<menu_bar_views> menu_views_;
     document_area* document_area_ = nullptr;
+    std::unique_ptr<edit_menu_commands> edit_commands_;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
+    code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
-    external_browser_table external_browser_paths_;
-    main_surface* surface_ = nullptr;
+    // The key handling's switches go to the colouring and the completion list too, so the
+    // handling outlives them.
     std::unique_ptr<editbox_handling> editing_;
     std::unique_ptr<syntax_colouring> colouring_;
     attribute_classes attribute_classes_{program_folder_};
     hand_over_values hand_over_;
     std::unique_ptr<code_completion> completion_;
+    external_browser_table external_browser_paths_;
+    main_surface* surface_ = nullptr;
 };
 
 }  // namespace dravik

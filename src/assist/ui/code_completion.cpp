@@ -187,9 +187,9 @@ void code_completion::autoclv_KeyUp(int key_code, int /*shift*/) {
 
 std::size_t code_completion::autocomplete_select_matching_item(std::size_t at) {
     const std::string_view text = editbox_.text();
-    const std::size_t start = typed_word_start(text, at, mode());
+    const std::size_t start = typed_word_start(text, at, autocomplete_mode());
     if (at == 0) return start;
-    if (const std::optional<std::size_t> row = find_matching_item(items_, typed_word(text, at, mode()))) {
+    if (const std::optional<std::size_t> row = find_matching_item(items_, typed_word(text, at, autocomplete_mode()))) {
         list_->setCurrentRow(static_cast<int>(*row));
         list_->scrollToItem(list_->currentItem(), QAbstractItemView::PositionAtTop);
     }
@@ -205,7 +205,7 @@ void code_completion::refresh_explanation() {
         return;
     }
     if (const std::optional<std::string> text =
-            explanation_for(services_.dictionary, mode(), items_[static_cast<std::size_t>(row)], listed_tag_)) {
+            explanation_for(services_.dictionary, autocomplete_mode(), items_[static_cast<std::size_t>(row)], listed_tag_)) {
         box_->setPlainText(QString::fromStdString(*text).trimmed());
     }
     // An empty box explains nothing and would only cover the text.
@@ -227,7 +227,7 @@ void code_completion::accept_selected_item() {
     // Without an item the typed word stays as it is, and so does the list.
     if (row < 0 || static_cast<std::size_t>(row) >= items_.size()) return;
     const std::string item = items_[static_cast<std::size_t>(row)].text;
-    const int state = mode();
+    const int state = autocomplete_mode();
     hide_list_and_explanation();
 
     if (state == completion_modes::attribute_names) {

@@ -62,6 +62,10 @@ public:
     completion_list& autoclv() const { return *list_; }
     explanation_box& lbltagexp() const { return *box_; }
 
+    // `autocomplete_mode`, shared with the editor's key handling.
+    int autocomplete_mode() const { return switches_.autocomplete_mode; }
+    void set_autocomplete_mode(int mode) { switches_.autocomplete_mode = mode; }
+
     bool list_visible() const;
     // Hides the list and the explanation box.
     void hide_list_and_explanation();
@@ -91,6 +95,10 @@ public:
     // in slot `slot` of tag `tag`; any other source adds nothing.
     void autoc_add_item(const std::string& text, const std::string& source, int tag, int slot);
 
+    // Puts `items` into the list, selecting the first, and empties the explanation text; the
+    // list's visibility stays as it is. The member lists after a "." come in this way.
+    void fill(std::vector<completion_item> items);
+
     // Gives the list the keyboard focus, selecting its first item when none is selected.
     void focus_list();
 
@@ -116,8 +124,6 @@ private:
     // The value a value item stands for: the item, or what its chooser gives; "" when cancelled.
     std::optional<std::string> value_of(const std::string& item);
     void apply(const completion_edit& edit, const std::string& item);
-    void fill(std::vector<completion_item> items);
-    int mode() const { return switches_.autocomplete_mode; }
     void refresh_explanation();
     void give_editor_the_focus();
     std::size_t caret() const;

@@ -8,14 +8,6 @@
 namespace dravik {
 namespace {
 
-// The list's and the box's font: 8.25 pt of the sans-serif face.
-QFont completion_font() {
-    QFont font(QStringLiteral("Microsoft Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 void paint_background(QWidget& widget, colour_value color) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Base, to_qcolor(color));
@@ -33,6 +25,13 @@ int key_code_of(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+QFont completion_font() {
+    QFont font(QStringLiteral("Microsoft Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
 
 const char* completion_icon_key(completion_icon icon) {
     switch (icon) {

@@ -52,6 +52,9 @@ public:
     void set_back_color(colour_value color);
 };
 
+// The font of the lists and the box that pop up over the editor: 8.25 pt of the sans-serif face.
+QFont completion_font();
+
 // The key of the picture in front of an item, "" for none.
 const char* completion_icon_key(completion_icon icon);
 

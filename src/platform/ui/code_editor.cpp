@@ -1,5 +1,7 @@
 #include "platform/ui/code_editor.h"
 
+#include <Qsci/qscicommandset.h>
+
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -145,6 +147,10 @@ void code_editor::set_up_looks() {
 }
 
 void code_editor::set_up_keys() {
+    // A key bound in the control's command set would be claimed before the window's shortcuts
+    // see it, so Ctrl+C and the like could never reach the Edit menu.
+    standardCommands()->clearKeys();
+    standardCommands()->clearAlternateKeys();
     send(SCI_CLEARALLCMDKEYS);
     for (const key_binding& b : navigation_keys)
         send(SCI_ASSIGNCMDKEY, static_cast<unsigned long>(b.key | (b.modifiers << 16)), b.command);

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -83,6 +85,51 @@ TEST_F(main_window_fixture, starts_with_the_untitled_document_and_its_commands) 
         EXPECT_TRUE(window.commands().contains(name)) << name;
 }
 
+TEST_F(main_window_fixture, the_edit_menu_works_on_the_shown_document_and_its_bookmarks) {
+    code_editor& editor = window.documents_area().editor();
+    const menu_bar_model& edit = window.bars().SmartMenuXP1;
+    const auto item_visible = [&edit](const char* key) { return edit.at(edit.position_of(key)).visible; };
+    EXPECT_FALSE(item_visible("mnubookn1")) << "the untitled document has no bookmarks";
+
+    const std::string page(editor.text());
+    window.commands().run("mnuselall_click");
+    window.commands().run("mnueditcut_click");
+    EXPECT_EQ(editor.text(), "");
+    std::string with_lf = page;
+    for (std::size_t at; (at = with_lf.find("\r\n")) != std::string::npos;) with_lf.erase(at, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), with_lf);
+    window.commands().run("mnueditpaste_click");
+    EXPECT_EQ(editor.text(), page) << "the desktop clipboard's LF line ends come back as CR LF";
+    const int title_tag = make_builtin_tag_dictionary()->findtag("title");
+    EXPECT_EQ(editor.style_at(page.find("<title>")), text_styles::tag(title_tag)) << "the pasted markup is coloured";
+
+    editor.set_selection({editor.line_start(2), 0});
+    window.commands().run("mnuaddbook_click");
+    EXPECT_TRUE(item_visible("mnubookn1"));
+    EXPECT_FALSE(item_visible("mnubookn2"));
+}
+
+// The editor keeps Ctrl+C, Ctrl+X and Ctrl+V from itself; the Edit menu's shortcuts copy, cut and paste.
+TEST_F(main_window_fixture, the_clipboard_keys_reach_the_edit_menu_from_the_editor) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    code_editor& editor = window.documents_area().editor();
+    editor.setFocus();
+    editor.set_text("hello world");
+    editor.set_selection({6, 5});
+    QTest::keyClick(&editor, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(editor.text(), "hello ");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("world"));
+    editor.set_selection({0, 0});
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor.text(), "worldhello ");
+    QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(editor.selection(), (text_range{0, 11}));
+    QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("worldhello "));
+}
+
 TEST_F(main_window_fixture, start_up_colours_the_untitled_document_with_the_shipped_styles) {
     const code_editor& editbox = window.documents_area().editor();
     const std::size_t title = editbox.text().find("<title>");
@@ -155,6 +202,19 @@ TEST_F(main_window_fixture, an_opened_file_is_coloured_to_its_end_and_not_marked
     ASSERT_EQ(ed.text(), page);
     EXPECT_NE(ed.style_at(page.rfind("<b>") + 1), text_styles::plain) << "beyond the visible lines too";
     EXPECT_FALSE(window.documents_area().documents().shown_document()->modified_without_save);
+}
+
+TEST_F(main_window_fixture, ctrl_j_in_the_editor_expands_the_word_before_the_caret) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("x script");
+    editor.set_selection({8, 0});
+    editor.setFocus();
+    QTest::keyClick(&editor, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(editor.text(), "x " + testing::read_file_bytes(std::string(DRAVIK_PROGRAM_DATA) + "/snippets/hvws_script"));
+    EXPECT_TRUE(window.commands().contains("mnuedit_snippets_click"));
 }
 
 TEST_F(main_window_fixture, holds_every_toolbar_page_and_button_with_its_tooltip_and_picture) {

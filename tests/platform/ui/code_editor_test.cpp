@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -305,6 +307,29 @@ TEST_F(code_editor_test, key_codes_reach_the_handlers) {
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(down, (std::vector<int>{1870, 172, 672, 161, 91}));
     EXPECT_EQ(up, (std::vector<int>{1870, 672, 170, 91, 160}));
+}
+
+// What the control does not do itself, the window's shortcuts (the Edit menu's) must still see.
+TEST(code_editor_shortcuts, keys_the_control_leaves_alone_reach_the_windows_shortcuts) {
+    QWidget window;
+    auto* ed = new code_editor(&window);
+    std::vector<std::string> triggered;
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_V),
+                                     QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_A),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Right)}) {
+        auto* action = new QAction(&window);
+        action->setShortcut(keys);
+        QObject::connect(action, &QAction::triggered, [&triggered, keys] { triggered.push_back(keys.toString().toStdString()); });
+        window.addAction(action);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ed->setFocus();
+    ed->set_text("abc");
+    for (Qt::Key k : {Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_A, Qt::Key_Right}) QTest::keyClick(ed, k, Qt::ControlModifier);
+    EXPECT_EQ(triggered, (std::vector<std::string>{"Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+A", "Ctrl+Right"}));
+    EXPECT_EQ(ed->text(), "abc");
 }
 
 TEST_F(code_editor_test, editing_keys_of_the_control_are_off) {
