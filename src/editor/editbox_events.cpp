@@ -48,7 +48,9 @@ editbox_events::editbox_events(editbox_services services, editbox_hooks hooks)
       prompts_(services.prompts),
       hooks_(std::move(hooks)),
       mirror_(services.editbox) {
-    editbox_.add_edit_listener([this](const text_edit& edit) { key_edits_.take(edit, editbox_.text()); });
+    editbox_.add_edit_listener([this](const text_edit& edit) {
+        if (key_edits_.is_open()) key_edits_.take(edit, editbox_.text());
+    });
 }
 
 void editbox_events::key_started() {
@@ -59,14 +61,21 @@ void editbox_events::key_started() {
 void editbox_events::key_finished() {
     std::optional<merged_edit> step = key_edits_.finish();
     if (!step) return;
-    try {
+    told_on_failure("editbox_KeyPress", [&] {
         hooks_.push_undo_record(*step, key_caption_.empty() ? keypress_caption("") : key_caption_);
-    } catch (const std::exception& error) {
-        report("editbox_KeyPress", error.what());
-    }
+    });
 }
 
-void editbox_events::report(const char* handler, const std::string& detail) {
+template <typename Step>
+void editbox_events::told_on_failure(const char* handler, Step&& step) {
+    std::string detail;
+    try {
+        step();
+        return;
+    } catch (const std::exception& error) {
+        detail = error.what();
+    } catch (...) {
+    }
     std::string message = std::string("Error in sub ") + handler + " !";
     if (!detail.empty()) message += "\n\n" + detail;
     try {
@@ -80,13 +89,7 @@ void editbox_events::report(const char* handler, const std::string& detail) {
 void editbox_events::editbox_KeyDown(editor_key& key) {
     if (key.key_code == key_codes::backspace || key.key_code == key_codes::delete_key)
         key_caption_ = deleted_caption(key.key_code);
-    try {
-        key_down(key);
-    } catch (const std::exception& error) {
-        report("editbox_KeyDown", error.what());
-    } catch (...) {
-        report("editbox_KeyDown", "");
-    }
+    told_on_failure("editbox_KeyDown", [&] { key_down(key); });
 }
 
 void editbox_events::key_down(editor_key& key) {
@@ -126,13 +129,7 @@ void editbox_events::key_down(editor_key& key) {
 
 void editbox_events::editbox_KeyPress(editor_char& typed) {
     if (key_caption_.empty()) key_caption_ = keypress_caption(typed.text);
-    try {
-        key_press(typed);
-    } catch (const std::exception& error) {
-        report("editbox_KeyPress", error.what());
-    } catch (...) {
-        report("editbox_KeyPress", "");
-    }
+    told_on_failure("editbox_KeyPress", [&] { key_press(typed); });
 }
 
 void editbox_events::key_press(editor_char& typed) {

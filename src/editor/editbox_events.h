@@ -66,7 +66,9 @@ private:
     void key_up(const editor_key& key);
     void set_typing_colour();
     void list_attribute_names();
-    void report(const char* handler, const std::string& detail);
+    // Runs a handler's work; a failure is told under the handler's name and goes no further.
+    template <typename Step>
+    void told_on_failure(const char* handler, Step&& step);
     std::size_t caret() const { return editbox_.selection().start; }
 
     editor& editbox_;

@@ -29,8 +29,8 @@ struct completion_hooks {
     std::function<void()> focus_list = [] {};
     // Ctrl+Space: the list for what stands at the caret.
     std::function<void()> autoc_complete_at_caret = [] {};
-    // Enter with the list visible: the list accepts its selected item (it records its own undo
-    // step).
+    // Enter with the list visible, handed to the list's key-press (`autoclv_KeyPress` with Enter):
+    // the list accepts its selected item and records its own undo step.
     std::function<void()> accept_selected_item = [] {};
     std::function<void()> autoc_show_tags = [] {};
     std::function<void(std::int32_t caret, int tag, const std::string& attribute)> autoc_show_values =

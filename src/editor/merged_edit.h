@@ -36,6 +36,7 @@ public:
         open_ = false;
         edits_.reset();
     }
+    bool is_open() const { return open_; }
     void take(const text_edit& edit, std::string_view text) {
         if (open_) fold_edit(edits_, edit, text);
     }

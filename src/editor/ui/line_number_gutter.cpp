@@ -116,12 +116,15 @@ void line_number_gutter::paintEvent(QPaintEvent*) {
         const int baseline = row.y + (painted_.line_height + metrics.ascent() - metrics.descent()) / 2;
         QString shown = number;
         switch (row.mark) {
-        case gutter_mark::bookmark:
-            // The tile sits at the right edge, centred on the row as the designed 16-pixel rows had it.
-            paint_tile(painter, QRect(width() - tile_size, row.y + painted_.line_height / 2 - 13, tile_size, tile_size));
+        case gutter_mark::bookmark: {
+            // The tile sits at the right edge within its row, so it covers no neighbour's number.
+            const int tile_height = std::min(tile_size, painted_.line_height);
+            paint_tile(painter, QRect(width() - tile_size, row.y + (painted_.line_height - tile_height) / 2, tile_size,
+                                      tile_height));
             painter.setPen(Qt::white);
             shown = QString::number(static_cast<qulonglong>(row.bookmark));
             break;
+        }
         case gutter_mark::caret:
             painter.setPen(caret_number_colour);
             break;

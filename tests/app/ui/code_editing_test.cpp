@@ -1,6 +1,7 @@
 // The main window's code editor with its key handling, colouring, gutter, caret status and
 // Go to Line wired in.
 #include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,13 @@
 #include "editor/ui/document_area.h"
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/line_number_gutter.h"
-#include "platform/scripted_prompts.h"
 #include "platform/ui/code_editor.h"
-#include "support/temp_folder.h"
+#include "platform/ui/qt_colour.h"
 
 namespace dravik {
 namespace {
 
-struct code_editing : ::testing::Test {
-    testing::temp_folder folder;
-    settings_store settings{folder.file("dravik.ini")};
-    scripted_prompts prompts;
-    main_window window{std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings};
-
+struct code_editing : testing::main_window_fixture {
     code_editor& editor() { return window.documents_area().editor(); }
     void type(const char* text) { QTest::keyClicks(&editor(), text); }
     void click(const std::string& key) {
@@ -32,7 +27,12 @@ struct code_editing : ::testing::Test {
 };
 
 TEST_F(code_editing, start_up_shows_the_caret_status_and_the_gutter_with_a_red_first_line) {
-    EXPECT_EQ(window.code_editing().caret_label().text(), QStringLiteral(" Ln:1 Col:1"));
+    const caret_status_label& status = window.code_editing().caret_label();
+    EXPECT_EQ(status.text(), QStringLiteral(" Ln:1 Col:1"));
+    EXPECT_EQ(status.palette().color(QPalette::Window), to_qcolor(window.preferences().dialog_back_color()))
+        << "the dialog look reaches the caret status";
+    EXPECT_EQ(window.documents_area().gutter().palette().color(QPalette::Window),
+              to_qcolor(window.preferences().colours().gutter_back));
     const std::vector<gutter_row> rows = window.documents_area().gutter().rows();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), (gutter_row{1, rows.front().y, gutter_mark::caret, 0}));

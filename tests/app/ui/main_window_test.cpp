@@ -1,4 +1,5 @@
 #include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,7 @@
 namespace dravik {
 namespace {
 
-struct main_window_fixture : ::testing::Test {
-    testing::temp_folder folder;
-    settings_store settings{folder.file("dravik.ini")};
-    scripted_prompts prompts;
-    main_window window{std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings};
-};
+using testing::main_window_fixture;
 
 TEST_F(main_window_fixture, opens_with_the_system_title) {
     window.show();

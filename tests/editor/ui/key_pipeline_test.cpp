@@ -279,6 +279,32 @@ TEST_F(key_pipeline, the_gutter_follows_scrolling_line_count_and_the_caret_line)
     EXPECT_EQ(editor().line_count(), 6u);
 }
 
+TEST_F(key_pipeline, a_bookmarked_line_shows_a_tile_with_its_place_in_the_list_instead_of_the_red_number) {
+    std::string text;
+    for (int n = 1; n <= 20; ++n) text += "line " + std::to_string(n) + "\r\n";
+    open(text, 0);
+    document().bookmarks = {9, 4, 1};
+    editor().set_selection({editor().line_start(3), 0});  // the caret on line 4
+    line_number_gutter& gutter = area->gutter();
+    gutter.drawnumbers();
+    const std::vector<gutter_row> rows = gutter.rows();
+    EXPECT_EQ(rows[3], (gutter_row{4, rows[3].y, gutter_mark::bookmark, 2}));
+    EXPECT_EQ(rows[0].mark, gutter_mark::bookmark);
+    EXPECT_EQ(rows[8].bookmark, 1u);
+
+    const QImage image = gutter.grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("DRAVIK_SAVE_GUTTER")) image.save(qEnvironmentVariable("DRAVIK_SAVE_GUTTER"));
+    const int line_height = editor().line_height();
+    // The tile fills the right edge of its row; the numbers of other rows stand on the gutter's colour.
+    const QColor tile = image.pixelColor(image.width() - 3, rows[3].y + line_height / 2);
+    EXPECT_GT(tile.blue(), tile.red() + 60) << "a blue tile at the right edge";
+    for (int y : {rows[5].y + line_height / 2, rows[2].y + line_height - 1, rows[4].y}) {
+        const QColor beside = image.pixelColor(image.width() - 3, y);
+        EXPECT_LT(beside.blue(), beside.red() + 60) << "no tile over the rows around it, at y " << y;
+    }
+    EXPECT_FALSE(shows_red(gutter)) << "the bookmarked caret line shows no red number";
+}
+
 TEST_F(key_pipeline, mouse_release_and_vertical_keys_refresh_the_status) {
     open("one\r\ntwo\r\nthree");
     key(Qt::Key_Down);
