@@ -7,6 +7,8 @@
 
 #include "assist/ui/code_snippets.h"
 #include "assist/syntax_colouring.h"
+#include "assist/ui/code_completion.h"
+#include "assist/ui/completion_wiring.h"
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/edit_menu_commands.h"
@@ -18,7 +20,9 @@
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
 #include "shared/ui/mouse_over.h"
+#include "shared/ui/safecolormap.h"
 #include "shell/recent_files.h"
+#include "shell/tag_dictionary_loader.h"
 #include "shell/ui/design_geometry.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
@@ -47,6 +51,8 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     surface_->set_dispatch([this](const std::string& name) { run_command(name); });
 
     load_menus();
+    load_tag_attributes_list(*tags_, program_folder_);
+    load_tag_explanations(*tags_, program_folder_);
     document_area_ = new document_area(surface_, bars_, prompts_, program_folder_, commands_);
     code_snippets_ = new code_snippets(document_area_->editor(), document_area_->documents(), program_folder_,
                                        prompts_, [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; },
@@ -58,6 +64,7 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
     };
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     wire_code_editing();
+    wire_code_completion(menuicons);
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_,
                            [this] { return dialog_look{windowIcon(), preferences_.dialog_back_color()}; },
@@ -104,6 +111,34 @@ void main_window::wire_code_editing() {
     const auto gutter_colour = [this] { document_area_->gutter().set_back_colour(preferences_.colours().gutter_back); };
     gutter_colour();
     connect(&preferences_, &editor_preferences::colours_changed, this, gutter_colour);
+}
+
+// The completion list over the editor and the closing of tags, on the key handling's hooks.
+void main_window::wire_code_completion(const picture_lookup& pictures) {
+    completion_services services{
+        *tags_,
+        attribute_classes_,
+        editing_->attribute_lists(),
+        editing_->completion(),
+        editdialog_,
+        pictures,
+        [this] {
+            safecolormap chooser({hand_over_, prompts_, {windowIcon(), preferences_.dialog_back_color()}, program_folder_},
+                                 this);
+            return chooser.choose() ? hand_over_.last_inserted_text : std::string();
+        },
+        [this] {
+            const clscodewindow* shown = document_area_->documents().shown_document();
+            return shown ? shown->FILENAME : std::string();
+        },
+        [this](const merged_edit& step, const std::string& caption) { editing_->hooks().push_undo_record(step, caption); },
+    };
+    completion_ = std::make_unique<code_completion>(document_area_->editor(), *surface_, std::move(services),
+                                                    editing_->switches());
+    connect_code_completion(editing_->hooks().completion, *completion_);
+    const auto colours = [this] { completion_->set_colours(preferences_.colours()); };
+    colours();
+    connect(&preferences_, &editor_preferences::colours_changed, this, colours);
 }
 
 // The editing area goes first: its last events must not reach the key handling already gone.
