@@ -9,10 +9,12 @@
 #include <string>
 
 #include "assist/ui/code_completion.h"
+#include "assist/ui/completion_list.h"
 #include "page_generator.h"
 #include "platform/scripted_prompts.h"
 #include "platform/ui/code_editor.h"
 #include "shell/tag_dictionary_loader.h"
+#include "shell/ui/menu_icons.h"
 
 namespace {
 
@@ -30,8 +32,9 @@ struct completion_bench_window {
         completion = std::make_unique<dravik::code_completion>(
             *editor, surface,
             dravik::completion_services{*dictionary, classes, lists, values, editdialog,
-                                        [](const std::string&) { return QIcon(); }, {}, {}, {}},
-            dravik::completion_switches{caret_tag_index, skip_next_editor_keyup});
+                                        [this](const std::string& key) { return dravik::menu_icon(program_folder, key); },
+                                        {}, {}, {}},
+            switches);
         surface.show();
     }
 
@@ -48,8 +51,7 @@ struct completion_bench_window {
     dravik::completion_values values;
     dravik::scripted_prompts prompts;
     dravik::common_file_dialog editdialog{prompts};
-    int caret_tag_index = dravik::no_tag;
-    bool skip_next_editor_keyup = false;
+    dravik::editor_switches switches;
     QWidget surface;
     dravik::code_editor* editor;
     std::unique_ptr<dravik::code_completion> completion;
@@ -68,7 +70,7 @@ void BM_TagListOpenNarrow_5MB(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(window.completion->autoclv().currentRow());
         state.PauseTiming();
-        window.completion->hide_list();
+        window.completion->hide_list_and_explanation();
         window.editor->set_selection({caret, 5});
         window.editor->replace_selection("");
         state.ResumeTiming();
@@ -84,7 +86,7 @@ void BM_AttributeListOpen_5MB(benchmark::State& state) {
         window.completion->autoc_complete_at_caret();
         benchmark::DoNotOptimize(window.completion->autoclv().count());
         state.PauseTiming();
-        window.completion->hide_list();
+        window.completion->hide_list_and_explanation();
         state.ResumeTiming();
     }
 }

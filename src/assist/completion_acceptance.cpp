@@ -31,7 +31,9 @@ completion_edit attribute_acceptance(std::string_view text, std::size_t caret, s
     inserted += '=';
     inserted += quote;
     inserted += quote;
-    return {replaced, std::move(inserted), text_styles::tag(tag), replaced.start + name.size() + 2};
+    std::optional<style_number> style;
+    if (tag >= 0 && tag <= text_styles::last_tag) style = text_styles::tag(tag);
+    return {replaced, std::move(inserted), style, replaced.start + name.size() + 2};
 }
 
 completion_edit value_acceptance(std::string_view text, std::size_t caret, std::string_view value, char quote) {

@@ -26,7 +26,8 @@ struct completion_edit {
 completion_edit name_acceptance(std::string_view text, std::size_t caret, int mode, std::string_view item);
 
 // An attribute name replaces the word typed after the space, followed by "=" and an empty value
-// between two `quote`s, all in the style of tag `tag`; the caret stands between the quotes.
+// between two `quote`s, all in the style of tag `tag` (the look at the caret for a number that has
+// no style); the caret stands between the quotes.
 completion_edit attribute_acceptance(std::string_view text, std::size_t caret, std::string_view name, int tag,
                                      char quote);
 

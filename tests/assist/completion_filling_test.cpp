@@ -5,6 +5,7 @@
 #include "assist/completion_filling.h"
 #include "assist_fixtures.h"
 #include "support/named_case.h"
+#include "support/temp_folder.h"
 
 namespace dravik {
 namespace {
@@ -140,10 +141,18 @@ TEST_F(completion_filling, only_the_first_value_list_of_an_attribute_counts) {
     EXPECT_EQ(find_value_list(*dictionary, td, "valign"), first);
 }
 
-TEST_F(completion_filling, missing_or_broken_class_files_offer_no_special_entry) {
-    attribute_classes none{"/nonexistent/folder"};
-    EXPECT_EQ(special_value_entry(none, *dictionary, tag("body"), "bgcolor"), "");
-    EXPECT_EQ(texts_of(attribute_value_items(none, *dictionary, tag("td"), "valign")).size(), 4u);
+TEST_F(completion_filling, missing_or_broken_class_files_offer_no_special_entry_and_keep_the_values) {
+    testing::temp_folder broken;
+    broken.write("configuration/color_tag_attributes.xml", "<colorattributes><entry><tag>body</tag><atr>bgcolor");
+    broken.write("configuration/uri_tag_attributes.xml", "");
+    for (const std::string& folder : {std::string("/nonexistent/folder"), broken.path()}) {
+        attribute_classes classes_there{folder};
+        EXPECT_EQ(special_value_entry(classes_there, *dictionary, tag("body"), "bgcolor"), "") << folder;
+        EXPECT_EQ(special_value_entry(classes_there, *dictionary, tag("a"), "href"), "") << folder;
+        EXPECT_EQ(texts_of(attribute_value_items(classes_there, *dictionary, tag("td"), "valign")),
+                  (std::vector<std::string>{"top", "middle", "bottom", "baseline"}))
+            << folder;
+    }
 }
 
 TEST_F(completion_filling, explains_tags_by_number_and_attributes_by_slot) {

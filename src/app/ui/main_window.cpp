@@ -1,8 +1,6 @@
 #include "app/ui/main_window.h"
 
 #include <QApplication>
-#include <cstdio>
-#include "editor/ui/document_tab_bar.h"
 #include <QCloseEvent>
 #include <QTimer>
 #include <QGuiApplication>
@@ -14,6 +12,8 @@
 
 #include "assist/ui/code_snippets.h"
 #include "assist/syntax_colouring.h"
+#include "assist/ui/code_completion.h"
+#include "assist/ui/completion_wiring.h"
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/edit_menu_commands.h"
@@ -25,12 +25,13 @@
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
 #include "shared/ui/mouse_over.h"
+#include "shared/ui/safecolormap.h"
 #include "shell/recent_files.h"
+#include "shell/scratch_folder.h"
 #include "shell/script_member_tables.h"
 #include "shell/tag_dictionary_loader.h"
 #include "shell/ui/side_panel.h"
 #include "platform/ui/web_view.h"
-#include "shell/scratch_folder.h"
 #include "shell/ui/design_geometry.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
@@ -79,6 +80,7 @@ void main_window::build_controls() {
     };
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     wire_code_editing();
+    wire_code_completion(menuicons());
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_, look,
                            [this] { document_area_->editor().setFocus(); }, [] { return nullptr; }},
@@ -179,6 +181,34 @@ void main_window::wire_code_editing() {
     connect(&preferences_, &editor_preferences::colours_changed, this, gutter_colour);
 }
 
+// The completion list over the editor and the closing of tags, on the key handling's hooks.
+void main_window::wire_code_completion(const picture_lookup& pictures) {
+    completion_services services{
+        *tags_,
+        attribute_classes_,
+        editing_->attribute_lists(),
+        editing_->completion(),
+        editdialog_,
+        pictures,
+        [this] {
+            safecolormap chooser({hand_over_, prompts_, {windowIcon(), preferences_.dialog_back_color()}, program_folder_},
+                                 this);
+            return chooser.choose() ? hand_over_.last_inserted_text : std::string();
+        },
+        [this] {
+            const clscodewindow* shown = document_area_->documents().shown_document();
+            return shown ? shown->FILENAME : std::string();
+        },
+        [this](const merged_edit& step, const std::string& caption) { editing_->hooks().push_undo_record(step, caption); },
+    };
+    completion_ = std::make_unique<code_completion>(document_area_->editor(), *surface_, std::move(services),
+                                                    editing_->switches());
+    connect_code_completion(editing_->hooks().completion, *completion_);
+    const auto colours = [this] { completion_->set_colours(preferences_.colours()); };
+    colours();
+    connect(&preferences_, &editor_preferences::colours_changed, this, colours);
+}
+
 // The editing area goes first: its last events must not reach the key handling already gone.
 main_window::~main_window() { delete document_area_; }
 
@@ -186,8 +216,6 @@ void main_window::show_after_start_up() {
     // Without a window manager a maximise request does nothing, so the window takes the work area itself.
     if (const QScreen* on = screen()) setGeometry(on->availableGeometry());
     showMaximized();
-    QApplication::processEvents();
-    { auto g = document_area_->tabs().geometry(); auto a = document_area_->geometry(); std::fprintf(stderr, "PROBE hint %d min %d ed-min %d\n", document_area_->tabs().sizeHint().height(), document_area_->tabs().minimumSizeHint().height(), document_area_->editor().minimumSizeHint().height()); std::fprintf(stderr, "PROBE tabs %d,%d %dx%d vis=%d count=%d area %d,%d %dx%d\n", g.x(), g.y(), g.width(), g.height(), document_area_->tabs().isVisible(), document_area_->tabs().count(), a.x(), a.y(), a.width(), a.height()); }
     if (document_area_->isVisible()) document_area_->editor().setFocus();
 }
 

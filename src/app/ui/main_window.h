@@ -9,7 +9,9 @@
 #include "assist/syntax_colouring.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
+#include "shared/attribute_classes.h"
 #include "shared/common_file_dialog.h"
+#include "shared/hand_over_values.h"
 #include "shared/tag_dictionary.h"
 #include "shell/command_registry.h"
 #include "shell/custom_tags.h"
@@ -21,11 +23,13 @@
 #include "shell/syntax_styles.h"
 #include "shell/ui/picture_lookup.h"
 #include "shell/ui/menu_bar_views.h"
+#include "shell/ui/picture_lookup.h"
 
 class QMenuBar;
 
 namespace dravik {
 
+class code_completion;
 class code_snippets;
 class document_area;
 class edit_menu_commands;
@@ -52,6 +56,7 @@ public:
     QMenuBar& live_area_bar() { return *live_area_bar_; }
     document_area& documents_area() { return *document_area_; }
     editbox_handling& code_editing() { return *editing_; }
+    code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
@@ -91,6 +96,7 @@ private:
     void report_missing(const std::string& path);
     void load_menus();
     void wire_code_editing();
+    void wire_code_completion(const picture_lookup& pictures);
     // Calls a registered command; one not registered yet does nothing, and an error it raises
     // is shown, never ending the program.
     void run_command(const std::string& name);
@@ -114,9 +120,13 @@ private:
     code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
-    // The key handling's switches go to the colouring too, so the handling outlives it.
+    // The key handling's switches go to the colouring and the completion list too, so the
+    // handling outlives them.
     std::unique_ptr<editbox_handling> editing_;
     std::unique_ptr<syntax_colouring> colouring_;
+    attribute_classes attribute_classes_{program_folder_};
+    hand_over_values hand_over_;
+    std::unique_ptr<code_completion> completion_;
     external_browser_table external_browser_paths_;
     main_surface* surface_ = nullptr;
     web_view* wbrowser_ = nullptr;

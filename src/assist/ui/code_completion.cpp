@@ -40,7 +40,7 @@ QRect keep_inside(QPoint wanted, QSize size, int above, QSize area) {
 }  // namespace
 
 code_completion::code_completion(code_editor& editbox, QWidget& surface, completion_services services,
-                                 completion_switches switches)
+                                 editor_switches& switches)
     : editbox_(editbox),
       surface_(surface),
       services_(std::move(services)),
@@ -58,10 +58,12 @@ code_completion::~code_completion() = default;
 
 bool code_completion::list_visible() const { return list_->isVisible(); }
 
-void code_completion::hide_list() {
+void code_completion::hide_list_and_explanation() {
     list_->hide();
     box_->hide();
 }
+
+void code_completion::clear_list() { fill({}); }
 
 void code_completion::set_colours(const editor_colours& colours) {
     list_->set_back_color(colours.autocomplete_back);
@@ -91,7 +93,7 @@ void code_completion::autoc_show_tags() {
     place_at_caret();
     fill(tag_name_items(services_.dictionary));
     show_list();
-    mode_ = completion_modes::tag_names;
+    switches_.autocomplete_mode = completion_modes::tag_names;
 }
 
 void code_completion::autoc_show_attributes(std::ptrdiff_t position) {
@@ -104,8 +106,8 @@ void code_completion::autoc_show_attributes(std::ptrdiff_t position) {
 }
 
 void code_completion::autoc_list_attributes(int tag) {
-    mode_ = completion_modes::attribute_names;
-    hide_list();
+    switches_.autocomplete_mode = completion_modes::attribute_names;
+    hide_list_and_explanation();
     listed_tag_ = tag;
     fill(attribute_name_items(services_.dictionary, tag));
     show_list();
@@ -113,9 +115,9 @@ void code_completion::autoc_list_attributes(int tag) {
 
 void code_completion::autoc_show_values(std::ptrdiff_t /*position*/, int tag, const std::string& attribute_name) {
     place_at_caret();
-    hide_list();
+    hide_list_and_explanation();
     if (tag == no_tag) return;
-    mode_ = completion_modes::attribute_values;
+    switches_.autocomplete_mode = completion_modes::attribute_values;
     fill(attribute_value_items(services_.classes, services_.dictionary, tag, attribute_name));
     if (!items_.empty()) show_list();
 }
@@ -126,11 +128,22 @@ void code_completion::autoc_show_values_at_caret() {
     const std::string name = get_word_before(mirror, at);
     const int tag = find_tag_number_at(mirror, services_.dictionary, services_.completion, at);
     if (tag == no_tag) return;
-    mode_ = completion_modes::attribute_values;
+    switches_.autocomplete_mode = completion_modes::attribute_values;
     fill(attribute_value_items(services_.classes, services_.dictionary, tag, name));
-    if (items_.empty()) return;
-    show_list();
-    if (!special_value_entry(services_.classes, services_.dictionary, tag, name).empty()) list_->setFocus();
+    if (!items_.empty()) show_list();
+}
+
+void code_completion::autoc_add_item(const std::string& text, const std::string& source, int tag, int slot) {
+    std::optional<completion_item> item;
+    if (source == "tags") {
+        item = completion_item{text, completion_icon::tag, tag};
+    } else if (source.empty()) {
+        item = attribute_item(services_.dictionary, tag, slot);
+        listed_tag_ = tag;
+    }
+    if (!item) return;
+    items_.push_back(*item);
+    list_->add(*item);
 }
 
 void code_completion::autoc_complete_at_caret() {
@@ -147,7 +160,7 @@ void code_completion::autoc_complete_at_caret() {
         autoc_show_values(at, context.tag_index, context.attribute_name);
     } else {
         // Nothing to offer here: an empty list would only stand in the way.
-        hide_list();
+        hide_list_and_explanation();
     }
 }
 
@@ -158,7 +171,7 @@ void code_completion::focus_list() {
 
 void code_completion::autoclv_KeyDown(int key_code, int /*shift*/) {
     if (key_code != key_codes::escape) return;
-    hide_list();
+    hide_list_and_explanation();
     give_editor_the_focus();
 }
 
@@ -174,11 +187,11 @@ void code_completion::autoclv_KeyUp(int key_code, int /*shift*/) {
 
 std::size_t code_completion::autocomplete_select_matching_item(std::size_t at) {
     const std::string_view text = editbox_.text();
-    const std::size_t start = typed_word_start(text, at, mode_);
+    const std::size_t start = typed_word_start(text, at, autocomplete_mode());
     if (at == 0) return start;
-    if (const std::optional<std::size_t> row = find_matching_item(items_, typed_word(text, at, mode_))) {
+    if (const std::optional<std::size_t> row = find_matching_item(items_, typed_word(text, at, autocomplete_mode()))) {
         list_->setCurrentRow(static_cast<int>(*row));
-        list_->scrollToItem(list_->currentItem());
+        list_->scrollToItem(list_->currentItem(), QAbstractItemView::PositionAtTop);
     }
     refresh_explanation();
     return start;
@@ -192,8 +205,8 @@ void code_completion::refresh_explanation() {
         return;
     }
     if (const std::optional<std::string> text =
-            explanation_for(services_.dictionary, mode_, items_[static_cast<std::size_t>(row)], listed_tag_)) {
-        box_->setPlainText(QString::fromStdString(*text));
+            explanation_for(services_.dictionary, autocomplete_mode(), items_[static_cast<std::size_t>(row)], listed_tag_)) {
+        box_->setPlainText(QString::fromStdString(*text).trimmed());
     }
     // An empty box explains nothing and would only cover the text.
     if (box_->document()->isEmpty()) {
@@ -214,22 +227,19 @@ void code_completion::accept_selected_item() {
     // Without an item the typed word stays as it is, and so does the list.
     if (row < 0 || static_cast<std::size_t>(row) >= items_.size()) return;
     const std::string item = items_[static_cast<std::size_t>(row)].text;
-    const int mode = mode_;
-    hide_list();
+    const int state = autocomplete_mode();
+    hide_list_and_explanation();
 
-    if (mode == completion_modes::attribute_names) {
-        apply(attribute_acceptance(editbox_.text(), caret(), item, switches_.caret_tag_index, value_quote), item);
+    if (state == completion_modes::attribute_names) {
+        apply(attribute_acceptance(editbox_.text(), caret(), item, listed_tag_, value_quote), item);
+        // Straight on to the new attribute's values; typing goes on in the editor.
         autoc_show_values_at_caret();
-        // The list takes the focus back when it offers a chooser; otherwise typing goes on in the editor.
-        if (!list_->hasFocus()) give_editor_the_focus();
-        return;
-    }
-    if (mode == completion_modes::attribute_values) {
+    } else if (state == completion_modes::attribute_values) {
         if (const std::optional<std::string> value = value_of(item)) {
             apply(value_acceptance(editbox_.text(), caret(), *value, value_quote), item);
         }
     } else {
-        apply(name_acceptance(editbox_.text(), caret(), mode, item), item);
+        apply(name_acceptance(editbox_.text(), caret(), state, item), item);
     }
     give_editor_the_focus();
 }
@@ -252,11 +262,9 @@ std::optional<std::string> code_completion::value_of(const std::string& item) {
 }
 
 void code_completion::apply(const completion_edit& edit, const std::string& item) {
-    clsundo record;
-    record.Addtext = edit.inserted;
-    record.DelText = std::string(editbox_.text().substr(edit.replaced.start, edit.replaced.length));
-    record.ebStart = static_cast<std::int32_t>(edit.replaced.start);
-    record.comcaption = "Autocomplete " + item;
+    const merged_edit step{edit.replaced.start,
+                           std::string(editbox_.text().substr(edit.replaced.start, edit.replaced.length)),
+                           edit.inserted};
 
     editbox_.set_selection(edit.replaced);
     if (edit.style)
@@ -264,7 +272,7 @@ void code_completion::apply(const completion_edit& edit, const std::string& item
     else
         editbox_.replace_selection(edit.inserted);
     editbox_.set_selection({edit.caret, 0});
-    if (services_.push_undo_record) services_.push_undo_record(record);
+    if (services_.push_undo_record) services_.push_undo_record(step, "Autocomplete " + item);
 }
 
 void code_completion::give_editor_the_focus() {
@@ -282,7 +290,7 @@ bool code_completion::auto_close_tag() {
     if (!closing) return false;
     editbox_.replace_selection(closing->markup, text_styles::tag(closing->tag));
     editbox_.set_selection({start + 1, 0});
-    hide_list();
+    hide_list_and_explanation();
     return true;
 }
 

@@ -15,7 +15,8 @@
 
 #include "assist/completion_acceptance.h"
 #include "assist/completion_state.h"
-#include "editor/undo_record.h"
+#include "editor/editor_switches.h"
+#include "editor/merged_edit.h"
 #include "shared/attribute_classes.h"
 #include "shared/attribute_parsing.h"
 #include "shared/common_file_dialog.h"
@@ -45,35 +46,33 @@ struct completion_services {
     std::function<std::string()> choose_color;
     // The shown document's file, which the addresses of chosen files are made relative to.
     std::function<std::string()> document_filename;
-    // Puts one record on the shown document's undo stack.
-    std::function<void(const clsundo&)> push_undo_record;
-};
-
-// The switches the editor's key handling shares with the list, owned by the main window.
-struct completion_switches {
-    int& caret_tag_index;          // the tag the caret stands in, no_tag for none
-    bool& skip_next_editor_keyup;  // set by an acceptance, cleared by the editor's next key-up
+    // Puts one step on the shown document's undo stack.
+    std::function<void(const merged_edit& step, const std::string& caption)> push_undo_record;
 };
 
 class code_completion : public QObject {
     Q_OBJECT
 public:
     // The list and the box become children of `surface`, which holds the editor; they are placed
-    // over it in its coordinates.
-    code_completion(code_editor& editbox, QWidget& surface, completion_services services,
-                    completion_switches switches);
+    // over it in its coordinates. `switches` are shared with the editor's key handling: the list
+    // reads and sets `autocomplete_mode`, `caret_tag_index` and `skip_next_editor_keyup`.
+    code_completion(code_editor& editbox, QWidget& surface, completion_services services, editor_switches& switches);
     ~code_completion() override;
 
     completion_list& autoclv() const { return *list_; }
     explanation_box& lbltagexp() const { return *box_; }
 
-    // `autocomplete_mode`: one of completion_modes. It keeps its value while the list is hidden.
-    int autocomplete_mode() const { return mode_; }
-    void set_autocomplete_mode(int mode) { mode_ = mode; }
+    // `autocomplete_mode`, shared with the editor's key handling.
+    int autocomplete_mode() const { return switches_.autocomplete_mode; }
+    void set_autocomplete_mode(int mode) { switches_.autocomplete_mode = mode; }
 
     bool list_visible() const;
     // Hides the list and the explanation box.
-    void hide_list();
+    void hide_list_and_explanation();
+    // Shows the list in front of the editor where it was last placed.
+    void show_list();
+    // Empties the list and the explanation text.
+    void clear_list();
     // The list's colours follow the editor preferences.
     void set_colours(const editor_colours& colours);
 
@@ -92,6 +91,9 @@ public:
     void autoc_show_values_at_caret();
     // Ctrl+Space: the list that the caret's position offers.
     void autoc_complete_at_caret();
+    // Adds one item: with the source "tags" the tag name `text`, with the source "" the attribute
+    // in slot `slot` of tag `tag`; any other source adds nothing.
+    void autoc_add_item(const std::string& text, const std::string& source, int tag, int slot);
 
     // Puts `items` into the list, selecting the first, and empties the explanation text; the
     // list's visibility stays as it is. The member lists after a "." come in this way.
@@ -122,7 +124,6 @@ private:
     // The value a value item stands for: the item, or what its chooser gives; "" when cancelled.
     std::optional<std::string> value_of(const std::string& item);
     void apply(const completion_edit& edit, const std::string& item);
-    void show_list();
     void refresh_explanation();
     void give_editor_the_focus();
     std::size_t caret() const;
@@ -130,11 +131,10 @@ private:
     code_editor& editbox_;
     QWidget& surface_;
     completion_services services_;
-    completion_switches switches_;
+    editor_switches& switches_;
     completion_list* list_;
     explanation_box* box_;
     std::vector<completion_item> items_;  // what the list shows, row by row
-    int mode_ = completion_modes::script_members;
     // The tag whose attributes the list shows, for their explanations.
     int listed_tag_ = no_tag;
 };

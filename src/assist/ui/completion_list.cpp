@@ -45,24 +45,34 @@ const char* completion_icon_key(completion_icon icon) {
     return "";
 }
 
-completion_list::completion_list(QWidget* parent, picture_lookup icons) : QListWidget(parent), icons_(std::move(icons)) {
+completion_list::completion_list(QWidget* parent, picture_lookup icons) : QListWidget(parent) {
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+        const char* key = completion_icon_key(static_cast<completion_icon>(i));
+        if (*key) icons_[i] = icons(key);
+    }
     setObjectName(QStringLiteral("autoclv"));
     setFont(completion_font());
     setIconSize(QSize(16, 16));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A long value is shortened with an ellipsis and shown whole in its tooltip: a horizontal
+    // scroll bar would cover the last row and cannot be reached from the keyboard.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     hide();
 }
 
 void completion_list::fill(const std::vector<completion_item>& items) {
     clear();
-    for (const completion_item& item : items) {
-        auto* row = new QListWidgetItem(QString::fromStdString(item.text), this);
-        const char* key = completion_icon_key(item.icon);
-        if (*key) row->setIcon(icons_(key));
-    }
-    if (count() > 0) setCurrentRow(0);
+    for (const completion_item& item : items) add(item);
+}
+
+void completion_list::add(const completion_item& item) {
+    auto* row = new QListWidgetItem(QString::fromStdString(item.text), this);
+    row->setToolTip(row->text());
+    row->setIcon(icons_[static_cast<std::size_t>(item.icon)]);
+    if (count() == 1) setCurrentRow(0);
 }
 
 void completion_list::set_back_color(colour_value color) { paint_background(*this, color); }

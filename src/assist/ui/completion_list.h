@@ -3,9 +3,11 @@
 // go to the handlers its owner installs, in the order key-down, key-press, key-up.
 #pragma once
 
+#include <QIcon>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
 
     // Empties the list and adds the items; the first becomes the selected one.
     void fill(const std::vector<completion_item>& items);
+    // Adds one item at the end; the first item of an empty list becomes the selected one.
+    void add(const completion_item& item);
     void set_back_color(colour_value color);
 
     // Key codes and shift masks as the editor's handlers take them; the character of a key that
@@ -37,7 +41,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    picture_lookup icons_;
+    // The pictures by completion_icon, looked up once.
+    std::array<QIcon, 6> icons_;
 };
 
 class explanation_box : public QPlainTextEdit {

@@ -24,6 +24,8 @@ document_tab_bar::document_tab_bar(QWidget* parent) : QTabBar(parent) {
 
 void document_tab_bar::add(const std::string& caption) {
     quietly([&] { addTab(shown_caption(caption)); });
+    // The tab strip was empty when its layout first measured it; it now needs room.
+    updateGeometry();
 }
 
 void document_tab_bar::remove(int tab) {

@@ -32,11 +32,11 @@ protected:
             *editor, surface,
             completion_services{*dictionary, classes, lists, values, editdialog, [](const std::string&) { return QIcon(); },
                                 {}, {}, {}},
-            completion_switches{switches.caret_tag_index, switches.skip_next_editor_keyup});
+            switches);
         completion_hooks& list = hooks.completion;
         list.list_visible = [this] { return completion->list_visible(); };
         list.place_list_at_caret = [this] { completion->place_at_caret(); };
-        list.hide_list_and_explanation = [this] { completion->hide_list(); };
+        list.hide_list_and_explanation = [this] { completion->hide_list_and_explanation(); };
         list.autoc_show_tags = [this] { completion->autoc_show_tags(); };
         members = std::make_unique<member_completion>(*editor, *completion, sources);
         connect_member_hooks(list, *members);
@@ -76,8 +76,9 @@ protected:
 };
 
 TEST_F(member_completion_test, window_dot_lists_the_builtin_members_with_the_focus) {
+    type("x = ");  // the "=" opens the value list, state 3
     completion->set_autocomplete_mode(completion_modes::tag_names);
-    type("x = window.");
+    type("window.");
     EXPECT_EQ(editor->text(), "x = window.");
     ASSERT_TRUE(list().isVisible());
     EXPECT_TRUE(list().hasFocus());
