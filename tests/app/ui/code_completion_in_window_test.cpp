@@ -14,6 +14,7 @@
 #include "platform/ui/code_editor.h"
 #include "platform/ui/qt_colour.h"
 #include "shell/ui/main_surface.h"
+#include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -39,10 +40,11 @@ struct completion_in_window : ::testing::Test {
         window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(bar.position_of("mnuundo1"))->trigger();
     }
 
+    testing::program_folder_copy program;
     testing::temp_folder folder;
     settings_store settings{folder.file("dravik.ini")};
     scripted_prompts prompts;
-    main_window window{std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings};
+    main_window window{program.folder(), prompts, settings};
 };
 
 TEST_F(completion_in_window, a_tag_name_completes_and_undo_takes_it_back) {

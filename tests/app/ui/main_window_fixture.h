@@ -4,19 +4,38 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
 #include <string>
 
 #include "app/ui/main_window.h"
 #include "platform/scripted_prompts.h"
+#include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 
 namespace dravik::testing {
 
 struct main_window_fixture : ::testing::Test {
+    program_folder_copy program;
     temp_folder folder;
     settings_store settings{folder.file("dravik.ini")};
     scripted_prompts prompts;
-    main_window window{std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings};
+    main_window window{program.folder(), prompts, settings};
 };
+
+// Once the exit dialog runs, presses its button `name`, or its close box for "".
+inline void answer_exit_dialog(const char* name) {
+    QTimer::singleShot(0, [name] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->objectName(), QStringLiteral("frm_exit"));
+        if (*name)
+            dialog->findChild<QPushButton*>(QString::fromUtf8(name))->click();
+        else
+            dialog->close();
+    });
+}
 
 }  // namespace dravik::testing

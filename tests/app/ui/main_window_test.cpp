@@ -28,6 +28,7 @@
 namespace dravik {
 namespace {
 
+using testing::answer_exit_dialog;
 using testing::main_window_fixture;
 
 TEST_F(main_window_fixture, opens_with_the_system_title) {
@@ -155,19 +156,6 @@ TEST_F(main_window_fixture, without_a_document_the_editor_is_hidden_and_the_view
     EXPECT_FALSE(window.documents_area().editor().isVisible());
     EXPECT_FALSE(window.surface().tabs().isEnabled());
     EXPECT_FALSE(window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("8mnuedit")).enabled);
-}
-
-// Once the exit dialog runs, presses its button `name`, or its close box for "".
-void answer_exit_dialog(const char* name) {
-    QTimer::singleShot(0, [name] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_EQ(dialog->objectName(), QStringLiteral("frm_exit"));
-        if (*name)
-            dialog->findChild<QPushButton*>(QString::fromUtf8(name))->click();
-        else
-            dialog->close();
-    });
 }
 
 TEST_F(main_window_fixture, closing_asks_through_the_exit_dialog_which_can_keep_the_program_open) {

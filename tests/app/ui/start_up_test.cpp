@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
 #include "editor/open_documents.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/document_tab_bar.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/web_view.h"
 #include "shell/ui/side_panel.h"
 #include "shell/ui/splash_window.h"
+#include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -27,19 +29,17 @@ namespace {
 namespace fs = std::filesystem;
 using testing::read_file_bytes;
 using testing::temp_folder;
+using program_copy = testing::program_folder_copy;
+using testing::answer_exit_dialog;
+using shut_down = testing::main_window_fixture;
 
-// A program folder copied from the shipped data, so a test can take files away or spoil them.
-struct program_copy {
-    temp_folder home;
-    program_copy() { fs::copy(DRAVIK_PROGRAM_DATA, home.path(), fs::copy_options::recursive); }
-    std::string folder() const { return home.path(); }
-};
 
 TEST(start_up, leaves_one_untitled_document_the_tag_tree_page_and_the_editor_focused) {
     temp_folder settings_folder;
     settings_store settings(settings_folder.file("dravik.ini"));
     scripted_prompts prompts;
-    main_window window(std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings);
+    program_copy copy;
+    main_window window(copy.folder(), prompts, settings);
     window.show_after_start_up();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -100,6 +100,34 @@ TEST(start_up, a_missing_tag_attribute_list_is_reported_once) {
     main_window window(copy.folder(), prompts, settings);
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_NE(prompts.asked()[0].text.find("tagattributeslist.txt"), std::string::npos);
+}
+
+TEST_F(shut_down, exit_without_saving_closes_every_document_keeps_the_recent_files_and_empties_the_scratch_folder) {
+    const std::string page = folder.write("saved.html", "<p>x</p>\r\n");
+    prompts.answer_open(page);
+    window.commands().run("mnuopen_click");
+    const std::string scratch = program.folder() + "tabledesigner/temp/";
+    program.home.write("tabledesigner/temp/corner1.jpg", "jpeg");
+    program.home.write("tabledesigner/temp/nested/keep.jpg", "jpeg");
+    window.show();
+
+    answer_exit_dialog("cmd_exitnosave");
+    EXPECT_TRUE(window.close());
+
+    EXPECT_EQ(window.documents_area().documents().code_window_col().size(), 0u);
+    EXPECT_EQ(settings.get("Startup", "Recent Files1"), page);
+    EXPECT_FALSE(fs::exists(scratch + "corner1.jpg"));
+    EXPECT_TRUE(fs::exists(scratch + "nested/keep.jpg"));
+    EXPECT_EQ(read_file_bytes(page), "<p>x</p>\r\n") << "nothing saved";
+    EXPECT_TRUE(prompts.asked().size() == 1) << "only the open dialog was asked";
+}
+
+TEST_F(shut_down, a_missing_scratch_folder_gives_no_message) {
+    fs::remove_all(program.folder() + "tabledesigner");
+    window.show();
+    answer_exit_dialog("cmd_exitnosave");
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST(splash_window, closes_on_a_typed_key_or_a_click_on_its_frame_only) {
