@@ -64,42 +64,39 @@ TEST(start_up, leaves_one_untitled_document_the_tag_tree_page_and_the_editor_foc
     EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
 }
 
-TEST(start_up, missing_explanations_or_tag_table_document_pass_silently) {
-    for (const char* file : {"configuration/tagexplanation.txt", "configuration/tattrib.xml"}) {
+// Start-up over a program folder with one data file taken away or spoilt: it finishes with its
+// first document, and says so once where the file matters (nothing for the two it may lack).
+TEST(start_up, a_missing_or_spoilt_data_file_is_reported_at_most_once) {
+    struct row {
+        const char* file;
+        const char* content;  // nullptr: the file is removed
+        bool reported;
+    };
+    const row rows[] = {
+        {"configuration/tagexplanation.txt", nullptr, false},
+        {"configuration/tattrib.xml", nullptr, false},
+        {"configuration/pref.xml", "<EDITOR_PREF EDITBOX_BACKCOLOR=", true},
+        {"configuration/tagattributeslist.txt", nullptr, true},
+    };
+    for (const row& r : rows) {
         program_copy copy;
-        fs::remove(copy.folder() + file);
+        const std::string path = copy.folder() + r.file;
+        if (r.content)
+            std::ofstream(path) << r.content;
+        else
+            fs::remove(path);
         temp_folder settings_folder;
         settings_store settings(settings_folder.file("dravik.ini"));
         scripted_prompts prompts;
+        if (r.reported) prompts.answer_message(message_answer::ok);
         main_window window(copy.folder(), prompts, settings);
-        EXPECT_TRUE(prompts.asked().empty()) << file;
-        EXPECT_EQ(window.documents_area().documents().code_window_col().size(), 1u) << file;
+        ASSERT_EQ(prompts.asked().size(), r.reported ? 1u : 0u) << r.file;
+        if (r.reported) {
+            const std::string name = fs::path(r.file).filename().string();
+            EXPECT_NE(prompts.asked()[0].text.find(name), std::string::npos) << prompts.asked()[0].text;
+        }
+        EXPECT_EQ(window.documents_area().documents().code_window_col().size(), 1u) << r.file;
     }
-}
-
-TEST(start_up, a_malformed_preference_file_is_reported_once_and_start_up_finishes) {
-    program_copy copy;
-    std::ofstream(copy.folder() + "configuration/pref.xml") << "<EDITOR_PREF EDITBOX_BACKCOLOR=";
-    temp_folder settings_folder;
-    settings_store settings(settings_folder.file("dravik.ini"));
-    scripted_prompts prompts;
-    prompts.answer_message(message_answer::ok);
-    main_window window(copy.folder(), prompts, settings);
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_NE(prompts.asked()[0].text.find("pref.xml"), std::string::npos) << prompts.asked()[0].text;
-    EXPECT_EQ(window.documents_area().documents().code_window_col().size(), 1u);
-}
-
-TEST(start_up, a_missing_tag_attribute_list_is_reported_once) {
-    program_copy copy;
-    fs::remove(copy.folder() + "configuration/tagattributeslist.txt");
-    temp_folder settings_folder;
-    settings_store settings(settings_folder.file("dravik.ini"));
-    scripted_prompts prompts;
-    prompts.answer_message(message_answer::ok);
-    main_window window(copy.folder(), prompts, settings);
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_NE(prompts.asked()[0].text.find("tagattributeslist.txt"), std::string::npos);
 }
 
 TEST_F(shut_down, exit_without_saving_closes_every_document_keeps_the_recent_files_and_empties_the_scratch_folder) {
