@@ -141,7 +141,9 @@ TEST_F(menus, headers_carry_keys_beginning_with_8_and_nine_submenus_do_not) {
         menu_bar_model& bar = bars[id];
         for (int position = 0; position < bar.count(); ++position) {
             const std::string& key = bar.at(position).key;
-            if (bar.parent_position(position) < 0 && key != "mnuframes") EXPECT_EQ(key.front(), '8') << key;
+            if (bar.parent_position(position) < 0 && key != "mnuframes") {
+                EXPECT_EQ(key.front(), '8') << key;
+            }
             if (bar.has_children(position) && key.front() != '8') plain_submenus.push_back(key);
         }
     }

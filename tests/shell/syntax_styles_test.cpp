@@ -86,7 +86,9 @@ TEST_F(syntax_styles_fixture, an_unknown_tag_is_passed_over_and_the_group_goes_o
     load({{"HTML Text Tags", {"blink2", "", "em"}, "#FF0000"}});
     EXPECT_EQ(styles.tag_text_colors[tag("em")], "255");
     for (size_t t = 0; t < styles.tag_text_colors.size(); ++t)
-        if (t != tag("em")) EXPECT_EQ(styles.tag_text_colors[t], "") << t;
+        if (t != tag("em")) {
+            EXPECT_EQ(styles.tag_text_colors[t], "") << t;
+        }
 }
 
 TEST_F(syntax_styles_fixture, all_other_tags_fill_every_slot_still_without_a_colour) {

@@ -67,7 +67,9 @@ TEST(toolbar_buttons, buttons_of_a_page_stand_360_twips_apart_without_overlappin
         int previous = -1;
         for (const toolbar_button& b : toolbar_buttons()) {
             if (b.page != page) continue;
-            if (previous >= 0) EXPECT_EQ(b.left - previous, 360) << b.index;
+            if (previous >= 0) {
+                EXPECT_EQ(b.left - previous, 360) << b.index;
+            }
             previous = b.left;
         }
         EXPECT_GE(previous, 0) << "page " << page << " has no button";
