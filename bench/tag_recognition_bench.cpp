@@ -65,6 +65,7 @@ void BM_MirrorRebuild_5MB(benchmark::State& state) {
         if (edited != ((next & 1) != 0 ? 'x' : 'y')) state.SkipWithError("the mirror missed the edit");
     }
 }
-BENCHMARK(BM_MirrorRebuild_5MB)->UseManualTime()->Unit(benchmark::kNanosecond);
+// Each edit of the in-memory editor itself costs far more than what is measured, so the count is fixed.
+BENCHMARK(BM_MirrorRebuild_5MB)->UseManualTime()->Iterations(2000)->Unit(benchmark::kNanosecond);
 
 }  // namespace
