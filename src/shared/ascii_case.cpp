@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-#include "shared/tag_dictionary.h"
 
 namespace dravik {
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
+}
 
 bool ascii_istarts_at(std::string_view text, std::size_t at, std::string_view prefix) {
     return at <= text.size() && text.size() - at >= prefix.size() &&

@@ -24,6 +24,8 @@ inline std::string to_ascii_upper(std::string_view text) {
     return out;
 }
 
+// Equality of two byte texts without regard to ASCII case (tag and attribute names are ASCII).
+bool equals_ignoring_case(std::string_view a, std::string_view b);
 // True when `text` holds `prefix` at `at`, compared without regard to ASCII case.
 bool ascii_istarts_at(std::string_view text, std::size_t at, std::string_view prefix);
 // The offset of the first occurrence of `needle` at or after `from`, or npos.

@@ -28,10 +28,6 @@ constexpr std::array<std::string_view, 13> empty_elements = {
     "link", "meta", "param",
 };
 
-char lower_ascii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 int find_in_slots(const std::array<std::string, tag_slot_count>& slots, std::string_view text) {
     if (text.empty()) return no_tag;
     for (int i = 0; i < searched_tag_slot_count; ++i) {
@@ -41,11 +37,6 @@ int find_in_slots(const std::array<std::string, tag_slot_count>& slots, std::str
 }
 
 }  // namespace
-
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower_ascii(x) == lower_ascii(y); });
-}
 
 void tag_dictionary::fill_builtin_tags() {
     for (std::size_t i = 0; i < builtin_tag_names.size(); ++i) {

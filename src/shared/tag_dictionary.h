@@ -13,6 +13,8 @@
 
 #include <pugixml.hpp>
 
+#include "shared/ascii_case.h"
+
 namespace dravik {
 
 // The tag number of no tag: the answer of every tag lookup that finds nothing.
@@ -70,8 +72,5 @@ public:
 // A dictionary with the built-in names and closing tags filled in, on the heap since its tables
 // take a few hundred kilobytes.
 std::unique_ptr<tag_dictionary> make_builtin_tag_dictionary();
-
-// ASCII case-insensitive equality of two byte texts (tag and attribute names are ASCII).
-bool equals_ignoring_case(std::string_view a, std::string_view b);
 
 }  // namespace dravik

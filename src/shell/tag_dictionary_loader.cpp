@@ -1,6 +1,8 @@
 // Reading the tag dictionary's configuration files.
 #include "shell/tag_dictionary_loader.h"
 
+#include "shared/ascii_case.h"
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -150,13 +152,6 @@ std::optional<std::string_view> builtin_attribute_explanation(std::string_view l
     return std::nullopt;
 }
 
-std::string lower_ascii(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lower;
-}
-
 bool contains(std::string_view line, std::string_view marker) {
     return line.find(marker) != std::string_view::npos;
 }
@@ -279,7 +274,7 @@ bool explain_builtin_attributes(tag_dictionary& dictionary) {
         for (std::size_t slot = 0;; ++slot) {
             if (slot >= attribute_slot_count) return false;
             if (names[slot].empty()) break;
-            std::optional<std::string_view> explanation = builtin_attribute_explanation(lower_ascii(names[slot]));
+            std::optional<std::string_view> explanation = builtin_attribute_explanation(to_ascii_lower(names[slot]));
             if (!explanation) continue;
             if (tag >= explained_attribute_tag_count) return false;
             dictionary.attribute_explanations[tag][slot] = std::string(*explanation);

@@ -6,12 +6,11 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "platform/twips.h"
+
 namespace dravik {
 
 namespace {
-
-// The window's design is in twips; 15 twips make a pixel at the usual 96 dots per inch.
-int px(int twips) { return twips / 15; }
 
 QLabel* add_label(QWidget* parent, const QString& text, double points, bool bold, int left, int top) {
     auto* label = new QLabel(text, parent);
@@ -21,7 +20,7 @@ QLabel* add_label(QWidget* parent, const QString& text, double points, bool bold
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("background: white; color: black;"));
     label->adjustSize();
-    label->move(px(left), px(top));
+    label->move(twips_to_pixels(left), twips_to_pixels(top));
     return label;
 }
 
@@ -34,10 +33,10 @@ splash_window::splash_window(QWidget* parent)
     setObjectName(QStringLiteral("frmSplash"));
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("background: white;"));
-    setFixedSize(px(7380), px(4245));
+    setFixedSize(twips_to_pixels(7380), twips_to_pixels(4245));
     frame_->setObjectName(QStringLiteral("Frame1"));
     frame_->setFrameShape(QFrame::Box);
-    frame_->setGeometry(px(150), px(60), px(7080), px(4050));
+    frame_->setGeometry(twips_to_pixels(150), twips_to_pixels(60), twips_to_pixels(7080), twips_to_pixels(4050));
     frame_->installEventFilter(this);
 
     add_label(frame_, QStringLiteral("Nimbrel Software"), 18, true, 2280, 480);
