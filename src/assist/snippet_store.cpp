@@ -1,11 +1,10 @@
 #include "assist/snippet_store.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "shared/file_replace.h"
+#include "shared/text_files.h"
 
 namespace dravik {
 
@@ -40,11 +39,9 @@ std::optional<std::string> snippet_store::read(std::string_view name) const {
     const std::string path = file_of(name);
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
+    file_read_result read = read_whole_file(path);
+    if (!read.ok) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 snippet_result snippet_store::save(std::string_view name, std::string_view text,

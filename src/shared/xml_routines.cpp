@@ -1,11 +1,7 @@
 #include "shared/xml_routines.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-
 #include "shared/file_replace.h"
+#include "shared/text_files.h"
 
 namespace dravik {
 
@@ -45,20 +41,15 @@ public:
 
 bool load_xml_file(pugi::xml_document& document, const std::string& path, std::string& error) {
     document.reset();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
+    file_read_result read = read_whole_file(path);
+    if (!read.ok) {
+        error = read.error;
         return false;
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        error = std::strerror(errno);
-        return false;
-    }
-    pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), xml_parse_options);
+    pugi::xml_parse_result parsed = document.load_buffer(read.bytes.data(), read.bytes.size(), xml_parse_options);
     if (!parsed) {
         document.reset();
-        error = std::string(parsed.description()) + " at line " + std::to_string(line_at(bytes, parsed.offset));
+        error = std::string(parsed.description()) + " at line " + std::to_string(line_at(read.bytes, parsed.offset));
         return false;
     }
     return true;

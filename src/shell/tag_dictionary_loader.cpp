@@ -2,11 +2,10 @@
 #include "shell/tag_dictionary_loader.h"
 
 #include "shared/ascii_case.h"
+#include "shared/text_files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace dravik {
 namespace {
@@ -36,14 +35,6 @@ private:
     std::string_view text_;
     std::size_t next_ = 0;
 };
-
-std::optional<std::string> read_whole_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
 
 std::string configuration_file(const std::string& program_folder, std::string_view name) {
     std::string path = program_folder;
@@ -287,15 +278,15 @@ void read_tag_explanations(tag_dictionary& dictionary, std::string_view text) {
 }
 
 void load_tag_attributes_list(tag_dictionary& dictionary, const std::string& program_folder) {
-    if (std::optional<std::string> text = read_whole_file(configuration_file(program_folder, "tagattributeslist.txt"))) {
-        read_tag_attributes_list(dictionary, *text);
+    if (file_read_result read = read_whole_file(configuration_file(program_folder, "tagattributeslist.txt")); read.ok) {
+        read_tag_attributes_list(dictionary, read.bytes);
     }
 }
 
 void load_tag_explanations(tag_dictionary& dictionary, const std::string& program_folder) {
     if (!explain_builtin_attributes(dictionary)) return;
-    if (std::optional<std::string> text = read_whole_file(configuration_file(program_folder, "tagexplanation.txt"))) {
-        read_tag_explanations(dictionary, *text);
+    if (file_read_result read = read_whole_file(configuration_file(program_folder, "tagexplanation.txt")); read.ok) {
+        read_tag_explanations(dictionary, read.bytes);
     }
 }
 
