@@ -1,5 +1,7 @@
 #include "shell/editor_preferences.h"
 
+#include "shared/xml_routines.h"
+
 #include <charconv>
 
 #include <pugixml.hpp>
@@ -27,8 +29,8 @@ bool read_colour_number(const char* text, colour_value& colour) {
 
 load_report load_editor_preferences(const std::string& path, editor_preferences& preferences) {
     pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_file(path.c_str());
-    if (!parsed) return {false, "The editor preferences could not be read from " + path + ": " + parsed.description()};
+    if (std::string error; !load_xml_file(doc, path, error))
+        return {false, "The editor preferences could not be read from " + path + ": " + error};
     pugi::xml_node element = doc.select_node("//EDITOR_PREF").node();
     if (!element) return {false, "The editor preferences file " + path + " holds no EDITOR_PREF element."};
 
