@@ -29,6 +29,7 @@ class QMenuBar;
 
 namespace dravik {
 
+class cleanup_commands;
 class code_completion;
 class code_snippets;
 class document_area;
@@ -127,6 +128,7 @@ private:
     attribute_classes attribute_classes_{program_folder_};
     hand_over_values hand_over_;
     std::unique_ptr<code_completion> completion_;
+    std::unique_ptr<cleanup_commands> cleanup_commands_;
     external_browser_table external_browser_paths_;
     main_surface* surface_ = nullptr;
     web_view* wbrowser_ = nullptr;
