@@ -9,20 +9,23 @@ namespace {
 
 constexpr std::size_t none = std::string_view::npos;
 
-// Copies `text` into `out` leaving out the spans it is told of, in text order.
+// Copies `text` into `out` leaving out the spans it is told of, in text order. Until the first
+// span `out` is left alone, so a round that finds nothing copies nothing.
 class span_dropper {
 public:
-    span_dropper(std::string_view text, std::string& out) : text_(text), out_(out) {
-        out_.clear();
-        out_.reserve(text.size());
-    }
+    span_dropper(std::string_view text, std::string& out) : text_(text), out_(out) {}
     void drop(std::size_t begin, std::size_t end) {
+        if (dropped_ == 0) {
+            out_.clear();
+            out_.reserve(text_.size());
+        }
         out_.append(text_, copied_, begin - copied_);
         copied_ = end;
         ++dropped_;
     }
+    // How many spans were dropped; `out` holds the result only when there were any.
     std::size_t finish() {
-        out_.append(text_.substr(copied_));
+        if (dropped_ > 0) out_.append(text_.substr(copied_));
         return dropped_;
     }
 
@@ -138,19 +141,18 @@ std::size_t remove_matches_once(const regexp& pattern, std::string_view text, st
     return kept.finish();
 }
 
-// Runs `once(text, out)` round after round until a round removes nothing; with
-// `rounds_found_first`, also stops after as many rounds as the first round found matches.
+// Runs `once(text, scratch)` round after round until a round removes nothing; with
+// `rounds_found_first`, also stops after as many rounds as the first round found matches. The
+// two strings take turns, so the rounds allocate nothing after the first.
 template <typename Round>
-std::string remove_in_rounds(std::string_view text, Round&& once, bool rounds_found_first) {
-    std::string current(text);
-    std::string next;
-    const std::size_t found_first = once(current, next);
-    for (std::size_t round = 1; next.size() != current.size(); ++round) {
-        current.swap(next);
-        if (rounds_found_first && round >= found_first) break;
-        once(current, next);
+void remove_in_rounds(std::string& text, std::string& scratch, Round&& once, bool rounds_found_first) {
+    std::size_t found_first = 0;
+    for (std::size_t round = 0; !(rounds_found_first && round > 0 && round >= found_first); ++round) {
+        const std::size_t found = once(text, scratch);
+        if (found == 0 || scratch.size() == text.size()) return;
+        if (round == 0) found_first = found;
+        text.swap(scratch);
     }
-    return current;
 }
 
 bool is_plain_piece(std::string_view piece) {
@@ -163,11 +165,15 @@ bool is_plain_piece(std::string_view piece) {
 
 }  // namespace
 
-std::string remove_empty_container_tags(std::string_view text) {
-    return remove_in_rounds(text, remove_empty_containers_once, false);
+void remove_empty_container_tags(std::string& text) {
+    std::string scratch;
+    remove_in_rounds(text, scratch, remove_empty_containers_once, false);
 }
 
-std::string remove_comments(std::string_view text) { return remove_in_rounds(text, remove_comments_once, false); }
+void remove_comments(std::string& text) {
+    std::string scratch;
+    remove_in_rounds(text, scratch, remove_comments_once, false);
+}
 
 tag_list compile_tag_list(std::string_view list) {
     tag_list compiled;
@@ -190,27 +196,23 @@ tag_list compile_tag_list(std::string_view list) {
     return compiled;
 }
 
-std::string remove_specific_tags(std::string_view text, const tag_list& list) {
-    std::string current(text);
+void remove_specific_tags(std::string& text, const tag_list& list) {
+    std::string scratch;
     for (const listed_tag& tag : list.pieces) {
         if (tag.plain) {
-            current = remove_in_rounds(
-                current, [&](std::string_view in, std::string& out) {
-                    return remove_plain_start_tags_once(in, tag.piece, out);
-                }, true);
-            current = remove_in_rounds(
-                current, [&](std::string_view in, std::string& out) {
-                    return remove_plain_end_tags_once(in, tag.piece, out);
-                }, true);
+            remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
+                return remove_plain_start_tags_once(in, tag.piece, out);
+            }, true);
+            remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
+                return remove_plain_end_tags_once(in, tag.piece, out);
+            }, true);
         } else {
             for (const regexp* pattern : {&tag.start_tags, &tag.end_tags})
-                current = remove_in_rounds(
-                    current, [&](std::string_view in, std::string& out) {
-                        return remove_matches_once(*pattern, in, out);
-                    }, true);
+                remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
+                    return remove_matches_once(*pattern, in, out);
+                }, true);
         }
     }
-    return current;
 }
 
 }  // namespace dravik

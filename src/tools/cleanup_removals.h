@@ -1,5 +1,5 @@
-// The clean-up's removals on a page's bytes: empty container elements, comments and the tags
-// named in a comma-separated list.
+// The clean-up's removals on a page's bytes, in place: empty container elements, comments and the
+// tags named in a comma-separated list.
 #pragma once
 
 #include <optional>
@@ -14,11 +14,11 @@ namespace dravik {
 // Removes every start tag that is followed, across white space only, by the end tag of its name,
 // again and again until none is left, so empty elements nested in one another go level by level.
 // Each round removes what one left-to-right search finds.
-std::string remove_empty_container_tags(std::string_view text);
+void remove_empty_container_tags(std::string& text);
 
 // Removes each "<!--" with the text up to the nearest "!-->" after it, again and again until
 // none is left. A comment that ends in a plain "-->" stays.
-std::string remove_comments(std::string_view text);
+void remove_comments(std::string& text);
 
 // One piece of the tag list, which goes into the patterns as typed: start tags ("<" piece, then
 // ">" or white space and anything up to the next ">") and end tags ("</" piece ">").
@@ -44,6 +44,6 @@ tag_list compile_tag_list(std::string_view list);
 // For each piece in list order: its start tags, then its end tags, each removed in as many
 // rounds as the first search found tags (a round removes what appeared through the round before)
 // or until a round finds none. The text between the tags stays. `list` must be valid.
-std::string remove_specific_tags(std::string_view text, const tag_list& list);
+void remove_specific_tags(std::string& text, const tag_list& list);
 
 }  // namespace dravik

@@ -13,17 +13,17 @@ cleanup_result run_cleanup(std::string_view text, const cleanup_choices& choices
                            const cleanup_tag_table& table) {
     cleanup_result result{std::string(text)};
     if (choices.remove_empty_containers) {
-        result.text = remove_empty_container_tags(result.text);
+        remove_empty_container_tags(result.text);
         result.rewritten = true;
     }
     if (choices.remove_comments) {
-        result.text = remove_comments(result.text);
+        remove_comments(result.text);
         result.rewritten = true;
         result.visible_lines_coloured = true;
     }
     // An empty list removes nothing and writes nothing back.
     if (choices.remove_listed_tags && !tags.pieces.empty()) {
-        result.text = remove_specific_tags(result.text, tags);
+        remove_specific_tags(result.text, tags);
         result.rewritten = true;
         result.visible_lines_coloured = false;
     }

@@ -164,11 +164,16 @@ struct cleanup_reference : ::testing::Test {
     cleanup_tag_table table{*tags};
 
     void expect_same(const std::string& input, const std::string& label) {
-        EXPECT_EQ(remove_empty_container_tags(input), reference_empty_containers(input)) << label;
-        EXPECT_EQ(remove_comments(input), reference_comments(input)) << label;
-        for (const char* list : {"font,img", "font, img", "b,", "td", " ", "p,div,b"}) {
-            const tag_list compiled = compile_tag_list(list);
-            EXPECT_EQ(remove_specific_tags(input, compiled), reference_listed_tags(input, list)) << label << list;
+        std::string text = input;
+        remove_empty_container_tags(text);
+        EXPECT_EQ(text, reference_empty_containers(input)) << label;
+        text = input;
+        remove_comments(text);
+        EXPECT_EQ(text, reference_comments(input)) << label;
+        for (const char* list : {"font,img", "font, img", "b,", "td", " ", "p,div,b", "b|i"}) {
+            text = input;
+            remove_specific_tags(text, compile_tag_list(list));
+            EXPECT_EQ(text, reference_listed_tags(input, list)) << label << list;
         }
         for (letter_case chosen : {letter_case::upper, letter_case::lower}) {
             expect_same_edit(input, label + " names",

@@ -7,6 +7,13 @@
 namespace dravik {
 namespace {
 
+// The removals work in place; these give their result for a copy.
+template <typename Removal, typename... Rest>
+std::string removed(Removal removal, std::string text, const Rest&... rest) {
+    removal(text, rest...);
+    return text;
+}
+
 struct removal_row {
     const char* what;
     std::string input;
@@ -32,7 +39,7 @@ TEST(cleanup_removals, empty_containers_go_level_by_level_and_nothing_else) {
         {"empty after a removal inside it, on the next round", "<ul><li></li>\r\n</ul>z", "z"},
         {"a tag left of a removed pair joins the next round", "<b><i></i></b><i></i>", ""},
     };
-    for (const removal_row& row : rows) EXPECT_EQ(remove_empty_container_tags(row.input), row.expected) << row.what;
+    for (const removal_row& row : rows) EXPECT_EQ(removed(remove_empty_container_tags, row.input), row.expected) << row.what;
 }
 
 TEST(cleanup_removals, comments_run_to_the_nearest_bang_close) {
@@ -47,7 +54,7 @@ TEST(cleanup_removals, comments_run_to_the_nearest_bang_close) {
         {"an open comment with no end after it", "<!-- x <!-- y", "<!-- x <!-- y"},
         {"a later close still ends an earlier open", "<!-- x <!-- y !--> z", " z"},
     };
-    for (const removal_row& row : rows) EXPECT_EQ(remove_comments(row.input), row.expected) << row.what;
+    for (const removal_row& row : rows) EXPECT_EQ(removed(remove_comments, row.input), row.expected) << row.what;
 }
 
 struct listed_row {
@@ -77,7 +84,7 @@ TEST(cleanup_removals, listed_tags_go_and_their_content_stays) {
     for (const listed_row& row : rows) {
         const tag_list list = compile_tag_list(row.list);
         ASSERT_FALSE(list.invalid_piece) << row.what;
-        EXPECT_EQ(remove_specific_tags(row.input, list), row.expected) << row.what;
+        EXPECT_EQ(removed(remove_specific_tags, row.input, list), row.expected) << row.what;
     }
 }
 
