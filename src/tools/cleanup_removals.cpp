@@ -185,8 +185,10 @@ tag_list compile_tag_list(std::string_view list) {
                        regexp("</" + piece + ">", true, true, true), is_plain_piece(piece)};
         for (const regexp* pattern : {&tag.start_tags, &tag.end_tags}) {
             if (!pattern->valid() && !compiled.invalid_piece) {
+                // Where in the whole pattern the compiler stopped means nothing to the user.
+                const std::string error = pattern->error();
                 compiled.invalid_piece = piece;
-                compiled.reason = pattern->error();
+                compiled.reason = error.substr(0, error.rfind(" at offset "));
             }
         }
         compiled.pieces.push_back(std::move(tag));

@@ -32,7 +32,8 @@ struct listed_tag {
 
 struct tag_list {
     std::vector<listed_tag> pieces;  // in list order; none for an empty list
-    // The first piece whose patterns do not compile, with the compiler's reason.
+    // The first piece whose patterns do not compile, with the compiler's reason (without its
+    // offset in the whole pattern).
     std::optional<std::string> invalid_piece;
     std::string reason;
 };

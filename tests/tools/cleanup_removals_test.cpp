@@ -100,7 +100,7 @@ TEST(cleanup_removals, a_piece_that_forms_no_pattern_is_named) {
     const tag_list bad = compile_tag_list("font,b(,i[");
     ASSERT_TRUE(bad.invalid_piece);
     EXPECT_EQ(*bad.invalid_piece, "b(");
-    EXPECT_FALSE(bad.reason.empty());
+    EXPECT_EQ(bad.reason, "missing closing parenthesis");
 
     const tag_list closing_only = compile_tag_list("a)");
     ASSERT_TRUE(closing_only.invalid_piece);
