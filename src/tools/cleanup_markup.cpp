@@ -29,18 +29,35 @@ std::size_t bare_value_end(std::string_view tag, std::size_t at, bool quotes_end
     return end;
 }
 
+// The first '"' at or after an offset, for offsets that only grow: each is looked for once.
+class next_double_quote {
+public:
+    explicit next_double_quote(std::string_view tag) : tag_(tag) {}
+    std::size_t at_or_after(std::size_t from) {
+        if (!looked_ || found_ < from) found_ = std::min(tag_.find('"', from), tag_.size());
+        looked_ = true;
+        return found_;
+    }
+
+private:
+    std::string_view tag_;
+    std::size_t found_ = 0;
+    bool looked_ = false;
+};
+
 // "'" followed by as many characters other than '"' as possible and then "'": backtracking from
 // the next '"' (or the end of the tag) finds the last "'" before it.
-std::size_t greedy_single_quoted_end(std::string_view tag, std::size_t at) {
+std::size_t greedy_single_quoted_end(std::string_view tag, std::size_t at, next_double_quote& double_quote) {
     if (tag[at] != '\'') return none;
-    const std::size_t stop = std::min(tag.find('"', at + 1), tag.size());
+    const std::size_t stop = double_quote.at_or_after(at + 1);
     if (stop < at + 3) return none;
     const std::size_t closing = tag.substr(0, stop).rfind('\'');
     return closing >= at + 2 ? closing + 1 : none;
 }
 
 // The value read at `at` by `rule`, with the part inside its quotes; false when none is there.
-bool read_value(std::string_view tag, std::size_t at, attribute_value_rule rule, attribute_run& run) {
+bool read_value(std::string_view tag, std::size_t at, attribute_value_rule rule, next_double_quote& double_quote,
+                attribute_run& run) {
     if (at >= tag.size()) return false;
     std::size_t end = none;
     bool quoted = true;
@@ -58,7 +75,7 @@ bool read_value(std::string_view tag, std::size_t at, attribute_value_rule rule,
         end = quoted_value_end(tag, at, '"');
         break;
     case attribute_value_rule::single_quoted_greedy:
-        end = greedy_single_quoted_end(tag, at);
+        end = greedy_single_quoted_end(tag, at, double_quote);
         break;
     case attribute_value_rule::bare:
         quoted = false;
@@ -95,6 +112,7 @@ int cleanup_tag_table::find(std::string_view name) const {
 // "=" and the same value: either the first start in the run matches or none does.
 std::vector<attribute_run> find_attributes(std::string_view tag, attribute_value_rule rule) {
     std::vector<attribute_run> runs;
+    next_double_quote double_quote(tag);
     std::size_t at = 0;
     while (at + 1 < tag.size()) {
         if (!is_pattern_space(tag[at]) || !is_word_byte(tag[at + 1])) {
@@ -111,7 +129,7 @@ std::vector<attribute_run> find_attributes(std::string_view tag, attribute_value
         while (value < tag.size() && is_pattern_space(tag[value])) ++value;
         attribute_run run;
         run.begin = at;
-        if (!read_value(tag, value, rule, run)) {
+        if (!read_value(tag, value, rule, double_quote, run)) {
             at = equals + 1;
             continue;
         }

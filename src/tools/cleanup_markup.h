@@ -54,7 +54,7 @@ struct tag_opening {
 // the text (`close` npos). A match of a tag pattern runs from its "<" to this ">", so it holds
 // every later opening of the same stretch: a search of one entry finds only the first of them.
 struct tag_stretch {
-    std::size_t begin = 0;
+    std::size_t begin = 0;  // its first "<"
     std::size_t close = std::string_view::npos;
     std::vector<tag_opening> openings;  // in text order, at most one per slot
 };
@@ -93,18 +93,20 @@ inline bool opens_attribute_tag(std::string_view text, const tag_opening& openin
     return close != std::string_view::npos && is_pattern_space(text[opening.name_end]);
 }
 
+// A stretch here begins at its first "<"; stretches without one are passed over. Each "<" and
+// each ">" that ends a stretch is looked for once.
 template <typename Visit>
 void for_each_tag_stretch(std::string_view text, const cleanup_tag_table& table, Visit&& visit) {
     const std::size_t longest = table.longest_entry();
     tag_stretch stretch;
     std::vector<bool> seen(tag_slot_count, false);
-    std::size_t at = 0;
-    while (at < text.size()) {
-        stretch.begin = at;
-        stretch.close = text.find('>', at);
+    std::size_t lt = text.find('<');
+    while (lt != std::string_view::npos) {
+        stretch.begin = lt;
+        stretch.close = text.find('>', lt);
         const std::size_t end = stretch.close == std::string_view::npos ? text.size() : stretch.close;
         stretch.openings.clear();
-        for (std::size_t lt = text.find('<', at); lt < end; lt = text.find('<', lt + 1)) {
+        for (; lt < end; lt = text.find('<', lt + 1)) {
             std::size_t name_end = lt + 1;
             while (name_end < text.size() && name_end - lt <= longest + 1 && !is_pattern_space(text[name_end]) &&
                    text[name_end] != '>')
@@ -119,7 +121,6 @@ void for_each_tag_stretch(std::string_view text, const cleanup_tag_table& table,
             visit(static_cast<const tag_stretch&>(stretch));
             for (const tag_opening& opening : stretch.openings) seen[static_cast<std::size_t>(opening.slot)] = false;
         }
-        at = end + 1;
     }
 }
 
