@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "shared/tag_dictionary.h"
@@ -21,6 +22,16 @@ struct conversion_row {
     std::string input;
     std::string expected;
 };
+
+using conversion = std::optional<std::size_t> (*)(std::string&, const cleanup_tag_table&, letter_case);
+
+void expect_rows(std::span<const conversion_row> rows, conversion convert, const cleanup_tag_table& table) {
+    for (const conversion_row& row : rows) {
+        std::string text = row.input;
+        convert(text, table, row.chosen);
+        EXPECT_EQ(text, row.expected) << row.what;
+    }
+}
 
 TEST_F(cleanup_conversions, only_the_exact_word_uppercase_chooses_upper_case) {
     EXPECT_EQ(case_chosen_by("UPPERCASE"), letter_case::upper);
@@ -56,11 +67,7 @@ TEST_F(cleanup_conversions, tag_names_of_the_table_take_the_chosen_case) {
         {"attributes and text keep their case", letter_case::lower, "<P Class=X>Text<BR></P>",
          "<p Class=X>Text<br></p>"},
     };
-    for (const conversion_row& row : rows) {
-        std::string text = row.input;
-        convert_tag_names_to_upperlower(text, table, row.chosen);
-        EXPECT_EQ(text, row.expected) << row.what;
-    }
+    expect_rows(rows, convert_tag_names_to_upperlower, table);
 }
 
 TEST_F(cleanup_conversions, attribute_names_with_a_value_take_the_chosen_case) {
@@ -81,11 +88,7 @@ TEST_F(cleanup_conversions, attribute_names_with_a_value_take_the_chosen_case) {
         {"a start tag without a > after it", letter_case::upper, "<p a=1", "<p a=1"},
         {"tag names keep their case", letter_case::lower, "<TD ALIGN=left>", "<TD align=left>"},
     };
-    for (const conversion_row& row : rows) {
-        std::string text = row.input;
-        convert_tag_attributes_to_upperlower(text, table, row.chosen);
-        EXPECT_EQ(text, row.expected) << row.what;
-    }
+    expect_rows(rows, convert_tag_attributes_to_upperlower, table);
 }
 
 TEST_F(cleanup_conversions, the_caret_ends_after_the_last_replacement_in_table_order) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "shared/tag_dictionary.h"
@@ -21,6 +22,16 @@ struct quoting_row {
     std::string expected;
 };
 
+using quoting = std::optional<std::size_t> (*)(std::string&, const cleanup_tag_table&);
+
+void expect_rows(std::span<const quoting_row> rows, quoting quote, const cleanup_tag_table& table) {
+    for (const quoting_row& row : rows) {
+        std::string text = row.input;
+        quote(text, table);
+        EXPECT_EQ(text, row.expected) << row.what;
+    }
+}
+
 TEST_F(cleanup_quoting, double_quotes_go_around_bare_values_and_replace_apostrophes) {
     const quoting_row rows[] = {
         {"bare values", "<img src=a.gif width=10>", "<img src=\"a.gif\" width=\"10\">"},
@@ -32,11 +43,7 @@ TEST_F(cleanup_quoting, double_quotes_go_around_bare_values_and_replace_apostrop
         {"a tag unknown to the table", "<foo a=1>", "<foo a=1>"},
         {"tags of two names before one >", "<b x=<i y=1>", "<b x=\"<i\" y=\"1\">"},
     };
-    for (const quoting_row& row : rows) {
-        std::string text = row.input;
-        quote_with_doubleq_tag_attributes(text, table);
-        EXPECT_EQ(text, row.expected) << row.what;
-    }
+    expect_rows(rows, quote_with_doubleq_tag_attributes, table);
 }
 
 TEST_F(cleanup_quoting, apostrophes_go_around_bare_values_and_replace_double_quotes) {
@@ -46,11 +53,7 @@ TEST_F(cleanup_quoting, apostrophes_go_around_bare_values_and_replace_double_quo
         {"a value that is empty stays", "<p title=\"\" id=x>", "<p title=\"\" id='x'>"},
         {"a name inside a quoted value starts a bare one", "<p a=\"x b=y\">", "<p a='x b='y''>"},
     };
-    for (const quoting_row& row : rows) {
-        std::string text = row.input;
-        quote_with_singleq_tag_attributes(text, table);
-        EXPECT_EQ(text, row.expected) << row.what;
-    }
+    expect_rows(rows, quote_with_singleq_tag_attributes, table);
 }
 
 TEST_F(cleanup_quoting, the_caret_ends_after_the_last_quoted_value) {
