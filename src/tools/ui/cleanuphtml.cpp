@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -95,6 +96,7 @@ cleanuphtml::cleanuphtml(QWidget* parent, cleanup_services services, const dialo
     connect(ok, &QPushButton::clicked, this, &cleanuphtml::cmdok_Click);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdcancel"));
+    cancel->setAutoDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -129,7 +131,19 @@ cleanup_choices cleanuphtml::choices() const {
     return chosen;
 }
 
+void cleanuphtml::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdok_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void cleanuphtml::cmdok_Click() {
+    if (!services_.documents.shown_document()) {
+        close();
+        return;
+    }
     hide();
     const cleanup_choices chosen = choices();
     std::optional<std::string> failure;

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 
 namespace dravik {
@@ -39,6 +40,11 @@ public:
     // OK: hides the window, runs the ticked operations on the shown document with its redrawing
     // held, and closes. A tag list piece that makes no valid pattern is told and changes nothing.
     void cmdok_Click();
+
+protected:
+    // Enter presses OK, as the default button of a dialog would; a button with the focus takes
+    // its own Enter.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QCheckBox* box(const char* name) const;

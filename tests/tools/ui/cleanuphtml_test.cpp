@@ -141,6 +141,18 @@ TEST_F(cleanup_window, ok_runs_the_ticked_operations_as_one_undo_step_and_closes
     EXPECT_EQ(area->editor().text(), cleaned);
 }
 
+TEST_F(cleanup_window, enter_in_a_box_presses_ok) {
+    open("<td></td>x");
+    shown_window();
+    tick("chk_remove_tag");
+    QLineEdit* list = control<QLineEdit>("cmb_remove_tags");
+    QTest::keyClicks(list, "td");
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(area->editor().text(), "x");
+    EXPECT_EQ(cleanup->window(), nullptr);
+}
+
 TEST_F(cleanup_window, upper_case_only_for_the_exact_word_typed) {
     open("<P>x</P>");
     shown_window();
