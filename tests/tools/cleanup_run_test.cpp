@@ -53,6 +53,13 @@ TEST_F(cleanup_page, the_example_comes_out_exactly) {
     EXPECT_FALSE(result.visible_lines_coloured) << "the tag list's removal came after the comments'";
 }
 
+TEST_F(cleanup_page, both_conversions_to_lower_case_keep_the_values) {
+    cleanup_choices lower;
+    lower.convert_tag_names = lower.convert_attributes = true;
+    lower.tag_names_case = lower.attributes_case = "lowercase";
+    EXPECT_EQ(run("<A HREF=\"X.html\">Y</A>", lower).text, "<a href=\"X.html\">Y</a>");
+}
+
 TEST_F(cleanup_page, which_removal_ran_last_decides_the_colours) {
     cleanup_choices comments;
     comments.remove_comments = true;
