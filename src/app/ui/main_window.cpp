@@ -39,6 +39,7 @@
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
+#include "tools/ui/cleanup_commands.h"
 
 namespace dravik {
 
@@ -97,6 +98,9 @@ void main_window::build_controls() {
     connect(redo, &QShortcut::activated, this, [this] { run_command("mnuredo_click"); });
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
+    cleanup_commands_ = std::make_unique<cleanup_commands>(this, document_area_->documents(), *tags_,
+                                                           editing_->switches().suppress_editor_events,
+                                                           &document_area_->editor(), prompts_, look, commands_);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is

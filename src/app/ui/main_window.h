@@ -30,6 +30,7 @@ class QMenuBar;
 
 namespace dravik {
 
+class cleanup_commands;
 class code_completion;
 class member_completion;
 class code_snippets;
@@ -131,6 +132,7 @@ private:
     std::unique_ptr<code_completion> completion_;
     std::unique_ptr<script_member_sources> member_sources_;
     std::unique_ptr<member_completion> members_;
+    std::unique_ptr<cleanup_commands> cleanup_commands_;
     external_browser_table external_browser_paths_;
     main_surface* surface_ = nullptr;
     web_view* wbrowser_ = nullptr;
