@@ -42,6 +42,8 @@ def dropping_dtp(limit):
             if self.tot_bytes_received >= limit:
                 self._drop()
 
+        handle_read_event = handle_read  # the base class binds its own reader to the event
+
         def _drop(self):
             channel = self.cmd_channel
             self.close()
