@@ -238,7 +238,6 @@ struct ftp_session::state {
 
 ftp_session::ftp_session(ftp_limits limits) : state_(std::make_unique<state>()) {
     state_->limits = limits;
-    curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
 ftp_session::~ftp_session() = default;
