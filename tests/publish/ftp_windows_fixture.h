@@ -16,6 +16,7 @@
 #include "platform/scripted_prompts.h"
 #include "publish/ftp_server_store.h"
 #include "publish/ui/ftp_window_services.h"
+#include "support/ftp_test_server.h"
 #include "support/temp_folder.h"
 
 namespace dravik::testing {
@@ -23,21 +24,11 @@ namespace dravik::testing {
 struct ftp_windows_fixture : ::testing::Test {
     ftp_windows_fixture() { std::filesystem::create_directories(program.file("configuration")); }
 
-    static ftp_limits short_limits() {
-        using namespace std::chrono_literals;
-        ftp_limits limits;
-        limits.connect = 2s;
-        limits.answer = 2s;
-        limits.data_connection = 1s;
-        limits.stall = 2s;
-        return limits;
-    }
-
     std::string list_file() const { return ftp_server_list_file(program.path()); }
 
     temp_folder program;
     scripted_prompts prompts;
-    ftp_window_services services{prompts, [] { return dialog_look{}; }, program.path(), short_limits()};
+    ftp_window_services services{prompts, [] { return dialog_look{}; }, program.path(), short_ftp_limits()};
     ftp_client_fields fields;
 };
 

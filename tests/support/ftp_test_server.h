@@ -4,9 +4,11 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "platform/ftp_session.h"
 #include "support/temp_folder.h"
 
 namespace dravik::testing {
@@ -22,6 +24,16 @@ struct ftp_server_options {
     // (what NAT does to active mode), or answering 502.
     enum class active_mode { normal, never_connects, refused } active = active_mode::normal;
 };
+
+// Waits short enough that a test of a failure ends quickly, long enough for a loaded machine.
+inline ftp_limits short_ftp_limits() {
+    ftp_limits limits;
+    limits.connect = std::chrono::seconds(2);
+    limits.answer = std::chrono::seconds(2);
+    limits.data_connection = std::chrono::seconds(1);
+    limits.stall = std::chrono::seconds(2);
+    return limits;
+}
 
 class ftp_test_server {
 public:

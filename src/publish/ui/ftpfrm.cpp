@@ -224,54 +224,43 @@ bool ftpfrm::has_local_folder() {
 }
 
 void ftpfrm::cmdupload_Click() {
-    if (!has_local_folder()) return;
-    hourglass busy;
-    std::string failures;
-    try {
-        const std::string folder = txtFolder_->text().toStdString();
-        for (int i = 0; i < lvlocal_->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = lvlocal_->topLevelItem(i);
-            if (!row->isSelected()) continue;
-            set_status("Uploading " + row_text(row));
-            if (!ftp_->PutFile(local_transfer_path(folder, row_text(row)), row_text(row)))
-                add_failed_name(failures, row_text(row));
-        }
+    transfer_selected(*lvlocal_, {"Uploading ", "uploading"}, [this](const std::string& name, const std::string& path) {
+        return ftp_->PutFile(path, name);
+    }, [this] {
         ftp_->ListDir("");
         display_dir_files();
-        if (!failures.empty()) {
-            services_.asker.message_box("Error while uploading these files:" + failures, message_buttons::ok,
-                                        message_icon::warning);
-        } else {
-            set_status("");
-        }
-    } catch (const std::exception&) {
-        services_.asker.message_box("Error while uploading files.", message_buttons::ok, message_icon::warning);
-        set_status("Error");
-    }
+    });
 }
 
 void ftpfrm::cmddownload_Click() {
+    transfer_selected(*lvftp_, {"Downloading ", "downloading"}, [this](const std::string& name, const std::string& path) {
+        return ftp_->GetFile(name, path, false);
+    }, [this] { list_local_folder_files(); });
+}
+
+void ftpfrm::transfer_selected(QTreeWidget& from, const transfer_words& words,
+                               const std::function<bool(const std::string& name, const std::string& path)>& move,
+                               const std::function<void()>& refresh) {
     if (!has_local_folder()) return;
     hourglass busy;
     std::string failures;
     try {
         const std::string folder = txtFolder_->text().toStdString();
-        for (int i = 0; i < lvftp_->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = lvftp_->topLevelItem(i);
+        for (int i = 0; i < from.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = from.topLevelItem(i);
             if (!row->isSelected()) continue;
-            set_status("Downloading " + row_text(row));
-            if (!ftp_->GetFile(row_text(row), local_transfer_path(folder, row_text(row)), false))
-                add_failed_name(failures, row_text(row));
+            set_status(words.status + row_text(row));
+            if (!move(row_text(row), local_transfer_path(folder, row_text(row)))) add_failed_name(failures, row_text(row));
         }
-        list_local_folder_files();
+        refresh();
         if (!failures.empty()) {
-            services_.asker.message_box("Error while downloading these files:" + failures, message_buttons::ok,
+            services_.asker.message_box("Error while " + words.verb + " these files:" + failures, message_buttons::ok,
                                         message_icon::warning);
         } else {
             set_status("");
         }
     } catch (const std::exception&) {
-        services_.asker.message_box("Error while downloading files.", message_buttons::ok, message_icon::warning);
+        services_.asker.message_box("Error while " + words.verb + " files.", message_buttons::ok, message_icon::warning);
         set_status("Error");
     }
 }

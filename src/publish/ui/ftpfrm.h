@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,16 @@ private:
     void cmd_disconnect_Click();
     void cmdupload_Click();
     void cmddownload_Click();
+    // The status shown for each file ("Uploading ") and the word of the messages ("uploading").
+    struct transfer_words {
+        std::string status;
+        std::string verb;
+    };
+    // Moves each selected row of `from` in list order, then refreshes the lists and names the
+    // files that failed; an error on the way ends the whole transfer there.
+    void transfer_selected(QTreeWidget& from, const transfer_words& words,
+                           const std::function<bool(const std::string& name, const std::string& path)>& move,
+                           const std::function<void()>& refresh);
     void lvftp_DblClick(QTreeWidgetItem* row);
     void ftpmenu_Click(const std::string& key);
     void set_status(const std::string& text);

@@ -20,15 +20,6 @@ using testing::read_file_bytes;
 using testing::temp_folder;
 using clock_type = std::chrono::steady_clock;
 
-ftp_limits short_limits() {
-    ftp_limits limits;
-    limits.connect = 2s;
-    limits.answer = 2s;
-    limits.data_connection = 1s;
-    limits.stall = 2s;
-    return limits;
-}
-
 ftp_login login_to(const ftp_test_server& server, std::string user = "u", std::string password = "p") {
     return {"127.0.0.1", server.port(), std::move(user), std::move(password), ""};
 }
@@ -53,7 +44,7 @@ TEST(ftp_session, logs_in_and_lists_the_login_folder_over_an_active_data_connect
     temp_folder root;
     root.write("x.txt", "hello");
     ftp_test_server server({root.path()});
-    ftp_session session(short_limits());
+    ftp_session session(testing::short_ftp_limits());
     ASSERT_TRUE(session.open(login_to(server))) << session.error();
     EXPECT_EQ(session.current_folder(), "/");
     std::string lines;
@@ -73,7 +64,7 @@ TEST(ftp_session, a_folder_change_moves_only_once_the_server_agrees) {
     temp_folder root;
     root.write("new/inner/f", "");
     ftp_test_server server({root.path()});
-    ftp_session session(short_limits());
+    ftp_session session(testing::short_ftp_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     EXPECT_FALSE(session.change_folder("missing"));
     EXPECT_EQ(session.current_folder(), "/");
@@ -93,7 +84,7 @@ TEST(ftp_session, names_resolve_against_the_current_folder) {
     temp_folder root;
     root.write("a/b/f", "");
     ftp_test_server server({root.path()});
-    ftp_session session(short_limits());
+    ftp_session session(testing::short_ftp_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     ASSERT_TRUE(session.change_folder("a/b"));
     struct resolve_case {
@@ -119,7 +110,7 @@ TEST(ftp_session, a_server_that_never_opens_the_data_connection_is_used_passivel
     ftp_server_options options{root.path()};
     options.active = ftp_server_options::active_mode::never_connects;
     ftp_test_server server(options);
-    ftp_limits limits = short_limits();
+    ftp_limits limits = testing::short_ftp_limits();
     ftp_session session(limits);
     ASSERT_TRUE(session.open(login_to(server)));
 
@@ -149,7 +140,7 @@ TEST(ftp_session, a_server_that_refuses_active_mode_is_used_passively_at_once) {
     ftp_server_options options{root.path()};
     options.active = ftp_server_options::active_mode::refused;
     ftp_test_server server(options);
-    ftp_limits limits = short_limits();
+    ftp_limits limits = testing::short_ftp_limits();
     limits.data_connection = 10s;  // a wait for the server's connection would show here
     ftp_session session(limits);
     ASSERT_TRUE(session.open(login_to(server)));
@@ -165,7 +156,7 @@ TEST(ftp_session, a_server_that_refuses_active_mode_is_used_passively_at_once) {
 TEST(ftp_session, text_and_binary_transfers_ask_for_their_own_type) {
     temp_folder root;
     ftp_test_server server({root.path()});
-    ftp_session session(short_limits());
+    ftp_session session(testing::short_ftp_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     // Text travels with CR LF and is stored with each side's own line ends.
     ASSERT_TRUE(session.write("t.txt", "one\ntwo\n", ftp_transfer::ascii)) << session.error();
@@ -193,7 +184,7 @@ TEST(ftp_session, a_dropped_download_leaves_the_local_file_whole_and_no_scratch_
     ftp_server_options options{root.path()};
     options.drop_after = 4096;
     ftp_test_server server(options);
-    ftp_limits limits = short_limits();
+    ftp_limits limits = testing::short_ftp_limits();
     ftp_session session(limits);
     ASSERT_TRUE(session.open(login_to(server)));
 
@@ -217,7 +208,7 @@ TEST(ftp_session, an_existing_file_is_kept_when_asked_to_and_its_permissions_oth
     const std::string target = local.write("x.txt", "local copy");
     std::filesystem::permissions(target, std::filesystem::perms(0640));
     ftp_test_server server({root.path()});
-    ftp_session session(short_limits());
+    ftp_session session(testing::short_ftp_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     EXPECT_FALSE(session.download("x.txt", target, ftp_transfer::binary, true));
     EXPECT_EQ(read_file_bytes(target), "local copy");
@@ -227,7 +218,7 @@ TEST(ftp_session, an_existing_file_is_kept_when_asked_to_and_its_permissions_oth
 }
 
 TEST(ftp_session, servers_that_do_not_answer_fail_within_the_limits) {
-    ftp_limits limits = short_limits();
+    ftp_limits limits = testing::short_ftp_limits();
     limits.connect = 700ms;
     limits.answer = 1s;
     {
@@ -251,7 +242,7 @@ TEST(ftp_session, servers_that_do_not_answer_fail_within_the_limits) {
 TEST(ftp_session, names_with_line_breaks_never_reach_the_server) {
     temp_folder root;
     ftp_test_server server({root.path()});
-    ftp_session session(short_limits());
+    ftp_session session(testing::short_ftp_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     EXPECT_FALSE(session.make_folder("a\r\nDELE x"));
     EXPECT_FALSE(session.change_folder("a\nb"));
