@@ -100,17 +100,18 @@ TEST(cftp, the_port_defaults_to_21_and_holds_any_tcp_port) {
 }
 
 TEST(cftp, a_proxy_argument_is_trimmed_and_the_property_is_not) {
-    const std::string closed = std::to_string(testing::closed_local_port());
+    // The proxy is a port where nothing listens, so no name is looked up and nothing is reached.
+    const std::string proxy = "127.0.0.1:" + std::to_string(testing::closed_local_port());
     CFtp by_argument(testing::short_ftp_limits());
     by_argument.Port(testing::closed_local_port());
-    EXPECT_FALSE(by_argument.Connect("127.0.0.1", "u", "p", " 127.0.0.1:" + closed + " "));
-    EXPECT_EQ(by_argument.ProxyName(), "127.0.0.1:" + closed);
+    EXPECT_FALSE(by_argument.Connect("127.0.0.1", "u", "p", " " + proxy + " "));
+    EXPECT_EQ(by_argument.ProxyName(), proxy);
 
     CFtp by_property(testing::short_ftp_limits());
     by_property.Port(testing::closed_local_port());
-    by_property.ProxyName(" h:3128 ");
+    by_property.ProxyName(" " + proxy + " ");
     EXPECT_FALSE(by_property.Connect("127.0.0.1", "u", "p", ""));
-    EXPECT_EQ(by_property.ProxyName(), " h:3128 ");
+    EXPECT_EQ(by_property.ProxyName(), " " + proxy + " ");
 }
 
 TEST(cftp, an_empty_folder_lists_true_with_no_entries) {
