@@ -306,6 +306,19 @@ TEST_F(ftp_client_window, browse_folders_takes_the_choice_and_cancel_keeps_the_b
     EXPECT_TRUE(rows_of(*window, "lvlocal").empty());
 }
 
+TEST_F(ftp_client_window, the_pointer_over_a_local_row_shows_its_name_as_the_lists_tooltip) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    local.write("a rather long local page name.html", "x");
+    window->list_local_folder_files();
+    window->show();
+    auto& rows = child<QTreeWidget>(*window, "lvlocal");
+    ASSERT_EQ(rows.topLevelItemCount(), 1);
+    QTest::mouseMove(rows.viewport(), rows.visualItemRect(rows.topLevelItem(0)).center());
+    EXPECT_EQ(rows.toolTip(), "a rather long local page name.html");
+}
+
 TEST_F(ftp_client_window, the_transfer_boxes_exclude_each_other) {
     start();
     std::unique_ptr<ftpfrm> window = open_window();
