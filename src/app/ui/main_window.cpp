@@ -24,6 +24,7 @@
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
+#include "publish/ui/ftp_commands.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -101,6 +102,8 @@ void main_window::build_controls() {
     cleanup_commands_ = std::make_unique<cleanup_commands>(this, document_area_->documents(), *tags_,
                                                            editing_->switches().suppress_editor_events,
                                                            &document_area_->editor(), prompts_, look, commands_);
+    ftp_commands_ = std::make_unique<ftp_client_commands>(this, ftp_window_services{prompts_, look, program_folder_, {}},
+                                                          commands_);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
