@@ -36,6 +36,7 @@
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
+#include "tables/ui/table_commands.h"
 
 namespace dravik {
 
@@ -87,6 +88,9 @@ void main_window::build_controls() {
         commands_);
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
+    register_table_commands(commands_, {this, document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
+                                        [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                                        {}});
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
