@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,10 @@ tableins::tableins(table_wizard_services services, QWidget* parent) : QDialog(pa
     setWindowTitle(QStringLiteral("Insert Table"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(788, 551);  // 11820 x 8265 twips
+    // The places are those of a small dialog font; a larger one would clip the labels.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     // Load step 1: the image styles' folders start at the document's own folder.
     const std::string folder = get_document_directory(services_.document_filename);

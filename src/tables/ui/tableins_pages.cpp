@@ -84,7 +84,7 @@ tableins::colour_pair tableins::colour(QGridLayout& grid, int row, int column, c
                                        const char* button_name, std::string& value, bool watched) {
     grid.addWidget(new QLabel(QString::fromUtf8(label)), row, column);
     colour_pair pair{text_field(grid, row, column + 1, field_name, value), new QPushButton};
-    pair.field->setFixedWidth(72);
+    pair.field->setFixedWidth(64);
     pair.button->setObjectName(button_name);
     pair.button->setFixedSize(22, 20);
     pair.button->setFocusPolicy(Qt::TabFocus);
@@ -114,7 +114,8 @@ void tableins::folder(QGridLayout& grid, int row, const char* field_name, const 
 QWidget* tableins::style_frame(const char* name, const char* caption) {
     auto* frame = new QGroupBox(QString::fromUtf8(caption), lst_style_->parentWidget());
     frame->setObjectName(name);
-    frame->setGeometry(248, 8, 377, 201);  // 5655 x 3015 twips at 3720, 480 of the tab
+    // 5655 twips wide at 3720, 480 of the tab; taller than 3015 twips, as the larger font needs.
+    frame->setGeometry(248, 8, 377, 228);
     frame->hide();
     return frame;
 }
@@ -128,7 +129,7 @@ QLabel* tableins::note(QGridLayout& grid, int row, const char* text) {
 
 void tableins::build_basic_tab(QWidget& page) {
     QGridLayout* size = nullptr;
-    group(page, "", size)->setGeometry(8, 8, 200, 130);
+    group(page, "", size)->setGeometry(8, 8, 190, 130);
     const struct {
         const char* label;
         const char* name;
@@ -154,7 +155,7 @@ void tableins::build_basic_tab(QWidget& page) {
     }
 
     QGridLayout* width = nullptr;
-    group(page, "", width)->setGeometry(216, 8, 200, 130);
+    group(page, "", width)->setGeometry(204, 8, 180, 130);
     check(*width, 0, 0, "chk_width", "Width", settings_.chk_width);
     stepper(*width, 0, 1, "Text1_7", width_field);
     QComboBox* unit = combo(*width, 1, 1, "Combo1", settings_.Combo1, {"Percent", "Pixels"});
@@ -164,7 +165,7 @@ void tableins::build_basic_tab(QWidget& page) {
     width->setRowStretch(3, 1);
 
     QGridLayout* colours = nullptr;
-    group(page, "Colors", colours)->setGeometry(424, 8, 208, 130);
+    group(page, "Colors", colours)->setGeometry(390, 8, 242, 130);
     colour(*colours, 0, 0, "Background Color:", "txttablebc", "cmdtablebc", settings_.txttablebc, true);
     colour(*colours, 1, 0, "Text Color:", "txttabletxtc", "cmdtabletxtc", settings_.txttabletxtc, true);
     colours->setRowStretch(2, 1);
@@ -195,21 +196,28 @@ void tableins::build_colors_tab(QWidget& page) {
     } ends[] = {{4, "chktoprow", "Top Row", settings_.chktoprow, "cmbaltalignfirst", settings_.cmbaltalignfirst,
                  "cmbtoprowtextstyle", settings_.cmbtoprowtextstyle, "txttoprowbgc", "cmdtoprowbgc", settings_.txttoprowbgc,
                  "txttoprowtc", "cmdtoprowtc", settings_.txttoprowtc},
-                {320, "chkleftcolumn", "Left Column", settings_.chkleftcolumn, "cmbleftcol_align", settings_.cmbleftcol_align,
+                {318, "chkleftcolumn", "Left Column", settings_.chkleftcolumn, "cmbleftcol_align", settings_.cmbleftcol_align,
                  "cmbleftcol_tstyle", settings_.cmbleftcol_tstyle, "txtleftcol_bc", "cmdleftcol_bc", settings_.txtleftcol_bc,
                  "txtleftcol_tc", "cmdleftcol_tc", settings_.txtleftcol_tc}};
     for (const auto& end : ends) {
         QGridLayout* grid = nullptr;
-        group(page, "", grid)->setGeometry(end.x, 4, 312, 118);
-        refresh_on_click(check(*grid, 0, 0, end.check_name, end.caption, end.ticked));
+        group(page, "", grid)->setGeometry(end.x, 4, 308, 118);
+        grid->setHorizontalSpacing(3);
+        QCheckBox* ticked = check(*grid, 0, 0, end.check_name, end.caption, end.ticked);
+        grid->addWidget(ticked, 0, 0, 1, 2);
+        refresh_on_click(ticked);
         grid->addWidget(new QLabel(QStringLiteral("Alignment:")), 1, 0);
-        refresh_on_pick(combo(*grid, 1, 1, end.align_name, end.align, alignments));
+        QComboBox* align = combo(*grid, 1, 1, end.align_name, end.align, alignments);
+        refresh_on_pick(align);
         grid->addWidget(new QLabel(QStringLiteral("Text Style:")), 2, 0);
-        refresh_on_pick(combo(*grid, 2, 1, end.style_name, end.style, text_styles));
+        QComboBox* style = combo(*grid, 2, 1, end.style_name, end.style, text_styles);
+        refresh_on_pick(style);
+        for (QComboBox* box : {align, style}) box->setFixedWidth(80);
         QGridLayout* colours = new QGridLayout;
         grid->addLayout(colours, 1, 2, 2, 1);
-        colour(*colours, 0, 0, "Bg Color:", end.bg_field, end.bg_button, end.bg, true);
-        colour(*colours, 1, 0, "Text Color:", end.text_field, end.text_button, end.text, true);
+        colours->setHorizontalSpacing(3);
+        colour(*colours, 0, 0, "Bg Color:", end.bg_field, end.bg_button, end.bg, true).field->setFixedWidth(58);
+        colour(*colours, 1, 0, "Text Color:", end.text_field, end.text_button, end.text, true).field->setFixedWidth(58);
     }
     const struct {
         int x;
@@ -221,16 +229,16 @@ void tableins::build_colors_tab(QWidget& page) {
         const char* text_button;
         std::string& text;
     } alternating[] = {{4, "First Color", "txtfirstbc", "cmdfirstbc", settings_.txtfirstbc, "txtfirst_tc", "cmdfirst_tc", settings_.txtfirst_tc},
-                       {320, "Second Color", "txtsecbc", "cmdsecbc", settings_.txtsecbc, "txtsectc", "cmdsectc", settings_.txtsectc}};
+                       {318, "Second Color", "txtsecbc", "cmdsecbc", settings_.txtsecbc, "txtsectc", "cmdsectc", settings_.txtsectc}};
     for (const auto& frame : alternating) {
         QGridLayout* grid = nullptr;
-        group(page, frame.caption, grid)->setGeometry(frame.x, 124, 312, 76);
+        group(page, frame.caption, grid)->setGeometry(frame.x, 124, 308, 76);
         colour(*grid, 0, 0, "Bg Color:", frame.bg_field, frame.bg_button, frame.bg, true);
         colour(*grid, 1, 0, "Text Color:", frame.text_field, frame.text_button, frame.text, true);
         grid->setColumnStretch(3, 1);
     }
     QGridLayout* swap = nullptr;
-    group(page, "", swap)->setGeometry(4, 202, 628, 40);
+    group(page, "", swap)->setGeometry(4, 202, 622, 40);
     refresh_on_click(check(*swap, 0, 0, "chkswapcol", "Swap Colors every:", settings_.chkswapcol));
     QComboBox* every = combo(*swap, 0, 1, "cmbswapcolors", settings_.cmbswapcolors, {"1", "2", "3", "4", "<Value>"});
     // Picking an item also changes the text: one refresh for the one action.
@@ -274,6 +282,7 @@ void tableins::build_style_tab(QWidget& page) {
     }
     {
         QGridLayout& g = frame_grid("frtabtable", "Tab Table");
+        g.setVerticalSpacing(1);
         colour(g, 0, 0, "Top Row Color:", "txtttabtoprowc", "cmdttabtoprowc", s.txtttabtoprowc, false);
         folder(g, 1, "txtttabimgdir", "cmdttabimgdir", s.txtttabimgdir);
         g.addWidget(new QLabel(QStringLiteral("Corner size:")), 3, 0);
@@ -282,10 +291,12 @@ void tableins::build_style_tab(QWidget& page) {
         g.addWidget(new QLabel(QStringLiteral("Top Row Alignment:")), 4, 0);
         auto* options = new QGridLayout;
         options->setVerticalSpacing(0);
+        options->setHorizontalSpacing(2);
+        options->setColumnStretch(2, 1);  // each column as wide as its longest caption
         g.addLayout(options, 5, 0, 1, 3);
         const char* captions[] = {"Top Left", "Top Right", "Bottom Left", "Bottom Right", "Top Left and Right", "Bottom Left and Right"};
         for (int i = 0; i < 6; ++i)
-            optttabalign_.push_back(option(*options, i / 3, i % 3, ("optttabalign_" + std::to_string(i)).c_str(), captions[i], i == s.optttabalign));
+            optttabalign_.push_back(option(*options, i / 2, i % 2, ("optttabalign_" + std::to_string(i)).c_str(), captions[i], i == s.optttabalign));
         note(g, 6, "Please do not forget to select table background color in the Basic tab");
     }
     {
