@@ -178,6 +178,17 @@ void tableins::build_colors_tab(QWidget& page) {
     const auto refresh_on_click = [this](QCheckBox* box) {
         connect(box, &QCheckBox::clicked, this, [this] { preview_if_ticked(); });
     };
+    // Each group has a background and a text colour.
+    struct colour_names {
+        const char* field;
+        const char* button;
+        std::string& value;
+    };
+    const auto bg_and_text = [this](QGridLayout& grid, const colour_names& bg, const colour_names& text) {
+        return std::pair{colour(grid, 0, 0, "Bg Color:", bg.field, bg.button, bg.value, true),
+                         colour(grid, 1, 0, "Text Color:", text.field, text.button, text.value, true)};
+    };
+    auto& s = settings_;
     const struct {
         int x;
         const char* check_name;
@@ -187,18 +198,11 @@ void tableins::build_colors_tab(QWidget& page) {
         std::string& align;
         const char* style_name;
         std::string& style;
-        const char* bg_field;
-        const char* bg_button;
-        std::string& bg;
-        const char* text_field;
-        const char* text_button;
-        std::string& text;
-    } ends[] = {{4, "chktoprow", "Top Row", settings_.chktoprow, "cmbaltalignfirst", settings_.cmbaltalignfirst,
-                 "cmbtoprowtextstyle", settings_.cmbtoprowtextstyle, "txttoprowbgc", "cmdtoprowbgc", settings_.txttoprowbgc,
-                 "txttoprowtc", "cmdtoprowtc", settings_.txttoprowtc},
-                {318, "chkleftcolumn", "Left Column", settings_.chkleftcolumn, "cmbleftcol_align", settings_.cmbleftcol_align,
-                 "cmbleftcol_tstyle", settings_.cmbleftcol_tstyle, "txtleftcol_bc", "cmdleftcol_bc", settings_.txtleftcol_bc,
-                 "txtleftcol_tc", "cmdleftcol_tc", settings_.txtleftcol_tc}};
+        colour_names bg, text;
+    } ends[] = {{4, "chktoprow", "Top Row", s.chktoprow, "cmbaltalignfirst", s.cmbaltalignfirst, "cmbtoprowtextstyle",
+                 s.cmbtoprowtextstyle, {"txttoprowbgc", "cmdtoprowbgc", s.txttoprowbgc}, {"txttoprowtc", "cmdtoprowtc", s.txttoprowtc}},
+                {318, "chkleftcolumn", "Left Column", s.chkleftcolumn, "cmbleftcol_align", s.cmbleftcol_align, "cmbleftcol_tstyle",
+                 s.cmbleftcol_tstyle, {"txtleftcol_bc", "cmdleftcol_bc", s.txtleftcol_bc}, {"txtleftcol_tc", "cmdleftcol_tc", s.txtleftcol_tc}}};
     for (const auto& end : ends) {
         QGridLayout* grid = nullptr;
         group(page, "", grid)->setGeometry(end.x, 4, 308, 118);
@@ -213,33 +217,27 @@ void tableins::build_colors_tab(QWidget& page) {
         QComboBox* style = combo(*grid, 2, 1, end.style_name, end.style, text_styles);
         refresh_on_pick(style);
         for (QComboBox* box : {align, style}) box->setFixedWidth(80);
-        QGridLayout* colours = new QGridLayout;
+        auto* colours = new QGridLayout;
         grid->addLayout(colours, 1, 2, 2, 1);
         colours->setHorizontalSpacing(3);
-        colour(*colours, 0, 0, "Bg Color:", end.bg_field, end.bg_button, end.bg, true).field->setFixedWidth(58);
-        colour(*colours, 1, 0, "Text Color:", end.text_field, end.text_button, end.text, true).field->setFixedWidth(58);
+        const auto [bg, text] = bg_and_text(*colours, end.bg, end.text);
+        for (QLineEdit* field : {bg.field, text.field}) field->setFixedWidth(58);
     }
     const struct {
         int x;
         const char* caption;
-        const char* bg_field;
-        const char* bg_button;
-        std::string& bg;
-        const char* text_field;
-        const char* text_button;
-        std::string& text;
-    } alternating[] = {{4, "First Color", "txtfirstbc", "cmdfirstbc", settings_.txtfirstbc, "txtfirst_tc", "cmdfirst_tc", settings_.txtfirst_tc},
-                       {318, "Second Color", "txtsecbc", "cmdsecbc", settings_.txtsecbc, "txtsectc", "cmdsectc", settings_.txtsectc}};
+        colour_names bg, text;
+    } alternating[] = {{4, "First Color", {"txtfirstbc", "cmdfirstbc", s.txtfirstbc}, {"txtfirst_tc", "cmdfirst_tc", s.txtfirst_tc}},
+                       {318, "Second Color", {"txtsecbc", "cmdsecbc", s.txtsecbc}, {"txtsectc", "cmdsectc", s.txtsectc}}};
     for (const auto& frame : alternating) {
         QGridLayout* grid = nullptr;
         group(page, frame.caption, grid)->setGeometry(frame.x, 124, 308, 76);
-        colour(*grid, 0, 0, "Bg Color:", frame.bg_field, frame.bg_button, frame.bg, true);
-        colour(*grid, 1, 0, "Text Color:", frame.text_field, frame.text_button, frame.text, true);
+        bg_and_text(*grid, frame.bg, frame.text);
         grid->setColumnStretch(3, 1);
     }
     QGridLayout* swap = nullptr;
     group(page, "", swap)->setGeometry(4, 202, 622, 40);
-    refresh_on_click(check(*swap, 0, 0, "chkswapcol", "Swap Colors every:", settings_.chkswapcol));
+    refresh_on_click(check(*swap, 0, 0, "chkswapcol", "Swap Colors every:", s.chkswapcol));
     QComboBox* every = combo(*swap, 0, 1, "cmbswapcolors", settings_.cmbswapcolors, {"1", "2", "3", "4", "<Value>"});
     // Picking an item also changes the text: one refresh for the one action.
     connect(every, &QComboBox::editTextChanged, this, [this] {
