@@ -144,10 +144,16 @@ table_markup calculate_thin_border_with_line_html(table_wizard_settings& s) {
     append_attribute(separator, "color", s.txtthinbl_lc);
     separator += "></td></tr>";
 
-    std::string ruled = replace_all(join_lines({head, "  <tr>", "     <td>" + table.html}), "</tr>", separator);
+    // Built in place: the table may be megabytes long, and each copy of it costs as much as the rest.
+    std::string& ruled = out.html;
+    std::size_t row_ends = 1;
+    for (std::size_t at = table.html.find("</tr>"); at != std::string::npos; at = table.html.find("</tr>", at + 5)) ++row_ends;
+    ruled.reserve(head.size() + table.html.size() + row_ends * separator.size() + 64);
+    append_replaced(ruled, join_lines({head, "  <tr>", "     <td>"}), "</tr>", separator);
+    append_replaced(ruled, table.html, "</tr>", separator);
     // No rule after the last row; a table without rows has no separator to take back.
     if (const std::size_t last = ruled.rfind(separator); last != std::string::npos) ruled.replace(last, separator.size(), "</tr>");
-    out.html = join_lines({ruled, "      </td>", "   </tr>", "</table>"});
+    ruled += "\r\n      </td>\r\n   </tr>\r\n</table>";
     return out;
 }
 

@@ -68,7 +68,10 @@ table_markup calculate_main_table_html(table_wizard_settings& s) {
     }
 
     std::string& h = out.html;
-    h.reserve(64 + static_cast<std::size_t>(std::max(rows, 0)) * static_cast<std::size_t>(std::max(columns, 0)) * 40);
+    // Room for the longest cells at once: growing a text of megabytes copies it all again.
+    const std::size_t cell_room = 48 + 2 * (s.txtfirstbc.size() + s.txtsecbc.size() + s.txtfirst_tc.size() + s.txtsectc.size() +
+                                            s.txttabletxtc.size() + s.txtleftcol_bc.size() + s.txtleftcol_tc.size());
+    h.reserve(256 + (static_cast<std::size_t>(std::max(rows, 0)) + 1) * (static_cast<std::size_t>(std::max(columns, 0)) + 1) * cell_room);
     h = "<table";
     const std::string& width = s.Text1[width_field];
     if (s.chk_width && !width.empty()) {
