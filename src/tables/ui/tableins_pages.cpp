@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "shared/colour_codes.h"
 #include "shared/ui/text_stepper.h"
@@ -241,7 +242,8 @@ void tableins::build_colors_tab(QWidget& page) {
     QComboBox* every = combo(*swap, 0, 1, "cmbswapcolors", settings_.cmbswapcolors, {"1", "2", "3", "4", "<Value>"});
     // Picking an item also changes the text: one refresh for the one action.
     connect(every, &QComboBox::editTextChanged, this, [this] {
-        swap_text_refreshed_ = true;
+        swap_text_refreshed_ = true;  // for the pick reported in this same turn only
+        QTimer::singleShot(0, this, [this] { swap_text_refreshed_ = false; });
         preview_if_ticked();
     });
     connect(every, &QComboBox::activated, this, [this] {

@@ -204,6 +204,24 @@ TEST_F(wizard_test, unticked_preview_follows_only_the_refresh_button_and_the_wid
     EXPECT_EQ(cells(), "test|test|test|test|test|test");
 }
 
+TEST_F(wizard_test, the_swap_count_refreshes_once_for_a_pick_and_once_per_typed_change) {
+    open();
+    auto& every = find<QComboBox>("cmbswapcolors");
+    int before = requests();
+    every.setCurrentIndex(2);  // a pick changes the text, then reports the pick
+    emit every.activated(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests(), before + 1);
+    before = requests();
+    emit every.activated(2);  // the same item again: no text change, still one refresh
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests(), before + 1);
+    before = requests();
+    every.setEditText("12");
+    EXPECT_EQ(requests(), before + 1);
+    EXPECT_EQ(cells(), "test|test|test|test");
+}
+
 TEST_F(wizard_test, typed_colours_paint_the_swatches_of_the_watched_fields_only) {
     open();
     int before = requests();
