@@ -269,9 +269,13 @@ TEST_F(wizard_test, a_cancelled_folder_dialog_or_picture_picker_keeps_the_box_an
 }
 
 TEST_F(wizard_test, cancel_removes_the_preview_pages_and_the_close_box_leaves_them) {
+    fs::create_directories(scratch());
+    const std::string earlier = scratch() + "tempo1.html";  // left by an earlier wizard's close box
+    std::ofstream(earlier) << "<p>earlier</p>";
     open();
     find<QPushButton>("cmdcancel").click();
-    EXPECT_TRUE(scratch_pages().empty()) << "cancel right after opening has nothing to delete";
+    EXPECT_EQ(scratch_pages(), std::vector<std::string>{earlier}) << "cancel right after opening deletes nothing";
+    fs::remove(earlier);
 
     open();
     choose_style("Thin Border Table");
@@ -332,6 +336,20 @@ TEST_F(wizard_test, an_image_style_needs_a_folder_and_a_failed_image_leaves_the_
     EXPECT_TRUE(fs::exists(images + "corner.gif"));
     find<QPushButton>("cmdcancel").click();
     EXPECT_FALSE(fs::exists(images + "corner.gif")) << "cancel removes what the failed OK wrote";
+}
+
+TEST_F(wizard_test, cancel_leaves_a_read_only_image_that_a_preview_would_remove) {
+    open(folder.path() + "p.html");
+    choose_style("Rounded Corners");
+    find<QPushButton>("cmdrefreshprev").click();
+    ASSERT_TRUE(fs::exists(scratch() + "corner.gif"));
+    fs::permissions(scratch() + "corner.gif", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    find<QPushButton>("cmdrefreshprev").click();
+    EXPECT_NE(fs::status(scratch() + "corner.gif").permissions() & fs::perms::owner_write, fs::perms::none)
+        << "a new file: the preview removed the read-only one before writing";
+    fs::permissions(scratch() + "corner.gif", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    find<QPushButton>("cmdcancel").click();
+    EXPECT_TRUE(fs::exists(scratch() + "corner.gif"));
 }
 
 TEST_F(wizard_test, an_image_style_previews_from_the_scratch_folder_and_keeps_the_users_folder) {
