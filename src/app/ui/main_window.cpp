@@ -41,6 +41,7 @@
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
 #include "tools/ui/cleanup_commands.h"
+#include "tables/ui/table_commands.h"
 
 namespace dravik {
 
@@ -104,6 +105,9 @@ void main_window::build_controls() {
                                                            &document_area_->editor(), prompts_, look, commands_);
     ftp_commands_ = std::make_unique<ftp_client_commands>(this, ftp_window_services{prompts_, look, program_folder_, {}},
                                                           commands_);
+    register_table_commands(commands_, {this, document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
+                                        [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                                        {}});
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
