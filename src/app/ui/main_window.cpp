@@ -36,6 +36,7 @@
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
+#include "templates/ui/template_commands.h"
 
 namespace dravik {
 
@@ -87,6 +88,8 @@ void main_window::build_controls() {
         commands_);
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
+    template_commands_ = std::make_unique<template_commands>(
+        template_command_services{this, document_area_->documents(), prompts_, program_folder_, look}, commands_);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
