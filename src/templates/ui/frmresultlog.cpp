@@ -1,9 +1,13 @@
 #include "templates/ui/frmresultlog.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "platform/twips.h"
@@ -37,7 +41,23 @@ frmresultlog::frmresultlog(QWidget* parent, const dialog_look& look)
 void frmresultlog::set_action(const std::string& text) { lblaction_->setText(QString::fromStdString(text)); }
 
 void frmresultlog::append(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) list1_->addItem(QString::fromStdString(line));
+    for (const std::string& line : lines) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line), list1_);
+        item->setToolTip(item->text());
+    }
+    // Remarks are long: the window widens to show whole lines, up to three quarters of the screen.
+    const QScreen* screen = this->screen();
+    const int limit = screen ? screen->availableGeometry().width() * 3 / 4 : width();
+    const int wanted = list1_->sizeHintForColumn(0) + 2 * list1_->frameWidth() +
+                       list1_->verticalScrollBar()->sizeHint().width() + width() - list1_->width();
+    if (wanted > width()) resize(std::min(wanted, limit), height());
+}
+
+void frmresultlog::show_over(const QWidget& owner) {
+    const QRect area = owner.frameGeometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    show();
+    raise();
 }
 
 int frmresultlog::line_count() const { return list1_->count(); }

@@ -21,6 +21,8 @@ public:
 
     void set_action(const std::string& text);
     void append(const std::vector<std::string>& lines);
+    // Shows the log centred over the main window.
+    void show_over(const QWidget& owner);
     int line_count() const;
     std::vector<std::string> lines() const;
 

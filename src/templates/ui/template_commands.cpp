@@ -53,7 +53,7 @@ void template_commands::mnuupdatetsite_click() {
     update_site_folder_from_templates(site_folder_of(get_directory_from_path(add_trailing_backslash(page))), lines);
     log_->append(lines);
     if (log_->line_count() == 0) log_->append({"None"});
-    log_->show();
+    log_->show_over(*services_.owner);
 }
 
 void template_commands::mnuexautofilelist_click() {
