@@ -68,7 +68,7 @@ std::string site_template() {
 
 // A page of about 10 KB made from the template, its regions filled and five rows repeated.
 std::string site_instance(const std::string& template_path, int number) {
-    std::string page = make_template_instance(site_template(), template_path);
+    std::string page = dravik::make_template_instance(site_template(), template_path);
     std::string rows;
     for (int k = 0; k < 5; ++k) {
         rows += "<!--#instance#repeat_entry#begin#-->\r\n<tr><td>" +

@@ -6,9 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
+#include "editor/ui/editbox_handling.h"
+#include "shared/text_highlight.h"
+#include "templates/ui/templ_ins_editable.h"
 #include "templates/ui/template_commands.h"
 
 namespace dravik {
@@ -102,6 +109,43 @@ TEST_F(templates_in_window, a_faulty_file_list_shows_its_message_and_keeps_the_t
               "Error . Please insert the wildcards of files that will be included in the Auto Filelist.");
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::warning);
     EXPECT_EQ(std::string(editor().text()), before);
+}
+
+TEST_F(templates_in_window, an_editable_region_named_in_the_prompt_wraps_the_selection) {
+    window.show_after_start_up();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.code_editing().switches().editor_has_focus) << "the code editor took the focus";
+    editor().set_text("<p>Hello</p>");
+    editor().set_selection({3, 5});
+    bool prompt_centred = false;
+    QTimer::singleShot(0, [&] {
+        auto* prompt = window.findChild<templ_ins_editable*>();
+        ASSERT_NE(prompt, nullptr);
+        const QRect screen = prompt->screen()->geometry();
+        // Centred as the frame was placed: within the window frame's thickness.
+        const QPoint offset = prompt->frameGeometry().center() - screen.center();
+        prompt_centred = std::abs(offset.x()) <= 12 && std::abs(offset.y()) <= 40;
+        prompt->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Main"));
+        prompt->findChild<QPushButton*>(QStringLiteral("cmdok"))->click();
+    });
+    window.commands().run("mnuedittempl_click");
+    EXPECT_TRUE(prompt_centred);
+    EXPECT_EQ(std::string(editor().text()),
+              "<p><!--#template#editable#begin#Main#-->Hello<!--#template#editable#end#Main#--></p>");
+    EXPECT_FALSE(window.redraw_lock().locked());
+    undo();
+    EXPECT_EQ(std::string(editor().text()), "<p>Hello</p>");
+}
+
+TEST_F(templates_in_window, the_syntax_checker_highlights_a_faulty_marker) {
+    editor().set_text("<p><!--#instance#editable#begin#A#-->x</p>");
+    prompts.answer_message(message_answer::ok);
+    window.commands().run("mnuchecktemplsyntax_Click");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Syntax Error. Instance region tags must be inside the instance begin tag");
+    EXPECT_EQ(editor().range_background_at(3), highlight_back_colour);
+    EXPECT_EQ(editor().range_background_at(2), std::nullopt);
+    EXPECT_FALSE(window.redraw_lock().locked());
 }
 
 }  // namespace
