@@ -77,6 +77,9 @@ void templ_ins_editable::ok_clicked() {
     const std::string name = text1_->text().toStdString();
     if (!is_valid_region_name(name)) {
         prompts_.message_box(invalid_region_name_message, message_buttons::ok, message_icon::none);
+        // The prompt stays for another try, with the keys going to its box again.
+        activateWindow();
+        text1_->setFocus();
         return;
     }
     answer(name);

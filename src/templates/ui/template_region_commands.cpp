@@ -48,7 +48,7 @@ void template_region_commands::mark_region(region_kind kind, const std::string& 
     open_documents& documents = services_.documents;
     if (!documents.shown_document()) return;
     take_macro_snapshot(documents, caption);
-    const text_range selected = shown().selection();
+    const std::size_t caret = shown().selection().start;
     const std::string before(shown().text());
     {
         scoped_window_update_lock hold(services_.redraw, services_.owner);
@@ -56,6 +56,8 @@ void template_region_commands::mark_region(region_kind kind, const std::string& 
             ->show_and_wait();
         const std::string name = services_.hand_over.dialog_answer;
         if (name != cancel_answer && services_.switches.editor_has_focus) {
+            // The main window takes input while the prompt is up: the selection is read afresh.
+            const text_range selected = shown().selection();
             const marked_region marked = mark_template_region(kind, name, selected);
             shown().set_selection({selected.start, 0});
             shown().replace_selection(marked.begin_marker);
@@ -65,7 +67,7 @@ void template_region_commands::mark_region(region_kind kind, const std::string& 
         }
     }
     record_macro_step(documents);
-    push_change(before, selected.start, caption);
+    push_change(before, caret, caption);
 }
 
 void template_region_commands::mnuremtempl_click() {

@@ -111,6 +111,16 @@ TEST_F(template_region_commands_test, an_empty_selection_puts_the_caret_between_
     EXPECT_EQ(text(), "<p></p>");
 }
 
+TEST_F(template_region_commands_test, the_markers_go_around_the_selection_as_it_stands_when_the_prompt_closes) {
+    show_text("<p>one two</p>", {3, 3});
+    QTimer::singleShot(0, [this] { shown.set_selection({7, 3}); });
+    answer_prompt(prompt_action::ok, {"Main"});
+    commands.run("mnuedittempl_click");
+    EXPECT_EQ(text(), "<p>one " + editable_main_begin + "two" + editable_main_end + "</p>");
+    undo();
+    EXPECT_EQ(text(), "<p>one two</p>");
+}
+
 TEST_F(template_region_commands_test, a_name_is_used_as_typed_after_refused_ones) {
     show_text("x", {0, 1});
     ui.answer_message(message_answer::ok).answer_message(message_answer::ok);
