@@ -12,9 +12,11 @@
 
 #include <unistd.h>
 
+#include "page_generator.h"
 #include "templates/auto_file_lists.h"
 #include "templates/page_file_access.h"
 #include "templates/site_update.h"
+#include "templates/template_edit_texts.h"
 #include "templates/template_instances.h"
 
 namespace {
@@ -184,5 +186,38 @@ BENCHMARK(BM_AutoFileList_1000Files)->Unit(benchmark::kMillisecond);
 
 void BM_AutoFileList_10000Files(benchmark::State& state) { expand_file_list(state, 10000); }
 BENCHMARK(BM_AutoFileList_10000Files)->Unit(benchmark::kMillisecond);
+
+// The generated 5 MB page with 10,000 markers, instance and template ones in turn, each at a tag.
+const std::string& page_with_markers() {
+    static const std::string marked = [] {
+        const std::string& page = dravik::bench::cached_page(5 * dravik::bench::one_mb);
+        std::string out;
+        out.reserve(page.size() + 10000 * 40);
+        const std::size_t step = page.size() / 10000;
+        std::size_t copied = 0;
+        for (int k = 0; k < 10000; ++k) {
+            const std::size_t at = page.find('<', std::max(copied, static_cast<std::size_t>(k) * step));
+            out.append(page, copied, at - copied);
+            out += k % 2 ? "<!--#template#editable#begin#R" : "<!--#instance#editable#end#R";
+            out += std::to_string(k) + "#-->";
+            copied = at;
+        }
+        out.append(page, copied);
+        return out;
+    }();
+    return marked;
+}
+
+void BM_RemoveTemplateMarkers_5MB(benchmark::State& state) {
+    const std::string& page = page_with_markers();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        size = dravik::remove_template_markers(page).text.size();
+        benchmark::DoNotOptimize(size);
+    }
+    state.counters["removed"] = static_cast<double>(page.size() - size);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_RemoveTemplateMarkers_5MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
