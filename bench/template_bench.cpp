@@ -14,6 +14,7 @@
 
 #include "page_generator.h"
 #include "templates/auto_file_lists.h"
+#include "templates/folder_listing.h"
 #include "templates/page_file_access.h"
 #include "templates/site_update.h"
 #include "templates/template_edit_texts.h"
@@ -129,20 +130,14 @@ BENCHMARK(BM_SiteUpdate_1000Pages)->Unit(benchmark::kMillisecond);
 
 // Every file read and written back unchanged, in the walk's order: the floor of the update.
 void copy_folder(const fs::path& folder, std::size_t& files) {
-    std::vector<fs::path> names;
-    std::vector<fs::path> folders;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.is_symlink()) continue;
-        (entry.is_directory() ? folders : names).push_back(entry.path());
-    }
-    std::sort(names.begin(), names.end());
-    std::sort(folders.begin(), folders.end());
-    for (const fs::path& name : names) {
-        const dravik::page_file page = dravik::read_template_page(name.string());
-        dravik::write_template_page(name.string(), page.text, page);
+    const dravik::folder_listing listing = dravik::list_folder_by_name(folder);
+    for (const std::string& name : listing.files) {
+        const std::string path = (folder / name).string();
+        const dravik::page_file page = dravik::read_template_page(path);
+        dravik::write_template_page(path, page.text, page);
         ++files;
     }
-    for (const fs::path& sub : folders) copy_folder(sub, files);
+    for (const std::string& sub : listing.folders) copy_folder(folder / sub, files);
 }
 
 void BM_SiteCopy_1000Pages(benchmark::State& state) {

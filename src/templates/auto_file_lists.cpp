@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "shared/ascii_case.h"
-#include "shared/paths_and_urls.h"
+#include "templates/folder_listing.h"
 
 namespace dravik {
 
@@ -24,28 +23,14 @@ bool pattern_matches(std::string_view text, std::string_view pattern) {
 
 void list_folder(autofilelist_pending& pending, const fs::path& folder, bool include_subfolders,
                  const std::vector<std::string_view>& wildcards) {
-    std::error_code error;
-    std::vector<std::string> files;
-    std::vector<std::string> folders;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code kind_error;
-        const std::string name = it->path().filename().string();
-        if (it->is_symlink(kind_error) && it->is_directory(kind_error)) continue;
-        if (it->is_directory(kind_error)) {
-            folders.push_back(name);
-        } else if (it->is_regular_file(kind_error)) {
-            files.push_back(name);
-        }
-    }
-    std::sort(files.begin(), files.end());
-    std::sort(folders.begin(), folders.end());
-    for (const std::string& name : files) {
+    const folder_listing listing = list_folder_by_name(folder);
+    for (const std::string& name : listing.files) {
         for (std::string_view wildcard : wildcards) {
             if (wildcard_matches(name, wildcard)) pending.append((folder / name).string());
         }
     }
     if (!include_subfolders) return;
-    for (const std::string& name : folders) list_folder(pending, folder / name, true, wildcards);
+    for (const std::string& name : listing.folders) list_folder(pending, folder / name, true, wildcards);
 }
 
 // Each field runs up to its delimiter; a missing delimiter is told by the field's message.

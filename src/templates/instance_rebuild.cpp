@@ -37,26 +37,44 @@ std::string name_at(std::size_t at, std::string_view text) {
     return get_template_region_name(static_cast<std::int64_t>(at) + 1, text);
 }
 
-// Each editable region of `text` with a closed counterpart of its name in `source[from, to)` takes
-// that counterpart's begin marker and content; the others keep their own.
-std::string fill_editable_regions(std::string_view text, std::string_view source, std::size_t from = 0,
-                                  std::size_t to = npos) {
-    const std::string_view begin_stem = region_begin_stem(marker_side::instance_side, region_kind::editable);
+// Rebuilds `text` region by region: for each begin marker of `kind` whose end `end_of(name, at)`
+// finds, `rewrite(at, name, end)` may answer the text that takes the place of the region up to its
+// end marker. A region it passes over stays, and the search goes on inside it.
+template <typename end_finder, typename rewriter>
+std::string rewrite_regions(std::string_view text, region_kind kind, end_finder&& end_of, rewriter&& rewrite) {
+    const std::string_view begin_stem = region_begin_stem(marker_side::instance_side, kind);
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
     for (std::size_t p = text.find(begin_stem); p != npos; p = text.find(begin_stem, p + 1)) {
         if (p < copied) continue;
         const std::string name = name_at(p, text);
-        const std::size_t end = text.find(region_end_marker(marker_side::instance_side, region_kind::editable, name), p);
+        if (name == template_error) continue;
+        const std::size_t end = end_of(name, p);
         if (end == npos) continue;
-        const std::optional<region_span> filled = find_region(source, region_kind::editable, name, from, to);
-        if (!filled) continue;
-        out.append(text.substr(copied, p - copied)).append(source.substr(filled->begin, filled->end - filled->begin));
+        std::optional<std::string> replacement = rewrite(p, name, end);
+        if (!replacement) continue;
+        out.append(text.substr(copied, p - copied)).append(*replacement);
         copied = end;
     }
     out.append(text.substr(copied));
     return out;
+}
+
+// Each editable region of `text` with a closed counterpart of its name in `source[from, to)` takes
+// that counterpart's begin marker and content; the others keep their own.
+std::string fill_editable_regions(std::string_view text, std::string_view source, std::size_t from = 0,
+                                  std::size_t to = npos) {
+    return rewrite_regions(
+        text, region_kind::editable,
+        [text](const std::string& name, std::size_t at) {
+            return text.find(region_end_marker(marker_side::instance_side, region_kind::editable, name), at);
+        },
+        [&](std::size_t, const std::string& name, std::size_t) -> std::optional<std::string> {
+            const std::optional<region_span> filled = find_region(source, region_kind::editable, name, from, to);
+            if (!filled) return std::nullopt;
+            return std::string(source.substr(filled->begin, filled->end - filled->begin));
+        });
 }
 
 // Where each repeat entry of the page's region starts, and where the region's end marker starts.
@@ -86,33 +104,26 @@ std::int16_t checked_count(const entry_spans& entries) {
     return static_cast<std::int16_t>(entries.starts.size());
 }
 
-// The template's repeated regions, each given the page's number of entries.
+// The template's repeated regions, each given the page's number of entries. A region ends at the
+// first end stem followed by its name, whatever follows the name.
 std::string expand_repeated_regions(std::string_view text, std::string_view instance_text) {
-    const std::string_view begin_stem = region_begin_stem(marker_side::instance_side, region_kind::repeated);
     const std::string_view end_stem = region_end_stem(marker_side::instance_side, region_kind::repeated);
-    std::string out;
-    out.reserve(text.size());
-    std::size_t copied = 0;
-    for (std::size_t p = text.find(begin_stem); p != npos; p = text.find(begin_stem, p + 1)) {
-        if (p < copied) continue;
-        const std::string name = name_at(p, text);
-        if (name == template_error) continue;
-        const std::size_t end = text.find(std::string(end_stem).append(name), p);
-        if (end == npos) continue;
-        const std::size_t body_start = std::min(text.find(marker_close, p) + marker_close.size(), end);
-        const std::string_view body = text.substr(body_start, end - body_start);
-        const entry_spans entries = find_entries(instance_text, name);
-        checked_count(entries);
-        out.append(text.substr(copied, body_start - copied));
-        for (std::size_t k = 0; k < entries.starts.size(); ++k) {
-            out.append(entry_begin).append("\r\n");
-            out.append(fill_editable_regions(body, instance_text, entries.starts[k], entries.entry_end(k)));
-            out.append(entry_end).append("\r\n");
-        }
-        copied = end;
-    }
-    out.append(text.substr(copied));
-    return out;
+    return rewrite_regions(
+        text, region_kind::repeated,
+        [text, end_stem](const std::string& name, std::size_t at) { return text.find(std::string(end_stem).append(name), at); },
+        [&](std::size_t at, const std::string& name, std::size_t end) -> std::optional<std::string> {
+            const std::size_t body_start = std::min(text.find(marker_close, at) + marker_close.size(), end);
+            const std::string_view body = text.substr(body_start, end - body_start);
+            const entry_spans entries = find_entries(instance_text, name);
+            checked_count(entries);
+            std::string out(text.substr(at, body_start - at));
+            for (std::size_t k = 0; k < entries.starts.size(); ++k) {
+                out.append(entry_begin).append("\r\n");
+                out.append(fill_editable_regions(body, instance_text, entries.starts[k], entries.entry_end(k)));
+                out.append(entry_end).append("\r\n");
+            }
+            return out;
+        });
 }
 
 // Calls `on_region` with the name and content of every closed editable region of `text`, in text order.

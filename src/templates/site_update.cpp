@@ -1,9 +1,8 @@
 #include "templates/site_update.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <system_error>
 
+#include "templates/folder_listing.h"
 #include "templates/instance_rebuild.h"
 #include "templates/page_file_access.h"
 #include "templates/template_instances.h"
@@ -48,24 +47,10 @@ void update_page(const std::string& path, site_update_log& log) {
 }
 
 void update_folder(const fs::path& folder, site_update_log& log) {
-    std::error_code error;
-    std::vector<std::string> files;
-    std::vector<std::string> folders;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code kind_error;
-        const std::string name = it->path().filename().string();
-        if (it->is_symlink(kind_error) && it->is_directory(kind_error)) continue;
-        if (it->is_directory(kind_error)) {
-            folders.push_back(name);
-        } else if (it->is_regular_file(kind_error)) {
-            files.push_back(name);
-        }
-    }
-    if (error) remark(log, folder.string(), "the folder could not be listed: " + error.message());
-    std::sort(files.begin(), files.end());
-    std::sort(folders.begin(), folders.end());
-    for (const std::string& name : files) update_page((folder / name).string(), log);
-    for (const std::string& name : folders) update_folder(folder / name, log);
+    const folder_listing listing = list_folder_by_name(folder);
+    if (listing.error) remark(log, folder.string(), "the folder could not be listed: " + listing.error.message());
+    for (const std::string& name : listing.files) update_page((folder / name).string(), log);
+    for (const std::string& name : listing.folders) update_folder(folder / name, log);
 }
 
 }  // namespace
