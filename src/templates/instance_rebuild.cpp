@@ -126,29 +126,39 @@ std::string expand_repeated_regions(std::string_view text, std::string_view inst
         });
 }
 
-// Calls `on_region` with the name and content of every closed editable region of `text`, in text order.
+// An editable region of the page as written: the name between its stem and "#-->", and whether
+// that name reads back as written (it holds no "#"), so the rebuild can find the region by it.
+struct written_region {
+    std::string name;
+    bool readable = true;
+    std::string_view content;
+};
+
+// Calls `on_region` with every closed editable region of `text`, in text order.
 template <typename visit>
 void for_each_editable_region(std::string_view text, visit&& on_region) {
     const std::string_view begin_stem = region_begin_stem(marker_side::instance_side, region_kind::editable);
     for (std::size_t p = text.find(begin_stem); p != npos; p = text.find(begin_stem, p + 1)) {
         const std::string name = name_at(p, text);
         if (name == template_error) continue;
-        const std::string end_marker = region_end_marker(marker_side::instance_side, region_kind::editable, name);
-        const std::size_t content = p + begin_stem.size() + name.size() + marker_close.size();
-        const std::size_t end = text.find(end_marker, p);
+        const std::size_t close = text.find(marker_close, p);
+        const std::size_t content = close + marker_close.size();
+        const std::size_t end = text.find(region_end_marker(marker_side::instance_side, region_kind::editable, name), p);
         if (end == npos || content > end) continue;
-        on_region(name, text.substr(content, end - content));
+        const std::string written(text.substr(p + begin_stem.size(), close - p - begin_stem.size()));
+        on_region(written_region{written, written == name, text.substr(content, end - content)});
     }
 }
 
 std::vector<std::string> dropped_regions(std::string_view instance_text, std::string_view rebuilt) {
     std::vector<std::string> kept;
-    for_each_editable_region(rebuilt, [&kept](const std::string& name, std::string_view) { kept.push_back(name); });
+    for_each_editable_region(rebuilt, [&kept](const written_region& region) { kept.push_back(region.name); });
     std::sort(kept.begin(), kept.end());
     std::vector<std::string> dropped;
-    for_each_editable_region(instance_text, [&](const std::string& name, std::string_view content) {
-        if (content.empty() || std::binary_search(kept.begin(), kept.end(), name)) return;
-        if (std::find(dropped.begin(), dropped.end(), name) == dropped.end()) dropped.push_back(name);
+    for_each_editable_region(instance_text, [&](const written_region& region) {
+        if (region.content.empty()) return;
+        if (region.readable && std::binary_search(kept.begin(), kept.end(), region.name)) return;
+        if (std::find(dropped.begin(), dropped.end(), region.name) == dropped.end()) dropped.push_back(region.name);
     });
     return dropped;
 }

@@ -105,6 +105,15 @@ TEST(instance_rebuild, names_the_regions_whose_text_would_be_lost) {
     EXPECT_EQ(rebuilt.dropped_regions, std::vector<std::string>{"Old"});
 }
 
+TEST(instance_rebuild, text_under_a_name_holding_a_hash_cannot_be_carried_and_is_named) {
+    const std::string page = framed("P", "<!--#instance#editable#begin#a#b#-->mine<!--#instance#editable#end#b#-->");
+    for (const std::string& region_name : {"b", "c"}) {
+        EXPECT_EQ(update_instance_from_template(editable(region_name, "", in_template), page, "P").dropped_regions,
+                  std::vector<std::string>{"a#b"})
+            << region_name;
+    }
+}
+
 TEST(instance_rebuild, entries_lost_with_a_renamed_repeated_region_are_named) {
     const std::string page = framed("P", repeated("rows", entry(editable("cell", "a"))));
     const instance_rebuild rebuilt =
