@@ -62,7 +62,6 @@ public:
     code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
     template_commands& template_menu() { return *template_commands_; }
-    hand_over_values& hand_over() { return hand_over_; }
     // The one lock on the main window's redrawing.
     window_update_lock& redraw_lock() { return redraw_lock_; }
     // The one file dialog of the main window (`editdialog`).

@@ -33,7 +33,6 @@ public:
 
     // The log window while it is open, else null.
     frmresultlog* result_log() const { return log_; }
-    autofilelist_pending& pending_files() { return pending_; }
 
 private:
     // The site folder the program's site list gives for the page's path, "" for none.
