@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shared/ascii_case.h"
+#include "shared/paths_and_urls.h"
 #include "templates/folder_listing.h"
 
 namespace dravik {
@@ -21,16 +22,29 @@ bool pattern_matches(std::string_view text, std::string_view pattern) {
     return text.starts_with(pattern.substr(0, star)) && text.ends_with(pattern.substr(star + 1));
 }
 
+// Both texts already in lower case.
+bool lower_wildcard_matches(std::string_view name, std::string_view pattern) {
+    const std::size_t pattern_dot = pattern.rfind('.');
+    if (pattern_dot == npos) return pattern_matches(name, pattern);
+    const std::size_t name_dot = name.rfind('.');
+    const std::string_view stem = name_dot == npos ? name : name.substr(0, name_dot);
+    const std::string_view extension = name_dot == npos ? std::string_view() : name.substr(name_dot + 1);
+    return pattern_matches(stem, pattern.substr(0, pattern_dot)) &&
+           pattern_matches(extension, pattern.substr(pattern_dot + 1));
+}
+
 void list_folder(autofilelist_pending& pending, const fs::path& folder, bool include_subfolders,
-                 const std::vector<std::string_view>& wildcards) {
+                 const std::vector<std::string>& lower_wildcards) {
     const folder_listing listing = list_folder_by_name(folder);
+    const std::string prefix = add_trailing_backslash(folder.string());
     for (const std::string& name : listing.files) {
-        for (std::string_view wildcard : wildcards) {
-            if (wildcard_matches(name, wildcard)) pending.append((folder / name).string());
+        const std::string lower_name = to_ascii_lower(name);
+        for (const std::string& wildcard : lower_wildcards) {
+            if (lower_wildcard_matches(lower_name, wildcard)) pending.append(prefix + name);
         }
     }
     if (!include_subfolders) return;
-    for (const std::string& name : listing.folders) list_folder(pending, folder / name, true, wildcards);
+    for (const std::string& name : listing.folders) list_folder(pending, folder / name, true, lower_wildcards);
 }
 
 // Each field runs up to its delimiter; a missing delimiter is told by the field's message.
@@ -74,24 +88,16 @@ std::string autofilelist_pending::pop_next_listed_file() {
 }
 
 bool wildcard_matches(std::string_view file_name, std::string_view wildcard) {
-    const std::string name = to_ascii_lower(file_name);
-    const std::string pattern = to_ascii_lower(wildcard);
-    const std::size_t pattern_dot = pattern.rfind('.');
-    if (pattern_dot == npos) return pattern_matches(name, pattern);
-    const std::size_t name_dot = name.rfind('.');
-    const std::string_view stem = name_dot == npos ? std::string_view(name) : std::string_view(name).substr(0, name_dot);
-    const std::string_view extension = name_dot == npos ? std::string_view() : std::string_view(name).substr(name_dot + 1);
-    return pattern_matches(stem, std::string_view(pattern).substr(0, pattern_dot)) &&
-           pattern_matches(extension, std::string_view(pattern).substr(pattern_dot + 1));
+    return lower_wildcard_matches(to_ascii_lower(file_name), to_ascii_lower(wildcard));
 }
 
 void list_files_matching(autofilelist_pending& pending, const std::string& directory, bool include_subfolders,
                          std::string_view wildcards) {
     if (directory.empty()) return;
-    std::vector<std::string_view> split;
-    for (std::size_t from = 0;; ) {
+    std::vector<std::string> split;
+    for (std::size_t from = 0;;) {
         const std::size_t comma = wildcards.find(',', from);
-        split.push_back(wildcards.substr(from, comma == npos ? npos : comma - from));
+        split.push_back(to_ascii_lower(wildcards.substr(from, comma == npos ? npos : comma - from)));
         if (comma == npos) break;
         from = comma + 1;
     }
