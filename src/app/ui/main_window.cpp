@@ -42,6 +42,9 @@
 #include "shell/ui/view_tabs.h"
 #include "tools/ui/cleanup_commands.h"
 #include "tables/ui/table_commands.h"
+#include "templates/ui/template_commands.h"
+#include "templates/ui/template_region_commands.h"
+#include "shared/ui/widget_update_lock.h"
 
 namespace dravik {
 
@@ -54,7 +57,8 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
       tags_(make_builtin_tag_dictionary()),
       // The tag items insert into the document being edited, which the document editor supplies.
       dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
-      live_area_bar_(new QMenuBar(this)) {
+      live_area_bar_(new QMenuBar(this)),
+      redraw_lock_(make_widget_update_lock()) {
     build_controls();
     start_up();
 }
@@ -108,6 +112,12 @@ void main_window::build_controls() {
     register_table_commands(commands_, {this, document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
                                         [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
                                         {}});
+    template_commands_ = std::make_unique<template_commands>(
+        template_command_services{this, document_area_->documents(), prompts_, program_folder_, look}, commands_);
+    template_region_commands_ = std::make_unique<template_region_commands>(
+        template_region_services{this, document_area_->documents(), prompts_, hand_over_, editing_->switches(),
+                                 redraw_lock_, look},
+        commands_);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is

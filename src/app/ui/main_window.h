@@ -13,6 +13,7 @@
 #include "shared/attribute_classes.h"
 #include "shared/common_file_dialog.h"
 #include "shared/hand_over_values.h"
+#include "shared/window_update_lock.h"
 #include "shared/tag_dictionary.h"
 #include "shell/command_registry.h"
 #include "shell/custom_tags.h"
@@ -41,6 +42,8 @@ class file_commands;
 class ftp_client_commands;
 class main_surface;
 class side_panel;
+class template_commands;
+class template_region_commands;
 class web_view;
 
 // The main window's caption.
@@ -63,6 +66,9 @@ public:
     code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
     ftp_client_commands& ftp_commands() { return *ftp_commands_; }
+    template_commands& template_menu() { return *template_commands_; }
+    // The one lock on the main window's redrawing.
+    window_update_lock& redraw_lock() { return redraw_lock_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
@@ -123,6 +129,9 @@ private:
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
     std::unique_ptr<ftp_client_commands> ftp_commands_;
+    std::unique_ptr<template_commands> template_commands_;
+    std::unique_ptr<template_region_commands> template_region_commands_;
+    window_update_lock redraw_lock_;
     code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
