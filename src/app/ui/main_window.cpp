@@ -21,6 +21,7 @@
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
+#include "publish/ui/link_validator_commands.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -87,6 +88,17 @@ void main_window::build_controls() {
         commands_);
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
+    link_validator_ = std::make_unique<link_validator_commands>(
+        *this,
+        [this, look](link_check_settings& settings) {
+            return link_validator_services{document_area_->documents(), file_commands_->files(), *tags_, prompts_,
+                                           look(), program_folder_, settings, {}, [this] {
+                                               raise();
+                                               activateWindow();
+                                               document_area_->editor().setFocus();
+                                           }};
+        },
+        commands_);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
