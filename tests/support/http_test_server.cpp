@@ -33,11 +33,13 @@ http_test_server::http_test_server() {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string script = std::string(DRAVIK_TEST_SUPPORT) + "/http_test_server.py";
     const std::string log = log_folder_.file("log.txt");
-    std::vector<std::string> words{"python3", script, files_.path(), log};
+    // Debian's interpreter, which scripts/install-deps installs, before any other on the PATH.
+    const std::string python = ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    std::vector<std::string> words{python, script, files_.path(), log};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    const int spawned = ::posix_spawnp(&pid_, "python3", &actions, nullptr, argv.data(), environ);
+    const int spawned = ::posix_spawnp(&pid_, python.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     if (spawned != 0) {

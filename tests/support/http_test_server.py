@@ -4,7 +4,8 @@
 Serves the files of a folder: a file gives 200 with its Content-Type header (the lines of
 "<file>.headers" beside it when there is one), a missing file 404, paths under /forbidden/ 403,
 paths under /twochunks/ the file's reply in two writes with a pause between them, and paths under
-/silent/ a connection that is accepted and never answered. Prints its port first. Logs every
+/silent/ a connection that is accepted and never answered. After the two writes of /twochunks/
+the connection stays open until the client closes it. Prints its port first. Logs every
 request's bytes as received, and the most connections open at once, to the log file.
 
 Usage: http_test_server.py FOLDER LOG
@@ -58,6 +59,14 @@ class handler(socketserver.BaseRequestHandler):
             pass
         return received
 
+    def wait_for_client_close(self):
+        self.request.settimeout(60)
+        try:
+            while self.request.recv(4096):
+                pass
+        except OSError:
+            pass
+
     def handle(self):
         try:
             self.answer()
@@ -73,12 +82,7 @@ class handler(socketserver.BaseRequestHandler):
         words = received.split(b" ")
         target = words[1].decode("latin-1") if len(words) > 1 else "/"
         if target.startswith("/silent/"):
-            self.request.settimeout(60)
-            try:
-                while self.request.recv(4096):
-                    pass
-            except OSError:
-                pass
+            self.wait_for_client_close()
             return
         if target.startswith("/forbidden/"):
             self.request.sendall(b"HTTP/1.0 403 Forbidden\r\nContent-Type: text/html\r\n\r\nforbidden")
@@ -99,7 +103,8 @@ class handler(socketserver.BaseRequestHandler):
             try:
                 self.request.sendall(reply[half:])
             except OSError:
-                pass
+                return
+            self.wait_for_client_close()
         else:
             self.request.sendall(reply)
 
