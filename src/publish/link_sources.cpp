@@ -59,11 +59,10 @@ std::vector<std::string> chosen_file_paths(const std::string& answer) {
     for (std::size_t at = 0; at <= answer.size();) {
         std::size_t nul = answer.find('\0', at);
         if (nul == std::string::npos) nul = answer.size();
-        parts.push_back(answer.substr(at, nul - at));
+        if (nul > at) parts.push_back(answer.substr(at, nul - at));
         at = nul + 1;
     }
-    if (answer.empty()) return {};
-    if (parts.size() == 1) return parts;
+    if (parts.size() < 2) return parts;
     std::vector<std::string> paths;
     const std::string folder = add_trailing_backslash(parts.front());
     for (std::size_t i = 1; i < parts.size(); ++i) paths.push_back(folder + parts[i]);

@@ -45,7 +45,7 @@ collected_links collect_web_page_links(const std::string& address, const page_fi
 namespace dravik {
 
 // The files of an open dialog's answer with several files allowed: one part is a full path;
-// with more, the first part is the folder of all the others.
+// with more, the first part is the folder of all the others. Empty parts name nothing.
 std::vector<std::string> chosen_file_paths(const std::string& answer);
 
 }  // namespace dravik

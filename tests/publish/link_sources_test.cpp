@@ -16,6 +16,7 @@ TEST(chosen_file_paths, one_path_or_a_folder_with_names) {
               (std::vector<std::string>{"/site/a.html", "/site/b.html"}));
     EXPECT_EQ(chosen_file_paths(std::string("/\0a.html", 8)), (std::vector<std::string>{"/a.html"}));
     EXPECT_TRUE(chosen_file_paths("").empty());
+    EXPECT_EQ(chosen_file_paths(std::string("/site\0a.html\0", 13)), (std::vector<std::string>{"/site/a.html"}));
 }
 
 TEST(web_page_address, puts_http_in_front_unless_written) {
