@@ -96,6 +96,7 @@ void main_window::build_controls() {
                                                raise();
                                                activateWindow();
                                                document_area_->editor().setFocus();
+                                               editing_->show_caret_position();
                                            }};
         },
         commands_);

@@ -157,6 +157,8 @@ void linkvalidate::build_controls() {
     options->addWidget(lbladdress_, 2, 0);
     options->addWidget(txtaddress_, 2, 1);
     options->setRowStretch(3, 1);
+    // Room for an address, and no shift of the list beside it when the address shows.
+    Label3->setFixedWidth(280);
 
     auto* Label4 = new QLabel(
         QStringLiteral("Project Base URL (this will be used for short links without protocol declaration)"), this);
@@ -172,9 +174,9 @@ void linkvalidate::build_controls() {
     QStringList headers{QStringLiteral("URL")};
     for (const char* caption : result_sub_item_captions) headers << QString::fromUtf8(caption);
     ListView1_->setHeaderLabels(headers);
-    ListView1_->setColumnWidth(0, 300);
-    ListView1_->setColumnWidth(1, 130);
-    for (int column = 2; column < headers.size(); ++column) ListView1_->setColumnWidth(column, 80);
+    // The seven columns fit the list's width, so no column starts out of sight.
+    const int widths[] = {235, 135, 55, 65, 95, 95, 55};
+    for (int column = 0; column < headers.size(); ++column) ListView1_->setColumnWidth(column, widths[column]);
     connect(ListView1_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { jump_to_row(ListView1_->indexOfTopLevelItem(item)); });
 
