@@ -52,11 +52,12 @@ std::string without_quotes(std::string value) {
 void get_res_links(link_lists& links, tag_attribute_lists& lists, const tag_dictionary& dictionary,
                    std::string_view text, const std::string& file) {
     const std::vector<const linking_tag*> by_number = attributes_by_tag_number(dictionary);
+    const tag_name_index names(dictionary);
     // A "<" that is the last byte of the text is not looked at.
     for (std::size_t lt = text.find('<'); lt != std::string_view::npos && lt + 1 < text.size();
          lt = text.find('<', lt + 1)) {
         const auto position = static_cast<std::ptrdiff_t>(lt + 1);
-        const int number = find_tag_number_in_text(dictionary, text, position);
+        const int number = find_tag_number_in_text(names, text, position);
         if (number < 0 || number >= tag_slot_count) continue;
         const linking_tag* row = by_number[static_cast<std::size_t>(number)];
         if (!row) continue;
