@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 #include "platform/twips.h"
 #include "platform/ui/qt_colour.h"
@@ -106,7 +109,7 @@ void linkvalidate::build_menus() {
     QAction* settings = menu_bar_->addAction(QStringLiteral("Settings"));
     settings->setObjectName(QStringLiteral("mnusettings"));
     connect(settings, &QAction::triggered, this, &linkvalidate::mnusettings_click);
-    // Scanning and Export Data show their items; the items do nothing yet.
+    // The Scanning items, the HTML and text exports and the database submenu's items do nothing.
     QMenu* scanning = add_submenu(this, "mnuscanning", "Scanning");
     add_menu_item(scanning, "mnuscstart", "Start");
     add_menu_item(scanning, "mnuscpause", "Pause");
@@ -114,12 +117,23 @@ void linkvalidate::build_menus() {
     menu_bar_->addMenu(scanning);
     QMenu* exports = add_submenu(this, "mnuexport", "Export Data");
     add_menu_item(exports, "mnuhtml", "HTML file");
-    QMenu* workbook = add_submenu(exports, "mnuexcel", "Excel");
-    add_menu_item(workbook, "mnueall", "All Links");
-    add_menu_item(workbook, "mnueok", "All OK");
-    add_menu_item(workbook, "mnueerr", "All Erroneous");
+    QMenu* workbook = add_submenu(exports, "mnuexcel", "Spreadsheet (.xlsx)");
+    const auto workbook_item = [this, workbook](const char* name, const char* caption, report_rows which) {
+        connect(add_menu_item(workbook, name, caption), &QAction::triggered, this,
+                [this, which] { export_workbook(which); });
+    };
+    workbook_item("mnueall", "All Links", report_rows::all);
+    workbook_item("mnueok", "All OK", report_rows::ok);
+    workbook_item("mnueerr", "All Erroneous", report_rows::erroneous);
     exports->addMenu(workbook);
-    QMenu* database = add_submenu(exports, "mnuaccess", "Access Database");
+    QMenu* database = add_submenu(exports, "mnuaccess", "SQLite Database");
+    // Opening the submenu exports every row; the menus close first, so no dialog opens inside them.
+    connect(database, &QMenu::aboutToShow, this, [this, exports] {
+        QTimer::singleShot(0, this, [this, exports] {
+            exports->hide();
+            export_database();
+        });
+    });
     add_menu_item(database, "mnuaccall", "All Links");
     add_menu_item(database, "mnuaccok", "All OK");
     add_menu_item(database, "mnuaccerr", "All Erroneous");
@@ -286,6 +300,40 @@ void linkvalidate::jump_to_row(int row) {
             break;
         case link_jump_result::failed: break;
     }
+}
+
+}  // namespace dravik
+
+namespace dravik {
+
+std::string linkvalidate::choose_export_target() {
+    if (!CommonDialog1_.show_save()) return {};
+    const std::string chosen = CommonDialog1_.file_name;
+    std::error_code error;
+    if (std::filesystem::exists(chosen, error) &&
+        services_.prompts.message_box(chosen + " already exists.\nDo you want to replace it?", message_buttons::yes_no,
+                                      message_icon::question) != message_answer::yes)
+        return {};
+    return chosen;
+}
+
+void linkvalidate::report_export(const std::string& path, const file_write_result& written) {
+    if (!written.ok)
+        services_.prompts.show("The report could not be written to " + path + ": " + written.error, message_icon::warning);
+}
+
+void linkvalidate::export_workbook(report_rows which) {
+    CommonDialog1_.multiple = false;
+    const std::string path = choose_export_target();
+    if (!path.empty()) report_export(path, write_link_workbook(path, run_.rows(), which));
+}
+
+void linkvalidate::export_database() {
+    CommonDialog1_.multiple = false;
+    CommonDialog1_.file_name.clear();
+    CommonDialog1_.filter = "SQLite Database Files (*.sqlite;*.db)|*.sqlite;*.db";
+    const std::string path = choose_export_target();
+    if (!path.empty()) report_export(path, write_link_database(path, run_.rows()));
 }
 
 }  // namespace dravik

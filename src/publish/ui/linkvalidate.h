@@ -15,6 +15,7 @@
 #include "platform/prompts.h"
 #include "publish/link_check_run.h"
 #include "publish/link_connections.h"
+#include "publish/link_report_export.h"
 #include "publish/link_row_colours.h"
 #include "publish/link_sources.h"
 #include "shared/attribute_parsing.h"
@@ -61,6 +62,9 @@ public:
     void mnusettings_click();
     // The double click on result row `row` (0-based).
     void jump_to_row(int row);
+    // Export Data: the workbook items, and the database export that opening its submenu runs.
+    void export_workbook(report_rows which);
+    void export_database();
 
     const link_check_run& run() const { return run_; }
     const link_row_colours& colours() const { return colours_; }
@@ -76,6 +80,9 @@ private:
     void refresh_row(int row);
     void set_web_option(bool web);
     collected_links collect();
+    // The save dialog's choice, once the user agreed to replace an existing file; "" otherwise.
+    std::string choose_export_target();
+    void report_export(const std::string& path, const file_write_result& written);
 
     link_validator_services services_;
     common_file_dialog CommonDialog1_;

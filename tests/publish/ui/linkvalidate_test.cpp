@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "publish/linkvalidate_fixture.h"
+#include "support/temp_folder.h"
 
 namespace dravik {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(validator_window_test, opens_with_its_controls_menus_and_the_address_hidd
     EXPECT_EQ(top, (QStringList{"Settings", "Scanning", "Export Data"}));
     QStringList exports;
     for (QAction* item : child<QMenu>("mnuexport").actions()) exports << item->text();
-    EXPECT_EQ(exports, (QStringList{"HTML file", "Excel", "Access Database", "Text file"}));
+    EXPECT_EQ(exports, (QStringList{"HTML file", "Spreadsheet (.xlsx)", "SQLite Database", "Text file"}));
 }
 
 TEST_F(validator_window_test, add_files_lists_every_chosen_file_and_remove_takes_every_selected_one) {
@@ -128,6 +129,44 @@ TEST_F(validator_window_test, settings_come_from_its_own_menu_and_last_beyond_th
     EXPECT_EQ(settings.retries, 7);
     ASSERT_EQ(ui.asked().size(), 1u);
     EXPECT_EQ(ui.asked()[0].text, "Threads must be a whole number from 0 to 50.");
+}
+
+TEST_F(validator_window_test, exports_share_the_dialog_the_database_one_runs_once_its_submenu_opens) {
+    open_window();
+    window->show();
+    QMenu& exports = child<QMenu>("mnuexport");
+    QMenu& database = child<QMenu>("mnuaccess");
+    const std::string target = folder.file("links.sqlite");
+    ui.answer_save(target);
+    exports.popup(window->mapToGlobal(QPoint(0, 0)));
+    emit database.aboutToShow();
+    ASSERT_TRUE(testing::wait_until([&] { return !ui.asked().empty(); }));
+    EXPECT_FALSE(exports.isVisible());
+    EXPECT_EQ(ui.asked()[0].kind, prompt_kind::save_file);
+    EXPECT_EQ(ui.asked()[0].detail, "SQLite Database Files (*.sqlite;*.db)|*.sqlite;*.db");
+    EXPECT_EQ(ui.asked()[0].file_name, "");
+    EXPECT_EQ(testing::read_file_bytes(target).substr(0, 15), "SQLite format 3");
+
+    // The workbook sets nothing of its own: the database's filter and path are offered.
+    ui.answer_save(target).answer_message(message_answer::yes);
+    child<QAction>("mnueall").trigger();
+    ASSERT_EQ(ui.asked().size(), 3u);
+    EXPECT_EQ(ui.asked()[1].detail, "SQLite Database Files (*.sqlite;*.db)|*.sqlite;*.db");
+    EXPECT_EQ(ui.asked()[1].file_name, target);
+    EXPECT_EQ(ui.asked()[2].text, target + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(testing::read_file_bytes(target).substr(0, 2), "PK");
+
+    // Not replacing keeps the file.
+    const std::string before = testing::read_file_bytes(target);
+    ui.answer_save(target).answer_message(message_answer::no);
+    child<QAction>("mnueerr").trigger();
+    EXPECT_EQ(testing::read_file_bytes(target), before);
+
+    // A folder that does not exist: told, nothing written.
+    ui.answer_save(folder.file("none/links.xlsx")).answer_message(message_answer::ok);
+    child<QAction>("mnueok").trigger();
+    EXPECT_TRUE(ui.asked().back().text.starts_with("The report could not be written to " + folder.file("none/links.xlsx")));
+    EXPECT_EQ(ui.unanswered(), 0u);
 }
 
 }  // namespace
