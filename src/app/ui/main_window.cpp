@@ -22,6 +22,8 @@
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
 #include "publish/ui/link_validator_commands.h"
+#include "shared/file_replace.h"
+#include "tools/ui/document_weight_command.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -98,6 +100,16 @@ void main_window::build_controls() {
                                                document_area_->editor().setFocus();
                                                editing_->show_caret_position();
                                            }};
+        },
+        commands_);
+    page_weight_ = std::make_unique<document_weight_command>(
+        *this,
+        [this, look] {
+            return document_weight_services{document_area_->documents(), prompts_, look(),
+                                            [](const std::string& path, std::string_view text) {
+                                                const file_write_result written = write_file_replacing(path, text);
+                                                return written.ok ? std::string() : "the file could not be written: " + written.error;
+                                            }};
         },
         commands_);
 }

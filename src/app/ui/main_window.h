@@ -36,6 +36,7 @@ class edit_menu_commands;
 class editbox_handling;
 class file_commands;
 class link_validator_commands;
+class document_weight_command;
 class main_surface;
 class side_panel;
 class web_view;
@@ -60,6 +61,7 @@ public:
     code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
     link_validator_commands& link_validator() { return *link_validator_; }
+    document_weight_command& page_weight() { return *page_weight_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
@@ -120,6 +122,7 @@ private:
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
     std::unique_ptr<link_validator_commands> link_validator_;
+    std::unique_ptr<document_weight_command> page_weight_;
     code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
