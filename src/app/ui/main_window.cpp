@@ -24,6 +24,7 @@
 #include "publish/ui/link_validator_commands.h"
 #include "shared/file_replace.h"
 #include "tools/ui/document_weight_command.h"
+#include "tools/ui/frm_areaweave_path.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -112,6 +113,7 @@ void main_window::build_controls() {
                                             }};
         },
         commands_);
+    register_image_map_launcher(commands_, *this, settings_, prompts_, look);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
