@@ -2,8 +2,6 @@
 // gives it its services.
 #pragma once
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -13,17 +11,9 @@
 
 #include "editor/document_files_fixture.h"
 #include "publish/ui/linkvalidate.h"
+#include "support/event_wait.h"
 
 namespace dravik::testing {
-
-// Handles events until `done` holds or `limit` has passed; answers `done`.
-template <typename condition>
-bool wait_until(condition done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limit.count()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 struct linkvalidate_fixture : document_files_fixture {
     std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include "support/http_test_server.h"
+#include "support/event_wait.h"
 #include "support/local_http_server.h"
 
 namespace dravik {
@@ -13,14 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Handles events until `done` holds or `limit` has passed; answers `done`.
-template <typename condition>
-bool wait_until(condition done, std::chrono::milliseconds limit = 10s) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limit.count()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testing::wait_until;
 
 struct link_check_fixture : ::testing::Test {
     testing::http_test_server server;
@@ -45,6 +38,12 @@ struct link_check_fixture : ::testing::Test {
     const result_row& row(std::size_t n) const { return run.rows().at(n); }
     std::string status(std::size_t n) const { return row(n).sub_items[result_row::status]; }
     std::string type(std::size_t n) const { return row(n).sub_items[result_row::type]; }
+    // Each row's status and type.
+    std::vector<std::pair<std::string, std::string>> outcomes() const {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (std::size_t n = 0; n < run.rows().size(); ++n) found.emplace_back(status(n), type(n));
+        return found;
+    }
 };
 
 TEST_F(link_check_fixture, the_request_holds_the_get_line_host_agent_and_accept_and_nothing_else) {
@@ -65,16 +64,14 @@ TEST_F(link_check_fixture, replies_give_status_type_icon_and_progress) {
     check({server.url("/typed.html"), server.url("/missing.html"), server.url("/forbidden/x.html"),
            server.url("/late404.html"), server.url("/lower.html")},
           0);
-    EXPECT_EQ(status(0), "OK");
-    EXPECT_EQ(type(0), "text/html");
+    EXPECT_EQ(outcomes(), (std::vector<std::pair<std::string, std::string>>{{"OK", "text/html"},
+                                                                             {"File Not Found", "text/html"},
+                                                                             {"Forbidden", "text/html"},
+                                                                             {"OK", "text/plain"},
+                                                                             {"OK", ""}}));
     EXPECT_EQ(row(0).icon, row_icon::ok);
-    EXPECT_EQ(status(1), "File Not Found");
     EXPECT_EQ(row(1).icon, row_icon::error);
-    EXPECT_EQ(status(2), "Forbidden");
-    EXPECT_EQ(status(3), "OK");
-    EXPECT_EQ(type(3), "text/plain");
-    EXPECT_EQ(status(4), "OK");
-    EXPECT_EQ(type(4), "");
+    EXPECT_EQ(row(2).icon, row_icon::error);
 }
 
 TEST_F(link_check_fixture, a_404_sets_the_progress_line) {
@@ -132,14 +129,11 @@ TEST_F(link_check_fixture, five_links_on_two_connections_each_row_gets_its_own_s
           1);
     EXPECT_LE(server.most_open_at_once(), 2);
     EXPECT_EQ(server.requests().size(), 5u);
-    EXPECT_EQ(status(0), "OK");
-    EXPECT_EQ(type(0), "text/a");
-    EXPECT_EQ(status(1), "File Not Found");
-    EXPECT_EQ(status(2), "OK");
-    EXPECT_EQ(type(2), "text/b");
-    EXPECT_EQ(status(3), "Forbidden");
-    EXPECT_EQ(status(4), "OK");
-    EXPECT_EQ(type(4), "text/c");
+    EXPECT_EQ(outcomes(), (std::vector<std::pair<std::string, std::string>>{{"OK", "text/a"},
+                                                                             {"File Not Found", "text/html"},
+                                                                             {"OK", "text/b"},
+                                                                             {"Forbidden", "text/html"},
+                                                                             {"OK", "text/c"}}));
 }
 
 TEST_F(link_check_fixture, an_empty_host_fails_without_a_request) {
