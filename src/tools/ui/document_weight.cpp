@@ -1,11 +1,13 @@
 #include "tools/ui/document_weight.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +77,8 @@ document_weight::document_weight(const document_weight_services& services, QWidg
     layout->addLayout(buttons);
     customize_form(*this, services.look);
     resize(526, 550);  // 7890 x 8250 twips
+    if (const QScreen* on = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())
+        move(on->availableGeometry().center() - rect().center());
     measure(services);
 }
 
