@@ -12,7 +12,8 @@ namespace {
 using namespace std::chrono_literals;
 
 std::string body(dialog_preview& preview) {
-    EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 20000));
+    // A loaded two-core machine takes its time over 3 MB; a lost page never settles at all.
+    EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
     return preview.run_script_and_wait("document.body.textContent", 10s).value_or("<no answer>");
 }
 
@@ -41,7 +42,8 @@ TEST(dialog_preview, a_text_of_several_megabytes_arrives_whole) {
     page += "</p><p id=end>end</p>";
     dialog_preview preview;
     preview.show_text(page);
-    EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 20000));
+    // A loaded two-core machine takes its time over 3 MB; a lost page never settles at all.
+    EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
     EXPECT_EQ(preview.run_script_and_wait("document.getElementById('end').textContent", 10s), "end");
 }
 
