@@ -36,6 +36,7 @@
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
+#include "tools/ui/find_tools.h"
 
 namespace dravik {
 
@@ -81,9 +82,11 @@ void main_window::build_controls() {
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     wire_code_editing();
     wire_code_completion(menuicons());
+    find_tools_ = std::make_unique<find_tools>(find_tool_services{
+        this, document_area_->documents(), prompts_, look, [this] { document_area_->bring_editor_forward(); }});
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_, look,
-                           [this] { document_area_->editor().setFocus(); }, [] { return nullptr; }},
+                           [this] { document_area_->editor().setFocus(); }, [this] { return find_tools_->dialog(); }},
         commands_);
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);

@@ -35,6 +35,7 @@ class document_area;
 class edit_menu_commands;
 class editbox_handling;
 class file_commands;
+class find_tools;
 class main_surface;
 class side_panel;
 class web_view;
@@ -58,6 +59,7 @@ public:
     editbox_handling& code_editing() { return *editing_; }
     code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
+    find_tools& find_and_replace() { return *find_tools_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
@@ -114,6 +116,7 @@ private:
     QMenuBar* live_area_bar_;
     std::unique_ptr<menu_bar_views> menu_views_;
     document_area* document_area_ = nullptr;
+    std::unique_ptr<find_tools> find_tools_;
     std::unique_ptr<edit_menu_commands> edit_commands_;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;

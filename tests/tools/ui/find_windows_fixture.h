@@ -1,0 +1,60 @@
+// The find dialog and the Search Results window over open documents in a memory editor, with the
+// Edit menu's search commands registered: document 1 an untitled "foo bar\r\nxfoo foo",
+// document 2 a saved "b.html" holding "FOO", shown.
+#pragma once
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "editor/document_fixture.h"
+#include "editor/search_commands.h"
+#include "tools/ui/find_tools.h"
+
+namespace dravik::testing {
+
+struct find_windows_fixture : document_fixture {
+    command_registry commands;
+    int brought_forward = 0;
+    std::unique_ptr<find_tools> tools;
+
+    void SetUp() override {
+        document_fixture::SetUp();
+        start();
+        shown.set_text("foo bar\r\nxfoo foo");
+        clscodewindow saved;
+        saved.FILENAME = folder.path() + "b.html";
+        documents->add_document("FOO", std::move(saved));
+        tools = std::make_unique<find_tools>(find_tool_services{
+            nullptr, *documents, ui, [] { return dialog_look{QIcon(), 0xE0E0E0}; }, [this] { ++brought_forward; }});
+        register_search_commands(commands, [this] { return tools->dialog(); });
+    }
+    void TearDown() override {
+        if (frm_find_result* results = tools->results_window()) delete results;
+    }
+
+    frm_find_query& query() { return *tools->query_window().window(); }
+    template <typename control>
+    control& in_query(const char* name) { return *query().findChild<control*>(QLatin1String(name)); }
+    frm_find_result& results() { return *tools->results_window(); }
+    template <typename control>
+    control& in_results(const char* name) { return *results().findChild<control*>(QLatin1String(name)); }
+
+    // Runs an Edit menu command that shows the find dialog modally, doing `act` in it as a user
+    // would; a dialog left showing is hidden after a while so that no test hangs.
+    void run_with_dialog(const char* command, std::function<void(frm_find_query&)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<frm_find_query*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QTimer::singleShot(3000, dialog, &QWidget::hide);
+            act(*dialog);
+        });
+        commands.run(command);
+    }
+};
+
+}  // namespace dravik::testing
