@@ -162,6 +162,7 @@ TEST_F(find_windows_fixture, find_next_leaves_the_dialog_set_for_the_shown_docum
     in_query<QPlainTextEdit>("txt_findstr").setPlainText("bar");
     press(query(), "find_next");
     ASSERT_EQ(tools->query_window().previous_query(), "bar");
+    ui.answer_message(message_answer::ok);  // the shown "FOO" holds no "bar"
     commands.run("mnueditfindnext_click");
     EXPECT_TRUE(in_query<QRadioButton>("opt_current").isChecked());
     EXPECT_EQ(in_query<QComboBox>("cmb_direction").currentText(), "Down");
