@@ -96,7 +96,12 @@ void frm_find_result::tv_res_NodeClick(const QModelIndex& node) {
     const std::size_t document = model_.document_of(node);
     const std::size_t line = model_.line_of(node);
     const result_document& listed = model_.results().documents[document];
-    if (!finder_.go_to({listed.document, listed.lines[line].position})) model_.remove_line(document, line);
+    if (!finder_.go_to({listed.document, listed.lines[line].position})) {
+        model_.remove_line(document, line);
+        return;
+    }
+    // The main window came to the front; this window stays over it, as an owned tool window does.
+    raise();
 }
 
 void frm_find_result::cmd_replace_Click() {
