@@ -22,6 +22,13 @@ struct listed_replacement_test : testing::find_fixture {
         ADD_FAILURE() << "no line at " << position << " of document " << document;
         return {0, 0};
     }
+    // A third document, c.html, is listed with the others, and then b.html closes.
+    void list_three_and_close_the_second() {
+        add_saved("c.html", "say foo");
+        list("foo");
+        show(2);
+        documents->close_current_document(true);
+    }
     // Replace on the line as the window does: the line goes once it is replaced or its document is gone.
     line_replacement replace(std::int32_t document, std::size_t position, const std::string& replacement) {
         const auto [d, l] = line_at(document, position);
@@ -111,10 +118,7 @@ TEST_F(listed_replacement_test, a_whole_word_is_replaced_without_its_frame) {
 }
 
 TEST_F(listed_replacement_test, a_line_of_a_closed_document_is_told_and_later_documents_are_still_reached) {
-    add_saved("c.html", "say foo");
-    list("foo");
-    show(2);
-    documents->close_current_document(true);  // b.html
+    list_three_and_close_the_second();
     ui.answer_message(message_answer::ok);
     EXPECT_EQ(replace(2, 0, "x"), line_replacement::document_closed);
     ASSERT_EQ(ui.asked().size(), 1u);
@@ -124,10 +128,7 @@ TEST_F(listed_replacement_test, a_line_of_a_closed_document_is_told_and_later_do
 }
 
 TEST_F(listed_replacement_test, replace_all_answers_the_documents_that_closed) {
-    add_saved("c.html", "say foo");
-    list("foo");
-    show(2);
-    documents->close_current_document(true);  // b.html
+    list_three_and_close_the_second();
     ui.answer_message(message_answer::ok);
     const std::vector<std::size_t> closed = replace_all_listed(*documents, ui, results, "Z");
     EXPECT_EQ(closed, (std::vector<std::size_t>{1}));

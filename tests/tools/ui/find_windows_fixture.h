@@ -1,6 +1,5 @@
-// The find dialog and the Search Results window over open documents in a memory editor, with the
-// Edit menu's search commands registered: document 1 an untitled "foo bar\r\nxfoo foo",
-// document 2 a saved "b.html" holding "FOO", shown.
+// The find dialog and the Search Results window over the two documents of two_documents_fixture,
+// with the Edit menu's search commands registered.
 #pragma once
 
 #include <QApplication>
@@ -11,26 +10,20 @@
 #include <functional>
 #include <memory>
 
-#include "editor/document_fixture.h"
 #include "editor/search_commands.h"
+#include "tools/find_fixture.h"
 #include "tools/ui/find_tools.h"
 
 namespace dravik::testing {
 
-struct find_windows_fixture : document_fixture {
+struct find_windows_fixture : two_documents_fixture {
     command_registry commands;
-    int brought_forward = 0;
     std::unique_ptr<find_tools> tools;
 
     void SetUp() override {
-        document_fixture::SetUp();
-        start();
-        shown.set_text("foo bar\r\nxfoo foo");
-        clscodewindow saved;
-        saved.FILENAME = folder.path() + "b.html";
-        documents->add_document("FOO", std::move(saved));
+        two_documents_fixture::SetUp();
         tools = std::make_unique<find_tools>(find_tool_services{
-            nullptr, *documents, ui, [] { return dialog_look{QIcon(), 0xE0E0E0}; }, [this] { ++brought_forward; }});
+            nullptr, *documents, ui, [] { return dialog_look{QIcon(), 0xE0E0E0}; }, [this] { bring_forward(); }});
         register_search_commands(commands, [this] { return tools->dialog(); });
     }
     void TearDown() override {

@@ -153,9 +153,7 @@ TEST_F(frm_find_result_test, replace_all_replaces_every_line_and_keeps_them_list
 }
 
 TEST_F(frm_find_result_test, a_line_of_a_closed_document_is_told_and_dropped) {
-    clscodewindow third;
-    third.FILENAME = folder.path() + "c.html";
-    documents->add_document("more foo", std::move(third));
+    add_saved("c.html", "more foo");
     search("foo");
     documents->ebtab_TabClick(2);
     documents->close_current_document(true);  // b.html
