@@ -12,10 +12,10 @@ namespace {
 using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 
-// A literal that the generated page holds about 30,000 times per megabyte.
-constexpr const char* common_query = "td";
+// A letter that the generated page holds about 29,000 times per megabyte in either case.
+constexpr const char* common_query = "p";
 // A literal that the 5 MB page holds ten times.
-constexpr const char* rare_query = "pic4999";
+constexpr const char* rare_query = "pic494.";
 
 dravik::find_outcome find_all(const std::string& page, const char* query, bool match_case) {
     const dravik::searched_document documents[] = {{1, "page.html", page}};
@@ -71,7 +71,7 @@ void BM_ReplaceAllListed_5MB(benchmark::State& state) {
         kept.UNDOSTACK.clear();
         dravik::search_results results = listed;
         state.ResumeTiming();
-        dravik::replace_all_listed(documents, prompts, results, "TD");
+        dravik::replace_all_listed(documents, prompts, results, "q");
         benchmark::DoNotOptimize(kept.rtfText.text.data());
     }
     state.counters["lines"] = static_cast<double>(listed.line_count);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editor/recorded_edit.h"
 #include "editor/undo_commands.h"
 #include "editor/undo_stacks.h"
 
@@ -11,6 +10,11 @@ namespace dravik {
 rich_text replaced_run(std::string_view text, std::span<const style_number> styles, std::size_t start,
                        std::span<const text_range> spans, std::string_view replacement) {
     rich_text run;
+    std::size_t replaced = 0;
+    for (const text_range& span : spans) replaced += span.length;
+    const std::size_t size = text.size() - replaced + spans.size() * replacement.size();
+    run.text.reserve(size);
+    run.styles.reserve(size);
     std::size_t kept = 0;  // offset in the run of the first byte not yet copied
     for (const text_range& span : spans) {
         const std::size_t at = span.start - start;
@@ -103,11 +107,13 @@ void replace_in_document(open_documents& documents, clscodewindow& document, std
     else
         replace_kept(document.rtfText, run, cut, replacement, replaced, removed);
     document.modified_without_save = true;
-    const clsundo step = undo_step(run.start, replaced.text, removed, replace_step_caption);
+    // The texts of a Replace All run to megabytes: they move into the record, never copied.
+    clsundo step{std::move(replaced.text), std::move(removed), static_cast<std::int32_t>(run.start),
+                 replace_step_caption};
     if (is_shown)
-        push_undo_record(documents, step);
+        push_undo_record(documents, std::move(step));
     else
-        push_undo_record(document, step);
+        push_undo_record(document, std::move(step));
 }
 
 }  // namespace dravik
