@@ -68,5 +68,31 @@ TEST_F(find_in_window, edit_replace_and_find_next_reach_the_same_dialog) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+// The keys beside the Edit menu's items, typed in the code editor as a user does.
+TEST_F(find_in_window, ctrl_f_ctrl_h_and_f3_reach_the_find_dialog_from_the_editor) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    editor().set_text("x foo foo foo");
+    editor().set_selection({0, 0});
+    editor().setFocus();
+    find_through([this] { QTest::keyClick(&editor(), Qt::Key_F, Qt::ControlModifier); }, "foo");
+    EXPECT_FALSE(window.find_and_replace().query_window().show_replace());
+    ASSERT_NE(window.find_and_replace().results_window(), nullptr);
+    EXPECT_EQ(window.find_and_replace().results_window()->model().results().line_count, 3u);
+
+    find_through([this] { QTest::keyClick(&editor(), Qt::Key_H, Qt::ControlModifier); }, "foo");
+    EXPECT_TRUE(window.find_and_replace().query_window().show_replace());
+
+    std::vector<std::size_t> carets;
+    for (int press = 0; press < 2; ++press) {
+        editor().setFocus();
+        QTest::keyClick(&editor(), Qt::Key_F3);
+        carets.push_back(editor().selection().start);
+    }
+    EXPECT_EQ(carets, (std::vector<std::size_t>{2, 6}));
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 }  // namespace
 }  // namespace dravik
