@@ -22,6 +22,9 @@ struct clscodewindow {
     std::size_t selstart = 0;             // caret offset when the state was stored
     bool modified_without_save = false;
     std::int32_t tab_index = 0;           // 1-based number of the document's tab
+    // Handed out as the document opens and never again, so it names this document for as long
+    // as it stays open, whatever opens or closes around it.
+    std::int32_t number = 0;
     std::string site_root;                // folder for site-root addresses
     std::string pagetitle;                // the page title read when the file was opened
     bool new_doc = false;                 // never saved to a file

@@ -46,6 +46,12 @@ clscodewindow* open_documents::shown_document() {
     return &code_window_col_[current_doc_index_ - 1];
 }
 
+clscodewindow* open_documents::document_numbered(std::int32_t number) {
+    const auto found = std::find_if(code_window_col_.begin(), code_window_col_.end(),
+                                    [number](const clscodewindow& record) { return record.number == number; });
+    return found == code_window_col_.end() ? nullptr : &*found;
+}
+
 void open_documents::store_state(clscodewindow& record) {
     record.first_visible_line = services_.shown.first_visible_line();
     record.rtfText = services_.shown.rich_text_in({0, services_.shown.length()});
@@ -101,6 +107,7 @@ clscodewindow open_documents::untitled_record() {
 void open_documents::append_record(clscodewindow record) {
     document_tabs& tabs = services_.tabs;
     record.tab_index = tabs.count() + 1;
+    record.number = ++documents_opened_;
     tabs.add(get_filename_from_path(record.FILENAME));
     code_window_col_.push_back(std::move(record));
 

@@ -70,6 +70,8 @@ public:
 
     // The record of the shown document, null when none is open.
     clscodewindow* shown_document();
+    // The open document that got `number` when it opened, null once it has closed.
+    clscodewindow* document_numbered(std::int32_t number);
     // Rebuilds the Undo submenu and the Redo item for the shown document.
     void refresh_undo_menu();
     editor& text_editor() { return services_.shown; }
@@ -115,6 +117,7 @@ private:
     int current_doc_slot_ = 0;
     int untitled_counter_ = 0;
     int doc_slot_counter_ = 0;
+    std::int32_t documents_opened_ = 0;
     std::array<std::string, doc_slot_count> doc_file_paths_;
     std::array<bool, doc_slot_count> doc_has_file_{};
     std::vector<std::int32_t> tab_doc_slots_ = {0};

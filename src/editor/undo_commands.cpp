@@ -7,8 +7,8 @@
 
 namespace dravik {
 
-void push_undo_record(open_documents& documents, const clsundo& record) {
-    if (clscodewindow* shown = documents.shown_document()) push_undo_record(*shown, record);
+void push_undo_record(open_documents& documents, clsundo record) {
+    if (clscodewindow* shown = documents.shown_document()) push_undo_record(*shown, std::move(record));
     documents.refresh_undo_menu();
 }
 

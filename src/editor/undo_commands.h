@@ -10,7 +10,7 @@ namespace dravik {
 // The last two steps of every command that changes the text: the step goes onto the shown
 // document's undo stack and the Undo and Redo items name it. Without a shown document nothing
 // is recorded.
-void push_undo_record(open_documents& documents, const clsundo& record);
+void push_undo_record(open_documents& documents, clsundo record);
 
 // Undoes up to `count` of the shown document's newest steps, stopping at an empty stack or at
 // a step that no longer fits the text.

@@ -1,6 +1,7 @@
 #include "editor/undo_stacks.h"
 
 #include <string_view>
+#include <utility>
 
 namespace dravik {
 
@@ -39,10 +40,10 @@ history_step move_step(clscodewindow& document, std::vector<clsundo>& from, std:
 
 }  // namespace
 
-void push_undo_record(clscodewindow& document, const clsundo& record) {
+void push_undo_record(clscodewindow& document, clsundo record) {
     auto& stack = document.UNDOSTACK;
     if (stack.size() >= undo_stack_limit) stack.erase(stack.begin(), stack.end() - (undo_stack_limit - 1));
-    stack.push_back(record);
+    stack.push_back(std::move(record));
     document.REDOSTACK.clear();
 }
 

@@ -11,9 +11,9 @@ namespace dravik {
 // A push onto a full undo stack drops the oldest record.
 inline constexpr std::size_t undo_stack_limit = 20;
 
-// Appends a copy of the record to the document's undo stack. A new step makes the undone steps
-// meaningless, so the redo stack is emptied.
-void push_undo_record(clscodewindow& document, const clsundo& record);
+// Appends the record to the document's undo stack. A new step makes the undone steps
+// meaningless, so the redo stack is emptied. A record of a large change is best moved in.
+void push_undo_record(clscodewindow& document, clsundo record);
 
 // Drops both stacks: for a change of the text that pushes no record of its own (a rewrite of the
 // whole text), after which no stored record can be trusted to fit the text.

@@ -24,11 +24,20 @@ struct match_data_deleter {
 using code_ptr = std::unique_ptr<pcre2_code, code_deleter>;
 using match_data_ptr = std::unique_ptr<pcre2_match_data, match_data_deleter>;
 
-code_ptr compile_pattern(const std::string& pattern, uint32_t options, std::string& error) {
+struct context_deleter {
+    void operator()(pcre2_compile_context* c) const { pcre2_compile_context_free(c); }
+};
+
+code_ptr compile_pattern(const std::string& pattern, uint32_t options, bool any_line_end, std::string& error) {
     int code = 0;
     PCRE2_SIZE at = 0;
+    std::unique_ptr<pcre2_compile_context, context_deleter> context;
+    if (any_line_end) {
+        context.reset(pcre2_compile_context_create(nullptr));
+        pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANYCRLF);
+    }
     pcre2_code* c = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                                  options, &code, &at, nullptr);
+                                  options, &code, &at, context.get());
     if (!c) {
         PCRE2_UCHAR buffer[256];
         pcre2_get_error_message(code, buffer, sizeof buffer);
@@ -82,18 +91,19 @@ void regexp::set_pattern(std::string pattern) { pattern_ = std::move(pattern); i
 void regexp::set_global(bool on) { global_ = on; }
 void regexp::set_ignore_case(bool on) { if (on != ignore_case_) { ignore_case_ = on; invalidate(); } }
 void regexp::set_multiline(bool on) { if (on != multiline_) { multiline_ = on; invalidate(); } }
+void regexp::set_any_line_end(bool on) { if (on != any_line_end_) { any_line_end_ = on; invalidate(); } }
 
 const regexp::compiled* regexp::compile() const {
     if (compiled_) return compiled_.get();
     auto c = std::make_unique<compiled>();
     uint32_t options = (ignore_case_ ? PCRE2_CASELESS : 0u) | (multiline_ ? PCRE2_MULTILINE : 0u);
-    c->utf = compile_pattern(pattern_, options | PCRE2_UTF | PCRE2_MATCH_INVALID_UTF, c->error);
+    c->utf = compile_pattern(pattern_, options | PCRE2_UTF | PCRE2_MATCH_INVALID_UTF, any_line_end_, c->error);
     if (c->utf) {
         c->jit = try_jit(c->utf.get());
         if (!c->jit) {
             say_once_without_jit();
             std::string ignored;
-            c->bytes = compile_pattern(pattern_, options, ignored);
+            c->bytes = compile_pattern(pattern_, options, any_line_end_, ignored);
         }
         c->data.reset(pcre2_match_data_create_from_pattern(c->utf.get(), nullptr));
     }
@@ -112,25 +122,28 @@ bool regexp::jit_available() {
 namespace {
 
 // Runs the match loop of a global search, calling `take` for every match until it answers false.
+// After an empty match the next one may not be empty at the same place; that search is not
+// anchored, as the JIT does not run anchored searches and the interpreter re-checks the rest of
+// the text at every call. Where CR LF is one line end, no empty match falls between its bytes.
 template <typename Take>
 void for_each_match(const pcre2_code* code, uint32_t extra, pcre2_match_data* data,
-                    std::string_view text, std::size_t start, bool global, Take&& take) {
+                    std::string_view text, std::size_t start, bool global, bool crlf_is_one, Take&& take) {
     auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
     uint32_t options = 0;
     while (start <= text.size()) {
         int rc = pcre2_match(code, subject, text.size(), start, options | extra, data, nullptr);
-        if (rc == PCRE2_ERROR_NOMATCH && options != 0) {
-            // The empty match at `start` has no non-empty twin: step one character on.
-            start = utf8_next(text, start);
+        if (rc < 0) return;
+        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data);
+        const bool empty = ov[0] == ov[1];
+        if (empty && crlf_is_one && ov[0] > 0 && ov[0] < text.size() && text[ov[0] - 1] == '\r' &&
+            text[ov[0]] == '\n') {
+            start = ov[0] + 1;
             options = 0;
             continue;
         }
-        if (rc < 0) return;
-        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data);
         if (!take(ov, rc) || !global) return;
-        std::size_t end = ov[1] < ov[0] ? ov[0] : ov[1];
-        options = (ov[0] == ov[1]) ? (PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED) : 0;
-        start = end;
+        start = ov[1] < ov[0] ? ov[0] : ov[1];
+        options = empty ? PCRE2_NOTEMPTY_ATSTART : 0;
     }
 }
 
@@ -161,11 +174,21 @@ std::vector<regexp_match> regexp::execute(std::string_view text) const {
     pcre2_pattern_info(c->utf.get(), PCRE2_INFO_CAPTURECOUNT, &capture_count);
     uint32_t extra = 0;
     const pcre2_code* code = c->code_for(text, extra);
-    for_each_match(code, extra, c->data.get(), text, 0, global_, [&](const PCRE2_SIZE* ov, int) {
+    for_each_match(code, extra, c->data.get(), text, 0, global_, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
         out.push_back(make_match(text, ov, static_cast<int>(capture_count) + 1));
         return true;
     });
     return out;
+}
+
+void regexp::scan(std::string_view text, const std::function<bool(std::size_t, std::size_t)>& take) const {
+    const compiled* c = compile();
+    if (!c->utf) return;
+    uint32_t extra = 0;
+    const pcre2_code* code = c->code_for(text, extra);
+    for_each_match(code, extra, c->data.get(), text, 0, global_, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
+        return take(ov[0], ov[1] > ov[0] ? ov[1] - ov[0] : 0);
+    });
 }
 
 bool regexp::find(std::string_view text, std::size_t start, regexp_match& result) const {
@@ -176,7 +199,7 @@ bool regexp::find(std::string_view text, std::size_t start, regexp_match& result
     uint32_t extra = 0;
     const pcre2_code* code = c->code_for(text, extra);
     bool found = false;
-    for_each_match(code, extra, c->data.get(), text, start, false, [&](const PCRE2_SIZE* ov, int) {
+    for_each_match(code, extra, c->data.get(), text, start, false, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
         result = make_match(text, ov, static_cast<int>(capture_count) + 1);
         found = true;
         return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,10 +39,14 @@ public:
     void set_global(bool on);
     void set_ignore_case(bool on);
     void set_multiline(bool on);
+    // With it on, "^" and "$" (and "." not matching) take CR, LF and CR LF alike as line ends;
+    // off, only LF ends a line.
+    void set_any_line_end(bool on);
     const std::string& pattern() const { return pattern_; }
     bool global() const { return global_; }
     bool ignore_case() const { return ignore_case_; }
     bool multiline() const { return multiline_; }
+    bool any_line_end() const { return any_line_end_; }
 
     // False when the pattern does not compile; error() then says why.
     bool valid() const;
@@ -50,6 +55,9 @@ public:
 
     // Every match (global) or the first one. A pattern that does not compile matches nothing.
     std::vector<regexp_match> execute(std::string_view text) const;
+    // Hands every match (global) or the first one to `take` as offset and length, in text order,
+    // until `take` answers false; nothing is kept, so a text with millions of matches costs no memory.
+    void scan(std::string_view text, const std::function<bool(std::size_t offset, std::size_t length)>& take) const;
     // The first match at or after `start`, or false.
     bool find(std::string_view text, std::size_t start, regexp_match& out) const;
     bool test(std::string_view text) const;
@@ -69,6 +77,7 @@ private:
     bool global_ = false;
     bool ignore_case_ = false;
     bool multiline_ = false;
+    bool any_line_end_ = false;
     mutable std::unique_ptr<compiled> compiled_;
 };
 

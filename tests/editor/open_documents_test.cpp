@@ -195,6 +195,22 @@ TEST_F(documents_test, closing_the_middle_document_keeps_the_later_ones_with_the
     EXPECT_EQ(documents->tab_doc_slots(), (std::vector<std::int32_t>{0, 1}));
 }
 
+TEST_F(documents_test, a_document_keeps_the_number_it_opened_with_and_no_other_document_gets_it) {
+    start();
+    new_document("<p>2</p>");
+    new_document("<p>3</p>");
+    documents->ebtab_TabClick(2);
+    documents->close_current_document(true);
+    new_document("<p>4</p>");
+    std::vector<std::int32_t> numbers;
+    for (const clscodewindow& document : documents->code_window_col()) numbers.push_back(document.number);
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 3, 4}));
+    EXPECT_EQ(documents->document_numbered(2), nullptr);
+    ASSERT_NE(documents->document_numbered(3), nullptr);
+    EXPECT_EQ(documents->document_numbered(3)->rtfText.text, "<p>3</p>");
+    EXPECT_EQ(documents->document_numbered(4), documents->shown_document());
+}
+
 TEST_F(documents_test, closing_the_last_tab_shows_its_left_neighbour_without_storing_the_closed_one) {
     start();
     new_document("<p>2</p>");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace dravik {
 namespace {
 
@@ -123,6 +125,69 @@ TEST(regexp, find_starts_at_offset) {
     EXPECT_EQ(m.offset, 3u);
     EXPECT_FALSE(re.find("<p><p>", 4, m));
     EXPECT_FALSE(re.find("<p>", 99, m));
+}
+
+struct line_end_case {
+    const char* name;
+    const char* pattern;
+    bool any_line_end;
+    std::string text;
+    std::vector<std::size_t> offsets;
+};
+
+std::ostream& operator<<(std::ostream& out, const line_end_case& c) { return out << c.name; }
+
+class regexp_line_ends : public ::testing::TestWithParam<line_end_case> {};
+
+TEST_P(regexp_line_ends, anchors_take_cr_lf_as_one_line_end_when_asked) {
+    const line_end_case& c = GetParam();
+    regexp re(c.pattern, true, false, true);
+    re.set_any_line_end(c.any_line_end);
+    std::vector<std::size_t> offsets;
+    re.scan(c.text, [&offsets](std::size_t offset, std::size_t) {
+        offsets.push_back(offset);
+        return true;
+    });
+    EXPECT_EQ(offsets, c.offsets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, regexp_line_ends,
+    ::testing::Values(line_end_case{"dollar_misses_cr_lf_by_default", "foo$", false, "x foo\r\nbar", {}},
+                      line_end_case{"dollar_before_cr_lf", "foo$", true, "x foo\r\nbar", {2}},
+                      line_end_case{"dollar_before_a_lone_cr", "foo$", true, "foo\rbar", {0}},
+                      line_end_case{"caret_after_cr_lf", "^bar", true, "x\r\nbar", {3}},
+                      line_end_case{"empty_line_ends_once_per_cr_lf", "$", true, "a\r\nb\r\n", {1, 4, 6}},
+                      line_end_case{"empty_pattern_never_between_cr_and_lf", "", true, "a\r\nb", {0, 1, 3, 4}},
+                      line_end_case{"empty_pattern_everywhere_by_default", "", false, "a\r\nb", {0, 1, 2, 3, 4}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(regexp, scan_stops_when_told_and_keeps_nothing) {
+    regexp re("o", true);
+    std::vector<std::pair<std::size_t, std::size_t>> seen;
+    re.scan("foo boo", [&seen](std::size_t offset, std::size_t length) {
+        seen.emplace_back(offset, length);
+        return seen.size() < 3;
+    });
+    EXPECT_EQ(seen, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 1}, {2, 1}, {5, 1}}));
+    seen.clear();
+    regexp first("o");
+    first.scan("foo", [&seen](std::size_t offset, std::size_t length) {
+        seen.emplace_back(offset, length);
+        return true;
+    });
+    EXPECT_EQ(seen.size(), 1u) << "without global only the first match";
+}
+
+TEST(regexp, empty_matches_over_a_large_text_take_linear_time) {
+    // Each empty match is followed by a search that may not be empty at the same place; were it
+    // anchored, the JIT would not run it and the interpreter would re-check the rest of the text.
+    std::string text(400000, 'a');
+    std::size_t matches = 0;
+    const auto started = std::chrono::steady_clock::now();
+    regexp("x*", true).scan(text, [&matches](std::size_t, std::size_t) { return ++matches > 0; });
+    EXPECT_EQ(matches, text.size() + 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 TEST(regexp, jit_serves_this_machine) {

@@ -49,6 +49,7 @@
 #include "templates/ui/template_commands.h"
 #include "templates/ui/template_region_commands.h"
 #include "shared/ui/widget_update_lock.h"
+#include "tools/ui/find_tools.h"
 
 namespace dravik {
 
@@ -98,9 +99,11 @@ void main_window::build_controls() {
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     wire_code_editing();
     wire_code_completion(menuicons());
+    find_tools_ = std::make_unique<find_tools>(find_tool_services{
+        this, document_area_->documents(), prompts_, look, [this] { document_area_->bring_editor_forward(); }});
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_, look,
-                           [this] { document_area_->editor().setFocus(); }, [] { return nullptr; }},
+                           [this] { document_area_->editor().setFocus(); }, [this] { return find_tools_->dialog(); }},
         commands_);
     register_tag_navigation_commands(commands_, document_area_->editor(), *tags_);
     // The second Redo key every Linux editor knows; the menu item shows Ctrl+Y.

@@ -39,6 +39,7 @@ class document_area;
 class edit_menu_commands;
 class editbox_handling;
 class file_commands;
+class find_tools;
 class ftp_client_commands;
 class link_validator_commands;
 class document_weight_command;
@@ -67,6 +68,7 @@ public:
     editbox_handling& code_editing() { return *editing_; }
     code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
+    find_tools& find_and_replace() { return *find_tools_; }
     ftp_client_commands& ftp_commands() { return *ftp_commands_; }
     template_commands& template_menu() { return *template_commands_; }
     // The one lock on the main window's redrawing.
@@ -129,6 +131,7 @@ private:
     QMenuBar* live_area_bar_;
     std::unique_ptr<menu_bar_views> menu_views_;
     document_area* document_area_ = nullptr;
+    std::unique_ptr<find_tools> find_tools_;
     std::unique_ptr<edit_menu_commands> edit_commands_;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;

@@ -54,15 +54,18 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
     register_document_commands(commands, *documents_);
     register_undo_commands(commands, *documents_);
     go_to_line_hooks go_to_line;
-    go_to_line.show_editor = [this] {
-        window()->show();
-        window()->activateWindow();
-        editor_->show();
-        editor_->raise();
-        editor_->setFocus();
-    };
+    go_to_line.show_editor = [this] { bring_editor_forward(); };
     go_to_line.drawnumbers = [this] { gutter_->drawnumbers(); };
     register_go_to_line_command(commands, *editor_, prompts, std::move(go_to_line));
+}
+
+void document_area::bring_editor_forward() {
+    window()->show();
+    window()->raise();
+    window()->activateWindow();
+    editor_->show();
+    editor_->raise();
+    editor_->setFocus();
 }
 
 // The widgets go first: their last events must not reach documents already gone.

@@ -32,6 +32,8 @@ public:
     document_tab_bar& tabs() const { return *tabs_; }
     line_number_gutter& gutter() const { return *gutter_; }
     open_documents& documents() const { return *documents_; }
+    // Brings the main window to the front with the editor shown and focused.
+    void bring_editor_forward();
 
 private:
     code_editor* editor_;

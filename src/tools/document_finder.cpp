@@ -1,0 +1,67 @@
+#include "tools/document_finder.h"
+
+#include <vector>
+
+#include "tools/listed_replacement.h"
+
+namespace dravik {
+
+namespace {
+
+searched_document as_searched(const clscodewindow& record, std::string_view text) {
+    return {record.number, record.FILENAME, text};
+}
+
+}  // namespace
+
+searched_document document_finder::shown_document() {
+    return as_searched(*documents_.shown_document(), documents_.text_editor().text());
+}
+
+void document_finder::find(const find_request& request, std::string_view direction, bool all_documents) {
+    const std::optional<find_direction> named = find_direction_named(direction);
+    if (!named || !documents_.shown_document()) return;
+    if (*named != find_direction::all) {
+        tell(find_from_caret(shown_document(), request, *named, documents_.text_editor().selection().start));
+    } else if (all_documents) {
+        // Each document is read where it lives: the shown one in the editor, the others in their records.
+        const clscodewindow* shown = documents_.shown_document();
+        std::vector<searched_document> every;
+        for (const clscodewindow& record : documents_.code_window_col())
+            every.push_back(&record == shown ? shown_document() : as_searched(record, record.rtfText.text));
+        tell(find_in_documents(every, request, request.options.whole_word));
+    } else {
+        const searched_document shown[] = {shown_document()};
+        tell(find_in_documents(shown, request, false));
+    }
+}
+
+void document_finder::tell(find_outcome outcome) {
+    switch (outcome.what) {
+        case find_outcome::kind::not_found: prompts_.show(no_match_message, message_icon::warning); break;
+        case find_outcome::kind::bad_pattern:
+            prompts_.show("The regular expression cannot be used: " + outcome.error, message_icon::warning);
+            break;
+        case find_outcome::kind::jump: go_to(outcome.place); break;
+        case find_outcome::kind::listed: {
+            const bool cut_short = outcome.results.cut_short;
+            hooks_.show_results(std::move(outcome.results));
+            if (cut_short)
+                prompts_.show("The search stopped after " + std::to_string(result_line_limit) +
+                                  " matches; the rest are not listed.",
+                              message_icon::information);
+            break;
+        }
+    }
+}
+
+bool document_finder::go_to(match_place place) {
+    const clscodewindow* document = listed_document(documents_, prompts_, place.document);
+    if (!document) return false;
+    if (document != documents_.shown_document()) documents_.ebtab_TabClick(document->tab_index);
+    hooks_.bring_editor_forward();
+    documents_.text_editor().set_selection({place.position, 0});
+    return true;
+}
+
+}  // namespace dravik

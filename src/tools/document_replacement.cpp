@@ -1,0 +1,119 @@
+#include "tools/document_replacement.h"
+
+#include <algorithm>
+
+#include "editor/undo_commands.h"
+#include "editor/undo_stacks.h"
+
+namespace dravik {
+
+rich_text replaced_run(std::string_view text, std::span<const style_number> styles, std::size_t start,
+                       std::span<const text_range> spans, std::string_view replacement) {
+    rich_text run;
+    std::size_t replaced = 0;
+    for (const text_range& span : spans) replaced += span.length;
+    const std::size_t size = text.size() - replaced + spans.size() * replacement.size();
+    run.text.reserve(size);
+    run.styles.reserve(size);
+    std::size_t kept = 0;  // offset in the run of the first byte not yet copied
+    for (const text_range& span : spans) {
+        const std::size_t at = span.start - start;
+        run.text.append(text.substr(kept, at - kept));
+        run.styles.insert(run.styles.end(), styles.begin() + static_cast<std::ptrdiff_t>(kept),
+                          styles.begin() + static_cast<std::ptrdiff_t>(at));
+        const std::size_t source = span.length > 0 || at == 0 ? at : at - 1;
+        const style_number style = source < styles.size() ? styles[source] : text_styles::plain;
+        run.text.append(replacement);
+        run.styles.insert(run.styles.end(), replacement.size(), style);
+        kept = at + span.length;
+    }
+    run.text.append(text.substr(kept));
+    run.styles.insert(run.styles.end(), styles.begin() + static_cast<std::ptrdiff_t>(kept), styles.end());
+    return run;
+}
+
+replacement_shifts::replacement_shifts(std::span<const text_range> spans, std::size_t replacement_length)
+    : spans_(spans), length_(replacement_length), shifts_(spans.size() + 1, 0) {
+    for (std::size_t n = 0; n < spans.size(); ++n)
+        shifts_[n + 1] = shifts_[n] + static_cast<std::ptrdiff_t>(length_) - static_cast<std::ptrdiff_t>(spans[n].length);
+}
+
+std::size_t replacement_shifts::after(std::size_t position) const {
+    const auto n = static_cast<std::size_t>(
+        std::partition_point(spans_.begin(), spans_.end(),
+                             [position](const text_range& span) { return span.start < position; }) -
+        spans_.begin());
+    if (n > 0 && position < spans_[n - 1].end())
+        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(spans_[n - 1].start) + shifts_[n - 1]) + length_;
+    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(position) + shifts_[n]);
+}
+
+namespace {
+
+std::vector<text_range> cut_to(std::span<const text_range> spans, std::size_t size) {
+    std::vector<text_range> cut;
+    cut.reserve(spans.size());
+    for (text_range span : spans) {
+        span.start = std::min(span.start, size);
+        span.length = std::min(span.length, size - span.start);
+        cut.push_back(span);
+    }
+    return cut;
+}
+
+// The shown document: the run is replaced in the editor, whose caret and top line stay put.
+void replace_shown(editor& shown, text_range run, std::span<const text_range> spans, std::string_view replacement,
+                   rich_text& replaced, std::string& removed) {
+    const std::vector<style_number> styles = shown.styles_in(run);
+    removed.assign(shown.text().substr(run.start, run.length));
+    replaced = replaced_run(removed, styles, run.start, spans, replacement);
+    const text_range selection = shown.selection();
+    const std::size_t top = shown.first_visible_line();
+    shown.set_selection(run);
+    shown.replace_selection(replaced);
+    const replacement_shifts moved(spans, replacement.size());
+    const std::size_t from = moved.after(selection.start);
+    const std::size_t to = moved.after(selection.end());
+    shown.set_selection({from, to - from});
+    shown.set_first_visible_line(top);
+}
+
+// A document kept in its record: its text and styles change together.
+void replace_kept(rich_text& kept, text_range run, std::span<const text_range> spans, std::string_view replacement,
+                  rich_text& replaced, std::string& removed) {
+    kept.styles.resize(kept.text.size(), text_styles::plain);
+    removed.assign(kept.text, run.start, run.length);
+    const auto first = kept.styles.begin() + static_cast<std::ptrdiff_t>(run.start);
+    replaced = replaced_run(removed, {first, run.length}, run.start, spans, replacement);
+    kept.text.replace(run.start, run.length, replaced.text);
+    kept.styles.erase(first, first + static_cast<std::ptrdiff_t>(run.length));
+    kept.styles.insert(kept.styles.begin() + static_cast<std::ptrdiff_t>(run.start), replaced.styles.begin(),
+                       replaced.styles.end());
+}
+
+}  // namespace
+
+void replace_in_document(open_documents& documents, clscodewindow& document, std::span<const text_range> spans,
+                         std::string_view replacement) {
+    if (spans.empty()) return;
+    const bool is_shown = &document == documents.shown_document();
+    editor& shown = documents.text_editor();
+    const std::vector<text_range> cut = cut_to(spans, is_shown ? shown.length() : document.rtfText.text.size());
+    const text_range run{cut.front().start, cut.back().end() - cut.front().start};
+    rich_text replaced;
+    std::string removed;
+    if (is_shown)
+        replace_shown(shown, run, cut, replacement, replaced, removed);
+    else
+        replace_kept(document.rtfText, run, cut, replacement, replaced, removed);
+    document.modified_without_save = true;
+    // The texts of a Replace All run to megabytes: they move into the record, never copied.
+    clsundo step{std::move(replaced.text), std::move(removed), static_cast<std::int32_t>(run.start),
+                 replace_step_caption};
+    if (is_shown)
+        push_undo_record(documents, std::move(step));
+    else
+        push_undo_record(document, std::move(step));
+}
+
+}  // namespace dravik

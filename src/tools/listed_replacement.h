@@ -1,0 +1,44 @@
+// Replacing the matches a search listed, one line or all of them, in the documents they came
+// from: a match whose text has changed since the search is replaced only when the user agrees,
+// and the later lines of a document follow the change of its length.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "editor/open_documents.h"
+#include "platform/prompts.h"
+#include "tools/search_results.h"
+
+namespace dravik {
+
+inline constexpr const char* no_line_selected_message = "Please select a line from the search results !";
+inline constexpr const char* changed_line_question =
+    "Line propably has changed  ! Are you sure you want to continue and replace ?";
+inline constexpr const char* closed_document_message =
+    "The document of this line has been closed; the line is taken off the list.";
+
+// The open document a listed document names, or null, after telling the user, once it has closed.
+clscodewindow* listed_document(open_documents& documents, prompts& prompts, std::int32_t number);
+
+enum class line_replacement {
+    replaced,          // the line's match is replaced; the line is still listed
+    declined,          // the text had changed and the user said No: nothing changed
+    document_closed,   // the user was told; the line should go
+};
+
+// Replace of one listed line by `replacement`.
+line_replacement replace_listed_line(open_documents& documents, prompts& prompts, search_results& results,
+                                     std::size_t document_index, std::size_t line_index,
+                                     std::string_view replacement);
+
+// Replace All: every listed line in order, one undo step per document; No at a changed line
+// skips that line. No line is taken off the list, but the lines of documents that have closed
+// should go: their documents' indexes are answered.
+std::vector<std::size_t> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
+                                            std::string_view replacement);
+
+}  // namespace dravik

@@ -1,0 +1,131 @@
+#include "tools/ui/frm_find_result.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "tools/listed_replacement.h"
+
+namespace dravik {
+
+namespace {
+
+QPushButton* button(const char* caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+}  // namespace
+
+frm_find_result::frm_find_result(open_documents& documents, document_finder& finder, prompts& prompts,
+                                 const dialog_look& look, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      documents_(documents),
+      finder_(finder),
+      prompts_(prompts),
+      model_(this) {
+    setObjectName(QStringLiteral("frm_find_result"));
+    setWindowTitle(QStringLiteral("Search Results"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    tv_res_ = new QTreeView(this);
+    tv_res_->setObjectName(QStringLiteral("tv_res"));
+    tv_res_->setHeaderHidden(true);
+    tv_res_->setUniformRowHeights(true);
+    tv_res_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tv_res_->setModel(&model_);
+
+    auto* label = new QLabel(QStringLiteral("Replace With:"), this);
+    label->setObjectName(QStringLiteral("lbl_replace"));
+    txt_replace_ = new QPlainTextEdit(this);
+    txt_replace_->setObjectName(QStringLiteral("txt_replace"));
+    txt_replace_->setTabChangesFocus(true);
+    txt_replace_->setFixedHeight(txt_replace_->fontMetrics().lineSpacing() * 3 + 12);
+    QPushButton* replace = button("Replace", "cmd_replace", this);
+    QPushButton* replace_all = button("Replace All", "cmd_replace_all", this);
+    QPushButton* close = button("Close", "cmd_close", this);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(replace);
+    buttons->addWidget(replace_all);
+    buttons->addWidget(close);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(tv_res_, 0, 0, 1, 2);
+    grid->addWidget(label, 1, 0);
+    grid->addWidget(txt_replace_, 2, 0);
+    grid->addLayout(buttons, 1, 1, 2, 1, Qt::AlignBottom);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+    setFixedSize(640, 480);
+
+    customize_form(*this, look);
+
+    connect(tv_res_, &QTreeView::clicked, this, &frm_find_result::tv_res_NodeClick);
+    connect(replace, &QPushButton::clicked, this, &frm_find_result::cmd_replace_Click);
+    connect(replace_all, &QPushButton::clicked, this, &frm_find_result::cmd_replace_all_Click);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frm_find_result::show_results(search_results results) {
+    model_.set_results(std::move(results));
+    expand_all();
+}
+
+// The root and the documents: lines hold nothing to expand.
+void frm_find_result::expand_all() {
+    const QModelIndex root = model_.root_index();
+    tv_res_->expand(root);
+    for (int document = 0; document < model_.rowCount(root); ++document)
+        tv_res_->expand(model_.document_index(static_cast<std::size_t>(document)));
+}
+
+std::string frm_find_result::replacement() const {
+    // The box holds its lines with LF; the documents hold them with CR LF.
+    std::string text = txt_replace_->toPlainText().toUtf8().toStdString();
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
+    return text;
+}
+
+void frm_find_result::tv_res_NodeClick(const QModelIndex& node) {
+    if (model_.kind_of(node) != search_results_model::node_kind::line) return;
+    const std::size_t document = model_.document_of(node);
+    const std::size_t line = model_.line_of(node);
+    const result_document& listed = model_.results().documents[document];
+    if (!finder_.go_to({listed.document, listed.lines[line].position})) {
+        model_.remove_line(document, line);
+        return;
+    }
+    // The main window came to the front; this window stays over it, as an owned tool window does.
+    raise();
+}
+
+void frm_find_result::cmd_replace_Click() {
+    const QModelIndex selected = tv_res_->selectionModel()->hasSelection() ? tv_res_->currentIndex() : QModelIndex();
+    if (model_.kind_of(selected) != search_results_model::node_kind::line) {
+        prompts_.message_box(no_line_selected_message, message_buttons::ok, message_icon::none);
+        return;
+    }
+    const std::size_t document = model_.document_of(selected);
+    const std::size_t line = model_.line_of(selected);
+    switch (replace_listed_line(documents_, prompts_, model_.results(), document, line, replacement())) {
+        case line_replacement::replaced:
+            model_.remove_line(document, line);
+            model_.lines_moved();
+            break;
+        case line_replacement::document_closed: model_.remove_line(document, line); break;
+        case line_replacement::declined: break;
+    }
+}
+
+void frm_find_result::cmd_replace_all_Click() {
+    for (const std::size_t closed : replace_all_listed(documents_, prompts_, model_.results(), replacement()))
+        model_.remove_lines_of(closed);
+    model_.lines_moved();
+}
+
+}  // namespace dravik

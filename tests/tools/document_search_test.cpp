@@ -1,0 +1,206 @@
+#include "tools/document_search.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/named_case.h"
+
+namespace dravik {
+namespace {
+
+using kind = find_outcome::kind;
+
+struct listed {
+    std::int32_t document;
+    std::size_t position;
+    std::string matched;
+    std::string line;
+    bool operator==(const listed&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const listed& l) {
+    return out << "{" << l.document << ", " << l.position << ", \"" << l.matched << "\", \"" << l.line << "\"}";
+}
+
+std::vector<listed> flatten(const search_results& results) {
+    std::vector<listed> lines;
+    for (const result_document& document : results.documents)
+        for (const result_line& line : document.lines)
+            lines.push_back({document.document, line.position, line.matched, line.text()});
+    return lines;
+}
+
+struct document_text {
+    std::int32_t number;
+    std::string filename;
+    std::string text;
+};
+
+// The two documents most cases search: an untitled one and a saved one.
+const std::vector<document_text> two_documents = {{1, "Untitiled-1.html", "foo bar\r\nxfoo foo"},
+                                                  {2, "/site/b.html", "FOO"}};
+
+struct search_case {
+    std::string name;
+    std::vector<document_text> documents;
+    find_request request;
+    // Unset: every document, whole words as the request says. Set: the first document from the
+    // caret in that direction.
+    std::optional<std::pair<find_direction, std::size_t>> from_caret;
+    kind what;
+    std::vector<listed> lines;  // with listed
+    match_place place;          // with jump
+};
+
+class document_search_test : public ::testing::TestWithParam<search_case> {};
+
+TEST_P(document_search_test, lists_or_jumps_as_the_request_asks) {
+    const search_case& c = GetParam();
+    std::vector<searched_document> documents;
+    for (const document_text& d : c.documents) documents.push_back({d.number, d.filename, d.text});
+    const find_outcome outcome =
+        c.from_caret ? find_from_caret(documents.front(), c.request, c.from_caret->first, c.from_caret->second)
+                     : find_in_documents(documents, c.request, c.request.options.whole_word);
+    ASSERT_EQ(outcome.what, c.what) << outcome.error;
+    EXPECT_EQ(flatten(outcome.results), c.lines);
+    if (c.what == kind::jump) {
+        EXPECT_EQ(outcome.place, c.place);
+    }
+}
+
+find_request query(std::string text, query_options options = {}, bool first = false) {
+    return {std::move(text), options, first};
+}
+constexpr query_options matching_case{true, false, false};
+constexpr query_options whole_words{false, true, false};
+constexpr query_options expression{false, false, true};
+constexpr auto up = find_direction::up;
+constexpr auto down = find_direction::down;
+
+INSTANTIATE_TEST_SUITE_P(
+    table, document_search_test,
+    ::testing::Values(
+        search_case{"all_documents_in_any_case",
+                    two_documents,
+                    query("foo"),
+                    {},
+                    kind::listed,
+                    {{1, 0, "foo", "foo bar"}, {1, 10, "foo", "xfoo foo"}, {1, 14, "foo", "xfoo foo"}, {2, 0, "FOO", "FOO"}}},
+        search_case{"all_documents_matching_case",
+                    two_documents,
+                    query("foo", matching_case),
+                    {},
+                    kind::listed,
+                    {{1, 0, "foo", "foo bar"}, {1, 10, "foo", "xfoo foo"}, {1, 14, "foo", "xfoo foo"}}},
+        search_case{"first_match_of_the_first_document_that_has_one",
+                    {{4, "a.html", "nothing"}, {7, "b.html", "so foo"}, {9, "c.html", "foo"}},
+                    query("foo", {}, true),
+                    {},
+                    kind::jump,
+                    {},
+                    {7, 3}},
+        search_case{"nothing_found", two_documents, query("zzz"), {}, kind::not_found},
+        search_case{"literal_query_finds_only_its_text",
+                    {{1, "a", "axb( a.b("}},
+                    query("a.b("),
+                    {},
+                    kind::listed,
+                    {{1, 5, "a.b(", "axb( a.b("}}},
+        search_case{"broken_expression", two_documents, query("a.b(", expression), {}, kind::bad_pattern},
+        search_case{"dollar_at_a_line_end", {{1, "a", "x foo\r\nbar"}}, query("foo$", expression), {}, kind::listed,
+                    {{1, 2, "foo", "x foo"}}},
+        search_case{"whole_word_lists_the_word_itself",
+                    {{1, "a", "a foo b"}},
+                    query("foo", whole_words),
+                    {},
+                    kind::listed,
+                    {{1, 2, "foo", "a foo b"}}},
+        search_case{"whole_word_neighbours_only_the_first",
+                    {{1, "a", "x foo foo y"}},
+                    query("foo", whole_words),
+                    {},
+                    kind::listed,
+                    {{1, 2, "foo", "x foo foo y"}}},
+        search_case{"whole_word_not_at_the_start_of_a_document", {{1, "a", "foo b"}}, query("foo", whole_words), {},
+                    kind::not_found},
+        search_case{"whole_word_at_a_line_start_listed_with_its_line",
+                    {{1, "a", "a\r\nfoo\r\nb"}},
+                    query("foo", whole_words),
+                    {},
+                    kind::listed,
+                    {{1, 3, "foo", "foo"}}},
+        search_case{"down_skips_a_match_at_the_caret", {{1, "a", "x foo foo foo"}}, query("foo", {}, true),
+                    std::pair{down, std::size_t{2}}, kind::jump, {}, {1, 6}},
+        search_case{"down_from_the_last_match_finds_nothing", {{1, "a", "x foo foo foo"}}, query("foo", {}, true),
+                    std::pair{down, std::size_t{10}}, kind::not_found},
+        search_case{"up_jumps_to_the_first_match_of_the_document", {{1, "a", "x foo foo foo"}},
+                    query("foo", {}, true), std::pair{up, std::size_t{11}}, kind::jump, {}, {1, 2}},
+        search_case{"up_lists_every_match_before_the_caret_in_order",
+                    {{1, "a", "x foo foo foo"}},
+                    query("foo"),
+                    std::pair{up, std::size_t{8}},
+                    kind::listed,
+                    {{1, 2, "foo", "x foo foo foo"}, {1, 6, "foo", "x foo foo foo"}}},
+        search_case{"down_lists_every_match_after_the_caret",
+                    {{1, "a", "x foo foo foo"}},
+                    query("foo"),
+                    std::pair{down, std::size_t{6}},
+                    kind::listed,
+                    {{1, 10, "foo", "x foo foo foo"}}},
+        search_case{"up_from_the_first_match_finds_nothing", {{1, "a", "x foo foo foo"}}, query("foo"),
+                    std::pair{up, std::size_t{2}}, kind::not_found},
+        search_case{"whole_word_from_the_caret_lists_the_word",
+                    {{1, "a", "a foo b"}},
+                    query("foo", whole_words),
+                    std::pair{down, std::size_t{0}},
+                    kind::listed,
+                    {{1, 2, "foo", "a foo b"}}},
+        search_case{"whole_word_qualifies_by_the_word_not_its_frame", {{1, "a", "a foo b"}},
+                    query("foo", whole_words, true), std::pair{down, std::size_t{1}}, kind::jump, {}, {1, 2}},
+        search_case{"broken_expression_from_the_caret", {{1, "a", "x"}}, query("(", expression),
+                    std::pair{down, std::size_t{0}}, kind::bad_pattern}),
+    testing::case_name{});
+
+TEST(document_search, find_next_walks_forward_through_the_matches_and_then_finds_none) {
+    const std::string text = "x foo foo foo";
+    const searched_document shown{1, "a", text};
+    std::size_t caret = 0;
+    std::vector<std::size_t> visited;
+    for (;;) {
+        const find_outcome outcome = find_from_caret(shown, query("foo", {}, true), down, caret);
+        if (outcome.what != kind::jump) {
+            EXPECT_EQ(outcome.what, kind::not_found);
+            break;
+        }
+        caret = outcome.place.position;
+        visited.push_back(caret);
+    }
+    EXPECT_EQ(visited, (std::vector<std::size_t>{2, 6, 10}));
+}
+
+TEST(document_search, an_empty_query_is_stopped_at_the_line_limit) {
+    std::string text;
+    while (text.size() < result_line_limit * 2) text += "ab\r\n";
+    const searched_document documents[] = {{1, "a", text}, {2, "b", "more"}};
+    const find_outcome outcome = find_in_documents(documents, query(""), false);
+    ASSERT_EQ(outcome.what, kind::listed);
+    EXPECT_TRUE(outcome.results.cut_short);
+    EXPECT_EQ(outcome.results.line_count, result_line_limit);
+    ASSERT_EQ(outcome.results.documents.size(), 1u) << "the search ends at the limit";
+    const std::vector<result_line>& lines = outcome.results.documents[0].lines;
+    EXPECT_EQ(lines[3].position, 4u) << "no empty match between CR and LF";
+    EXPECT_EQ(lines[3].text(), "ab");
+}
+
+TEST(document_search, directions_are_named_exactly) {
+    EXPECT_EQ(find_direction_named("All"), find_direction::all);
+    EXPECT_EQ(find_direction_named("Up"), find_direction::up);
+    EXPECT_EQ(find_direction_named("Down"), find_direction::down);
+    for (const char* other : {"down", "DOWN", "All ", "", "Sideways"}) EXPECT_EQ(find_direction_named(other), std::nullopt) << other;
+}
+
+}  // namespace
+}  // namespace dravik

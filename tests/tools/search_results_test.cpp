@@ -1,0 +1,79 @@
+#include "tools/search_results.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/named_case.h"
+
+namespace dravik {
+namespace {
+
+struct line_case {
+    std::string name;
+    std::string text;
+    std::size_t position;
+    std::string line;
+};
+
+class match_lines_test : public ::testing::TestWithParam<line_case> {};
+
+TEST_P(match_lines_test, takes_the_line_between_the_carriage_returns_around_the_position) {
+    const line_case& c = GetParam();
+    match_lines lines(c.text);
+    EXPECT_EQ(*lines.line_at(c.position), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, match_lines_test,
+    ::testing::Values(line_case{"first_line_from_the_start", "foo bar\r\nxfoo foo", 0, "foo bar"},
+                      line_case{"second_line", "foo bar\r\nxfoo foo", 10, "xfoo foo"},
+                      line_case{"last_line_to_the_end", "foo bar\r\nxfoo foo", 14, "xfoo foo"},
+                      line_case{"on_the_cr_the_line_before", "ab\r\ncd", 2, "ab"},
+                      line_case{"on_the_lf_the_line_after", "ab\r\ncd", 3, "cd"},
+                      line_case{"lone_line_feeds_removed", "a\nb\r\nc", 0, "ab"},
+                      line_case{"empty_line", "ab\r\n\r\ncd", 4, ""},
+                      line_case{"at_the_very_end", "ab\r\ncd", 6, "cd"},
+                      line_case{"empty_text", "", 0, ""}),
+    testing::case_name{});
+
+TEST(match_lines, matches_in_one_line_share_it_and_a_later_line_is_its_own) {
+    const std::string text = "one two\r\nthree";
+    match_lines lines(text);
+    const auto first = lines.line_at(0);
+    const auto same = lines.line_at(4);
+    const auto at_cr = lines.line_at(7);
+    const auto next = lines.line_at(9);
+    EXPECT_EQ(first.get(), same.get());
+    EXPECT_EQ(first.get(), at_cr.get());
+    EXPECT_EQ(*next, "three");
+    EXPECT_NE(first.get(), next.get());
+}
+
+TEST(search_results, names_nodes_by_document_number_and_position) {
+    const result_line line{14, "foo", std::make_shared<const std::string>("xfoo foo")};
+    EXPECT_EQ(document_node_key(1), "par_1");
+    EXPECT_EQ(line_node_key(1, line), "chl_1_14");
+    EXPECT_EQ(line_node_tag(line), "14|foo");
+    EXPECT_EQ(line_node_tag({3, "", std::make_shared<const std::string>("")}), "3|");
+}
+
+TEST(search_results, groups_lines_under_their_document_in_the_order_added) {
+    search_results results;
+    const auto line = [](std::size_t at) { return result_line{at, "x", std::make_shared<const std::string>("x")}; };
+    results.add(1, "a.html", line(0));
+    results.add(1, "a.html", line(5));
+    results.add(3, "c.html", line(2));
+    ASSERT_EQ(results.documents.size(), 2u);
+    EXPECT_EQ(results.documents[0].lines.size(), 2u);
+    EXPECT_EQ(results.documents[1].document, 3);
+    EXPECT_EQ(results.documents[1].filename, "c.html");
+    EXPECT_EQ(results.line_count, 3u);
+    results.remove_line(0, 0);
+    EXPECT_EQ(results.documents[0].lines.front().position, 5u);
+    EXPECT_EQ(results.line_count, 2u);
+}
+
+}  // namespace
+}  // namespace dravik
