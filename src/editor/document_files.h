@@ -61,8 +61,8 @@ public:
 
 private:
     bool open_path(const std::string& path);
-    // Writes `bytes` to `path`; false after telling the user why not.
-    bool write_document_file(const std::string& path, std::string_view bytes);
+    // Writes `text` to `path` in `encoding`; false after telling the user why not.
+    bool write_document_file(const std::string& path, std::string_view text, const page_encoding& encoding);
     // Before replacing a file other than the document's own: true when the user agrees.
     bool may_replace(const std::string& chosen, const std::string& own);
     void show_open_error(const std::string& path, const std::string& description);
