@@ -85,17 +85,20 @@ bool document_files::open_path(const std::string& path) {
         show_open_error(path, too_many_documents);
         return false;
     }
-    const std::string text = with_opened_line_ends(read.text);
-    read.text = std::string();  // a large page is not held three times over
+    std::string text = with_opened_line_ends(read.text);
+    // A large page is held once beside the editor's own copy, and not at all while it is coloured.
+    read.text = std::string();
     clscodewindow record;
     record.FILENAME = path;
     record.encoding = read.encoding;
     record.pagetitle = get_title_from_html(text);
     const std::string title = record.pagetitle;
     documents_.add_document(text, std::move(record));
+    const std::size_t length = text.size();
+    text = std::string();
     documents_.set_doc_file_path(documents_.current_doc_slot(), path);
     documents_.set_doc_has_file(documents_.current_doc_slot(), true);
-    documents_.hooks().set_color_syntax_range(0, text.size());
+    documents_.hooks().set_color_syntax_range(0, length);
     documents_.hooks().show_page_title(title);
     return true;
 }

@@ -43,12 +43,12 @@ void editor::replace_and_place(text_range range, std::string_view text, const st
         for (auto& listener : edit_listeners_) listener(edit);
     }
     replace_range(range, text);
-    if (styles.size() == text.size()) {
+    // The new text is plain already: only the styles given are set, so a whole page put in
+    // plain costs no second copy of its size.
+    if (styles.size() <= text.size()) {
         set_styles(range.start, styles);
-    } else {  // rich text whose styles do not cover its bytes: the bytes without one stay plain
-        std::vector<style_number> fitted = styles;
-        fitted.resize(text.size(), text_styles::plain);
-        set_styles(range.start, fitted);
+    } else {
+        set_styles(range.start, {styles.begin(), styles.begin() + static_cast<std::ptrdiff_t>(text.size())});
     }
     forget_typing_style();
     select({caret, 0});
@@ -72,9 +72,7 @@ void editor::replace_selection(const rich_text& replacement) {
     replace_selection_with(replacement.text, replacement.styles);
 }
 
-void editor::set_text(std::string_view text) {
-    set_rich_text({std::string(text), std::vector<style_number>(text.size(), text_styles::plain)});
-}
+void editor::set_text(std::string_view text) { replace_and_place({0, length()}, text, {}, 0); }
 
 void editor::set_rich_text(const rich_text& text) {
     replace_and_place({0, length()}, text.text, text.styles, 0);
