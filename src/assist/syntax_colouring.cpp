@@ -1,5 +1,7 @@
 #include "assist/syntax_colouring.h"
 
+#include "shared/tag_recognition.h"
+
 #include <algorithm>
 
 #include "assist/markup_styling.h"
@@ -40,7 +42,10 @@ int syntax_colouring::colorize_tag_at_caret(std::ptrdiff_t caret, int caret_tag_
     std::size_t lt = last_before(window.bytes, static_cast<std::size_t>(caret) - window.start, '<');
     if (lt == no_index) return -1;
     lt += window.start;
-    const int number = start_tag_number_at(mirror, dictionary_, caret);
+    // Read as the key handling reads `caret_tag_index`, so a tag typed at the end of the text
+    // is coloured as soon as its name is known.
+    completion_values untouched;
+    const int number = find_tag_number_at(mirror, dictionary_, untouched, caret);
     if (number == no_tag) return -1;
     if (caret_tag_index != no_tag) return number;
     apply_syntax_looks(editbox_, styles_);

@@ -64,7 +64,7 @@ std::optional<text_window> window_at(const editor_text_mirror& mirror, std::ptrd
 }  // namespace
 
 int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
-                       completion_values& completion, std::ptrdiff_t offset) {
+                       completion_values& completion, std::ptrdiff_t offset, name_at_text_end at_end) {
     auto fault = [&completion] {
         completion.completion_tag_number = no_tag;
         completion.completion_context_position = -1;
@@ -76,7 +76,7 @@ int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& d
     std::size_t lt = open_tag_start(text, static_cast<std::size_t>(offset));
     if (lt == none) return no_tag;
     std::size_t name_end = first_from(text, lt + 1, ends_tag_name);
-    if (name_end == text.size()) return fault();
+    if (name_end == text.size() && at_end == name_at_text_end::no_tag) return fault();
     return dictionary.findtag(text.substr(lt + 1, name_end - lt - 1));
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "assist/script_members.h"
 #include "assist/syntax_colouring.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
@@ -30,6 +31,7 @@ class QMenuBar;
 namespace dravik {
 
 class code_completion;
+class member_completion;
 class code_snippets;
 class document_area;
 class edit_menu_commands;
@@ -75,8 +77,8 @@ public:
     // Shows the window maximised with the code editor focused: the last step of start-up.
     void show_after_start_up();
 
-    // The factor for the screen the window stands on.
-    double get_screen_scale_factor() const;
+    // The size the window has when it is not maximised.
+    static QSize design_window_size();
 
     // Reread the style and preference files, as after the options dialog saved them.
     void load_syntax_coloring();
@@ -127,6 +129,8 @@ private:
     attribute_classes attribute_classes_{program_folder_};
     hand_over_values hand_over_;
     std::unique_ptr<code_completion> completion_;
+    std::unique_ptr<script_member_sources> member_sources_;
+    std::unique_ptr<member_completion> members_;
     external_browser_table external_browser_paths_;
     main_surface* surface_ = nullptr;
     web_view* wbrowser_ = nullptr;
