@@ -52,11 +52,7 @@ void replace_near_start(benchmark::State& state, std::size_t bytes) {
     dravik::code_editor& editor = bench.editor();
     const std::size_t first = bench.character_at(0.05);
     const std::string replacement(replaced_length, 'r');
-    // A user's first edit there scrolls to it and joins the text there once; what is measured is
-    // each replacement after that.
-    editor.set_selection({first, 0});
-    editor.replace_selection("");
-    for (auto _ : state) {
+    const auto replace_all = [&] {
         for (int n = 0; n < replacements; ++n) {
             // Whole characters, so the text stays UTF-8.
             const std::size_t start = bench.character_start(first + static_cast<std::size_t>(n) * 2 * replaced_length);
@@ -64,7 +60,11 @@ void replace_near_start(benchmark::State& state, std::size_t bytes) {
             editor.set_selection({start, end - start});
             editor.replace_selection(replacement);
         }
-    }
+    };
+    // The first edit after a page is loaded scrolls to its place and lets the editor enlarge its
+    // buffers, once per page; what is measured is every command after that.
+    replace_all();
+    for (auto _ : state) replace_all();
     if (editor.bytes_in({bench.character_start(first), replaced_length}) != replacement)
         state.SkipWithError("nothing was replaced");
 }
