@@ -30,7 +30,7 @@ std::optional<page_read_result> fetch_web_page(const std::string& url, std::chro
     if (!scratch.isValid()) return std::nullopt;
     const std::string file = scratch.path().toStdString() + "/temp_open_from_internet.html";
     if (!download_url_to_file(url, file, time_limit).ok) return std::nullopt;
-    page_read_result read = read_page_file(file);
+    page_read_result read = read_opened_page(file);
     if (!read.ok) return std::nullopt;
     return read;
 }
@@ -38,6 +38,17 @@ std::optional<page_read_result> fetch_web_page(const std::string& url, std::chro
 constexpr const char* too_many_documents = "Too many documents are open.";
 
 }  // namespace
+
+page_read_result read_opened_page(const std::string& path) {
+    page_read_result read = read_page_file(path);
+    if (read.ok) read.text = with_opened_line_ends(read.text);
+    return read;
+}
+
+file_read_result read_document_file(const std::string& path) {
+    page_read_result read = read_opened_page(path);
+    return {read.ok, std::move(read.text), std::move(read.error)};
+}
 
 document_files::document_files(open_documents& documents, common_file_dialog& editdialog, prompts& asker,
                                std::string program_folder)
@@ -74,7 +85,7 @@ void document_files::mnuOpen_Click() {
 
 // Nothing changes until the file has been read whole.
 bool document_files::open_path(const std::string& path) {
-    page_read_result read = read_page_file(path);
+    page_read_result read = read_opened_page(path);
     if (!read.ok) {
         show_open_error(path, read.error);
         return false;
@@ -83,9 +94,8 @@ bool document_files::open_path(const std::string& path) {
         show_open_error(path, too_many_documents);
         return false;
     }
-    std::string text = with_opened_line_ends(read.text);
     // A large page is held once beside the editor's own copy, and not at all while it is coloured.
-    read.text = std::string();
+    std::string text = std::move(read.text);
     clscodewindow record;
     record.FILENAME = path;
     record.encoding = read.encoding;
@@ -242,7 +252,7 @@ bool document_files::open_from_internet(const std::string& url, std::chrono::mil
                              "Error");
         return false;
     }
-    const std::string text = with_opened_line_ends(page->text);
+    const std::string& text = page->text;
     clscodewindow record;
     record.FILENAME = documents_.take_untitled_name();
     record.encoding = page->encoding;

@@ -24,6 +24,11 @@
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
+#include "publish/ui/ftp_commands.h"
+#include "publish/ui/link_validator_commands.h"
+#include "shared/file_replace.h"
+#include "tools/ui/document_weight_command.h"
+#include "tools/ui/frm_areaweave_path.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -39,6 +44,11 @@
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
+#include "tools/ui/cleanup_commands.h"
+#include "tables/ui/table_commands.h"
+#include "templates/ui/template_commands.h"
+#include "templates/ui/template_region_commands.h"
+#include "shared/ui/widget_update_lock.h"
 
 namespace dravik {
 
@@ -51,7 +61,8 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
       tags_(make_builtin_tag_dictionary()),
       // The tag items insert into the document being edited, which the document editor supplies.
       dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
-      live_area_bar_(new QMenuBar(this)) {
+      live_area_bar_(new QMenuBar(this)),
+      redraw_lock_(make_widget_update_lock()) {
     build_controls();
     start_up();
 }
@@ -97,6 +108,43 @@ void main_window::build_controls() {
     connect(redo, &QShortcut::activated, this, [this] { run_command("mnuredo_click"); });
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
+    cleanup_commands_ = std::make_unique<cleanup_commands>(this, document_area_->documents(), *tags_,
+                                                           editing_->switches().suppress_editor_events,
+                                                           &document_area_->editor(), prompts_, look, commands_);
+    ftp_commands_ = std::make_unique<ftp_client_commands>(this, ftp_window_services{prompts_, look, program_folder_, {}},
+                                                          commands_);
+    register_table_commands(commands_, {this, document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
+                                        [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                                        {}});
+    template_commands_ = std::make_unique<template_commands>(
+        template_command_services{this, document_area_->documents(), prompts_, program_folder_, look}, commands_);
+    template_region_commands_ = std::make_unique<template_region_commands>(
+        template_region_services{this, document_area_->documents(), prompts_, hand_over_, editing_->switches(),
+                                 redraw_lock_, look},
+        commands_);
+    link_validator_ = std::make_unique<link_validator_commands>(
+        *this,
+        [this, look](link_check_settings& settings) {
+            return link_validator_services{document_area_->documents(), file_commands_->files(), *tags_, prompts_,
+                                           look(), program_folder_, settings, {}, [this] {
+                                               raise();
+                                               activateWindow();
+                                               document_area_->editor().setFocus();
+                                               editing_->show_caret_position();
+                                           }};
+        },
+        commands_);
+    page_weight_ = std::make_unique<document_weight_command>(
+        *this,
+        [this, look] {
+            return document_weight_services{document_area_->documents(), prompts_, look(),
+                                            [](const std::string& path, std::string_view text) {
+                                                const file_write_result written = write_file_replacing(path, text);
+                                                return written.ok ? std::string() : "the file could not be written: " + written.error;
+                                            }};
+        },
+        commands_);
+    register_image_map_launcher(commands_, *this, settings_, prompts_, look);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
