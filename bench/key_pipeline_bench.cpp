@@ -1,13 +1,13 @@
 // One typed character through the whole key pipeline of the main window's code editor (key-down,
 // key-press, the editor's typing, change, key-up, with the undo step, typing colour, gutter and
 // caret status wired as the program wires them), at 95 % of a large page, where a per-key cost
-// that grows with the caret's offset shows most. Reports the median and the worst of 1,000 keys,
+// that grows with the caret's offset shows most, and at 5 %, where one that grows with the text
+// after the caret does. Reports the median and the worst of 1,000 keys,
 // in wall time and in the thread's processor time (which a busy machine does not inflate).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include <time.h>
 
@@ -15,11 +15,8 @@
 #include <chrono>
 #include <vector>
 
-#include "app/ui/main_window.h"
-#include "editor/ui/document_area.h"
+#include "bench_window.h"
 #include "page_generator.h"
-#include "platform/scripted_prompts.h"
-#include "platform/ui/code_editor.h"
 
 namespace {
 
@@ -37,21 +34,12 @@ double thread_seconds() {
 
 double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
-void key_pipeline(benchmark::State& state, std::size_t bytes) {
-    QTemporaryDir settings_folder;
-    dravik::settings_store settings(settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString());
-    dravik::scripted_prompts prompts;
-    dravik::main_window window(std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings);
-    window.resize(1280, 900);
-    window.show();
-    dravik::document_area& area = window.documents_area();
+void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction) {
+    dravik::bench::bench_window bench;
     const std::string& page = cached_page(bytes);
-    area.documents().hooks().new_document_chooser = [&page] { return std::optional<std::string>(page); };
-    window.commands().run("mnunew_click");
-    dravik::code_editor& editbox = area.editor();
-    const std::string_view text = editbox.text();
-    std::size_t caret = text.size() * 95 / 100;
-    while (caret > 0 && (static_cast<unsigned char>(text[caret]) & 0xC0) == 0x80) --caret;  // a character's start
+    bench.new_document(page);
+    dravik::code_editor& editbox = bench.editor();
+    const std::size_t caret = bench.character_at(fraction);
     editbox.set_selection({caret, 0});
     QApplication::processEvents();
 
@@ -75,7 +63,7 @@ void key_pipeline(benchmark::State& state, std::size_t bytes) {
         std::sort(processor.begin(), processor.end());
         state.SetIterationTime(median(wall));
     }
-    if (editbox.length() != page.size() + keys_per_run || !prompts.asked().empty())
+    if (editbox.length() != page.size() + keys_per_run || !bench.prompts.asked().empty())
         state.SkipWithError("the keys did not all type");
     state.counters["median_ms"] = median(wall) * 1e3;
     state.counters["worst_ms"] = wall.back() * 1e3;
@@ -85,10 +73,17 @@ void key_pipeline(benchmark::State& state, std::size_t bytes) {
     state.counters["caret_offset"] = static_cast<double>(caret);
 }
 
-void BM_KeyPipeline_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb); }
+void BM_KeyPipeline_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb, 0.95); }
 BENCHMARK(BM_KeyPipeline_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_KeyPipeline_1MB(benchmark::State& state) { key_pipeline(state, one_mb); }
+void BM_KeyPipeline_1MB(benchmark::State& state) { key_pipeline(state, one_mb, 0.95); }
 BENCHMARK(BM_KeyPipeline_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPipeline_50MB(benchmark::State& state) { key_pipeline(state, 50 * one_mb, 0.95); }
+BENCHMARK(BM_KeyPipeline_50MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Near the start of the page, where the text after the caret is nearly all of it.
+void BM_KeyPipeline_Start_50MB(benchmark::State& state) { key_pipeline(state, 50 * one_mb, 0.05); }
+BENCHMARK(BM_KeyPipeline_Start_50MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -36,14 +36,16 @@ void syntax_colouring::colorize_visible() {
 }
 
 int syntax_colouring::colorize_tag_at_caret(std::ptrdiff_t caret, int caret_tag_index) {
-    const std::string_view text = editbox_.text();
-    if (caret <= 0 || static_cast<std::size_t>(caret) > text.size()) return -1;
-    const std::size_t lt = last_before(text, static_cast<std::size_t>(caret), '<');
+    if (caret <= 0 || static_cast<std::size_t>(caret) > editbox_.length()) return -1;
+    const editor_text_mirror mirror(editbox_);
+    const text_window window = mirror.tag_window(static_cast<std::size_t>(caret));
+    std::size_t lt = last_before(window.bytes, static_cast<std::size_t>(caret) - window.start, '<');
     if (lt == no_index) return -1;
+    lt += window.start;
     // Read as the key handling reads `caret_tag_index`, so a tag typed at the end of the text
     // is coloured as soon as its name is known.
     completion_values untouched;
-    const int number = find_tag_number_at(editor_text_mirror(editbox_), dictionary_, untouched, caret);
+    const int number = find_tag_number_at(mirror, dictionary_, untouched, caret);
     if (number == no_tag) return -1;
     if (caret_tag_index != no_tag) return number;
     apply_syntax_looks(editbox_, styles_);

@@ -9,6 +9,7 @@
 
 #include "editor/undo_record.h"
 #include "platform/editor.h"
+#include "shared/page_encoding.h"
 
 namespace dravik {
 
@@ -28,6 +29,7 @@ struct clscodewindow {
     std::string site_root;                // folder for site-root addresses
     std::string pagetitle;                // the page title read when the file was opened
     bool new_doc = false;                 // never saved to a file
+    page_encoding encoding;               // what the file is written in; the text is UTF-8 whatever it is
     std::string tempFilename;             // the preview copy, "" when there is none
     std::vector<std::int32_t> bookmarks;  // bookmarked line numbers
     std::vector<clsundo> UNDOSTACK;       // oldest first

@@ -10,7 +10,7 @@
 #include "editor/undo_commands.h"
 #include "editor/undo_stacks.h"
 #include "platform/url_download.h"
-#include "shared/file_replace.h"
+#include "shared/page_files.h"
 #include "shared/page_title.h"
 #include "shared/paths_and_urls.h"
 #include "shared/text_difference.h"
@@ -25,24 +25,29 @@ namespace {
 
 // Downloads into a scratch folder of its own that goes with everything in it, so no download,
 // failed or not, is ever left behind or taken for a later one.
-std::optional<std::string> fetch_web_page(const std::string& url, std::chrono::milliseconds time_limit) {
+std::optional<page_read_result> fetch_web_page(const std::string& url, std::chrono::milliseconds time_limit) {
     const QTemporaryDir scratch;
     if (!scratch.isValid()) return std::nullopt;
     const std::string file = scratch.path().toStdString() + "/temp_open_from_internet.html";
     if (!download_url_to_file(url, file, time_limit).ok) return std::nullopt;
-    file_read_result read = read_whole_file(file);
+    page_read_result read = read_opened_page(file);
     if (!read.ok) return std::nullopt;
-    return std::move(read.bytes);
+    return read;
 }
 
 constexpr const char* too_many_documents = "Too many documents are open.";
 
 }  // namespace
 
-file_read_result read_document_file(const std::string& path) {
-    file_read_result read = read_whole_file(path);
-    if (read.ok) read.bytes = with_opened_line_ends(read.bytes);
+page_read_result read_opened_page(const std::string& path) {
+    page_read_result read = read_page_file(path);
+    if (read.ok) read.text = with_opened_line_ends(read.text);
     return read;
+}
+
+file_read_result read_document_file(const std::string& path) {
+    page_read_result read = read_opened_page(path);
+    return {read.ok, std::move(read.text), std::move(read.error)};
 }
 
 document_files::document_files(open_documents& documents, common_file_dialog& editdialog, prompts& asker,
@@ -80,7 +85,7 @@ void document_files::mnuOpen_Click() {
 
 // Nothing changes until the file has been read whole.
 bool document_files::open_path(const std::string& path) {
-    file_read_result read = read_document_file(path);
+    page_read_result read = read_opened_page(path);
     if (!read.ok) {
         show_open_error(path, read.error);
         return false;
@@ -89,15 +94,19 @@ bool document_files::open_path(const std::string& path) {
         show_open_error(path, too_many_documents);
         return false;
     }
-    const std::string& text = read.bytes;
+    // A large page is held once beside the editor's own copy, and not at all while it is coloured.
+    std::string text = std::move(read.text);
     clscodewindow record;
     record.FILENAME = path;
+    record.encoding = read.encoding;
     record.pagetitle = get_title_from_html(text);
     const std::string title = record.pagetitle;
     documents_.add_document(text, std::move(record));
+    const std::size_t length = text.size();
+    text = std::string();
     documents_.set_doc_file_path(documents_.current_doc_slot(), path);
     documents_.set_doc_has_file(documents_.current_doc_slot(), true);
-    documents_.hooks().set_color_syntax_range(0, text.size());
+    documents_.hooks().set_color_syntax_range(0, length);
     documents_.hooks().show_page_title(title);
     return true;
 }
@@ -111,8 +120,9 @@ void document_files::open_recent_file(int n) {
     recent_file_to_open.clear();
 }
 
-bool document_files::write_document_file(const std::string& path, std::string_view bytes) {
-    const file_write_result written = write_file_replacing(path, bytes);
+bool document_files::write_document_file(const std::string& path, std::string_view text,
+                                         const page_encoding& encoding) {
+    const file_write_result written = write_page_file(path, text, encoding);
     if (!written.ok) prompts_.show("Error while saving file " + path + " : " + written.error, message_icon::warning);
     return written.ok;
 }
@@ -130,7 +140,7 @@ bool document_files::save_document() {
     if (!record) return false;
     if (record->new_doc) return save_document_as();
     documents_.hooks().calculate_autodate();
-    if (!write_document_file(record->FILENAME, documents_.text_editor().text())) return false;
+    if (!write_document_file(record->FILENAME, documents_.text_editor().text(), record->encoding)) return false;
     record->modified_without_save = false;
     return true;
 }
@@ -153,7 +163,8 @@ bool document_files::save_document_as() {
     if (!chosen) return false;
     const std::string path = editdialog_.file_name;
     if (!may_replace(path, record->FILENAME)) return false;
-    if (!write_document_file(path, std::string(documents_.text_editor().text()) + "\r\n")) return false;
+    if (!write_document_file(path, std::string(documents_.text_editor().text()) + "\r\n", record->encoding))
+        return false;
 
     record->modified_without_save = false;
     record->FILENAME = path;
@@ -190,7 +201,7 @@ void document_files::save_document_as_template() {
     if (!editdialog_.show_save()) return;
     const std::string path = editdialog_.file_name;
     if (!may_replace(path, record->FILENAME)) return;
-    if (!write_document_file(path, text + "\r\n")) return;
+    if (!write_document_file(path, text + "\r\n", record->encoding)) return;
 
     const int slot = documents_.current_doc_slot();
     documents_.set_doc_file_path(slot, path);
@@ -216,13 +227,13 @@ void document_files::mnudddopen_Click() {
 
     if (!editdialog_.show_open()) return;
     const std::string path = editdialog_.file_name;
-    const file_read_result read = read_whole_file(path);
+    const page_read_result read = read_page_file(path);
     if (!read.ok) {
         show_open_error(path, read.error);
         return;
     }
     ed.set_selection({0, ed.length()});
-    ed.replace_selection(read.bytes, text_styles::plain);
+    ed.replace_selection(read.text, text_styles::plain);
     hooks.colorize_visible();
     if (recording) hooks.record_macro_step();
 
@@ -235,15 +246,16 @@ bool document_files::open_from_internet(const std::string& url, std::chrono::mil
         prompts_.show(too_many_documents, message_icon::warning);
         return false;
     }
-    const std::optional<std::string> page = fetch_web_page(url, time_limit);
+    const std::optional<page_read_result> page = fetch_web_page(url, time_limit);
     if (!page) {
         prompts_.message_box("Error the webpage could not be downloaded !", message_buttons::ok, message_icon::warning,
                              "Error");
         return false;
     }
-    const std::string text = with_opened_line_ends(*page);
+    const std::string& text = page->text;
     clscodewindow record;
     record.FILENAME = documents_.take_untitled_name();
+    record.encoding = page->encoding;
     record.new_doc = true;
     record.modified_without_save = true;
     record.pagetitle = get_title_from_html(text);

@@ -9,6 +9,7 @@
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
 #include "shared/common_file_dialog.h"
+#include "shared/page_files.h"
 #include "shared/text_files.h"
 
 namespace dravik {
@@ -20,7 +21,10 @@ inline constexpr const char* template_file_filter = "Dravik Template Files (*.dv
 // How long a web open may take, connection included.
 inline constexpr std::chrono::seconds web_open_time_limit{30};
 
-// A file's text as Open puts it into the editor, so that an offset in it is a caret offset there.
+// A file's text as Open puts it into the editor (decoded from the page's encoding, line ends made
+// CR LF), with that encoding.
+page_read_result read_opened_page(const std::string& path);
+// The same text alone, so that an offset in it is a caret offset there.
 file_read_result read_document_file(const std::string& path);
 
 class document_files {
@@ -65,8 +69,8 @@ public:
 
 private:
     bool open_path(const std::string& path);
-    // Writes `bytes` to `path`; false after telling the user why not.
-    bool write_document_file(const std::string& path, std::string_view bytes);
+    // Writes `text` to `path` in `encoding`; false after telling the user why not.
+    bool write_document_file(const std::string& path, std::string_view text, const page_encoding& encoding);
     // Before replacing a file other than the document's own: true when the user agrees.
     bool may_replace(const std::string& chosen, const std::string& own);
     void show_open_error(const std::string& path, const std::string& description);

@@ -12,8 +12,11 @@ document_information describe_document(const document_facts& facts) {
     info.status = facts.modified_without_save ? "Modified without save"
                   : facts.new_doc             ? "New Document"
                                               : "Not modified";
-    // The file would hold the text's bytes exactly as they stand.
-    info.file_size = facts.text.size();
+    // The size the file would have if saved now; a text the encoding cannot hold would not be
+    // written at all.
+    const encoded_text file = encode_page(facts.text, facts.encoding);
+    info.file_size = file.ok ? file.bytes.size() : 0;
+    info.encoding = encoding_name(facts.encoding);
     info.characters = utf8_count(facts.text, facts.text.size());
     info.lines = facts.line_count;
     info.dates = read_file_dates(facts.filename);

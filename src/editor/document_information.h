@@ -1,5 +1,5 @@
 // What the File Information window shows about a document: its file's dates, name, status, size
-// and counts, computed from the editor's text in memory.
+// counts and encoding, computed from the editor's text in memory.
 #pragma once
 
 #include <QDateTime>
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "shared/page_encoding.h"
+
 namespace dravik {
 
 // What the window is given about the shown document.
@@ -19,6 +21,7 @@ struct document_facts {
     bool new_doc = false;
     std::string_view text;            // the editor's text
     std::size_t line_count = 0;       // as the editor counts lines
+    page_encoding encoding;           // the record's
 };
 
 // Each date is invalid when the file system does not keep it (not every one records creation).
@@ -31,7 +34,8 @@ struct file_dates {
 struct document_information {
     std::string filename;
     std::string status;         // "Modified without save", "New Document" or "Not modified"
-    std::size_t file_size = 0;  // bytes the text takes as a file
+    std::size_t file_size = 0;  // bytes the text takes as a file, in its encoding
+    std::string encoding;       // the name of the encoding the file is written in
     std::size_t characters = 0; // characters of the text (a CR LF is two)
     std::size_t lines = 0;
     // Absent for a document without a file on disk.

@@ -49,7 +49,7 @@ editbox_events::editbox_events(editbox_services services, editbox_hooks hooks)
       hooks_(std::move(hooks)),
       mirror_(services.editbox) {
     editbox_.add_edit_listener([this](const text_edit& edit) {
-        if (key_edits_.is_open()) key_edits_.take(edit, editbox_.text());
+        if (key_edits_.is_open()) key_edits_.take(edit, editbox_);
     });
 }
 
@@ -229,7 +229,7 @@ void editbox_events::key_up(const editor_key& key) {
     if (at == 0) return;
     const completion_hooks& list = hooks_.completion;
     past_failure([&] {
-        if (key.key_code != key_codes::equals || editbox_.text().substr(at - 1, 1) != "=") return;
+        if (key.key_code != key_codes::equals || editbox_.bytes_in({at - 1, 1}) != "=") return;
         const auto offset = static_cast<std::int32_t>(at);
         list.autoc_show_values(offset, switches_.caret_tag_index,
                                get_attribute_name_at(attributes_, mirror_, tags_, offset));
@@ -270,16 +270,21 @@ void editbox_events::editbox_GotFocus() {
 }
 
 std::size_t editbox_events::count_line_leading_tabs() const {
-    const std::string_view text = editbox_.text();
-    const std::size_t at = std::min(caret(), text.size());
-    // The last CR LF wholly before the caret ends the line before the caret's.
+    const std::size_t at = std::min(caret(), editbox_.length());
+    // The last CR LF wholly before the caret ends the line before the caret's; only the bytes
+    // from there to the caret are read.
     std::size_t start = 0;
-    if (at >= 2) {
-        const std::size_t cr = text.substr(0, at).rfind("\r\n");
-        if (cr != std::string_view::npos) start = cr + 2;
+    for (std::size_t chunk = 256; at >= 2; chunk *= 2) {
+        const std::size_t from = at > chunk ? at - chunk : 0;
+        const std::size_t cr = editbox_.bytes_in({from, at - from}).rfind("\r\n");
+        if (cr != std::string_view::npos) {
+            start = from + cr + 2;
+            break;
+        }
+        if (from == 0) break;
     }
     std::size_t tabs = 0;
-    while (start + tabs < text.size() && text[start + tabs] == '\t') ++tabs;
+    while (editbox_.bytes_in({start + tabs, 1}) == "\t") ++tabs;
     return tabs;
 }
 

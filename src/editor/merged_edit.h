@@ -19,9 +19,14 @@ struct merged_edit {
     bool operator==(const merged_edit&) const = default;
 };
 
-// Folds `next` into `so_far`. `text` is the text as `so_far` left it, on which `next` is about to
-// be made. Bytes between the two edits' places join the step unchanged.
-void fold_edit(std::optional<merged_edit>& so_far, const text_edit& next, std::string_view text);
+// The bytes of the current text that folding `next` into `so_far` reads: from the lower of the
+// two places to the end of the later one.
+text_range fold_span(const std::optional<merged_edit>& so_far, const text_edit& next);
+// Folds `next` into `so_far`. `text` holds the text as `so_far` left it, on which `next` is about
+// to be made, from offset `text_start` on and at least over fold_span. Bytes between the two
+// edits' places join the step unchanged.
+void fold_edit(std::optional<merged_edit>& so_far, const text_edit& next, std::string_view text,
+               std::size_t text_start = 0);
 
 // Collects the edits of one key while it is open.
 class edit_collector {
@@ -37,8 +42,11 @@ public:
         edits_.reset();
     }
     bool is_open() const { return open_; }
-    void take(const text_edit& edit, std::string_view text) {
-        if (open_) fold_edit(edits_, edit, text);
+    // Reads only the bytes the fold needs, so a key's edit costs nothing that grows with the text.
+    void take(const text_edit& edit, const editor& text) {
+        if (!open_) return;
+        const text_range span = fold_span(edits_, edit);
+        fold_edit(edits_, edit, text.bytes_in(span), span.start);
     }
     // Closes the collection: its edits as one, nothing when there were none.
     std::optional<merged_edit> finish() {

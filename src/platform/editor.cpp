@@ -17,10 +17,12 @@ void editor::set_selection(text_range range) {
     select(cut_to_text(range));
 }
 
-std::string editor::selected_text() const {
-    text_range s = selection();
-    return std::string(text().substr(s.start, s.length));
+std::string_view editor::bytes_in(text_range range) const {
+    range = cut_to_text(range);
+    return text().substr(range.start, range.length);
 }
+
+std::string editor::selected_text() const { return std::string(bytes_in(selection())); }
 
 style_number editor::style_at(std::size_t position) const {
     std::vector<style_number> one = styles_in({position, 1});
@@ -37,16 +39,16 @@ style_number editor::style_for_insertion() const {
 void editor::replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
                                std::size_t caret) {
     if (!edit_listeners_.empty()) {
-        const text_edit edit{range.start, this->text().substr(range.start, range.length), text};
+        const text_edit edit{range.start, bytes_in(range), text};
         for (auto& listener : edit_listeners_) listener(edit);
     }
     replace_range(range, text);
-    if (styles.size() == text.size()) {
+    // The new text is plain already: only the styles given are set, so a whole page put in
+    // plain costs no second copy of its size.
+    if (styles.size() <= text.size()) {
         set_styles(range.start, styles);
-    } else {  // rich text whose styles do not cover its bytes: the bytes without one stay plain
-        std::vector<style_number> fitted = styles;
-        fitted.resize(text.size(), text_styles::plain);
-        set_styles(range.start, fitted);
+    } else {
+        set_styles(range.start, {styles.begin(), styles.begin() + static_cast<std::ptrdiff_t>(text.size())});
     }
     forget_typing_style();
     select({caret, 0});
@@ -70,9 +72,7 @@ void editor::replace_selection(const rich_text& replacement) {
     replace_selection_with(replacement.text, replacement.styles);
 }
 
-void editor::set_text(std::string_view text) {
-    set_rich_text({std::string(text), std::vector<style_number>(text.size(), text_styles::plain)});
-}
+void editor::set_text(std::string_view text) { replace_and_place({0, length()}, text, {}, 0); }
 
 void editor::set_rich_text(const rich_text& text) {
     replace_and_place({0, length()}, text.text, text.styles, 0);
@@ -98,7 +98,7 @@ void editor::set_selection_style(style_number style) {
 
 rich_text editor::rich_text_in(text_range range) const {
     range = cut_to_text(range);
-    return {std::string(text().substr(range.start, range.length)), styles_in(range)};
+    return {std::string(bytes_in(range)), styles_in(range)};
 }
 
 std::ptrdiff_t editor::line_index(std::ptrdiff_t line) const {

@@ -73,8 +73,14 @@ class editor {
 public:
     virtual ~editor() = default;
 
-    // The whole text as bytes (UTF-8, CR LF). The view is valid until the next change.
+    // The whole text as bytes (UTF-8, CR LF). The view is valid until the next change. The code
+    // editor keeps its text in two parts around the place of the last edit and must join them
+    // for this, moving everything after that place: what a key or a single replacement reads
+    // goes through bytes_in instead.
     virtual std::string_view text() const = 0;
+    // The bytes of `range`, cut to the text; valid until the next change. Only a range that
+    // crosses the place of the last edit is joined, at the cost of its own length.
+    virtual std::string_view bytes_in(text_range range) const;
     virtual std::size_t length() const { return text().size(); }
 
     virtual text_range selection() const = 0;

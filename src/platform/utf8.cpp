@@ -1,5 +1,8 @@
 #include "platform/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace dravik {
 
 namespace {
@@ -47,16 +50,30 @@ std::size_t utf8_count(std::string_view text, std::size_t end) {
     return count;
 }
 
-bool utf8_valid(std::string_view text) {
+std::size_t ascii_run_length(std::string_view text, std::size_t from) {
+    const char* begin = text.data() + from;
+    const char* end = text.data() + text.size();
+    const char* p = begin;
+    for (std::uint64_t word; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL) break;
+    }
+    while (p < end && static_cast<unsigned char>(*p) < 0x80) ++p;
+    return static_cast<std::size_t>(p - begin);
+}
+
+std::size_t utf8_invalid_offset(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
-        auto c = static_cast<unsigned char>(text[pos]);
-        if (c < 0x80) { ++pos; continue; }
+        pos += ascii_run_length(text, pos);
+        if (pos == text.size()) break;
         std::size_t n = utf8_sequence_length(text, pos);
-        if (n == 1) return false;
+        if (n == 1) return pos;
         pos += n;
     }
-    return true;
+    return text.size();
 }
+
+bool utf8_valid(std::string_view text) { return utf8_invalid_offset(text) == text.size(); }
 
 std::optional<char32_t> utf8_decode(std::string_view text, std::size_t pos) {
     const std::size_t n = utf8_sequence_length(text, pos);

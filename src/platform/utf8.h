@@ -20,6 +20,11 @@ std::size_t utf8_previous(std::string_view text, std::size_t pos);
 // Number of characters in text[0, end).
 std::size_t utf8_count(std::string_view text, std::size_t end);
 bool utf8_valid(std::string_view text);
+// The offset of the first byte that starts no valid sequence; text.size() when there is none.
+std::size_t utf8_invalid_offset(std::string_view text);
+// The number of ASCII bytes from `from` on (`from` <= text.size()), checked eight at a time, so
+// long runs of markup are skipped at memory speed.
+std::size_t ascii_run_length(std::string_view text, std::size_t from);
 
 // The code point of the valid sequence at `pos`; nothing for an invalid byte or at the end.
 std::optional<char32_t> utf8_decode(std::string_view text, std::size_t pos);

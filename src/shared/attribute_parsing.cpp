@@ -91,14 +91,16 @@ void for_each_tag_attribute(std::string_view text, std::ptrdiff_t offset,
 void parse_tag_attributes_at(tag_attribute_lists& lists, const editor_text_mirror& mirror,
                              const tag_dictionary& dictionary, std::ptrdiff_t offset, bool force) {
     lists = {};
-    std::string_view text = mirror.editor_text_bytes();
-    if (offset <= 0 || static_cast<std::size_t>(offset) > text.size()) return;
+    if (offset <= 0 || static_cast<std::size_t>(offset) > mirror.editor_text_length()) return;
     if (!force && start_tag_number_at(mirror, dictionary, offset) == no_tag) return;
-    for_each_tag_attribute(text, offset, [&](const attribute_span& a) {
+    const text_window window = mirror.tag_window(static_cast<std::size_t>(offset));
+    const std::string_view text = window.bytes;
+    const auto at = [&window](std::size_t index) { return static_cast<std::int32_t>(window.start + index); };
+    for_each_tag_attribute(text, offset - static_cast<std::ptrdiff_t>(window.start), [&](const attribute_span& a) {
         lists.tag_attr_names.emplace_back(text.substr(a.name_at, a.name_length));
         lists.tag_attr_values.emplace_back(text.substr(a.value_at, a.value_length));
-        lists.tag_attr_name_positions.push_back(static_cast<std::int32_t>(a.name_at));
-        lists.tag_attr_value_positions.push_back(static_cast<std::int32_t>(a.value_at));
+        lists.tag_attr_name_positions.push_back(at(a.name_at));
+        lists.tag_attr_value_positions.push_back(at(a.value_at));
     });
 }
 

@@ -11,14 +11,26 @@
 
 namespace dravik {
 
+// A run of the text: `bytes` stand at offset `start`.
+struct text_window {
+    std::string_view bytes;
+    std::size_t start = 0;
+};
+
 class editor_text_mirror {
 public:
     explicit editor_text_mirror(const editor& source) : source_(&source) {}
 
-    // The editor's current bytes (UTF-8, CR LF). Valid until the next change of the text.
+    // The editor's current bytes (UTF-8, CR LF). Valid until the next change of the text. The
+    // code editor joins its whole text for this: what runs on every key reads a window instead.
     std::string_view editor_text_bytes() const { return source_->text(); }
     // The number of bytes held; every read of the mirror stays below it.
-    std::size_t editor_text_length() const { return source_->text().size(); }
+    std::size_t editor_text_length() const { return source_->length(); }
+    // All a tag recogniser reads around `offset` (at most the length): from the last "<" before
+    // it (the text's start when there is none) through the first "<" at or after it, the first
+    // ">" and the first blank, "=", CR or LF at or after the byte before it (the text's end when
+    // one is missing). Its cost is its length, wherever the editor's last edit was.
+    text_window tag_window(std::size_t offset) const;
 
 private:
     const editor* source_;

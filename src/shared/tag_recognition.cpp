@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace dravik {
 namespace {
@@ -50,21 +51,28 @@ std::size_t open_tag_start(std::string_view text, std::size_t caret) {
     return lt;
 }
 
-bool inside_text(std::string_view text, std::ptrdiff_t offset) {
-    return !text.empty() && offset >= 0 && static_cast<std::size_t>(offset) <= text.size();
+// The tag window around `offset`, with `offset` made an index into it; nothing when `offset` is
+// outside the text or the text is empty.
+std::optional<text_window> window_at(const editor_text_mirror& mirror, std::ptrdiff_t& offset) {
+    const std::size_t length = mirror.editor_text_length();
+    if (length == 0 || offset < 0 || static_cast<std::size_t>(offset) > length) return std::nullopt;
+    text_window window = mirror.tag_window(static_cast<std::size_t>(offset));
+    offset -= static_cast<std::ptrdiff_t>(window.start);
+    return window;
 }
 
 }  // namespace
 
 int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
                        completion_values& completion, std::ptrdiff_t offset, name_at_text_end at_end) {
-    std::string_view text = mirror.editor_text_bytes();
     auto fault = [&completion] {
         completion.completion_tag_number = no_tag;
         completion.completion_context_position = -1;
         return no_tag;
     };
-    if (!inside_text(text, offset)) return fault();
+    const std::optional<text_window> window = window_at(mirror, offset);
+    if (!window) return fault();
+    const std::string_view text = window->bytes;
     std::size_t lt = open_tag_start(text, static_cast<std::size_t>(offset));
     if (lt == none) return no_tag;
     std::size_t name_end = first_from(text, lt + 1, ends_tag_name);
@@ -74,8 +82,9 @@ int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& d
 
 int find_endtag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
                           std::ptrdiff_t offset) {
-    std::string_view text = mirror.editor_text_bytes();
-    if (!inside_text(text, offset)) return no_tag;
+    const std::optional<text_window> window = window_at(mirror, offset);
+    if (!window) return no_tag;
+    const std::string_view text = window->bytes;
     std::size_t lt = open_tag_start(text, static_cast<std::size_t>(offset));
     if (lt == none) return no_tag;
     std::size_t name_end = first_from(text, lt + 1, ends_tag_name);

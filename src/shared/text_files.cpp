@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "shared/page_files.h"
+
 namespace dravik {
 
 namespace {
@@ -36,8 +38,8 @@ std::string crlf_line_ends(std::string_view text, bool drop_nul_after_crlf) {
 }  // namespace
 
 std::string read_text_file(prompts& ui, const std::string& path) {
-    file_read_result read = read_whole_file(path);
-    return read.ok ? std::move(read.bytes) : report(ui, path, read.error);
+    page_read_result read = read_page_file(path);
+    return read.ok ? std::move(read.text) : report(ui, path, read.error);
 }
 
 file_read_result read_whole_file(const std::string& path) {

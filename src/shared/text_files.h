@@ -1,4 +1,4 @@
-// Reading a whole text file as its bytes.
+// Reading a whole text file, as its bytes or as UTF-8 text, and the line ends the editor keeps.
 #pragma once
 
 #include <string>
@@ -8,7 +8,8 @@
 
 namespace dravik {
 
-// The whole file, byte for byte; "" for an empty file. Any failure (no such file, no access,
+// The whole file as UTF-8, read in the encoding it is written in (see read_page_file); "" for
+// an empty file. Any failure (no such file, no access,
 // a folder, a read error) is shown as "Error while opening file : " with the path, a blank and
 // the system's description, with the warning icon, and answers "".
 std::string read_text_file(prompts& ui, const std::string& path);

@@ -14,7 +14,7 @@ namespace {
 // Collects every edit of `e` into one step while the collection is open.
 struct collecting_editor {
     explicit collecting_editor(std::string text) : e(std::move(text)), before(e.text()) {
-        e.add_edit_listener([this](const text_edit& edit) { edits.take(edit, e.text()); });
+        e.add_edit_listener([this](const text_edit& edit) { edits.take(edit, e); });
         edits.begin();
     }
     void replace(text_range range, std::string_view text) {

@@ -174,6 +174,23 @@ TYPED_TEST_P(editor_contract, rich_text_round_trips) {
     EXPECT_EQ(e.selection(), (text_range{22, 0}));
 }
 
+// Ranges read after edits in the middle, where the code editor keeps its text in two parts.
+TYPED_TEST_P(editor_contract, a_range_reads_the_bytes_it_covers_cut_to_the_text) {
+    editor& e = this->open("<p>caf\xC3\xA9</p>\r\n");
+    e.set_selection({3, 0});
+    e.replace_selection("le ");
+    struct range_case {
+        text_range range;
+        std::string bytes;
+    };
+    const range_case cases[] = {
+        {{0, 6}, "<p>le "},   {{4, 5}, "e caf"},       {{5, 13}, " caf\xC3\xA9</p>\r\n"}, {{13, 10}, "p>\r\n"},
+        {{18, 3}, ""},        {{40, 2}, ""},           {{6, 0}, ""},
+    };
+    for (const range_case& c : cases) EXPECT_EQ(e.bytes_in(c.range), c.bytes) << c.range.start;
+    EXPECT_EQ(e.text(), "<p>le caf\xC3\xA9</p>\r\n");
+}
+
 TYPED_TEST_P(editor_contract, rich_text_without_enough_styles_is_plain_where_they_lack) {
     editor& e = this->open("");
     e.set_rich_text({"abc", {4}});
@@ -278,6 +295,7 @@ REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two
                             styling_moves_no_selection_and_is_no_change, rich_text_round_trips,
                             rich_text_without_enough_styles_is_plain_where_they_lack, line_arithmetic,
                             looks_are_kept_per_style, range_background_follows_the_text,
-                            edit_listeners_see_each_replacement_before_it_is_made);
+                            edit_listeners_see_each_replacement_before_it_is_made,
+                            a_range_reads_the_bytes_it_covers_cut_to_the_text);
 
 }  // namespace dravik::testing

@@ -203,7 +203,8 @@ void code_completion::autoclv_KeyUp(int key_code, int /*shift*/) {
 }
 
 std::size_t code_completion::autocomplete_select_matching_item(std::size_t at) {
-    const std::string_view text = editbox_.text();
+    // The word ends at the caret: the bytes before it are all the matching reads.
+    const std::string_view text = editbox_.bytes_in({0, at});
     const std::size_t start = typed_word_start(text, at, autocomplete_mode());
     if (at == 0) return start;
     if (const std::optional<std::size_t> row = find_matching_item(items_, typed_word(text, at, autocomplete_mode()))) {
@@ -298,12 +299,13 @@ void code_completion::give_editor_the_focus() {
 }
 
 int code_completion::get_tag_index_before_caret() const {
-    return dravik::get_tag_index_before_caret(editbox_.text(), caret(), services_.dictionary);
+    return dravik::get_tag_index_before_caret(editbox_.bytes_in({0, caret()}), caret(), services_.dictionary);
 }
 
 bool code_completion::auto_close_tag() {
     const std::size_t start = caret();
-    const std::optional<tag_closing> closing = closing_for_typed_gt(editbox_.text(), start, services_.dictionary);
+    const std::optional<tag_closing> closing =
+        closing_for_typed_gt(editbox_.bytes_in({0, start}), start, services_.dictionary);
     if (!closing) return false;
     editbox_.replace_selection(closing->markup, text_styles::tag(closing->tag));
     editbox_.set_selection({start + 1, 0});

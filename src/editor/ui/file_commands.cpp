@@ -41,7 +41,8 @@ void file_commands::show_document_info() {
     const clscodewindow* shown = documents_.shown_document();
     if (!shown) return;
     const document_information info = describe_document(
-        {shown->FILENAME, shown->modified_without_save, shown->new_doc, editbox_.text(), editbox_.line_count()});
+        {shown->FILENAME, shown->modified_without_save, shown->new_doc, editbox_.text(), editbox_.line_count(),
+         shown->encoding});
     const bool opening = !info_;
     if (opening) info_ = new frm_doc_info(&window_, look_());
     info_->fill(info);

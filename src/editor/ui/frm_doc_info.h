@@ -1,5 +1,5 @@
 // The File Information window ("Document Information"): a modeless tool window beside the main
-// window with the shown document's file dates, name, status, size and counts.
+// window with the shown document's file dates, name, status, size, encoding and counts.
 #pragma once
 
 #include <QWidget>

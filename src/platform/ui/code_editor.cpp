@@ -163,6 +163,14 @@ std::string_view code_editor::text() const {
     return {bytes, length()};
 }
 
+std::string_view code_editor::bytes_in(text_range range) const {
+    range = cut_to_text(range);
+    if (range.length == 0) return {};
+    auto bytes = reinterpret_cast<const char*>(
+        static_cast<std::intptr_t>(send(SCI_GETRANGEPOINTER, range.start, static_cast<long>(range.length))));
+    return {bytes, range.length};
+}
+
 std::size_t code_editor::length() const { return static_cast<std::size_t>(send(SCI_GETLENGTH)); }
 
 text_range code_editor::selection() const {

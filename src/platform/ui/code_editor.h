@@ -24,6 +24,7 @@ public:
 
     // editor
     std::string_view text() const override;
+    std::string_view bytes_in(text_range range) const override;
     std::size_t length() const override;
     text_range selection() const override;
     std::vector<style_number> styles_in(text_range range) const override;

@@ -43,6 +43,19 @@ TEST_F(web_open_test, a_downloaded_page_becomes_a_new_untitled_document) {
     EXPECT_EQ(ui.asked().back().kind, prompt_kind::save_file);
 }
 
+TEST_F(web_open_test, a_page_in_another_encoding_opens_as_utf8_and_saves_in_its_own) {
+    const std::string page = "<meta charset=\"koi8-r\"><p>\xD0\xD2\xC9\xD7\xC5\xD4</p>\r\n";
+    local_http_server server(page);
+    start_files();
+    ASSERT_TRUE(files->open_from_internet(server.url("/page.html"), 5s));
+    EXPECT_EQ(shown_text(), "<meta charset=\"koi8-r\"><p>\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82</p>\r\n");
+    EXPECT_EQ(encoding_name(record(2).encoding), "KOI8-R");
+    const std::string path = folder.file("saved.html");
+    ui.answer_save(path);
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(testing::read_file_bytes(path), page + "\r\n") << "Save As adds a line end";
+}
+
 TEST_F(web_open_test, an_empty_page_opens_as_an_empty_document) {
     local_http_server server("");
     start_files();

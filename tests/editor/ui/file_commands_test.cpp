@@ -39,6 +39,7 @@ TEST_F(file_commands_test, document_information_shows_an_opened_file_and_then_a_
     EXPECT_EQ(info->box_text("txt_filesize"), QStringLiteral("24"));
     EXPECT_EQ(info->box_text("txt_chars"), QStringLiteral("23"));
     EXPECT_EQ(info->box_text("txt_lines"), QStringLiteral("2"));
+    EXPECT_EQ(info->box_text("txt_encoding"), QStringLiteral("UTF-8"));
     EXPECT_FALSE(info->box_text("txt_lastmod_date").isEmpty());
     EXPECT_FALSE(info->box_text("txt_lastac_date").isEmpty());
     EXPECT_EQ(info->box_text("txt_site"), QString());
@@ -53,6 +54,30 @@ TEST_F(file_commands_test, document_information_shows_an_opened_file_and_then_a_
     for (const char* date : {"txt_lastmod_date", "txt_creation_date", "txt_lastac_date"})
         EXPECT_EQ(info->box_text(date), QString()) << date;
     EXPECT_FALSE(std::filesystem::exists(folder.file("tempdocinfo.txt")));
+}
+
+// The size is that of the file the text would be saved as, in the page's own encoding.
+TEST_F(file_commands_test, document_information_shows_the_encoding_the_page_is_written_in) {
+    struct page {
+        std::string bytes;
+        const char* encoding;
+        const char* size;
+    };
+    const page pages[] = {
+        {"<p>caf\xE9 cr\xE8me</p>", "Windows-1252", "17"},
+        {"\xEF\xBB\xBF<p>\xC3\xA9</p>", "UTF-8 with byte-order mark", "12"},
+        {std::string("\xFE\xFF\0<\0\xE9", 6), "UTF-16 BE", "6"},
+        {std::string("\xFF\xFE<\0\x00\xD8", 6), "Windows-1252", "6"},  // a lone surrogate
+        {"<meta charset=koi8-r>\xF0", "KOI8-R", "22"},
+    };
+    for (const page& p : pages) {
+        open("page.html", p.bytes);
+        commands.run("mnufile_fileinfo_click");
+        frm_doc_info* info = file_menu->document_info_window();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->box_text("txt_encoding").toStdString(), p.encoding);
+        EXPECT_EQ(info->box_text("txt_filesize").toStdString(), p.size) << p.encoding;
+    }
 }
 
 TEST_F(file_commands_test, print_code_prints_numbered_lines_and_leaves_the_document_alone) {

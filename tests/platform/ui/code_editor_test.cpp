@@ -102,6 +102,27 @@ protected:
     int changes = 0;
 };
 
+// Scintilla keeps the text in two parts around the place of the last edit. Reading the whole text
+// joins them by moving every byte after that place; a range read moves at most the range.
+TEST(code_editor_text, a_range_read_moves_no_more_of_the_text_than_the_range) {
+    code_editor ed;
+    ed.set_text(std::string(200000, 'a'));
+    const auto gap = [&ed] { return static_cast<std::size_t>(ed.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION)); };
+    ed.set_selection({10000, 0});
+    ed.replace_selection("x");
+    ASSERT_EQ(gap(), 10001u);
+    EXPECT_EQ(ed.bytes_in({0, 10001}).size(), 10001u);
+    EXPECT_EQ(gap(), 10001u) << "the bytes before the edit are read where they stand";
+    EXPECT_EQ(ed.bytes_in({10001, 50}), std::string(50, 'a'));
+    EXPECT_EQ(gap(), 10001u) << "so are those after it";
+    EXPECT_EQ(ed.bytes_in({9990, 20}), std::string(10, 'a') + "x" + std::string(9, 'a'));
+    EXPECT_GE(gap(), 9990u) << "a range across the edit is joined within the range";
+    EXPECT_EQ(ed.bytes_in({199990, 50}), std::string(11, 'a')) << "cut to the text";
+    EXPECT_EQ(ed.bytes_in({300000, 5}), "");
+    EXPECT_EQ(ed.text().size(), 200001u);
+    EXPECT_EQ(gap(), 200001u) << "the whole text is joined at its end";
+}
+
 TEST_F(code_editor_test, one_key_runs_down_press_change_up_in_order) {
     load(ed, "a|b");
     changes = 0;

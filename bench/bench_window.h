@@ -1,0 +1,49 @@
+// The main window as the program builds it, over the program's data files, with its settings
+// in a temporary folder and scripted prompts: what the benchmarks that drive the real editor use.
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <string>
+
+#include "app/ui/main_window.h"
+#include "editor/ui/document_area.h"
+#include "platform/scripted_prompts.h"
+#include "platform/settings_store.h"
+#include "platform/ui/code_editor.h"
+
+namespace dravik::bench {
+
+struct bench_window {
+    QTemporaryDir settings_folder;
+    settings_store settings{settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString()};
+    scripted_prompts prompts;
+    main_window window{std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings};
+
+    bench_window() {
+        window.resize(1280, 900);
+        window.show();
+    }
+    code_editor& editor() { return window.documents_area().editor(); }
+    // File > New with `page` as the new document's text.
+    void new_document(const std::string& page) {
+        window.documents_area().documents().hooks().new_document_chooser = [&page] {
+            return std::optional<std::string>(page);
+        };
+        window.commands().run("mnunew_click");
+        QApplication::processEvents();
+    }
+    // The start of the character that holds byte `at`.
+    std::size_t character_start(std::size_t at) {
+        while (at > 0 && (static_cast<unsigned char>(editor().bytes_in({at, 1}).front()) & 0xC0) == 0x80) --at;
+        return at;
+    }
+    // The start of the character at `fraction` of the text.
+    std::size_t character_at(double fraction) {
+        return character_start(static_cast<std::size_t>(static_cast<double>(editor().length()) * fraction));
+    }
+};
+
+}  // namespace dravik::bench

@@ -1,0 +1,78 @@
+// File > Open of a large page through the main window, from the bytes on disk to the page in the
+// code editor, coloured whole; and a command's many replacements near the start of a large page,
+// through the main window's editor with its edit listeners, where a replacement that moved the
+// text after it would cost the whole page each time.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <fstream>
+
+#include "bench_window.h"
+#include "page_generator.h"
+
+namespace {
+
+using dravik::bench::cached_page;
+using dravik::bench::one_mb;
+
+void open_page(benchmark::State& state, std::size_t bytes) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("page.html")).toStdString();
+    const std::string& page = cached_page(bytes);
+    std::ofstream(path, std::ios::binary) << page;
+    dravik::bench::bench_window bench;
+    for (auto _ : state) {
+        bench.prompts.answer_open(path);
+        bench.window.commands().run("mnuopen_click");
+        state.PauseTiming();
+        if (bench.editor().length() != page.size()) state.SkipWithError("the page did not open whole");
+        bench.window.commands().run("mnuclose_click");
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    for (const dravik::asked_prompt& asked : bench.prompts.asked())
+        if (asked.kind != dravik::prompt_kind::open_file) state.SkipWithError("a message was shown");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+
+void BM_OpenPage_5MB(benchmark::State& state) { open_page(state, 5 * one_mb); }
+BENCHMARK(BM_OpenPage_5MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPage_1MB(benchmark::State& state) { open_page(state, one_mb); }
+BENCHMARK(BM_OpenPage_1MB)->Unit(benchmark::kMillisecond);
+
+constexpr int replacements = 200;
+constexpr std::size_t replaced_length = 20;
+
+void replace_near_start(benchmark::State& state, std::size_t bytes) {
+    dravik::bench::bench_window bench;
+    bench.new_document(cached_page(bytes));
+    dravik::code_editor& editor = bench.editor();
+    const std::size_t first = bench.character_at(0.05);
+    const std::string replacement(replaced_length, 'r');
+    const auto replace_all = [&] {
+        for (int n = 0; n < replacements; ++n) {
+            // Whole characters, so the text stays UTF-8.
+            const std::size_t start = bench.character_start(first + static_cast<std::size_t>(n) * 2 * replaced_length);
+            const std::size_t end = bench.character_start(start + replaced_length);
+            editor.set_selection({start, end - start});
+            editor.replace_selection(replacement);
+        }
+    };
+    // The first edit after a page is loaded scrolls to its place and lets the editor enlarge its
+    // buffers, once per page; what is measured is every command after that.
+    replace_all();
+    for (auto _ : state) replace_all();
+    if (editor.bytes_in({bench.character_start(first), replaced_length}) != replacement)
+        state.SkipWithError("nothing was replaced");
+}
+
+void BM_ReplaceNearStart_50MB(benchmark::State& state) { replace_near_start(state, 50 * one_mb); }
+BENCHMARK(BM_ReplaceNearStart_50MB)->Unit(benchmark::kMillisecond);
+
+void BM_ReplaceNearStart_1MB(benchmark::State& state) { replace_near_start(state, one_mb); }
+BENCHMARK(BM_ReplaceNearStart_1MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,21 @@
+// The outcome of writing UTF-8 text in a page's encoding.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace dravik {
+
+struct encoded_text {
+    bool ok = true;
+    std::string bytes;         // the encoded page when ok
+    std::size_t failed_at = 0;  // otherwise, the offset in the text of the character that could not be written
+};
+
+// "&#<n>;", which a page reads as the character whatever its encoding.
+inline std::string numeric_character_reference(char32_t code_point) {
+    return "&#" + std::to_string(static_cast<std::uint32_t>(code_point)) + ";";
+}
+
+}  // namespace dravik

@@ -1,0 +1,19 @@
+// The Windows-1252 code page as web browsers define it: every one of the 256 byte values stands
+// for a character (the five bytes the code page leaves unassigned stand for the control characters
+// of the same number), so any file decodes and encodes back unchanged.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shared/encoded_text.h"
+
+namespace dravik {
+
+// The bytes as UTF-8.
+std::string decode_windows_1252(std::string_view bytes);
+// UTF-8 text as Windows-1252; a character the code page lacks becomes a numeric character
+// reference. Fails at the first byte that is no valid UTF-8.
+encoded_text encode_windows_1252(std::string_view text);
+
+}  // namespace dravik

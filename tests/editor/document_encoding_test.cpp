@@ -1,0 +1,108 @@
+// Pages in other encodings through Open, typing, Save, Save As, the template save and the
+// record reading: the editor holds UTF-8, the file keeps its own encoding.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "document_files_fixture.h"
+#include "editor/document_files.h"
+#include "shared/charset_conversion.h"
+#include "support/named_case.h"
+
+namespace dravik {
+namespace {
+
+using encoding_test = testing::document_files_fixture;
+using testing::read_file_bytes;
+using namespace std::string_literals;
+
+constexpr const char* e_acute = "\xC3\xA9";
+constexpr const char* euro = "\xE2\x82\xAC";
+
+std::string every_byte_but_line_ends() {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n') bytes += static_cast<char>(b);
+    return bytes;
+}
+
+TEST_F(encoding_test, a_windows_1252_page_of_every_byte_shows_its_characters_and_saves_unchanged) {
+    start_files();
+    const std::string bytes = every_byte_but_line_ends();
+    const std::string path = folder.write("old.html", bytes);
+    open(path);
+    const std::string text = shown_text();
+    // 126 ASCII bytes, then 0x80; 0xE9 is followed by 22 bytes of two UTF-8 bytes each.
+    EXPECT_EQ(text.substr(126, 3), euro);
+    EXPECT_EQ(text.substr(text.size() - 46, 2), e_acute);
+    EXPECT_EQ(text.substr(text.size() - 2), "\xC3\xBF") << "0xFF";
+    EXPECT_EQ(encoding_name(record(2).encoding), "Windows-1252");
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(read_file_bytes(path), bytes);
+}
+
+TEST_F(encoding_test, a_character_typed_into_a_legacy_page_is_written_in_its_encoding) {
+    start_files();
+    const std::string path = folder.write("old.html", "<p>caf\xE9</p>\r\n");
+    open(path);
+    ASSERT_EQ(shown_text(), "<p>caf\xC3\xA9</p>\r\n");
+    type_over({3, 0}, "\xC3\xA8 ");  // "è "
+    type_over({0, 0}, euro);
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(read_file_bytes(path), "\x80<p>\xE8 caf\xE9</p>\r\n") << "one encoding in the whole file";
+}
+
+TEST_F(encoding_test, a_euro_sign_typed_into_an_iso_8859_2_page_is_written_as_a_reference) {
+    start_files();
+    const std::string text = "<meta charset=\"ISO-8859-2\"><p>\xC5\xBC\xC3\xB3\xC5\x82w</p>\r\n";
+    const std::string bytes = encode_charset(text, "ISO-8859-2").bytes;
+    const std::string path = folder.write("polish.html", bytes);
+    open(path);
+    EXPECT_EQ(shown_text(), text);
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(read_file_bytes(path), bytes) << "untouched, byte for byte";
+    type_over({text.find("</p>"), 0}, euro);
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(read_file_bytes(path), "<meta charset=\"ISO-8859-2\"><p>\xBF\xF3\xB3w&#8364;</p>\r\n");
+}
+
+TEST_F(encoding_test, save_as_and_the_template_save_keep_the_page_encoding) {
+    start_files();
+    const std::string bytes = "\xFF\xFE<\0p\0>\0\xE9\0\r\0\n\0"s;
+    open(folder.write("wide.html", bytes));
+    EXPECT_EQ(shown_text(), "<p>\xC3\xA9\r\n");
+    const std::string copy = folder.file("copy.html");
+    ui.answer_save(copy);
+    ASSERT_TRUE(files->save_document_as());
+    EXPECT_EQ(read_file_bytes(copy), bytes + "\r\0\n\0"s) << "Save As adds a line end, in UTF-16 too";
+
+    const std::string template_path = folder.file("page.dvkt");
+    ui.answer_save(template_path);
+    files->save_document_as_template();
+    EXPECT_EQ(read_file_bytes(template_path).substr(0, 2), "\xFF\xFE");
+}
+
+TEST_F(encoding_test, the_record_reading_decodes_the_chosen_file) {
+    start_files();
+    const std::string path = folder.write("record.html", "<p>cr\xE8me</p>");
+    ui.answer_open(path);
+    files->mnudddopen_Click();
+    EXPECT_EQ(shown_text(), "<p>cr\xC3\xA8me</p>");
+}
+
+TEST_F(encoding_test, a_file_of_random_bytes_opens_and_saves_unchanged) {
+    start_files();
+    std::mt19937 random(5);
+    std::string bytes(5 * 1024 * 1024, '\0');
+    for (char& b : bytes) {
+        b = static_cast<char>(random() & 0xFF);
+        if (b == '\r' || b == '\n') b = ' ';  // line ends become CR LF on opening
+    }
+    const std::string path = folder.write("noise.bin", bytes);
+    open(path);
+    ASSERT_TRUE(files->save_document());
+    EXPECT_TRUE(read_file_bytes(path) == bytes);  // not EXPECT_EQ: a failure would print 5 MB
+}
+
+}  // namespace
+}  // namespace dravik

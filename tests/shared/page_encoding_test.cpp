@@ -1,0 +1,249 @@
+#include "shared/page_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "shared/charset_conversion.h"
+#include "shared/windows_1252.h"
+#include "support/named_case.h"
+
+namespace dravik {
+namespace {
+
+using form = page_encoding::form;
+
+const page_encoding utf8{};
+const page_encoding windows_1252{form::windows_1252, false, ""};
+
+// Every byte value but CR and LF, in order.
+std::string every_byte() {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n') bytes += static_cast<char>(b);
+    return bytes;
+}
+
+std::string in_charset(const std::string& utf8_text, const std::string& charset) {
+    const encoded_text encoded = encode_charset(utf8_text, charset);
+    EXPECT_TRUE(encoded.ok) << charset;
+    return encoded.bytes;
+}
+
+struct byte_case {
+    std::string name;
+    unsigned char byte;
+    std::string shown;  // UTF-8
+};
+
+class windows_1252_bytes : public ::testing::TestWithParam<byte_case> {};
+
+TEST_P(windows_1252_bytes, each_byte_reads_as_its_character_and_writes_back) {
+    const byte_case& c = GetParam();
+    const std::string byte(1, static_cast<char>(c.byte));
+    EXPECT_EQ(decode_windows_1252(byte), c.shown);
+    const encoded_text back = encode_windows_1252(c.shown);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.bytes, byte);
+}
+
+INSTANTIATE_TEST_SUITE_P(page_encoding, windows_1252_bytes,
+                         ::testing::Values(byte_case{"euro", 0x80, "\xE2\x82\xAC"},
+                                           byte_case{"unassigned_81", 0x81, "\xC2\x81"},
+                                           byte_case{"unassigned_8d", 0x8D, "\xC2\x8D"},
+                                           byte_case{"unassigned_8f", 0x8F, "\xC2\x8F"},
+                                           byte_case{"unassigned_90", 0x90, "\xC2\x90"},
+                                           byte_case{"unassigned_9d", 0x9D, "\xC2\x9D"},
+                                           byte_case{"left_quote", 0x93, "\xE2\x80\x9C"},
+                                           byte_case{"y_diaeresis_9f", 0x9F, "\xC5\xB8"},
+                                           byte_case{"no_break_space", 0xA0, "\xC2\xA0"},
+                                           byte_case{"e_acute", 0xE9, "\xC3\xA9"},
+                                           byte_case{"y_diaeresis_ff", 0xFF, "\xC3\xBF"},
+                                           byte_case{"nul", 0x00, std::string(1, '\0')},
+                                           byte_case{"letter", 'a', "a"}),
+                         testing::case_name{});
+
+TEST(page_encoding, a_page_of_every_byte_is_windows_1252_and_encodes_back_unchanged) {
+    const std::string bytes = every_byte();
+    const decoded_page page = decode_page(std::string(bytes));
+    EXPECT_EQ(page.encoding, windows_1252);
+    EXPECT_EQ(encoding_name(page.encoding), "Windows-1252");
+    for (int b = 0; b < 256; ++b) {  // each byte decodes alone as it does within the page
+        if (b == '\r' || b == '\n') continue;
+        EXPECT_NE(page.text.find(decode_windows_1252(std::string(1, static_cast<char>(b)))), std::string::npos) << b;
+    }
+    const encoded_text back = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.bytes, bytes);
+}
+
+TEST(page_encoding, characters_the_code_page_lacks_become_references_and_bad_utf8_fails) {
+    const encoded_text written = encode_windows_1252("a\xE2\x86\x92" "b\xF0\x9F\x98\x80\xC2\x80");
+    ASSERT_TRUE(written.ok);
+    EXPECT_EQ(written.bytes, "a&#8594;b&#128512;&#128;");  // U+0080 is no byte here: 0x80 is the euro sign
+    const encoded_text broken = encode_windows_1252("ok\xC3");
+    EXPECT_FALSE(broken.ok);
+    EXPECT_EQ(broken.failed_at, 2u);
+}
+
+struct declared_case {
+    std::string name;
+    std::string head;
+    std::optional<std::string> charset;
+};
+
+class declarations : public ::testing::TestWithParam<declared_case> {};
+
+TEST_P(declarations, the_charset_is_found_where_a_page_declares_it) {
+    EXPECT_EQ(declared_charset(GetParam().head), GetParam().charset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    page_encoding, declarations,
+    ::testing::Values(
+        declared_case{"meta_charset", "<html><head><meta charset=\"ISO-8859-2\">", "iso-8859-2"},
+        declared_case{"unquoted", "<META CHARSET=koi8-r>", "koi8-r"},
+        declared_case{"http_equiv", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">",
+                      "shift_jis"},
+        declared_case{"spaces_around_equals", "<meta charset = 'iso-8859-15' />", "iso-8859-15"},
+        declared_case{"no_declaration", "<html><head><title>charset=x</title>", std::nullopt},
+        declared_case{"empty_value", "<meta charset=\"\">", std::nullopt},
+        declared_case{"past_the_first_1024_bytes", std::string(1024, ' ') + "<meta charset=\"koi8-r\">", std::nullopt},
+        declared_case{"second_meta", "<meta name=x><meta charset=iso-8859-2>", "iso-8859-2"}),
+    testing::case_name{});
+
+struct charset_case {
+    std::string name;
+    std::string declared;  // as the page writes it
+    std::string charset;   // the converter's name for writing the fixture
+    std::string words;     // UTF-8
+    std::string shown_as;  // the encoding's name
+};
+
+class declared_pages : public ::testing::TestWithParam<charset_case> {};
+
+TEST_P(declared_pages, a_page_reads_in_its_declared_charset_and_writes_back_unchanged) {
+    const charset_case& c = GetParam();
+    const std::string text = "<html><head><meta charset=\"" + c.declared + "\"></head><body>" + c.words + "</body>";
+    const std::string bytes = in_charset(text, c.charset);
+    ASSERT_NE(bytes, text);  // the words are not ASCII in this charset
+    const decoded_page page = decode_page(std::string(bytes));
+    EXPECT_EQ(page.text, text);
+    EXPECT_EQ(encoding_name(page.encoding), c.shown_as);
+    const encoded_text back = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.bytes, bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    page_encoding, declared_pages,
+    ::testing::Values(
+        charset_case{"iso_8859_2", "ISO-8859-2", "ISO-8859-2", "\xC5\xBC\xC3\xB3\xC5\x82w \xC5\x82\xC3\xB3\x64\xC5\xBA",
+                     "ISO-8859-2"},
+        charset_case{"iso_8859_15", "iso-8859-15", "ISO-8859-15", "\xE2\x82\xAC 5 \xC5\x93uvre", "ISO-8859-15"},
+        charset_case{"koi8_r", "KOI8-R", "KOI8-R", "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "KOI8-R"},
+        charset_case{"shift_jis", "Shift_JIS", "SHIFT_JIS", "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF",
+                     "SHIFT_JIS"}),
+    testing::case_name{});
+
+TEST(page_encoding, a_character_the_declared_charset_lacks_is_written_as_a_reference) {
+    const std::string bytes = in_charset("<meta charset=\"iso-8859-2\"><p>\xC5\xBC</p>", "ISO-8859-2");
+    decoded_page page = decode_page(std::string(bytes));
+    ASSERT_EQ(encoding_name(page.encoding), "ISO-8859-2");
+    page.text.insert(page.text.find("</p>"), "\xE2\x82\xAC");
+    const encoded_text back = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.bytes, "<meta charset=\"iso-8859-2\"><p>\xBF&#8364;</p>");
+}
+
+struct fallback_case {
+    std::string name;
+    std::string bytes;
+};
+
+class windows_1252_fallback : public ::testing::TestWithParam<fallback_case> {};
+
+TEST_P(windows_1252_fallback, a_page_no_other_encoding_reads_exactly_is_windows_1252) {
+    const std::string& bytes = GetParam().bytes;
+    const decoded_page page = decode_page(std::string(bytes));
+    EXPECT_EQ(page.encoding, windows_1252);
+    EXPECT_EQ(page.text, decode_windows_1252(bytes));
+    const encoded_text back = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.bytes, bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    page_encoding, windows_1252_fallback,
+    ::testing::Values(
+        fallback_case{"no_declaration", "<p>caf\xE9 cr\xE8me</p>"},
+        fallback_case{"unknown_charset", "<meta charset=\"x-no-such-charset\"><p>caf\xE9</p>"},
+        fallback_case{"invalid_in_declared_utf8", "<meta charset=\"utf-8\"><p>caf\xE9</p>"},
+        // 0xA1 leads a two-byte sequence in EUC-JP, which a space cannot end.
+        fallback_case{"invalid_in_declared_charset", "<meta charset=\"EUC-JP\"><p>\xA1 caf\xE9</p>"},
+        fallback_case{"utf16_odd_length", std::string("\xFF\xFE<\0p\0>", 7)},
+        fallback_case{"utf16_lone_high_surrogate", std::string("\xFF\xFEx\0\x00\xD8y\0", 8)},
+        fallback_case{"utf16_lone_low_surrogate", std::string("\xFE\xFF\0x\xDC\x00", 6)},
+        fallback_case{"utf8_mark_over_bad_bytes", "\xEF\xBB\xBF<p>\xE9</p>"},
+        fallback_case{"latin1_declared", "<meta charset=\"iso-8859-1\"><p>\x80 caf\xE9</p>"},
+        fallback_case{"wide_charset_declared", "<meta charset=\"utf-16\"><p>caf\xE9</p>"}),
+    testing::case_name{});
+
+struct unicode_case {
+    std::string name;
+    std::string bytes;
+    page_encoding encoding;
+    std::string text;        // what the editor holds
+    std::string typed_file;  // the file after "é" was added at the end of the text
+};
+
+class unicode_pages : public ::testing::TestWithParam<unicode_case> {};
+
+TEST_P(unicode_pages, a_unicode_page_reads_without_its_mark_and_keeps_it) {
+    const unicode_case& c = GetParam();
+    decoded_page page = decode_page(std::string(c.bytes));
+    EXPECT_EQ(page.encoding, c.encoding);
+    EXPECT_EQ(page.text, c.text);
+    const encoded_text back = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.bytes, c.bytes);
+    page.text += "\xC3\xA9";
+    EXPECT_EQ(encode_page(page.text, page.encoding).bytes, c.typed_file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    page_encoding, unicode_pages,
+    ::testing::Values(
+        unicode_case{"utf8", "<p>\xE2\x82\xAC</p>", utf8, "<p>\xE2\x82\xAC</p>", "<p>\xE2\x82\xAC</p>\xC3\xA9"},
+        unicode_case{"utf8_with_mark", "\xEF\xBB\xBF<p>", page_encoding{form::utf8, true, ""}, "<p>",
+                     "\xEF\xBB\xBF<p>\xC3\xA9"},
+        unicode_case{"utf16le", std::string("\xFF\xFE<\0\xAC\x20", 6), page_encoding{form::utf16le, true, ""},
+                     "<\xE2\x82\xAC", std::string("\xFF\xFE<\0\xAC\x20\xE9\0", 8)},
+        unicode_case{"utf16be", std::string("\xFE\xFF\0<\xD8\x3D\xDE\x00", 8), page_encoding{form::utf16be, true, ""},
+                     "<\xF0\x9F\x98\x80", std::string("\xFE\xFF\0<\xD8\x3D\xDE\x00\0\xE9", 10)},
+        unicode_case{"ascii", "<p>plain</p>", utf8, "<p>plain</p>", "<p>plain</p>\xC3\xA9"},
+        unicode_case{"empty", "", utf8, "", "\xC3\xA9"}),
+    testing::case_name{});
+
+TEST(page_encoding, random_bytes_read_and_write_back_unchanged) {
+    std::mt19937 random(20);
+    std::string bytes(5 * 1024 * 1024, '\0');
+    for (char& b : bytes) b = static_cast<char>(random() & 0xFF);
+    const decoded_page page = decode_page(std::string(bytes));
+    EXPECT_EQ(page.encoding, windows_1252);
+    const encoded_text back = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(back.ok);
+    EXPECT_TRUE(back.bytes == bytes);  // not EXPECT_EQ: a failure would print 5 MB
+}
+
+TEST(page_encoding, text_that_is_no_utf8_cannot_be_written_in_any_encoding) {
+    for (const page_encoding& encoding :
+         {utf8, windows_1252, page_encoding{form::utf16le, true, ""}, page_encoding{form::charset, false, "KOI8-R"}}) {
+        const encoded_text written = encode_page("ab\xFF", encoding);
+        EXPECT_FALSE(written.ok) << encoding_name(encoding);
+        EXPECT_EQ(written.failed_at, 2u) << encoding_name(encoding);
+    }
+}
+
+}  // namespace
+}  // namespace dravik
