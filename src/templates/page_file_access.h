@@ -6,19 +6,21 @@
 #include <string_view>
 
 #include "shared/file_replace.h"
+#include "shared/page_files.h"
 
 namespace dravik {
 
 struct page_file {
     bool ok = false;
-    std::string text;        // the page without its byte-order mark
-    bool byte_order_mark = false;
+    std::string text;        // the page as UTF-8, without its byte-order mark
+    page_encoding encoding;  // what it is written in, to write it back the same way
     std::string error;       // the system's description when it could not be read
 };
 
 page_file read_template_page(const std::string& path);
 
-// Writes `text` as the whole file, atomically, with the byte-order mark the page was read with.
+// Writes `text` as the whole file, atomically, in the encoding (and with the byte-order mark) the
+// page was read with.
 file_write_result write_template_page(const std::string& path, std::string_view text, const page_file& as_read);
 
 }  // namespace dravik

@@ -24,6 +24,7 @@
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
+#include "shared/page_files.h"
 #include "publish/ui/ftp_commands.h"
 #include "publish/ui/link_validator_commands.h"
 #include "shared/file_replace.h"
@@ -141,8 +142,10 @@ void main_window::build_controls() {
         *this,
         [this, look] {
             return document_weight_services{document_area_->documents(), prompts_, look(),
-                                            [](const std::string& path, std::string_view text) {
-                                                const file_write_result written = write_file_replacing(path, text);
+                                            [this](const std::string& path, std::string_view text) {
+                                                const clscodewindow* shown = document_area_->documents().shown_document();
+                                                const file_write_result written =
+                                                    write_page_file(path, text, shown ? shown->encoding : page_encoding{});
                                                 return written.ok ? std::string() : "the file could not be written: " + written.error;
                                             }};
         },
