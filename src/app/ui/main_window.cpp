@@ -36,6 +36,7 @@
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
+#include "templates/ui/macro_commands.h"
 
 namespace dravik {
 
@@ -87,6 +88,10 @@ void main_window::build_controls() {
         commands_);
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
+    macro_commands_ = std::make_unique<macro_commands>(
+        macro_services{this, &document_area_->editor(), document_area_->documents(), editing_->hooks(), editdialog_,
+                       prompts_, look},
+        commands_);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is

@@ -35,6 +35,7 @@ class document_area;
 class edit_menu_commands;
 class editbox_handling;
 class file_commands;
+class macro_commands;
 class main_surface;
 class side_panel;
 class web_view;
@@ -58,6 +59,7 @@ public:
     editbox_handling& code_editing() { return *editing_; }
     code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
+    macro_commands& macros() { return *macro_commands_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<edit_menu_commands> edit_commands_;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
+    std::unique_ptr<macro_commands> macro_commands_;
     code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
