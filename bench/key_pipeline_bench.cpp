@@ -2,7 +2,8 @@
 // key-press, the editor's typing, change, key-up, with the undo step, typing colour, gutter and
 // caret status wired as the program wires them), at 95 % of a large page, where a per-key cost
 // that grows with the caret's offset shows most. Reports the median and the worst of 1,000 keys,
-// in wall time and in the thread's processor time (which a busy machine does not inflate).
+// in wall time and in the thread's processor time (which a busy machine does not inflate). The
+// recording variant runs the same keys with a macro being recorded: one typing step of 1,000 keys.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "page_generator.h"
 #include "platform/scripted_prompts.h"
 #include "platform/ui/code_editor.h"
+#include "templates/ui/macro_commands.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ double thread_seconds() {
 
 double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
-void key_pipeline(benchmark::State& state, std::size_t bytes) {
+void key_pipeline(benchmark::State& state, std::size_t bytes, bool recording = false) {
     QTemporaryDir settings_folder;
     dravik::settings_store settings(settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString());
     dravik::scripted_prompts prompts;
@@ -53,6 +55,7 @@ void key_pipeline(benchmark::State& state, std::size_t bytes) {
     std::size_t caret = text.size() * 95 / 100;
     while (caret > 0 && (static_cast<unsigned char>(text[caret]) & 0xC0) == 0x80) --caret;  // a character's start
     editbox.set_selection({caret, 0});
+    if (recording) window.commands().run("mnucomrecord_click");
     QApplication::processEvents();
 
     std::vector<double> wall;
@@ -77,6 +80,9 @@ void key_pipeline(benchmark::State& state, std::size_t bytes) {
     }
     if (editbox.length() != page.size() + keys_per_run || !prompts.asked().empty())
         state.SkipWithError("the keys did not all type");
+    const dravik::macro_recorder& macro = window.macros().recorder();
+    if (recording && (macro.step_count() != 1 || macro.macro_pasted_strings[0].size() != keys_per_run * 6))
+        state.SkipWithError("the keys were not all recorded as one typing step");
     state.counters["median_ms"] = median(wall) * 1e3;
     state.counters["worst_ms"] = wall.back() * 1e3;
     state.counters["median_cpu_ms"] = median(processor) * 1e3;
@@ -87,6 +93,9 @@ void key_pipeline(benchmark::State& state, std::size_t bytes) {
 
 void BM_KeyPipeline_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb); }
 BENCHMARK(BM_KeyPipeline_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPipelineRecording_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb, true); }
+BENCHMARK(BM_KeyPipelineRecording_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_KeyPipeline_1MB(benchmark::State& state) { key_pipeline(state, one_mb); }
 BENCHMARK(BM_KeyPipeline_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -71,6 +71,8 @@ void macro_commands::bring_main_window_forward() {
     window.show();
     window.raise();
     window.activateWindow();
+    // An owned window stays above its owner, also where no window manager keeps it there.
+    if (frmeditmacro_) frmeditmacro_->raise();
 }
 
 frmeditmacro& macro_commands::show_macro_editor() {
