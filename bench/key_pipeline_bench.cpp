@@ -3,7 +3,8 @@
 // caret status wired as the program wires them), at 95 % of a large page, where a per-key cost
 // that grows with the caret's offset shows most, and at 5 %, where one that grows with the text
 // after the caret does. Reports the median and the worst of 1,000 keys,
-// in wall time and in the thread's processor time (which a busy machine does not inflate).
+// in wall time and in the thread's processor time (which a busy machine does not inflate). The
+// recording variant runs the same keys with a macro being recorded: one typing step of 1,000 keys.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 #include "bench_window.h"
 #include "page_generator.h"
+#include "templates/ui/macro_commands.h"
 
 namespace {
 
@@ -34,13 +36,14 @@ double thread_seconds() {
 
 double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
-void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction) {
+void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction, bool recording = false) {
     dravik::bench::bench_window bench;
     const std::string& page = cached_page(bytes);
     bench.new_document(page);
     dravik::code_editor& editbox = bench.editor();
     const std::size_t caret = bench.character_at(fraction);
     editbox.set_selection({caret, 0});
+    if (recording) bench.window.commands().run("mnucomrecord_click");
     QApplication::processEvents();
 
     std::vector<double> wall;
@@ -65,6 +68,9 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction) {
     }
     if (editbox.length() != page.size() + keys_per_run || !bench.prompts.asked().empty())
         state.SkipWithError("the keys did not all type");
+    const dravik::macro_recorder& macro = bench.window.macros().recorder();
+    if (recording && (macro.step_count() != 1 || macro.macro_pasted_strings[0].size() != keys_per_run * 6))
+        state.SkipWithError("the keys were not all recorded as one typing step");
     state.counters["median_ms"] = median(wall) * 1e3;
     state.counters["worst_ms"] = wall.back() * 1e3;
     state.counters["median_cpu_ms"] = median(processor) * 1e3;
@@ -75,6 +81,9 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction) {
 
 void BM_KeyPipeline_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb, 0.95); }
 BENCHMARK(BM_KeyPipeline_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPipelineRecording_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb, 0.95, true); }
+BENCHMARK(BM_KeyPipelineRecording_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_KeyPipeline_1MB(benchmark::State& state) { key_pipeline(state, one_mb, 0.95); }
 BENCHMARK(BM_KeyPipeline_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -105,4 +105,26 @@ void utf8_append(std::string& out, char32_t code_point) {
     }
 }
 
+std::string utf8_from_windows_1252(std::string_view bytes) {
+    // 0x80 to 0x9F; the rest of the upper half is Latin-1.
+    static constexpr char16_t high_controls[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            out += c;
+        else
+            utf8_append(out, byte < 0xA0 ? high_controls[byte - 0x80] : byte);
+    }
+    return out;
+}
+
+std::string utf8_or_windows_1252(std::string_view bytes) {
+    return utf8_valid(bytes) ? std::string(bytes) : utf8_from_windows_1252(bytes);
+}
+
 }  // namespace dravik

@@ -31,4 +31,10 @@ std::optional<char32_t> utf8_decode(std::string_view text, std::size_t pos);
 // Appends the UTF-8 form of a code point (U+0000 to U+10FFFF, no surrogates).
 void utf8_append(std::string& out, char32_t code_point);
 
+// Bytes in Windows-1252 as UTF-8 (the five bytes that code page leaves unassigned keep their
+// own code points, as browsers read them).
+std::string utf8_from_windows_1252(std::string_view bytes);
+// Valid UTF-8 as it stands; anything else read as Windows-1252.
+std::string utf8_or_windows_1252(std::string_view bytes);
+
 }  // namespace dravik

@@ -43,5 +43,18 @@ TEST(utf8, decodes_and_encodes_every_sequence_length) {
     EXPECT_EQ(utf8_decode("\xC3", 0), std::nullopt) << "truncated";
 }
 
+TEST(utf8, text_that_is_not_utf8_is_read_as_windows_1252) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"caf\xC3\xA9", "caf\xC3\xA9"},                        // valid UTF-8 stays as it is
+        {"caf\xE9", "caf\xC3\xA9"},                             // é
+        {"\x80 \x9F \x81", "\xE2\x82\xAC \xC5\xB8 \xC2\x81"},  // €, Ÿ, an unassigned byte
+        {"\xC3", "\xC3\x83"},                                  // a lone lead byte
+    };
+    for (const auto& [bytes, expected] : cases) {
+        EXPECT_EQ(utf8_or_windows_1252(bytes), expected) << bytes;
+        EXPECT_TRUE(utf8_valid(utf8_or_windows_1252(bytes)));
+    }
+}
+
 }  // namespace
 }  // namespace dravik

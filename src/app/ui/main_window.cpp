@@ -51,6 +51,7 @@
 #include "templates/ui/template_region_commands.h"
 #include "shared/ui/widget_update_lock.h"
 #include "tools/ui/find_tools.h"
+#include "templates/ui/macro_commands.h"
 
 namespace dravik {
 
@@ -151,6 +152,10 @@ void main_window::build_controls() {
         },
         commands_);
     register_image_map_launcher(commands_, *this, settings_, prompts_, look);
+    macro_commands_ = std::make_unique<macro_commands>(
+        macro_services{this, &document_area_->editor(), document_area_->documents(), editing_->hooks(), editdialog_,
+                       prompts_, look},
+        commands_);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is

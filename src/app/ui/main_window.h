@@ -43,6 +43,7 @@ class find_tools;
 class ftp_client_commands;
 class link_validator_commands;
 class document_weight_command;
+class macro_commands;
 class main_surface;
 class side_panel;
 class template_commands;
@@ -75,6 +76,7 @@ public:
     window_update_lock& redraw_lock() { return redraw_lock_; }
     link_validator_commands& link_validator() { return *link_validator_; }
     document_weight_command& page_weight() { return *page_weight_; }
+    macro_commands& macros() { return *macro_commands_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
@@ -141,6 +143,7 @@ private:
     window_update_lock redraw_lock_;
     std::unique_ptr<link_validator_commands> link_validator_;
     std::unique_ptr<document_weight_command> page_weight_;
+    std::unique_ptr<macro_commands> macro_commands_;
     code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;

@@ -1,0 +1,83 @@
+#include "templates/macro_file.h"
+
+#include <optional>
+
+#include "platform/utf8.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr std::string_view line_end = "\r\n";
+
+std::string caret_change_text(const macro_caret_change& change) {
+    if (const auto* read = std::get_if<std::string>(&change)) return *read;
+    const std::int32_t number = std::get<std::int32_t>(change);
+    return (number < 0 ? "" : " ") + std::to_string(number) + " ";
+}
+
+// The lines of a text: CR LF, a lone LF and a lone CR each end one; a last line end opens no
+// further line.
+std::vector<std::string_view> lines_of(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, line_end) == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string macro_file_text(const macro_steps& steps) {
+    std::string out;
+    const auto line = [&out](std::string_view text) {
+        out += text;
+        out += line_end;
+    };
+    for (std::size_t i = 0; i < steps.macro_command_names.size(); ++i) {
+        line(macro_command_name_marker);
+        line(steps.macro_command_names[i]);
+        line(macro_pasted_string_marker);
+        line(steps.macro_pasted_strings[i]);
+        line(macro_selstart_change_marker);
+        line(caret_change_text(steps.macro_caret_changes[i]));
+    }
+    return out;
+}
+
+macro_steps read_macro_file_text(std::string_view bytes) {
+    const std::vector<std::string_view> lines = lines_of(bytes);
+    macro_steps steps;
+    std::optional<std::string> name;  // of the step being read, until its caret change completes it
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == macro_command_name_marker) {
+            if (++i == lines.size()) break;
+            name = utf8_or_windows_1252(lines[i]);
+        } else if (lines[i] == macro_pasted_string_marker) {
+            std::string pasted;
+            std::size_t at = i + 1;
+            for (; at < lines.size() && lines[at] != macro_selstart_change_marker; ++at) {
+                if (at > i + 1) pasted += line_end;
+                pasted += lines[at];
+            }
+            i = at + 1;
+            if (i >= lines.size()) break;
+            if (name) {
+                steps.macro_command_names.push_back(std::move(*name));
+                steps.macro_pasted_strings.push_back(utf8_or_windows_1252(pasted));
+                steps.macro_caret_changes.emplace_back(utf8_or_windows_1252(lines[i]));
+            }
+            name.reset();
+        }
+    }
+    return steps;
+}
+
+}  // namespace dravik
