@@ -36,7 +36,9 @@ class edit_menu_commands;
 class editbox_handling;
 class file_commands;
 class main_surface;
+class ruler_commands;
 class side_panel;
+class view_switches;
 class web_view;
 
 // The main window's caption.
@@ -70,6 +72,7 @@ public:
     // The hidden browser, and whether it loaded its blank page at start-up.
     web_view& hidden_browser() const { return *wbrowser_; }
     bool browser_ready() const { return browser_ready_; }
+    view_switches& views() const { return *views_; }
     const js_member_tables& member_tables() const { return member_tables_; }
 
     // Shows the window maximised with the code editor focused: the last step of start-up.
@@ -97,6 +100,7 @@ private:
     void load_menus();
     void wire_code_editing();
     void wire_code_completion(const picture_lookup& pictures);
+    void wire_views();
     // Calls a registered command; one not registered yet does nothing, and an error it raises
     // is shown, never ending the program.
     void run_command(const std::string& name);
@@ -131,6 +135,7 @@ private:
     main_surface* surface_ = nullptr;
     web_view* wbrowser_ = nullptr;
     bool browser_ready_ = false;
+    view_switches* views_ = nullptr;
     side_panel* misctab_ = nullptr;
     js_member_tables member_tables_;
 };

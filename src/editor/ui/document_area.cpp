@@ -1,6 +1,5 @@
 #include "editor/ui/document_area.h"
 
-#include <QGridLayout>
 
 #include <exception>
 
@@ -20,15 +19,6 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
       tabs_(new document_tab_bar(this)),
       gutter_(new line_number_gutter(*editor_, this)) {
     editor_->setObjectName(QStringLiteral("editbox"));
-    // The gutter left of the editor, the tabs below the editor alone.
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->addWidget(gutter_, 0, 0);
-    grid->addWidget(editor_, 0, 1);
-    grid->addWidget(tabs_, 1, 1);
-    grid->setRowStretch(0, 1);
-    grid->setColumnStretch(1, 1);
 
     document_hooks hooks;
     hooks.set_editing_controls = [this](bool on) {
@@ -63,6 +53,14 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
     };
     go_to_line.drawnumbers = [this] { gutter_->drawnumbers(); };
     register_go_to_line_command(commands, *editor_, prompts, std::move(go_to_line));
+}
+
+void document_area::place(const QRect& gutter, const QRect& editor, const QRect& tabs) {
+    const QRect all = gutter.united(editor).united(tabs);
+    setGeometry(all);
+    gutter_->setGeometry(gutter.translated(-all.topLeft()));
+    editor_->setGeometry(editor.translated(-all.topLeft()));
+    tabs_->setGeometry(tabs.translated(-all.topLeft()));
 }
 
 // The widgets go first: their last events must not reach documents already gone.

@@ -3,6 +3,7 @@
 // their File and Edit commands.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -32,6 +33,10 @@ public:
     document_tab_bar& tabs() const { return *tabs_; }
     line_number_gutter& gutter() const { return *gutter_; }
     open_documents& documents() const { return *documents_; }
+
+    // Places the gutter, the editor and the document tabs, each given in the parent's coordinates;
+    // the area spans the three.
+    void place(const QRect& gutter, const QRect& editor, const QRect& tabs);
 
 private:
     code_editor* editor_;
