@@ -57,6 +57,15 @@ view_places lay_out_view(const view_state& state, const view_frame& frame) {
     return p;
 }
 
+int switch_views_target(int view_mode) {
+    switch (view_mode) {
+        case code_view: return preview_view;
+        case preview_view: return split_view;
+        case split_view: return code_view;
+        default: return view_mode;
+    }
+}
+
 void enter_code_view(view_state& state) { state = {code_view, false, {}, {}, false}; }
 
 void enter_split_view(view_state& state) { state = {split_view, true, {}, {}, false}; }

@@ -72,6 +72,9 @@ struct view_places {
 inline constexpr float preview_left = 30;
 inline constexpr float preview_width = 11175;
 
+// Switch Views: code → preview → code and preview → code; the design view stays.
+int switch_views_target(int view_mode);
+
 view_places lay_out_view(const view_state& state, const view_frame& frame);
 
 // The switches' and commands' changes of state, in the views' terms.

@@ -140,6 +140,13 @@ TEST(view_layout, a_new_frame_lays_the_same_view_out_again) {
     expect_rect(p.tabs.rect, {600, 5200, 6000, 375});
 }
 
+TEST(view_layout, switch_views_cycles_code_preview_split_and_leaves_design_alone) {
+    EXPECT_EQ(switch_views_target(code_view), preview_view);
+    EXPECT_EQ(switch_views_target(preview_view), split_view);
+    EXPECT_EQ(switch_views_target(split_view), code_view);
+    EXPECT_EQ(switch_views_target(design_view), design_view);
+}
+
 TEST(view_layout, the_frame_comes_from_the_window_layout) {
     main_window_layout layout = design_layout();
     const view_frame f = frame_of(layout);

@@ -1,6 +1,8 @@
 #include "platform/ui/page_scheme.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QMimeDatabase>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -37,7 +39,34 @@ std::string page_scheme_handler::keep(const std::string& key, std::string html) 
 
 void page_scheme_handler::forget(const std::string& key) { pages_.erase(key); }
 
+namespace {
+constexpr const char* file_prefix = "/file";
+}
+
+std::string page_scheme_handler::address_of_file(const std::string& path) {
+    QUrl address;
+    address.setScheme(QString::fromUtf8(page_scheme));
+    address.setPath(QString::fromUtf8(file_prefix) + QString::fromStdString(path));
+    return address.toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::string page_scheme_handler::file_of_address(const QUrl& address) {
+    const QString path = address.path();
+    if (address.scheme() != QLatin1String(page_scheme) || !path.startsWith(QLatin1String(file_prefix) + u'/')) return "";
+    return path.mid(static_cast<qsizetype>(std::string_view(file_prefix).size())).toStdString();
+}
+
 void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
+    if (const std::string path = file_of_address(job->requestUrl()); !path.empty()) {
+        auto* file = new QFile(QString::fromStdString(path), job);
+        if (!file->open(QIODevice::ReadOnly)) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        // A page's own charset declaration decides how it reads, as for a file.
+        job->reply(QMimeDatabase().mimeTypeForFile(file->fileName(), QMimeDatabase::MatchExtension).name().toUtf8(), file);
+        return;
+    }
     // "/<key>/<serial>"
     const std::string path = job->requestUrl().path().toStdString();
     const std::size_t last_slash = path.rfind('/');

@@ -2,6 +2,7 @@
 // browser from there, so no page text ever goes into a script.
 #pragma once
 
+#include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
 
 #include <map>
@@ -20,6 +21,11 @@ public:
     // Keeps `html` under `key` (replacing what it held) and answers the address that serves it.
     std::string keep(const std::string& key, std::string html);
     void forget(const std::string& key);
+    // The address that serves the file at `path` (absolute), and the path an address serves,
+    // "" for any other. Pages shown so and pages kept here share one origin, so a shown file
+    // can be rewritten in place; the files beside it are served the same way.
+    static std::string address_of_file(const std::string& path);
+    static std::string file_of_address(const QUrl& address);
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 

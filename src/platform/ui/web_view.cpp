@@ -143,6 +143,13 @@ std::optional<std::string> web_view::run_script_and_wait(const std::string& scri
     return *answer;
 }
 
+void web_view::show_file(const std::string& path) {
+    ready_ = false;
+    load(QUrl(QString::fromStdString(page_scheme_handler::address_of_file(path))));
+}
+
+std::string web_view::shown_file() const { return page_scheme_handler::file_of_address(url()); }
+
 void web_view::write_document(const std::string& html) {
     ready_ = false;
     load(QUrl(QString::fromStdString(page_scheme_handler::instance().keep(page_key_, html))));

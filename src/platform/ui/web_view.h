@@ -40,6 +40,10 @@ public:
     // answer within `limit`.
     std::optional<std::string> run_script_and_wait(const std::string& script, std::chrono::milliseconds limit);
 
+    // Shows the page in the file at `path` (absolute), as a new navigation, so that it can be
+    // rewritten in place; the file shown, "" when the page is none.
+    void show_file(const std::string& path);
+    std::string shown_file() const;
     // Makes `html` (UTF-8) the browser's page, as a new navigation.
     void write_document(const std::string& html);
     // Rewrites the page now shown with `html` without a navigation, scrolls the new page back to

@@ -104,7 +104,7 @@ void view_switches::switch_to_split_view() {
     pause_.stop();
     again_ = false;
     services_.surface.tabs().select(2);
-    services_.wbrowser.navigate(*copy);
+    services_.wbrowser.show_file(*copy);
     enter_split_view(state_);
     apply_places();
     services_.wbrowser.set_design_mode(false);
@@ -118,7 +118,7 @@ void view_switches::switch_to_preview_view() {
     pause_.stop();
     again_ = false;
     services_.surface.tabs().select(1);
-    services_.wbrowser.navigate(*copy);
+    services_.wbrowser.show_file(*copy);
     services_.wbrowser.set_design_mode(false);
     const live_area_reading read = read_default_live_area(services_.program_folder + live_area_file);
     if (!read.error.empty()) apply_live_area(read);
@@ -142,10 +142,10 @@ void view_switches::apply_live_area(const live_area_reading& read) {
 }
 
 void view_switches::mnuswitchviews_click() {
-    switch (state_.view_mode) {
-        case code_view: switch_to_preview_view(); break;
-        case preview_view: switch_to_split_view(); break;
-        case split_view: switch_to_code_view(); break;
+    switch (switch_views_target(state_.view_mode)) {
+        case preview_view: switch_to_preview_view(); break;
+        case split_view: switch_to_split_view(); break;
+        case code_view: switch_to_code_view(); break;
         default: break;
     }
 }

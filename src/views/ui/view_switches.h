@@ -57,6 +57,8 @@ public:
     void switch_to_preview_view();
     void mnuswitchviews_click();
     void preview_in_default_browser();
+    // The desktop's opening of a file, for those that stand in for the desktop.
+    void set_shell_open(std::function<bool(const std::string&)> shell_open) { services_.shell_open = std::move(shell_open); }
     // The ruler mark as it stands: shows or hides the rulers in the preview.
     void mnurulervisible_click();
 

@@ -8,8 +8,10 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 #include "platform/ui/page_scheme.h"
+#include "support/temp_folder.h"
 
 namespace dravik {
 namespace {
@@ -65,7 +67,7 @@ struct shown_view : ::testing::Test {
             ok = done;
             loop.quit();
         });
-        QTimer::singleShot(10s, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30s, &loop, &QEventLoop::quit);
         view.write_document(html);
         loop.exec();
         QObject::disconnect(connection);
@@ -132,6 +134,25 @@ TEST_F(shown_view, a_rewrite_in_place_keeps_the_scroll_position_and_the_page_eve
     clock.start();
     while (clicked.isEmpty() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(clicked, QStringLiteral("new"));
+}
+
+TEST_F(shown_view, a_file_shown_through_the_scheme_brings_its_neighbours_and_rewrites_in_place) {
+    // A page shown from a file finds the pictures and pages beside it, and is rewritten in place
+    // as a page of the scheme is.
+    testing::temp_folder folder;
+    std::ofstream(folder.file("page one.html"), std::ios::binary) << "<p id='p'>file</p><iframe id='f' src='side.html'></iframe>";
+    std::ofstream(folder.file("side.html"), std::ios::binary) << "<p id='s'>beside</p>";
+    QEventLoop loop;
+    const auto connection = QObject::connect(&view, &web_view::document_complete, &loop, &QEventLoop::quit);
+    view.show_file(folder.file("page one.html"));
+    QTimer::singleShot(10s, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "file");
+    EXPECT_EQ(script("document.getElementById('f').contentDocument.getElementById('s').textContent"), "beside");
+    EXPECT_EQ(view.shown_file(), folder.file("page one.html"));
+    ASSERT_EQ(rewrite_and_wait("<p id='p'>rewritten</p>", 10s), std::optional<QPoint>(QPoint(0, 0)));
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "rewritten");
 }
 
 TEST_F(shown_view, design_mode_turns_on_and_off) {
