@@ -1,4 +1,5 @@
-// One typed character through the whole key pipeline of the main window's code editor (key-down,
+// One typed character through the whole key pipeline of the main window's code editor, in the
+// code view and in the code-and-preview view (key-down,
 // key-press, the editor's typing, change, key-up, with the undo step, typing colour, gutter and
 // caret status wired as the program wires them), at 95 % of a large page, where a per-key cost
 // that grows with the caret's offset shows most. Reports the median and the worst of 1,000 keys,
@@ -37,7 +38,8 @@ double thread_seconds() {
 
 double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
-void key_pipeline(benchmark::State& state, std::size_t bytes) {
+// `view_command` lays out the view the keys are typed in ("" for the code view as it starts).
+void key_pipeline(benchmark::State& state, std::size_t bytes, const char* view_command = "") {
     QTemporaryDir settings_folder;
     dravik::settings_store settings(settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString());
     dravik::scripted_prompts prompts;
@@ -48,6 +50,7 @@ void key_pipeline(benchmark::State& state, std::size_t bytes) {
     const std::string& page = cached_page(bytes);
     area.documents().hooks().new_document_chooser = [&page] { return std::optional<std::string>(page); };
     window.commands().run("mnunew_click");
+    if (*view_command) window.commands().run(view_command);
     dravik::code_editor& editbox = area.editor();
     const std::string_view text = editbox.text();
     std::size_t caret = text.size() * 95 / 100;
@@ -90,5 +93,12 @@ BENCHMARK(BM_KeyPipeline_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 
 void BM_KeyPipeline_1MB(benchmark::State& state) { key_pipeline(state, one_mb); }
 BENCHMARK(BM_KeyPipeline_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// In the code-and-preview view a key only restarts the preview's pause; the refresh comes after.
+void BM_SplitViewKey_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb, "mnuviewboth_click"); }
+BENCHMARK(BM_SplitViewKey_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SplitViewKey_1MB(benchmark::State& state) { key_pipeline(state, one_mb, "mnuviewboth_click"); }
+BENCHMARK(BM_SplitViewKey_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -96,6 +96,8 @@ web_view::web_view(QWidget* parent)
         watch_renderer();
         emit document_complete(ok);
     });
+    // The scheme must answer before the first page of it is asked for.
+    page_scheme_handler::instance();
     channel_->registerObject(QStringLiteral("page_events"), events_);
     page()->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
     connect(events_, &page_events::clicked, this, &web_view::page_click);

@@ -13,7 +13,7 @@ void connect_view_hooks(view_switches& views, document_hooks& documents, editbox
     // A document opened after the last one closed shows the editor only where the view has it.
     documents.set_editing_controls = [show = documents.set_editing_controls, &views](bool on) {
         show(on);
-        views.lay_out_again();
+        views.set_editing_controls(on);
     };
     editbox.view_mode = [&views] { return views.view_mode(); };
     editbox.refresh_split_preview = [&views] { views.text_changed(); };

@@ -165,12 +165,16 @@ void view_switches::preview_in_default_browser() {
 
 void view_switches::lay_out_again() { apply_places(); }
 
+void view_switches::set_editing_controls(bool on) {
+    editing_ = on;
+    apply_places();
+}
+
 void view_switches::apply_places() {
     const view_places p = lay_out_view(state_, frame_of(services_.surface.layout()));
-    const bool editing = services_.documents.documents().shown_document() != nullptr;
     services_.documents.place(on_surface(p.gutter.rect), on_surface(p.editor.rect), on_surface(p.tabs.rect));
-    services_.documents.editor().setVisible(p.editor.visible && editing);
-    services_.documents.gutter().setVisible(p.gutter.visible && editing);
+    services_.documents.editor().setVisible(p.editor.visible && editing_);
+    services_.documents.gutter().setVisible(p.gutter.visible && editing_);
     place(&services_.wbrowser, p.browser);
     if (p.browser.visible) services_.wbrowser.raise();
     place(&services_.surface.ruler_horiz(), p.ruler_horiz);

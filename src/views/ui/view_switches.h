@@ -64,14 +64,19 @@ public:
 
     // Places every control again from the window's current layout: after a resize.
     void lay_out_again();
+    // Whether a document is open to show in the editor and gutter.
+    void set_editing_controls(bool on);
     // The browser's document-complete handling: design mode outside the preview views.
     void wbrowser_DocumentComplete();
     // The text changed: in the code-and-preview view the preview follows once typing pauses.
     void text_changed();
+    // The refresh the pause starts: rewrites the preview now, or once more after the one under way.
+    void refresh_now();
 
-    // The pause after which the preview follows the text, and the longest a refresh may take.
+    // The pause after which the preview follows the text, and the longest a refresh may take
+    // before the next one may start (a large page with many scripts takes seconds).
     static constexpr std::chrono::milliseconds refresh_pause{300};
-    static constexpr std::chrono::milliseconds refresh_limit{10000};
+    static constexpr std::chrono::milliseconds refresh_limit{60000};
     // Refreshes started so far, for those who watch the preview follow the text.
     int refreshes_started() const { return refreshes_started_; }
     bool refresh_in_flight() const { return in_flight_; }
@@ -90,7 +95,6 @@ private:
     // The preview views need the browser; answers whether it started, saying so once when not.
     bool browser_usable();
     void apply_live_area(const live_area_reading& read);
-    void refresh_now();
     void toggle_mark(bool& mark, const char* control);
 
     view_services services_;
@@ -103,6 +107,7 @@ private:
     int preview_scroll_left_ = 0;
     bool told_browser_missing_ = false;
     bool told_live_area_file_ = false;
+    bool editing_ = false;
     bool toolbar_mark_ = true;
     bool property_mark_ = true;
 };

@@ -74,8 +74,8 @@ struct views_fixture : ::testing::Test {
     web_view& browser() { return window->hidden_browser(); }
     code_editor& editbox() { return window->documents_area().editor(); }
     void run(const char* command) { window->commands().run(command); }
-    // Waits for the browser to complete the page now loading.
-    bool page_complete() { return wait_until([&] { return browser().ready(); }); }
+    // Waits for the browser to complete the page now loading, and answers whether it loaded.
+    bool page_complete() { return wait_until([&] { return browser().ready(); }) && browser().last_load_ok(); }
     QSize browser_size() const { return window->hidden_browser().size(); }
     int live_area_px(float twips) const { return twips_to_pixels(twips); }
     std::string script(const std::string& text) { return browser().run_script_and_wait(text, 10s).value_or("<none>"); }
@@ -113,6 +113,14 @@ TEST_F(views_fixture, the_view_tabs_and_the_view_menu_reach_the_same_switches) {
     EXPECT_FALSE(browser().isVisible());
     EXPECT_FALSE(window->live_area_bar().isVisible());
     EXPECT_TRUE(editbox().isVisible());
+}
+
+TEST_F(views_fixture, the_preview_shows_the_page_the_editor_holds) {
+    start();
+    editbox().set_text("<p id='shown'>in the preview</p>");
+    run("mnuviewpreview_click");
+    ASSERT_TRUE(page_complete());
+    EXPECT_EQ(script("document.getElementById('shown').textContent"), "in the preview");
 }
 
 TEST_F(views_fixture, a_page_loaded_in_the_code_view_is_in_design_mode_and_in_the_previews_not) {
