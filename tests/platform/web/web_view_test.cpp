@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 
 #include "platform/ui/page_scheme.h"
 #include "support/temp_folder.h"
@@ -60,7 +61,8 @@ struct shown_view : ::testing::Test {
         view.resize(400, 300);
         view.show();
     }
-    bool write_and_wait(const std::string& html) {
+    // Starts a navigation and waits until it completes; answers whether it loaded.
+    bool complete_after(const std::function<void()>& start) {
         QEventLoop loop;
         bool ok = false;
         const auto connection = QObject::connect(&view, &web_view::document_complete, [&](bool done) {
@@ -68,11 +70,13 @@ struct shown_view : ::testing::Test {
             loop.quit();
         });
         QTimer::singleShot(30s, &loop, &QEventLoop::quit);
-        view.write_document(html);
+        start();
         loop.exec();
         QObject::disconnect(connection);
         return ok;
     }
+    bool write_and_wait(const std::string& html) { return complete_after([&] { view.write_document(html); }); }
+    bool show_and_wait(const std::string& path) { return complete_after([&] { view.show_file(path); }); }
     // Rewrites in place and waits for the answer: the scroll position kept, or nothing.
     std::optional<QPoint> rewrite_and_wait(const std::string& html, std::chrono::milliseconds limit) {
         QEventLoop loop;
@@ -116,6 +120,12 @@ TEST_F(shown_view, a_five_megabyte_page_arrives_whole) {
     ASSERT_EQ(rewrite_and_wait(html, 20s), std::optional<QPoint>(QPoint(0, 0)));
     EXPECT_EQ(script("document.getElementById('added').textContent"), "more");
     EXPECT_EQ(script("String(document.querySelectorAll('p.r').length)"), std::to_string(rows));
+    // Shown from a file, as the previews show their copy, it arrives whole too.
+    testing::temp_folder folder;
+    std::ofstream(folder.file("big.html"), std::ios::binary) << html;
+    ASSERT_TRUE(show_and_wait(folder.file("big.html")));
+    EXPECT_EQ(script("document.getElementById('last').textContent"), "end");
+    EXPECT_EQ(script("String(document.querySelectorAll('p.r').length)"), std::to_string(rows));
 }
 
 TEST_F(shown_view, a_rewrite_in_place_keeps_the_scroll_position_and_the_page_events) {
@@ -142,12 +152,7 @@ TEST_F(shown_view, a_file_shown_through_the_scheme_brings_its_neighbours_and_rew
     testing::temp_folder folder;
     std::ofstream(folder.file("page one.html"), std::ios::binary) << "<p id='p'>file</p><iframe id='f' src='side.html'></iframe>";
     std::ofstream(folder.file("side.html"), std::ios::binary) << "<p id='s'>beside</p>";
-    QEventLoop loop;
-    const auto connection = QObject::connect(&view, &web_view::document_complete, &loop, &QEventLoop::quit);
-    view.show_file(folder.file("page one.html"));
-    QTimer::singleShot(10s, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(connection);
+    ASSERT_TRUE(show_and_wait(folder.file("page one.html")));
     EXPECT_EQ(script("document.getElementById('p').textContent"), "file");
     EXPECT_EQ(script("document.getElementById('f').contentDocument.getElementById('s').textContent"), "beside");
     EXPECT_EQ(view.shown_file(), folder.file("page one.html"));
