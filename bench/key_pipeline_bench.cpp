@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include <time.h>
 
@@ -16,15 +15,11 @@
 #include <chrono>
 #include <vector>
 
-#include "app/ui/main_window.h"
-#include "editor/ui/document_area.h"
-#include "page_generator.h"
-#include "platform/scripted_prompts.h"
 #include "platform/ui/code_editor.h"
+#include "window_with_page.h"
 
 namespace {
 
-using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 using clock_type = std::chrono::steady_clock;
 
@@ -40,18 +35,11 @@ double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
 // `view_command` lays out the view the keys are typed in ("" for the code view as it starts).
 void key_pipeline(benchmark::State& state, std::size_t bytes, const char* view_command = "") {
-    QTemporaryDir settings_folder;
-    dravik::settings_store settings(settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString());
-    dravik::scripted_prompts prompts;
-    dravik::main_window window(std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings);
-    window.resize(1280, 900);
-    window.show();
-    dravik::document_area& area = window.documents_area();
-    const std::string& page = cached_page(bytes);
-    area.documents().hooks().new_document_chooser = [&page] { return std::optional<std::string>(page); };
-    window.commands().run("mnunew_click");
-    if (*view_command) window.commands().run(view_command);
-    dravik::code_editor& editbox = area.editor();
+    dravik::bench::window_with_page opened(bytes);
+    const std::string& page = opened.page;
+    dravik::scripted_prompts& prompts = opened.prompts;
+    if (*view_command) opened.window.commands().run(view_command);
+    dravik::code_editor& editbox = opened.window.documents_area().editor();
     const std::string_view text = editbox.text();
     std::size_t caret = text.size() * 95 / 100;
     while (caret > 0 && (static_cast<unsigned char>(text[caret]) & 0xC0) == 0x80) --caret;  // a character's start

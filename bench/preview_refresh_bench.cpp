@@ -5,36 +5,23 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <chrono>
 
-#include "app/ui/main_window.h"
-#include "editor/ui/document_area.h"
 #include "page_generator.h"
-#include "platform/scripted_prompts.h"
-#include "platform/ui/code_editor.h"
 #include "platform/ui/web_view.h"
 #include "views/ui/view_switches.h"
+#include "window_with_page.h"
 
 namespace {
 
-using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 using namespace std::chrono_literals;
 
 void preview_refresh(benchmark::State& state, std::size_t bytes) {
-    QTemporaryDir settings_folder;
-    dravik::settings_store settings(settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString());
-    dravik::scripted_prompts prompts;
-    dravik::main_window window(std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings);
-    window.resize(1280, 900);
-    window.show();
-    dravik::document_area& area = window.documents_area();
-    const std::string& page = cached_page(bytes);
-    area.documents().hooks().new_document_chooser = [&page] { return std::optional<std::string>(page); };
-    window.commands().run("mnunew_click");
+    dravik::bench::window_with_page opened(bytes);
+    dravik::main_window& window = opened.window;
     window.commands().run("mnuviewboth_click");
     dravik::web_view& browser = window.hidden_browser();
     QElapsedTimer loading;
@@ -58,7 +45,7 @@ void preview_refresh(benchmark::State& state, std::size_t bytes) {
         QObject::disconnect(connection);
         all_rewritten = all_rewritten && rewritten;
     }
-    if (!all_rewritten || views.preview_scroll_top() != 300 || !prompts.asked().empty())
+    if (!all_rewritten || views.preview_scroll_top() != 300 || !opened.prompts.asked().empty())
         state.SkipWithError("the preview was not rewritten at its scroll position");
     state.counters["scroll_top"] = views.preview_scroll_top();
 }

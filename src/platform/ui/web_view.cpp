@@ -111,7 +111,10 @@ web_view::web_view(QWidget* parent)
     page()->scripts().insert(script);
 }
 
-web_view::~web_view() { page_scheme_handler::instance().forget(page_key_); }
+web_view::~web_view() {
+    *alive_ = false;
+    page_scheme_handler::instance().forget(page_key_);
+}
 
 void web_view::navigate(const std::string& url) {
     ready_ = false;
@@ -181,8 +184,8 @@ void web_view::rewrite_document(const std::string& html, std::chrono::millisecon
         call(kept);
     };
     QTimer::singleShot(limit, this, [answer] { answer(std::nullopt); });
-    page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [answer](const QVariant& result) {
-        answer(point_from_text(result.toString()));
+    page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [answer, alive = alive_](const QVariant& result) {
+        if (*alive) answer(point_from_text(result.toString()));
     });
 }
 

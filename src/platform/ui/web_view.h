@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -86,6 +87,8 @@ private:
     page_events* events_;
     QObject* watched_renderer_ = nullptr;
     std::string page_key_;
+    // The page answers scripts still pending while it is destroyed, when their callers may be gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Switches that must be set before the application object exists: the program's page scheme,

@@ -96,29 +96,29 @@ void view_switches::switch_to_code_view() {
     apply_places();
 }
 
-void view_switches::switch_to_split_view() {
-    if (!services_.documents.documents().shown_document()) return;
-    if (!browser_usable()) return;
+// The start both preview views share: the copy written and shown, the view's tab selected, a
+// pending refresh dropped. False when there is no document, no browser or no copy.
+bool view_switches::show_preview_copy(int tab) {
+    if (!services_.documents.documents().shown_document()) return false;
+    if (!browser_usable()) return false;
     const std::optional<std::string> copy = write_copy(false);
-    if (!copy) return;
+    if (!copy) return false;
     pause_.stop();
     again_ = false;
-    services_.surface.tabs().select(2);
+    services_.surface.tabs().select(tab);
     services_.wbrowser.show_file(*copy);
+    return true;
+}
+
+void view_switches::switch_to_split_view() {
+    if (!show_preview_copy(2)) return;
     enter_split_view(state_);
     apply_places();
     services_.wbrowser.set_design_mode(false);
 }
 
 void view_switches::switch_to_preview_view() {
-    if (!services_.documents.documents().shown_document()) return;
-    if (!browser_usable()) return;
-    const std::optional<std::string> copy = write_copy(false);
-    if (!copy) return;
-    pause_.stop();
-    again_ = false;
-    services_.surface.tabs().select(1);
-    services_.wbrowser.show_file(*copy);
+    if (!show_preview_copy(1)) return;
     services_.wbrowser.set_design_mode(false);
     const live_area_reading read = read_default_live_area(services_.program_folder + live_area_file);
     if (!read.error.empty()) apply_live_area(read);

@@ -94,6 +94,7 @@ private:
     std::optional<std::string> write_copy(bool line_end);
     // The preview views need the browser; answers whether it started, saying so once when not.
     bool browser_usable();
+    bool show_preview_copy(int tab);
     void apply_live_area(const live_area_reading& read);
     void toggle_mark(bool& mark, const char* control);
 

@@ -209,3 +209,25 @@ TEST_F(shown_view, a_page_that_never_stops_holds_up_no_caller) {
 
 }  // namespace
 }  // namespace dravik
+
+namespace dravik {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(web_view_lifetime, a_view_destroyed_with_a_rewrite_pending_calls_nobody_back) {
+    bool called = false;
+    {
+        web_view view;
+        ASSERT_TRUE(view.load_and_wait("about:blank", 10s));
+        view.page()->runJavaScript(QStringLiteral("var t = Date.now(); while (Date.now() - t < 1000) {}"));
+        view.rewrite_document("<p>late</p>", 10s, [&](std::optional<QPoint>) { called = true; });
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace dravik
