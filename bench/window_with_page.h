@@ -1,9 +1,11 @@
-// The main window as the benchmarks drive it: its settings in a scratch folder, scripted
+// The main window as the benchmarks drive it: its program folder a scratch copy of the shipped
+// data (the previews write their copies there), its settings in a scratch folder, scripted
 // prompts, a generated page of the given size open as a new document.
 #pragma once
 
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <string>
 
 #include "app/ui/main_window.h"
@@ -13,11 +15,18 @@
 
 namespace dravik::bench {
 
+inline std::string copied_program_folder(const QTemporaryDir& scratch) {
+    const std::string folder = scratch.filePath(QStringLiteral("program")).toStdString() + "/";
+    std::filesystem::copy(DRAVIK_PROGRAM_DATA, folder, std::filesystem::copy_options::recursive);
+    return folder;
+}
+
 struct window_with_page {
-    QTemporaryDir settings_folder;
-    settings_store settings{settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString()};
+    QTemporaryDir scratch;
+    std::string program_folder = copied_program_folder(scratch);
+    settings_store settings{scratch.filePath(QStringLiteral("dravik.ini")).toStdString()};
     scripted_prompts prompts;
-    main_window window{std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings};
+    main_window window{program_folder, prompts, settings};
     const std::string& page;
 
     explicit window_with_page(std::size_t bytes) : page(cached_page(bytes)) {

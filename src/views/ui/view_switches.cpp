@@ -76,15 +76,17 @@ bool view_switches::browser_usable() {
     return false;
 }
 
-std::optional<std::string> view_switches::write_copy(bool line_end) {
+std::optional<std::string> view_switches::write_copy(bool line_end, bool& told) {
     clscodewindow* shown = services_.documents.documents().shown_document();
     if (!shown) return std::nullopt;
     const preview_copy_result written =
         write_preview_copy(*shown, services_.documents.editor().text(), line_end, services_.program_folder);
     if (!written.error_message.empty()) {
-        services_.prompts.show(written.error_message, message_icon::warning);
+        if (!told) services_.prompts.show(written.error_message, message_icon::warning);
+        told = true;
         return std::nullopt;
     }
+    told = false;
     return written.path;
 }
 
@@ -101,7 +103,8 @@ void view_switches::switch_to_code_view() {
 bool view_switches::show_preview_copy(int tab) {
     if (!services_.documents.documents().shown_document()) return false;
     if (!browser_usable()) return false;
-    const std::optional<std::string> copy = write_copy(false);
+    bool told = false;
+    const std::optional<std::string> copy = write_copy(false, told);
     if (!copy) return false;
     pause_.stop();
     again_ = false;
@@ -157,7 +160,8 @@ void view_switches::mnurulervisible_click() {
 
 void view_switches::preview_in_default_browser() {
     if (!services_.documents.documents().shown_document()) return;
-    const std::optional<std::string> copy = write_copy(true);
+    bool told = false;
+    const std::optional<std::string> copy = write_copy(true, told);
     if (!copy) return;
     if (!services_.shell_open(*copy))
         services_.prompts.message_box("Web Page not Opened", message_buttons::ok, message_icon::warning, "URL Failed");
@@ -207,7 +211,8 @@ void view_switches::refresh_now() {
         again_ = true;
         return;
     }
-    const std::optional<std::string> copy = write_copy(false);
+    // A copy that cannot be written is told once, not at every pause in the typing.
+    const std::optional<std::string> copy = write_copy(false, told_refresh_write_);
     if (!copy) return;
     in_flight_ = true;
     ++refreshes_started_;

@@ -90,8 +90,9 @@ signals:
 private:
     void register_commands(command_registry& commands);
     void apply_places();
-    // The shown document's preview copy written from the editor, or nothing after telling why.
-    std::optional<std::string> write_copy(bool line_end);
+    // The shown document's preview copy written from the editor, or nothing after telling why
+    // (unless `told` says it was told already; a write that works clears it).
+    std::optional<std::string> write_copy(bool line_end, bool& told);
     // The preview views need the browser; answers whether it started, saying so once when not.
     bool browser_usable();
     bool show_preview_copy(int tab);
@@ -108,6 +109,7 @@ private:
     int preview_scroll_left_ = 0;
     bool told_browser_missing_ = false;
     bool told_live_area_file_ = false;
+    bool told_refresh_write_ = false;
     bool editing_ = false;
     bool toolbar_mark_ = true;
     bool property_mark_ = true;

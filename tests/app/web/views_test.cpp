@@ -371,6 +371,19 @@ TEST_F(views_fixture, a_copy_that_cannot_be_written_is_told_and_the_view_stays) 
     EXPECT_EQ(prompts.asked()[0].text.rfind("Error while saving file " + folder.file("no/such/folder/copy.html") + " : ", 0), 0u);
 }
 
+TEST_F(views_fixture, a_copy_that_cannot_be_written_while_typing_is_told_once) {
+    start();
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    window->documents_area().documents().shown_document()->tempFilename = folder.file("no/such/folder/copy.html");
+    prompts.answer_message(message_answer::ok);
+    views().refresh_now();
+    views().refresh_now();
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(views().refreshes_started(), 0);
+    EXPECT_EQ(views().view_mode(), 2);
+}
+
 TEST_F(views_fixture, a_tab_switch_in_the_preview_shows_the_other_documents_copy_and_a_users_temp_page_survives) {
     start();
     const std::string page = folder.file("page.html");
