@@ -76,7 +76,7 @@ public:
     // The pause after which the preview follows the text, and the longest a refresh may take
     // before the next one may start (a large page with many scripts takes seconds).
     static constexpr std::chrono::milliseconds refresh_pause{300};
-    static constexpr std::chrono::milliseconds refresh_limit{60000};
+    static constexpr std::chrono::milliseconds refresh_limit{180000};
     // Refreshes started so far, for those who watch the preview follow the text.
     int refreshes_started() const { return refreshes_started_; }
     bool refresh_in_flight() const { return in_flight_; }

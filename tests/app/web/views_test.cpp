@@ -21,6 +21,7 @@
 #include "platform/ui/ruler.h"
 #include "platform/ui/web_view.h"
 #include "shell/ui/main_surface.h"
+#include "shell/ui/side_panel.h"
 #include "shell/ui/view_tabs.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
@@ -329,6 +330,30 @@ TEST_F(views_fixture, leaving_the_split_view_drops_a_pending_refresh) {
     pause.start();
     wait_until([&] { return pause.elapsed() > 700; });
     EXPECT_EQ(views().refreshes_started(), 0);
+}
+
+// A control's rectangle on the main window's surface.
+QRect on_surface_of(const main_window& window, const QWidget& control) {
+    return QRect(control.mapTo(&window.surface(), QPoint(0, 0)), control.size());
+}
+
+TEST_F(views_fixture, the_split_view_follows_a_resize_with_halves_and_no_overlap) {
+    start();
+    run("mnuviewboth_click");
+    window->resize(1024, 768);
+    QCoreApplication::processEvents();
+    const QRect editor = on_surface_of(*window, editbox());
+    const QRect shown = on_surface_of(*window, browser());
+    const QRect tabs = on_surface_of(*window, window->documents_area().tabs());
+    const QRect panel = on_surface_of(*window, window->side_panel_tabs());
+    EXPECT_LE(std::abs(editor.height() - shown.height()), 1);
+    EXPECT_LE(editor.bottom(), shown.top());
+    EXPECT_LE(shown.bottom(), tabs.top());
+    EXPECT_LE(shown.right(), panel.left());
+    EXPECT_EQ(editor.left(), shown.left());
+    EXPECT_EQ(editor.width(), shown.width());
+    EXPECT_LE(tabs.bottom(), window->surface().height());
+    EXPECT_FALSE(shown.intersects(editor) || shown.intersects(tabs) || shown.intersects(panel));
 }
 
 TEST_F(views_fixture, the_default_browser_gets_the_copy_with_a_line_end_and_a_refusal_is_told) {
