@@ -1,6 +1,9 @@
 #include "editor/ui/document_area.h"
 
 
+#include <QResizeEvent>
+
+#include <algorithm>
 #include <exception>
 
 #include "editor/document_commands.h"
@@ -55,7 +58,20 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
     register_go_to_line_command(commands, *editor_, prompts, std::move(go_to_line));
 }
 
+// Until the views place them, the gutter stands left of the editor and the tabs below it.
+void document_area::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (placed_) return;
+    const int gutter_width = gutter_->sizeHint().width();
+    const int tabs_height = tabs_->sizeHint().height();
+    const int editor_height = std::max(0, height() - tabs_height);
+    gutter_->setGeometry(0, 0, gutter_width, editor_height);
+    editor_->setGeometry(gutter_width, 0, std::max(0, width() - gutter_width), editor_height);
+    tabs_->setGeometry(gutter_width, editor_height, std::max(0, width() - gutter_width), tabs_height);
+}
+
 void document_area::place(const QRect& gutter, const QRect& editor, const QRect& tabs) {
+    placed_ = true;
     const QRect all = gutter.united(editor).united(tabs);
     setGeometry(all);
     gutter_->setGeometry(gutter.translated(-all.topLeft()));

@@ -38,11 +38,15 @@ public:
     // the area spans the three.
     void place(const QRect& gutter, const QRect& editor, const QRect& tabs);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     code_editor* editor_;
     document_tab_bar* tabs_;
     line_number_gutter* gutter_;
     std::unique_ptr<open_documents> documents_;
+    bool placed_ = false;
 };
 
 }  // namespace dravik
