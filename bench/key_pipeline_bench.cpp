@@ -1,4 +1,5 @@
-// One typed character through the whole key pipeline of the main window's code editor (key-down,
+// One typed character through the whole key pipeline of the main window's code editor, in the
+// code view and in the code-and-preview view (key-down,
 // key-press, the editor's typing, change, key-up, with the undo step, typing colour, gutter and
 // caret status wired as the program wires them), at 95 % of a large page, where a per-key cost
 // that grows with the caret's offset shows most, and at 5 %, where one that grows with the text
@@ -18,11 +19,11 @@
 
 #include "bench_window.h"
 #include "page_generator.h"
+#include "platform/ui/code_editor.h"
 #include "templates/ui/macro_commands.h"
 
 namespace {
 
-using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 using clock_type = std::chrono::steady_clock;
 
@@ -36,10 +37,13 @@ double thread_seconds() {
 
 double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
-void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction, bool recording = false) {
+// `view_command` lays out the view the keys are typed in ("" for the code view as it starts).
+void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction, bool recording = false,
+                  const char* view_command = "") {
     dravik::bench::bench_window bench;
     const std::string& page = cached_page(bytes);
     bench.new_document(page);
+    if (*view_command) bench.window.commands().run(view_command);
     dravik::code_editor& editbox = bench.editor();
     const std::size_t caret = bench.character_at(fraction);
     editbox.set_selection({caret, 0});
@@ -94,5 +98,14 @@ BENCHMARK(BM_KeyPipeline_50MB)->Iterations(1)->UseManualTime()->Unit(benchmark::
 // Near the start of the page, where the text after the caret is nearly all of it.
 void BM_KeyPipeline_Start_50MB(benchmark::State& state) { key_pipeline(state, 50 * one_mb, 0.05); }
 BENCHMARK(BM_KeyPipeline_Start_50MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// In the code-and-preview view a key only restarts the preview's pause; the refresh comes after.
+void BM_SplitViewKey_5MB(benchmark::State& state) {
+    key_pipeline(state, 5 * one_mb, 0.95, false, "mnuviewboth_click");
+}
+BENCHMARK(BM_SplitViewKey_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SplitViewKey_1MB(benchmark::State& state) { key_pipeline(state, one_mb, 0.95, false, "mnuviewboth_click"); }
+BENCHMARK(BM_SplitViewKey_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

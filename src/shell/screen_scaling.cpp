@@ -13,7 +13,8 @@ main_window_layout design_layout() {
     main_window_layout l;
     l.editbox = {480, 1335, 8295, 6120};
     l.piclines0 = {0, 1335, 495, 6120};
-    l.piclines1 = {7440, 1560, 495, 6615};
+    // The hidden gutter is as high as the editing area: the views take its height for the editor's.
+    l.piclines1 = {7440, 1335, 495, 6120};
     l.misctab = {8760, 1335, 3375, 3000};
     l.taginspec = {120, 720, 3135, 2160};
     l.proptab = {8760, 4320, 3375, 4095};

@@ -39,7 +39,7 @@ TEST(screen_scaling, widths_grow_by_one_factor_and_heights_by_the_other_but_no_p
     EXPECT_EQ(l.editbox.left, 480);
     EXPECT_EQ(l.editbox.top, 1335);
     EXPECT_FLOAT_EQ(l.piclines0.height, 6120 * 1.5f);
-    EXPECT_FLOAT_EQ(l.piclines1.height, 6615 * 1.5f);
+    EXPECT_FLOAT_EQ(l.piclines1.height, 6120 * 1.5f);
     EXPECT_FLOAT_EQ(l.misctab.height, 3000 * 1.5f);
     EXPECT_FLOAT_EQ(l.taginspec.height, 2160 * 1.5f);
     EXPECT_FLOAT_EQ(l.proptab.height, 4095 * 1.5f);

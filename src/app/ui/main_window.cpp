@@ -52,6 +52,10 @@
 #include "shared/ui/widget_update_lock.h"
 #include "tools/ui/find_tools.h"
 #include "templates/ui/macro_commands.h"
+#include "platform/ui/shell_open.h"
+#include "views/ui/ruler_commands.h"
+#include "views/ui/view_hooks.h"
+#include "views/ui/view_switches.h"
 
 namespace dravik {
 
@@ -103,6 +107,7 @@ void main_window::build_controls() {
     wire_code_completion(menuicons());
     find_tools_ = std::make_unique<find_tools>(find_tool_services{
         this, document_area_->documents(), prompts_, look, [this] { document_area_->bring_editor_forward(); }});
+    wire_views();
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_, look,
                            [this] { document_area_->editor().setFocus(); }, [this] { return find_tools_->dialog(); }},
@@ -204,18 +209,24 @@ void main_window::init_editor_settings() {
     surface_->tabs().set_pictures(menuicons(), menuicons());
 }
 
-// The editor with the gutter on its left and its document tabs right below it, the side panel
-// beside it, the caret label under the tabs: at the places the scaled layout gives.
+// The side panel beside the editor, the caret label under the tabs, and the editor, gutter,
+// document tabs and browser as the current view places them: at the places the scaled layout gives.
 void main_window::place_editing_controls() {
     const main_window_layout& places = surface_->layout();
-    twips_rect editing = places.editbox;
-    editing.left = places.piclines0.left;
-    editing.width = places.editbox.right() - editing.left;
-    editing.height = places.ebtab.bottom() - editing.top;
-    document_area_->setGeometry(on_surface(editing));
     editing_->caret_label().setGeometry(on_surface(places.lblcoord));
     misctab_->setGeometry(on_surface(places.misctab));
-    wbrowser_->setGeometry(on_surface(surface_->browser_place()));
+    views_->lay_out_again();
+}
+
+// The views over the editing area, the live-area sizes and the rulers.
+void main_window::wire_views() {
+    views_ = new view_switches({*this, *surface_, *wbrowser_, *document_area_, editing_->caret_label(), *live_area_bar_,
+                                bars_.SmartMenuXP1, prompts_, program_folder_, [this] { return browser_ready_; },
+                                shell_open},
+                               commands_);
+    new ruler_commands(surface_->ruler_horiz(), surface_->ruler_verti(), bars_.SmartMenuXP1, *wbrowser_,
+                       [this] { views_->mnurulervisible_click(); }, commands_);
+    connect_view_hooks(*views_, document_area_->documents().hooks(), editing_->hooks());
 }
 
 // The quick-table chooser's pop-up window and the main window's keys that drive it arrive with

@@ -45,9 +45,11 @@ class link_validator_commands;
 class document_weight_command;
 class macro_commands;
 class main_surface;
+class ruler_commands;
 class side_panel;
 class template_commands;
 class template_region_commands;
+class view_switches;
 class web_view;
 
 // The main window's caption.
@@ -89,6 +91,7 @@ public:
     // The hidden browser, and whether it loaded its blank page at start-up.
     web_view& hidden_browser() const { return *wbrowser_; }
     bool browser_ready() const { return browser_ready_; }
+    view_switches& views() const { return *views_; }
     const js_member_tables& member_tables() const { return member_tables_; }
 
     // Shows the window maximised with the code editor focused: the last step of start-up.
@@ -116,6 +119,7 @@ private:
     void load_menus();
     void wire_code_editing();
     void wire_code_completion(const picture_lookup& pictures);
+    void wire_views();
     // Calls a registered command; one not registered yet does nothing, and an error it raises
     // is shown, never ending the program.
     void run_command(const std::string& name);
@@ -161,6 +165,7 @@ private:
     main_surface* surface_ = nullptr;
     web_view* wbrowser_ = nullptr;
     bool browser_ready_ = false;
+    view_switches* views_ = nullptr;
     side_panel* misctab_ = nullptr;
     js_member_tables member_tables_;
 };

@@ -1,7 +1,9 @@
 #include "editor/ui/document_area.h"
 
-#include <QGridLayout>
 
+#include <QResizeEvent>
+
+#include <algorithm>
 #include <exception>
 
 #include "editor/document_commands.h"
@@ -20,15 +22,6 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
       tabs_(new document_tab_bar(this)),
       gutter_(new line_number_gutter(*editor_, this)) {
     editor_->setObjectName(QStringLiteral("editbox"));
-    // The gutter left of the editor, the tabs below the editor alone.
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->addWidget(gutter_, 0, 0);
-    grid->addWidget(editor_, 0, 1);
-    grid->addWidget(tabs_, 1, 1);
-    grid->setRowStretch(0, 1);
-    grid->setColumnStretch(1, 1);
 
     document_hooks hooks;
     hooks.set_editing_controls = [this](bool on) {
@@ -66,6 +59,27 @@ void document_area::bring_editor_forward() {
     editor_->show();
     editor_->raise();
     editor_->setFocus();
+}
+
+// Until the views place them, the gutter stands left of the editor and the tabs below it.
+void document_area::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (placed_) return;
+    const int gutter_width = gutter_->sizeHint().width();
+    const int tabs_height = tabs_->sizeHint().height();
+    const int editor_height = std::max(0, height() - tabs_height);
+    gutter_->setGeometry(0, 0, gutter_width, editor_height);
+    editor_->setGeometry(gutter_width, 0, std::max(0, width() - gutter_width), editor_height);
+    tabs_->setGeometry(gutter_width, editor_height, std::max(0, width() - gutter_width), tabs_height);
+}
+
+void document_area::place(const QRect& gutter, const QRect& editor, const QRect& tabs) {
+    placed_ = true;
+    const QRect all = gutter.united(editor).united(tabs);
+    setGeometry(all);
+    gutter_->setGeometry(gutter.translated(-all.topLeft()));
+    editor_->setGeometry(editor.translated(-all.topLeft()));
+    tabs_->setGeometry(tabs.translated(-all.topLeft()));
 }
 
 // The widgets go first: their last events must not reach documents already gone.

@@ -3,6 +3,7 @@
 // their File and Edit commands.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -35,11 +36,19 @@ public:
     // Brings the main window to the front with the editor shown and focused.
     void bring_editor_forward();
 
+    // Places the gutter, the editor and the document tabs, each given in the parent's coordinates;
+    // the area spans the three.
+    void place(const QRect& gutter, const QRect& editor, const QRect& tabs);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     code_editor* editor_;
     document_tab_bar* tabs_;
     line_number_gutter* gutter_;
     std::unique_ptr<open_documents> documents_;
+    bool placed_ = false;
 };
 
 }  // namespace dravik

@@ -1,0 +1,94 @@
+// One live refresh of the code-and-preview view on a large page: from the moment typing paused
+// until the page is rewritten, complete and scrolled back, in the main window with its browser.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "editor/ui/editbox_handling.h"
+#include "platform/ui/code_editor.h"
+#include "platform/ui/web_view.h"
+#include "views/ui/view_switches.h"
+#include "window_with_page.h"
+
+namespace {
+
+using dravik::bench::one_mb;
+using namespace std::chrono_literals;
+
+// The pictures the generated page shows ("images/pic0.gif" to "pic499.gif" beside it), as a page
+// being written has them: a picture that fails to load makes the browser lay the page out again.
+void write_page_pictures(const std::string& folder) {
+    static constexpr unsigned char one_pixel_gif[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xFF, 0xFF,
+        0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
+        0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    std::filesystem::create_directories(folder);
+    for (int n = 0; n < 500; ++n)
+        std::ofstream(folder + "pic" + std::to_string(n) + ".gif", std::ios::binary)
+            .write(reinterpret_cast<const char*>(one_pixel_gif), sizeof one_pixel_gif);
+}
+
+// Waits for the live refresh under way; answers whether the page was rewritten.
+bool refreshed(dravik::view_switches& views) {
+    QEventLoop loop;
+    bool rewritten = false;
+    const auto connection = QObject::connect(&views, &dravik::view_switches::preview_refreshed, [&](bool ok) {
+        rewritten = ok;
+        loop.quit();
+    });
+    QTimer::singleShot(dravik::view_switches::refresh_limit + 5s, &loop, &QEventLoop::quit);
+    views.refresh_now();
+    loop.exec();
+    QObject::disconnect(connection);
+    return rewritten;
+}
+
+void preview_refresh(benchmark::State& state, std::size_t bytes) {
+    dravik::bench::window_with_page opened(bytes);
+    write_page_pictures(opened.program_folder + "images/");
+    dravik::main_window& window = opened.window;
+    dravik::code_editor& editbox = window.documents_area().editor();
+    bool& quiet = window.code_editing().switches().suppress_editor_events;
+    // The split view opens on a small page; the large one then arrives as a refresh does, without
+    // the wait for every picture of a first load.
+    quiet = true;
+    editbox.set_text("<p>start</p>");
+    window.commands().run("mnuviewboth_click");
+    dravik::web_view& browser = window.hidden_browser();
+    QElapsedTimer loading;
+    loading.start();
+    while (!browser.ready() && loading.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    editbox.set_text(opened.page);
+    quiet = false;
+    dravik::view_switches& views = window.views();
+    if (!browser.last_load_ok() || !refreshed(views)) {
+        state.SkipWithError("the page did not reach the preview");
+        return;
+    }
+    while (browser.scroll_position(10s) != std::optional<QPoint>(QPoint(0, 300)) && loading.elapsed() < 600000)
+        browser.scroll_to({0, 300});
+    bool all_rewritten = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        all_rewritten = refreshed(views) && all_rewritten;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!all_rewritten || views.preview_scroll_top() != 300 || !opened.prompts.asked().empty())
+        state.SkipWithError("the preview was not rewritten at its scroll position");
+    state.counters["scroll_top"] = views.preview_scroll_top();
+}
+
+void BM_PreviewRefresh_5MB(benchmark::State& state) { preview_refresh(state, 5 * one_mb); }
+BENCHMARK(BM_PreviewRefresh_5MB)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PreviewRefresh_1MB(benchmark::State& state) { preview_refresh(state, one_mb); }
+BENCHMARK(BM_PreviewRefresh_1MB)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "views/preview_copy.h"
+
+#include "editor/code_window.h"
+#include "shared/document_paths.h"
+#include "shared/file_replace.h"
+
+namespace dravik {
+
+preview_copy_result write_preview_copy(clscodewindow& record, std::string_view text, bool line_end,
+                                       const std::string& program_folder) {
+    const std::string path = get_preview_temp_filename(record.tempFilename, record.FILENAME, program_folder);
+    std::string bytes(text);
+    if (line_end) bytes += "\r\n";
+    const file_write_result written = write_file_replacing(path, bytes);
+    if (!written.ok) return {path, "Error while saving file " + path + " : " + written.error};
+    return {path, ""};
+}
+
+}  // namespace dravik

@@ -1,0 +1,461 @@
+// The views in the running main window: switches, live area, rulers, live refresh and the
+// default-browser preview, with the real browser.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/ui/main_window.h"
+#include "editor/ui/document_area.h"
+#include "editor/ui/document_tab_bar.h"
+#include "platform/scripted_prompts.h"
+#include "platform/twips.h"
+#include "platform/ui/code_editor.h"
+#include "platform/ui/ruler.h"
+#include "platform/ui/web_view.h"
+#include "shell/ui/main_surface.h"
+#include "shell/ui/side_panel.h"
+#include "shell/ui/view_tabs.h"
+#include "support/program_folder_copy.h"
+#include "support/temp_folder.h"
+#include "views/ui/view_switches.h"
+
+namespace dravik {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 15s) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limit.count()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+struct views_fixture : ::testing::Test {
+    testing::program_folder_copy program;
+    testing::temp_folder folder;
+    settings_store settings{folder.file("dravik.ini")};
+    scripted_prompts prompts;
+    std::unique_ptr<main_window> window;
+
+    // The live area's file as the test wants it, "" for none; then the window starts.
+    void start(const std::string& live_area_xml = "<misc_configuration><live_area><default/><custom_width>800"
+                                                  "</custom_width><custom_height>600</custom_height></live_area>"
+                                                  "</misc_configuration>") {
+        const std::string path = program.folder() + "configuration/misc_configuration.xml";
+        if (live_area_xml.empty())
+            fs::remove(path);
+        else
+            std::ofstream(path, std::ios::binary) << live_area_xml;
+        window = std::make_unique<main_window>(program.folder(), prompts, settings);
+        window->resize(1600, 1000);
+        window->show();
+        ASSERT_TRUE(window->browser_ready());
+    }
+    view_switches& views() { return window->views(); }
+    web_view& browser() { return window->hidden_browser(); }
+    code_editor& editbox() { return window->documents_area().editor(); }
+    void run(const char* command) { window->commands().run(command); }
+    // Waits for the browser to complete the page now loading, and answers whether it loaded.
+    bool page_complete() { return wait_until([&] { return browser().ready(); }) && browser().last_load_ok(); }
+    QSize browser_size() const { return window->hidden_browser().size(); }
+    int live_area_px(float twips) const { return twips_to_pixels(twips); }
+    std::string script(const std::string& text) { return browser().run_script_and_wait(text, 10s).value_or("<none>"); }
+    bool ruler_mark() {
+        const menu_bar_model& bar = window->bars().SmartMenuXP1;
+        return bar.at(bar.position_of("mnurulervisible")).checked;
+    }
+    std::string shown_copy() { return window->documents_area().documents().shown_document()->tempFilename; }
+};
+
+TEST_F(views_fixture, switch_views_cycles_through_the_views_and_selects_their_tabs) {
+    start();
+    EXPECT_EQ(views().view_mode(), 0);
+    const std::vector<std::pair<int, int>> cycle{{3, 1}, {2, 2}, {0, 0}};
+    for (const auto& [mode, tab] : cycle) {
+        run("mnuswitchviews_click");
+        EXPECT_EQ(views().view_mode(), mode);
+        EXPECT_EQ(window->surface().tabs().currentIndex(), tab);
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(views_fixture, the_view_tabs_and_the_view_menu_reach_the_same_switches) {
+    start();
+    window->surface().tabs().setCurrentIndex(2);
+    EXPECT_EQ(views().view_mode(), 2);
+    EXPECT_TRUE(browser().isVisible());
+    EXPECT_TRUE(editbox().isVisible());
+    run("mnuviewpreview_click");
+    EXPECT_EQ(views().view_mode(), 3);
+    EXPECT_FALSE(editbox().isVisible());
+    EXPECT_TRUE(window->live_area_bar().isVisible());
+    window->surface().tabs().setCurrentIndex(0);
+    EXPECT_EQ(views().view_mode(), 0);
+    EXPECT_FALSE(browser().isVisible());
+    EXPECT_FALSE(window->live_area_bar().isVisible());
+    EXPECT_TRUE(editbox().isVisible());
+}
+
+TEST_F(views_fixture, the_preview_shows_the_page_the_editor_holds) {
+    start();
+    editbox().set_text("<p id='shown'>in the preview</p>");
+    run("mnuviewpreview_click");
+    ASSERT_TRUE(page_complete());
+    EXPECT_EQ(script("document.getElementById('shown').textContent"), "in the preview");
+}
+
+TEST_F(views_fixture, a_page_loaded_in_the_code_view_is_in_design_mode_and_in_the_previews_not) {
+    start();
+    ASSERT_TRUE(browser().load_and_wait("about:blank", 10s));
+    EXPECT_TRUE(wait_until([&] { return script("document.designMode") == "on"; }));
+    for (const char* command : {"mnuviewboth_click", "mnuviewpreview_click"}) {
+        run(command);
+        ASSERT_TRUE(page_complete());
+        EXPECT_TRUE(wait_until([&] { return script("document.designMode") == "off"; })) << command;
+    }
+}
+
+TEST_F(views_fixture, the_preview_from_the_split_view_is_half_as_high_and_the_default_sizes_it) {
+    start();
+    run("mnuviewpreview_click");
+    const int full = browser_size().height();
+    run("mnuviewboth_click");
+    const int split_height = browser_size().height();
+    run("mnuviewpreview_click");
+    EXPECT_NEAR(browser_size().height(), full / 2, 1);
+    EXPECT_NEAR(browser_size().height(), split_height, 1);
+    EXPECT_EQ(browser_size().width(), 745);
+}
+
+struct live_area_case {
+    std::string name;
+    std::string default_text;
+    std::optional<QSize> size;
+};
+
+class live_area_default : public views_fixture, public ::testing::WithParamInterface<live_area_case> {};
+
+TEST_P(live_area_default, sizes_the_preview_browser_or_leaves_it) {
+    const live_area_case& c = GetParam();
+    start("<misc_configuration><live_area><default>" + c.default_text +
+          "</default><custom_width>800.5</custom_width><custom_height>601.5</custom_height></live_area>"
+          "</misc_configuration>");
+    run("mnuviewpreview_click");
+    EXPECT_EQ(views().view_mode(), 3);
+    EXPECT_EQ(browser_size(), c.size.value_or(QSize(745, browser_size().height())));
+    if (!c.size) EXPECT_NE(browser_size().height(), 0);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, live_area_default,
+    ::testing::Values(live_area_case{"cut_text", "640x480 Minimum Internet Explorer on ", QSize(612, 315)},
+                      live_area_case{"cut_text_spelt_out", "640x480 Minimum Internet Explorer on Macintosh", std::nullopt},
+                      live_area_case{"lower_case_custom", "custom", std::nullopt},
+                      live_area_case{"custom_rounds_half_to_even", "Custom", QSize(800, 602)}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(views_fixture, without_the_file_the_preview_applies_no_size_finishes_and_says_so_once) {
+    start("");
+    prompts.answer_message(message_answer::ok);
+    run("mnuviewpreview_click");
+    EXPECT_EQ(views().view_mode(), 3);
+    EXPECT_EQ(window->surface().tabs().currentIndex(), 1);
+    EXPECT_EQ(browser_size().width(), 745);
+    EXPECT_TRUE(browser().isVisible());
+    run("mnuviewcode_click");
+    run("mnuviewpreview_click");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find("misc_configuration.xml"), std::string::npos);
+}
+
+TEST_F(views_fixture, the_custom_item_and_a_size_chosen_with_rulers_shown) {
+    start("<misc_configuration><live_area><default/><custom_width>800.5</custom_width><custom_height>601.5"
+          "</custom_height></live_area></misc_configuration>");
+    ASSERT_TRUE(ruler_mark());  // on by default
+    run("mnuviewpreview_click");
+    const QRect horizontal = window->surface().ruler_horiz().geometry();
+    const QRect vertical = window->surface().ruler_verti().geometry();
+    const QRect tabs = window->documents_area().tabs().geometry();
+    const QPoint corner = browser().pos();
+    EXPECT_TRUE(window->surface().ruler_horiz().isVisible());
+    run("mnulacustom_click");
+    EXPECT_EQ(browser_size(), QSize(800, 602));
+    run("mnulaiem640min_click");
+    EXPECT_EQ(browser_size(), QSize(612, 315));
+    EXPECT_EQ(browser().pos(), corner);
+    EXPECT_EQ(window->surface().ruler_horiz().geometry(), horizontal);
+    EXPECT_EQ(window->surface().ruler_verti().geometry(), vertical);
+    EXPECT_EQ(window->documents_area().tabs().geometry(), tabs);
+}
+
+TEST_F(views_fixture, visible_turns_the_rulers_and_moves_the_browser_in_the_preview_only) {
+    start();
+    run("mnurulervisible_click");  // in the code view: only the mark turns
+    EXPECT_FALSE(ruler_mark());
+    EXPECT_FALSE(window->surface().ruler_horiz().isVisible());
+    run("mnuviewpreview_click");
+    EXPECT_FALSE(window->surface().ruler_horiz().isVisible());
+    const QPoint without = browser().pos();
+    run("mnurulervisible_click");
+    EXPECT_TRUE(ruler_mark());
+    EXPECT_TRUE(window->surface().ruler_horiz().isVisible());
+    EXPECT_TRUE(window->surface().ruler_verti().isVisible());
+    EXPECT_EQ(browser().pos() - without, QPoint(13, 13));  // 200 twips
+    EXPECT_EQ(window->surface().ruler_horiz().geometry().bottom() + 1, browser().pos().y());
+    run("mnurulervisible_click");
+    EXPECT_EQ(browser().pos(), without);
+    EXPECT_FALSE(window->surface().ruler_horiz().isVisible());
+}
+
+TEST_F(views_fixture, a_unit_item_checks_itself_alone_and_sets_both_rulers) {
+    start();
+    run("mnurulerinches_click");
+    const menu_bar_model& bar = window->bars().SmartMenuXP1;
+    int checked = 0;
+    for (const char* key : {"mnurulermillimeter", "mnurulerinches", "mnurulerpixels", "mnurulertwips"})
+        checked += bar.at(bar.position_of(key)).checked ? 1 : 0;
+    EXPECT_EQ(checked, 1);
+    EXPECT_TRUE(bar.at(bar.position_of("mnurulerinches")).checked);
+    EXPECT_EQ(window->surface().ruler_horiz().scalemode(), ruler_unit::inches);
+    EXPECT_EQ(window->surface().ruler_verti().scalemode(), ruler_unit::inches);
+}
+
+TEST_F(views_fixture, an_unknown_stored_unit_checks_none_and_leaves_millimetres) {
+    settings.set("Startup", "Ruler_MSystem", "7");
+    start();
+    const menu_bar_model& bar = window->bars().SmartMenuXP1;
+    for (const char* key : {"mnurulermillimeter", "mnurulerinches", "mnurulerpixels", "mnurulertwips"})
+        EXPECT_FALSE(bar.at(bar.position_of(key)).checked) << key;
+    EXPECT_EQ(window->surface().ruler_horiz().scalemode(), ruler_unit::millimetres);
+    EXPECT_EQ(window->surface().ruler_verti().scalemode(), ruler_unit::millimetres);
+}
+
+TEST_F(views_fixture, the_pointer_over_the_page_marks_both_rulers_and_a_unit_is_copied_once_between_moves) {
+    start();
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    QWidget* renderer = browser().focusProxy();
+    ASSERT_NE(renderer, nullptr);
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 40), renderer->mapToGlobal(QPointF(100, 40)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(renderer, &move);
+    ruler& horizontal = window->surface().ruler_horiz();
+    ruler& vertical = window->surface().ruler_verti();
+    EXPECT_FLOAT_EQ(horizontal.position_mark(), 1500);
+    EXPECT_FLOAT_EQ(vertical.position_mark(), 600);
+
+    horizontal.set_scalemode(ruler_unit::inches);
+    emit horizontal.ruler_change();
+    EXPECT_EQ(vertical.scalemode(), ruler_unit::inches);
+    horizontal.set_scalemode(ruler_unit::pixels);
+    emit horizontal.ruler_change();
+    EXPECT_EQ(vertical.scalemode(), ruler_unit::inches);  // copied once already
+    QCoreApplication::sendEvent(renderer, &move);
+    emit horizontal.ruler_change();
+    EXPECT_EQ(vertical.scalemode(), ruler_unit::pixels);
+}
+
+TEST_F(views_fixture, the_split_preview_follows_typing_after_a_pause_at_its_scroll_position) {
+    start();
+    editbox().set_text("<html><body style='margin:0'><div style='height:3000px'>tall</div><p id='end'>x</p></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    browser().scroll_to({0, 300});
+    ASSERT_TRUE(wait_until([&] { return browser().scroll_position(2s) == std::optional<QPoint>(QPoint(0, 300)); }));
+    editbox().set_selection({editbox().text().find("x</p>"), 0});
+    for (int n = 0; n < 50; ++n) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+        QApplication::sendEvent(&editbox(), &press);
+        QApplication::sendEvent(&editbox(), &release);
+    }
+    ASSERT_TRUE(wait_until([&] { return views().refreshes_started() >= 1 && !views().refresh_in_flight(); }));
+    QElapsedTimer settle;
+    settle.start();
+    wait_until([&] { return settle.elapsed() > 1000; });
+    EXPECT_LE(views().refreshes_started(), 2);
+    EXPECT_EQ(read_file(shown_copy()), std::string(editbox().text()));
+    EXPECT_EQ(script("document.getElementById('end').textContent"), std::string(50, 'y') + "x");
+    EXPECT_EQ(browser().scroll_position(5s), std::optional<QPoint>(QPoint(0, 300)));
+    EXPECT_EQ(views().preview_scroll_top(), 300);
+}
+
+TEST_F(views_fixture, a_looping_page_script_holds_up_no_key) {
+    start();
+    editbox().set_text("<p>x</p><script>var t = Date.now(); while (Date.now() - t < 4000) {}</script>");
+    run("mnuviewboth_click");
+    QElapsedTimer clock;
+    for (int n = 0; n < 5; ++n) {
+        clock.restart();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+        QApplication::sendEvent(&editbox(), &press);
+        QApplication::sendEvent(&editbox(), &release);
+        EXPECT_LT(clock.elapsed(), 500);
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+TEST_F(views_fixture, leaving_the_split_view_drops_a_pending_refresh) {
+    start();
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    editbox().set_text("<p>changed</p>");
+    views().text_changed();
+    run("mnuviewcode_click");
+    QElapsedTimer pause;
+    pause.start();
+    wait_until([&] { return pause.elapsed() > 700; });
+    EXPECT_EQ(views().refreshes_started(), 0);
+}
+
+// A control's rectangle on the main window's surface.
+QRect on_surface_of(const main_window& window, const QWidget& control) {
+    return QRect(control.mapTo(&window.surface(), QPoint(0, 0)), control.size());
+}
+
+TEST_F(views_fixture, the_split_view_follows_a_resize_with_halves_and_no_overlap) {
+    start();
+    run("mnuviewboth_click");
+    window->resize(1024, 768);
+    QCoreApplication::processEvents();
+    const QRect editor = on_surface_of(*window, editbox());
+    const QRect shown = on_surface_of(*window, browser());
+    const QRect tabs = on_surface_of(*window, window->documents_area().tabs());
+    const QRect panel = on_surface_of(*window, window->side_panel_tabs());
+    EXPECT_LE(std::abs(editor.height() - shown.height()), 1);
+    EXPECT_LE(editor.bottom(), shown.top());
+    EXPECT_LE(shown.bottom(), tabs.top());
+    EXPECT_LE(shown.right(), panel.left());
+    EXPECT_EQ(editor.left(), shown.left());
+    EXPECT_EQ(editor.width(), shown.width());
+    EXPECT_LE(tabs.bottom(), window->surface().height());
+    EXPECT_FALSE(shown.intersects(editor) || shown.intersects(tabs) || shown.intersects(panel));
+}
+
+TEST_F(views_fixture, the_default_browser_gets_the_copy_with_a_line_end_and_a_refusal_is_told) {
+    start();
+    editbox().set_text("<p>page</p>");
+    std::vector<std::string> opened;
+    views().set_shell_open([&](const std::string& path) {
+        opened.push_back(path);
+        return false;
+    });
+    prompts.answer_message(message_answer::ok);
+    run("mnuepbr_click");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(read_file(opened[0]), "<p>page</p>\r\n");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Web Page not Opened");
+    EXPECT_EQ(prompts.asked()[0].title, "URL Failed");
+    EXPECT_EQ(prompts.asked()[0].icon, message_icon::warning);
+    // The views write the same file, without the line end.
+    run("mnuviewpreview_click");
+    EXPECT_EQ(shown_copy(), opened[0]);
+    EXPECT_EQ(read_file(opened[0]), "<p>page</p>");
+    // The "Preview Webpage" button runs the same command.
+    views().set_shell_open([&](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    });
+    run("preview_in_default_browser");
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(prompts.asked().size(), 1u);
+}
+
+TEST_F(views_fixture, a_copy_that_cannot_be_written_is_told_and_the_view_stays) {
+    start();
+    window->documents_area().documents().shown_document()->tempFilename = folder.file("no/such/folder/copy.html");
+    prompts.answer_message(message_answer::ok);
+    run("mnuviewboth_click");
+    EXPECT_EQ(views().view_mode(), 0);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text.rfind("Error while saving file " + folder.file("no/such/folder/copy.html") + " : ", 0), 0u);
+}
+
+TEST_F(views_fixture, a_copy_that_cannot_be_written_while_typing_is_told_once) {
+    start();
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    window->documents_area().documents().shown_document()->tempFilename = folder.file("no/such/folder/copy.html");
+    prompts.answer_message(message_answer::ok);
+    views().refresh_now();
+    views().refresh_now();
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(views().refreshes_started(), 0);
+    EXPECT_EQ(views().view_mode(), 2);
+}
+
+TEST_F(views_fixture, a_tab_switch_in_the_preview_shows_the_other_documents_copy_and_a_users_temp_page_survives) {
+    start();
+    const std::string page = folder.file("page.html");
+    const std::string users_temp = folder.file("temp.html");
+    std::ofstream(page, std::ios::binary) << "<p id='saved'>saved page</p>";
+    std::ofstream(users_temp, std::ios::binary) << "mine";
+    clscodewindow record;
+    record.FILENAME = page;
+    open_documents& documents = window->documents_area().documents();
+    documents.add_document("<p id='saved'>saved page</p>", std::move(record));
+    run("mnuviewpreview_click");
+    ASSERT_TRUE(page_complete());
+    const std::string second_copy = shown_copy();
+    EXPECT_EQ(second_copy, folder.file("temp1.html"));
+    EXPECT_EQ(script("document.getElementById('saved') ? 'saved' : 'other'"), "saved");
+    documents.ebtab_TabClick(1);
+    ASSERT_TRUE(page_complete());
+    EXPECT_EQ(views().view_mode(), 3);
+    EXPECT_NE(shown_copy(), second_copy);
+    EXPECT_EQ(browser().shown_file(), shown_copy());
+    documents.ebtab_TabClick(2);
+    documents.close_current_document(true);
+    EXPECT_FALSE(fs::exists(second_copy));
+    EXPECT_EQ(read_file(users_temp), "mine");
+}
+
+TEST_F(views_fixture, without_a_document_the_switches_and_the_default_browser_do_nothing) {
+    start();
+    window->documents_area().documents().close_all_documents(true);
+    bool opened = false;
+    views().set_shell_open([&](const std::string&) { return opened = true; });
+    for (const char* command : {"mnuviewpreview_click", "mnuviewboth_click", "mnuepbr_click"}) run(command);
+    EXPECT_EQ(views().view_mode(), 0);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(views_fixture, the_toolbar_mark_turns_over_as_a_bar_would) {
+    start();
+    QWidget* strip = window->findChild<QWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    run("mnuinsbar_click");
+    EXPECT_FALSE(strip->isVisible());
+    run("mnuinsbar_click");
+    EXPECT_TRUE(strip->isVisible());
+}
+
+}  // namespace
+}  // namespace dravik
