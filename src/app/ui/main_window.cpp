@@ -20,6 +20,7 @@
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
+#include "inspector/ui/property_panel_wiring.h"
 #include "platform/ui/code_editor.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
@@ -81,6 +82,8 @@ void main_window::build_controls() {
     document_events.add_recent_file = [this](const std::string& path) { add_recent_file(bars_.SmartMenuXP1, path); };
     wire_code_editing();
     wire_code_completion(menuicons());
+    proptab_ = add_property_panel({*surface_, *misctab_, *document_area_, *editing_, *tags_, inspector_, prompts_,
+                                   editdialog_, menuicons(), [this] { return choose_colour(); }});
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_, look,
                            [this] { document_area_->editor().setFocus(); }, [] { return nullptr; }},
@@ -146,6 +149,7 @@ void main_window::place_editing_controls() {
     document_area_->setGeometry(on_surface(editing));
     editing_->caret_label().setGeometry(on_surface(places.lblcoord));
     misctab_->setGeometry(on_surface(places.misctab));
+    proptab_->place(places);
     wbrowser_->setGeometry(on_surface(surface_->browser_place()));
 }
 
@@ -155,6 +159,11 @@ void main_window::quick_table_chooser_hook() {}
 
 picture_lookup main_window::menuicons() const {
     return [folder = program_folder_](const std::string& key) { return menu_icon(folder, key); };
+}
+
+std::string main_window::choose_colour() {
+    safecolormap chooser({hand_over_, prompts_, {windowIcon(), preferences_.dialog_back_color()}, program_folder_}, this);
+    return chooser.choose() ? hand_over_.last_inserted_text : std::string();
 }
 
 void main_window::report_missing(const std::string& path) {
@@ -190,11 +199,7 @@ void main_window::wire_code_completion(const picture_lookup& pictures) {
         editing_->completion(),
         editdialog_,
         pictures,
-        [this] {
-            safecolormap chooser({hand_over_, prompts_, {windowIcon(), preferences_.dialog_back_color()}, program_folder_},
-                                 this);
-            return chooser.choose() ? hand_over_.last_inserted_text : std::string();
-        },
+        [this] { return choose_colour(); },
         [this] {
             const clscodewindow* shown = document_area_->documents().shown_document();
             return shown ? shown->FILENAME : std::string();
