@@ -146,6 +146,7 @@ void property_panel::place(const main_window_layout& places) {
 int property_panel::visible_height() const { return vscrollprop_->height(); }
 
 void property_panel::fill_properties_panel() {
+    if (detached_) return;
     const text_range selection = services_.text.selection();
     try {
         fill_property_rows(model_, services_.state, services_.lists, editor_text_mirror(services_.text),
@@ -273,6 +274,7 @@ void property_panel::paint_at_rest(const cell& c) {
 
 // A combo's own pop-up list belongs to the combo, so opening it is no loss of focus.
 void property_panel::focus_moved(QWidget* old, QWidget* now) {
+    if (detached_) return;
     const std::optional<cell> left = cell_of(old);
     const std::optional<cell> entered = cell_of(now);
     if (left == entered) return;

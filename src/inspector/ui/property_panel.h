@@ -54,6 +54,8 @@ public:
     // "ERROR FILL PROP". Moves no caret, selection or focus.
     void fill_properties_panel();
     void cmd_refresh_prop_panel_Click();
+    // From now on the panel neither fills nor writes: the editor it serves is going away.
+    void detach_from_text() { detached_ = true; }
 
     // Takes its place and that of its window and scroll bar from the scaled layout.
     void place(const main_window_layout& places);
@@ -107,6 +109,7 @@ private:
     // What the widgets show, so a fill touches only the controls that change.
     property_panel_model shown_;
     bool shown_once_ = false;
+    bool detached_ = false;
     std::array<row_controls, property_row_count> rows_;
     QWidget* frmpicprop_;
     QWidget* picprop_;

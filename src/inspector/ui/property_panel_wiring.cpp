@@ -61,6 +61,7 @@ property_panel* add_property_panel(const property_panel_wiring& wiring) {
     };
     auto* panel = new property_panel(&wiring.surface, std::move(services));
     new side_panel_follower(wiring.side_panel, *panel);
+    QObject::connect(&wiring.area, &QObject::destroyed, panel, [panel] { panel->detach_from_text(); });
     wiring.editing.hooks().fill_properties_panel = [panel] { panel->fill_properties_panel(); };
     return panel;
 }
