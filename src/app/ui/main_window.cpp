@@ -115,6 +115,7 @@ void main_window::start_up() {
     quick_table_chooser_hook();
     document_area_->documents().new_untitled_document();
     customize_form(*this, {windowIcon(), preferences_.dialog_back_color()});
+    proptab_->restore_look();
     misctab_->reduce_to_tag_tree_page();
     document_area_->gutter().drawnumbers();
     editing_->show_caret_position();
@@ -248,6 +249,7 @@ void main_window::load_editor_preferences() {
     report(dravik::load_editor_preferences(program_folder_ + "configuration/pref.xml", preferences_));
     // The gutter keeps its own colour through the dialog look.
     customize_form(*this, {windowIcon(), preferences_.dialog_back_color()});
+    proptab_->restore_look();
 }
 
 void main_window::closeEvent(QCloseEvent* event) {

@@ -47,6 +47,16 @@ void place_at(QWidget& control, int left, int top, int width) {
     if (control.geometry() != wanted) control.setGeometry(wanted);
 }
 
+// A long attribute name takes a smaller font rather than running under the label's border.
+void fit_caption(QLabel& label, const QString& caption, const QFont& panel_font) {
+    QFont font = panel_font;
+    const int room = label.width() - 2 * label.frameWidth() - 6;
+    while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (label.font() != font) label.setFont(font);
+    label.setText(caption);
+}
+
 void show_if_hidden(QWidget& control) {
     if (control.isHidden()) control.show();
 }
@@ -143,6 +153,16 @@ void property_panel::place(const main_window_layout& places) {
     picprop_->setGeometry(0, picprop_->y(), window.width(), std::max(picprop_->height(), window_height));
 }
 
+void property_panel::restore_look() {
+    refresh_->hide();
+    paint(*picprop_, panel_colour);
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const property_row& row = shown_.rows[r];
+        paint(*rows_[r].label, panel_colour);
+        if (!shown_once_ || !row.shown || row.chooser == property_chooser::none) rows_[r].chooser->hide();
+    }
+}
+
 int property_panel::visible_height() const { return vscrollprop_->height(); }
 
 void property_panel::fill_properties_panel() {
@@ -191,7 +211,7 @@ void property_panel::show_row(int r, const property_row& row, const property_row
         return;
     }
     const QString caption = QString::fromUtf8(row.caption);
-    if (controls.label->text() != caption) controls.label->setText(caption);
+    if (controls.label->text() != caption) fit_caption(*controls.label, caption, picprop_->font());
     place_at(*controls.label, 0, row.top, property_cell_left + 1);
     show_if_hidden(*controls.label);
 

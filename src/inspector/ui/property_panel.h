@@ -57,6 +57,10 @@ public:
     // From now on the panel neither fills nor writes: the editor it serves is going away.
     void detach_from_text() { detached_ = true; }
 
+    // Puts back the panel's own colours and hidden buttons after the dialog look went over the
+    // whole window, which paints labels and shows every push button.
+    void restore_look();
+
     // Takes its place and that of its window and scroll bar from the scaled layout.
     void place(const main_window_layout& places);
 

@@ -35,6 +35,9 @@ TEST_F(property_panel_in_window, stands_below_the_side_panel_and_follows_it) {
     EXPECT_GT(panel().y(), side.geometry().bottom());
     EXPECT_EQ(panel().x(), side.x());
     EXPECT_LE(panel().geometry().bottom(), window.centralWidget()->height()) << "nothing below the window";
+    EXPECT_TRUE(panel().cmd_refresh_prop_panel().isHidden()) << "the dialog look shows no hidden button";
+    EXPECT_TRUE(panel().prop_cmd(0).isHidden());
+    EXPECT_EQ(panel().proplbl(0).palette().color(QPalette::Window), QColor(0xFB, 0xFA, 0xE8));
     window.side_panel_tabs().hide();
     EXPECT_TRUE(panel().isHidden());
     window.side_panel_tabs().show();
