@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include <time.h>
 
@@ -15,11 +14,8 @@
 #include <chrono>
 #include <vector>
 
-#include "app/ui/main_window.h"
-#include "editor/ui/document_area.h"
+#include "main_window_page.h"
 #include "page_generator.h"
-#include "platform/scripted_prompts.h"
-#include "platform/ui/code_editor.h"
 
 namespace {
 
@@ -38,22 +34,12 @@ double thread_seconds() {
 double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
 void key_pipeline(benchmark::State& state, std::size_t bytes) {
-    QTemporaryDir settings_folder;
-    dravik::settings_store settings(settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString());
-    dravik::scripted_prompts prompts;
-    dravik::main_window window(std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings);
-    window.resize(1280, 900);
-    window.show();
-    dravik::document_area& area = window.documents_area();
     const std::string& page = cached_page(bytes);
-    area.documents().hooks().new_document_chooser = [&page] { return std::optional<std::string>(page); };
-    window.commands().run("mnunew_click");
-    dravik::code_editor& editbox = area.editor();
-    const std::string_view text = editbox.text();
-    std::size_t caret = text.size() * 95 / 100;
-    while (caret > 0 && (static_cast<unsigned char>(text[caret]) & 0xC0) == 0x80) --caret;  // a character's start
-    editbox.set_selection({caret, 0});
-    QApplication::processEvents();
+    std::size_t caret = page.size() * 95 / 100;
+    while (caret > 0 && (static_cast<unsigned char>(page[caret]) & 0xC0) == 0x80) --caret;  // a character's start
+    dravik::bench::main_window_page opened(page, caret);
+    dravik::code_editor& editbox = opened.editor();
+    const dravik::scripted_prompts& prompts = opened.prompts;
 
     std::vector<double> wall;
     std::vector<double> processor;

@@ -4,19 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
-#include "app/ui/main_window.h"
-#include "editor/ui/document_area.h"
 #include "editor/ui/editbox_handling.h"
 #include "inspector/ui/property_panel.h"
+#include "main_window_page.h"
 #include "page_generator.h"
-#include "platform/scripted_prompts.h"
-#include "platform/ui/code_editor.h"
 
 namespace {
 
@@ -34,24 +30,15 @@ constexpr const char* wide_tag =
 constexpr const char* small_tag = "<img src=\"a.gif\" alt=\"x\">";
 
 void property_fill_on_key(benchmark::State& state, std::size_t bytes) {
-    QTemporaryDir settings_folder;
-    dravik::settings_store settings(settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString());
-    dravik::scripted_prompts prompts;
-    dravik::main_window window(std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings);
-    window.resize(1280, 900);
-    window.show();
-    dravik::document_area& area = window.documents_area();
     std::string page = cached_page(bytes);
     // Both tags go in at 95 %, in front of a tag of the page, so they stand outside any other.
     const std::size_t at = page.find('<', page.size() * 95 / 100);
     page.insert(at, std::string(wide_tag) + small_tag);
-    area.documents().hooks().new_document_chooser = [&page] { return std::optional<std::string>(page); };
-    window.commands().run("mnunew_click");
-    dravik::code_editor& editbox = area.editor();
-    editbox.set_selection({at + 7, 0});
-    QApplication::processEvents();
+    dravik::bench::main_window_page opened(page, at + 7);
+    const dravik::main_window& window = opened.window;
+    const dravik::scripted_prompts& prompts = opened.prompts;
 
-    dravik::editbox_handling& keys = window.code_editing();
+    dravik::editbox_handling& keys = opened.window.code_editing();
     const auto wide_position = static_cast<std::int32_t>(at + 7);
     const auto small_position = static_cast<std::int32_t>(at + std::string_view(wide_tag).size() + 4);
     std::vector<double> wall;

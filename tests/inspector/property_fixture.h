@@ -2,12 +2,16 @@
 // lists that change how a row looks, and two long tags for scrolling.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "inspector/property_rows.h"
 #include "shared/tag_dictionary.h"
+#include "support/editor_fixtures.h"
 
 namespace dravik::testing {
 
@@ -56,5 +60,27 @@ inline std::unique_ptr<tag_dictionary> property_dictionary() {
     give_attributes(*d, "td", td);
     return d;
 }
+
+// The rows filled over an editor text with the fixture dictionary, at the design's visible height.
+struct property_fill : ::testing::Test {
+    std::unique_ptr<tag_dictionary> dictionary = property_dictionary();
+    memory_editor ed;
+    inspector_state state;
+    tag_attribute_lists lists;
+    property_panel_model panel;
+    std::int32_t position = 0;
+
+    // Fills for `marked`, "|" marking the position.
+    void fill(std::string_view marked) {
+        marked_text t = doc(marked);
+        ed.set_text(t.text);
+        fill_at(static_cast<std::int32_t>(t.caret));
+    }
+    void fill_at(std::int32_t at) {
+        position = at;
+        fill_property_rows(panel, state, lists, editor_text_mirror(ed), *dictionary, position, 241);
+    }
+    const property_row& row(int r) const { return panel.rows.at(static_cast<std::size_t>(r)); }
+};
 
 }  // namespace dravik::testing

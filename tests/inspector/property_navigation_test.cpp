@@ -3,44 +3,33 @@
 #include <gtest/gtest.h>
 
 #include "inspector/property_fixture.h"
-#include "support/editor_fixtures.h"
 
 namespace dravik {
 namespace {
 
 constexpr int ctrl_shift = shift_mask::control | shift_mask::shift;
 
-struct property_navigation : ::testing::Test {
-    std::unique_ptr<tag_dictionary> dictionary = testing::property_dictionary();
-    memory_editor ed;
-    inspector_state state;
-    tag_attribute_lists lists;
-    property_panel_model panel;
-
-    void fill(std::string_view text) {
-        ed.set_text(text);
-        fill_property_rows(panel, state, lists, editor_text_mirror(ed), *dictionary, 2, 241);
-    }
+struct property_navigation : testing::property_fill {
     std::optional<int> from(int row, int key, int shift = 0) {
         return property_navigation_target(panel, state.last_property_row, row, key, shift);
     }
 };
 
 TEST_F(property_navigation, down_and_up_step_and_wrap_round_the_shown_rows) {
-    fill("<table>");
+    fill("<t|able>");
     EXPECT_EQ(from(12, key_codes::down), 13);
     EXPECT_EQ(from(29, key_codes::down), 0);
     EXPECT_EQ(from(0, key_codes::up), 29);
     EXPECT_EQ(from(5, key_codes::up, shift_mask::shift), 4);
-    fill("<link>");
+    fill("<l|ink>");
     EXPECT_EQ(from(0, key_codes::down), 0) << "a single row keeps the focus";
     EXPECT_EQ(from(0, key_codes::up), 0);
     EXPECT_EQ(from(0, 'X'), std::nullopt);
 }
 
 TEST_F(property_navigation, ctrl_shift_with_a_letter_finds_the_next_shown_row_it_begins) {
-    fill("<table>");  // leaves "onload" in row 9, hidden after the next fill
-    fill("<p>");
+    fill("<t|able>");  // leaves "onload" in row 9, hidden after the next fill
+    fill("<p|>");
     ASSERT_FALSE(panel.rows[9].shown);
     EXPECT_EQ(from(2, 'O', ctrl_shift), 5);
     EXPECT_EQ(from(5, 'O', ctrl_shift), 1) << "the hidden row 9 is passed over";

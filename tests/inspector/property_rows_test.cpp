@@ -3,31 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "inspector/property_fixture.h"
-#include "support/editor_fixtures.h"
 #include "support/named_case.h"
 
 namespace dravik {
 namespace {
 
-constexpr int design_visible_height = 241;
-
-struct property_rows : ::testing::Test {
-    std::unique_ptr<tag_dictionary> dictionary = testing::property_dictionary();
-    memory_editor ed;
-    inspector_state state;
-    tag_attribute_lists lists;
-    property_panel_model panel;
-
-    // Fills for `marked` ("|" marks the position).
-    void fill(std::string_view marked) {
-        testing::marked_text t = testing::doc(marked);
-        ed.set_text(t.text);
-        fill_at(static_cast<std::int32_t>(t.caret));
-    }
-    void fill_at(std::int32_t position) {
-        fill_property_rows(panel, state, lists, editor_text_mirror(ed), *dictionary, position, design_visible_height);
-    }
-    const property_row& row(int r) const { return panel.rows.at(static_cast<std::size_t>(r)); }
+struct property_rows : testing::property_fill {
     int shown_rows() const {
         int n = 0;
         for (const property_row& r : panel.rows) n += r.shown ? 1 : 0;

@@ -3,27 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "inspector/property_fixture.h"
-#include "support/editor_fixtures.h"
 #include "support/named_case.h"
 
 namespace dravik {
 namespace {
 
-struct property_write_back : ::testing::Test {
-    std::unique_ptr<tag_dictionary> dictionary = testing::property_dictionary();
-    memory_editor ed;
-    inspector_state state;
-    tag_attribute_lists lists;
-    property_panel_model panel;
-    std::int32_t position = 0;
+struct property_write_back : testing::property_fill {
     std::string refusal;
 
-    void fill(std::string_view marked) {
-        testing::marked_text t = testing::doc(marked);
-        ed.set_text(t.text);
-        position = static_cast<std::int32_t>(t.caret);
-        fill_property_rows(panel, state, lists, editor_text_mirror(ed), *dictionary, position, 241);
-    }
     write_back_result write(std::string_view name, std::string_view value) {
         return write_property_back(state, panel, lists, ed, *dictionary, position, name, value, refusal);
     }
