@@ -95,7 +95,7 @@ property_panel::property_panel(QWidget* parent, property_panel_services services
     refresh_->setObjectName(QStringLiteral("cmd_refresh_prop_panel"));
     refresh_->hide();
     build_rows();
-    place(scale_layout(design_layout(), 1));
+    place(scale_layout(design_layout(), {1, 1}));
 
     connect(vscrollprop_, &QScrollBar::valueChanged, this, [this](int value) { scroll_to(value); });
     connect(refresh_, &QPushButton::clicked, this, [this] { cmd_refresh_prop_panel_Click(); });
