@@ -67,9 +67,15 @@ main_window_layout scale_layout(const main_window_layout& design, layout_factors
 main_window_layout layout_for_client(float width, float height) {
     const main_window_layout design = design_layout();
     main_window_layout l = scale_layout(design, factors_for_client(width, height));
+    // The property panel takes the rest of the column beside the editor, below the side panel,
+    // and its rows' window the panel less the designed margin for its tabs.
     const float tree_margin = design.misctab.height - design.taginspec.height;
-    l.misctab.height = l.editbox.bottom() - l.misctab.top;
+    const float rows_margin = design.proptab.height - design.frmpicprop.height;
     l.taginspec.height = std::max(0.0f, l.misctab.height - tree_margin);
+    l.proptab.height = std::max(0.0f, l.editbox.bottom() - l.proptab.top);
+    l.frmpicprop.height = std::max(0.0f, l.proptab.height - rows_margin);
+    l.vscrollprop.height = l.frmpicprop.height;
+    l.picprop.height = l.frmpicprop.height / 15;
     return l;
 }
 

@@ -23,7 +23,7 @@ struct main_window_layout {
     twips_rect piclines1;     // hidden gutter whose height the views take as the editing area's
     twips_rect misctab;       // side panel
     twips_rect taginspec;     // tag tree, inside the side panel
-    twips_rect proptab;       // property panel (hidden)
+    twips_rect proptab;       // property panel, below the side panel
     twips_rect frmpicprop;    // property frame picture, inside the property panel
     twips_rect picprop;       // property cell container, inside the frame picture, in pixels
     twips_rect vscrollprop;   // property scroll bar, inside the property panel
@@ -61,8 +61,7 @@ layout_factors factors_for_client(float width, float height);
 main_window_layout scale_layout(const main_window_layout& design, layout_factors factors);
 
 // The whole layout of a client area `width` × `height` twips: the design scaled by its factors,
-// with the side panel (and its tag tree) reaching down to the editor's bottom, since the property
-// panel below it is never shown.
+// with the property panel filling the column below the side panel down to the editor's bottom.
 main_window_layout layout_for_client(float width, float height);
 
 }  // namespace dravik

@@ -71,7 +71,11 @@ TEST(screen_scaling, a_client_is_filled_to_its_right_and_bottom_edges_below_the_
         EXPECT_EQ(l.misctab.left, l.editbox.right()) << w;
         EXPECT_GE(l.editbox.top, toolbar_box.bottom()) << "the toolbar never covers the editor";
         EXPECT_GE(l.misctab.top, toolbar_box.bottom()) << "nor the side panel";
-        EXPECT_FLOAT_EQ(l.misctab.bottom(), l.editbox.bottom()) << "the side panel reaches the editor's bottom";
+        EXPECT_FLOAT_EQ(l.proptab.top, l.misctab.bottom() + 100) << "the property panel below the side panel";
+        EXPECT_FLOAT_EQ(l.proptab.bottom(), l.editbox.bottom()) << "reaches the editor's bottom";
+        EXPECT_GT(l.frmpicprop.height, 0) << w;
+        EXPECT_FLOAT_EQ(l.vscrollprop.height, l.frmpicprop.height) << w;
+        EXPECT_LT(l.frmpicprop.height, l.proptab.height) << "the rows' window leaves room for the tabs";
         EXPECT_FLOAT_EQ(l.ebtab.top, l.editbox.bottom()) << w;
         EXPECT_FLOAT_EQ(l.lblcoord.top, l.ebtab.bottom()) << w;
         EXPECT_NEAR(l.preview_button.bottom(), height, 1) << "the last strip ends at the client's bottom";

@@ -23,6 +23,7 @@
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
+#include "inspector/ui/property_panel_wiring.h"
 #include "platform/ui/code_editor.h"
 #include "shared/page_files.h"
 #include "publish/ui/ftp_commands.h"
@@ -108,6 +109,8 @@ void main_window::build_controls() {
     find_tools_ = std::make_unique<find_tools>(find_tool_services{
         this, document_area_->documents(), prompts_, look, [this] { document_area_->bring_editor_forward(); }});
     wire_views();
+    proptab_ = add_property_panel({*surface_, *misctab_, *document_area_, *editing_, *tags_, inspector_, prompts_,
+                                   editdialog_, menuicons(), [this] { return choose_colour(); }});
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_, look,
                            [this] { document_area_->editor().setFocus(); }, [this] { return find_tools_->dialog(); }},
@@ -186,6 +189,7 @@ void main_window::start_up() {
     quick_table_chooser_hook();
     document_area_->documents().new_untitled_document();
     customize_form(*this, {windowIcon(), preferences_.dialog_back_color()});
+    proptab_->restore_look();
     misctab_->reduce_to_tag_tree_page();
     document_area_->gutter().drawnumbers();
     editing_->show_caret_position();
@@ -216,6 +220,7 @@ void main_window::place_editing_controls() {
     editing_->caret_label().setGeometry(on_surface(places.lblcoord));
     misctab_->setGeometry(on_surface(places.misctab));
     views_->lay_out_again();
+    proptab_->place(places);
 }
 
 // The views over the editing area, the live-area sizes and the rulers.
@@ -235,6 +240,11 @@ void main_window::quick_table_chooser_hook() {}
 
 picture_lookup main_window::menuicons() const {
     return [folder = program_folder_](const std::string& key) { return menu_icon(folder, key); };
+}
+
+std::string main_window::choose_colour() {
+    safecolormap chooser({hand_over_, prompts_, {windowIcon(), preferences_.dialog_back_color()}, program_folder_}, this);
+    return chooser.choose() ? hand_over_.last_inserted_text : std::string();
 }
 
 void main_window::report_missing(const std::string& path) {
@@ -270,11 +280,7 @@ void main_window::wire_code_completion(const picture_lookup& pictures) {
         editing_->completion(),
         editdialog_,
         pictures,
-        [this] {
-            safecolormap chooser({hand_over_, prompts_, {windowIcon(), preferences_.dialog_back_color()}, program_folder_},
-                                 this);
-            return chooser.choose() ? hand_over_.last_inserted_text : std::string();
-        },
+        [this] { return choose_colour(); },
         [this] {
             const clscodewindow* shown = document_area_->documents().shown_document();
             return shown ? shown->FILENAME : std::string();
@@ -326,6 +332,7 @@ void main_window::load_editor_preferences() {
     report(dravik::load_editor_preferences(program_folder_ + "configuration/pref.xml", preferences_));
     // The gutter keeps its own colour through the dialog look.
     customize_form(*this, {windowIcon(), preferences_.dialog_back_color()});
+    proptab_->restore_look();
 }
 
 void main_window::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "assist/script_members.h"
 #include "assist/syntax_colouring.h"
+#include "inspector/inspector_state.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
 #include "shared/attribute_classes.h"
@@ -46,6 +47,7 @@ class document_weight_command;
 class macro_commands;
 class main_surface;
 class ruler_commands;
+class property_panel;
 class side_panel;
 class template_commands;
 class template_region_commands;
@@ -88,6 +90,7 @@ public:
     syntax_colouring& colouring() { return *colouring_; }
     const external_browser_table& external_browser_paths() const { return external_browser_paths_; }
     side_panel& side_panel_tabs() const { return *misctab_; }
+    property_panel& property_tabs() const { return *proptab_; }
     // The hidden browser, and whether it loaded its blank page at start-up.
     web_view& hidden_browser() const { return *wbrowser_; }
     bool browser_ready() const { return browser_ready_; }
@@ -114,6 +117,8 @@ private:
     void place_editing_controls();
     void quick_table_chooser_hook();
     picture_lookup menuicons() const;
+    // The colour chooser's answer as "#RRGGBB", "" when cancelled.
+    std::string choose_colour();
     // Tells once that a data file start-up needs is missing.
     void report_missing(const std::string& path);
     void load_menus();
@@ -167,6 +172,8 @@ private:
     bool browser_ready_ = false;
     view_switches* views_ = nullptr;
     side_panel* misctab_ = nullptr;
+    inspector_state inspector_;
+    property_panel* proptab_ = nullptr;
     js_member_tables member_tables_;
 };
 
