@@ -20,8 +20,10 @@
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
+#include "options/ui/options_commands.h"
 #include "platform/ui/code_editor.h"
 #include "shell/font_lists.h"
+#include "shell/menu_shortcuts.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
 #include "shared/ui/mouse_over.h"
@@ -87,6 +89,11 @@ void main_window::build_controls() {
         commands_);
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
+    options_commands_ = std::make_unique<options_commands>(
+        this, program_folder_, prompts_, look,
+        options_reloads{[this] { load_custom_tags_menu(); }, [this] { load_syntax_coloring(); },
+                        [this] { apply_menu_shortcuts(bars_, program_folder_); }, [this] { load_editor_preferences(); }},
+        commands_);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
@@ -126,11 +133,7 @@ void main_window::init_editor_settings() {
     place_editing_controls();
     load_syntax_coloring();
     load_recent_files(settings_, bars_.SmartMenuXP1);
-    try {
-        custom_tags_.load_custom_tags_menu(program_folder_, bars_.SmartMenuXP3);
-    } catch (const std::exception& error) {
-        prompts_.show(error.what());
-    }
+    load_custom_tags_menu();
     surface_->toolbar().set_toolbar_icons(menuicons(), menuicons());
     surface_->tabs().set_pictures(menuicons(), menuicons());
 }
@@ -237,6 +240,14 @@ double main_window::get_screen_scale_factor() const {
 void main_window::load_syntax_coloring() {
     report(dravik::load_syntax_coloring(program_folder_ + "configuration/html_syntax_coloring.xml", *tags_,
                                         syntax_styles_));
+}
+
+void main_window::load_custom_tags_menu() {
+    try {
+        custom_tags_.load_custom_tags_menu(program_folder_, bars_.SmartMenuXP3);
+    } catch (const std::exception& error) {
+        prompts_.show(error.what());
+    }
 }
 
 void main_window::load_editor_preferences() {

@@ -36,6 +36,7 @@ class edit_menu_commands;
 class editbox_handling;
 class file_commands;
 class main_surface;
+class options_commands;
 class side_panel;
 class web_view;
 
@@ -58,6 +59,7 @@ public:
     editbox_handling& code_editing() { return *editing_; }
     code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
+    options_commands& options() { return *options_commands_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
@@ -78,8 +80,9 @@ public:
     // The factor for the screen the window stands on.
     double get_screen_scale_factor() const;
 
-    // Reread the style and preference files, as after the options dialog saved them.
+    // Reread the style, preference and custom-tag files, as after the options dialog saved them.
     void load_syntax_coloring();
+    void load_custom_tags_menu();
     void load_editor_preferences();
 
 protected:
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<edit_menu_commands> edit_commands_;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
+    std::unique_ptr<options_commands> options_commands_;
     code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
