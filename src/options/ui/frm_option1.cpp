@@ -34,12 +34,14 @@ frm_option1::frm_option1(QWidget* parent, const options_page_services& services)
     auto* frame = place(new QGroupBox(QStringLiteral("HTML Syntax Coloring"), this), 0, 0, 8535, 6855);
     lstcolhtags_ = place(new QListWidget(frame), 360, 480, 3975, 2595);
     lstcolhtags_->setObjectName(QStringLiteral("lstcolhtags"));
-    place(new QLabel(QStringLiteral("Text Color:"), frame), 5520, 840, 840, 255);
-    txtcolhtext_ = place(new QLineEdit(frame), 6360, 795, 855, 285);
+    // The captions take the room this font needs; the controls keep their designed places.
+    auto* text_color = place(new QLabel(QStringLiteral("Text Color:"), frame), 4440, 810, 1680, 255);
+    text_color->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtcolhtext_ = place(new QLineEdit(frame), 6180, 795, 1035, 285);
     txtcolhtext_->setObjectName(QStringLiteral("txtcolhtext"));
     cmdcolhtext_ = place(new colour_button("cmdcolhtext", frame), 7320, 810, 495, 255);
-    place(new QLabel(QStringLiteral("Applies to Tags:"), frame), 480, 3240, 1200, 255);
-    lblcolhappliesto_ = place(new QLabel(frame), 1680, 3240, 6525, 555);
+    place(new QLabel(QStringLiteral("Applies to Tags:"), frame), 360, 3240, 1680, 255);
+    lblcolhappliesto_ = place(new QLabel(frame), 2040, 3240, 6165, 555);
     lblcolhappliesto_->setObjectName(QStringLiteral("lblcolhappliesto"));
     lblcolhappliesto_->setWordWrap(true);
     lblcolhappliesto_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

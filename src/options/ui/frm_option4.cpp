@@ -35,8 +35,8 @@ frm_option4::frm_option4(QWidget* parent, const options_page_services& services)
     const live_area_page_values values = read_live_area_page(path);
 
     auto* frame = place(new QGroupBox(QStringLiteral("Live Area"), this), 120, 120, 8175, 6135);
-    place(new QLabel(QStringLiteral("Default Live Area:"), frame), 240, 390, 1500, 255);
-    auto* areas = place(new QComboBox(frame), 1800, 360, 4695, 315);
+    place(new QLabel(QStringLiteral("Default Live Area:"), frame), 120, 390, 1740, 255);
+    auto* areas = place(new QComboBox(frame), 1920, 360, 5955, 315);  // wide enough for the longest name
     areas->setObjectName(QStringLiteral("cmbladefla"));
     areas->setEditable(true);
     for (const std::string& name : live_area_page_names()) areas->addItem(QString::fromStdString(name));

@@ -118,9 +118,9 @@ QScrollArea* frm_options::make_page(options_page page) {
     if (content->objectName().isEmpty()) content->setObjectName(QString::fromUtf8(options_page_window(page)));
     content->setMinimumSize(content->childrenRect().united(QRect(0, 0, 1, 1)).size());
     room->setWidget(content);
-    room->setAutoFillBackground(false);
-    room->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
+    // Opaque in the dialog colour, so the chosen page hides the ones behind it.
+    content->setAutoFillBackground(true);
+    room->viewport()->setPalette(content->palette());
     return room;
 }
 
