@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "assist/syntax_colouring.h"
 #include "assist/ui/code_completion.h"
 #include "assist/ui/completion_wiring.h"
+#include "assist/ui/member_completion.h"
+#include "editor/tag_navigation_commands.h"
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/edit_menu_commands.h"
@@ -22,6 +25,11 @@
 #include "editor/ui/line_number_gutter.h"
 #include "options/ui/options_commands.h"
 #include "platform/ui/code_editor.h"
+#include "publish/ui/ftp_commands.h"
+#include "publish/ui/link_validator_commands.h"
+#include "shared/file_replace.h"
+#include "tools/ui/document_weight_command.h"
+#include "tools/ui/frm_areaweave_path.h"
 #include "shell/font_lists.h"
 #include "shell/menu_shortcuts.h"
 #include "shell/menu_table.h"
@@ -38,6 +46,11 @@
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
+#include "tools/ui/cleanup_commands.h"
+#include "tables/ui/table_commands.h"
+#include "templates/ui/template_commands.h"
+#include "templates/ui/template_region_commands.h"
+#include "shared/ui/widget_update_lock.h"
 
 namespace dravik {
 
@@ -50,15 +63,19 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
       tags_(make_builtin_tag_dictionary()),
       // The tag items insert into the document being edited, which the document editor supplies.
       dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
-      live_area_bar_(new QMenuBar(this)) {
+      live_area_bar_(new QMenuBar(this)),
+      redraw_lock_(make_widget_update_lock()) {
     build_controls();
     start_up();
 }
 
+// 12075 × 8415 twips.
+QSize main_window::design_window_size() { return {805, 561}; }
+
 // The window's controls as designed, before anything is loaded into them.
 void main_window::build_controls() {
     setWindowTitle(QString::fromUtf8(main_window_caption));
-    resize(805, 561);  // 12075 × 8415 twips
+    resize(design_window_size());
     live_area_bar_->hide();
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
 
@@ -87,6 +104,10 @@ void main_window::build_controls() {
         edit_menu_services{this, document_area_->documents(), prompts_, look,
                            [this] { document_area_->editor().setFocus(); }, [] { return nullptr; }},
         commands_);
+    register_tag_navigation_commands(commands_, document_area_->editor(), *tags_);
+    // The second Redo key every Linux editor knows; the menu item shows Ctrl+Y.
+    auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
+    connect(redo, &QShortcut::activated, this, [this] { run_command("mnuredo_click"); });
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
     options_commands_ = std::make_unique<options_commands>(
@@ -94,6 +115,43 @@ void main_window::build_controls() {
         options_reloads{[this] { load_custom_tags_menu(); }, [this] { load_syntax_coloring(); },
                         [this] { apply_menu_shortcuts(bars_, program_folder_); }, [this] { load_editor_preferences(); }},
         commands_);
+    cleanup_commands_ = std::make_unique<cleanup_commands>(this, document_area_->documents(), *tags_,
+                                                           editing_->switches().suppress_editor_events,
+                                                           &document_area_->editor(), prompts_, look, commands_);
+    ftp_commands_ = std::make_unique<ftp_client_commands>(this, ftp_window_services{prompts_, look, program_folder_, {}},
+                                                          commands_);
+    register_table_commands(commands_, {this, document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
+                                        [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                                        {}});
+    template_commands_ = std::make_unique<template_commands>(
+        template_command_services{this, document_area_->documents(), prompts_, program_folder_, look}, commands_);
+    template_region_commands_ = std::make_unique<template_region_commands>(
+        template_region_services{this, document_area_->documents(), prompts_, hand_over_, editing_->switches(),
+                                 redraw_lock_, look},
+        commands_);
+    link_validator_ = std::make_unique<link_validator_commands>(
+        *this,
+        [this, look](link_check_settings& settings) {
+            return link_validator_services{document_area_->documents(), file_commands_->files(), *tags_, prompts_,
+                                           look(), program_folder_, settings, {}, [this] {
+                                               raise();
+                                               activateWindow();
+                                               document_area_->editor().setFocus();
+                                               editing_->show_caret_position();
+                                           }};
+        },
+        commands_);
+    page_weight_ = std::make_unique<document_weight_command>(
+        *this,
+        [this, look] {
+            return document_weight_services{document_area_->documents(), prompts_, look(),
+                                            [](const std::string& path, std::string_view text) {
+                                                const file_write_result written = write_file_replacing(path, text);
+                                                return written.ok ? std::string() : "the file could not be written: " + written.error;
+                                            }};
+        },
+        commands_);
+    register_image_map_launcher(commands_, *this, settings_, prompts_, look);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
@@ -129,8 +187,8 @@ void main_window::start_up() {
 void main_window::init_editor_settings() {
     load_editor_preferences();
     surface_->watch_preferences(preferences_);
-    surface_->scale_main_window(get_screen_scale_factor());
-    place_editing_controls();
+    surface_->set_relaid([this] { place_editing_controls(); });
+    surface_->scale_main_window();
     load_syntax_coloring();
     load_recent_files(settings_, bars_.SmartMenuXP1);
     load_custom_tags_menu();
@@ -207,6 +265,10 @@ void main_window::wire_code_completion(const picture_lookup& pictures) {
     completion_ = std::make_unique<code_completion>(document_area_->editor(), *surface_, std::move(services),
                                                     editing_->switches());
     connect_code_completion(editing_->hooks().completion, *completion_);
+    member_sources_ = std::make_unique<script_member_sources>(member_tables_, program_folder_);
+    members_ = std::make_unique<member_completion>(document_area_->editor(), *completion_, *member_sources_);
+    connect_member_hooks(editing_->hooks().completion, *members_);
+    document_area_->documents().hooks().shown_document_changed = [this] { completion_->hide_list_and_explanation(); };
     const auto colours = [this] { completion_->set_colours(preferences_.colours()); };
     colours();
     connect(&preferences_, &editor_preferences::colours_changed, this, colours);
@@ -216,8 +278,12 @@ void main_window::wire_code_completion(const picture_lookup& pictures) {
 main_window::~main_window() { delete document_area_; }
 
 void main_window::show_after_start_up() {
-    // Without a window manager a maximise request does nothing, so the window takes the work area itself.
-    if (const QScreen* on = screen()) setGeometry(on->availableGeometry());
+    // Restored, the window stands at its design size in the middle of the screen; it opens maximised.
+    if (const QScreen* on = screen()) {
+        const QRect area = on->availableGeometry();
+        const QSize restored = design_window_size().boundedTo(area.size());
+        setGeometry(QRect(area.center() - QPoint(restored.width() / 2, restored.height() / 2), restored));
+    }
     showMaximized();
     if (document_area_->isVisible()) document_area_->editor().setFocus();
 }
@@ -230,11 +296,6 @@ void main_window::load_menus() {
     } catch (const std::exception& error) {
         prompts_.show(error.what());
     }
-}
-
-double main_window::get_screen_scale_factor() const {
-    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-    return scale_factor_for_width(on ? static_cast<float>(on->geometry().width()) : 0);
 }
 
 void main_window::load_syntax_coloring() {
