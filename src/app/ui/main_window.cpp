@@ -24,6 +24,7 @@
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
 #include "inspector/ui/property_panel_wiring.h"
+#include "options/ui/options_commands.h"
 #include "platform/ui/code_editor.h"
 #include "shared/page_files.h"
 #include "publish/ui/ftp_commands.h"
@@ -32,6 +33,7 @@
 #include "tools/ui/document_weight_command.h"
 #include "tools/ui/frm_areaweave_path.h"
 #include "shell/font_lists.h"
+#include "shell/menu_shortcuts.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
 #include "shared/ui/mouse_over.h"
@@ -121,6 +123,11 @@ void main_window::build_controls() {
     connect(redo, &QShortcut::activated, this, [this] { run_command("mnuredo_click"); });
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
+    options_commands_ = std::make_unique<options_commands>(
+        this, program_folder_, prompts_, look,
+        options_reloads{[this] { load_custom_tags_menu(); }, [this] { load_syntax_coloring(); },
+                        [this] { apply_menu_shortcuts(bars_, program_folder_); }, [this] { load_editor_preferences(); }},
+        commands_);
     cleanup_commands_ = std::make_unique<cleanup_commands>(this, document_area_->documents(), *tags_,
                                                            editing_->switches().suppress_editor_events,
                                                            &document_area_->editor(), prompts_, look, commands_);
@@ -204,11 +211,7 @@ void main_window::init_editor_settings() {
     surface_->scale_main_window();
     load_syntax_coloring();
     load_recent_files(settings_, bars_.SmartMenuXP1);
-    try {
-        custom_tags_.load_custom_tags_menu(program_folder_, bars_.SmartMenuXP3);
-    } catch (const std::exception& error) {
-        prompts_.show(error.what());
-    }
+    load_custom_tags_menu();
     surface_->toolbar().set_toolbar_icons(menuicons(), menuicons());
     surface_->tabs().set_pictures(menuicons(), menuicons());
 }
@@ -326,6 +329,14 @@ void main_window::load_menus() {
 void main_window::load_syntax_coloring() {
     report(dravik::load_syntax_coloring(program_folder_ + "configuration/html_syntax_coloring.xml", *tags_,
                                         syntax_styles_));
+}
+
+void main_window::load_custom_tags_menu() {
+    try {
+        custom_tags_.load_custom_tags_menu(program_folder_, bars_.SmartMenuXP3);
+    } catch (const std::exception& error) {
+        prompts_.show(error.what());
+    }
 }
 
 void main_window::load_editor_preferences() {

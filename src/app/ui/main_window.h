@@ -48,6 +48,7 @@ class macro_commands;
 class main_surface;
 class ruler_commands;
 class property_panel;
+class options_commands;
 class side_panel;
 class template_commands;
 class template_region_commands;
@@ -74,6 +75,7 @@ public:
     code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
     find_tools& find_and_replace() { return *find_tools_; }
+    options_commands& options() { return *options_commands_; }
     ftp_client_commands& ftp_commands() { return *ftp_commands_; }
     template_commands& template_menu() { return *template_commands_; }
     // The one lock on the main window's redrawing.
@@ -103,8 +105,9 @@ public:
     // The size the window has when it is not maximised.
     static QSize design_window_size();
 
-    // Reread the style and preference files, as after the options dialog saved them.
+    // Reread the style, preference and custom-tag files, as after the options dialog saved them.
     void load_syntax_coloring();
+    void load_custom_tags_menu();
     void load_editor_preferences();
 
 protected:
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<edit_menu_commands> edit_commands_;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
+    std::unique_ptr<options_commands> options_commands_;
     std::unique_ptr<ftp_client_commands> ftp_commands_;
     std::unique_ptr<template_commands> template_commands_;
     std::unique_ptr<template_region_commands> template_region_commands_;
