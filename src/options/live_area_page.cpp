@@ -1,22 +1,13 @@
 #include "options/live_area_page.h"
 
 #include "shared/xml_routines.h"
+#include "views/live_area.h"
 
 namespace dravik {
 
 std::vector<std::string> live_area_page_names() {
     std::vector<std::string> names;
-    for (const char* browser : {"Internet Explorer on Windows", "Netscape on Windows",
-                                "Internet Explorer on Macintosh", "Netscape on Macintosh"})
-        for (const char* extent : {"Minimum", "Maximum"})
-            for (const char* screen : {"640x480", "800x600", "1024x768", "1152x870"})
-                names.push_back(std::string(screen) + " " + extent + " " + browser);
-    // The two smallest sizes of the Macintosh browser are named without the system, as the
-    // preview matches them.
-    for (std::string& name : names)
-        if (name == "640x480 Minimum Internet Explorer on Macintosh" ||
-            name == "640x480 Maximum Internet Explorer on Macintosh")
-            name.resize(name.size() - std::string_view("Macintosh").size());
+    for (const live_area_row& row : live_area_rows()) names.emplace_back(row.default_text);
     names.push_back("Custom");
     return names;
 }

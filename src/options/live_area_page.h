@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "views/live_area.h"
+
 namespace dravik {
 
-inline constexpr const char* misc_configuration_file_name = "configuration/misc_configuration.xml";
+inline constexpr const char* misc_configuration_file_name = live_area_file;
 
-// The 32 live-area sizes, then "Custom".
+// The texts of the 32 live-area sizes, as the file names them, then "Custom".
 std::vector<std::string> live_area_page_names();
 
 struct live_area_page_values {
