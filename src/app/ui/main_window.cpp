@@ -14,6 +14,7 @@
 #include "assist/syntax_colouring.h"
 #include "assist/ui/code_completion.h"
 #include "assist/ui/completion_wiring.h"
+#include "commands/ui/editing_commands.h"
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/edit_menu_commands.h"
@@ -46,8 +47,8 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
       prompts_(prompts),
       settings_(settings),
       tags_(make_builtin_tag_dictionary()),
-      // The tag items insert into the document being edited, which the document editor supplies.
-      dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
+      dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_,
+                          [this](const html_wrap& wrap) { editing_commands_->execute_menu_html_command(wrap); }}),
       live_area_bar_(new QMenuBar(this)) {
     build_controls();
     start_up();
@@ -84,6 +85,11 @@ void main_window::build_controls() {
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_, look,
                            [this] { document_area_->editor().setFocus(); }, [] { return nullptr; }},
+        commands_);
+    editing_commands_ = std::make_unique<editing_commands>(
+        editing_command_services{document_area_->documents(), hand_over_, [this] { document_area_->editor().setFocus(); },
+                                 menu_font_choice_, prompts_, [this] { edit_commands_->comment_prompt(hand_over_); },
+                                 editdialog_, surface_},
         commands_);
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
@@ -145,6 +151,7 @@ void main_window::place_editing_controls() {
     editing.height = places.ebtab.bottom() - editing.top;
     document_area_->setGeometry(on_surface(editing));
     editing_->caret_label().setGeometry(on_surface(places.lblcoord));
+    editing_commands_->title_box().setGeometry(on_surface(page_title_place(places)));
     misctab_->setGeometry(on_surface(places.misctab));
     wbrowser_->setGeometry(on_surface(surface_->browser_place()));
 }

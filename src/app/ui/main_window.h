@@ -33,6 +33,7 @@ class code_completion;
 class code_snippets;
 class document_area;
 class edit_menu_commands;
+class editing_commands;
 class editbox_handling;
 class file_commands;
 class main_surface;
@@ -58,6 +59,7 @@ public:
     editbox_handling& code_editing() { return *editing_; }
     code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
+    editing_commands& editing() { return *editing_commands_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<menu_bar_views> menu_views_;
     document_area* document_area_ = nullptr;
     std::unique_ptr<edit_menu_commands> edit_commands_;
+    std::unique_ptr<editing_commands> editing_commands_;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
     code_snippets* code_snippets_ = nullptr;
