@@ -43,7 +43,7 @@ page_title_box::page_title_box(open_documents& documents, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(label_);
     row->addWidget(txt_pagetitle_, 1);
-    setEnabled(false);
+    setEnabled(documents.enabled_controls());
     document_hooks& hooks = documents.hooks();
     hooks.show_page_title = [this](const std::string& title) { txt_pagetitle_->setText(QString::fromStdString(title)); };
     hooks.set_editing_controls = [before = hooks.set_editing_controls, this](bool on) {
