@@ -154,6 +154,8 @@ void script_member_sources::autocomplete_javascript_builtin_members(std::string_
     const js_member_table* table = tables_.find(rows->object_name);
     if (!table) return;
     list.visible = true;
+    // Whatever list came before, an item of this one is inserted as a member after the dot.
+    list.autocomplete_mode = script_object_members_mode;
     for (int row = 1; row <= rows->last_method_row; ++row)
         list.items.emplace_back(table->member(row, js_member_column::methods));
     for (int row = 1; row <= rows->last_property_row; ++row)

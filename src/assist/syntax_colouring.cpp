@@ -1,5 +1,7 @@
 #include "assist/syntax_colouring.h"
 
+#include "shared/tag_recognition.h"
+
 #include <algorithm>
 
 #include "assist/markup_styling.h"
@@ -38,7 +40,10 @@ int syntax_colouring::colorize_tag_at_caret(std::ptrdiff_t caret, int caret_tag_
     if (caret <= 0 || static_cast<std::size_t>(caret) > text.size()) return -1;
     const std::size_t lt = last_before(text, static_cast<std::size_t>(caret), '<');
     if (lt == no_index) return -1;
-    const int number = start_tag_number_at(editor_text_mirror(editbox_), dictionary_, caret);
+    // Read as the key handling reads `caret_tag_index`, so a tag typed at the end of the text
+    // is coloured as soon as its name is known.
+    completion_values untouched;
+    const int number = find_tag_number_at(editor_text_mirror(editbox_), dictionary_, untouched, caret);
     if (number == no_tag) return -1;
     if (caret_tag_index != no_tag) return number;
     apply_syntax_looks(editbox_, styles_);

@@ -63,10 +63,8 @@ void document_files::mnuOpen_Click() {
     } else {
         editdialog_.filter = html_file_filter;
         editdialog_.filter_index = 0;
-        if (!editdialog_.show_open()) {
-            show_open_error("", "Cancel was selected.");
-            return;
-        }
+        // A cancelled picker is the user's choice, not an error: nothing is said or changed.
+        if (!editdialog_.show_open()) return;
         path = editdialog_.file_name;
     }
     if (!path.empty() && !open_path(path)) return;

@@ -39,6 +39,9 @@ struct document_hooks {
     std::function<void(const std::string&)> add_recent_file = [](const std::string&) {};
     // The page-title box beside the editor.
     std::function<void(const std::string&)> show_page_title = [](const std::string&) {};
+    // Another document (or the same one afresh) is now in the editor: what stood over the old
+    // text, such as the completion list, goes.
+    std::function<void()> shown_document_changed = [] {};
     // Shows the editor and gutter and enables the view tabs, side panel, property tabs and
     // title box, or hides and disables them.
     std::function<void(bool)> set_editing_controls = [](bool) {};

@@ -204,7 +204,6 @@ void editbox_events::editbox_Change() {
 
 void editbox_events::editbox_KeyUp(const editor_key& key) {
     if (switches_.suppress_editor_events) return;
-    past_failure([this] { hooks_.mark_modified(); });
     if (switches_.skip_next_editor_keyup) {
         switches_.skip_next_editor_keyup = false;
         return;

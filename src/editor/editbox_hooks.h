@@ -47,11 +47,10 @@ struct completion_hooks {
 };
 
 struct editbox_hooks {
-    // The shown document: one undo step with its caption, and the modified mark (nothing when no
-    // document is open).
+    // One undo step with its caption on the shown document (nothing when no document is open).
+    // The modified mark is not the key handling's: every change of the text sets it.
     std::function<void(const merged_edit& step, const std::string& caption)> push_undo_record =
         [](const merged_edit&, const std::string&) {};
-    std::function<void()> mark_modified = [] {};
     // Colours the tag the caret is typing into, given the tag it was in at the last typed
     // character; answers the tag's number, -1 outside a known tag.
     std::function<int(std::size_t caret, int caret_tag_index)> colorize_tag_at_caret = [](std::size_t, int) {

@@ -135,6 +135,7 @@ void open_documents::show_tab(int tab) {
 
 void open_documents::follow_shown_document() {
     current_doc_slot_ = current_doc_index_ - 1;
+    hooks_.shown_document_changed();
     hooks_.show_page_title(get_document_title(services_.shown.text()));
     refresh_undo_menu();
     switch (hooks_.view_mode()) {

@@ -4,12 +4,34 @@
 
 namespace dravik {
 
+std::string caption_without_controls(std::string_view caption) {
+    std::string shown;
+    shown.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        const char c = caption[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < caption.size() && caption[i + 1] == '\n') ++i;
+            shown += "Enter";
+        } else if (c == '\t') {
+            shown += "Tab";
+        } else if (c == '\x7F') {
+            shown += "Delete";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            shown += "Ctrl+";
+            shown += static_cast<char>('@' + c);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 undo_menu_state undo_menu_for(const clscodewindow& document) {
     undo_menu_state state;
     const auto& undo = document.UNDOSTACK;
     for (std::size_t k = 0; k < undo_menu_entries && k < undo.size(); ++k)
-        state.undo[k] = "Before " + undo[undo.size() - 1 - k].comcaption;
-    if (!document.REDOSTACK.empty()) state.redo = "Redo " + document.REDOSTACK.back().comcaption;
+        state.undo[k] = "Before " + caption_without_controls(undo[undo.size() - 1 - k].comcaption);
+    if (!document.REDOSTACK.empty()) state.redo = "Redo " + caption_without_controls(document.REDOSTACK.back().comcaption);
     return state;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "editor/code_window.h"
 
@@ -14,6 +15,11 @@ class menu_bar_model;
 
 // The Undo submenu lists this many of the newest steps.
 inline constexpr std::size_t undo_menu_entries = 8;
+
+// A step's caption as a menu shows it: a typed control character by its key's name (CR LF, CR
+// or LF "Enter", Tab "Tab", DEL "Delete", any other "Ctrl+" and its letter), so no caption shows
+// a box. The step itself keeps its bytes.
+std::string caption_without_controls(std::string_view caption);
 
 // What the Undo submenu and the Redo item show for a document: "Before <caption>" for the
 // newest eight steps (entry 0 the newest), "Redo <caption>" for the newest undone step; an

@@ -15,16 +15,27 @@ bool caret_inside_a_tag(std::string_view text, std::size_t caret) {
     return lt != no_index && text.find('>', lt + 1) >= caret;
 }
 
+// Removes from the blank before the name through the value and its closing quote, in one edit.
+// The removal never reaches past the tag's own ">" (an unclosed or empty value would take the
+// rest of the page with it) and never starts inside the tag's name. As before, when no closing
+// quote went, the byte after the removal is left selected.
 void remove_attribute(editor& ed, std::size_t name_at, std::size_t value_at, std::size_t value_length) {
-    // From the blank before the name through the opening quote (or the "=" or blank before a
-    // bare value), then the value, then its closing quote when there is one.
-    ed.set_selection({name_at - 1, value_at - name_at + 1});
+    const std::string_view text = ed.text();
+    const std::size_t lt = last_before(text, name_at, '<');
+    if (lt == no_index || name_at == 0) return;
+    std::size_t name_end = lt + 1;
+    while (name_end < text.size() && !ends_tag_name(text[name_end])) ++name_end;
+    const std::size_t start = name_at - 1;
+    if (start < name_end) return;
+
+    const std::size_t gt = text.find('>', name_at);
+    const std::size_t tag_end = gt == no_index ? text.size() : gt;
+    std::size_t end = std::min(std::max(value_at, name_at) + value_length, tag_end);
+    const bool closing_quote = end < tag_end && (text[end] == '"' || text[end] == '\'');
+    if (closing_quote) ++end;
+    ed.set_selection({start, end - start});
     ed.replace_selection("");
-    ed.set_selection({ed.selection().start, value_length});
-    ed.replace_selection("");
-    ed.set_selection({ed.selection().start, 1});
-    std::string after = ed.selected_text();
-    if (after == "\"" || after == "'") ed.replace_selection("");
+    if (!closing_quote && start < ed.length()) ed.set_selection({start, 1});
 }
 
 // Where a new attribute goes: the ">" at or after the end of the last value, or at or after the

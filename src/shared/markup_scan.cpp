@@ -21,7 +21,7 @@ bool starts_tag_named(std::string_view text, std::size_t at, std::string_view na
 int start_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
                         std::ptrdiff_t offset) {
     completion_values untouched;
-    return find_tag_number_at(mirror, dictionary, untouched, offset);
+    return find_tag_number_at(mirror, dictionary, untouched, offset, name_at_text_end::no_tag);
 }
 
 }  // namespace dravik

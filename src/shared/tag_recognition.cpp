@@ -57,7 +57,7 @@ bool inside_text(std::string_view text, std::ptrdiff_t offset) {
 }  // namespace
 
 int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
-                       completion_values& completion, std::ptrdiff_t offset) {
+                       completion_values& completion, std::ptrdiff_t offset, name_at_text_end at_end) {
     std::string_view text = mirror.editor_text_bytes();
     auto fault = [&completion] {
         completion.completion_tag_number = no_tag;
@@ -68,7 +68,7 @@ int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& d
     std::size_t lt = open_tag_start(text, static_cast<std::size_t>(offset));
     if (lt == none) return no_tag;
     std::size_t name_end = first_from(text, lt + 1, ends_tag_name);
-    if (name_end == text.size()) return fault();
+    if (name_end == text.size() && at_end == name_at_text_end::no_tag) return fault();
     return dictionary.findtag(text.substr(lt + 1, name_end - lt - 1));
 }
 

@@ -20,12 +20,19 @@ struct completion_values {
     int completion_context_position = 0;
 };
 
+// What a tag name that runs to the end of the text is. Completion reads the end of the text as
+// the end of the name, so typing a new page at its end gets its lists; other recognition takes
+// such a tag as unfinished.
+enum class name_at_text_end { ends_the_name, no_tag };
+
 // The number of the start tag open at caret offset `offset`: the last "<" before the offset with
 // no ">" after it, its name ending at CR, LF, space, "=" or ">" (read past the offset if the
-// caret is inside it). no_tag when there is none. An offset outside the text, an empty text or a
-// name that runs to the end of the text answer no_tag and set `completion` to no_tag and -1.
+// caret is inside it) or as `at_end` says at the end of the text. no_tag when there is none. An
+// offset outside the text or an empty text, and with name_at_text_end::no_tag a name that runs to
+// the end of the text, answer no_tag and set `completion` to no_tag and -1.
 int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
-                       completion_values& completion, std::ptrdiff_t offset);
+                       completion_values& completion, std::ptrdiff_t offset,
+                       name_at_text_end at_end = name_at_text_end::ends_the_name);
 
 // The number of the end tag open at caret offset `offset` ("</table" before the caret gives
 // table's number); no_tag otherwise, also inside a start tag and at any offset outside the text.

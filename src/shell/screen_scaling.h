@@ -1,10 +1,10 @@
-// The one-time layout of the main window for the screen's width: the factor and the places it gives.
+// The layout of the main window for its client area: two factors and the places they give.
 #pragma once
 
 namespace dravik {
 
 // A control's place in its container, in twips (1/1440 inch), except inside the property panel's
-// frame picture, which counts pixels. Products with the factor are kept as 32-bit floats.
+// frame picture, which counts pixels. Products with the factors are kept as 32-bit floats.
 struct twips_rect {
     float left = 0;
     float top = 0;
@@ -32,15 +32,37 @@ struct main_window_layout {
     twips_rect preview_button;  // the "Preview Webpage" button beside the label
 };
 
-// The factor for a screen `width_pixels` wide. Screens narrower than 600 pixels take the factor of
-// the lowest band, so the editor never shrinks to nothing.
-double scale_factor_for_width(float width_pixels);
+// The insert toolbar's box: a strip of fixed height above the editor and the side panel.
+inline constexpr twips_rect toolbar_box{5400, 480, 6735, 855};
 
-// The places as the main window was designed.
+// The places as the main window was designed, for a client area of design_client_width ×
+// design_client_height twips (counted from the window's top, menu row included). The editor and
+// the side panel start below the toolbar box, so the toolbar never covers them.
 main_window_layout design_layout();
+inline constexpr float design_client_width = 12150;   // 480 + 8295 + 3375
+inline constexpr float design_client_height = 8185;   // 1335 + 6120 + 375 + 355
 
-// `design` scaled by `factor`: the editor and the heights grow, and the panels, tabs, label and
-// button follow the editor's new right and bottom edges.
-main_window_layout scale_layout(const main_window_layout& design, double factor);
+// How much the stretching parts grow: across (widths) and down (heights).
+struct layout_factors {
+    double across = 1;
+    double down = 1;
+    bool operator==(const layout_factors&) const = default;
+};
+
+// The factors that make the design fill a client area of `width` × `height` twips: the editor takes
+// the width the gutter and the side panel leave, and the height that the strips of fixed height
+// (toolbar, document tabs, caret label and the "Preview Webpage" button) leave. The design client
+// gives 1 and 1; neither factor goes below a floor that keeps the editor usable.
+layout_factors factors_for_client(float width, float height);
+
+// `design` scaled by `factors`, step by step in a fixed order, each step reading what the steps
+// before it changed: the editor and the heights grow, and the panels, tabs, label and button
+// follow the editor's new right and bottom edges.
+main_window_layout scale_layout(const main_window_layout& design, layout_factors factors);
+
+// The whole layout of a client area `width` × `height` twips: the design scaled by its factors,
+// with the side panel (and its tag tree) reaching down to the editor's bottom, since the property
+// panel below it is never shown.
+main_window_layout layout_for_client(float width, float height);
 
 }  // namespace dravik

@@ -25,4 +25,11 @@ std::optional<std::int32_t> rounded_whole_number(std::string_view text) {
     return static_cast<std::int32_t>(rounded);
 }
 
+std::int16_t count_field_value(std::string_view text) {
+    const std::optional<std::int32_t> number = rounded_whole_number(text);
+    if (!number || *number < std::numeric_limits<std::int16_t>::min() || *number > std::numeric_limits<std::int16_t>::max())
+        return 0;
+    return static_cast<std::int16_t>(*number);
+}
+
 }  // namespace dravik

@@ -26,4 +26,8 @@ std::optional<Int> whole_number(std::string_view text) {
 // decimal number, and a number outside the 32-bit range.
 std::optional<std::int32_t> rounded_whole_number(std::string_view text);
 
+// A count typed into a dialog's field (rows, columns, how often colours swap): the number read as
+// above when it fits a 16-bit signed whole number, else 0, so an empty field or a word counts as 0.
+std::int16_t count_field_value(std::string_view text);
+
 }  // namespace dravik

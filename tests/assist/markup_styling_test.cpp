@@ -35,7 +35,7 @@ std::vector<style_number> described_styles(const editor& e, const tag_dictionary
         while (pos < length && pos < last && text[static_cast<std::size_t>(pos - 1)] != '<') ++pos;
         if (pos >= length || pos >= last) break;
         const std::ptrdiff_t end = find_line_or_tag_end(mirror, pos);
-        if (int n = find_tag_number_at(mirror, dictionary, completion, pos); n != no_tag) {
+        if (int n = find_tag_number_at(mirror, dictionary, completion, pos, name_at_text_end::no_tag); n != no_tag) {
             parse_tag_attributes_at(attributes, mirror, dictionary, pos, true);
             paint(pos - 1, end, text_styles::tag(n));
             for (std::size_t i = 0; i < attributes.tag_attr_values.size(); ++i) {

@@ -113,11 +113,14 @@ class builtin_members : public script_members, public ::testing::WithParamInterf
 TEST_P(builtin_members, list_the_tables_rows_methods_first) {
     list.items = {"stale"};
     list.explanation = "stale explanation";
+    list.autocomplete_mode = 4;  // a tag list came before
     const member_list_state after = dot(GetParam().word);
     EXPECT_EQ(after.items, GetParam().expected);
     EXPECT_EQ(after.explanation, "");
     EXPECT_EQ(after.visible, !GetParam().expected.empty());
     EXPECT_EQ(after.focused, !GetParam().expected.empty());
+    EXPECT_EQ(after.autocomplete_mode, GetParam().expected.empty() ? 4 : script_object_members_mode)
+        << "a filled list inserts as members";
 }
 
 INSTANTIATE_TEST_SUITE_P(

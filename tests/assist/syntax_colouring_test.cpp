@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       caret_case{"no_tag_before_the_caret", "ab c", 2, no_tag, -1, "####"},
                       caret_case{"unknown_tag", "<foo \r\n", 4, no_tag, -1, "#######"},
                       caret_case{"caret_past_the_end", "<b ", 9, no_tag, -1, "###"},
-                      caret_case{"name_running_to_the_end_of_the_text", "x<b", 3, no_tag, -1, "###"}),
+                      caret_case{"name_typed_at_the_end_of_the_text_is_coloured", "x<b", 3, no_tag, 1, "#bb"}),
     testing::case_name{});
 
 }  // namespace

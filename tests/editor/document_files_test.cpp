@@ -83,11 +83,12 @@ TEST_F(files_test, a_file_that_cannot_be_read_is_reported_and_changes_nothing) {
     }
 }
 
-TEST_F(files_test, a_cancelled_open_says_so_and_opens_nothing) {
+TEST_F(files_test, a_cancelled_open_says_nothing_and_opens_nothing) {
     start_files();
-    ui.answer_open(std::nullopt).answer_message(message_answer::ok);
+    ui.answer_open(std::nullopt);
     files->mnuOpen_Click();
-    EXPECT_EQ(ui.asked().back().text, "Error while opening file Cancel was selected.");
+    ASSERT_EQ(ui.asked().size(), 1u);
+    EXPECT_EQ(ui.asked().back().kind, prompt_kind::open_file) << "no message after the picker";
     EXPECT_EQ(documents->code_window_col().size(), 1u);
 }
 

@@ -59,7 +59,6 @@ protected:
             steps.push_back(step);
             captions.push_back(caption);
         };
-        hooks.mark_modified = log("mark_modified");
         hooks.colorize_tag_at_caret = [this](std::size_t, int) { return tag_at_caret; };
         hooks.drawnumbers = log("drawnumbers");
         hooks.show_caret_position = log("show_caret_position");
@@ -329,15 +328,15 @@ TEST_F(editbox_events_test, key_up_marks_the_document_and_refreshes_gutter_and_s
         calls_list calls;
     };
     const up_case cases[] = {
-        {"Left", "ab|c", key_codes::left, {"mark_modified", "show_caret_position"}},
-        {"Down", "ab|c", key_codes::down, {"mark_modified", "drawnumbers", "show_caret_position"}},
-        {"Page Up", "ab|c", key_codes::page_up, {"mark_modified", "drawnumbers", "show_caret_position"}},
-        {"Enter", "ab|c", key_codes::enter, {"mark_modified", "drawnumbers", "show_caret_position"}},
-        {"a letter at the start", "|abc", 'A', {"mark_modified", "show_caret_position"}},
-        {"Space outside a tag", "a |", ' ', {"mark_modified", "show_caret_position"}},
-        {"= outside a tag", "x=|", key_codes::equals, {"mark_modified", "show_caret_position",
-                                                          "autoc_show_values 2 888 888NONE888"}},
-        {"+ on the = key", "x+|", key_codes::equals, {"mark_modified", "show_caret_position"}},
+        {"Left", "ab|c", key_codes::left, {"show_caret_position"}},
+        {"Down", "ab|c", key_codes::down, {"drawnumbers", "show_caret_position"}},
+        {"Page Up", "ab|c", key_codes::page_up, {"drawnumbers", "show_caret_position"}},
+        {"Enter", "ab|c", key_codes::enter, {"drawnumbers", "show_caret_position"}},
+        {"a letter at the start", "|abc", 'A', {"show_caret_position"}},
+        {"Space outside a tag", "a |", ' ', {"show_caret_position"}},
+        {"= outside a tag", "x=|", key_codes::equals, {"show_caret_position",
+                                          "autoc_show_values 2 888 888NONE888"}},
+        {"+ on the = key", "x+|", key_codes::equals, {"show_caret_position"}},
     };
     for (const up_case& c : cases) {
         load(c.text);
@@ -360,7 +359,7 @@ TEST_F(editbox_events_test, space_in_a_known_tag_lists_its_attributes_in_slot_or
     switches.caret_tag_index = tag("img");
     up(' ');
     const std::string img = std::to_string(tag("img"));
-    EXPECT_EQ(calls, (calls_list{"mark_modified", "show_caret_position", "hide_list_and_explanation", "clear_list",
+    EXPECT_EQ(calls, (calls_list{"show_caret_position", "hide_list_and_explanation", "clear_list",
                                  "autoc_add_item src " + img + " 0", "autoc_add_item alt " + img + " 1",
                                  "autoc_add_item width " + img + " 2", "show_list"}));
     EXPECT_EQ(switches.autocomplete_mode, 2);
@@ -382,20 +381,20 @@ TEST_F(editbox_events_test, space_in_a_known_tag_lists_its_attributes_in_slot_or
     switches.caret_tag_index = tag("img");
     list_shown = true;
     up(' ');
-    EXPECT_EQ(calls, (calls_list{"mark_modified", "show_caret_position"})) << "a shown list is left alone";
+    EXPECT_EQ(calls, (calls_list{"show_caret_position"})) << "a shown list is left alone";
 }
 
-TEST_F(editbox_events_test, the_next_key_up_after_an_acceptance_or_ctrl_space_only_marks_the_document) {
+TEST_F(editbox_events_test, the_next_key_up_after_an_acceptance_or_ctrl_space_does_nothing) {
     load("<img |");
     switches.caret_tag_index = tag("img");
     switches.skip_next_editor_keyup = true;
     switches.ctrl_space_pending = true;
     up(key_codes::enter);
-    EXPECT_EQ(calls, calls_list{"mark_modified"});
+    EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(switches.skip_next_editor_keyup);
     EXPECT_TRUE(switches.ctrl_space_pending) << "one key-up clears one switch";
     up(' ');
-    EXPECT_EQ(calls, (calls_list{"mark_modified", "mark_modified"}));
+    EXPECT_TRUE(calls.empty()) << "no attribute list after Ctrl+Space";
     EXPECT_FALSE(switches.ctrl_space_pending);
 }
 
@@ -453,7 +452,6 @@ TEST_F(editbox_events_test, a_failure_in_key_down_or_key_press_is_told_and_the_k
 }
 
 TEST_F(editbox_events_test, key_up_and_mouse_up_go_on_past_a_failing_step) {
-    events->hooks().mark_modified = [] { throw std::runtime_error("no document"); };
     events->hooks().drawnumbers = [] { throw std::runtime_error("no gutter"); };
     load("<img |");
     switches.caret_tag_index = tag("img");

@@ -40,6 +40,23 @@ TEST_F(undo_menu_items, list_the_newest_eight_steps_newest_first) {
     EXPECT_TRUE(first.at(first.position_of("8mnuundo")).enabled);
 }
 
+TEST_F(undo_menu_items, name_typed_control_characters_by_their_keys) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Keypress \r\n", "Keypress Enter"},   {"Keypress \r", "Keypress Enter"},
+        {"Keypress \n", "Keypress Enter"},      {"Keypress \t", "Keypress Tab"},
+        {"Keypress \x7F", "Keypress Delete"},   {"Keypress \x01", "Keypress Ctrl+A"},
+        {"Keypress caf\xC3\xA9", "Keypress caf\xC3\xA9"},
+    };
+    for (const auto& [raw, caption] : cases) {
+        document.UNDOSTACK = {{"\r\n", "", 0, raw}};
+        document.REDOSTACK = {{"", "", 0, raw}};
+        refresh_undo_menu(first, &document);
+        EXPECT_EQ(shown("mnuundo1"), "Before " + caption);
+        EXPECT_EQ(shown("mnuredo"), "Redo " + caption);
+        EXPECT_EQ(document.UNDOSTACK.front().comcaption, raw) << "the record keeps its bytes";
+    }
+}
+
 TEST_F(undo_menu_items, an_empty_stack_disables_the_submenu) {
     refresh_undo_menu(first, &document);
     EXPECT_EQ(undo_items(), std::vector<std::string>(8, "-"));

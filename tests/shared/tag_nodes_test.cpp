@@ -27,7 +27,7 @@ std::vector<clshtnode> pair_by_pair(const editor& ed, const tag_dictionary& dict
     std::string_view text = ed.text();
     for (std::size_t lt = text.find('<'); lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
         auto q = static_cast<std::ptrdiff_t>(lt + 1);
-        int number = find_tag_number_at(mirror, dictionary, scratch, q);
+        int number = find_tag_number_at(mirror, dictionary, scratch, q, name_at_text_end::no_tag);
         if (number == no_tag) continue;
         clshtnode node;
         node.spos = static_cast<std::int32_t>(q);

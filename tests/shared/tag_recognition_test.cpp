@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "shared/markup_scan.h"
 #include "support/editor_fixtures.h"
 #include "support/named_case.h"
 
@@ -67,10 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
         tag_at_case{"unknown_name", "<blink|>", no_tag, false},
         tag_at_case{"no_bracket_before_the_caret", "plain |text<p>", no_tag, false},
         tag_at_case{"after_multibyte_text", "<p>\xC3\xA9t\xC3\xA9<em|>", 28, false},
-        tag_at_case{"page_ending_in_a_tag_name", "<p>text</p><table|", no_tag, true},
-        tag_at_case{"caret_inside_a_name_at_the_end", "<p>text<tab|le", no_tag, true},
-        tag_at_case{"bracket_at_the_end", "text<|", no_tag, true}),
+        tag_at_case{"page_ending_in_a_tag_name", "<p>text</p><table|", 80, false},
+        tag_at_case{"caret_inside_a_name_at_the_end", "<p>text<tab|le", 80, false},
+        tag_at_case{"bracket_at_the_end", "text<|", no_tag, false}),
     testing::case_name());
+
+TEST_F(recognition, outside_completion_a_name_at_the_end_of_the_text_is_no_tag) {
+    for (const char* marked : {"<p>text</p><table|", "<p>text<tab|le", "text<|"}) {
+        marked_text d = doc(marked);
+        memory_editor editor(d.text);
+        editor_text_mirror mirror(editor);
+        completion_values completion{5, 7};
+        EXPECT_EQ(find_tag_number_at(mirror, *dictionary, completion, d.caret, name_at_text_end::no_tag), no_tag)
+            << marked;
+        EXPECT_EQ(completion.completion_context_position, -1) << marked;
+        EXPECT_EQ(start_tag_number_at(mirror, *dictionary, d.caret), no_tag) << marked;
+    }
+}
 
 TEST_F(recognition, tag_at_offsets_outside_the_text_is_a_fault) {
     memory_editor editor("<p>");

@@ -42,9 +42,12 @@ struct built_menus : ::testing::Test {
 };
 
 const std::vector<std::string> built_in_shortcuts = {
-    "mnueditcopy 2 67",  "mnueditpaste 2 86",        "mnueditcut 2 88",    "mnuselall 2 65",
-    "mnusnippet 2 74",   "mnueditnexttag 2 39",      "mnueditprevioustag 2 37", "mnuindent 3 77",
-    "mnuoutdent 3 78",
+    "mnunew 2 78",       "mnuopen 2 79",          "mnuclose 2 87",      "mnusave 2 83",
+    "mnusaveas 3 83",    "mnuprintcode 2 80",     "mnufileexit 2 81",   "mnuundo1 2 90",
+    "mnuredo 2 89",      "mnueditcopy 2 67",      "mnueditpaste 2 86",  "mnueditcut 2 88",
+    "mnuselall 2 65",    "mnufind 2 70",          "mnueditfindnext 0 114", "mnueditreplace 2 72",
+    "mnusnippet 2 74",   "mnugo_to_linenumber 2 71", "mnueditnexttag 2 39", "mnueditprevioustag 2 37",
+    "mnuindent 3 77",    "mnuoutdent 3 78",
 };
 
 TEST_F(built_menus, a_missing_shortcut_file_leaves_the_built_in_shortcuts_and_nothing_else) {

@@ -5,20 +5,19 @@
 namespace dravik {
 namespace {
 
-TEST(screen_scaling, factor_follows_the_width_bands) {
-    const struct {
-        float width;
-        double factor;
-    } cases[] = {
-        {320, 0.79},  {599, 0.79}, {600, 0.79},  {799, 0.79},   {800, 1},       {999, 1},
-        {1000, 1.28}, {1199, 1.28}, {1200, 1.536}, {1920, 1.536}, {3840, 1.536},
-    };
-    for (const auto& c : cases) EXPECT_EQ(scale_factor_for_width(c.width), c.factor) << c.width << " pixels";
+TEST(screen_scaling, the_design_client_gives_factors_of_one_and_wider_or_taller_clients_grow_them) {
+    EXPECT_EQ(factors_for_client(design_client_width, design_client_height), (layout_factors{1, 1}));
+    const layout_factors wide = factors_for_client(design_client_width + 8295, design_client_height);
+    EXPECT_DOUBLE_EQ(wide.across, 2);
+    EXPECT_DOUBLE_EQ(wide.down, 1);
+    const layout_factors tall = factors_for_client(design_client_width, design_client_height + 3060);
+    EXPECT_DOUBLE_EQ(tall.across, 1);
+    EXPECT_DOUBLE_EQ(tall.down, 1.5);
 }
 
-TEST(screen_scaling, an_800_pixel_screen_keeps_the_editor_and_moves_the_panels_to_its_edges) {
+TEST(screen_scaling, at_factors_of_one_the_editor_keeps_its_size_and_the_panels_move_to_its_edges) {
     const main_window_layout design = design_layout();
-    const main_window_layout l = scale_layout(design, scale_factor_for_width(800));
+    const main_window_layout l = scale_layout(design, {1, 1});
     EXPECT_EQ(l.editbox, design.editbox);
     EXPECT_EQ(l.misctab.left, 8775);
     EXPECT_EQ(l.proptab.left, 8775);
@@ -32,19 +31,20 @@ TEST(screen_scaling, an_800_pixel_screen_keeps_the_editor_and_moves_the_panels_t
     EXPECT_EQ(l.preview_button.top, l.lblcoord.top + 10);
 }
 
-TEST(screen_scaling, a_wider_screen_grows_the_editor_and_the_heights_but_no_panel_width) {
+TEST(screen_scaling, widths_grow_by_one_factor_and_heights_by_the_other_but_no_panel_width) {
     const main_window_layout design = design_layout();
-    const main_window_layout l = scale_layout(design, 1.28);
+    const main_window_layout l = scale_layout(design, {1.28, 1.5});
     EXPECT_FLOAT_EQ(l.editbox.width, 8295 * 1.28f);
-    EXPECT_FLOAT_EQ(l.editbox.height, 6615 * 1.28f);
+    EXPECT_FLOAT_EQ(l.editbox.height, 6120 * 1.5f);
     EXPECT_EQ(l.editbox.left, 480);
-    EXPECT_EQ(l.editbox.top, 840);
-    for (const twips_rect* r : {&l.piclines0, &l.piclines1}) EXPECT_FLOAT_EQ(r->height, 6615 * 1.28f);
-    EXPECT_FLOAT_EQ(l.misctab.height, 3495 * 1.28f);
-    EXPECT_FLOAT_EQ(l.taginspec.height, 2655 * 1.28f);
-    EXPECT_FLOAT_EQ(l.proptab.height, 4095 * 1.28f);
-    EXPECT_FLOAT_EQ(l.frmpicprop.height, 3615 * 1.28f);
-    EXPECT_FLOAT_EQ(l.vscrollprop.height, 3615 * 1.28f);
+    EXPECT_EQ(l.editbox.top, 1335);
+    EXPECT_FLOAT_EQ(l.piclines0.height, 6120 * 1.5f);
+    EXPECT_FLOAT_EQ(l.piclines1.height, 6615 * 1.5f);
+    EXPECT_FLOAT_EQ(l.misctab.height, 3000 * 1.5f);
+    EXPECT_FLOAT_EQ(l.taginspec.height, 2160 * 1.5f);
+    EXPECT_FLOAT_EQ(l.proptab.height, 4095 * 1.5f);
+    EXPECT_FLOAT_EQ(l.frmpicprop.height, 3615 * 1.5f);
+    EXPECT_FLOAT_EQ(l.vscrollprop.height, 3615 * 1.5f);
     EXPECT_FLOAT_EQ(l.picprop.height, l.frmpicprop.height / 15);
 
     // Panels follow the new right and bottom edges; their widths and inner places stay.
@@ -60,11 +60,30 @@ TEST(screen_scaling, a_wider_screen_grows_the_editor_and_the_heights_but_no_pane
     EXPECT_EQ(l.piclines1.left, design.piclines1.left);
 }
 
-TEST(screen_scaling, the_narrowest_screen_never_shrinks_the_editor_to_nothing) {
-    const main_window_layout l = scale_layout(design_layout(), scale_factor_for_width(480));
-    EXPECT_GT(l.editbox.width, 6000);
-    EXPECT_GT(l.editbox.height, 5000);
-    EXPECT_GT(l.taginspec.height, 2000);
+TEST(screen_scaling, a_client_is_filled_to_its_right_and_bottom_edges_below_the_toolbar) {
+    // Client sizes in pixels, menu row included; 15 twips to the pixel.
+    for (const auto [w, h] : {std::pair{1600, 1000}, std::pair{1280, 1024}, std::pair{1920, 1080},
+                              std::pair{1024, 768}, std::pair{805, 561}}) {
+        const float width = w * 15.0f;
+        const float height = h * 15.0f;
+        const main_window_layout l = layout_for_client(width, height);
+        EXPECT_NEAR(l.editbox.right() + l.misctab.width, width, 1) << w;
+        EXPECT_EQ(l.misctab.left, l.editbox.right()) << w;
+        EXPECT_GE(l.editbox.top, toolbar_box.bottom()) << "the toolbar never covers the editor";
+        EXPECT_GE(l.misctab.top, toolbar_box.bottom()) << "nor the side panel";
+        EXPECT_FLOAT_EQ(l.misctab.bottom(), l.editbox.bottom()) << "the side panel reaches the editor's bottom";
+        EXPECT_FLOAT_EQ(l.ebtab.top, l.editbox.bottom()) << w;
+        EXPECT_FLOAT_EQ(l.lblcoord.top, l.ebtab.bottom()) << w;
+        EXPECT_NEAR(l.preview_button.bottom(), height, 1) << "the last strip ends at the client's bottom";
+        EXPECT_LE(l.lblcoord.bottom(), height) << w;
+    }
+}
+
+TEST(screen_scaling, a_tiny_client_never_shrinks_the_editor_to_nothing) {
+    const main_window_layout l = layout_for_client(3000, 2000);
+    EXPECT_GT(l.editbox.width, 2000);
+    EXPECT_GT(l.editbox.height, 1500);
+    EXPECT_GE(l.taginspec.height, 0);
 }
 
 }  // namespace

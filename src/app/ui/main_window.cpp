@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "assist/ui/code_completion.h"
 #include "assist/ui/completion_wiring.h"
 #include "commands/ui/editing_commands.h"
+#include "assist/ui/member_completion.h"
+#include "editor/tag_navigation_commands.h"
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/edit_menu_commands.h"
@@ -22,6 +25,7 @@
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
+#include "publish/ui/ftp_commands.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -37,6 +41,11 @@
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
+#include "tools/ui/cleanup_commands.h"
+#include "tables/ui/table_commands.h"
+#include "templates/ui/template_commands.h"
+#include "templates/ui/template_region_commands.h"
+#include "shared/ui/widget_update_lock.h"
 
 namespace dravik {
 
@@ -49,15 +58,19 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
       tags_(make_builtin_tag_dictionary()),
       dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_,
                           [this](const html_wrap& wrap) { editing_commands_->execute_menu_html_command(wrap); }}),
-      live_area_bar_(new QMenuBar(this)) {
+      live_area_bar_(new QMenuBar(this)),
+      redraw_lock_(make_widget_update_lock()) {
     build_controls();
     start_up();
 }
 
+// 12075 × 8415 twips.
+QSize main_window::design_window_size() { return {805, 561}; }
+
 // The window's controls as designed, before anything is loaded into them.
 void main_window::build_controls() {
     setWindowTitle(QString::fromUtf8(main_window_caption));
-    resize(805, 561);  // 12075 × 8415 twips
+    resize(design_window_size());
     live_area_bar_->hide();
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
 
@@ -91,8 +104,26 @@ void main_window::build_controls() {
                                  menu_font_choice_, prompts_, [this] { edit_commands_->comment_prompt(hand_over_); },
                                  editdialog_, surface_},
         commands_);
+    register_tag_navigation_commands(commands_, document_area_->editor(), *tags_);
+    // The second Redo key every Linux editor knows; the menu item shows Ctrl+Y.
+    auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
+    connect(redo, &QShortcut::activated, this, [this] { run_command("mnuredo_click"); });
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
+    cleanup_commands_ = std::make_unique<cleanup_commands>(this, document_area_->documents(), *tags_,
+                                                           editing_->switches().suppress_editor_events,
+                                                           &document_area_->editor(), prompts_, look, commands_);
+    ftp_commands_ = std::make_unique<ftp_client_commands>(this, ftp_window_services{prompts_, look, program_folder_, {}},
+                                                          commands_);
+    register_table_commands(commands_, {this, document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
+                                        [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                                        {}});
+    template_commands_ = std::make_unique<template_commands>(
+        template_command_services{this, document_area_->documents(), prompts_, program_folder_, look}, commands_);
+    template_region_commands_ = std::make_unique<template_region_commands>(
+        template_region_services{this, document_area_->documents(), prompts_, hand_over_, editing_->switches(),
+                                 redraw_lock_, look},
+        commands_);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
@@ -128,8 +159,8 @@ void main_window::start_up() {
 void main_window::init_editor_settings() {
     load_editor_preferences();
     surface_->watch_preferences(preferences_);
-    surface_->scale_main_window(get_screen_scale_factor());
-    place_editing_controls();
+    surface_->set_relaid([this] { place_editing_controls(); });
+    surface_->scale_main_window();
     load_syntax_coloring();
     load_recent_files(settings_, bars_.SmartMenuXP1);
     try {
@@ -211,6 +242,10 @@ void main_window::wire_code_completion(const picture_lookup& pictures) {
     completion_ = std::make_unique<code_completion>(document_area_->editor(), *surface_, std::move(services),
                                                     editing_->switches());
     connect_code_completion(editing_->hooks().completion, *completion_);
+    member_sources_ = std::make_unique<script_member_sources>(member_tables_, program_folder_);
+    members_ = std::make_unique<member_completion>(document_area_->editor(), *completion_, *member_sources_);
+    connect_member_hooks(editing_->hooks().completion, *members_);
+    document_area_->documents().hooks().shown_document_changed = [this] { completion_->hide_list_and_explanation(); };
     const auto colours = [this] { completion_->set_colours(preferences_.colours()); };
     colours();
     connect(&preferences_, &editor_preferences::colours_changed, this, colours);
@@ -220,8 +255,12 @@ void main_window::wire_code_completion(const picture_lookup& pictures) {
 main_window::~main_window() { delete document_area_; }
 
 void main_window::show_after_start_up() {
-    // Without a window manager a maximise request does nothing, so the window takes the work area itself.
-    if (const QScreen* on = screen()) setGeometry(on->availableGeometry());
+    // Restored, the window stands at its design size in the middle of the screen; it opens maximised.
+    if (const QScreen* on = screen()) {
+        const QRect area = on->availableGeometry();
+        const QSize restored = design_window_size().boundedTo(area.size());
+        setGeometry(QRect(area.center() - QPoint(restored.width() / 2, restored.height() / 2), restored));
+    }
     showMaximized();
     if (document_area_->isVisible()) document_area_->editor().setFocus();
 }
@@ -234,11 +273,6 @@ void main_window::load_menus() {
     } catch (const std::exception& error) {
         prompts_.show(error.what());
     }
-}
-
-double main_window::get_screen_scale_factor() const {
-    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-    return scale_factor_for_width(on ? static_cast<float>(on->geometry().width()) : 0);
 }
 
 void main_window::load_syntax_coloring() {

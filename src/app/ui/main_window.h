@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "assist/script_members.h"
 #include "assist/syntax_colouring.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
 #include "shared/attribute_classes.h"
 #include "shared/common_file_dialog.h"
 #include "shared/hand_over_values.h"
+#include "shared/window_update_lock.h"
 #include "shared/tag_dictionary.h"
 #include "shell/command_registry.h"
 #include "shell/custom_tags.h"
@@ -29,15 +31,20 @@ class QMenuBar;
 
 namespace dravik {
 
+class cleanup_commands;
 class code_completion;
+class member_completion;
 class code_snippets;
 class document_area;
 class edit_menu_commands;
 class editing_commands;
 class editbox_handling;
 class file_commands;
+class ftp_client_commands;
 class main_surface;
 class side_panel;
+class template_commands;
+class template_region_commands;
 class web_view;
 
 // The main window's caption.
@@ -60,6 +67,10 @@ public:
     code_completion& completion() { return *completion_; }
     file_commands& file_menu() { return *file_commands_; }
     editing_commands& editing() { return *editing_commands_; }
+    ftp_client_commands& ftp_commands() { return *ftp_commands_; }
+    template_commands& template_menu() { return *template_commands_; }
+    // The one lock on the main window's redrawing.
+    window_update_lock& redraw_lock() { return redraw_lock_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
@@ -77,8 +88,8 @@ public:
     // Shows the window maximised with the code editor focused: the last step of start-up.
     void show_after_start_up();
 
-    // The factor for the screen the window stands on.
-    double get_screen_scale_factor() const;
+    // The size the window has when it is not maximised.
+    static QSize design_window_size();
 
     // Reread the style and preference files, as after the options dialog saved them.
     void load_syntax_coloring();
@@ -120,6 +131,10 @@ private:
     std::unique_ptr<editing_commands> editing_commands_;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
+    std::unique_ptr<ftp_client_commands> ftp_commands_;
+    std::unique_ptr<template_commands> template_commands_;
+    std::unique_ptr<template_region_commands> template_region_commands_;
+    window_update_lock redraw_lock_;
     code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
@@ -130,6 +145,9 @@ private:
     attribute_classes attribute_classes_{program_folder_};
     hand_over_values hand_over_;
     std::unique_ptr<code_completion> completion_;
+    std::unique_ptr<script_member_sources> member_sources_;
+    std::unique_ptr<member_completion> members_;
+    std::unique_ptr<cleanup_commands> cleanup_commands_;
     external_browser_table external_browser_paths_;
     main_surface* surface_ = nullptr;
     web_view* wbrowser_ = nullptr;

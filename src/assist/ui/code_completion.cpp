@@ -25,6 +25,17 @@ constexpr QSize list_size{161, 132};
 constexpr int list_drop = 33;
 constexpr QSize box_size{265, 81};
 
+// Keys that move the caret without typing; Up and Down stay with the list while it is shown.
+bool moves_caret_off_the_word(int key_code) {
+    switch (key_code) {
+    case key_codes::left: case key_codes::right: case key_codes::home: case key_codes::end:
+    case key_codes::page_up: case key_codes::page_down:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The quote put around inserted attribute values (`attribute_quote_style` 2).
 constexpr char value_quote = '"';
 
@@ -52,6 +63,12 @@ code_completion::code_completion(code_editor& editbox, QWidget& surface, complet
     list_->on_key_down = [this](int key, int shift) { autoclv_KeyDown(key, shift); };
     list_->on_key_press = [this](int character) { return autoclv_KeyPress(character); };
     list_->on_key_up = [this](int key, int shift) { autoclv_KeyUp(key, shift); };
+    // A list left behind by a caret that went elsewhere would replace a word where the caret now
+    // is: it goes as soon as the caret leaves the word it was opened for.
+    editbox_.add_key_down_handler([this](editor_key& key) {
+        if (moves_caret_off_the_word(key.key_code)) hide_list_and_explanation();
+    });
+    editbox_.add_mouse_up_handler([this] { hide_list_and_explanation(); });
 }
 
 code_completion::~code_completion() = default;

@@ -31,7 +31,7 @@ twips_rect page_title_place(const main_window_layout& places) {
     constexpr float widest = 6000;
     const float left = places.ebtab.left;
     const float width = std::clamp(places.preview_button.left - gap - left, 0.0f, widest);
-    return {left, places.lblcoord.top, width, places.preview_button.height};
+    return {left, places.preview_button.top, width, places.preview_button.height};
 }
 
 page_title_box::page_title_box(open_documents& documents, QWidget* parent)

@@ -25,8 +25,8 @@ private:
     QLineEdit* txt_pagetitle_;
 };
 
-// The box's place: on the caret label's row below the document tabs, from the tabs' left edge
-// up to a little before the preview button, no wider than a long title needs.
+// The box's place: on the row of the caret label and the preview button below the document tabs,
+// from the tabs' left edge up to a little before the button, no wider than a long title needs.
 twips_rect page_title_place(const main_window_layout& places);
 
 }  // namespace dravik

@@ -13,6 +13,7 @@ QString shown_caption(const std::string& caption) {
 
 document_tab_bar::document_tab_bar(QWidget* parent) : QTabBar(parent) {
     setObjectName(QStringLiteral("ebtab"));
+    setAccessibleName(QStringLiteral("Open documents"));
     setExpanding(false);
     setUsesScrollButtons(true);
     setElideMode(Qt::ElideNone);

@@ -17,9 +17,6 @@ editbox_handling::editbox_handling(document_area& area, const tag_dictionary& ta
     hooks.push_undo_record = [&documents](const merged_edit& step, const std::string& caption) {
         push_undo_record(documents, clsundo{step.inserted, step.removed, static_cast<std::int32_t>(step.start), caption});
     };
-    hooks.mark_modified = [&documents] {
-        if (clscodewindow* shown = documents.shown_document()) shown->modified_without_save = true;
-    };
     hooks.drawnumbers = [&area] { area.gutter().drawnumbers(); };
     hooks.show_caret_position = [this] { show_caret_position(); };
     events_ = std::make_unique<editbox_events>(

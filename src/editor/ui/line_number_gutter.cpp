@@ -38,6 +38,7 @@ bool same_view(const gutter_view& a, const gutter_view& b) {
 
 line_number_gutter::line_number_gutter(code_editor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("piclines"));
+    setAccessibleName(QStringLiteral("Line numbers"));
     QFont numbers = font();
     numbers.setPointSizeF(8.25);
     setFont(numbers);

@@ -16,20 +16,19 @@ namespace {
 constexpr colour_value page_button_colour = 16375236;
 // The "Preview Webpage" button's own colour.
 constexpr colour_value preview_button_colour = 16773096;
+// The tab strip's height inside its box, in twips.
+constexpr float strip_height = 795;
 
 QString qt(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 insert_toolbar::insert_toolbar(QWidget* surface, const picture_lookup& own_pictures) : QWidget(surface) {
     setObjectName(QStringLiteral("picsstab1"));
-    setGeometry(on_surface({5400, 480, 6735, 855}));
-
     strip_ = new QTabWidget(this);
     strip_->setObjectName(QStringLiteral("SSTab1"));
+    strip_->setAccessibleName(QStringLiteral("Insert toolbar"));
     strip_->setDocumentMode(true);
-    // The nine page tabs are wider than the box that clips them: the strip keeps to the box, so
-    // the tab row's own scroll arrows stay in sight and every page can be reached.
-    strip_->setGeometry(to_pixels({0, 0, 6735, 795}));
+    place(on_surface(toolbar_box));
     strip_->tabBar()->setUsesScrollButtons(true);
     strip_->tabBar()->setElideMode(Qt::ElideNone);
     strip_->setIconSize(QSize(14, 14));
@@ -45,6 +44,8 @@ insert_toolbar::insert_toolbar(QWidget* surface, const picture_lookup& own_pictu
         auto* button = new QToolButton(on_page ? strip_->widget(b.page) : surface);
         button->setObjectName(QStringLiteral("SmartNetButton1_%1").arg(b.index));
         button->setToolTip(qt(b.tooltip));
+        // A picture alone names nothing to a screen reader; the tooltip is the button's name.
+        button->setAccessibleName(qt(b.tooltip));
         button->setAutoRaise(true);
         button->setIconSize(QSize(size - 6, size - 6));
         if (on_page) button->setGeometry(twips_to_pixels(b.left), 1, size, size);
@@ -54,6 +55,13 @@ insert_toolbar::insert_toolbar(QWidget* surface, const picture_lookup& own_pictu
         buttons_[static_cast<size_t>(b.index)] = button;
     }
     strip_->setCurrentIndex(0);
+}
+
+void insert_toolbar::place(const QRect& box) {
+    setGeometry(box);
+    // The nine page tabs are wider than the box that clips them: the strip keeps to the box, so
+    // the tab row's own scroll arrows stay in sight and every page can be reached.
+    strip_->setGeometry(0, 0, box.width(), twips_to_pixels(strip_height));
 }
 
 QToolButton* insert_toolbar::button(int index) const {

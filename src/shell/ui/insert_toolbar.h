@@ -29,6 +29,8 @@ public:
 
     // The tab strip inside the box.
     QTabWidget* strip() const { return strip_; }
+    // Puts the box at `box` (pixels on the surface); the strip takes the box's width.
+    void place(const QRect& box);
     // Button `index` of the array; nullptr for 52 and any index outside 0 to 64.
     QToolButton* button(int index) const;
 

@@ -3,7 +3,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "platform/menu_bar_model.h"
+#include "platform/twips.h"
 #include "shell/ui/back_colour.h"
 #include "platform/ui/ruler.h"
 #include "shell/ruler_settings.h"
@@ -36,9 +39,32 @@ void main_surface::set_dispatch(const command_dispatch& dispatch) {
     tabs_->set_dispatch(dispatch);
 }
 
-void main_surface::scale_main_window(double factor) {
-    layout_ = scale_layout(design_layout(), factor);
+void main_surface::scale_main_window() {
+    const float width = pixels_to_twips(this->width());
+    const float height = pixels_to_twips(this->height()) + menu_row_height;
+    layout_ = layout_for_client(width, height);
+    // The box keeps its height; a narrow window takes it in up to its right edge, and the strip's
+    // scroll arrows still reach every page.
+    twips_rect box = toolbar_box;
+    box.width = std::max(0.0f, std::min(box.width, width - box.left));
+    toolbar_->place(on_surface(box));
     toolbar_->button(preview_webpage_button)->setGeometry(on_surface(layout_.preview_button));
+    place_browser();
+    if (relaid_) relaid_();
+}
+
+void main_surface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    scale_main_window();
+}
+
+void main_surface::place_browser() {
+    browser_place_ = layout_.editbox;
+    if (!rulers_on_) return;
+    const ruler_placement p = place_rulers_around(browser_place_);
+    browser_place_ = p.browser;
+    ruler_horiz_->setGeometry(on_surface(p.horizontal));
+    ruler_verti_->setGeometry(on_surface(p.vertical));
 }
 
 void main_surface::watch_preferences(const editor_preferences& preferences) {
@@ -55,14 +81,12 @@ void main_surface::load_ruler_settings(const settings_store& settings, menu_bar_
         first_bar.set_checked("mnurulervisible", false);
     } else {
         first_bar.set_checked("mnurulervisible", true);
-        const ruler_placement p = place_rulers_around(browser_place_);
-        browser_place_ = p.browser;
+        rulers_on_ = true;
+        place_browser();
         if (view_mode == 1) {
             ruler_horiz_->show();
             ruler_verti_->show();
         }
-        ruler_horiz_->setGeometry(on_surface(p.horizontal));
-        ruler_verti_->setGeometry(on_surface(p.vertical));
     }
     if (!r.unit_command.empty() && dispatch_) dispatch_(r.unit_command);
 }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "shell/editor_preferences.h"
 #include "shell/screen_scaling.h"
 #include "shell/ui/insert_toolbar.h"
@@ -32,14 +34,16 @@ public:
     // Toolbar buttons and view tabs call their commands through `dispatch`.
     void set_dispatch(const command_dispatch& dispatch);
 
-    // The places of the main window's controls: as designed until scale_main_window runs.
+    // The places of the main window's controls for the surface's present size.
     const main_window_layout& layout() const { return layout_; }
     // Where the preview browser stands, in twips on the main window.
     const twips_rect& browser_place() const { return browser_place_; }
 
-    // Lays the window out once for the screen: scales the designed places by `factor` and moves
-    // the controls that exist to them. Nothing lays the window out again.
-    void scale_main_window(double factor);
+    // Lays the surface out for its size: the designed places scaled to fill it, the toolbar and the
+    // "Preview Webpage" button moved to theirs. Runs at every resize, then calls `relaid`, where
+    // the main window places the controls that are not the surface's own.
+    void scale_main_window();
+    void set_relaid(std::function<void()> relaid) { relaid_ = std::move(relaid); }
 
     // The main window's background follows the editor preferences.
     void watch_preferences(const editor_preferences& preferences);
@@ -49,7 +53,13 @@ public:
     // unit command that "Ruler_MSystem" names.
     void load_ruler_settings(const settings_store& settings, menu_bar_model& first_bar, int view_mode);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The browser's place: the editor's, moved aside for the rulers while they are on.
+    void place_browser();
+
     insert_toolbar* toolbar_;
     view_tabs* tabs_;
     toolbar_hover* hover_;
@@ -58,6 +68,8 @@ private:
     command_dispatch dispatch_;
     main_window_layout layout_ = design_layout();
     twips_rect browser_place_ = layout_.editbox;
+    bool rulers_on_ = false;
+    std::function<void()> relaid_;
 };
 
 }  // namespace dravik

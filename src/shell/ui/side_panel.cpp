@@ -10,6 +10,7 @@ namespace dravik {
 side_panel::side_panel(QWidget* parent)
     : QTabWidget(parent), taginspec_(new QTreeWidget), cmdhtrefresh_(new QPushButton(QStringLiteral("Refresh"))) {
     setObjectName(QStringLiteral("misctab"));
+    setAccessibleName(QStringLiteral("Side panel"));
     auto* tag_page = new QWidget;
     auto* column = new QVBoxLayout(tag_page);
     cmdhtrefresh_->setObjectName(QStringLiteral("cmdhtrefresh"));

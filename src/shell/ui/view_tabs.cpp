@@ -8,6 +8,7 @@ namespace dravik {
 
 view_tabs::view_tabs(QWidget* surface) : QTabBar(surface) {
     setObjectName(QStringLiteral("sstab_view"));
+    setAccessibleName(QStringLiteral("Views"));
     addTab(QStringLiteral("Code"));
     addTab(QStringLiteral("Preview"));
     addTab(QStringLiteral("Both"));

@@ -85,7 +85,7 @@ TEST_F(member_completion_test, window_dot_lists_the_builtin_members_with_the_foc
     EXPECT_EQ(listed().size(), 16u);
     EXPECT_EQ(listed().front(), "alert(\"\")");
     EXPECT_EQ(listed().back(), "window");
-    EXPECT_EQ(completion->autocomplete_mode(), completion_modes::tag_names) << "the built-in tables set no state";
+    EXPECT_EQ(completion->autocomplete_mode(), completion_modes::script_members) << "a member list inserts as members";
 }
 
 TEST_F(member_completion_test, script_file_object_shows_without_taking_the_focus) {

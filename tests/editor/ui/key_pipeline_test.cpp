@@ -78,7 +78,7 @@ TEST_F(key_pipeline, typing_records_each_key_marks_the_document_and_shows_the_ca
 
     document().modified_without_save = false;
     key(Qt::Key_Left);
-    EXPECT_TRUE(document().modified_without_save) << "releasing a key in the editor marks the document";
+    EXPECT_FALSE(document().modified_without_save) << "a key that changes nothing marks nothing";
     EXPECT_EQ(undo_stack().size(), 3u);
 }
 

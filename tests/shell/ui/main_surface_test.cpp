@@ -42,9 +42,9 @@ TEST_F(surface_fixture, rulers_by_default_frame_the_moved_browser_but_stay_hidde
     EXPECT_EQ(surface.ruler_verti().orientation(), Qt::Vertical);
     EXPECT_EQ(called, std::vector<std::string>{"mnurulermillimeter_click"});
 
-    // Each run moves the browser again, as the design view's rerun does.
+    // A second run (the design view's) shows them; the browser does not creep further aside.
     surface.load_ruler_settings(settings, bars.SmartMenuXP1, 1);
-    EXPECT_EQ(surface.browser_place().left, before.left + 400);
+    EXPECT_EQ(surface.browser_place().left, before.left + 200);
     EXPECT_TRUE(surface.ruler_horiz().isVisible());
     EXPECT_TRUE(surface.ruler_verti().isVisible());
 }
@@ -61,15 +61,28 @@ TEST_F(surface_fixture, rulers_switched_off_lose_the_tick_and_an_unknown_unit_ru
     EXPECT_EQ(surface.ruler_horiz().scalemode(), ruler_unit::millimetres);
 }
 
-TEST_F(surface_fixture, scaling_places_the_preview_button_beside_the_caret_label_once) {
+TEST_F(surface_fixture, every_resize_lays_the_surface_out_for_its_new_size) {
     QToolButton* button = surface.toolbar().button(preview_webpage_button);
-    surface.scale_main_window(1.536);
-    const twips_rect expected = scale_layout(design_layout(), 1.536).preview_button;
-    EXPECT_EQ(surface.layout().preview_button, expected);
-    EXPECT_EQ(button->geometry(), on_surface(expected));
-    // A later resize lays nothing out again.
-    surface.resize(600, 400);
-    EXPECT_EQ(button->geometry(), on_surface(expected));
+    int relaid = 0;
+    surface.set_relaid([&relaid] { ++relaid; });
+    for (const QSize size : {QSize(1600, 950), QSize(1000, 700), QSize(600, 400)}) {
+        surface.resize(size);
+        const main_window_layout expected =
+            layout_for_client(size.width() * 15.0f, size.height() * 15.0f + menu_row_height);
+        EXPECT_EQ(surface.layout().editbox, expected.editbox) << size.width();
+        EXPECT_EQ(button->geometry(), on_surface(expected.preview_button)) << size.width();
+        EXPECT_EQ(surface.browser_place(), expected.editbox) << size.width();
+        EXPECT_LE(surface.toolbar().geometry().right(), size.width()) << "the toolbar stays inside";
+    }
+    EXPECT_EQ(relaid, 3);
+}
+
+TEST_F(surface_fixture, rulers_that_are_on_stay_around_the_browser_after_a_resize) {
+    surface.load_ruler_settings(settings, bars.SmartMenuXP1, 1);
+    surface.resize(1400, 900);
+    const twips_rect editor = surface.layout().editbox;
+    EXPECT_EQ(surface.browser_place(), (twips_rect{editor.left + 200, editor.top + 200, editor.width, editor.height}));
+    EXPECT_EQ(surface.ruler_horiz().geometry(), on_surface(place_rulers_around(editor).horizontal));
 }
 
 TEST_F(surface_fixture, the_background_follows_the_preferences) {

@@ -1,0 +1,415 @@
+#include "platform/ftp_session.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace dravik {
+
+namespace {
+
+struct curl_cleanup {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct slist_cleanup {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct url_cleanup {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct file_closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using file_ptr = std::unique_ptr<std::FILE, file_closer>;
+
+long whole_seconds(std::chrono::milliseconds limit) {
+    return std::max(1L, static_cast<long>((limit.count() + 999) / 1000));
+}
+
+// The server names paths in its control connection line by line: a line break or NUL inside a
+// name would end the command early and start another one.
+bool holds_control_break(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// Every byte but the unreserved ones and "/" percent-encoded, so names with blanks, "#" or "?"
+// travel whole.
+std::string encode_path(std::string_view path) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::size_t write_to_file(char* data, std::size_t size, std::size_t count, void* file) {
+    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+}
+std::size_t read_from_file(char* data, std::size_t size, std::size_t count, void* file) {
+    const std::size_t got = std::fread(data, size, count, static_cast<std::FILE*>(file));
+    if (got == 0 && std::ferror(static_cast<std::FILE*>(file))) return CURL_READFUNC_ABORT;
+    return got * size;
+}
+std::size_t append_to_text(char* data, std::size_t size, std::size_t count, void* text) {
+    static_cast<std::string*>(text)->append(data, size * count);
+    return size * count;
+}
+struct text_source {
+    std::string_view rest;
+};
+std::size_t read_from_text(char* data, std::size_t size, std::size_t count, void* source) {
+    auto& from = static_cast<text_source*>(source)->rest;
+    const std::size_t n = std::min(size * count, from.size());
+    std::memcpy(data, from.data(), n);
+    from.remove_prefix(n);
+    return n;
+}
+
+// The failures that mean the server could not open the data connection to us.
+bool data_connection_failed(CURLcode code, long reply) {
+    return code == CURLE_FTP_PORT_FAILED || code == CURLE_FTP_ACCEPT_FAILED ||
+           code == CURLE_FTP_ACCEPT_TIMEOUT || (code != CURLE_OK && reply == 425);
+}
+
+// A scratch file beside `target`, in its folder, so the final rename never crosses file systems.
+struct scratch_file {
+    std::string path;
+    file_ptr file;
+    ~scratch_file() {
+        file.reset();
+        if (!path.empty()) ::unlink(path.c_str());
+    }
+};
+
+bool open_scratch_beside(const std::string& target, scratch_file& scratch, std::string& error) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string pattern = folder + "." + name + ".part-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error = target + ": " + std::strerror(errno);
+        return false;
+    }
+    // The finished file gets the target's permissions, or the usual ones for a new file.
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(target.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    scratch.path = pattern;
+    scratch.file.reset(::fdopen(fd, "wb"));
+    if (!scratch.file) {
+        ::close(fd);
+        error = target + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+struct ftp_session::state {
+    ftp_limits limits;
+    std::unique_ptr<CURL, curl_cleanup> handle;
+    ftp_login login;
+    bool open = false;
+    bool passive = false;
+    std::string folder = "/";
+    std::string error;
+    char message[CURL_ERROR_SIZE] = "";
+
+    // The options every operation starts from; the handle is reset between operations (which
+    // keeps its connection) so nothing of one operation leaks into the next.
+    bool prepare(const std::string& remote_path) {
+        CURL* h = handle.get();
+        if (!h) {
+            error = "There is no session.";
+            return false;
+        }
+        curl_easy_reset(h);
+        message[0] = '\0';
+        std::string host = login.host;
+        if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
+        std::unique_ptr<CURLU, url_cleanup> url(curl_url());
+        // An absolute path is written "/%2F..." so the server is handed it from its root.
+        const std::string path = remote_path.empty() ? "/" : "/%2F" + encode_path(remote_path.substr(1));
+        char* text = nullptr;
+        if (!url || curl_url_set(url.get(), CURLUPART_SCHEME, "ftp", 0) != CURLUE_OK ||
+            curl_url_set(url.get(), CURLUPART_HOST, host.c_str(), 0) != CURLUE_OK ||
+            curl_url_set(url.get(), CURLUPART_PORT, std::to_string(login.port).c_str(), 0) != CURLUE_OK ||
+            curl_url_set(url.get(), CURLUPART_PATH, path.c_str(), 0) != CURLUE_OK ||
+            curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) {
+            error = "The server address \"" + login.host + "\" is not valid.";
+            return false;
+        }
+        curl_easy_setopt(h, CURLOPT_URL, text);
+        curl_free(text);
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+        // Credentials go through their own options, never into the address, so no error text
+        // or log line built from the address can show them.
+        curl_easy_setopt(h, CURLOPT_USERNAME, login.user.c_str());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, login.password.c_str());
+        if (!login.proxy.empty()) curl_easy_setopt(h, CURLOPT_PROXY, login.proxy.c_str());
+        curl_easy_setopt(h, CURLOPT_VERBOSE, 0L);
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
+        curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, whole_seconds(limits.answer));
+        curl_easy_setopt(h, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(limits.data_connection.count()));
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, whole_seconds(limits.stall));
+        // Paths are absolute and handed whole to each command: the server's own current folder
+        // never matters, so no folder change precedes a transfer.
+        curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+        curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 1L);
+        if (!passive) curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
+        return true;
+    }
+
+    // Runs one operation: `configure` adds its own options to the prepared handle. An operation
+    // that opens a data connection, which the server could not reach in active mode, is tried
+    // once more passively, and the session stays passive.
+    bool perform(const std::string& remote_path, const std::function<void(CURL*)>& configure,
+                 bool uses_data_connection, const std::function<void()>& before_retry = {}) {
+        for (bool retry = false;; retry = true) {
+            if (!prepare(remote_path)) return false;
+            // The control connection still waits on the abandoned command: the retry starts a
+            // new one, which replaces it.
+            if (retry) curl_easy_setopt(handle.get(), CURLOPT_FRESH_CONNECT, 1L);
+            configure(handle.get());
+            const CURLcode code = curl_easy_perform(handle.get());
+            long reply = 0;
+            curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &reply);
+            if (code == CURLE_OK) {
+                error.clear();
+                return true;
+            }
+            error = message[0] ? message : curl_easy_strerror(code);
+            if (!uses_data_connection || passive || !data_connection_failed(code, reply)) return false;
+            passive = true;
+            if (before_retry) before_retry();
+        }
+    }
+
+    // Runs server commands that need no data connection, such as MKD or RNFR and RNTO.
+    bool commands(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            if (holds_control_break(line)) {
+                error = "A name may not hold a line break.";
+                return false;
+            }
+        }
+        std::unique_ptr<curl_slist, slist_cleanup> list;
+        for (const std::string& line : lines) list.reset(curl_slist_append(list.release(), line.c_str()));
+        return perform("", [&](CURL* h) {
+            curl_easy_setopt(h, CURLOPT_QUOTE, list.get());
+            curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+        }, false);
+    }
+
+    bool usable_name(std::string_view name) {
+        if (!holds_control_break(name)) return true;
+        error = "A name may not hold a line break.";
+        return false;
+    }
+};
+
+ftp_session::ftp_session(ftp_limits limits) : state_(std::make_unique<state>()) {
+    state_->limits = limits;
+}
+
+ftp_session::~ftp_session() = default;
+
+bool ftp_session::open(const ftp_login& login) {
+    close();
+    state& s = *state_;
+    s.handle.reset(curl_easy_init());
+    if (!s.handle) {
+        s.error = "The transfer library could not be started.";
+        return false;
+    }
+    s.login = login;
+    if (!s.perform("", [](CURL* h) { curl_easy_setopt(h, CURLOPT_NOBODY, 1L); }, false)) {
+        s.handle.reset();
+        return false;
+    }
+    const char* entry = nullptr;
+    curl_easy_getinfo(s.handle.get(), CURLINFO_FTP_ENTRY_PATH, &entry);
+    s.folder = entry && entry[0] == '/' ? entry : "/";
+    if (s.folder.size() > 1 && s.folder.back() == '/') s.folder.pop_back();
+    s.open = true;
+    return true;
+}
+
+void ftp_session::close() {
+    state& s = *state_;
+    s.handle.reset();
+    s.open = false;
+    s.passive = false;
+    s.folder = "/";
+}
+
+bool ftp_session::is_open() const { return state_->open; }
+const std::string& ftp_session::error() const { return state_->error; }
+bool ftp_session::passive() const { return state_->passive; }
+const std::string& ftp_session::current_folder() const { return state_->folder; }
+
+std::string ftp_session::resolve(std::string_view name) const {
+    std::vector<std::string> steps;
+    std::string_view rest = name;
+    std::string start = name.starts_with('/') ? "" : state_->folder;
+    for (std::string_view all : {std::string_view(start), rest}) {
+        while (!all.empty()) {
+            const std::size_t slash = all.find('/');
+            const std::string_view step = all.substr(0, slash);
+            all = slash == std::string_view::npos ? std::string_view() : all.substr(slash + 1);
+            if (step.empty() || step == ".") continue;
+            if (step == "..") {
+                if (!steps.empty()) steps.pop_back();
+                continue;
+            }
+            steps.emplace_back(step);
+        }
+    }
+    std::string path;
+    for (const std::string& step : steps) path += "/" + step;
+    return path.empty() ? "/" : path;
+}
+
+bool ftp_session::change_folder(std::string_view path) {
+    state& s = *state_;
+    if (!s.usable_name(path)) return false;
+    const std::string target = resolve(path);
+    if (!s.commands({"CWD " + target})) return false;
+    s.folder = target;
+    return true;
+}
+
+bool ftp_session::list(std::string_view pattern, std::string& lines) {
+    state& s = *state_;
+    if (!s.usable_name(pattern)) return false;
+    const std::string folder = s.folder;
+    std::string received;
+    // The listing command names its folder or pattern itself; the address carries no path.
+    const std::string command = "LIST " + (pattern.empty() ? folder : resolve(pattern));
+    const bool ok = s.perform("", [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, command.c_str());
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, append_to_text);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &received);
+    }, true, [&] { received.clear(); });
+    if (ok) lines = std::move(received);
+    return ok;
+}
+
+bool ftp_session::make_folder(std::string_view name) {
+    return state_->commands({"MKD " + resolve(name)});
+}
+
+bool ftp_session::remove_folder(std::string_view name) {
+    return state_->commands({"RMD " + resolve(name)});
+}
+
+bool ftp_session::rename(std::string_view from, std::string_view to) {
+    return state_->commands({"RNFR " + resolve(from), "RNTO " + resolve(to)});
+}
+
+bool ftp_session::remove_file(std::string_view name) {
+    return state_->commands({"DELE " + resolve(name)});
+}
+
+bool ftp_session::upload(const std::string& local_path, std::string_view remote_name, ftp_transfer how) {
+    state& s = *state_;
+    if (!s.usable_name(remote_name)) return false;
+    file_ptr file(std::fopen(local_path.c_str(), "rb"));
+    struct stat info {};
+    if (!file || ::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
+        s.error = local_path + ": " + (file ? "not a file" : std::strerror(errno));
+        return false;
+    }
+    return s.perform(resolve(remote_name), [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
+        curl_easy_setopt(h, CURLOPT_READFUNCTION, read_from_file);
+        curl_easy_setopt(h, CURLOPT_READDATA, file.get());
+        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(info.st_size));
+    }, true, [&] { std::rewind(file.get()); });
+}
+
+bool ftp_session::download(std::string_view remote_name, const std::string& local_path, ftp_transfer how,
+                           bool fail_if_exists) {
+    state& s = *state_;
+    if (!s.usable_name(remote_name)) return false;
+    if (fail_if_exists && ::access(local_path.c_str(), F_OK) == 0) {
+        s.error = local_path + ": the file exists already.";
+        return false;
+    }
+    scratch_file scratch;
+    if (!open_scratch_beside(local_path, scratch, s.error)) return false;
+    const bool ok = s.perform(resolve(remote_name), [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_file);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, scratch.file.get());
+    }, true, [&] {
+        std::fflush(scratch.file.get());
+        if (::ftruncate(::fileno(scratch.file.get()), 0) == 0) std::rewind(scratch.file.get());
+    });
+    if (!ok) return false;
+    const bool written = std::fflush(scratch.file.get()) == 0 && ::fsync(::fileno(scratch.file.get())) == 0;
+    scratch.file.reset();
+    if (!written || std::rename(scratch.path.c_str(), local_path.c_str()) != 0) {
+        s.error = local_path + ": " + std::strerror(errno);
+        return false;
+    }
+    scratch.path.clear();
+    return true;
+}
+
+bool ftp_session::read(std::string_view remote_name, std::string& bytes, ftp_transfer how) {
+    state& s = *state_;
+    if (!s.usable_name(remote_name)) return false;
+    std::string received;
+    const bool ok = s.perform(resolve(remote_name), [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, append_to_text);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &received);
+    }, true, [&] { received.clear(); });
+    if (ok) bytes = std::move(received);
+    return ok;
+}
+
+bool ftp_session::write(std::string_view remote_name, std::string_view bytes, ftp_transfer how) {
+    state& s = *state_;
+    if (!s.usable_name(remote_name)) return false;
+    text_source source{bytes};
+    return s.perform(resolve(remote_name), [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
+        curl_easy_setopt(h, CURLOPT_READFUNCTION, read_from_text);
+        curl_easy_setopt(h, CURLOPT_READDATA, &source);
+        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
+    }, true, [&] { source.rest = bytes; });
+}
+
+}  // namespace dravik

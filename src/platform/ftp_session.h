@@ -1,0 +1,84 @@
+// One FTP session over a single libcurl handle, so its control connection is reused from one
+// operation to the next: log-in, listing, folder changes, file management and transfers.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+// How long each wait of the session may last. Every wait has one, so no operation hangs.
+struct ftp_limits {
+    std::chrono::milliseconds connect{20000};
+    // Each answer of the server (counted in whole seconds, at least one).
+    std::chrono::milliseconds answer{20000};
+    // The server opening the data connection in active mode.
+    std::chrono::milliseconds data_connection{5000};
+    // A transfer that moves no byte for this long is given up (whole seconds, at least one).
+    std::chrono::milliseconds stall{30000};
+};
+
+struct ftp_login {
+    std::string host;
+    int port = 21;
+    std::string user;
+    std::string password;
+    std::string proxy;  // "" = the environment's own settings
+};
+
+enum class ftp_transfer { ascii, binary };
+
+class ftp_session {
+public:
+    explicit ftp_session(ftp_limits limits = {});
+    ~ftp_session();
+    ftp_session(const ftp_session&) = delete;
+    ftp_session& operator=(const ftp_session&) = delete;
+
+    // Connects and logs in, closing an open session first. The remote folder starts at the one
+    // the server put us in.
+    bool open(const ftp_login& login);
+    void close();
+    bool is_open() const;
+
+    // Why the last operation failed; "" after one that succeeded. Never holds the password.
+    const std::string& error() const;
+    // Whether data connections are opened passively: the session starts active and turns
+    // passive for good once the server could not open a data connection to us.
+    bool passive() const;
+
+    // The remote folder names are resolved against, always absolute and without a final "/"
+    // (except the root itself).
+    const std::string& current_folder() const;
+    // The absolute remote path of `name`: one with a leading "/" as it stands, any other
+    // relative to the current folder; "." and ".." steps are followed.
+    std::string resolve(std::string_view name) const;
+    // Moves the current folder once the server has agreed that `path` is a folder.
+    bool change_folder(std::string_view path);
+
+    // The server's raw listing lines of the current folder, or of `pattern` resolved against it.
+    bool list(std::string_view pattern, std::string& lines);
+
+    bool make_folder(std::string_view name);
+    bool remove_folder(std::string_view name);
+    bool rename(std::string_view from, std::string_view to);
+    bool remove_file(std::string_view name);
+
+    // Streams the local file to the server under `remote_name`.
+    bool upload(const std::string& local_path, std::string_view remote_name, ftp_transfer how);
+    // Streams `remote_name` into a temporary file beside `local_path`, renamed over it only once
+    // complete, so a failed transfer leaves an existing file as it was.
+    bool download(std::string_view remote_name, const std::string& local_path, ftp_transfer how,
+                  bool fail_if_exists);
+    // The same through memory, for small texts.
+    bool read(std::string_view remote_name, std::string& bytes, ftp_transfer how);
+    bool write(std::string_view remote_name, std::string_view bytes, ftp_transfer how);
+
+private:
+    struct state;
+    std::unique_ptr<state> state_;
+};
+
+}  // namespace dravik

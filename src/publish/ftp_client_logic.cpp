@@ -1,0 +1,94 @@
+#include "publish/ftp_client_logic.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+
+#include "publish/cftp.h"
+#include "shared/paths_and_urls.h"
+
+namespace dravik {
+
+std::optional<int> ftp_port_from_text(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.empty()) return 21;
+    int port = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535) return std::nullopt;
+    return port == 0 ? 21 : port;
+}
+
+bool is_blank_folder(std::string_view folder) { return folder.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string local_transfer_path(std::string_view folder, std::string_view name) {
+    return add_trailing_backslash(folder) + std::string(name);
+}
+
+void add_failed_name(std::string& failures, std::string_view name) {
+    failures += ' ';
+    failures += name;
+}
+
+local_folder_listing list_local_folder_files(const std::string& folder) {
+    namespace fs = std::filesystem;
+    local_folder_listing listing;
+    std::error_code ec;
+    fs::directory_iterator it(add_trailing_backslash(folder), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        struct stat info {};
+        if (::stat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        local_file_row row;
+        row.name = it->path().filename().string();
+        row.size = static_cast<std::uint64_t>(info.st_size);
+        row.modified = QDateTime::fromSecsSinceEpoch(info.st_mtime);
+        if (::access(it->path().c_str(), W_OK) != 0) row.attributes |= 0x01;
+        if (row.name.starts_with('.')) row.attributes |= 0x02;
+        if (row.attributes == 0) row.attributes = 0x80;
+        listing.files.push_back(std::move(row));
+    }
+    if (ec) {
+        listing.ok = false;
+        listing.error = folder + ": " + ec.message();
+    }
+    return listing;
+}
+
+int find_list_item_index(const std::vector<listed_row>& local_rows, const std::vector<listed_row>& remote_rows,
+                         std::string_view text, std::string_view which) {
+    const std::vector<listed_row>* rows = which == "LOCAL" ? &local_rows : which == "REMOTE" ? &remote_rows : nullptr;
+    if (!rows) return 0;
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        if ((*rows)[i].text == text) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::string download_newer_files(CFtp& ftp, const std::vector<listed_row>& local_rows,
+                                 const std::vector<listed_row>& remote_rows, const std::string& folder) {
+    std::string failures;
+    for (const listed_row& remote : remote_rows) {
+        const int local = find_list_item_index(local_rows, remote_rows, remote.text, "LOCAL");
+        if (local != 0 && local_rows[static_cast<std::size_t>(local - 1)].date.date() >= remote.date.date()) continue;
+        if (!ftp.GetFile(remote.text, local_transfer_path(folder, remote.text), false))
+            add_failed_name(failures, remote.text);
+    }
+    return failures;
+}
+
+std::optional<document_file_selection> select_current_document_file(bool new_doc, const std::string& FILENAME,
+                                                                    const std::vector<listed_row>& local_rows) {
+    if (new_doc) return std::nullopt;
+    document_file_selection selection{get_directory_from_path(FILENAME), {}};
+    const std::string name = get_filename_from_path(FILENAME);
+    for (std::size_t i = 0; i < local_rows.size(); ++i) {
+        if (local_rows[i].text == name) selection.rows.push_back(static_cast<int>(i));
+    }
+    return selection;
+}
+
+}  // namespace dravik

@@ -1,0 +1,73 @@
+// What the FTP client window computes apart from its controls: the port typed for a server, the
+// local folder's files, the paths of transfers, the failure lists, and the row look-ups.
+#pragma once
+
+#include <QDateTime>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravik {
+
+class CFtp;
+
+// A port as typed for a server: a whole number from 1 to 65535, "" or "0" meaning 21; nothing
+// for letters, negatives and larger numbers.
+std::optional<int> ftp_port_from_text(std::string_view text);
+
+// A folder box that names no folder: empty or only blanks.
+bool is_blank_folder(std::string_view folder);
+
+// The local path of a transferred file: the folder with a "/" added when it lacks one, then the name.
+std::string local_transfer_path(std::string_view folder, std::string_view name);
+
+// The failure list of a transfer: each name preceded by one blank.
+void add_failed_name(std::string& failures, std::string_view name);
+
+struct local_file_row {
+    std::string name;
+    std::uint64_t size = 0;
+    QDateTime modified;
+    // Attribute bits as the remote list shows them: 0x01 read-only, 0x02 hidden (a name
+    // starting with "."), 0x80 when neither.
+    std::uint32_t attributes = 0;
+};
+
+struct local_folder_listing {
+    bool ok = true;
+    std::string error;  // why the folder could not be read
+    std::vector<local_file_row> files;
+};
+
+// The files of `folder` (subfolders left out) in the order the file system gives them.
+local_folder_listing list_local_folder_files(const std::string& folder);
+
+// A row of either list: its text and its date.
+struct listed_row {
+    std::string text;
+    QDateTime date;
+};
+
+// The 1-based position of the first row whose text is `text` exactly (case counts) in the local
+// rows for "LOCAL" or the remote rows for "REMOTE"; 0 when none matches or `which` is neither.
+int find_list_item_index(const std::vector<listed_row>& local_rows, const std::vector<listed_row>& remote_rows,
+                         std::string_view text, std::string_view which);
+
+// Downloads into `folder` every remote row with no local row of that name, or whose local row's
+// day is before the remote row's day (times of day left aside). Answers the failure list.
+std::string download_newer_files(CFtp& ftp, const std::vector<listed_row>& local_rows,
+                                 const std::vector<listed_row>& remote_rows, const std::string& folder);
+
+// For a document saved to a file: its folder (for the folder box) and the 0-based local rows
+// named like it, which are to be selected; nothing for a document never saved.
+struct document_file_selection {
+    std::string folder;
+    std::vector<int> rows;
+};
+std::optional<document_file_selection> select_current_document_file(bool new_doc, const std::string& FILENAME,
+                                                                    const std::vector<listed_row>& local_rows);
+
+}  // namespace dravik

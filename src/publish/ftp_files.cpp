@@ -1,0 +1,25 @@
+#include "publish/ftp_files.h"
+
+#include <stdexcept>
+
+#include "publish/ftp_listing.h"
+
+namespace dravik {
+
+const CFtpFile& CFtpFiles::Add(const QDateTime& FileDate, std::int64_t FileSize, const std::string& FILENAME,
+                               std::uint32_t Attributes) {
+    CFtpFile entry;
+    entry.filename_ = FILENAME.substr(0, FILENAME.find('\0'));
+    entry.attributes_ = Attributes;
+    entry.is_directory_ = (Attributes & ftp_folder_attribute) != 0;
+    entry.file_size_ = FileSize;
+    entry.file_date_ = FileDate;
+    return entries_.emplace_back(std::move(entry));
+}
+
+const CFtpFile& CFtpFiles::Item(int index) const {
+    if (index < 1 || index > Count()) throw std::out_of_range("There is no remote entry " + std::to_string(index) + ".");
+    return entries_[static_cast<std::size_t>(index - 1)];
+}
+
+}  // namespace dravik

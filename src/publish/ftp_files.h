@@ -1,0 +1,49 @@
+// The listing of the current remote folder: `CFtpFiles`, an ordered list of `CFtpFile` entries.
+#pragma once
+
+#include <QDateTime>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dravik {
+
+class CFtpFile {
+public:
+    // Nothing sets the path: entries are named relative to the folder they were listed in.
+    const std::string& Path() const { return path_; }
+    std::uint32_t Attributes() const { return attributes_; }
+    const std::string& FILENAME() const { return filename_; }
+    bool IsDirectory() const { return is_directory_; }
+    std::int64_t FileSize() const { return file_size_; }
+    const QDateTime& FileDate() const { return file_date_; }
+
+private:
+    friend class CFtpFiles;
+    std::string path_;
+    std::uint32_t attributes_ = 0;
+    std::string filename_;
+    bool is_directory_ = false;
+    std::int64_t file_size_ = 0;
+    QDateTime file_date_;
+};
+
+class CFtpFiles {
+public:
+    // Appends an entry: the name up to its first NUL, a folder when bit 0x10 is set.
+    const CFtpFile& Add(const QDateTime& FileDate, std::int64_t FileSize, const std::string& FILENAME,
+                        std::uint32_t Attributes);
+    // The entry at a position counted from 1; throws std::out_of_range outside 1..Count().
+    const CFtpFile& Item(int index) const;
+    int Count() const { return static_cast<int>(entries_.size()); }
+    void Clear() { entries_.clear(); }
+    // Iteration over the entries in list order.
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    std::vector<CFtpFile> entries_;
+};
+
+}  // namespace dravik

@@ -1,0 +1,163 @@
+#include "publish/ftp_listing.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace dravik {
+
+namespace {
+
+struct token {
+    std::string_view text;
+    std::size_t end;  // offset just past the token in its line
+};
+
+std::vector<token> tokens_of(std::string_view line) {
+    std::vector<token> result;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) result.push_back({line.substr(start, i - start), i});
+    }
+    return result;
+}
+
+std::optional<std::int64_t> number(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+int month_number(std::string_view text) {
+    static constexpr std::array<std::string_view, 12> months = {"jan", "feb", "mar", "apr", "may", "jun",
+                                                                 "jul", "aug", "sep", "oct", "nov", "dec"};
+    if (text.size() != 3) return 0;
+    for (std::size_t m = 0; m < months.size(); ++m) {
+        bool same = true;
+        for (std::size_t k = 0; k < 3; ++k) same = same && (text[k] | 0x20) == months[m][k];
+        if (same) return static_cast<int>(m) + 1;
+    }
+    return 0;
+}
+
+// "HH:MM" into hour and minute.
+bool clock_time(std::string_view text, int& hour, int& minute) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return false;
+    const auto h = number(text.substr(0, colon));
+    const auto m = number(text.substr(colon + 1, 2));
+    if (!h || !m || *h > 23 || *m > 59 || colon + 3 != text.size()) return false;
+    hour = static_cast<int>(*h);
+    minute = static_cast<int>(*m);
+    return true;
+}
+
+// The rest of the line after the token that ends at `end` and the one blank that follows it.
+std::string name_after(std::string_view line, std::size_t end) {
+    return std::string(end + 1 <= line.size() ? line.substr(end + 1) : std::string_view());
+}
+
+// "drwxr-xr-x 2 owner group 4096 Mar  5 14:02 a b" or "... Mar  5  2023 a b".
+std::optional<ftp_listing_entry> unix_line(std::string_view line, QDate today) {
+    const std::vector<token> tokens = tokens_of(line);
+    if (tokens.size() < 6 || tokens[0].text.size() < 10) return std::nullopt;
+    const char kind = tokens[0].text[0];
+    if (std::string_view("-dlbcps").find(kind) == std::string_view::npos) return std::nullopt;
+    // The date is the first month name that follows a size and precedes a day and a time or year.
+    for (std::size_t i = 2; i + 2 < tokens.size(); ++i) {
+        const int month = month_number(tokens[i].text);
+        const auto size = number(tokens[i - 1].text);
+        const auto day = number(tokens[i + 1].text);
+        if (!month || !size || !day || *day < 1 || *day > 31) continue;
+        const std::string_view when = tokens[i + 2].text;
+        int hour = 0, minute = 0;
+        QDate date;
+        if (clock_time(when, hour, minute)) {
+            date = QDate(today.year(), month, static_cast<int>(*day));
+            if (!date.isValid() || date > today) date = QDate(today.year() - 1, month, static_cast<int>(*day));
+        } else if (const auto year = number(when); year && when.size() == 4) {
+            date = QDate(static_cast<int>(*year), month, static_cast<int>(*day));
+        }
+        if (!date.isValid()) continue;
+        std::string name = name_after(line, tokens[i + 2].end);
+        if (kind == 'l') {
+            if (const std::size_t arrow = name.find(" -> "); arrow != std::string::npos) name.resize(arrow);
+        }
+        ftp_listing_entry entry;
+        entry.name = std::move(name);
+        entry.attributes = kind == 'd' ? ftp_folder_attribute : ftp_file_attribute;
+        entry.size = *size;
+        entry.date = QDateTime(date, QTime(hour, minute), Qt::UTC);
+        return entry;
+    }
+    return std::nullopt;
+}
+
+// "03-05-23  02:14PM       <DIR>          a b" or "...   1234 x.txt".
+std::optional<ftp_listing_entry> dos_line(std::string_view line) {
+    const std::vector<token> tokens = tokens_of(line);
+    if (tokens.size() < 4) return std::nullopt;
+    const std::string_view day_text = tokens[0].text;
+    if (day_text.size() < 8 || day_text[2] != '-' || day_text[5] != '-') return std::nullopt;
+    const auto month = number(day_text.substr(0, 2));
+    const auto day = number(day_text.substr(3, 2));
+    auto year = number(day_text.substr(6));
+    if (!month || !day || !year) return std::nullopt;
+    if (day_text.size() == 8) *year += *year < 70 ? 2000 : 1900;
+    std::string_view when = tokens[1].text;
+    int hour = 0, minute = 0;
+    bool pm = false;
+    if (when.size() >= 2) {
+        const std::string_view suffix = when.substr(when.size() - 2);
+        if (suffix == "AM" || suffix == "am" || suffix == "PM" || suffix == "pm") {
+            pm = suffix[0] == 'P' || suffix[0] == 'p';
+            when.remove_suffix(2);
+            if (!clock_time(when, hour, minute) || hour < 1 || hour > 12) return std::nullopt;
+            hour = hour % 12 + (pm ? 12 : 0);
+        } else if (!clock_time(when, hour, minute)) {
+            return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+    const QDate date(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day));
+    if (!date.isValid()) return std::nullopt;
+    ftp_listing_entry entry;
+    if (tokens[2].text == "<DIR>") {
+        entry.attributes = ftp_folder_attribute;
+    } else if (const auto size = number(tokens[2].text)) {
+        entry.attributes = ftp_file_attribute;
+        entry.size = *size;
+    } else {
+        return std::nullopt;
+    }
+    // The name starts at the first non-blank after the size column.
+    std::size_t start = tokens[2].end;
+    while (start < line.size() && line[start] == ' ') ++start;
+    entry.name = std::string(line.substr(start));
+    entry.date = QDateTime(date, QTime(hour, minute), Qt::UTC);
+    return entry;
+}
+
+}  // namespace
+
+std::vector<ftp_listing_entry> parse_ftp_listing(std::string_view lines, QDate today) {
+    std::vector<ftp_listing_entry> entries;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        std::string_view line = lines.substr(0, end);
+        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::optional<ftp_listing_entry> entry = unix_line(line, today);
+        if (!entry) entry = dos_line(line);
+        if (!entry || entry->name.empty() || entry->name == "." || entry->name == "..") continue;
+        entries.push_back(std::move(*entry));
+    }
+    return entries;
+}
+
+}  // namespace dravik

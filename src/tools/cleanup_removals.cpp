@@ -1,0 +1,220 @@
+#include "tools/cleanup_removals.h"
+
+#include "shared/ascii_case.h"
+#include "tools/cleanup_markup.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr std::size_t none = std::string_view::npos;
+
+// Copies `text` into `out` leaving out the spans it is told of, in text order. Until the first
+// span `out` is left alone, so a round that finds nothing copies nothing.
+class span_dropper {
+public:
+    span_dropper(std::string_view text, std::string& out) : text_(text), out_(out) {}
+    void drop(std::size_t begin, std::size_t end) {
+        if (dropped_ == 0) {
+            out_.clear();
+            out_.reserve(text_.size());
+        }
+        out_.append(text_, copied_, begin - copied_);
+        copied_ = end;
+        ++dropped_;
+    }
+    // How many spans were dropped; `out` holds the result only when there were any.
+    std::size_t finish() {
+        if (dropped_ > 0) out_.append(text_.substr(copied_));
+        return dropped_;
+    }
+
+private:
+    std::string_view text_;
+    std::string& out_;
+    std::size_t copied_ = 0;
+    std::size_t dropped_ = 0;
+};
+
+// The first ">" at or after an offset, for offsets that only grow: each ">" is found once.
+class next_close {
+public:
+    explicit next_close(std::string_view text) : text_(text) {}
+    std::size_t at_or_after(std::size_t from) {
+        if (!known_ || (found_ != none && found_ < from)) {
+            found_ = text_.find('>', from);
+            known_ = true;
+        }
+        return found_;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t found_ = none;
+    bool known_ = false;
+};
+
+// One round of "<([A-Z][A-Z0-9]*)[^>]*>[\s]*</\1>": the start tag runs to the first ">" after
+// its "<"; white space; then "</", a name of the same letters (case ignored) that is a leading
+// part of the start tag's name, and ">". At most one name fits, the one that ends at that ">".
+std::size_t remove_empty_containers_once(std::string_view text, std::string& out) {
+    span_dropper kept(text, out);
+    next_close close(text);
+    std::size_t spaced_close = none;  // the ">" whose following white space was measured
+    std::size_t after_space = 0;
+    for (std::size_t lt = text.find('<'); lt != none; lt = text.find('<', lt + 1)) {
+        if (lt + 1 >= text.size() || !is_ascii_letter(text[lt + 1])) continue;
+        const std::size_t gt = close.at_or_after(lt + 1);
+        if (gt == none) break;
+        std::size_t name_end = lt + 1;
+        while (is_ascii_alnum(text[name_end])) ++name_end;
+        if (spaced_close != gt) {
+            spaced_close = gt;
+            after_space = gt + 1;
+            while (after_space < text.size() && is_pattern_space(text[after_space])) ++after_space;
+        }
+        const std::size_t end_tag = after_space;
+        if (end_tag + 1 >= text.size() || text[end_tag] != '<' || text[end_tag + 1] != '/') continue;
+        const std::size_t longest = name_end - lt - 1;
+        std::size_t end_name = end_tag + 2;
+        while (end_name < text.size() && end_name - end_tag - 2 <= longest && is_ascii_alnum(text[end_name]))
+            ++end_name;
+        const std::size_t length = end_name - end_tag - 2;
+        if (length == 0 || length > longest || end_name >= text.size() || text[end_name] != '>') continue;
+        if (!ascii_istarts_at(text, lt + 1, text.substr(end_tag + 2, length))) continue;
+        kept.drop(lt, end_name + 1);
+        lt = end_name;
+    }
+    return kept.finish();
+}
+
+// One round of "<!--[\W\w]*?!-->". When a "<!--" has no "!-->" after it, no later one has
+// either: the search ends there instead of trying each of them.
+std::size_t remove_comments_once(std::string_view text, std::string& out) {
+    span_dropper kept(text, out);
+    for (std::size_t open = text.find("<!--"); open != none;) {
+        const std::size_t close = text.find("!-->", open + 4);
+        if (close == none) break;
+        kept.drop(open, close + 4);
+        open = text.find("<!--", close + 4);
+    }
+    return kept.finish();
+}
+
+// One round of "<" piece "(?:(?:\s[^>]*>)|>)" for a plain piece.
+std::size_t remove_plain_start_tags_once(std::string_view text, std::string_view piece, std::string& out) {
+    span_dropper kept(text, out);
+    next_close close(text);
+    for (std::size_t lt = text.find('<'); lt != none; lt = text.find('<', lt + 1)) {
+        const std::size_t after = lt + 1 + piece.size();
+        if (after >= text.size() || !ascii_istarts_at(text, lt + 1, piece)) continue;
+        std::size_t gt = none;
+        if (text[after] == '>') {
+            gt = after;
+        } else if (is_pattern_space(text[after])) {
+            gt = close.at_or_after(after + 1);
+            if (gt == none) break;
+        } else {
+            continue;
+        }
+        kept.drop(lt, gt + 1);
+        lt = gt;
+    }
+    return kept.finish();
+}
+
+// One round of "</" piece ">" for a plain piece.
+std::size_t remove_plain_end_tags_once(std::string_view text, std::string_view piece, std::string& out) {
+    span_dropper kept(text, out);
+    for (std::size_t lt = text.find("</"); lt != none; lt = text.find("</", lt + 1)) {
+        const std::size_t gt = lt + 2 + piece.size();
+        if (gt >= text.size() || text[gt] != '>' || !ascii_istarts_at(text, lt + 2, piece)) continue;
+        kept.drop(lt, gt + 1);
+        lt = gt;
+    }
+    return kept.finish();
+}
+
+std::size_t remove_matches_once(const regexp& pattern, std::string_view text, std::string& out) {
+    span_dropper kept(text, out);
+    for (const regexp_match& match : pattern.execute(text)) kept.drop(match.offset, match.offset + match.length);
+    return kept.finish();
+}
+
+// Runs `once(text, scratch)` round after round until a round removes nothing; with
+// `rounds_found_first`, also stops after as many rounds as the first round found matches. The
+// two strings take turns, so the rounds allocate nothing after the first.
+template <typename Round>
+void remove_in_rounds(std::string& text, std::string& scratch, Round&& once, bool rounds_found_first) {
+    std::size_t found_first = 0;
+    for (std::size_t round = 0; !(rounds_found_first && round > 0 && round >= found_first); ++round) {
+        const std::size_t found = once(text, scratch);
+        if (found == 0 || scratch.size() == text.size()) return;
+        if (round == 0) found_first = found;
+        text.swap(scratch);
+    }
+}
+
+bool is_plain_piece(std::string_view piece) {
+    for (char c : piece) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || std::string_view("\\^$.|?*+()[]{}").find(c) != none) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void remove_empty_container_tags(std::string& text) {
+    std::string scratch;
+    remove_in_rounds(text, scratch, remove_empty_containers_once, false);
+}
+
+void remove_comments(std::string& text) {
+    std::string scratch;
+    remove_in_rounds(text, scratch, remove_comments_once, false);
+}
+
+tag_list compile_tag_list(std::string_view list) {
+    tag_list compiled;
+    if (list.empty()) return compiled;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = list.find(',', from);
+        const std::string piece(list.substr(from, comma == none ? none : comma - from));
+        listed_tag tag{piece, regexp("<" + piece + "(?:(?:\\s[^>]*>)|>)", true, true, true),
+                       regexp("</" + piece + ">", true, true, true), is_plain_piece(piece)};
+        for (const regexp* pattern : {&tag.start_tags, &tag.end_tags}) {
+            if (!pattern->valid() && !compiled.invalid_piece) {
+                // Where in the whole pattern the compiler stopped means nothing to the user.
+                const std::string error = pattern->error();
+                compiled.invalid_piece = piece;
+                compiled.reason = error.substr(0, error.rfind(" at offset "));
+            }
+        }
+        compiled.pieces.push_back(std::move(tag));
+        if (comma == none) break;
+        from = comma + 1;
+    }
+    return compiled;
+}
+
+void remove_specific_tags(std::string& text, const tag_list& list) {
+    std::string scratch;
+    for (const listed_tag& tag : list.pieces) {
+        if (tag.plain) {
+            remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
+                return remove_plain_start_tags_once(in, tag.piece, out);
+            }, true);
+            remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
+                return remove_plain_end_tags_once(in, tag.piece, out);
+            }, true);
+        } else {
+            for (const regexp* pattern : {&tag.start_tags, &tag.end_tags})
+                remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
+                    return remove_matches_once(*pattern, in, out);
+                }, true);
+        }
+    }
+}
+
+}  // namespace dravik

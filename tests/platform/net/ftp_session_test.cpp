@@ -1,0 +1,254 @@
+#include "platform/ftp_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "support/ftp_test_server.h"
+#include "support/local_http_server.h"
+#include "support/temp_folder.h"
+
+namespace dravik {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ftp_server_options;
+using testing::ftp_test_server;
+using testing::read_file_bytes;
+using testing::temp_folder;
+using clock_type = std::chrono::steady_clock;
+
+ftp_login login_to(const ftp_test_server& server, std::string user = "u", std::string password = "p") {
+    return {"127.0.0.1", server.port(), std::move(user), std::move(password), ""};
+}
+
+bool holds(const std::vector<std::string>& commands, const std::string& command) {
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+// The position of the first `command` in the log, or the log's size.
+std::size_t first(const std::vector<std::string>& commands, const std::string& command) {
+    return static_cast<std::size_t>(std::find(commands.begin(), commands.end(), command) - commands.begin());
+}
+
+// The transfer type last asked for: the one every later transfer on the connection uses.
+std::string last_type(const ftp_test_server& server) {
+    const std::vector<std::string> lines = server.command_lines();
+    const auto found = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return l.starts_with("TYPE"); });
+    return found == lines.rend() ? "" : *found;
+}
+
+TEST(ftp_session, logs_in_and_lists_the_login_folder_over_an_active_data_connection) {
+    temp_folder root;
+    root.write("x.txt", "hello");
+    ftp_test_server server({root.path()});
+    ftp_session session(testing::short_ftp_limits());
+    ASSERT_TRUE(session.open(login_to(server))) << session.error();
+    EXPECT_EQ(session.current_folder(), "/");
+    std::string lines;
+    ASSERT_TRUE(session.list("", lines)) << session.error();
+    EXPECT_NE(lines.find(" x.txt\n"), std::string::npos) << lines;
+    EXPECT_FALSE(session.passive());
+
+    const std::vector<std::string> commands = server.commands();
+    EXPECT_TRUE(holds(commands, "EPRT") || holds(commands, "PORT"));
+    EXPECT_FALSE(holds(commands, "EPSV"));
+    EXPECT_FALSE(holds(commands, "PASV"));
+    // One control connection serves the whole session.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "USER"), 1);
+}
+
+TEST(ftp_session, a_folder_change_moves_only_once_the_server_agrees) {
+    temp_folder root;
+    root.write("new/inner/f", "");
+    ftp_test_server server({root.path()});
+    ftp_session session(testing::short_ftp_limits());
+    ASSERT_TRUE(session.open(login_to(server)));
+    EXPECT_FALSE(session.change_folder("missing"));
+    EXPECT_EQ(session.current_folder(), "/");
+    EXPECT_FALSE(session.change_folder("new/inner/f"));  // a file is no folder
+    EXPECT_EQ(session.current_folder(), "/");
+    ASSERT_TRUE(session.change_folder("new/")) << session.error();
+    EXPECT_EQ(session.current_folder(), "/new");
+    ASSERT_TRUE(session.change_folder("inner"));
+    EXPECT_EQ(session.current_folder(), "/new/inner");
+    ASSERT_TRUE(session.change_folder(".."));
+    EXPECT_EQ(session.current_folder(), "/new");
+    ASSERT_TRUE(session.change_folder("/"));
+    EXPECT_EQ(session.current_folder(), "/");
+}
+
+TEST(ftp_session, names_resolve_against_the_current_folder) {
+    temp_folder root;
+    root.write("a/b/f", "");
+    ftp_test_server server({root.path()});
+    ftp_session session(testing::short_ftp_limits());
+    ASSERT_TRUE(session.open(login_to(server)));
+    ASSERT_TRUE(session.change_folder("a/b"));
+    struct resolve_case {
+        std::string name, input, expected;
+    };
+    const resolve_case cases[] = {
+        {"plain name", "f", "/a/b/f"},
+        {"absolute", "/x/y", "/x/y"},
+        {"folder with slash", "c/", "/a/b/c"},
+        {"blank inside", "a name.txt", "/a/b/a name.txt"},
+        {"parent", "../g", "/a/g"},
+        {"above the root stays at the root", "../../../../h", "/h"},
+        {"dots and doubled slashes", "./c//d", "/a/b/c/d"},
+        {"empty", "", "/a/b"},
+    };
+    for (const resolve_case& c : cases) EXPECT_EQ(session.resolve(c.input), c.expected) << c.name;
+}
+
+TEST(ftp_session, a_server_that_never_opens_the_data_connection_is_used_passively_within_the_limit) {
+    temp_folder root;
+    root.write("x.txt", "hello");
+    temp_folder local;
+    ftp_server_options options{root.path()};
+    options.active = ftp_server_options::active_mode::never_connects;
+    ftp_test_server server(options);
+    ftp_limits limits = testing::short_ftp_limits();
+    ftp_session session(limits);
+    ASSERT_TRUE(session.open(login_to(server)));
+
+    auto start = clock_type::now();
+    std::string lines;
+    ASSERT_TRUE(session.list("", lines)) << session.error();
+    EXPECT_LT(clock_type::now() - start, limits.data_connection + 1s);
+    EXPECT_NE(lines.find("x.txt"), std::string::npos);
+    EXPECT_TRUE(session.passive());
+
+    start = clock_type::now();
+    ASSERT_TRUE(session.download("x.txt", local.file("x.txt"), ftp_transfer::binary, false)) << session.error();
+    EXPECT_LT(clock_type::now() - start, limits.data_connection + 1s);
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "hello");
+
+    const std::vector<std::string> commands = server.commands();
+    ASSERT_TRUE(holds(commands, "EPRT"));
+    ASSERT_TRUE(holds(commands, "EPSV"));
+    EXPECT_LT(first(commands, "EPRT"), first(commands, "EPSV"));
+    // Once passive, the session asks for no active connection again.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "EPRT"), 1);
+}
+
+TEST(ftp_session, a_server_that_refuses_active_mode_is_used_passively_at_once) {
+    temp_folder root;
+    root.write("x.txt", "hello");
+    ftp_server_options options{root.path()};
+    options.active = ftp_server_options::active_mode::refused;
+    ftp_test_server server(options);
+    ftp_limits limits = testing::short_ftp_limits();
+    limits.data_connection = 10s;  // a wait for the server's connection would show here
+    ftp_session session(limits);
+    ASSERT_TRUE(session.open(login_to(server)));
+    const auto start = clock_type::now();
+    std::string lines;
+    ASSERT_TRUE(session.list("", lines)) << session.error();
+    EXPECT_LT(clock_type::now() - start, 2s);
+    EXPECT_TRUE(session.passive());
+    const std::vector<std::string> commands = server.commands();
+    EXPECT_LT(first(commands, "EPRT"), first(commands, "EPSV"));
+}
+
+TEST(ftp_session, text_and_binary_transfers_ask_for_their_own_type) {
+    temp_folder root;
+    ftp_test_server server({root.path()});
+    ftp_session session(testing::short_ftp_limits());
+    ASSERT_TRUE(session.open(login_to(server)));
+    // Text travels with CR LF and is stored with each side's own line ends.
+    ASSERT_TRUE(session.write("t.txt", "one\ntwo\n", ftp_transfer::ascii)) << session.error();
+    EXPECT_EQ(read_file_bytes(root.file("t.txt")), "one\ntwo\n");
+    std::string back;
+    ASSERT_TRUE(session.read("t.txt", back, ftp_transfer::ascii)) << session.error();
+    EXPECT_EQ(back, "one\ntwo\n");
+    EXPECT_EQ(last_type(server), "TYPE A");
+
+    ASSERT_TRUE(session.write("b.bin", std::string("a\r\n\0b", 5), ftp_transfer::binary));
+    EXPECT_EQ(read_file_bytes(root.file("b.bin")), std::string("a\r\n\0b", 5));
+    EXPECT_EQ(last_type(server), "TYPE I");
+
+    EXPECT_FALSE(session.read("absent.txt", back, ftp_transfer::ascii));
+    EXPECT_EQ(back, "one\ntwo\n");
+}
+
+TEST(ftp_session, a_dropped_download_leaves_the_local_file_whole_and_no_scratch_file) {
+    temp_folder root;
+    std::string big(1 << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+    root.write("big.bin", big);
+    temp_folder local;
+    const std::string target = local.write("big.bin", "the older copy");
+    ftp_server_options options{root.path()};
+    options.drop_after = 4096;
+    ftp_test_server server(options);
+    ftp_limits limits = testing::short_ftp_limits();
+    ftp_session session(limits);
+    ASSERT_TRUE(session.open(login_to(server)));
+
+    const auto start = clock_type::now();
+    EXPECT_FALSE(session.download("big.bin", target, ftp_transfer::binary, false));
+    EXPECT_LT(clock_type::now() - start, limits.stall + limits.answer);
+    EXPECT_FALSE(session.error().empty());
+    EXPECT_EQ(read_file_bytes(target), "the older copy");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(local.path()), {}), 1);
+
+    // The session logs in again for the next operation.
+    std::string lines;
+    EXPECT_TRUE(session.list("", lines)) << session.error();
+    EXPECT_NE(lines.find("big.bin"), std::string::npos);
+}
+
+TEST(ftp_session, an_existing_file_is_kept_when_asked_to_and_its_permissions_otherwise) {
+    temp_folder root;
+    root.write("x.txt", "server copy");
+    temp_folder local;
+    const std::string target = local.write("x.txt", "local copy");
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
+    ftp_test_server server({root.path()});
+    ftp_session session(testing::short_ftp_limits());
+    ASSERT_TRUE(session.open(login_to(server)));
+    EXPECT_FALSE(session.download("x.txt", target, ftp_transfer::binary, true));
+    EXPECT_EQ(read_file_bytes(target), "local copy");
+    ASSERT_TRUE(session.download("x.txt", target, ftp_transfer::binary, false)) << session.error();
+    EXPECT_EQ(read_file_bytes(target), "server copy");
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+}
+
+TEST(ftp_session, servers_that_do_not_answer_fail_within_the_limits) {
+    ftp_limits limits = testing::short_ftp_limits();
+    limits.connect = 700ms;
+    limits.answer = 1s;
+    {
+        testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+        ftp_session session(limits);
+        const auto start = clock_type::now();
+        EXPECT_FALSE(session.open({"127.0.0.1", silent.port(), "u", "p", ""}));
+        EXPECT_LT(clock_type::now() - start, 2s);
+        EXPECT_FALSE(session.is_open());
+        EXPECT_FALSE(session.error().empty());
+    }
+    ftp_session session(limits);
+    const auto start = clock_type::now();
+    EXPECT_FALSE(session.open({"127.0.0.1", testing::closed_local_port(), "u", "p", ""}));
+    EXPECT_LT(clock_type::now() - start, 500ms);
+    EXPECT_FALSE(session.open({"127.0.0.1", 21, "u", "p", "127.0.0.1:" + std::to_string(testing::closed_local_port())}));
+    EXPECT_FALSE(session.open({"bad host/name", 21, "u", "p", ""}));
+    EXPECT_FALSE(session.error().empty());
+}
+
+TEST(ftp_session, names_with_line_breaks_never_reach_the_server) {
+    temp_folder root;
+    ftp_test_server server({root.path()});
+    ftp_session session(testing::short_ftp_limits());
+    ASSERT_TRUE(session.open(login_to(server)));
+    EXPECT_FALSE(session.make_folder("a\r\nDELE x"));
+    EXPECT_FALSE(session.change_folder("a\nb"));
+    EXPECT_FALSE(holds(server.commands(), "DELE"));
+    EXPECT_FALSE(std::filesystem::exists(root.file("a")));
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,92 @@
+#include "publish/ftp_client_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <map>
+
+#include "support/temp_folder.h"
+
+namespace dravik {
+namespace {
+
+using testing::temp_folder;
+
+TEST(ftp_client_logic, port_texts) {
+    struct port_case {
+        const char* text;
+        std::optional<int> port;
+    };
+    const port_case cases[] = {
+        {"", 21}, {"0", 21}, {"21", 21}, {" 2121 ", 2121}, {"32768", 32768}, {"65535", 65535},
+        {"65536", std::nullopt}, {"70000", std::nullopt}, {"-1", std::nullopt}, {"abc", std::nullopt},
+        {"21a", std::nullopt}, {"2 1", std::nullopt}, {"99999999999", std::nullopt},
+    };
+    for (const port_case& c : cases) EXPECT_EQ(ftp_port_from_text(c.text), c.port) << '"' << c.text << '"';
+}
+
+TEST(ftp_client_logic, transfer_paths_and_failure_lists) {
+    EXPECT_TRUE(is_blank_folder(""));
+    EXPECT_TRUE(is_blank_folder("   "));
+    EXPECT_FALSE(is_blank_folder(" /tmp"));
+    EXPECT_EQ(local_transfer_path("/home/u/site", "a b.html"), "/home/u/site/a b.html");
+    EXPECT_EQ(local_transfer_path("/home/u/site/", "x"), "/home/u/site/x");
+    std::string failures;
+    add_failed_name(failures, "a b");
+    add_failed_name(failures, "c");
+    EXPECT_EQ(failures, " a b c");
+}
+
+TEST(ftp_client_logic, the_local_list_holds_files_only_with_their_sizes_and_dates) {
+    temp_folder folder;
+    const std::string page = folder.write("page.html", "12345");
+    const utimbuf when{1700000000, 1700000000};
+    ::utime(page.c_str(), &when);
+    folder.write(".hidden", "");
+    folder.write("sub/inside.txt", "x");
+    const std::string locked = folder.write("locked.txt", "ab");
+    ::chmod(locked.c_str(), 0444);
+    const local_folder_listing listing = list_local_folder_files(folder.path());
+    ASSERT_TRUE(listing.ok);
+    std::map<std::string, local_file_row> by_name;
+    for (const local_file_row& row : listing.files) by_name[row.name] = row;
+    ASSERT_EQ(by_name.size(), 3u);
+    EXPECT_EQ(by_name["page.html"].size, 5u);
+    EXPECT_EQ(by_name["page.html"].attributes, 0x80u);
+    EXPECT_EQ(by_name[".hidden"].attributes & 0x02, 0x02u);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(by_name["locked.txt"].attributes & 0x01, 0x01u);
+    }
+    EXPECT_EQ(by_name["page.html"].modified.toSecsSinceEpoch(), 1700000000);
+
+    const local_folder_listing missing = list_local_folder_files(folder.file("none"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("none"), std::string::npos);
+}
+
+TEST(ftp_client_logic, find_list_item_index_looks_in_the_named_list_with_case) {
+    const std::vector<listed_row> local = {{"a.html", {}}, {"B.html", {}}, {"a.html", {}}};
+    const std::vector<listed_row> remote = {{"b.html", {}}};
+    EXPECT_EQ(find_list_item_index(local, remote, "a.html", "LOCAL"), 1);
+    EXPECT_EQ(find_list_item_index(local, remote, "B.html", "LOCAL"), 2);
+    EXPECT_EQ(find_list_item_index(local, remote, "b.html", "LOCAL"), 0);
+    EXPECT_EQ(find_list_item_index(local, remote, "b.html", "REMOTE"), 1);
+    EXPECT_EQ(find_list_item_index(local, remote, "b.html", "remote"), 0);
+    EXPECT_EQ(find_list_item_index(local, remote, "a.html", "BOTH"), 0);
+}
+
+TEST(ftp_client_logic, select_current_document_file_names_its_folder_and_rows) {
+    const std::vector<listed_row> local = {{"index.html", {}}, {"a.css", {}}, {"index.html", {}}};
+    const std::optional<document_file_selection> saved =
+        select_current_document_file(false, "/home/u/site/index.html", local);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->folder, "/home/u/site/");
+    EXPECT_EQ(saved->rows, (std::vector<int>{0, 2}));
+    EXPECT_FALSE(select_current_document_file(true, "Untitled-1.html", local));
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,87 @@
+#include "publish/ftp_listing.h"
+
+#include <gtest/gtest.h>
+
+namespace dravik {
+namespace {
+
+const QDate today(2026, 12, 12);
+
+struct listing_case {
+    std::string name;
+    std::string line;
+    std::string expected_name;  // "" when the line lists nothing
+    std::uint32_t attributes = 0;
+    std::int64_t size = 0;
+    QDateTime date;
+};
+
+QDateTime at(int y, int mo, int d, int h = 0, int mi = 0) { return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC); }
+
+class ftp_listing_line : public ::testing::TestWithParam<listing_case> {};
+
+TEST_P(ftp_listing_line, reads_each_field) {
+    const listing_case& c = GetParam();
+    const std::vector<ftp_listing_entry> entries = parse_ftp_listing(c.line + "\r\n", today);
+    if (c.expected_name.empty()) {
+        EXPECT_TRUE(entries.empty());
+        return;
+    }
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, c.expected_name);
+    EXPECT_EQ(entries[0].attributes, c.attributes);
+    EXPECT_EQ(entries[0].size, c.size);
+    EXPECT_EQ(entries[0].date, c.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lines, ftp_listing_line,
+    ::testing::Values(
+        listing_case{"unix_file_this_year", "-rw-r--r--   1 root     root            5 Dec 12 14:33 x.txt",
+                     "x.txt", 0x80, 5, at(2026, 12, 12, 14, 33)},
+        listing_case{"unix_folder_with_blanks", "drwxr-xr-x   2 owner    group        4096 Mar  5 09:07 a b",
+                     "a b", 0x10, 4096, at(2026, 3, 5, 9, 7)},
+        listing_case{"unix_name_with_leading_and_double_blanks", "-rw-r--r-- 1 u g 1 Jan  2  2023  two  blanks ",
+                     " two  blanks ", 0x80, 1, at(2023, 1, 2)},
+        listing_case{"unix_day_after_today_is_last_year", "-rw-r--r-- 1 u g 7 Dec 24 18:00 gift",
+                     "gift", 0x80, 7, at(2025, 12, 24, 18, 0)},
+        listing_case{"unix_without_group", "-rw-r--r-- 1 ftp 12 Feb 28 2024 note.txt",
+                     "note.txt", 0x80, 12, at(2024, 2, 28)},
+        listing_case{"unix_three_thousand_million_bytes", "-rw-r--r-- 1 u g 3000000000 Jun  1  2024 big.iso",
+                     "big.iso", 0x80, 3000000000LL, at(2024, 6, 1)},
+        listing_case{"unix_five_gib", "-rw-r--r-- 1 u g 5368709120 Jun  1  2024 huge.img",
+                     "huge.img", 0x80, 5368709120LL, at(2024, 6, 1)},
+        listing_case{"unix_link_is_named_without_its_target", "lrwxrwxrwx 1 u g 9 Jun  1  2024 www -> /var/www",
+                     "www", 0x80, 9, at(2024, 6, 1)},
+        listing_case{"unix_name_looking_like_a_date", "-rw-r--r-- 1 u g 3 Jun  1  2024 Jan 5 10:00",
+                     "Jan 5 10:00", 0x80, 3, at(2024, 6, 1)},
+        listing_case{"dos_folder", "03-05-23  02:14PM       <DIR>          a b", "a b", 0x10, 0, at(2023, 3, 5, 14, 14)},
+        listing_case{"dos_file_morning", "11-30-99  12:05AM                 1234 old.htm", "old.htm", 0x80, 1234,
+                     at(1999, 11, 30, 0, 5)},
+        listing_case{"dos_five_gib_four_digit_year", "06-01-2024  08:00        5368709120 huge.img", "huge.img", 0x80,
+                     5368709120LL, at(2024, 6, 1, 8, 0)},
+        listing_case{"total_line", "total 24", "", 0, 0, {}},
+        listing_case{"dot", "drwxr-xr-x 2 u g 4096 Jun  1  2024 .", "", 0, 0, {}},
+        listing_case{"dot_dot", "drwxr-xr-x 2 u g 4096 Jun  1  2024 ..", "", 0, 0, {}},
+        listing_case{"dos_dot_dot", "06-01-24  08:00AM       <DIR>          ..", "", 0, 0, {}},
+        listing_case{"garbage", "226 Transfer complete.", "", 0, 0, {}},
+        listing_case{"bad_date", "-rw-r--r-- 1 u g 3 Feb 30  2024 x", "", 0, 0, {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ftp_listing, keeps_the_server_order_and_reads_lf_or_crlf_lines) {
+    const std::string lines =
+        "total 8\r\n"
+        "-rw-r--r-- 1 u g 5 Jun  1  2024 z.txt\n"
+        "drwxr-xr-x 2 u g 4096 Jun  1  2024 a b\r\n"
+        "\r\n"
+        "-rw-r--r-- 1 u g 0 Jun  1  2024 m";
+    const std::vector<ftp_listing_entry> entries = parse_ftp_listing(lines, today);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "z.txt");
+    EXPECT_EQ(entries[1].name, "a b");
+    EXPECT_EQ(entries[2].name, "m");
+    EXPECT_TRUE(parse_ftp_listing("", today).empty());
+}
+
+}  // namespace
+}  // namespace dravik

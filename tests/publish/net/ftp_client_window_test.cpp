@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "publish/ftp_client_logic.h"
+#include "publish/ftp_windows_fixture.h"
+#include "publish/ui/ftpfrm.h"
+#include "publish/ui/ftp_commands.h"
+#include "publish/ui/ftpfrm_servers.h"
+#include "shell/command_registry.h"
+#include "support/ftp_test_server.h"
+
+namespace dravik {
+namespace {
+
+using testing::child;
+using testing::ftp_server_options;
+using testing::ftp_test_server;
+using testing::read_file_bytes;
+using testing::temp_folder;
+using testing::when_shown;
+namespace fs = std::filesystem;
+
+std::vector<std::string> rows_of(QWidget& window, const char* list) {
+    std::vector<std::string> texts;
+    auto& rows = child<QTreeWidget>(window, list);
+    for (int i = 0; i < rows.topLevelItemCount(); ++i) texts.push_back(rows.topLevelItem(i)->text(0).toStdString());
+    return texts;
+}
+
+// Selects the rows of `list` whose text is among `names`, and only those.
+void select_rows(QWidget& window, const char* list, const std::vector<std::string>& names) {
+    auto& rows = child<QTreeWidget>(window, list);
+    for (int i = 0; i < rows.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = rows.topLevelItem(i);
+        row->setSelected(std::find(names.begin(), names.end(), row->text(0).toStdString()) != names.end());
+    }
+}
+
+QString status_of(QWidget& window) { return child<QLabel>(window, "lblstatus").text(); }
+
+void run_menu(QWidget& window, const char* key) {
+    auto* item = window.findChild<QAction*>(QString::fromUtf8(key));
+    ASSERT_NE(item, nullptr) << key;
+    item->trigger();
+}
+
+void double_click(QWidget& window, const std::string& text) {
+    auto& rows = child<QTreeWidget>(window, "lvftp");
+    const QList<QTreeWidgetItem*> found = rows.findItems(QString::fromStdString(text), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text;
+    rows.scrollToItem(found.front());
+    ASSERT_TRUE(rows.visualItemRect(found.front()).isValid()) << text;
+    // A double-click follows the press of a first click, as the pointer gives them.
+    const QPoint at = rows.visualItemRect(found.front()).center();
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(rows.viewport(), Qt::LeftButton, {}, at);
+}
+
+// A server holding a folder with a blank in its name and a file, and the client's own folders.
+struct ftp_client_window : testing::ftp_windows_fixture {
+    ftp_client_window() {
+        fs::create_directories(root.file("a b"));
+        root.write("a b/inner.txt", "inside");
+        root.write("x.txt", "12345");
+    }
+
+    ftp_test_server& start(ftp_server_options options = {}) {
+        options.root = root.path();
+        server = std::make_unique<ftp_test_server>(options);
+        fields = {"S", "127.0.0.1", "u", "p", std::to_string(server->port()), "", ""};
+        return *server;
+    }
+
+    // A client window connected with `fields`, its folder box on the local folder.
+    std::unique_ptr<ftpfrm> open_window() {
+        auto window = std::make_unique<ftpfrm>(fields, services, nullptr);
+        if (!window->load()) return nullptr;
+        child<QLineEdit>(*window, "txtFolder").setText(QString::fromStdString(local.path()));
+        return window;
+    }
+
+    temp_folder root;
+    temp_folder local;
+    std::unique_ptr<ftp_test_server> server;
+};
+
+TEST_F(ftp_client_window, connecting_from_the_list_shows_the_remote_folder_and_closing_ends_session_and_list) {
+    start();
+    program.write("configuration/ftpservers.xml", "<ftpservers/>");
+    ftp_server_store store(list_file());
+    store.load();
+    ASSERT_TRUE(store.append({"S", "127.0.0.1", "u", "p", fields.Port, "", ""}));
+
+    ftpfrm_servers list(fields, services, nullptr);
+    list.show();
+    bool looked = false;
+    when_shown("ftpfrm", [&](QWidget& window) {
+        looked = true;
+        EXPECT_EQ(window.windowTitle(), "FTP Client - Session : S");
+        EXPECT_EQ(status_of(window).toStdString(), "Connected");
+        EXPECT_EQ(rows_of(window, "lvftp"), (std::vector<std::string>{"a b", "x.txt"}));
+        auto& remote = child<QTreeWidget>(window, "lvftp");
+        const QTreeWidgetItem* folder = remote.topLevelItem(0);
+        const QTreeWidgetItem* file = remote.topLevelItem(1);
+        EXPECT_EQ(folder->text(3), "16");
+        EXPECT_FALSE(folder->icon(0).isNull());
+        EXPECT_EQ(file->text(1), "5");
+        EXPECT_EQ(file->text(3), "128");
+        EXPECT_FALSE(file->text(2).isEmpty());
+        EXPECT_TRUE(file->icon(0).isNull());
+
+        double_click(window, "x.txt");
+        EXPECT_EQ(rows_of(window, "lvftp"), (std::vector<std::string>{"a b", "x.txt"}));
+        double_click(window, "a b");
+        EXPECT_EQ(rows_of(window, "lvftp"), std::vector<std::string>{"inner.txt"});
+        EXPECT_EQ(static_cast<ftpfrm&>(window).session()->GetCurrDir(), "/a b");
+        child<QPushButton>(window, "cmd_disconnect").click();
+    });
+    child<QPushButton>(list, "cmd_connect").click();
+    EXPECT_TRUE(looked);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(server->commands().back(), "QUIT");
+    EXPECT_EQ(fields.Password, "p");
+}
+
+TEST_F(ftp_client_window, the_close_box_ends_the_session_like_disconnect) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    window->show();
+    window->close();
+    EXPECT_EQ(window->session(), nullptr);
+    EXPECT_EQ(server->commands().back(), "QUIT");
+}
+
+TEST_F(ftp_client_window, bad_ports_and_a_wrong_password_leave_the_list_open_for_another_choice) {
+    start();
+    const std::string port = fields.Port;
+    ftp_server_store store(list_file());
+    store.load();
+    ASSERT_TRUE(store.append({"letters", "127.0.0.1", "u", "p", "abc", "", ""}));
+    ASSERT_TRUE(store.append({"too high", "127.0.0.1", "u", "p", "70000", "", ""}));
+    ASSERT_TRUE(store.append({"wrong", "127.0.0.1", "u", "nope", port, "", ""}));
+
+    ftpfrm_servers list(fields, services, nullptr);
+    list.show();
+    auto& items = child<QListWidget>(list, "lst_ftpservers");
+    for (int row = 0; row < 3; ++row) {
+        prompts.answer_message(message_answer::ok);
+        items.setCurrentRow(row);
+        child<QPushButton>(list, "cmd_connect").click();
+        ASSERT_EQ(prompts.asked().size(), static_cast<std::size_t>(row + 1));
+        EXPECT_EQ(prompts.asked().back().text, "Error ! Could not connect ");
+        EXPECT_EQ(prompts.asked().back().icon, message_icon::warning);
+        EXPECT_TRUE(list.isVisible());
+        EXPECT_EQ(list.findChild<ftpfrm*>(), nullptr);
+    }
+}
+
+TEST_F(ftp_client_window, uploads_the_selected_files_and_names_those_that_failed) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    const std::string bytes("a\0b\r\nc\r\n\xFF", 9);
+    local.write("good.bin", bytes);
+    local.write("gone.txt", "soon deleted");
+    window->list_local_folder_files();
+    select_rows(*window, "lvlocal", {"good.bin", "gone.txt"});
+    fs::remove(local.file("gone.txt"));
+
+    prompts.answer_message(message_answer::ok);
+    child<QToolButton>(*window, "cmdupload").click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Error while uploading these files: gone.txt");
+    EXPECT_EQ(prompts.asked()[0].icon, message_icon::warning);
+    // The status names the last file tried.
+    EXPECT_EQ(status_of(*window).toStdString(), "Uploading " + rows_of(*window, "lvlocal").back());
+    const std::vector<std::string> remote = rows_of(*window, "lvftp");
+    EXPECT_NE(std::find(remote.begin(), remote.end(), "good.bin"), remote.end());
+    EXPECT_EQ(std::find(remote.begin(), remote.end(), "gone.txt"), remote.end());
+    EXPECT_EQ(read_file_bytes(root.file("good.bin")), bytes);
+
+    // Back into another folder: the same bytes.
+    temp_folder elsewhere;
+    child<QLineEdit>(*window, "txtFolder").setText(QString::fromStdString(elsewhere.path()));
+    select_rows(*window, "lvftp", {"good.bin"});
+    child<QToolButton>(*window, "cmddownload").click();
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(status_of(*window).toStdString(), "");
+    EXPECT_EQ(read_file_bytes(elsewhere.file("good.bin")), bytes);
+    EXPECT_EQ(rows_of(*window, "lvlocal"), std::vector<std::string>{"good.bin"});
+}
+
+TEST_F(ftp_client_window, a_selected_folder_row_downloads_as_a_failure) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    select_rows(*window, "lvftp", {"a b", "x.txt"});
+    prompts.answer_message(message_answer::ok);
+    child<QToolButton>(*window, "cmddownload").click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Error while downloading these files: a b");
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "12345");
+    EXPECT_FALSE(fs::exists(local.file("a b")));
+}
+
+TEST_F(ftp_client_window, the_site_menu_creates_renames_and_deletes_and_lists_again) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    auto& menu = child<QMenuBar>(*window, "ftpmenu");
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions()[0]->text(), "FTP Site Menu");
+
+    prompts.answer_input(std::string("new dir"));
+    run_menu(*window, "mnucreatedir");
+    EXPECT_EQ(prompts.asked().back().text, "Please enter the directory name");
+    EXPECT_EQ(prompts.asked().back().title, "Nimbrel Software Velmora");
+    EXPECT_TRUE(fs::is_directory(root.file("new dir")));
+    EXPECT_EQ(rows_of(*window, "lvftp"), (std::vector<std::string>{"a b", "new dir", "x.txt"}));
+
+    select_rows(*window, "lvftp", {"new dir"});
+    child<QTreeWidget>(*window, "lvftp").setCurrentItem(child<QTreeWidget>(*window, "lvftp").topLevelItem(1));
+    prompts.answer_input(std::string("d2"));
+    run_menu(*window, "mnurename");
+    EXPECT_EQ(prompts.asked().back().text, "Please enter the new file name");
+    EXPECT_EQ(prompts.asked().back().title, "Nimbrel Software Velmora - Rename file new dir");
+    EXPECT_EQ(rows_of(*window, "lvftp"), (std::vector<std::string>{"a b", "d2", "x.txt"}));
+
+    // The folder that still holds a file stays: the server's refusal is not reported.
+    select_rows(*window, "lvftp", {"d2", "x.txt", "a b"});
+    run_menu(*window, "mnudelete");
+    EXPECT_EQ(rows_of(*window, "lvftp"), std::vector<std::string>{"a b"});
+    EXPECT_FALSE(fs::exists(root.file("x.txt")));
+
+    select_rows(*window, "lvftp", {});
+    prompts.answer_message(message_answer::ok);
+    run_menu(*window, "mnurename");
+    EXPECT_EQ(prompts.asked().back().text, "Error could not rename file !");
+    EXPECT_EQ(prompts.asked().back().title, "Nimbrel Software Velmora");
+    EXPECT_EQ(prompts.unanswered(), 0u);
+}
+
+TEST_F(ftp_client_window, without_a_local_folder_nothing_is_transferred) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    child<QLineEdit>(*window, "txtFolder").setText("   ");
+    select_rows(*window, "lvftp", {"x.txt"});
+    const std::vector<std::string> before = server->commands();
+    for (const char* button : {"cmdupload", "cmddownload"}) {
+        prompts.answer_message(message_answer::ok);
+        child<QToolButton>(*window, button).click();
+        EXPECT_NE(prompts.asked().back().text.find("Folder"), std::string::npos) << button;
+    }
+    EXPECT_EQ(server->commands(), before);
+    EXPECT_FALSE(fs::exists("/x.txt") && read_file_bytes("/x.txt") == "12345");
+}
+
+TEST_F(ftp_client_window, a_dropped_download_is_named_and_leaves_the_local_file_and_the_window_usable) {
+    std::string big(1 << 20, 'z');
+    root.write("big.bin", big);
+    ftp_server_options options;
+    options.drop_after = 4096;
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    local.write("big.bin", "mine");
+    select_rows(*window, "lvftp", {"big.bin"});
+    prompts.answer_message(message_answer::ok);
+    child<QToolButton>(*window, "cmddownload").click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Error while downloading these files: big.bin");
+    EXPECT_EQ(read_file_bytes(local.file("big.bin")), "mine");
+    EXPECT_EQ(rows_of(*window, "lvlocal"), std::vector<std::string>{"big.bin"});
+
+    // The next operation logs in again.
+    select_rows(*window, "lvftp", {"x.txt"});
+    child<QToolButton>(*window, "cmddownload").click();
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "12345");
+}
+
+TEST_F(ftp_client_window, browse_folders_takes_the_choice_and_cancel_keeps_the_box) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    auto& box = child<QLineEdit>(*window, "txtFolder");
+    prompts.answer_folder(std::nullopt);
+    child<QPushButton>(*window, "btnBrowseDir").click();
+    EXPECT_EQ(box.text().toStdString(), local.path());
+    prompts.answer_folder(std::string("/tmp/chosen"));
+    child<QPushButton>(*window, "btnBrowseDir").click();
+    EXPECT_EQ(box.text(), "/tmp/chosen/");
+    EXPECT_EQ(prompts.asked().back().text, "Select the directory");
+    EXPECT_TRUE(rows_of(*window, "lvlocal").empty());
+}
+
+TEST_F(ftp_client_window, the_pointer_over_a_local_row_shows_its_name_as_the_lists_tooltip) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    local.write("a rather long local page name.html", "x");
+    window->list_local_folder_files();
+    window->show();
+    auto& rows = child<QTreeWidget>(*window, "lvlocal");
+    ASSERT_EQ(rows.topLevelItemCount(), 1);
+    QTest::mouseMove(rows.viewport(), rows.visualItemRect(rows.topLevelItem(0)).center());
+    EXPECT_EQ(rows.toolTip(), "a rather long local page name.html");
+}
+
+TEST_F(ftp_client_window, the_transfer_boxes_exclude_each_other) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    auto& ascii = child<QCheckBox>(*window, "chkascii");
+    auto& binary = child<QCheckBox>(*window, "chkbinary");
+    EXPECT_TRUE(binary.isChecked());
+    ascii.click();
+    EXPECT_TRUE(ascii.isChecked());
+    EXPECT_FALSE(binary.isChecked());
+    ascii.click();
+    EXPECT_FALSE(ascii.isChecked());
+    EXPECT_FALSE(binary.isChecked());
+    // The session keeps the type it was connected with.
+    EXPECT_EQ(window->session()->TransferType(), ftp_transfer_binary);
+}
+
+TEST_F(ftp_client_window, download_newer_files_fetches_missing_and_older_local_files) {
+    start();
+    root.write("old.txt", "server copy");
+    root.write("same.txt", "server copy");
+    CFtp ftp(testing::short_ftp_limits());
+    ftp.Port(server->port());
+    ASSERT_TRUE(ftp.Connect("127.0.0.1", "u", "p", ""));
+    ASSERT_TRUE(ftp.ListDir(""));
+    std::vector<listed_row> remote;
+    for (const CFtpFile& file : ftp.Files()) remote.push_back({file.FILENAME(), file.FileDate()});
+    local.write("old.txt", "local copy");
+    local.write("same.txt", "local copy");
+    const QDateTime today = QDateTime::currentDateTime();
+    const std::vector<listed_row> local_rows = {{"old.txt", today.addDays(-3)}, {"same.txt", today}};
+    const std::string failures = download_newer_files(ftp, local_rows, remote, local.path());
+    EXPECT_EQ(failures, " a b");  // a folder cannot be fetched
+    EXPECT_EQ(read_file_bytes(local.file("old.txt")), "server copy");
+    EXPECT_EQ(read_file_bytes(local.file("same.txt")), "local copy");
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "12345");
+}
+
+TEST_F(ftp_client_window, the_modeless_command_connects_with_the_fields_of_the_last_showing) {
+    start();
+    command_registry registry;
+    ftp_client_commands commands(nullptr, services, registry);
+    prompts.answer_message(message_answer::ok);
+    registry.run("mnuftp_click");  // a fresh run: no host, so no connection and no window
+    EXPECT_EQ(prompts.asked().back().text, "Error ! Could not connect ");
+    ASSERT_EQ(prompts.unanswered(), 0u);
+
+    commands.fields() = fields;
+    registry.run("mnuftp_click");
+    const auto open_windows = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) count += top->isVisible() && top->objectName() == "ftpfrm";
+        return count;
+    };
+    EXPECT_EQ(open_windows(), 1);
+    registry.run("mnuftp_click");  // only brings it forward
+    EXPECT_EQ(open_windows(), 1);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == "ftpfrm") {
+            EXPECT_EQ(top->windowTitle(), "FTP Client - Session : S");
+            top->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(open_windows(), 0);
+    EXPECT_EQ(server->commands().back(), "QUIT");
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,59 @@
+// The FTP server of the network tests: our pyftpdlib script, run by the system's Python as a
+// child process on 127.0.0.1 at a port the kernel chooses, ended by its pid when the test ends.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/ftp_session.h"
+#include "support/temp_folder.h"
+
+namespace dravik::testing {
+
+struct ftp_server_options {
+    std::string root;  // the folder the server shows, usually a temp_folder of the test
+    std::string user = "u";
+    std::string password = "p";
+    bool anonymous = false;
+    // Closes the data and the control connection after this many bytes of a RETR or STOR; 0 never.
+    long drop_after = 0;
+    // How the server treats EPRT and PORT: as a server should, agreeing and never connecting
+    // (what NAT does to active mode), or answering 502.
+    enum class active_mode { normal, never_connects, refused } active = active_mode::normal;
+};
+
+// Waits short enough that a test of a failure ends quickly, long enough for a loaded machine.
+inline ftp_limits short_ftp_limits() {
+    ftp_limits limits;
+    limits.connect = std::chrono::seconds(2);
+    limits.answer = std::chrono::seconds(2);
+    limits.data_connection = std::chrono::seconds(1);
+    limits.stall = std::chrono::seconds(2);
+    return limits;
+}
+
+class ftp_test_server {
+public:
+    explicit ftp_test_server(ftp_server_options options);
+    ~ftp_test_server();
+    ftp_test_server(const ftp_test_server&) = delete;
+    ftp_test_server& operator=(const ftp_test_server&) = delete;
+
+    int port() const { return port_; }
+    // The commands the server has received so far, in order ("USER", "EPRT", "LIST" ...).
+    std::vector<std::string> commands() const;
+    // The same with their arguments ("TYPE A", "LIST /new"), the password left out.
+    std::vector<std::string> command_lines() const;
+
+private:
+    void stop();
+
+    temp_folder scratch_;
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+}  // namespace dravik::testing

@@ -1,0 +1,98 @@
+"""An FTP server on 127.0.0.1 for the network tests: prints the port the kernel chose as its
+first line, then serves until it is ended. Options make it misbehave the ways real servers and
+networks do."""
+
+import argparse
+import logging
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import ActiveDTP, DTPHandler, FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+class SilentActiveDTP(ActiveDTP):
+    """Agrees to an active data connection and never opens it: a client behind NAT or a
+    firewall sees exactly this."""
+
+    def __init__(self, ip, port, cmd_channel):  # pylint: disable=super-init-not-called
+        cmd_channel.respond("200 Active data connection established.")
+
+
+def dropping_dtp(limit):
+    """A data channel that closes the data and the control connection once `limit` bytes of a
+    RETR or STOR have passed."""
+
+    class DroppingDTP(DTPHandler):
+        def use_sendfile(self):
+            return False
+
+        def send(self, data):
+            room = limit - self.tot_bytes_sent
+            if room <= 0:
+                self._drop()
+                return 0
+            sent = DTPHandler.send(self, data[:room])
+            if self.tot_bytes_sent >= limit:
+                self._drop()
+            return sent
+
+        def handle_read(self):
+            DTPHandler.handle_read(self)
+            if self.tot_bytes_received >= limit:
+                self._drop()
+
+        handle_read_event = handle_read  # the base class binds its own reader to the event
+
+        def _drop(self):
+            channel = self.cmd_channel
+            self.close()
+            channel.close()
+
+    return DroppingDTP
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--user", default="")
+    parser.add_argument("--password", default="")
+    parser.add_argument("--anonymous", action="store_true")
+    parser.add_argument("--drop-after", type=int, default=0)
+    parser.add_argument("--active", choices=["normal", "never-connects", "refused"], default="normal")
+    parser.add_argument("--command-log", default="")
+    options = parser.parse_args()
+
+    authorizer = DummyAuthorizer()
+    if options.user:
+        authorizer.add_user(options.user, options.password, options.root, perm="elradfmwMT")
+    if options.anonymous:
+        authorizer.add_anonymous(options.root, perm="elradfmwMT")
+
+    log = open(options.command_log, "a", buffering=1) if options.command_log else None
+
+    class Handler(FTPHandler):
+        def pre_process_command(self, line, cmd, arg):
+            if log:
+                # The password stays out of the log; other arguments show what was asked.
+                log.write(cmd + (" " + arg if arg and cmd != "PASS" else "") + "\n")
+            if options.active == "refused" and cmd in ("PORT", "EPRT"):
+                self.respond("502 Active mode is not offered here.")
+                return
+            FTPHandler.pre_process_command(self, line, cmd, arg)
+
+    Handler.authorizer = authorizer
+    if options.active == "never-connects":
+        Handler.active_dtp = SilentActiveDTP
+    if options.drop_after > 0:
+        Handler.dtp_handler = dropping_dtp(options.drop_after)
+    Handler.use_sendfile = False
+
+    logging.basicConfig(level=logging.ERROR, stream=sys.stderr)
+    server = FTPServer(("127.0.0.1", 0), Handler)
+    print(server.address[1], flush=True)
+    server.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    main()

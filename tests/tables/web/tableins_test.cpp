@@ -1,0 +1,369 @@
+#include "tables/ui/tableins.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/scripted_prompts.h"
+#include "platform/ui/code_editor.h"
+#include "shared/common_file_dialog.h"
+#include "shared/hand_over_values.h"
+#include "shared/table_rows.h"
+#include "shared/ui/dialog_preview.h"
+#include "support/program_folder_copy.h"
+#include "support/temp_folder.h"
+#include "tables/main_table_markup.h"
+
+namespace dravik {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// An image style whose writer puts one real file into the folder and can be told to fail after it.
+struct one_image_style : image_table_style {
+    bool fail = false;
+    void save_images(const table_wizard_settings&, const std::string& folder, std::vector<std::string>& created) override {
+        const std::string image = folder + "corner.gif";
+        std::ofstream(image) << "GIF89a";
+        created.push_back(image);
+        if (fail) throw std::runtime_error("Failed to save to JPG " + folder + "edge.jpg");
+    }
+    table_markup markup(table_wizard_settings& s, const std::string& document) override {
+        table_markup made = calculate_main_table_html(s);
+        made.html = "<img src=\"" + table_image_url(document, s.txtroundbodir + "corner.gif") + "\">" + made.html;
+        return made;
+    }
+};
+
+struct wizard_test : ::testing::Test {
+    testing::program_folder_copy program;
+    testing::temp_folder folder;
+    scripted_prompts prompts;
+    hand_over_values hand_over;
+    common_file_dialog editdialog{prompts};
+    code_editor text;
+    std::vector<std::pair<std::size_t, std::size_t>> coloured;
+    std::vector<std::optional<std::string>> colour_answers;  // the chooser's answers in turn; nothing = cancel
+    std::shared_ptr<one_image_style> rounded = std::make_shared<one_image_style>();
+    std::unique_ptr<tableins> wizard;
+
+    std::string scratch() const { return program.folder() + "tabledesigner/temp/"; }
+
+    tableins& open(const std::string& document = "Untitiled-1.html") {
+        table_wizard_services services{program.folder(), document, hand_over, prompts, editdialog, {}, text,
+                                       [this](std::size_t first, std::size_t last) { coloured.emplace_back(first, last); },
+                                       [this] {
+                                           if (colour_answers.empty()) return false;
+                                           std::optional<std::string> answer = colour_answers.front();
+                                           colour_answers.erase(colour_answers.begin());
+                                           if (!answer) return false;
+                                           hand_over.chosen_color_text = *answer;
+                                           hand_over.chosen_color_value = 0x0000FF;
+                                           return true;
+                                       },
+                                       nullptr,
+                                       {{"Rounded Corners", rounded}}};
+        wizard = std::make_unique<tableins>(std::move(services));
+        wizard->show();
+        settle();
+        return *wizard;
+    }
+    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return wizard->preview().settled(); }, 20000)); }
+    template <typename T>
+    T& find(const char* name) {
+        T* found = wizard->findChild<T*>(name);
+        if (!found) throw std::logic_error(std::string("no control ") + name);
+        return *found;
+    }
+    QLineEdit& field(const char* name) { return find<QLineEdit>(name); }
+    QString swatch(const char* name) { return find<QPushButton>(name).property("swatch").toString(); }
+    int requests() const { return wizard->preview().requests(); }
+    void choose_style(const char* style, bool on_style_tab = true) {
+        if (on_style_tab) find<QTabWidget>("tabtable").setCurrentIndex(2);
+        auto& list = find<QListWidget>("lst_style");
+        QListWidgetItem* item = list.findItems(style, Qt::MatchExactly).front();
+        list.setCurrentItem(item);
+        emit list.itemClicked(item);
+    }
+    // The texts of the shown page's cells, joined by "|".
+    std::string cells() {
+        settle();
+        return wizard->preview().run_script_and_wait(
+                   "Array.from(document.querySelectorAll('td')).map(c => c.textContent.replace(/\\u00a0/g, '')).join('|')", 10s)
+            .value_or("<no answer>");
+    }
+    std::vector<std::string> scratch_pages() const {
+        std::vector<std::string> pages;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(scratch(), error))
+            if (entry.path().filename().string().rfind("tempo", 0) == 0) pages.push_back(entry.path().string());
+        return pages;
+    }
+};
+
+TEST_F(wizard_test, ok_with_the_defaults_puts_the_table_over_the_selection_and_colours_exactly_it) {
+    text.set_text("XYZ");
+    text.set_selection({0, 3});
+    open();
+    find<QPushButton>("cmdok").click();
+    table_wizard_settings defaults;
+    const std::string expected = calculate_main_table_html(defaults).html;
+    EXPECT_EQ(text.text(), expected);
+    EXPECT_EQ(text.selection().start, expected.size());
+    EXPECT_EQ(hand_over.last_inserted_text, expected);
+    EXPECT_EQ(coloured, (std::vector<std::pair<std::size_t, std::size_t>>{{0, expected.size()}}));
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+}
+
+TEST_F(wizard_test, the_folder_boxes_start_at_a_saved_documents_folder_and_empty_for_an_untitled_one) {
+    const char* boxes[] = {"txtroundbodir", "txtttabimgdir", "txtgrad_imgdir", "txtdoth_imgdir"};
+    open(folder.path() + "site/p.html");
+    for (const char* box : boxes) EXPECT_EQ(field(box).text().toStdString(), folder.path() + "site/") << box;
+    open();
+    for (const char* box : boxes) EXPECT_EQ(field(box).text(), "") << box;
+}
+
+TEST_F(wizard_test, style_choices_on_the_style_tab_and_nowhere_else) {
+    open();
+    choose_style("Borderless - Colored Top Row", false);
+    EXPECT_EQ(field("Text1_5_text").text(), "") << "on the Basic tab choosing does nothing";
+    EXPECT_TRUE(find<QWidget>("frbolesstr").isHidden());
+
+    int before = requests();
+    choose_style("Borderless - Colored Top Row");
+    for (const char* number : {"Text1_5_text", "Text1_4_text", "Text1_6_text"}) EXPECT_EQ(field(number).text(), "0") << number;
+    EXPECT_FALSE(find<QWidget>("frbolesstr").isHidden());
+    EXPECT_EQ(requests(), before + 1);
+
+    before = requests();
+    choose_style("Tab Table");
+    EXPECT_EQ(requests(), before);
+    EXPECT_FALSE(find<QWidget>("frtabtable").isHidden());
+    EXPECT_TRUE(find<QWidget>("frbolesstr").isHidden());
+    EXPECT_EQ(field("Text1_5_text").text(), "0") << "another style leaves the zeros";
+
+    find<QRadioButton>("optgrad_vertical").click();
+    choose_style("Gradient Heading Table");
+    EXPECT_EQ(find<QLabel>("lblgradhh").text(), "Heading Height (in Pixels)");
+    find<QRadioButton>("optgrad_horizontal").click();
+    EXPECT_EQ(find<QLabel>("lblgradhh").text(), "Heading Width (in Pixels)");
+}
+
+TEST_F(wizard_test, the_preview_of_none_writes_no_file_and_shows_test_in_every_cell) {
+    open();
+    EXPECT_EQ(cells(), "test|test|test|test");
+    EXPECT_TRUE(scratch_pages().empty());
+    EXPECT_EQ(wizard->last_preview_page(), "");
+}
+
+TEST_F(wizard_test, the_artistic_preview_leaves_the_grid_blank_around_the_tests) {
+    open();
+    choose_style("Artistic Table");
+    find<QPushButton>("cmdrefreshprev").click();
+    const std::string shown = cells();
+    EXPECT_NE(shown.find("|test|test|test|test|"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("replace_me"), std::string::npos) << shown;
+    EXPECT_EQ(shown.rfind("||", 0), 0u) << "the grid's first cells are empty: " << shown;
+}
+
+TEST_F(wizard_test, a_cleared_rows_field_reads_1_and_the_page_ends_with_one_body_row) {
+    open();
+    field("Text1_0_text").setText("");
+    EXPECT_EQ(field("Text1_0_text").text(), "1");
+    EXPECT_EQ(cells(), "test|test");
+}
+
+TEST_F(wizard_test, unticked_preview_follows_only_the_refresh_button_and_the_width_unit) {
+    open();
+    find<QCheckBox>("chkpreview").click();
+    const int before = requests();
+    field("Text1_0_text").setText("3");
+    field("txtfirstbc").setText("#00FF00");
+    find<QCheckBox>("chktoprow").click();
+    EXPECT_EQ(requests(), before);
+    find<QPushButton>("cmdrefreshprev").click();
+    EXPECT_EQ(requests(), before + 1);
+    auto& unit = find<QComboBox>("Combo1");
+    unit.setCurrentIndex(1);
+    emit unit.activated(1);
+    EXPECT_EQ(requests(), before + 2);
+    EXPECT_EQ(cells(), "test|test|test|test|test|test");
+}
+
+TEST_F(wizard_test, the_swap_count_refreshes_once_for_a_pick_and_once_per_typed_change) {
+    open();
+    auto& every = find<QComboBox>("cmbswapcolors");
+    int before = requests();
+    every.setCurrentIndex(2);  // a pick changes the text, then reports the pick
+    emit every.activated(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests(), before + 1);
+    before = requests();
+    emit every.activated(2);  // the same item again: no text change, still one refresh
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests(), before + 1);
+    before = requests();
+    every.setEditText("12");
+    EXPECT_EQ(requests(), before + 1);
+    EXPECT_EQ(cells(), "test|test|test|test");
+}
+
+TEST_F(wizard_test, typed_colours_paint_the_swatches_of_the_watched_fields_only) {
+    open();
+    int before = requests();
+    field("txtfirstbc").setText("#FF0000");
+    EXPECT_EQ(swatch("cmdfirstbc"), "#FF0000");
+    EXPECT_EQ(requests(), before + 1);
+
+    before = requests();
+    const QString thin = swatch("cmdthinb_bc");
+    field("txtthinb_bc").setText("#FF0000");
+    EXPECT_EQ(swatch("cmdthinb_bc"), thin);
+    EXPECT_EQ(requests(), before);
+
+    field("txttablebc").setText("#00FF00");
+    field("txttablebc").setText("12");
+    EXPECT_EQ(swatch("cmdtablebc"), "#000000");
+}
+
+TEST_F(wizard_test, the_colour_chooser_fills_field_and_swatch_and_a_cancel_keeps_both) {
+    open();
+    field("txtart_fc").setText("#123456");
+    const QString face = swatch("cmdart_fc");
+    colour_answers = {std::nullopt, "#FF0000"};
+    find<QPushButton>("cmdart_fc").click();
+    EXPECT_EQ(field("txtart_fc").text(), "#123456");
+    EXPECT_EQ(swatch("cmdart_fc"), face);
+    find<QPushButton>("cmdart_fc").click();
+    EXPECT_EQ(field("txtart_fc").text(), "#FF0000");
+    EXPECT_EQ(swatch("cmdart_fc"), "#FF0000");
+}
+
+TEST_F(wizard_test, a_cancelled_folder_dialog_or_picture_picker_keeps_the_box_and_a_choice_fills_it) {
+    open(folder.path() + "p.html");
+    prompts.answer_folder(std::nullopt).answer_folder(folder.path() + "pics").answer_open(std::nullopt).answer_open(folder.path() + "img/a b.png");
+    find<QPushButton>("cmdttabimgdir").click();
+    EXPECT_EQ(field("txtttabimgdir").text().toStdString(), folder.path());
+    find<QPushButton>("cmdttabimgdir").click();
+    EXPECT_EQ(field("txtttabimgdir").text().toStdString(), folder.path() + "pics/");
+    field("txttpicfr_image").setText("keep.png");
+    find<QPushButton>("cmdtpicfr_image").click();
+    EXPECT_EQ(field("txttpicfr_image").text(), "keep.png");
+    find<QPushButton>("cmdtpicfr_image").click();
+    EXPECT_EQ(field("txttpicfr_image").text(), "./img/a%20b.png");
+    EXPECT_EQ(prompts.unanswered(), 0u);
+}
+
+TEST_F(wizard_test, cancel_removes_the_preview_pages_and_the_close_box_leaves_them) {
+    fs::create_directories(scratch());
+    const std::string earlier = scratch() + "tempo1.html";  // left by an earlier wizard's close box
+    std::ofstream(earlier) << "<p>earlier</p>";
+    open();
+    find<QPushButton>("cmdcancel").click();
+    EXPECT_EQ(scratch_pages(), std::vector<std::string>{earlier}) << "cancel right after opening deletes nothing";
+    fs::remove(earlier);
+
+    open();
+    choose_style("Thin Border Table");
+    find<QPushButton>("cmdrefreshprev").click();
+    find<QPushButton>("cmdrefreshprev").click();
+    EXPECT_EQ(scratch_pages().size(), 1u) << "each preview removes the page before it";
+    EXPECT_EQ(field("Text1_4_text").text(), "0") << "the thin border's zeros show in the fields";
+    find<QPushButton>("cmdcancel").click();
+    EXPECT_TRUE(scratch_pages().empty());
+
+    open();
+    choose_style("Table with Stripes");
+    find<QPushButton>("cmdrefreshprev").click();
+    const std::vector<std::string> pages = scratch_pages();
+    wizard->close();
+    EXPECT_EQ(scratch_pages(), pages);
+    EXPECT_EQ(pages.size(), 1u);
+}
+
+TEST_F(wizard_test, a_table_too_large_is_refused_on_ok_and_shown_as_no_table) {
+    text.set_text("keep");
+    open();
+    prompts.answer_message(message_answer::ok);
+    find<QCheckBox>("chkpreview").click();
+    field("Text1_0_text").setText("400");
+    field("Text1_8_text").setText("400");
+    find<QPushButton>("cmdrefreshprev").click();
+    settle();
+    EXPECT_EQ(wizard->preview().run_script_and_wait("document.querySelectorAll('table').length + ' ' + document.body.textContent", 10s),
+              std::string("0 ") + table_too_large_message);
+    find<QPushButton>("cmdok").click();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, table_too_large_message);
+    EXPECT_EQ(text.text(), "keep");
+    EXPECT_TRUE(wizard->isVisible());
+}
+
+TEST_F(wizard_test, an_image_style_needs_a_folder_and_a_failed_image_leaves_the_dialog_open_with_nothing_inserted) {
+    open();
+    prompts.answer_message(message_answer::ok).answer_message(message_answer::ok);
+    choose_style("Rounded Corners");
+    field("txtroundbodir").setText("");
+    find<QPushButton>("cmdok").click();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, "Please choose the folder for the image files.");
+    EXPECT_EQ(text.text(), "");
+
+    const std::string images = folder.path() + "images/";
+    fs::create_directories(images);
+    field("txtroundbodir").setText(QString::fromStdString(images));
+    rounded->fail = true;
+    hand_over.last_inserted_text = "earlier";
+    find<QPushButton>("cmdok").click();
+    EXPECT_EQ(prompts.asked().back().text, "Failed to save to JPG " + images + "edge.jpg");
+    EXPECT_EQ(text.text(), "");
+    EXPECT_EQ(hand_over.last_inserted_text, "earlier");
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_TRUE(fs::exists(images + "corner.gif"));
+    find<QPushButton>("cmdcancel").click();
+    EXPECT_FALSE(fs::exists(images + "corner.gif")) << "cancel removes what the failed OK wrote";
+}
+
+TEST_F(wizard_test, cancel_leaves_a_read_only_image_that_a_preview_would_remove) {
+    open(folder.path() + "p.html");
+    choose_style("Rounded Corners");
+    find<QPushButton>("cmdrefreshprev").click();
+    ASSERT_TRUE(fs::exists(scratch() + "corner.gif"));
+    fs::permissions(scratch() + "corner.gif", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    find<QPushButton>("cmdrefreshprev").click();
+    EXPECT_NE(fs::status(scratch() + "corner.gif").permissions() & fs::perms::owner_write, fs::perms::none)
+        << "a new file: the preview removed the read-only one before writing";
+    fs::permissions(scratch() + "corner.gif", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    find<QPushButton>("cmdcancel").click();
+    EXPECT_TRUE(fs::exists(scratch() + "corner.gif"));
+}
+
+TEST_F(wizard_test, an_image_style_previews_from_the_scratch_folder_and_keeps_the_users_folder) {
+    fs::create_directories(folder.path() + "site");
+    open(folder.path() + "site/p.html");
+    choose_style("Rounded Corners");
+    find<QPushButton>("cmdrefreshprev").click();
+    EXPECT_TRUE(fs::exists(scratch() + "corner.gif"));
+    EXPECT_FALSE(fs::exists(folder.path() + "site/corner.gif"));
+    EXPECT_EQ(field("txtroundbodir").text().toStdString(), folder.path() + "site/");
+    find<QPushButton>("cmdok").click();
+    EXPECT_TRUE(fs::exists(folder.path() + "site/corner.gif"));
+    EXPECT_EQ(text.text().rfind("<img src=\"./corner.gif\">", 0), 0u) << text.text();
+}
+
+}  // namespace
+}  // namespace dravik
