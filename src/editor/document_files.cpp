@@ -39,6 +39,12 @@ constexpr const char* too_many_documents = "Too many documents are open.";
 
 }  // namespace
 
+file_read_result read_document_file(const std::string& path) {
+    file_read_result read = read_whole_file(path);
+    if (read.ok) read.bytes = with_opened_line_ends(read.bytes);
+    return read;
+}
+
 document_files::document_files(open_documents& documents, common_file_dialog& editdialog, prompts& asker,
                                std::string program_folder)
     : documents_(documents), editdialog_(editdialog), prompts_(asker), program_folder_(std::move(program_folder)) {
@@ -74,7 +80,7 @@ void document_files::mnuOpen_Click() {
 
 // Nothing changes until the file has been read whole.
 bool document_files::open_path(const std::string& path) {
-    file_read_result read = read_whole_file(path);
+    file_read_result read = read_document_file(path);
     if (!read.ok) {
         show_open_error(path, read.error);
         return false;
@@ -83,7 +89,7 @@ bool document_files::open_path(const std::string& path) {
         show_open_error(path, too_many_documents);
         return false;
     }
-    const std::string text = with_opened_line_ends(read.bytes);
+    const std::string& text = read.bytes;
     clscodewindow record;
     record.FILENAME = path;
     record.pagetitle = get_title_from_html(text);

@@ -9,6 +9,7 @@
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
 #include "shared/common_file_dialog.h"
+#include "shared/text_files.h"
 
 namespace dravik {
 
@@ -18,6 +19,9 @@ inline constexpr const char* template_file_filter = "Dravik Template Files (*.dv
 
 // How long a web open may take, connection included.
 inline constexpr std::chrono::seconds web_open_time_limit{30};
+
+// A file's text as Open puts it into the editor, so that an offset in it is a caret offset there.
+file_read_result read_document_file(const std::string& path);
 
 class document_files {
 public:

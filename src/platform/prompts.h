@@ -24,6 +24,9 @@ struct file_dialog_request {
     std::string folder;     // initial folder ("" = current)
     std::string file_name;  // initial file name
     int filter_index = 0;   // the pair shown first, counted from 1; 0 also means the first
+    // Several files may be chosen in an open dialog: one chosen file answers its path, several
+    // answer their folder and then their names, each part after a NUL character.
+    bool multiple = false;
 };
 
 class prompts {

@@ -20,6 +20,8 @@ public:
     int filter_index = 0;
     // "" shows the platform's own title.
     std::string title;
+    // Whether Open lets several files be chosen (see file_dialog_request::multiple).
+    bool multiple = false;
 
     // Show the dialog for opening or saving a file. True when the user chose one; Cancel answers
     // false and leaves `file_name` as it was.
@@ -33,6 +35,7 @@ private:
         r.filter = filter;
         r.file_name = file_name;
         r.filter_index = filter_index;
+        r.multiple = multiple;
         return r;
     }
     bool show(std::optional<std::string> chosen) {

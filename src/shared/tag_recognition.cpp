@@ -86,12 +86,25 @@ int find_endtag_number_at(const editor_text_mirror& mirror, const tag_dictionary
     return dictionary.findendtag(closing);
 }
 
-int find_tag_number_in_text(const tag_dictionary& dictionary, std::string_view text, std::ptrdiff_t position) {
+namespace {
+
+template <typename names>
+int tag_number_in_text(const names& lookup, std::string_view text, std::ptrdiff_t position) {
     if (position < 1 || static_cast<std::size_t>(position) > text.size()) return no_tag;
     std::size_t lt = open_tag_start(text, static_cast<std::size_t>(position));
     if (lt == none) return no_tag;
     std::size_t name_end = first_from(text, lt + 1, ends_name_in_text);
-    return dictionary.findtag(text.substr(lt + 1, name_end - lt - 1));
+    return lookup.findtag(text.substr(lt + 1, name_end - lt - 1));
+}
+
+}  // namespace
+
+int find_tag_number_in_text(const tag_dictionary& dictionary, std::string_view text, std::ptrdiff_t position) {
+    return tag_number_in_text(dictionary, text, position);
+}
+
+int find_tag_number_in_text(const tag_name_index& index, std::string_view text, std::ptrdiff_t position) {
+    return tag_number_in_text(index, text, position);
 }
 
 std::string get_word_before(const editor_text_mirror& mirror, std::ptrdiff_t offset) {

@@ -10,6 +10,7 @@
 
 #include "shared/editor_text_mirror.h"
 #include "shared/tag_dictionary.h"
+#include "shared/tag_name_index.h"
 
 namespace dravik {
 
@@ -43,6 +44,8 @@ int find_endtag_number_at(const editor_text_mirror& mirror, const tag_dictionary
 // space, ">", CR or LF. A name cut off by the end of the text is looked up as far as it goes.
 int find_tag_number_in_text(const tag_dictionary& dictionary, std::string_view text,
                             std::ptrdiff_t position);
+// The same through an index of the dictionary's names, for a pass over every tag of a page.
+int find_tag_number_in_text(const tag_name_index& index, std::string_view text, std::ptrdiff_t position);
 
 // The word being typed before caret offset `offset`: the text after the nearest space, "<", ">",
 // CR, LF or tab; while an attribute value is typed after "=", the attribute name before it.

@@ -26,6 +26,10 @@
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
 #include "publish/ui/ftp_commands.h"
+#include "publish/ui/link_validator_commands.h"
+#include "shared/file_replace.h"
+#include "tools/ui/document_weight_command.h"
+#include "tools/ui/frm_areaweave_path.h"
 #include "shell/font_lists.h"
 #include "shell/menu_table.h"
 #include "shared/ui/customize_form.h"
@@ -124,6 +128,29 @@ void main_window::build_controls() {
         template_region_services{this, document_area_->documents(), prompts_, hand_over_, editing_->switches(),
                                  redraw_lock_, look},
         commands_);
+    link_validator_ = std::make_unique<link_validator_commands>(
+        *this,
+        [this, look](link_check_settings& settings) {
+            return link_validator_services{document_area_->documents(), file_commands_->files(), *tags_, prompts_,
+                                           look(), program_folder_, settings, {}, [this] {
+                                               raise();
+                                               activateWindow();
+                                               document_area_->editor().setFocus();
+                                               editing_->show_caret_position();
+                                           }};
+        },
+        commands_);
+    page_weight_ = std::make_unique<document_weight_command>(
+        *this,
+        [this, look] {
+            return document_weight_services{document_area_->documents(), prompts_, look(),
+                                            [](const std::string& path, std::string_view text) {
+                                                const file_write_result written = write_file_replacing(path, text);
+                                                return written.ok ? std::string() : "the file could not be written: " + written.error;
+                                            }};
+        },
+        commands_);
+    register_image_map_launcher(commands_, *this, settings_, prompts_, look);
 }
 
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is

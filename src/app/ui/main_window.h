@@ -41,6 +41,8 @@ class editing_commands;
 class editbox_handling;
 class file_commands;
 class ftp_client_commands;
+class link_validator_commands;
+class document_weight_command;
 class main_surface;
 class side_panel;
 class template_commands;
@@ -71,6 +73,8 @@ public:
     template_commands& template_menu() { return *template_commands_; }
     // The one lock on the main window's redrawing.
     window_update_lock& redraw_lock() { return redraw_lock_; }
+    link_validator_commands& link_validator() { return *link_validator_; }
+    document_weight_command& page_weight() { return *page_weight_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
@@ -135,6 +139,8 @@ private:
     std::unique_ptr<template_commands> template_commands_;
     std::unique_ptr<template_region_commands> template_region_commands_;
     window_update_lock redraw_lock_;
+    std::unique_ptr<link_validator_commands> link_validator_;
+    std::unique_ptr<document_weight_command> page_weight_;
     code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -73,6 +74,14 @@ std::optional<std::string> qt_prompts::input_box(const std::string& prompt, cons
 
 std::optional<std::string> qt_prompts::open_file(const file_dialog_request& request) {
     QString selected = qt(qt_selected_filter(request.filter, request.filter_index));
+    if (request.multiple) {
+        const QStringList paths = QFileDialog::getOpenFileNames(parent_, qt(request.title), start_path(request),
+                                                                qt(to_qt_file_filter(request.filter)), &selected);
+        if (paths.size() < 2) return chosen(paths.value(0));
+        QString answer = QFileInfo(paths.front()).absolutePath();
+        for (const QString& path : paths) answer += QChar(u'\0') + QFileInfo(path).fileName();
+        return bytes(answer);
+    }
     return chosen(QFileDialog::getOpenFileName(parent_, qt(request.title), start_path(request),
                                                qt(to_qt_file_filter(request.filter)), &selected));
 }

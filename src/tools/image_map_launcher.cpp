@@ -1,0 +1,26 @@
+#include "tools/image_map_launcher.h"
+
+#include <filesystem>
+
+#include "shared/paths_and_urls.h"
+
+namespace dravik {
+
+std::string areaweave_program_path(const std::string& folder) {
+    return add_trailing_backslash(folder) + areaweave_program;
+}
+
+bool holds_areaweave_program(const std::string& folder) {
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_regular_file(areaweave_program_path(folder), error);
+}
+
+std::string stored_areaweave_folder(const settings_store& settings) {
+    return settings.get("Startup", "Areaweave_Path", "");
+}
+
+void store_areaweave_folder(settings_store& settings, const std::string& typed) {
+    settings.set("Startup", "Areaweave_Path", typed);
+}
+
+}  // namespace dravik

@@ -1,0 +1,97 @@
+#include "tools/ui/frm_areaweave_path.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "shared/file_pickers.h"
+
+namespace dravik {
+
+namespace {
+
+std::string missing_program_text(const std::string& folder) {
+    return "The folder " + folder + " does not hold " + std::string(areaweave_program) +
+           ".\nPlease select the folder where the program is installed.";
+}
+
+QPushButton* button(QWidget* owner, const char* name, const char* caption) {
+    auto* made = new QPushButton(QString::fromUtf8(caption), owner);
+    made->setObjectName(QString::fromUtf8(name));
+    return made;
+}
+
+}  // namespace
+
+frm_areaweave_path::frm_areaweave_path(QWidget* parent, const image_map_launch_services& services)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(services) {
+    setObjectName(QStringLiteral("frm_areaweave_path"));
+    setWindowTitle(QStringLiteral("Select Halvern Software Areaweave installation directory"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Please select the directory where you have installed Halvern Software Areaweave"), this));
+    layout->addWidget(new QLabel(QStringLiteral("For example : c:\\\\program files\\\\HVAreaweave\\\\"), this));
+    auto* folder_row = new QHBoxLayout;
+    txt_areaweave_ = new QLineEdit(this);
+    txt_areaweave_->setObjectName(QStringLiteral("txt_areaweave"));
+    QPushButton* browse = button(this, "Command1", "Browse");
+    folder_row->addWidget(txt_areaweave_, 1);
+    folder_row->addWidget(browse);
+    layout->addLayout(folder_row);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    QPushButton* ok = button(this, "cmd_ok", "OK");
+    ok->setDefault(true);
+    QPushButton* cancel = button(this, "cmd_cancel", "Cancel");
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(browse, &QPushButton::clicked, this, &frm_areaweave_path::Command1_Click);
+    connect(ok, &QPushButton::clicked, this, &frm_areaweave_path::cmd_ok_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    customize_form(*this, services.look);
+    setFixedSize(514, sizeHint().height());  // 7710 twips wide
+}
+
+void frm_areaweave_path::Command1_Click() {
+    const std::string chosen = browse_for_folder(services_.prompts);
+    if (!chosen.empty()) txt_areaweave_->setText(QString::fromStdString(chosen));
+}
+
+void frm_areaweave_path::cmd_ok_Click() {
+    const std::string typed = txt_areaweave_->text().toStdString();
+    if (!holds_areaweave_program(typed)) {
+        services_.prompts.show(missing_program_text(typed), message_icon::warning);
+        return;
+    }
+    store_areaweave_folder(services_.settings, typed);
+    services_.open(areaweave_program_path(stored_areaweave_folder(services_.settings)));
+    accept();
+}
+
+void mnuareaweave_click(QWidget* parent, const image_map_launch_services& services) {
+    const std::string folder = stored_areaweave_folder(services.settings);
+    if (holds_areaweave_program(folder)) {
+        services.open(areaweave_program_path(folder));
+        return;
+    }
+    if (!folder.empty()) services.prompts.show(missing_program_text(folder), message_icon::warning);
+    frm_areaweave_path dialog(parent, services);
+    dialog.exec();
+}
+
+void register_image_map_launcher(command_registry& commands, QWidget& parent, settings_store& settings,
+                                 dravik::prompts& prompts, std::function<dialog_look()> look) {
+    commands.add("mnuareaweave_click", [&parent, &settings, &prompts, look = std::move(look)] {
+        mnuareaweave_click(&parent, {settings, prompts, look(), [](const std::string& path) {
+                                         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+                                     }});
+    });
+}
+
+}  // namespace dravik

@@ -1,0 +1,47 @@
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
+#include "publish/ui/link_validator_commands.h"
+
+namespace dravik {
+namespace {
+
+using testing::main_window_fixture;
+
+TEST_F(main_window_fixture, the_link_validator_command_shows_one_window_that_takes_the_editor_to_a_link) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.commands().run("mnuchklinks_click");
+    linkvalidate* validator = window.link_validator().window();
+    ASSERT_NE(validator, nullptr);
+    EXPECT_TRUE(validator->isVisible());
+    EXPECT_EQ(validator->windowTitle(), QStringLiteral("Validate Project Links"));
+    window.commands().run("mnuchklinks_click");
+    EXPECT_EQ(window.link_validator().window(), validator);
+
+    const std::string page = folder.write("page.html", "<p>one</p>\n<img src=a.gif>");
+    prompts.answer_open(page);
+    validator->cmdadd_click();
+    validator->cmdvalidate_click();
+    ASSERT_EQ(validator->findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItemCount(), 1);
+    validator->jump_to_row(0);
+    code_editor& editor = window.documents_area().editor();
+    EXPECT_EQ(window.documents_area().documents().shown_document()->FILENAME, page);
+    EXPECT_EQ(editor.selection().start, 13u);
+    EXPECT_EQ(std::string(editor.text().substr(12, 4)), "<img");
+
+    validator->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window.link_validator().window(), nullptr);
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "platform/ui/qt_colour.h"
+#include "publish/linkvalidate_fixture.h"
+#include "support/http_test_server.h"
+#include "support/local_http_server.h"
+
+namespace dravik {
+namespace {
+
+using validator_window_test = testing::linkvalidate_fixture;
+
+TEST_F(validator_window_test, validate_twice_gives_the_same_rows_painted_in_the_colours_of_the_file) {
+    folder.write("linksverify.conf", "255,65280,16711680");
+    const int closed = testing::closed_local_port();
+    const std::string target = "http://127.0.0.1:" + std::to_string(closed) + "/";
+    const std::string page = folder.write("page.html", "<a href=" + target + "a.html><img src=" + target + "b.gif>");
+    open_window();
+    add_files(page);
+    for (int run = 0; run < 2; ++run) {
+        window->cmdvalidate_click();
+        ASSERT_EQ(result_list().topLevelItemCount(), 2);
+        // Listed: the not-checked colour.
+        EXPECT_EQ(result_list().topLevelItem(0)->background(3).color(), to_qcolor(16711680));
+        EXPECT_EQ(result_list().topLevelItem(1)->text(1), QStringLiteral("Not Cheched yet"));
+        ASSERT_TRUE(testing::wait_until([&] { return run_finished(); }));
+    }
+    EXPECT_EQ(result_list().topLevelItem(0)->text(0).toStdString(), target + "a.html");
+    EXPECT_EQ(result_list().topLevelItem(1)->text(0).toStdString(), target + "b.gif");
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(result_list().topLevelItem(row)->text(1), QStringLiteral("Connection Refused"));
+        EXPECT_EQ(result_list().topLevelItem(row)->background(0).color(), to_qcolor(65280));
+    }
+    EXPECT_TRUE(child<QLabel>("Label2").text().startsWith(QStringLiteral("10061 ")));
+}
+
+TEST_F(validator_window_test, ok_rows_take_the_ok_colour_and_a_single_link_is_checked) {
+    folder.write("linksverify.conf", "255\n65280\n16711680\n");
+    testing::local_http_server server("<p>fine</p>");
+    const std::string page = folder.write("page.html", "<a href=" + server.url("/ok.html") + ">");
+    open_window();
+    add_files(page);
+    window->cmdvalidate_click();
+    ASSERT_TRUE(testing::wait_until([&] { return run_finished(); }));
+    QTreeWidgetItem* row = result_list().topLevelItem(0);
+    EXPECT_EQ(row->text(1), QStringLiteral("OK"));
+    EXPECT_EQ(row->text(4), QStringLiteral("text/html"));
+    EXPECT_EQ(row->background(0).color(), to_qcolor(255));
+    EXPECT_EQ(server.requests(), 1);
+}
+
+TEST_F(validator_window_test, the_web_option_lists_the_links_of_the_fetched_page_under_the_web_server) {
+    testing::http_test_server server;
+    server.files().write("site.html", "<p>cafe</p><a href=" + server.url("/ok.html") + "><img src=pic.gif>");
+    server.files().write("ok.html", "fine");
+    open_window();
+    child<QRadioButton>("Option2").click();
+    child<QLineEdit>("txtaddress").setText(QString::fromStdString(server.url("/site.html").substr(7)));
+    window->cmdvalidate_click();
+    const link_lists& links = window->run().links();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links.link_urls[0], server.url("/ok.html"));
+    EXPECT_EQ(links.link_urls[1], "pic.gif");
+    EXPECT_EQ(links.link_files, (std::vector<std::string>{"WEBSERVER", "WEBSERVER"}));
+    EXPECT_EQ(links.link_positions[0], 12);
+    ASSERT_TRUE(testing::wait_until([&] { return run_finished(); }));
+    EXPECT_EQ(result_list().topLevelItem(0)->text(1), QStringLiteral("OK"));
+    // A fetched page's row has no file to show.
+    ui.answer_message(message_answer::ok);
+    window->jump_to_row(0);
+    EXPECT_EQ(ui.asked().back().text, "This link comes from a page on the web server: there is no file to show.");
+    EXPECT_EQ(documents->code_window_col().size(), 1u);
+}
+
+TEST_F(validator_window_test, a_page_that_cannot_be_fetched_is_told_and_gives_no_rows) {
+    testing::http_test_server server;
+    const std::string addresses[] = {server.url("/missing.html"),
+                                     "http://127.0.0.1:" + std::to_string(testing::closed_local_port()) + "/p.html"};
+    open_window();
+    child<QRadioButton>("Option2").click();
+    for (const std::string& address : addresses) {
+        child<QLineEdit>("txtaddress").setText(QString::fromStdString(address));
+        ui.answer_message(message_answer::ok);
+        window->cmdvalidate_click();
+        EXPECT_EQ(result_list().topLevelItemCount(), 0) << address;
+        ASSERT_FALSE(ui.asked().empty());
+        EXPECT_TRUE(ui.asked().back().text.starts_with("The page could not be fetched: ")) << ui.asked().back().text;
+        EXPECT_GT(ui.asked().back().text.size(), std::string("The page could not be fetched: ").size());
+    }
+    EXPECT_EQ(ui.unanswered(), 0u);
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""A web server on 127.0.0.1 for network tests.
+
+Serves the files of a folder: a file gives 200 with its Content-Type header (the lines of
+"<file>.headers" beside it when there is one), a missing file 404, paths under /forbidden/ 403,
+paths under /twochunks/ the file's reply in two writes with a pause between them, and paths under
+/silent/ a connection that is accepted and never answered. After the two writes of /twochunks/
+the connection stays open until the client closes it. Prints its port first. Logs every
+request's bytes as received, and the most connections open at once, to the log file.
+
+Usage: http_test_server.py FOLDER LOG
+"""
+import os
+import socket
+import socketserver
+import sys
+import threading
+import time
+
+folder, log_path = sys.argv[1], sys.argv[2]
+lock = threading.Lock()
+open_now = 0
+most_open = 0
+
+
+def log(line):
+    with lock, open(log_path, "a") as log_file:
+        log_file.write(line + "\n")
+
+
+def headers_for(path):
+    sidecar = path + ".headers"
+    if os.path.isfile(sidecar):
+        with open(sidecar, "rb") as extra:
+            return extra.read()
+    kind = "text/html" if path.endswith((".html", ".htm")) else "application/octet-stream"
+    return ("Content-Type: " + kind + "\r\n").encode()
+
+
+class handler(socketserver.BaseRequestHandler):
+    def setup(self):
+        global open_now, most_open
+        with lock:
+            open_now += 1
+            most_open = max(most_open, open_now)
+            most = most_open
+        log("most " + str(most))
+
+    def read_request(self):
+        received = b""
+        self.request.settimeout(10)
+        try:
+            while b"\r\n\r\n" not in received:
+                chunk = self.request.recv(4096)
+                if not chunk:
+                    break
+                received += chunk
+        except OSError:
+            pass
+        return received
+
+    def wait_for_client_close(self):
+        self.request.settimeout(60)
+        try:
+            while self.request.recv(4096):
+                pass
+        except OSError:
+            pass
+
+    def handle(self):
+        try:
+            self.answer()
+        finally:
+            # Counted as closed before the client can see the close.
+            global open_now
+            with lock:
+                open_now -= 1
+
+    def answer(self):
+        received = self.read_request()
+        log("request " + received.hex())
+        words = received.split(b" ")
+        target = words[1].decode("latin-1") if len(words) > 1 else "/"
+        if target.startswith("/silent/"):
+            self.wait_for_client_close()
+            return
+        if target.startswith("/forbidden/"):
+            self.request.sendall(b"HTTP/1.0 403 Forbidden\r\nContent-Type: text/html\r\n\r\nforbidden")
+            return
+        two_chunks = target.startswith("/twochunks/")
+        relative = target[len("/twochunks/"):] if two_chunks else target.lstrip("/")
+        path = os.path.join(folder, relative)
+        if not os.path.isfile(path):
+            self.request.sendall(b"HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\nmissing")
+            return
+        with open(path, "rb") as served:
+            body = served.read()
+        reply = b"HTTP/1.0 200 OK\r\n" + headers_for(path) + b"Content-Length: " + str(len(body)).encode() + b"\r\n\r\n" + body
+        if two_chunks:
+            half = len(reply) // 2
+            self.request.sendall(reply[:half])
+            time.sleep(0.4)
+            try:
+                self.request.sendall(reply[half:])
+            except OSError:
+                return
+            self.wait_for_client_close()
+        else:
+            self.request.sendall(reply)
+
+
+class server(socketserver.ThreadingTCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+with server(("127.0.0.1", 0), handler) as running:
+    print(running.server_address[1], flush=True)
+    running.serve_forever()
