@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include <time.h>
 
@@ -15,15 +14,10 @@
 #include <chrono>
 #include <vector>
 
-#include "app/ui/main_window.h"
-#include "editor/ui/document_area.h"
-#include "page_generator.h"
-#include "platform/scripted_prompts.h"
-#include "platform/ui/code_editor.h"
+#include "window_with_page.h"
 
 namespace {
 
-using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 using clock_type = std::chrono::steady_clock;
 
@@ -38,20 +32,10 @@ double thread_seconds() {
 double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
 void key_pipeline(benchmark::State& state, std::size_t bytes) {
-    QTemporaryDir settings_folder;
-    dravik::settings_store settings(settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString());
-    dravik::scripted_prompts prompts;
-    dravik::main_window window(std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings);
-    window.resize(1280, 900);
-    window.show();
-    dravik::document_area& area = window.documents_area();
-    const std::string& page = cached_page(bytes);
-    area.documents().hooks().new_document_chooser = [&page] { return std::optional<std::string>(page); };
-    window.commands().run("mnunew_click");
-    dravik::code_editor& editbox = area.editor();
-    const std::string_view text = editbox.text();
-    std::size_t caret = text.size() * 95 / 100;
-    while (caret > 0 && (static_cast<unsigned char>(text[caret]) & 0xC0) == 0x80) --caret;  // a character's start
+    dravik::bench::window_with_page shown(bytes);
+    const std::string& page = shown.page;
+    dravik::code_editor& editbox = shown.editbox();
+    const std::size_t caret = shown.offset_at_95_percent();
     editbox.set_selection({caret, 0});
     QApplication::processEvents();
 
@@ -75,7 +59,7 @@ void key_pipeline(benchmark::State& state, std::size_t bytes) {
         std::sort(processor.begin(), processor.end());
         state.SetIterationTime(median(wall));
     }
-    if (editbox.length() != page.size() + keys_per_run || !prompts.asked().empty())
+    if (editbox.length() != page.size() + keys_per_run || !shown.prompts.asked().empty())
         state.SkipWithError("the keys did not all type");
     state.counters["median_ms"] = median(wall) * 1e3;
     state.counters["worst_ms"] = wall.back() * 1e3;

@@ -5,21 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
-#include "app/ui/main_window.h"
-#include "editor/ui/document_area.h"
-#include "page_generator.h"
-#include "platform/scripted_prompts.h"
-#include "platform/ui/code_editor.h"
+#include "window_with_page.h"
 
 namespace {
 
-using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 using clock_type = std::chrono::steady_clock;
 
@@ -27,21 +21,11 @@ constexpr int commands_per_run = 200;
 constexpr std::size_t selected_bytes = 20;
 
 void wrap_selection(benchmark::State& state, std::size_t bytes) {
-    QTemporaryDir settings_folder;
-    dravik::settings_store settings(settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString());
-    dravik::scripted_prompts prompts;
-    dravik::main_window window(std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings);
-    window.resize(1280, 900);
-    window.show();
-    dravik::document_area& area = window.documents_area();
-    const std::string& page = cached_page(bytes);
-    area.documents().hooks().new_document_chooser = [&page] { return std::optional<std::string>(page); };
-    window.commands().run("mnunew_click");
-    dravik::code_editor& editbox = area.editor();
-    std::size_t start = editbox.length() * 95 / 100;
-    const std::string_view text = editbox.text();
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;  // a character's start
-    QApplication::processEvents();
+    dravik::bench::window_with_page shown(bytes);
+    dravik::main_window& window = shown.window;
+    const std::string& page = shown.page;
+    dravik::code_editor& editbox = shown.editbox();
+    const std::size_t start = shown.offset_at_95_percent();
 
     std::vector<double> times;
     for (auto _ : state) {

@@ -71,7 +71,7 @@ TEST_F(recordable_edit_test, a_tag_without_closing_text_leaves_the_caret_after_t
 }
 
 TEST_F(recordable_edit_test, nothing_is_recorded_for_the_macro_while_it_is_off) {
-    recording = false;
+    documents->hooks().macro_recording = [] { return false; };
     open("a|b");
     run("mnuitalic_click");
     EXPECT_EQ(text(), "a<i></i>b");
