@@ -3,15 +3,18 @@
 // prompts, a generated page of the given size open as a new document.
 #pragma once
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/ui/main_window.h"
 #include "editor/ui/document_area.h"
 #include "page_generator.h"
 #include "platform/scripted_prompts.h"
+#include "platform/ui/code_editor.h"
 
 namespace dravik::bench {
 
@@ -36,6 +39,18 @@ struct window_with_page {
             return std::optional<std::string>(page);
         };
         window.commands().run("mnunew_click");
+        QApplication::processEvents();
+    }
+
+    code_editor& editbox() { return window.documents_area().editor(); }
+
+    // The start of the character at 95 % of the text, where a cost that grows with the offset
+    // shows most.
+    std::size_t offset_at_95_percent() {
+        const std::string_view text = editbox().text();
+        std::size_t at = text.size() * 95 / 100;
+        while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+        return at;
     }
 };
 

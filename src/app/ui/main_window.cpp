@@ -15,6 +15,7 @@
 #include "assist/syntax_colouring.h"
 #include "assist/ui/code_completion.h"
 #include "assist/ui/completion_wiring.h"
+#include "commands/ui/editing_commands.h"
 #include "assist/ui/member_completion.h"
 #include "editor/tag_navigation_commands.h"
 #include "editor/ui/caret_status_label.h"
@@ -69,8 +70,8 @@ main_window::main_window(std::string program_folder, dravik::prompts& prompts, s
       prompts_(prompts),
       settings_(settings),
       tags_(make_builtin_tag_dictionary()),
-      // The tag items insert into the document being edited, which the document editor supplies.
-      dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_, {}}),
+      dispatcher_(bars_, {commands_, *tags_, custom_tags_, menu_font_choice_, prompts_,
+                          [this](const html_wrap& wrap) { editing_commands_->execute_menu_html_command(wrap); }}),
       live_area_bar_(new QMenuBar(this)),
       redraw_lock_(make_widget_update_lock()) {
     build_controls();
@@ -116,6 +117,11 @@ void main_window::build_controls() {
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_, look,
                            [this] { document_area_->editor().setFocus(); }, [this] { return find_tools_->dialog(); }},
+        commands_);
+    editing_commands_ = std::make_unique<editing_commands>(
+        editing_command_services{document_area_->documents(), hand_over_, [this] { document_area_->editor().setFocus(); },
+                                 menu_font_choice_, prompts_, [this] { edit_commands_->comment_prompt(hand_over_); },
+                                 editdialog_, surface_},
         commands_);
     register_tag_navigation_commands(commands_, document_area_->editor(), *tags_);
     // The second Redo key every Linux editor knows; the menu item shows Ctrl+Y.
@@ -221,6 +227,7 @@ void main_window::init_editor_settings() {
 void main_window::place_editing_controls() {
     const main_window_layout& places = surface_->layout();
     editing_->caret_label().setGeometry(on_surface(places.lblcoord));
+    editing_commands_->title_box().setGeometry(on_surface(page_title_place(places)));
     misctab_->setGeometry(on_surface(places.misctab));
     views_->lay_out_again();
     proptab_->place(places);

@@ -38,6 +38,7 @@ class member_completion;
 class code_snippets;
 class document_area;
 class edit_menu_commands;
+class editing_commands;
 class editbox_handling;
 class file_commands;
 class find_tools;
@@ -76,6 +77,7 @@ public:
     file_commands& file_menu() { return *file_commands_; }
     find_tools& find_and_replace() { return *find_tools_; }
     options_commands& options() { return *options_commands_; }
+    editing_commands& editing() { return *editing_commands_; }
     ftp_client_commands& ftp_commands() { return *ftp_commands_; }
     template_commands& template_menu() { return *template_commands_; }
     // The one lock on the main window's redrawing.
@@ -147,6 +149,7 @@ private:
     document_area* document_area_ = nullptr;
     std::unique_ptr<find_tools> find_tools_;
     std::unique_ptr<edit_menu_commands> edit_commands_;
+    std::unique_ptr<editing_commands> editing_commands_;
     common_file_dialog editdialog_{prompts_};
     std::unique_ptr<file_commands> file_commands_;
     std::unique_ptr<options_commands> options_commands_;

@@ -1,0 +1,19 @@
+// Enter in the page-title box: the box's text becomes the shown page's title.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "editor/open_documents.h"
+
+namespace dravik {
+
+// Writes `title` into the shown page as its title. A control's edit, not a command: no record,
+// no macro step, no colouring; when the text changed, the edit history goes, because no record
+// of it could be undone over it. Nothing happens without a shown document.
+void enter_page_title(open_documents& documents, std::string_view title);
+
+// The title as one line: a line break the box was handed becomes a blank.
+std::string single_line_title(std::string_view typed);
+
+}  // namespace dravik

@@ -1,0 +1,64 @@
+#include "commands/style_sheet_commands.h"
+
+#include "editor/command_table.h"
+#include "shared/ascii_case.h"
+#include "shared/attribute_escape.h"
+#include "shared/document_paths.h"
+
+namespace dravik {
+
+head_point find_head_point(std::string_view text) {
+    if (const std::size_t head = ascii_ifind(text, "<head>"); head != std::string_view::npos) return {head + 6, true};
+    if (const std::size_t html = ascii_ifind(text, "<html>"); html != std::string_view::npos) return {html + 6, false};
+    return {0, false};
+}
+
+std::string head_block(std::string_view content, bool has_head, std::string_view in_head_end) {
+    if (has_head) return "\r" + std::string(content) + std::string(in_head_end);
+    return "\r<head>\r" + std::string(content) + "\r</head>";
+}
+
+void style_sheet_commands::insert_block(const std::string& caption, std::string_view content,
+                                        std::string_view in_head_end) {
+    edit_.run(caption, [&] {
+        const head_point point = find_head_point(edit_.shown().text());
+        return std::optional<recordable_markup>(recordable_markup{.opening = head_block(content, point.has_head, in_head_end),
+                                                                  .placement = {.at = point.at},
+                                                                  .focus = false});
+    });
+}
+
+void style_sheet_commands::mnu_css_styletag_click() {
+    insert_block("Insert Style Tag", "<style type=\"text/css\">\r</style>", "");
+}
+
+void style_sheet_commands::mnu_css_external_click() {
+    const clscodewindow* document = edit_.documents().shown_document();
+    if (!document) return;
+    const std::string title = editdialog_.title;
+    const std::string filter = editdialog_.filter;
+    const int filter_index = editdialog_.filter_index;
+    editdialog_.title = "Please select an external stylesheet";
+    editdialog_.filter = "CSS Files (*.css)|*.css|All Files (*.*)|*.*";
+    editdialog_.filter_index = 1;
+    editdialog_.file_name.clear();
+    editdialog_.show_open();
+    editdialog_.title = title;
+    editdialog_.filter = filter;
+    editdialog_.filter_index = filter_index;
+    if (editdialog_.file_name.empty()) return;
+    const std::string address = calculate_link_path(document->FILENAME, editdialog_.file_name, false);
+    const std::string link =
+        "<link type=\"text/css\" rel=\"stylesheet\" href=\"" + escape_attribute_value(address) + "\">";
+    insert_block("Insert External Style Sheet", link, "\r");
+}
+
+void style_sheet_commands::register_in(command_registry& commands) {
+    static constexpr command_row<style_sheet_commands> rows[] = {
+        {"mnu_css_styletag_click", &style_sheet_commands::mnu_css_styletag_click},
+        {"mnu_css_external_click", &style_sheet_commands::mnu_css_external_click},
+    };
+    register_commands<style_sheet_commands>(commands, *this, rows);
+}
+
+}  // namespace dravik

@@ -1,0 +1,57 @@
+#include "commands/ui/page_title_box.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+
+#include <algorithm>
+
+#include "commands/page_title_entry.h"
+
+namespace dravik {
+
+namespace {
+
+// A paste brings its line breaks as blanks: the title is one line.
+class one_line : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        if (input.contains(QLatin1Char('\n')) || input.contains(QLatin1Char('\r')))
+            input = QString::fromStdString(single_line_title(input.toStdString()));
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+twips_rect page_title_place(const main_window_layout& places) {
+    constexpr float gap = 120;
+    constexpr float widest = 6000;
+    const float left = places.ebtab.left;
+    const float width = std::clamp(places.preview_button.left - gap - left, 0.0f, widest);
+    return {left, places.preview_button.top, width, places.preview_button.height};
+}
+
+page_title_box::page_title_box(open_documents& documents, QWidget* parent)
+    : QWidget(parent), label_(new QLabel(QStringLiteral("Title:"), this)), txt_pagetitle_(new QLineEdit(this)) {
+    setObjectName(QStringLiteral("page_title_box"));
+    txt_pagetitle_->setObjectName(QStringLiteral("txt_pagetitle"));
+    txt_pagetitle_->setValidator(new one_line(txt_pagetitle_));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(label_);
+    row->addWidget(txt_pagetitle_, 1);
+    setEnabled(documents.enabled_controls());
+    document_hooks& hooks = documents.hooks();
+    hooks.show_page_title = [this](const std::string& title) { txt_pagetitle_->setText(QString::fromStdString(title)); };
+    hooks.set_editing_controls = [before = hooks.set_editing_controls, this](bool on) {
+        before(on);
+        setEnabled(on);
+    };
+    connect(txt_pagetitle_, &QLineEdit::returnPressed, this,
+            [this, &documents] { enter_page_title(documents, txt_pagetitle_->text().toStdString()); });
+}
+
+}  // namespace dravik

@@ -1,0 +1,86 @@
+// The editing commands and the page-title box as the main window wires them: reached through the
+// menus, recolouring what they put in, and recorded in the Undo menu.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "commands/ui/editing_commands.h"
+#include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
+
+namespace dravik {
+namespace {
+
+struct editing_commands_in_window : testing::main_window_fixture {
+    code_editor& editor() { return window.documents_area().editor(); }
+    open_documents& documents() { return window.documents_area().documents(); }
+    void click(menu_bar_id id, const std::string& key) {
+        menu_bar_model& bar = window.bars()[id];
+        window.menu_views().view(id).action_at(bar.position_of(key))->trigger();
+    }
+    // File > New with the chooser answering `text`.
+    void new_page(const std::string& text) {
+        documents().hooks().new_document_chooser = [text] { return std::optional<std::string>(text); };
+        click(menu_bar_id::SmartMenuXP1, "mnunew");
+    }
+    std::string undo_item() {
+        const menu_item& item = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
+        return item.visible ? item.caption : "-";
+    }
+    QLineEdit& title_box() { return window.editing().title_box().txt_pagetitle(); }
+};
+
+TEST_F(editing_commands_in_window, menu_items_wrap_colour_and_record) {
+    new_page("<html><head></head><body>say word now</body></html>");
+    const std::size_t word = editor().text().find("word");
+    editor().set_selection({word, 4});
+    click(menu_bar_id::SmartMenuXP2, "mnubold");
+    EXPECT_EQ(editor().text(), "<html><head></head><body>say <b>word</b> now</body></html>");
+    EXPECT_EQ(editor().selection(), (text_range{word + 7, 0}));
+    const int bold = make_builtin_tag_dictionary()->findtag("b");
+    EXPECT_EQ(editor().style_at(word), text_styles::tag(bold));
+    EXPECT_EQ(undo_item(), "Before Bold");
+
+    editor().set_selection({word + 3, 4});  // "word" inside the tags
+    click(menu_bar_id::SmartMenuXP2, "mnutags_mnuh2");
+    EXPECT_EQ(undo_item(), "Before Insert h2");
+    EXPECT_NE(editor().text().find("<h2>word</h2>"), std::string_view::npos);
+
+    click(menu_bar_id::SmartMenuXP1, "mnuundo1");
+    click(menu_bar_id::SmartMenuXP1, "mnuundo1");
+    EXPECT_EQ(editor().text(), "<html><head></head><body>say word now</body></html>");
+}
+
+TEST_F(editing_commands_in_window, fieldset_asks_for_its_label) {
+    new_page("<p>abc</p>");
+    editor().set_selection({3, 3});
+    prompts.answer_input("Name");
+    click(menu_bar_id::SmartMenuXP2, "mnuformfieldset");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Enter the Label for the Fieldset");
+    EXPECT_EQ(editor().text(), "<p><fieldset><label>Name</label>abc</fieldset></p>");
+    EXPECT_EQ(undo_item(), "Before Insert Fieldset");
+}
+
+TEST_F(editing_commands_in_window, the_title_box_shows_the_page_title_and_writes_a_new_one_on_enter) {
+    new_page("<html><head><title>Old</title></head><body></body></html>");
+    EXPECT_TRUE(title_box().isEnabled());
+    EXPECT_TRUE(title_box().isVisibleTo(&window));
+    EXPECT_EQ(title_box().text(), QStringLiteral("Old"));
+    new_page("<html><head></head><body></body></html>");
+    EXPECT_EQ(title_box().text(), QString());
+    QTest::keyClicks(&title_box(), QStringLiteral("Home"));
+    QTest::keyClick(&title_box(), Qt::Key_Return);
+    EXPECT_EQ(editor().text(), "<html><head><title>Home</title></head><body></body></html>");
+    EXPECT_EQ(undo_item(), "-");
+
+    ASSERT_TRUE(documents().close_all_documents(true));
+    EXPECT_FALSE(title_box().isEnabled());
+}
+
+}  // namespace
+}  // namespace dravik

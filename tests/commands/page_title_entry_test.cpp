@@ -1,0 +1,51 @@
+#include "commands/page_title_entry.h"
+
+#include "command_fixture.h"
+
+namespace dravik::testing {
+namespace {
+
+using page_title_entry_test = command_fixture;
+
+TEST_F(page_title_entry_test, a_new_title_goes_in_without_a_record_and_the_history_goes) {
+    open("<html><head></head><body>|</body></html>");
+    run("mnubold_click");
+    undo();
+    run("mnuitalic_click");
+    ASSERT_FALSE(undo_stack().empty());
+    documents->shown_document()->modified_without_save = false;
+    macro_log.clear();
+    coloured.clear();
+    enter_page_title(*documents, "Home");
+    EXPECT_EQ(text(), "<html><head><title>Home</title></head><body><i></i></body></html>");
+    EXPECT_TRUE(current().modified_without_save);
+    EXPECT_TRUE(current().UNDOSTACK.empty());
+    EXPECT_TRUE(current().REDOSTACK.empty());
+    EXPECT_EQ(item("mnuundo1"), "-");
+    EXPECT_TRUE(macro_log.empty());
+    EXPECT_TRUE(coloured.empty());
+}
+
+TEST_F(page_title_entry_test, the_same_title_keeps_the_history_and_no_document_is_left_alone) {
+    open("<html><head><title>Home</title></head><body>|</body></html>");
+    run("mnubold_click");
+    const std::string before = text();
+    enter_page_title(*documents, "Home");
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(undo_stack().size(), 1u);
+    EXPECT_EQ(item("mnuundo1"), "Before Bold");
+
+    ASSERT_TRUE(documents->close_all_documents(true));
+    const std::string hidden = text();
+    enter_page_title(*documents, "Other");
+    EXPECT_EQ(text(), hidden);
+}
+
+TEST(single_line_title, line_breaks_become_one_blank_each) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Home", "Home"}, {"a\r\nb", "a b"}, {"a\nb\rc", "a b c"}, {"\r\n", " "}, {"R&D <b>", "R&D <b>"}};
+    for (const auto& [typed, line] : cases) EXPECT_EQ(single_line_title(typed), line) << typed;
+}
+
+}  // namespace
+}  // namespace dravik::testing
