@@ -2,7 +2,7 @@
 
 #include "editor/code_window.h"
 #include "shared/document_paths.h"
-#include "shared/file_replace.h"
+#include "shared/page_files.h"
 
 namespace dravik {
 
@@ -11,7 +11,8 @@ preview_copy_result write_preview_copy(clscodewindow& record, std::string_view t
     const std::string path = get_preview_temp_filename(record.tempFilename, record.FILENAME, program_folder);
     std::string bytes(text);
     if (line_end) bytes += "\r\n";
-    const file_write_result written = write_file_replacing(path, bytes);
+    // The copy is the page as Save writes it, in its own encoding, so browsers read it the same way.
+    const file_write_result written = write_page_file(path, bytes, record.encoding);
     if (!written.ok) return {path, "Error while saving file " + path + " : " + written.error};
     return {path, ""};
 }
