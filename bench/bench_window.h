@@ -1,10 +1,12 @@
-// The main window as the program builds it, over the program's data files, with its settings
-// in a temporary folder and scripted prompts: what the benchmarks that drive the real editor use.
+// The main window as the program builds it, over a scratch copy of the program's data files (the
+// previews write their copies into the program folder), with its settings in a scratch folder and
+// scripted prompts: what the benchmarks that drive the real editor use.
 #pragma once
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,11 +18,18 @@
 
 namespace dravik::bench {
 
+inline std::string copied_program_folder(const QTemporaryDir& scratch) {
+    const std::string folder = scratch.filePath(QStringLiteral("program")).toStdString() + "/";
+    std::filesystem::copy(DRAVIK_PROGRAM_DATA, folder, std::filesystem::copy_options::recursive);
+    return folder;
+}
+
 struct bench_window {
-    QTemporaryDir settings_folder;
-    settings_store settings{settings_folder.filePath(QStringLiteral("dravik.ini")).toStdString()};
+    QTemporaryDir scratch;
+    std::string program_folder = copied_program_folder(scratch);
+    settings_store settings{scratch.filePath(QStringLiteral("dravik.ini")).toStdString()};
     scripted_prompts prompts;
-    main_window window{std::string(DRAVIK_PROGRAM_DATA) + "/", prompts, settings};
+    main_window window{program_folder, prompts, settings};
 
     bench_window() {
         window.resize(1280, 900);

@@ -24,6 +24,7 @@
 
 namespace {
 
+using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 using clock_type = std::chrono::steady_clock;
 

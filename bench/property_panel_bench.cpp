@@ -11,7 +11,7 @@
 
 #include "editor/ui/editbox_handling.h"
 #include "inspector/ui/property_panel.h"
-#include "main_window_page.h"
+#include "bench_window.h"
 #include "page_generator.h"
 
 namespace {
@@ -34,7 +34,10 @@ void property_fill_on_key(benchmark::State& state, std::size_t bytes) {
     // Both tags go in at 95 %, in front of a tag of the page, so they stand outside any other.
     const std::size_t at = page.find('<', page.size() * 95 / 100);
     page.insert(at, std::string(wide_tag) + small_tag);
-    dravik::bench::main_window_page opened(page, at + 7);
+    dravik::bench::bench_window opened;
+    opened.new_document(page);
+    opened.editor().set_selection({at + 7, 0});
+    QApplication::processEvents();
     const dravik::main_window& window = opened.window;
     const dravik::scripted_prompts& prompts = opened.prompts;
 
