@@ -163,7 +163,9 @@ TEST_P(live_area_default, sizes_the_preview_browser_or_leaves_it) {
     run("mnuviewpreview_click");
     EXPECT_EQ(views().view_mode(), 3);
     EXPECT_EQ(browser_size(), c.size.value_or(QSize(745, browser_size().height())));
-    if (!c.size) EXPECT_NE(browser_size().height(), 0);
+    if (!c.size) {
+        EXPECT_NE(browser_size().height(), 0);
+    }
     EXPECT_TRUE(prompts.asked().empty());
 }
 
