@@ -7,8 +7,19 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "shared/page_encoding.h"
 
 namespace dravik {
+
+// A new document's starting text, UTF-8, and the encoding its first save writes it in.
+struct new_document_start {
+    new_document_start(std::string starting_text, page_encoding page = {})
+        : text(std::move(starting_text)), encoding(std::move(page)) {}
+    std::string text;
+    page_encoding encoding;
+};
 
 struct document_hooks {
     // Colours the lines the editor shows; colours the bytes [first, last) of the text afresh.
@@ -28,8 +39,8 @@ struct document_hooks {
     std::function<void()> switch_to_split_view = [] {};
     // The current view: 0 code, 1 design, 2 code and preview, 3 preview.
     std::function<int()> view_mode = [] { return 0; };
-    // The new-document chooser: the starting text the user chose, nothing when cancelled.
-    std::function<std::optional<std::string>()> new_document_chooser = [] { return std::nullopt; };
+    // The new-document chooser: what the user chose to start from, nothing when cancelled.
+    std::function<std::optional<new_document_start>()> new_document_chooser = [] { return std::nullopt; };
     // The macro recorder: whether it records; before a recorded command, its caption and the
     // editor's text and caret as the snapshot; after it, the step the command made.
     std::function<bool()> macro_recording = [] { return false; };

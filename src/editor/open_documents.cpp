@@ -71,12 +71,14 @@ void open_documents::new_untitled_document() {
 }
 
 void open_documents::mnunew_Click() {
-    const std::optional<std::string> chosen = hooks_.new_document_chooser();
+    const std::optional<new_document_start> chosen = hooks_.new_document_chooser();
     if (!chosen) return;
-    start_document(with_crlf_line_ends(*chosen));
+    start_document(with_crlf_line_ends(chosen->text));
     hooks_.show_page_title(get_document_title(services_.shown.text()));
     hooks_.colorize_visible();
-    append_record(untitled_record());
+    clscodewindow record = untitled_record();
+    record.encoding = chosen->encoding;
+    append_record(std::move(record));
     hooks_.fix_bookmarks_menu();
     refresh_undo_menu();
     hooks_.drawnumbers();

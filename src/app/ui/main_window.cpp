@@ -56,6 +56,7 @@
 #include "shared/ui/widget_update_lock.h"
 #include "tools/ui/find_tools.h"
 #include "templates/ui/macro_commands.h"
+#include "templates/ui/new_doc.h"
 #include "platform/ui/shell_open.h"
 #include "views/ui/ruler_commands.h"
 #include "views/ui/view_hooks.h"
@@ -144,6 +145,9 @@ void main_window::build_controls() {
                                         {}});
     template_commands_ = std::make_unique<template_commands>(
         template_command_services{this, document_area_->documents(), prompts_, program_folder_, look}, commands_);
+    connect_new_document_chooser(document_area_->documents().hooks(), this, [this, look] {
+        return new_doc_services{program_folder_, prompts_, editdialog_, look()};
+    });
     template_region_commands_ = std::make_unique<template_region_commands>(
         template_region_services{this, document_area_->documents(), prompts_, hand_over_, editing_->switches(),
                                  redraw_lock_, look},
