@@ -1,0 +1,48 @@
+// The New Site dialog: records a site's name, local root folder and FTP account in the program
+// folder's configuration/sites.xml. Modeless; each showing starts with empty fields.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+#include "platform/prompts.h"
+#include "shared/ui/customize_form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace dravik {
+
+struct new_site_services {
+    std::string program_folder;  // ends with "/"
+    dravik::prompts& prompts;
+    dialog_look look;
+};
+
+class new_site : public QDialog {
+    Q_OBJECT
+public:
+    new_site(new_site_services services, QWidget* owner);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void fill_ftp_site_list();
+    void cmdok_Click();
+
+    new_site_services services_;
+    QLineEdit* txtsitename_;
+    QLineEdit* txtsitefolder_;
+    QComboBox* cmbalreadyftp_;
+    QLineEdit* txtftpusername_;
+    QLineEdit* txtftppassword_;
+    QCheckBox* chk_ftp_prompt_;
+};
+
+// Makes the dialog over `owner` and shows it without waiting; it goes when it closes.
+new_site* show_new_site(new_site_services services, QWidget* owner);
+
+}  // namespace dravik

@@ -1,0 +1,82 @@
+// File > New in the main window: the New dialog it opens, the page it creates, and the encoding
+// the new page keeps for its first save.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <functional>
+
+#include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
+#include "templates/ui/new_doc.h"
+
+namespace dravik {
+namespace {
+
+struct new_document_in_window : testing::main_window_fixture {
+    code_editor& editor() { return window.documents_area().editor(); }
+    open_documents& documents() { return window.documents_area().documents(); }
+    // File > New from the menu, with `user` doing what the user does in the dialog.
+    void file_new(std::function<void(new_doc&)> user) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<new_doc*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            user(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        menu_bar_model& bar = window.bars().SmartMenuXP1;
+        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(bar.position_of("mnunew"))->trigger();
+        EXPECT_TRUE(shown);
+    }
+    static void pick(QListWidget& list, const char* text) {
+        list.setCurrentItem(list.findItems(QString::fromUtf8(text), Qt::MatchExactly).front());
+    }
+    static void ok(new_doc& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdokbasic"))->click(); }
+};
+
+TEST_F(new_document_in_window, file_new_opens_the_chosen_frameset_in_a_new_tab_and_cancel_opens_nothing) {
+    ASSERT_EQ(documents().code_window_col().size(), 1u);
+    file_new([](new_doc& dialog) {
+        pick(dialog.lstnewbasic(), "Frameset");
+        pick(dialog.lstboptions(), "Left");
+        ok(dialog);
+    });
+    ASSERT_EQ(documents().code_window_col().size(), 2u);
+    EXPECT_EQ(documents().current_doc_index(), 2);
+    EXPECT_EQ(documents().shown_document()->FILENAME, "Untitiled-2.html");
+    EXPECT_TRUE(documents().shown_document()->new_doc);
+    EXPECT_EQ(editor().text(), testing::read_file_bytes(program.folder() + "basic/framesets/left.html"));
+
+    file_new([](new_doc& dialog) { pick(dialog.lstnewbasic(), "Blank HTML Page"); });
+    file_new([](new_doc& dialog) {
+        pick(dialog.lstnewbasic(), "Blank HTML Page");
+        dialog.close();
+    });
+    EXPECT_EQ(documents().code_window_col().size(), 2u) << "Cancel and the close box open nothing";
+}
+
+TEST_F(new_document_in_window, a_windows_1252_template_shows_its_accents_and_saves_back_in_its_encoding) {
+    const std::string page = "<p>caf\xe9 cr\xe8me</p>\r\n";
+    program.home.write("basic/templates/accents.html", page);
+    file_new([](new_doc& dialog) {
+        pick(dialog.lstsites(), "accents");
+        ok(dialog);
+    });
+    EXPECT_EQ(editor().text(), "<p>caf\xc3\xa9 cr\xc3\xa8me</p>\r\n");
+    const std::string saved = folder.file("saved.html");
+    prompts.answer_save(saved);
+    window.commands().run("mnusaveas_click");
+    EXPECT_TRUE(testing::read_file_bytes(saved).starts_with(page)) << "written back in Windows-1252";
+}
+
+}  // namespace
+}  // namespace dravik
