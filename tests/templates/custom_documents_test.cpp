@@ -69,7 +69,7 @@ TEST_F(custom_documents, adding_copies_under_a_free_name_and_appends_its_entry) 
     EXPECT_EQ(read_file_bytes(program.file("basic/custom/page.html")), "first");
     EXPECT_EQ(read_file_bytes(list_file()),
               "<CustomDocuments>\r\n<Document>\r\n    <name>My page</name>\r\n    <filename>2page.html</filename>\r\n"
-              "</Document></CustomDocuments>\r\n");
+              "</Document></CustomDocuments>");
     EXPECT_TRUE(prompts.asked().empty());
 }
 

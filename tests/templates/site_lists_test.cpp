@@ -44,7 +44,7 @@ TEST_F(site_lists, the_first_site_starts_a_private_list_and_the_next_ones_append
     EXPECT_EQ(save_new_site(program.path(), {"Mine", "/srv/www/", "ftp.example.test", "me", "secret", false}), "");
     EXPECT_EQ(read_file_bytes(sites_file()),
               "<sites><site site_name=\"Mine\" site_folder=\"/srv/www/\" ftp_site=\"ftp.example.test\" ftp_user=\"me\" "
-              "ftp_password=\"secret\" ftp_prompt=\"0\" /></sites>");
+              "ftp_password=\"secret\" ftp_prompt=\"0\"/></sites>");
     struct stat info {};
     ASSERT_EQ(::stat(sites_file().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u) << "the list holds passwords";
@@ -52,8 +52,8 @@ TEST_F(site_lists, the_first_site_starts_a_private_list_and_the_next_ones_append
     EXPECT_EQ(save_new_site(program.path(), {"Two", "", "", "u", "p", true}), "");
     EXPECT_EQ(read_file_bytes(sites_file()),
               "<sites><site site_name=\"Mine\" site_folder=\"/srv/www/\" ftp_site=\"ftp.example.test\" ftp_user=\"me\" "
-              "ftp_password=\"secret\" ftp_prompt=\"0\" /><site site_name=\"Two\" site_folder=\"\" ftp_site=\"\" "
-              "ftp_user=\"u\" ftp_password=\"p\" ftp_prompt=\"1\" /></sites>");
+              "ftp_password=\"secret\" ftp_prompt=\"0\"/><site site_name=\"Two\" site_folder=\"\" ftp_site=\"\" "
+              "ftp_user=\"u\" ftp_password=\"p\" ftp_prompt=\"1\"/></sites>");
 }
 
 TEST_F(site_lists, an_empty_list_gets_its_root_and_a_broken_one_is_never_saved_over) {

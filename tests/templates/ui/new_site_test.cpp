@@ -86,7 +86,7 @@ TEST_F(new_site_test, ok_appends_the_site_and_closes_and_a_second_ok_keeps_the_f
     field<QPushButton>("cmdok").click();
     EXPECT_TRUE(closed());
     const std::string first = "<site site_name=\"Home\" site_folder=\"/srv/home/\" ftp_site=\"ftp.home.test\" "
-                              "ftp_user=\"me\" ftp_password=\"pw\" ftp_prompt=\"0\" />";
+                              "ftp_user=\"me\" ftp_password=\"pw\" ftp_prompt=\"0\"/>";
     EXPECT_EQ(sites(), "<sites>" + first + "</sites>");
 
     open();
@@ -97,7 +97,7 @@ TEST_F(new_site_test, ok_appends_the_site_and_closes_and_a_second_ok_keeps_the_f
     EXPECT_TRUE(closed()) << "Enter is OK";
     EXPECT_EQ(sites(), "<sites>" + first +
                            "<site site_name=\"Two\" site_folder=\"\" ftp_site=\"\" ftp_user=\"\" ftp_password=\"\" "
-                           "ftp_prompt=\"1\" /></sites>");
+                           "ftp_prompt=\"1\"/></sites>");
 }
 
 TEST_F(new_site_test, browse_fills_the_folder_and_a_cancelled_browse_keeps_it) {
