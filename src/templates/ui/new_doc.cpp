@@ -35,9 +35,11 @@ QRect on_page(float left, float top, float width, float height, int tab_bar_heig
     return twips(left, top, width, height).translated(0, -tab_bar_height);
 }
 
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
+// A button at its designed place, widened when its caption needs more room.
+QPushButton* button(const char* caption, const char* name, const QRect& place, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(QLatin1String(name));
+    b->setGeometry(place.adjusted(0, 0, std::max(0, b->sizeHint().width() - place.width()), 0));
     return b;
 }
 
@@ -47,6 +49,10 @@ QListWidget* list(const char* name, QWidget* parent) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     l->setFont(font);
+    // The longest frameset options are wider than the list: they wrap rather than hide below a
+    // horizontal scroll bar.
+    l->setWordWrap(true);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return l;
 }
 
@@ -84,11 +90,9 @@ new_doc::new_doc(new_doc_services services, QWidget* owner)
     build_templates_page(*templates_page);
 
     const float buttons_top = 4800 + strip_height;
-    QPushButton* ok = button("&OK", "cmdokbasic", this);
-    ok->setGeometry(twips(4080, buttons_top, 1575, 375));
+    QPushButton* ok = button("&OK", "cmdokbasic", twips(4080, buttons_top, 1575, 375), this);
     ok->setDefault(true);
-    QPushButton* cancel = button("&Cancel", "cmdcancelbasic", this);
-    cancel->setGeometry(twips(6000, buttons_top, 1575, 375));
+    QPushButton* cancel = button("&Cancel", "cmdcancelbasic", twips(6000, buttons_top, 1575, 375), this);
     connect(ok, &QPushButton::clicked, this, [this] { cmdokbasic_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(twips_to_pixels(tab_width + 45), twips_to_pixels(buttons_top + 375 + 150));
@@ -126,8 +130,7 @@ void new_doc::build_main_page(QWidget& page) {
     txtcustom_ = new QLineEdit(&page);
     txtcustom_->setObjectName(QStringLiteral("txtcustom"));
     txtcustom_->setGeometry(on_page(720, strip_top, 2535, 285, bar));
-    cmdaddcustom_ = button("Add Custom", "cmdaddcustom", &page);
-    cmdaddcustom_->setGeometry(on_page(3360, strip_top - 45, 1575, 375, bar));
+    cmdaddcustom_ = button("Add Custom", "cmdaddcustom", on_page(3360, strip_top - 45, 1575, 375, bar), &page);
 
     // A list that takes the focus makes its first row current without selecting it: only a
     // selection is a click.
@@ -145,10 +148,9 @@ void new_doc::build_templates_page(QWidget& page) {
     const int bar = tabnew_->tabBar()->sizeHint().height();
     lstsites_ = list("lstsites", &page);
     lstsites_->setGeometry(on_page(240, 480, 2895, 3150, bar));
-    QPushButton* add = button("Add Template", "cmd_add_template", &page);
-    add->setGeometry(on_page(240, 3840, 1575, 375, bar));
-    QPushButton* remove = button("Remove Template", "cmd_remove_template", &page);
-    remove->setGeometry(on_page(2040, 3840, 1455, 375, bar));
+    QPushButton* add = button("Add Template", "cmd_add_template", on_page(240, 3840, 1575, 375, bar), &page);
+    QPushButton* remove =
+        button("Remove Template", "cmd_remove_template", on_page(2040, 3840, 1455, 375, bar), &page);
     auto* label = new QLabel(QStringLiteral("Preview:"), &page);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(on_page(6960, 360, 1455, 240, bar));
