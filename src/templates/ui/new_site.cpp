@@ -31,13 +31,17 @@ control* placed(control* widget, const char* name, float left, float top, float 
     return widget;
 }
 
-// A label ending before the box it names, moved left when its text is wider than the designed gap.
-void label_for(const char* caption, const char* name, float left, const QWidget& box) {
+// A label ending before the box it names, moved left when its text is wider than the designed
+// gap; when even the margin cannot hold it, the box starts later and keeps its right edge.
+void label_for(const char* caption, const char* name, float left, QWidget& box) {
+    constexpr int gap = 6, margin = 8;
     auto* label = new QLabel(QString::fromUtf8(caption), box.parentWidget());
     label->setObjectName(QLatin1String(name));
     label->adjustSize();
-    const int x = std::min(twips_to_pixels(left), box.x() - 6 - label->width());
-    label->move(std::max(x, 2), box.y() + (box.height() - label->height()) / 2);
+    const int short_by = margin + label->width() + gap - box.x();
+    if (short_by > 0) box.setGeometry(box.geometry().adjusted(short_by, 0, 0, 0));
+    const int x = std::min(twips_to_pixels(left), box.x() - gap - label->width());
+    label->move(x, box.y() + (box.height() - label->height()) / 2);
 }
 
 }  // namespace
