@@ -59,6 +59,7 @@
 #include "tools/ui/find_tools.h"
 #include "templates/ui/macro_commands.h"
 #include "templates/ui/new_doc.h"
+#include "templates/ui/new_site.h"
 #include "platform/ui/shell_open.h"
 #include "views/ui/ruler_commands.h"
 #include "views/ui/view_hooks.h"
@@ -151,6 +152,7 @@ void main_window::build_controls() {
     connect_new_document_chooser(document_area_->documents().hooks(), this, [this, look] {
         return new_doc_services{program_folder_, prompts_, editdialog_, look()};
     });
+    register_new_site_dialog(*dialogs_, [this, look] { return new_site_services{program_folder_, prompts_, look()}; });
     template_region_commands_ = std::make_unique<template_region_commands>(
         template_region_services{this, document_area_->documents(), prompts_, hand_over_, editing_->switches(),
                                  redraw_lock_, look},

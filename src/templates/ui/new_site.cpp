@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "commands/ui/dialog_interface.h"
 #include "platform/twips.h"
 #include "shared/file_pickers.h"
 #include "templates/site_lists.h"
@@ -51,8 +52,6 @@ new_site::new_site(new_site_services services, QWidget* owner)
       services_(std::move(services)) {
     setObjectName(QStringLiteral("new_site"));
     setWindowTitle(QStringLiteral("New Site"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
 
     txtsitename_ = placed(new QLineEdit(this), "txtsitename", 1440, 240, 2535, 285);
     label_for("Site Name:", "Label1", 600, *txtsitename_);
@@ -123,10 +122,10 @@ void new_site::cmdok_Click() {
     close();
 }
 
-new_site* show_new_site(new_site_services services, QWidget* owner) {
-    auto* dialog = new new_site(std::move(services), owner);
-    dialog->show();
-    return dialog;
+void register_new_site_dialog(dialog_interface& dialogs, std::function<new_site_services()> services) {
+    dialogs.register_dialog("new_site", [services = std::move(services)](QWidget* owner, const dialog_parameters&) {
+        return new new_site(services(), owner);
+    });
 }
 
 }  // namespace dravik

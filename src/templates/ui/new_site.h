@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 #include "platform/prompts.h"
@@ -14,6 +15,8 @@ class QComboBox;
 class QLineEdit;
 
 namespace dravik {
+
+class dialog_interface;
 
 struct new_site_services {
     std::string program_folder;  // ends with "/"
@@ -42,7 +45,7 @@ private:
     QCheckBox* chk_ftp_prompt_;
 };
 
-// Makes the dialog over `owner` and shows it without waiting; it goes when it closes.
-new_site* show_new_site(new_site_services services, QWidget* owner);
+// Registers the dialog by its name, "new_site", made afresh at each showing.
+void register_new_site_dialog(dialog_interface& dialogs, std::function<new_site_services()> services);
 
 }  // namespace dravik

@@ -1,11 +1,12 @@
 // File > New in the main window: the New dialog it opens, the page it creates, and the encoding
-// the new page keeps for its first save.
+// the new page keeps for its first save; and the New Site dialog the window's dialogs know by name.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,9 +14,11 @@
 
 #include <functional>
 
+#include "commands/ui/dialog_interface.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "templates/ui/new_doc.h"
+#include "templates/ui/new_site.h"
 
 namespace dravik {
 namespace {
@@ -76,6 +79,20 @@ TEST_F(new_document_in_window, a_windows_1252_template_shows_its_accents_and_sav
     prompts.answer_save(saved);
     window.commands().run("mnusaveas_click");
     EXPECT_TRUE(testing::read_file_bytes(saved).starts_with(page)) << "written back in Windows-1252";
+}
+
+TEST_F(new_document_in_window, the_new_site_dialog_is_shown_by_its_name_and_writes_the_site_list) {
+    ASSERT_EQ(window.dialogs().show("new_site", "New Site", dialog_showing::modeless), dialog_outcome::shown);
+    auto* dialog = qobject_cast<new_site*>(window.dialogs().open_window("new_site"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("New Site"));
+    EXPECT_EQ(window.dialogs().show("new_site", "New Site", dialog_showing::modeless), dialog_outcome::brought_forward);
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtsitename"))->setText(QStringLiteral("Mine"));
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdok"))->click();
+    EXPECT_EQ(window.dialogs().open_window("new_site"), nullptr);
+    EXPECT_EQ(testing::read_file_bytes(program.folder() + "configuration/sites.xml"),
+              "<sites><site site_name=\"Mine\" site_folder=\"\" ftp_site=\"\" ftp_user=\"\" ftp_password=\"\" "
+              "ftp_prompt=\"0\"/></sites>");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The New Site dialog driven headless over a copy of the program folder: the FTP sites it offers
+// The New Site dialog, shown by its name and driven headless over a copy of the program folder: the FTP sites it offers
 // and the site list it writes.
 #include "templates/ui/new_site.h"
 
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "commands/ui/dialog_interface.h"
 #include "platform/scripted_prompts.h"
 #include "support/program_folder_copy.h"
 
@@ -23,11 +24,18 @@ using testing::read_file_bytes;
 struct new_site_test : ::testing::Test {
     testing::program_folder_copy program;
     scripted_prompts prompts;
+    dialog_interface dialogs{nullptr, prompts};
     QPointer<new_site> dialog;
 
+    new_site_test() {
+        register_new_site_dialog(dialogs, [this] { return new_site_services{program.folder(), prompts, {}}; });
+    }
     ~new_site_test() override { delete dialog.data(); }
+    // Shown as the New Site command shows it: by name, without waiting.
     void open() {
-        dialog = show_new_site({program.folder(), prompts, {}}, nullptr);
+        ASSERT_EQ(dialogs.show("new_site", "New Site", dialog_showing::modeless), dialog_outcome::shown);
+        dialog = qobject_cast<new_site*>(dialogs.open_window("new_site"));
+        ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
     }
     // Whether the dialog has closed and is gone.
@@ -52,7 +60,7 @@ TEST_F(new_site_test, offers_the_ftp_sites_of_the_older_list_with_the_first_show
                                     "<Site><Name>x</Name></Site></Sites>");
     open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("New Site"));
-    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
     EXPECT_EQ(ftp_entries(), (std::vector<std::string>{"A", "B", ""}));
     EXPECT_EQ(field<QComboBox>("cmbalreadyftp").currentText(), QStringLiteral("A"));
     EXPECT_TRUE(prompts.asked().empty());
