@@ -1,7 +1,6 @@
 #include "editor/ui/frmzbookcom.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -25,7 +24,7 @@ QString qt(const std::string& text) { return QString::fromUtf8(text.data(), stat
 
 frmzbookcom::frmzbookcom(bookmark_comment_state& state, hand_over_values& hand_over, const dialog_look& look,
                          QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : dialog_without_cancel(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       hand_over_(hand_over) {
     setObjectName(QStringLiteral("frmzbookcom"));
@@ -75,12 +74,6 @@ frmzbookcom::frmzbookcom(bookmark_comment_state& state, hand_over_values& hand_o
         close();
     });
     txtbookcom_->setFocus();
-}
-
-void frmzbookcom::keyPressEvent(QKeyEvent* event) {
-    // No cancel button: Esc leaves the dialog open.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
 }
 
 void frmzbookcom::closeEvent(QCloseEvent* event) {

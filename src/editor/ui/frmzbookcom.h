@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include <QDialog>
+#include "shared/ui/dialog_without_cancel.h"
 
 #include "editor/bookmark_comments.h"
 #include "shared/hand_over_values.h"
@@ -15,7 +15,7 @@ class QPlainTextEdit;
 
 namespace dravik {
 
-class frmzbookcom : public QDialog {
+class frmzbookcom : public dialog_without_cancel {
     Q_OBJECT
 public:
     // The mode is the one `state.FORM_MODE` holds when the dialog is made.
@@ -24,7 +24,6 @@ public:
     QPlainTextEdit& text_box() { return *txtbookcom_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,7 +73,7 @@ constexpr float strip_height = 405;
 }  // namespace
 
 new_doc::new_doc(new_doc_services services, QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : dialog_without_cancel(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)),
       customdlg_(services_.prompts) {
     setObjectName(QStringLiteral("new_doc"));
@@ -167,15 +166,6 @@ void new_doc::build_templates_page(QWidget& page) {
 bool new_doc::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) lstnewbasic_->setFocus();
     return QDialog::event(event);
-}
-
-// Esc does nothing: the dialog has no cancel button.
-void new_doc::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void new_doc::choose_category(const std::string& caption) {

@@ -2,7 +2,6 @@
 // the stock pages, framesets and layouts on its Main page and the user's templates on the other.
 #pragma once
 
-#include <QDialog>
 
 #include <functional>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "editor/document_hooks.h"
 #include "shared/common_file_dialog.h"
 #include "shared/ui/customize_form.h"
+#include "shared/ui/dialog_without_cancel.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +28,7 @@ struct new_doc_services {
     dialog_look look;
 };
 
-class new_doc : public QDialog {
+class new_doc : public dialog_without_cancel {
     Q_OBJECT
 public:
     new_doc(new_doc_services services, QWidget* owner);
@@ -48,7 +48,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build_main_page(QWidget& page);

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +47,7 @@ void label_for(const char* caption, const char* name, float left, QWidget& box) 
 }  // namespace
 
 new_site::new_site(new_site_services services, QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : dialog_without_cancel(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)) {
     setObjectName(QStringLiteral("new_site"));
     setWindowTitle(QStringLiteral("New Site"));
@@ -99,15 +98,6 @@ void new_site::fill_ftp_site_list() {
     if (!list.error.empty()) services_.prompts.show(list.error);
     for (const std::string& site : list.sites) cmbalreadyftp_->addItem(QString::fromStdString(site));
     if (!list.sites.empty()) cmbalreadyftp_->setCurrentIndex(0);
-}
-
-// Esc does nothing: the dialog has no cancel button.
-void new_site::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void new_site::cmdok_Click() {

@@ -2,13 +2,13 @@
 // folder's configuration/sites.xml. Modeless; each showing starts with empty fields.
 #pragma once
 
-#include <QDialog>
 
 #include <functional>
 #include <string>
 
 #include "platform/prompts.h"
 #include "shared/ui/customize_form.h"
+#include "shared/ui/dialog_without_cancel.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,13 +24,10 @@ struct new_site_services {
     dialog_look look;
 };
 
-class new_site : public QDialog {
+class new_site : public dialog_without_cancel {
     Q_OBJECT
 public:
     new_site(new_site_services services, QWidget* owner);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fill_ftp_site_list();
