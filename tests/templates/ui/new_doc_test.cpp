@@ -102,6 +102,15 @@ TEST_F(new_doc_test, a_frameset_option_shows_its_sketch_and_ok_hands_over_its_pa
     EXPECT_EQ(dialog->answer()->text, read_file_bytes(program.folder() + "basic/framesets/rntnb.html"));
 }
 
+TEST_F(new_doc_test, the_category_list_takes_the_focus_whenever_the_dialog_is_activated) {
+    select(dialog->lstnewbasic(), "Layouts");
+    ASSERT_TRUE(dialog->lstboptions().hasFocus());
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(dialog.get(), &activated);
+    EXPECT_TRUE(dialog->lstnewbasic().hasFocus());
+    EXPECT_EQ(dialog->chosen_file_path(), "") << "taking the focus chooses nothing";
+}
+
 TEST_F(new_doc_test, a_sketch_stays_when_a_page_without_one_is_chosen) {
     select(dialog->lstnewbasic(), "Frameset");
     select(dialog->lstboptions(), "Left");
