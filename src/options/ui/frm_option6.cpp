@@ -48,17 +48,18 @@ QString selected_text(const QListWidget& list) {
 frm_option6::frm_option6(QWidget* parent, const options_page_services& services)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("frm_option6"));
-    auto* headers = place(new QGroupBox(QStringLiteral("Menu Header"), this), 0, 0, 2655, 4815);
-    lst_header_ = place(new QListWidget(headers), 120, 300, 2415, 4395);
+    // The commands get the most room: their captions are the longest.
+    auto* headers = place(new QGroupBox(QStringLiteral("Menu Header"), this), 0, 0, 1935, 4815);
+    lst_header_ = place(new QListWidget(headers), 120, 300, 1695, 4395);
     lst_header_->setObjectName(QStringLiteral("lst_header"));
-    auto* commands = place(new QGroupBox(QStringLiteral("Menu Command"), this), 2775, 0, 3255, 4815);
-    lst_item_ = place(new QListWidget(commands), 120, 300, 3015, 4395);
+    auto* commands = place(new QGroupBox(QStringLiteral("Menu Command"), this), 2055, 0, 4335, 4815);
+    lst_item_ = place(new QListWidget(commands), 120, 300, 4095, 4395);
     lst_item_->setObjectName(QStringLiteral("lst_item"));
-    auto* shortcut = place(new QGroupBox(QStringLiteral("Shortcut"), this), 6150, 0, 2535, 4815);
-    place(new QLabel(QStringLiteral("Keymask:"), shortcut), 120, 360, 2295, 255);
-    cmb_keymask_ = place(choice_list("cmb_keymask", keymask_choices(), shortcut), 120, 660, 2295, 375);
-    place(new QLabel(QStringLiteral("Key:"), shortcut), 120, 1260, 2295, 255);
-    cmb_key_ = place(choice_list("cmb_key", key_choices(), shortcut), 120, 1560, 2295, 375);
+    auto* shortcut = place(new QGroupBox(QStringLiteral("Shortcut"), this), 6510, 0, 2265, 4815);
+    place(new QLabel(QStringLiteral("Keymask:"), shortcut), 120, 360, 2025, 255);
+    cmb_keymask_ = place(choice_list("cmb_keymask", keymask_choices(), shortcut), 120, 660, 2025, 375);
+    place(new QLabel(QStringLiteral("Key:"), shortcut), 120, 1260, 2025, 255);
+    cmb_key_ = place(choice_list("cmb_key", key_choices(), shortcut), 120, 1560, 2025, 375);
 
     working_copy& copy = services_.session.TEMP_XML_SHORTCUTS;
     copy.load_for_page(services_.session.program_folder() + shortcut_file_name, services_.ui);

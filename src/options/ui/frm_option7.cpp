@@ -16,7 +16,7 @@ namespace dravik {
 namespace {
 
 QPushButton* button(const char* name, const char* caption, float top, QWidget* parent) {
-    auto* made = place(new QPushButton(QString::fromUtf8(caption), parent), 7320, top, 1335, 375);
+    auto* made = place(new QPushButton(QString::fromUtf8(caption), parent), 7320, top + 120, 1335, 375);
     made->setObjectName(QString::fromUtf8(name));
     return made;
 }
@@ -37,17 +37,17 @@ frm_option7::frm_option7(QWidget* parent, const options_page_services& services)
     setPalette(light_blue);
     setAutoFillBackground(true);
 
-    lst_custom_tags_ = place(new QListWidget(this), 0, 0, 3015, 4815);
+    lst_custom_tags_ = place(new QListWidget(this), 120, 120, 3015, 4695);
     lst_custom_tags_->setObjectName(QStringLiteral("lst_custom_tags"));
-    auto* frame = place(new QGroupBox(this), 3135, 0, 4065, 2175);
+    auto* frame = place(new QGroupBox(this), 3255, 60, 3945, 2175);
     place(new QLabel(QStringLiteral("Start Tag:"), frame), 180, 300, 1095, 255);
-    txt_start_ = place(new QLineEdit(frame), 1320, 255, 2565, 315);
+    txt_start_ = place(new QLineEdit(frame), 1320, 255, 2445, 315);
     txt_start_->setObjectName(QStringLiteral("txt_start"));
     place(new QLabel(QStringLiteral("End Tag:"), frame), 180, 840, 1095, 255);
-    txt_end_ = place(new QLineEdit(frame), 1320, 795, 2565, 315);
+    txt_end_ = place(new QLineEdit(frame), 1320, 795, 2445, 315);
     txt_end_->setObjectName(QStringLiteral("txt_end"));
     // Shown as the page has always shown it; nothing reads it.
-    Check1_ = place(new QCheckBox(QStringLiteral("Delete Selected Text"), frame), 180, 1440, 3705, 315);
+    Check1_ = place(new QCheckBox(QStringLiteral("Delete Selected Text"), frame), 180, 1440, 3585, 315);
     Check1_->setObjectName(QStringLiteral("Check1"));
     auto* cmd_add = button("cmd_add", "New", 0, this);
     auto* cmd_remove = button("cmd_remove", "Remove", 480, this);
