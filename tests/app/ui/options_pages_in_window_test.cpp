@@ -19,6 +19,7 @@
 #include "shell/custom_tags.h"
 #include "shell/menu_shortcuts.h"
 #include "shell/ui/menu_bar_views.h"
+#include "support/widget_lookup.h"
 
 namespace dravik {
 namespace {
@@ -36,20 +37,11 @@ struct options_pages_in_window : testing::main_window_fixture {
         emit pages->itemClicked(item, 0);
         return *dialog;
     }
-    template <typename Control>
-    static Control& child(QWidget& in, const char* name) {
-        auto* found = in.findChild<Control*>(QString::fromUtf8(name));
-        if (!found) throw std::runtime_error(std::string("no control ") + name);
-        return *found;
-    }
     static void choose(QWidget& in, const char* list, const char* text) {
-        QListWidget& lines = child<QListWidget>(in, list);
-        lines.setCurrentItem(lines.findItems(QString::fromUtf8(text), Qt::MatchExactly).value(0));
+        testing::choose_line(testing::child<QListWidget>(in, list), QString::fromUtf8(text));
     }
     static void pick(QWidget& in, const char* list, const char* text) {
-        QComboBox& box = child<QComboBox>(in, list);
-        box.setCurrentIndex(box.findText(QString::fromUtf8(text), Qt::MatchExactly));
-        emit box.activated(box.currentIndex());
+        testing::choose_entry(testing::child<QComboBox>(in, list), QString::fromUtf8(text));
     }
     QStringList shown_font_lists() {
         QStringList shown;
@@ -70,10 +62,10 @@ TEST_F(options_pages_in_window, a_saved_shortcut_reaches_the_menu_and_defaults_b
     pick(dialog, "cmb_key", "F");
     EXPECT_EQ(action(menu_bar_id::SmartMenuXP1, "mnusaveas")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))
         << "nothing changes before Save";
-    child<QPushButton>(dialog, "cmdsave").click();
+    testing::child<QPushButton>(dialog, "cmdsave").click();
     EXPECT_EQ(action(menu_bar_id::SmartMenuXP1, "mnusaveas")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
 
-    child<QPushButton>(preferences_page("Shortcuts"), "cmd_defaults").click();
+    testing::child<QPushButton>(preferences_page("Shortcuts"), "cmd_defaults").click();
     EXPECT_EQ(action(menu_bar_id::SmartMenuXP1, "mnusaveas")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     EXPECT_EQ(testing::read_file_bytes(program.folder() + shortcut_file_name),
               testing::read_file_bytes(program.folder() + factory_shortcut_file_name));
@@ -86,10 +78,10 @@ TEST_F(options_pages_in_window, a_saved_custom_tag_is_on_the_menu_and_wraps_the_
     window.load_custom_tags_menu();
     window.show();
     frm_options& dialog = preferences_page("Custom Tags");
-    child<QPushButton>(dialog, "cmd_add").click();
-    QTest::keyClicks(&child<QLineEdit>(dialog, "txt_start"), "<b>");
-    QTest::keyClicks(&child<QLineEdit>(dialog, "txt_end"), "b");
-    child<QPushButton>(dialog, "cmdsave").click();
+    testing::child<QPushButton>(dialog, "cmd_add").click();
+    QTest::keyClicks(&testing::child<QLineEdit>(dialog, "txt_start"), "<b>");
+    QTest::keyClicks(&testing::child<QLineEdit>(dialog, "txt_end"), "b");
+    testing::child<QPushButton>(dialog, "cmdsave").click();
     EXPECT_TRUE(testing::read_file_bytes(program.folder() + custom_tags_file_name)
                     .ends_with("<customtag start=\"b\" end=\"b\" count=\"8\"/>\n</CustomTags>"));
 
@@ -115,8 +107,8 @@ TEST_F(options_pages_in_window, edit_menu_fonts_changes_the_font_menu_on_apply_o
     QAction* edit_menu_fonts = action(menu_bar_id::SmartMenuXP2, "mnufonteditlist");
     testing::when_shown("frmeditfontlist", [](QWidget& dialog) {
         choose(dialog, "lstdisplayed", "A,B");
-        child<QPushButton>(dialog, "cmdnotdisplay").click();
-        child<QPushButton>(dialog, "cmdcancel").click();
+        testing::child<QPushButton>(dialog, "cmdnotdisplay").click();
+        testing::child<QPushButton>(dialog, "cmdcancel").click();
     });
     edit_menu_fonts->trigger();
     EXPECT_EQ(settings.get("Startup", "Fontcount"), "3");
@@ -126,8 +118,8 @@ TEST_F(options_pages_in_window, edit_menu_fonts_changes_the_font_menu_on_apply_o
     testing::when_shown("frmeditfontlist", [&applied](QWidget& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit Menu Fonts"));
         choose(dialog, "lstdisplayed", "C");
-        child<QPushButton>(dialog, "cmdnotdisplay").click();
-        child<QPushButton>(dialog, "cmdapply").click();
+        testing::child<QPushButton>(dialog, "cmdnotdisplay").click();
+        testing::child<QPushButton>(dialog, "cmdapply").click();
         applied = true;
     });
     edit_menu_fonts->trigger();

@@ -17,25 +17,12 @@ struct shortcuts_page : testing::options_dialog_fixture {
     std::string before = bytes(shortcut_file_name);
 
     void show_page() { dialog->choose_page("Shortcuts"); }
-    QStringList texts(const char* list_name) const {
-        QStringList texts;
-        const QListWidget& list = control<QListWidget>(list_name);
-        for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
-        return texts;
-    }
+    QStringList texts(const char* list_name) const { return testing::line_texts(control<QListWidget>(list_name)); }
     void choose(const char* list_name, const char* text) {
-        QListWidget& list = control<QListWidget>(list_name);
-        QListWidgetItem* item = list.findItems(QString::fromUtf8(text), Qt::MatchExactly).value(0);
-        ASSERT_NE(item, nullptr) << text;
-        list.setCurrentItem(item);
+        testing::choose_line(control<QListWidget>(list_name), QString::fromUtf8(text));
     }
-    // A choice from the drop-down list, as the user makes it.
     void pick(const char* combo_name, const char* text) {
-        QComboBox& combo = control<QComboBox>(combo_name);
-        const int index = combo.findText(QString::fromUtf8(text), Qt::MatchExactly);
-        ASSERT_GE(index, 0) << text;
-        combo.setCurrentIndex(index);
-        emit combo.activated(index);
+        testing::choose_entry(control<QComboBox>(combo_name), QString::fromUtf8(text));
     }
     QString shown(const char* combo_name) const {
         const QComboBox& combo = control<QComboBox>(combo_name);

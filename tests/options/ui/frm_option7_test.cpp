@@ -21,11 +21,7 @@ struct custom_tags_page : testing::options_dialog_fixture {
         dialog->choose_page("Custom Tags");
     }
     QListWidget& lines() const { return control<QListWidget>("lst_custom_tags"); }
-    QStringList texts() const {
-        QStringList texts;
-        for (int i = 0; i < lines().count(); ++i) texts << lines().item(i)->text();
-        return texts;
-    }
+    QStringList texts() const { return testing::line_texts(lines()); }
     void choose_line(int row) { lines().setCurrentRow(row); }
     // Types into the box after emptying it, key by key, as the user does.
     void type(const char* box, const char* text) {

@@ -12,6 +12,7 @@
 
 #include "platform/scripted_prompts.h"
 #include "support/temp_folder.h"
+#include "support/widget_lookup.h"
 
 namespace dravik {
 namespace {
@@ -31,23 +32,11 @@ struct edit_menu_fonts : ::testing::Test {
     }
     template <typename Control>
     Control& control(const char* name) const {
-        auto* found = dialog->findChild<Control*>(QString::fromUtf8(name));
-        if (!found) throw std::runtime_error(std::string("no control ") + name);
-        return *found;
+        return testing::child<Control>(*dialog, name);
     }
     void press(const char* name) { control<QPushButton>(name).click(); }
-    QStringList texts(const char* list_name) const {
-        QStringList texts;
-        const QListWidget& list = control<QListWidget>(list_name);
-        for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
-        return texts;
-    }
-    void choose(const char* list_name, const QString& text) {
-        QListWidget& list = control<QListWidget>(list_name);
-        QListWidgetItem* item = list.findItems(text, Qt::MatchExactly).value(0);
-        ASSERT_NE(item, nullptr) << text.toStdString();
-        list.setCurrentItem(item);
-    }
+    QStringList texts(const char* list_name) const { return testing::line_texts(control<QListWidget>(list_name)); }
+    void choose(const char* list_name, const QString& text) { testing::choose_line(control<QListWidget>(list_name), text); }
     QString box() const { return control<QLineEdit>("txt_fontlist").text(); }
     std::string stored(const char* key) const { return settings.get("Startup", key, "(none)"); }
 };

@@ -9,13 +9,13 @@
 #include <QTextEdit>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "options/ui/frm_options.h"
 #include "platform/scripted_prompts.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
+#include "support/widget_lookup.h"
 
 namespace dravik::testing {
 
@@ -39,17 +39,13 @@ struct options_dialog_fixture : ::testing::Test {
 
     template <typename Control>
     Control& control(const char* name) const {
-        auto* found = dialog->findChild<Control*>(QString::fromUtf8(name));
-        if (!found) throw std::runtime_error(std::string("no control ") + name);
-        return *found;
+        return child<Control>(*dialog, name);
     }
     void press(const char* name) { control<QPushButton>(name).click(); }
     void choose_group(const char* group) {
         QListWidget& list = control<QListWidget>("lstcolhtags");
-        QListWidgetItem* item = list.findItems(QString::fromUtf8(group), Qt::MatchExactly).value(0);
-        ASSERT_NE(item, nullptr) << group;
-        list.setCurrentItem(item);
-        emit list.itemClicked(item);
+        choose_line(list, QString::fromUtf8(group));
+        emit list.itemClicked(list.currentItem());
     }
     // The colour of the preview's text at the first place `text` occurs.
     QColor preview_colour_of(const QString& text) const {
