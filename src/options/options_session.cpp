@@ -13,6 +13,13 @@ void working_copy::load(const std::string& path) {
     loaded = load_xml_file(document, path, error);
 }
 
+void working_copy::load_for_page(const std::string& path, prompts& ui) {
+    load(path);
+    if (loaded) return;
+    ui.show("The file " + path + " could not be read (" + error + "). The page lists nothing, and Save leaves the file as it is.");
+    reported = true;
+}
+
 options_session::options_session(std::string program_folder) : program_folder_(std::move(program_folder)) {
     TEMP_EDITOR_PREF.load(program_folder_ + preference_file_name);
 }
@@ -26,8 +33,9 @@ void run(const std::function<void()>& reload) {
 // Writes the copy over the file; answers whether it did.
 bool write_copy(const working_copy& copy, const std::string& path, options_outcome& outcome) {
     if (!copy.loaded) {
-        outcome.messages.push_back("The file " + path + " was not saved, because it could not be read when the " +
-                                   "dialog opened (" + copy.error + "). It was left as it is.");
+        if (!copy.reported)
+            outcome.messages.push_back("The file " + path + " was not saved, because it could not be read when the " +
+                                       "dialog opened (" + copy.error + "). It was left as it is.");
         return false;
     }
     std::string error;

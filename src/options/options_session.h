@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/prompts.h"
+
 namespace dravik {
 
 inline constexpr const char* preference_file_name = "configuration/pref.xml";
@@ -21,8 +23,11 @@ struct working_copy {
     pugi::xml_document document;
     bool loaded = false;
     std::string error;  // why it did not load
+    bool reported = false;  // the page told the user already, so Save need not tell again
 
     void load(const std::string& path);
+    // Loads a page's copy; one that does not load is reported here, once, and not again by Save.
+    void load_for_page(const std::string& path, prompts& ui);
 };
 
 // The program's reloads after the files changed; the main window supplies them.

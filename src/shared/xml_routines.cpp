@@ -55,10 +55,14 @@ bool load_xml_file(pugi::xml_document& document, const std::string& path, std::s
     return true;
 }
 
-bool save_xml_file(const pugi::xml_document& document, const std::string& path, std::string& error) {
+std::string xml_file_text(const pugi::xml_document& document) {
     string_writer out;
     document.save(out, "", xml_save_options, pugi::encoding_utf8);
-    file_write_result written = write_file_replacing(path, out.bytes);
+    return std::move(out.bytes);
+}
+
+bool save_xml_file(const pugi::xml_document& document, const std::string& path, std::string& error) {
+    file_write_result written = write_file_replacing(path, xml_file_text(document));
     if (!written.ok) error = written.error;
     return written.ok;
 }

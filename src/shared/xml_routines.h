@@ -16,6 +16,9 @@ bool load_xml_file(pugi::xml_document& document, const std::string& path, std::s
 // leaves the old file whole. Answers false with the reason in `error`.
 bool save_xml_file(const pugi::xml_document& document, const std::string& path, std::string& error);
 
+// The bytes save_xml_file writes for the document.
+std::string xml_file_text(const pugi::xml_document& document);
+
 // The text of an element: all its descendant text, in document order (XPath's string value).
 std::string xml_element_text(pugi::xml_node element);
 

@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <map>
-#include <sstream>
 #include <string_view>
 
 #include "shared/xml_routines.h"
@@ -56,11 +55,14 @@ void apply_menu_shortcuts(menu_bars& bars, const std::string& program_folder) {
 std::string shortcut_file_text(menu_bars& bars) {
     pugi::xml_document file;
     pugi::xml_node root = file.append_child("Menu1");
+    // Laid out by text nodes of its own, so the options dialog writes it back byte for byte.
+    const auto new_line = [&root](const char* indent) { root.append_child(pugi::node_pcdata).set_value(indent); };
     for (menu_bar_model* bar : bars.main_row()) {
         for (int position = 0; position < bar->count(); ++position) {
             const menu_item& item = bar->at(position);
             if (item.kind == menu_item_kind::separator || item.caption.empty()) continue;
             const int parent = bar->parent_position(position);
+            new_line("\n  ");
             pugi::xml_node entry = root.append_child("menuitem");
             entry.append_attribute("parent") = parent < 0 ? "" : bar->at(parent).caption.c_str();
             entry.append_attribute("caption") = item.caption.c_str();
@@ -68,9 +70,8 @@ std::string shortcut_file_text(menu_bars& bars) {
             entry.append_attribute("keymask") = item.key_mask;
         }
     }
-    std::ostringstream text;
-    file.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
-    return text.str();
+    new_line("\n");
+    return xml_file_text(file);
 }
 
 }  // namespace dravik

@@ -17,7 +17,8 @@ inline constexpr const char* factory_shortcut_file_name = "configuration/default
 void apply_menu_shortcuts(menu_bars& bars, const std::string& program_folder);
 
 // The shortcut file for the bars as they stand: an entry for each top-level menu (parent "")
-// and for each captioned item (parent the caption of the menu that holds it), with its shortcut.
+// and for each captioned item (parent the caption of the menu that holds it), with its shortcut;
+// laid out as a save of the options dialog writes it back, so an unchanged file stays the same.
 std::string shortcut_file_text(menu_bars& bars);
 
 }  // namespace dravik

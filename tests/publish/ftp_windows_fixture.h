@@ -18,6 +18,7 @@
 #include "publish/ui/ftp_window_services.h"
 #include "support/ftp_test_server.h"
 #include "support/temp_folder.h"
+#include "support/widget_lookup.h"
 
 namespace dravik::testing {
 
@@ -51,13 +52,6 @@ inline void when_shown(const char* name, std::function<void(QWidget&)> act) {
         }
     });
     poll->start(10);
-}
-
-template <typename control>
-control& child(QWidget& window, const char* name) {
-    auto* found = window.findChild<control*>(QString::fromUtf8(name));
-    if (!found) throw std::runtime_error(std::string("no control ") + name);
-    return *found;
 }
 
 // Types the seven boxes of the server editor and presses OK.

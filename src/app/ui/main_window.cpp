@@ -26,6 +26,7 @@
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
 #include "inspector/ui/property_panel_wiring.h"
+#include "options/ui/frmeditfontlist.h"
 #include "options/ui/options_commands.h"
 #include "platform/ui/code_editor.h"
 #include "shared/page_files.h"
@@ -139,6 +140,7 @@ void main_window::build_controls() {
         options_reloads{[this] { load_custom_tags_menu(); }, [this] { load_syntax_coloring(); },
                         [this] { apply_menu_shortcuts(bars_, program_folder_); }, [this] { load_editor_preferences(); }},
         commands_);
+    register_font_list_command(commands_, this, {settings_, prompts_, look, [this] { load_font_list(settings_, bars_.SmartMenuXP2); }});
     cleanup_commands_ = std::make_unique<cleanup_commands>(this, document_area_->documents(), *tags_,
                                                            editing_->switches().suppress_editor_events,
                                                            &document_area_->editor(), prompts_, look, commands_);

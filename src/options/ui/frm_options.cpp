@@ -10,6 +10,8 @@
 #include "options/ui/frm_option1.h"
 #include "options/ui/frm_option2.h"
 #include "options/ui/frm_option4.h"
+#include "options/ui/frm_option6.h"
+#include "options/ui/frm_option7.h"
 #include "options/ui/place.h"
 #include "platform/twips.h"
 
@@ -95,6 +97,8 @@ void frm_options::choose_page(const QString& text) {
     shown->show();
     shown->raise();
     if (*chosen == options_page::syntax_coloring) session_->syntax_page_shown = true;
+    if (*chosen == options_page::shortcuts) session_->shortcuts_page_shown = true;
+    if (*chosen == options_page::custom_tags) session_->custom_tags_page_shown = true;
     const QList<QTreeWidgetItem*> items = lvoptions_->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!items.isEmpty()) lvoptions_->setCurrentItem(items.front());
 }
@@ -110,10 +114,10 @@ QScrollArea* frm_options::make_page(options_page page) {
         case options_page::syntax_coloring: content = new frm_option1(room, services); break;
         case options_page::live_area: content = new frm_option4(room, services); break;
         case options_page::transfer_time: content = new frm_option5(room, services); break;
-        // The browser list, shortcut and custom-tag pages are built by their own parts of the program.
-        case options_page::preview_in_browser:
-        case options_page::shortcuts:
-        case options_page::custom_tags: content = new QWidget(room); break;
+        case options_page::shortcuts: content = new frm_option6(room, services); break;
+        case options_page::custom_tags: content = new frm_option7(room, services); break;
+        // The browser list page is built by its own part of the program.
+        case options_page::preview_in_browser: content = new QWidget(room); break;
     }
     if (content->objectName().isEmpty()) content->setObjectName(QString::fromUtf8(options_page_window(page)));
     content->setMinimumSize(content->childrenRect().united(QRect(0, 0, 1, 1)).size());

@@ -24,7 +24,8 @@ public:
     ~frm_options() override;
 
     // Shows the page whose list text equals `text` exactly, building it the first time; any
-    // other text does nothing. Choosing "Syntax coloring" marks its copy to be saved.
+    // other text does nothing. Choosing "Syntax coloring", "Shortcuts" or "Custom Tags" marks
+    // that page's copy to be saved.
     void choose_page(const QString& text);
 
     // The page built for `page`, or null when it has not been chosen yet.

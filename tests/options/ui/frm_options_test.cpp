@@ -23,53 +23,13 @@
 #include "platform/ui/qt_colour.h"
 #include "shell/custom_tags.h"
 #include "shell/menu_shortcuts.h"
-#include "support/program_folder_copy.h"
-#include "support/temp_folder.h"
+#include "options/ui/options_dialog_fixture.h"
 
 namespace dravik {
 namespace {
 
+using testing::options_dialog_fixture;
 using testing::read_file_bytes;
-
-struct options_dialog_fixture : ::testing::Test {
-    testing::program_folder_copy program;
-    scripted_prompts prompts;
-    int preferences_applied = 0;
-    int styles_read = 0;
-    std::unique_ptr<frm_options> dialog = open();
-
-    std::unique_ptr<frm_options> open() {
-        return std::make_unique<frm_options>(
-            nullptr, program.folder(), prompts, dialog_look{},
-            options_reloads{{}, [this] { ++styles_read; }, {}, [this] { ++preferences_applied; }});
-    }
-    std::string path(const char* name) const { return program.folder() + name; }
-    std::string bytes(const char* name) const { return read_file_bytes(path(name)); }
-
-    template <typename Control>
-    Control& control(const char* name) const {
-        auto* found = dialog->findChild<Control*>(QString::fromUtf8(name));
-        if (!found) throw std::runtime_error(std::string("no control ") + name);
-        return *found;
-    }
-    void press(const char* name) { control<QPushButton>(name).click(); }
-    void choose_group(const char* group) {
-        QListWidget& list = control<QListWidget>("lstcolhtags");
-        QListWidgetItem* item = list.findItems(QString::fromUtf8(group), Qt::MatchExactly).value(0);
-        ASSERT_NE(item, nullptr) << group;
-        list.setCurrentItem(item);
-        emit list.itemClicked(item);
-    }
-    // The colour of the preview's text at the first place `text` occurs.
-    QColor preview_colour_of(const QString& text) const {
-        QTextEdit& preview = control<QTextEdit>("txtcolpreview");
-        QTextCursor at = preview.document()->find(text);
-        if (at.isNull()) return {};
-        at.setPosition(at.selectionStart() + 1);
-        const QTextCharFormat format = at.charFormat();
-        return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor();
-    }
-};
 
 TEST_F(options_dialog_fixture, opens_with_the_five_pages_listed_and_the_editor_shown) {
     const QTreeWidget& list = control<QTreeWidget>("lvoptions");
