@@ -149,7 +149,7 @@ void main_window::build_controls() {
                                         {}});
     template_site_commands_ = std::make_unique<template_site_commands>(
         template_site_command_services{this, editing_commands_->edit(), file_commands_->files(), prompts_,
-                                       program_folder_, look, template_engine_services()},
+                                       program_folder_, look, template_engine_services(), *dialogs_},
         commands_);
     project_commands_ = std::make_unique<project_commands>(
         project_command_services{document_area_->documents(), file_commands_->files(), editdialog_, prompts_, hand_over_},

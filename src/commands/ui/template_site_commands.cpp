@@ -32,6 +32,7 @@ template_site_commands::template_site_commands(template_site_command_services se
     : services_(std::move(services)) {
     static constexpr command_row<template_site_commands> rows[] = {
         {"mnutopenattached_click", &template_site_commands::mnutopenattached_click},
+        {"mnunewsite_click", &template_site_commands::mnunewsite_click},
         {"mnuupdatetsite_click", &template_site_commands::mnuupdatetsite_click},
         {"mnuupdatetempl_click", &template_site_commands::mnuupdatetempl_click},
         {"mnuautofilelist_click", &template_site_commands::mnuautofilelist_click},
@@ -50,6 +51,10 @@ void template_site_commands::mnutopenattached_click() {
     const std::size_t end = text.find('#', path);
     if (end == std::string_view::npos) return;
     open_without_dialog(services_.files, std::string(text.substr(path, end - path)));
+}
+
+void template_site_commands::mnunewsite_click() {
+    services_.dialogs.show("new_site", "New Site", dialog_showing::modeless);
 }
 
 void template_site_commands::mnuupdatetsite_click() {

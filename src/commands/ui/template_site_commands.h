@@ -12,6 +12,7 @@
 
 #include "commands/recordable_edit.h"
 #include "commands/template_services.h"
+#include "commands/ui/dialog_interface.h"
 #include "commands/ui/frmresultlog.h"
 #include "editor/document_files.h"
 #include "shared/ui/customize_form.h"
@@ -27,6 +28,7 @@ struct template_site_command_services {
     std::string program_folder;  // ends with "/"; its `sites.xml` lists the sites
     std::function<dialog_look()> look;
     template_services engine;
+    dialog_interface& dialogs;  // shows `new_site`
 };
 
 class template_site_commands {
@@ -37,6 +39,8 @@ public:
     template_site_commands& operator=(const template_site_commands&) = delete;
 
     void mnutopenattached_click();
+    // Modeless; it needs no page.
+    void mnunewsite_click();
     void mnuupdatetsite_click();
     // Leaves the page as it is when the template cannot be read or has no place for text the
     // page holds in an editable region.

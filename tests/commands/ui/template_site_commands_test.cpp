@@ -43,6 +43,7 @@ struct engine_double {
 
 struct template_site_commands_test : command_fixture {
     QWidget owner;
+    dialog_interface dialogs{&owner, ui};
     engine_double engine;
     std::unique_ptr<document_files> files;
     std::unique_ptr<template_site_commands> site;
@@ -56,7 +57,7 @@ struct template_site_commands_test : command_fixture {
         commands = command_registry();
         site = std::make_unique<template_site_commands>(
             template_site_command_services{&owner, *edit, *files, ui, folder.path(), [] { return dialog_look{}; },
-                                           std::move(services)},
+                                           std::move(services), dialogs},
             commands);
         register_undo_commands(commands, *documents);
     }
@@ -128,6 +129,31 @@ TEST_F(template_site_commands_test, the_site_update_of_an_unsaved_page_asks_to_s
     EXPECT_EQ(ui.asked()[0].icon, message_icon::warning);
     EXPECT_TRUE(engine.asked.empty());
     EXPECT_EQ(site->result_log(), nullptr);
+}
+
+// --- New Site
+
+TEST_F(template_site_commands_test, new_site_is_shown_modeless_through_the_dialog_interface_page_or_none) {
+    ASSERT_TRUE(documents->close_all_documents(true));
+    ui.answer_message(message_answer::ok);
+    run("mnunewsite_click");
+    ASSERT_EQ(ui.asked().size(), 1u);
+    EXPECT_EQ(ui.asked()[0].text, "\"New Site\" is not available yet.");
+    EXPECT_EQ(ui.asked()[0].icon, message_icon::information);
+
+    int made = 0;
+    dialogs.register_dialog("new_site", [&made](QWidget* parent, const dialog_parameters&) -> QWidget* {
+        ++made;
+        return new QWidget(parent, Qt::Tool);
+    });
+    run("mnunewsite_click");
+    QWidget* shown = dialogs.open_window("new_site");
+    ASSERT_NE(shown, nullptr) << "the command returned with the window still open";
+    EXPECT_TRUE(shown->isVisible());
+    run("mnunewsite_click");
+    EXPECT_EQ(made, 1) << "shown again, it only comes forward";
+    EXPECT_EQ(ui.asked().size(), 1u);
+    shown->close();
 }
 
 // --- Open the attached template
@@ -284,6 +310,7 @@ TEST_F(template_site_commands_test, a_missing_service_says_its_command_is_not_av
     wire({});
     open_file("a.html", "<!--#instance#begin#/t/a.dvkt#-->");
     const std::pair<const char*, const char*> cases[] = {
+        {"mnunewsite_click", "New Site"},
         {"mnuupdatetsite_click", "Update All Pages of the Site"},
         {"mnuupdatetempl_click", "Update Page from Template"},
         {"mnuexautofilelist_click", "Expand Automatic File Lists"},
