@@ -15,11 +15,6 @@ struct file_closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::string report(prompts& ui, const std::string& path, const std::string& error) {
-    ui.show("Error while opening file : " + path + " " + error, message_icon::warning);
-    return "";
-}
-
 std::string crlf_line_ends(std::string_view text, bool drop_nul_after_crlf) {
     std::string out;
     out.reserve(text.size() + text.size() / 32);
@@ -38,8 +33,14 @@ std::string crlf_line_ends(std::string_view text, bool drop_nul_after_crlf) {
 }  // namespace
 
 std::string read_text_file(prompts& ui, const std::string& path) {
+    return read_text_file_or_report(ui, path).value_or("");
+}
+
+std::optional<std::string> read_text_file_or_report(prompts& ui, const std::string& path) {
     page_read_result read = read_page_file(path);
-    return read.ok ? std::move(read.text) : report(ui, path, read.error);
+    if (read.ok) return std::move(read.text);
+    ui.show("Error while opening file : " + path + " " + read.error, message_icon::warning);
+    return std::nullopt;
 }
 
 file_read_result read_whole_file(const std::string& path) {

@@ -1,6 +1,7 @@
 // Reading a whole text file, as its bytes or as UTF-8 text, and the line ends the editor keeps.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace dravik {
 // a folder, a read error) is shown as "Error while opening file : " with the path, a blank and
 // the system's description, with the warning icon, and answers "".
 std::string read_text_file(prompts& ui, const std::string& path);
+// The same, where an empty file must be told from one that could not be read: nothing after the
+// failure was shown.
+std::optional<std::string> read_text_file_or_report(prompts& ui, const std::string& path);
 
 struct file_read_result {
     bool ok = false;

@@ -54,7 +54,9 @@
 #include "shell/ui/view_tabs.h"
 #include "tools/ui/cleanup_commands.h"
 #include "tables/ui/table_commands.h"
-#include "templates/ui/template_commands.h"
+#include "commands/project_commands.h"
+#include "commands/ui/template_site_commands.h"
+#include "templates/template_engine_services.h"
 #include "templates/ui/template_region_commands.h"
 #include "shared/ui/widget_update_lock.h"
 #include "tools/ui/find_tools.h"
@@ -149,8 +151,13 @@ void main_window::build_controls() {
     register_table_commands(commands_, {this, document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
                                         [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
                                         {}});
-    template_commands_ = std::make_unique<template_commands>(
-        template_command_services{this, document_area_->documents(), prompts_, program_folder_, look}, commands_);
+    template_site_commands_ = std::make_unique<template_site_commands>(
+        template_site_command_services{this, editing_commands_->edit(), file_commands_->files(), prompts_,
+                                       program_folder_, look, template_engine_services(), *dialogs_},
+        commands_);
+    project_commands_ = std::make_unique<project_commands>(
+        project_command_services{document_area_->documents(), file_commands_->files(), editdialog_, prompts_, hand_over_},
+        commands_);
     connect_new_document_chooser(document_area_->documents().hooks(), this, [this, look] {
         return new_doc_services{program_folder_, prompts_, editdialog_, look()};
     });

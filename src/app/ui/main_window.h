@@ -52,7 +52,8 @@ class ruler_commands;
 class property_panel;
 class options_commands;
 class side_panel;
-class template_commands;
+class template_site_commands;
+class project_commands;
 class template_region_commands;
 class view_switches;
 class web_view;
@@ -82,7 +83,8 @@ public:
     options_commands& options() { return *options_commands_; }
     editing_commands& editing() { return *editing_commands_; }
     ftp_client_commands& ftp_commands() { return *ftp_commands_; }
-    template_commands& template_menu() { return *template_commands_; }
+    template_site_commands& template_site() { return *template_site_commands_; }
+    project_commands& projects() { return *project_commands_; }
     // The one lock on the main window's redrawing.
     window_update_lock& redraw_lock() { return redraw_lock_; }
     link_validator_commands& link_validator() { return *link_validator_; }
@@ -159,7 +161,8 @@ private:
     std::unique_ptr<file_commands> file_commands_;
     std::unique_ptr<options_commands> options_commands_;
     std::unique_ptr<ftp_client_commands> ftp_commands_;
-    std::unique_ptr<template_commands> template_commands_;
+    std::unique_ptr<template_site_commands> template_site_commands_;
+    std::unique_ptr<project_commands> project_commands_;
     std::unique_ptr<template_region_commands> template_region_commands_;
     window_update_lock redraw_lock_;
     std::unique_ptr<link_validator_commands> link_validator_;

@@ -1,4 +1,4 @@
-#include "templates/ui/frmresultlog.h"
+#include "commands/ui/frmresultlog.h"
 
 #include <algorithm>
 

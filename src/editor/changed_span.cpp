@@ -1,4 +1,4 @@
-#include "templates/template_edits.h"
+#include "editor/changed_span.h"
 
 namespace dravik {
 
