@@ -11,6 +11,7 @@
 
 #include "app/ui/main_window.h"
 #include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/ui/qt_prompts.h"

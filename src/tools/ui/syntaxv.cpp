@@ -48,7 +48,7 @@ syntaxv::syntaxv(const dialog_look& look, QWidget* owner)
     ignore_ = false;
     closed_ = false;
     customize_form(*this, look);
-    setFixedSize(sizeHint().expandedTo(QSize(507, 365)));  // 7605 × 5475 twips
+    setFixedSize(minimumSizeHint().expandedTo(QSize(507, 365)));  // 7605 × 5475 twips
 
     connect(ignore, &QPushButton::clicked, this, &syntaxv::cmdignore_Click);
     connect(close, &QPushButton::clicked, this, &syntaxv::cmdclose_Click);
