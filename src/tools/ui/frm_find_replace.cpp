@@ -15,16 +15,11 @@
 
 #include "shared/scoped_switch.h"
 #include "tools/document_replacement.h"
+#include "tools/ui/named_control.h"
 
 namespace dravik {
 
 namespace {
-
-template <typename control>
-control* named(control* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QComboBox* text_box(QWidget* owner, const char* name) {
     auto* box = named(new QComboBox(owner), QLatin1String(name));

@@ -6,15 +6,11 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "tools/ui/named_control.h"
+
 namespace dravik {
 
 namespace {
-
-template <typename control>
-control* named(control* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QPushButton* button(QWidget* owner, const char* name, const char* caption) {
     return named(new QPushButton(QString::fromUtf8(caption), owner), name);
