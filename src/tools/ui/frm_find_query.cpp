@@ -13,15 +13,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "tools/ui/named_control.h"
+
 namespace dravik {
 
 namespace {
-
-template <typename control>
-control* named(control* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 void make_bold(QWidget& widget) {
     QFont font = widget.font();
