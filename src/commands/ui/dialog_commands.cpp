@@ -80,6 +80,23 @@ const dialog_command table[] = {
     {"mnudropdownmenu_click", "", "frm_dropdownmenu", "Insert Dropdown Menu", show::modal, variant::dropdown_menu},
 };
 
+// The frameset position: right after "</head>", else after "<html>", else the caret.
+std::size_t frameset_position(editor& text) {
+    const position_after_head found = get_position_after_head(text);
+    return static_cast<std::size_t>(found.after_tag ? found.position - 1 : found.position);
+}
+
+// A pure insertion found a little later than where it was made (its first bytes equal those that
+// follow it) is described from `point` when that describes it equally well.
+void slide_insertion_to(text_change& change, std::string_view after, std::size_t point) {
+    if (!change.removed.empty() || point >= change.start) return;
+    const std::size_t n = change.inserted.size();
+    if (point + n > after.size()) return;
+    if (after.substr(point + n, change.start - point) != after.substr(point, change.start - point)) return;
+    change.inserted = std::string(after.substr(point, n));
+    change.start = point;
+}
+
 bool records_macro(variant v) { return v != variant::option_list && v != variant::tool && v != variant::dropdown_menu; }
 bool answers_only(variant v) {
     return v == variant::quick_colour || v == variant::special_character || v == variant::answer_coloured;
@@ -118,8 +135,7 @@ void dialog_commands::run(const dialog_command& row) {
     if (macro) {
         // The frame wizard's step starts at the frameset position, where its markup goes.
         if (row.variant == variant::frameset && documents.hooks().macro_recording()) {
-            const position_after_head found = get_position_after_head(text);
-            text.set_selection({static_cast<std::size_t>(found.after_tag ? found.position - 1 : found.position), 0});
+            text.set_selection({frameset_position(text), 0});
             take_macro_snapshot(documents, row.caption);
             text.set_selection(selection);
         } else {
@@ -137,7 +153,8 @@ void dialog_commands::run(const dialog_command& row) {
     const bool macro_last = row.variant == variant::quick_colour || row.variant == variant::head_insert;
     if (macro && !macro_last) record_macro_step(documents);
     if (same_document) {
-        const text_change change = change_between(before, text.text());
+        text_change change = change_between(before, text.text());
+        if (row.variant == variant::frameset) slide_insertion_to(change, text.text(), frameset_position(text));
         if (!change.inserted.empty() || !change.removed.empty())
             push_undo_record(documents, undo_step(change.start, change.inserted, change.removed, row.caption));
         if (row.variant == variant::special_character)
