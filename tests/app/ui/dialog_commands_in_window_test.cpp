@@ -45,10 +45,12 @@ TEST_F(dialogs_in_window, what_nobody_built_yet_says_so_and_changes_nothing) {
     // An item of the second bar and a toolbar button whose commands nobody registered yet.
     menu_bar_model& second = window.bars().SmartMenuXP2;
     int item = -1;
+    const auto tags = make_builtin_tag_dictionary();
     for (int p = 0; p < second.count() && item < 0; ++p) {
-        const menu_action action = decode_menu_key(menu_bar_id::SmartMenuXP2, second.at(p).key, *make_builtin_tag_dictionary());
+        if (!menu_key_leads_to_command(second.at(p).key)) continue;
+        const menu_action action = decode_menu_key(menu_bar_id::SmartMenuXP2, second.at(p).key, *tags);
         const auto* command = std::get_if<menu_command>(&action);
-        if (command && menu_key_leads_to_command(second.at(p).key) && !window.commands().contains(command->name)) item = p;
+        if (command && !window.commands().contains(command->name)) item = p;
     }
     QToolButton* button = nullptr;
     for (int b = 0; b <= toolbar_highest_index && !button; ++b) {
