@@ -19,6 +19,8 @@ struct hand_over_values {
     // The colour chooser's last choice, kept from one use to the next.
     std::string chosen_color_text;
     colour_value chosen_color_value = 0;
+    // What the outside image browser answered: an image's path, or its no-answer and cancel texts.
+    std::string picked_image_path;
 };
 
 }  // namespace dravik

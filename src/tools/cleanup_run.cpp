@@ -1,7 +1,5 @@
 #include "tools/cleanup_run.h"
 
-#include "editor/recorded_edit.h"
-#include "editor/undo_commands.h"
 #include "shared/scoped_switch.h"
 #include "shared/text_difference.h"
 #include "tools/cleanup_conversions.h"
@@ -56,7 +54,6 @@ void put_change(editor& shown, const text_change& change) {
 void write_cleanup(open_documents& documents, const cleanup_result& result, bool& suppress_editor_events) {
     if (!documents.shown_document()) return;
     editor& shown = documents.text_editor();
-    take_macro_snapshot(documents, cleanup_caption);
     const text_change change = change_between(shown.text(), result.text);
     const bool changed = !change.removed.empty() || !change.inserted.empty();
     if (changed) {
@@ -71,8 +68,6 @@ void write_cleanup(open_documents& documents, const cleanup_result& result, bool
         if (result.visible_lines_coloured) documents.hooks().colorize_visible();
     }
     if (result.caret) shown.set_selection({*result.caret, 0});
-    record_macro_step(documents);
-    if (changed) push_undo_record(documents, undo_step(change.start, change.inserted, change.removed, cleanup_caption));
 }
 
 }  // namespace dravik

@@ -13,9 +13,6 @@
 
 namespace dravik {
 
-// The caption of the run's undo step and macro step.
-inline constexpr const char* cleanup_caption = "Clean Up Document";
-
 // What the clean-up window's boxes say.
 struct cleanup_choices {
     bool remove_empty_containers = false;
@@ -47,9 +44,9 @@ struct cleanup_result {
 cleanup_result run_cleanup(std::string_view text, const cleanup_choices& choices, const tag_list& tags,
                            const cleanup_tag_table& table);
 
-// Puts the result into the shown document as one edit: one undo record and one macro step
-// captioned "Clean Up Document", the document marked modified when its text changed, the
-// colours and the caret as the run leaves them. A rewrite runs the editor's change handling
+// Puts the result into the shown document as one edit, the document marked modified when its text
+// changed, the colours and the caret as the run leaves them; the command that showed the window
+// records the undo step and the macro step around it. A rewrite runs the editor's change handling
 // once; conversions alone run with `suppress_editor_events` on. Nothing happens without a
 // shown document.
 void write_cleanup(open_documents& documents, const cleanup_result& result, bool& suppress_editor_events);

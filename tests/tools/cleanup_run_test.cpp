@@ -186,19 +186,18 @@ struct cleanup_in_editor : testing::document_fixture {
     const clscodewindow& current() { return *documents->shown_document(); }
 };
 
-TEST_F(cleanup_in_editor, a_run_is_one_step_that_undo_takes_back_exactly) {
+TEST_F(cleanup_in_editor, a_run_changes_the_text_and_leaves_the_records_to_the_command_that_showed_the_window) {
+    std::vector<std::string> macro;
+    document_hooks& recorder = documents->hooks();
+    recorder.macro_recording = [] { return true; };
+    recorder.take_macro_snapshot = [&macro](const std::string& caption) { macro.push_back(caption); };
+    recorder.record_macro_step = [&macro] { macro.push_back("step"); };
     show(example);
     clean(everything("lowercase", "UPPERCASE"));
-    const std::string cleaned = "<!-- d -->x<b>y</b><input TYPE=text DISABLED NAME=q>";
-    EXPECT_EQ(shown.text(), cleaned);
+    EXPECT_EQ(shown.text(), "<!-- d -->x<b>y</b><input TYPE=text DISABLED NAME=q>");
     EXPECT_TRUE(current().modified_without_save);
-    ASSERT_EQ(current().UNDOSTACK.size(), 1u);
-    EXPECT_EQ(current().UNDOSTACK.back().comcaption, "Clean Up Document");
-
-    undo_last_actions(*documents, 1);
-    EXPECT_EQ(shown.text(), example);
-    redo_last_action(*documents);
-    EXPECT_EQ(shown.text(), cleaned);
+    EXPECT_TRUE(current().UNDOSTACK.empty());
+    EXPECT_TRUE(macro.empty());
 }
 
 TEST_F(cleanup_in_editor, a_rewrite_leaves_the_text_plain_and_the_caret_at_the_start) {
@@ -255,19 +254,6 @@ TEST_F(cleanup_in_editor, nothing_ticked_changes_nothing) {
     EXPECT_EQ(shown.selection(), (text_range{3, 0}));
     EXPECT_TRUE(current().UNDOSTACK.empty());
     EXPECT_FALSE(current().modified_without_save);
-}
-
-TEST_F(cleanup_in_editor, a_recorded_macro_gets_one_captioned_step) {
-    std::vector<std::string> macro;
-    show("<td></td>");
-    document_hooks& recorder = documents->hooks();
-    recorder.macro_recording = [] { return true; };
-    recorder.take_macro_snapshot = [&macro](const std::string& caption) { macro.push_back(caption); };
-    recorder.record_macro_step = [&macro] { macro.push_back("step"); };
-    cleanup_choices choices;
-    choices.remove_empty_containers = true;
-    clean(choices);
-    EXPECT_EQ(macro, (std::vector<std::string>{"Clean Up Document", "step"}));
 }
 
 }  // namespace

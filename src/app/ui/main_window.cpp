@@ -129,7 +129,12 @@ void main_window::build_controls() {
     editing_commands_ = std::make_unique<editing_commands>(
         editing_command_services{document_area_->documents(), hand_over_, [this] { document_area_->editor().setFocus(); },
                                  menu_font_choice_, prompts_, [this] { edit_commands_->comment_prompt(hand_over_); },
-                                 editdialog_, surface_},
+                                 editdialog_, surface_, *dialogs_, settings_, program_folder_,
+                                 [this] {
+                                     raise();
+                                     activateWindow();
+                                     document_area_->bring_editor_forward();
+                                 }},
         commands_);
     register_tag_navigation_commands(commands_, document_area_->editor(), *tags_);
     // The second Redo key every Linux editor knows; the menu item shows Ctrl+Y.
@@ -138,19 +143,22 @@ void main_window::build_controls() {
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
     options_commands_ = std::make_unique<options_commands>(
-        this, program_folder_, prompts_, look,
+        program_folder_, prompts_, look,
         options_reloads{[this] { load_custom_tags_menu(); }, [this] { load_syntax_coloring(); },
                         [this] { apply_menu_shortcuts(bars_, program_folder_); }, [this] { load_editor_preferences(); }},
-        commands_);
-    register_font_list_command(commands_, this, {settings_, prompts_, look, [this] { load_font_list(settings_, bars_.SmartMenuXP2); }});
+        *dialogs_);
+    register_font_list_dialog(*dialogs_, {settings_, prompts_, look, [this] { load_font_list(settings_, bars_.SmartMenuXP2); }});
     cleanup_commands_ = std::make_unique<cleanup_commands>(this, document_area_->documents(), *tags_,
                                                            editing_->switches().suppress_editor_events,
-                                                           &document_area_->editor(), prompts_, look, commands_);
-    ftp_commands_ = std::make_unique<ftp_client_commands>(this, ftp_window_services{prompts_, look, program_folder_, {}},
-                                                          commands_);
-    register_table_commands(commands_, {this, document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
-                                        [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
-                                        {}});
+                                                           &document_area_->editor(), prompts_, look, *dialogs_);
+    ftp_commands_ = std::make_unique<ftp_client_commands>(ftp_window_services{prompts_, look, program_folder_, {}},
+                                                          *dialogs_);
+    register_table_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
+                                       [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                                       {}});
+    dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
+        return new safecolormap({hand_over_, prompts_, look(), program_folder_}, owner);
+    });
     template_site_commands_ = std::make_unique<template_site_commands>(
         template_site_command_services{this, editing_commands_->edit(), file_commands_->files(), prompts_,
                                        program_folder_, look, template_engine_services(), *dialogs_},
@@ -167,7 +175,6 @@ void main_window::build_controls() {
                                  redraw_lock_, look},
         commands_);
     link_validator_ = std::make_unique<link_validator_commands>(
-        *this,
         [this, look](link_check_settings& settings) {
             return link_validator_services{document_area_->documents(), file_commands_->files(), *tags_, prompts_,
                                            look(), program_folder_, settings, {}, [this] {
@@ -177,9 +184,8 @@ void main_window::build_controls() {
                                                editing_->show_caret_position();
                                            }};
         },
-        commands_);
+        *dialogs_);
     page_weight_ = std::make_unique<document_weight_command>(
-        *this,
         [this, look] {
             return document_weight_services{document_area_->documents(), prompts_, look(),
                                             [this](const std::string& path, std::string_view text) {
@@ -189,7 +195,7 @@ void main_window::build_controls() {
                                                 return written.ok ? std::string() : "the file could not be written: " + written.error;
                                             }};
         },
-        commands_);
+        *dialogs_);
     register_image_map_launcher(commands_, *this, settings_, prompts_, look);
     macro_commands_ = std::make_unique<macro_commands>(
         macro_services{this, &document_area_->editor(), document_area_->documents(), editing_->hooks(), editdialog_,

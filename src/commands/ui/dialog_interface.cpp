@@ -104,7 +104,9 @@ dialog_outcome dialog_interface::show(std::string_view name, std::string_view ca
 
 void dialog_interface::watch(const std::string& name, QWidget* window) {
     open_[name] = window;
-    new close_watch(window, [this, name, guarded = QPointer<QWidget>(window)] {
+    // A window outliving the interface (a child of the main window, deleted after it) closes unwatched.
+    new close_watch(window, [this, alive = QPointer<dialog_interface>(this), name, guarded = QPointer<QWidget>(window)] {
+        if (!alive) return;
         auto it = open_.find(name);
         if (it != open_.end() && it->second == guarded) open_.erase(it);
         emit closed(QString::fromStdString(name));

@@ -1,11 +1,14 @@
 // The editing commands of the Format, Insert, Table, Form, Frames, CSS and Custom Tags menus and
-// the toolbar, put together for the main window with the page-title box.
+// the toolbar, the commands that open dialogs and tool windows by name, put together for the main
+// window with the page-title box.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 #include "commands/frameset_layouts.h"
+#include "commands/ui/dialog_commands.h"
+#include "commands/ui/image_browser_command.h"
 #include "commands/prompted_inserts.h"
 #include "commands/recordable_edit.h"
 #include "commands/style_sheet_commands.h"
@@ -23,6 +26,11 @@ struct editing_command_services {
     std::function<void()> comment_prompt;
     common_file_dialog& editdialog;
     QWidget* title_box_parent;
+    dialog_interface& dialogs;
+    settings_store& settings;
+    std::string program_folder;  // ends with "/"
+    // The main window in front with the editor shown and focused.
+    std::function<void()> bring_editor_forward;
 };
 
 class editing_commands {
@@ -42,6 +50,8 @@ private:
     prompted_inserts prompted_;
     style_sheet_commands style_sheets_;
     page_title_box* title_box_;
+    dialog_commands dialog_commands_;
+    image_browser_command image_browser_;
 };
 
 }  // namespace dravik

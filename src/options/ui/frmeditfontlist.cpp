@@ -151,10 +151,9 @@ void frmeditfontlist::cmdapply_Click() {
     accept();
 }
 
-void register_font_list_command(command_registry& commands, QWidget* owner, font_list_dialog_services services) {
-    commands.add("mnufonteditlist_click", [owner, services = std::move(services)] {
-        frmeditfontlist dialog(services, owner);
-        dialog.exec();
+void register_font_list_dialog(dialog_interface& dialogs, font_list_dialog_services services) {
+    dialogs.register_dialog("frmeditfontlist", [services = std::move(services)](QWidget* owner, const dialog_parameters&) -> QWidget* {
+        return new frmeditfontlist(services, owner);
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "commands/ui/dialog_interface.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
 #include "shared/ui/customize_form.h"
@@ -14,8 +15,6 @@ class QLineEdit;
 class QListWidget;
 
 namespace dravik {
-
-class command_registry;
 
 struct font_list_dialog_services {
     settings_store& settings;
@@ -46,7 +45,7 @@ private:
     QLineEdit* txt_fontlist_;
 };
 
-// Registers mnufonteditlist_click, which shows the dialog modally over `owner`.
-void register_font_list_command(command_registry& commands, QWidget* owner, font_list_dialog_services services);
+// Registers the dialog under its name; the Edit Menu Fonts command shows it modally.
+void register_font_list_dialog(dialog_interface& dialogs, font_list_dialog_services services);
 
 }  // namespace dravik

@@ -1,11 +1,9 @@
-// The link validator's command on the main window: mnuchklinks_click shows the validator
-// window without waiting; its settings last while the program runs.
+// The link validator window ("linkvalidate"), registered with the dialog interface; its settings
+// last while the program runs.
 #pragma once
 
-#include <QPointer>
-
+#include "commands/ui/dialog_interface.h"
 #include "publish/ui/linkvalidate.h"
-#include "shell/command_registry.h"
 
 namespace dravik {
 
@@ -13,20 +11,17 @@ class link_validator_commands {
 public:
     using service_source = std::function<link_validator_services(link_check_settings&)>;
 
-    // Registers the command; `services` gives the window what it works with each time it opens.
-    link_validator_commands(QWidget& main_window, service_source services, command_registry& commands);
+    // Registers the window; `services` gives it what it works with each time it opens.
+    link_validator_commands(service_source services, dialog_interface& dialogs);
 
-    // Shows the window, made when none is open, else brought to the front.
-    void mnuchklinks_click();
     // The window while it is open, else null.
-    linkvalidate* window() const { return window_.data(); }
+    linkvalidate* window() const { return qobject_cast<linkvalidate*>(dialogs_.open_window("linkvalidate")); }
     link_check_settings& settings() { return settings_; }
 
 private:
-    QWidget& main_window_;
     service_source services_;
     link_check_settings settings_;
-    QPointer<linkvalidate> window_;
+    dialog_interface& dialogs_;
 };
 
 }  // namespace dravik

@@ -1,25 +1,22 @@
-// The Table command: the table wizard over the shown document, recorded as "Insert Table".
+// The table wizard ("tableins"), registered with the dialog interface; the Table command shows it
+// over the shown document and records what it inserted as "Insert Table".
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
+#include "commands/ui/dialog_interface.h"
 #include "shared/ui/customize_form.h"
 #include "tables/table_styles.h"
 
-class QWidget;
-
 namespace dravik {
 
-class command_registry;
 class common_file_dialog;
 class open_documents;
 class prompts;
 struct hand_over_values;
 
 struct table_command_services {
-    QWidget* owner;
     open_documents& documents;
     hand_over_values& hand_over;
     prompts& asker;
@@ -31,11 +28,7 @@ struct table_command_services {
     image_table_styles image_styles;
 };
 
-// Registers "mnutable_click".
-void register_table_commands(command_registry& commands, table_command_services services);
-
-// Shows the wizard modally over the shown document and records what it inserted; nothing
-// without a shown document.
-void mnutable_click(const table_command_services& services);
+// Registers "tableins": the wizard over the document shown when it opens.
+void register_table_dialogs(dialog_interface& dialogs, table_command_services services);
 
 }  // namespace dravik

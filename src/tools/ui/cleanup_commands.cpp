@@ -10,25 +10,18 @@ namespace dravik {
 
 cleanup_commands::cleanup_commands(QWidget* owner, open_documents& documents, const tag_dictionary& tags,
                                    bool& suppress_editor_events, QWidget* code_editor, dravik::prompts& prompts,
-                                   std::function<dialog_look()> look, command_registry& commands)
-    : owner_(owner),
-      redraw_lock_(make_widget_update_lock()),
+                                   std::function<dialog_look()> look, dialog_interface& dialogs)
+    : redraw_lock_(make_widget_update_lock()),
       services_{documents, tags, suppress_editor_events, redraw_lock_, code_editor, prompts},
       look_(std::move(look)) {
-    commands.add("mnucleanup_click", [this] { mnucleanup_Click(); });
-}
-
-void cleanup_commands::mnucleanup_Click() {
-    if (!window_) {
-        window_ = new cleanuphtml(owner_, services_, look_());
-        const QScreen* screen = owner_ && owner_->screen() ? owner_->screen() : QGuiApplication::primaryScreen();
+    dialogs.register_dialog("cleanuphtml", [this](QWidget* parent, const dialog_parameters&) -> QWidget* {
+        auto* window = new cleanuphtml(parent, services_, look_());
+        const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
         if (screen)
-            window_->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window_->size(),
-                                                     screen->availableGeometry()));
-    }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+            window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
+                                                    screen->availableGeometry()));
+        return window;
+    });
 }
 
 }  // namespace dravik

@@ -2,17 +2,12 @@
 
 namespace dravik {
 
-document_weight_command::document_weight_command(QWidget& main_window,
-                                                 std::function<document_weight_services()> services,
-                                                 command_registry& commands)
-    : main_window_(main_window), services_(std::move(services)) {
-    commands.add("mnudocweight_click", [this] { mnudocweight_click(); });
-}
-
-void document_weight_command::mnudocweight_click() {
-    if (!window_) window_ = new document_weight(services_(), &main_window_);
-    window_->show();
-    window_->raise();
+document_weight_command::document_weight_command(std::function<document_weight_services()> services,
+                                                 dialog_interface& dialogs)
+    : services_(std::move(services)), dialogs_(dialogs) {
+    dialogs.register_dialog("document_weight", [this](QWidget* owner, const dialog_parameters&) -> QWidget* {
+        return new document_weight(services_(), owner);
+    });
 }
 
 }  // namespace dravik

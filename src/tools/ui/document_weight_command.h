@@ -1,29 +1,24 @@
-// The page-weight report's command on the main window: mnudocweight_click shows the report of
-// the shown document without waiting.
+// The page-weight report ("document_weight"), registered with the dialog interface: it measures
+// the shown document when it opens.
 #pragma once
-
-#include <QPointer>
 
 #include <functional>
 
-#include "shell/command_registry.h"
+#include "commands/ui/dialog_interface.h"
 #include "tools/ui/document_weight.h"
 
 namespace dravik {
 
 class document_weight_command {
 public:
-    document_weight_command(QWidget& main_window, std::function<document_weight_services()> services,
-                            command_registry& commands);
+    document_weight_command(std::function<document_weight_services()> services, dialog_interface& dialogs);
 
-    // A report still open comes forward with its earlier figures; otherwise a new one measures.
-    void mnudocweight_click();
-    document_weight* window() const { return window_.data(); }
+    // The open report, else null.
+    document_weight* window() const { return qobject_cast<document_weight*>(dialogs_.open_window("document_weight")); }
 
 private:
-    QWidget& main_window_;
     std::function<document_weight_services()> services_;
-    QPointer<document_weight> window_;
+    dialog_interface& dialogs_;
 };
 
 }  // namespace dravik

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
@@ -28,16 +29,23 @@ TEST_F(cleanup_in_window, document_format_cleans_the_shown_page_and_edit_undo_ta
     const std::string page = "<P>a</P><td></td><!-- made !-->\r\n<B>b</B>";
     editor.set_text(page);
 
+    bool seen = false;
+    // The command waits while the window is open; the user works in it meanwhile.
+    QTimer::singleShot(0, [&] {
+        auto* cleanup = window.findChild<cleanuphtml*>(QStringLiteral("cleanuphtml"));
+        ASSERT_NE(cleanup, nullptr);
+        seen = cleanup->isVisible();
+        for (const char* name : {"chk_remove_empty_container", "chk_remove_comments", "chk_cv_tagnames_ul"})
+            cleanup->findChild<QCheckBox*>(QString::fromUtf8(name))->setChecked(true);
+        QTest::mouseClick(cleanup->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
+    });
     click(menu_bar_id::SmartMenuXP2, window.bars().SmartMenuXP2, "mnucleanup");
-    auto* cleanup = window.findChild<cleanuphtml*>(QStringLiteral("cleanuphtml"));
-    ASSERT_NE(cleanup, nullptr);
-    EXPECT_TRUE(cleanup->isVisible());
-    for (const char* name : {"chk_remove_empty_container", "chk_remove_comments", "chk_cv_tagnames_ul"})
-        cleanup->findChild<QCheckBox*>(QString::fromUtf8(name))->setChecked(true);
-    QTest::mouseClick(cleanup->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
+    EXPECT_TRUE(seen);
 
     EXPECT_EQ(editor.text(), "<P>a</P>\r\n<B>b</B>");
     EXPECT_TRUE(window.documents_area().documents().shown_document()->modified_without_save);
+    EXPECT_EQ(window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1")).caption,
+              "Before Clean Up Document");
     click(menu_bar_id::SmartMenuXP1, window.bars().SmartMenuXP1, "mnuundo1");
     EXPECT_EQ(editor.text(), page);
     EXPECT_TRUE(prompts.asked().empty());

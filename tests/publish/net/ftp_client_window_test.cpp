@@ -359,22 +359,23 @@ TEST_F(ftp_client_window, download_newer_files_fetches_missing_and_older_local_f
 
 TEST_F(ftp_client_window, the_modeless_command_connects_with_the_fields_of_the_last_showing) {
     start();
-    command_registry registry;
-    ftp_client_commands commands(nullptr, services, registry);
+    dialog_interface dialogs(nullptr, prompts);
+    ftp_client_commands commands(services, dialogs);
+    const auto show = [&dialogs] { return dialogs.show("ftpfrm", "FTP", dialog_showing::modeless); };
     prompts.answer_message(message_answer::ok);
-    registry.run("mnuftp_click");  // a fresh run: no host, so no connection and no window
+    EXPECT_EQ(show(), dialog_outcome::closed);  // a fresh run: no host, so no connection and no window
     EXPECT_EQ(prompts.asked().back().text, "Error ! Could not connect ");
     ASSERT_EQ(prompts.unanswered(), 0u);
 
     commands.fields() = fields;
-    registry.run("mnuftp_click");
+    EXPECT_EQ(show(), dialog_outcome::shown);
     const auto open_windows = [] {
         int count = 0;
         for (QWidget* top : QApplication::topLevelWidgets()) count += top->isVisible() && top->objectName() == "ftpfrm";
         return count;
     };
     EXPECT_EQ(open_windows(), 1);
-    registry.run("mnuftp_click");  // only brings it forward
+    EXPECT_EQ(show(), dialog_outcome::brought_forward);
     EXPECT_EQ(open_windows(), 1);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == "ftpfrm") {

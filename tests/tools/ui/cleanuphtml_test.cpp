@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
+#include "commands/ui/dialog_commands.h"
 #include "editor/ui/document_area.h"
 #include "editor/undo_commands.h"
 #include "platform/scripted_prompts.h"
@@ -31,7 +33,10 @@ struct cleanup_window : ::testing::Test {
     std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();
     bool suppress_editor_events = false;
     std::unique_ptr<document_area> area;
+    dialog_interface dialogs{nullptr, prompts};
+    hand_over_values hand_over;
     std::unique_ptr<cleanup_commands> cleanup;
+    std::unique_ptr<dialog_commands> table;
     std::string next_document;
 
     cleanup_window() {
@@ -41,25 +46,34 @@ struct cleanup_window : ::testing::Test {
         area->documents().hooks().new_document_chooser = [this] { return std::optional<std::string>(next_document); };
         cleanup = std::make_unique<cleanup_commands>(area.get(), area->documents(), *tags, suppress_editor_events,
                                                      &area->editor(), prompts,
-                                                     [] { return dialog_look{QIcon(), 0x00C0FFEE}; }, commands);
+                                                     [] { return dialog_look{QIcon(), 0x00C0FFEE}; }, dialogs);
+        table = std::make_unique<dialog_commands>(
+            dialog_command_services{area->documents(), hand_over, dialogs, prompts, [] {}}, commands);
     }
     ~cleanup_window() override {
         // The window goes before the documents it works on.
-        delete cleanup->window();
+        delete open_window();
     }
+    cleanuphtml* open_window() { return qobject_cast<cleanuphtml*>(dialogs.open_window("cleanuphtml")); }
     void open(const std::string& text) {
         next_document = text;
         area->documents().mnunew_Click();
         area->documents().shown_document()->modified_without_save = false;
     }
+    // Shown as the command shows it, without its wait.
     cleanuphtml& shown_window() {
+        dialogs.show("cleanuphtml", "Clean Up", dialog_showing::modeless);
+        EXPECT_NE(open_window(), nullptr);
+        return *open_window();
+    }
+    // Document > Document Format, with `user` doing their part while the command waits.
+    void run_command(std::function<void()> user) {
+        QTimer::singleShot(0, [user = std::move(user)] { user(); });
         commands.run("mnucleanup_click");
-        EXPECT_NE(cleanup->window(), nullptr);
-        return *cleanup->window();
     }
     template <typename T>
     T* control(const char* name) {
-        return cleanup->window()->findChild<T*>(QString::fromUtf8(name));
+        return open_window()->findChild<T*>(QString::fromUtf8(name));
     }
     void tick(const char* name) { control<QCheckBox>(name)->setChecked(true); }
     void press(const char* name) {
@@ -116,24 +130,28 @@ TEST_F(cleanup_window, opens_fresh_with_the_designed_controls) {
     EXPECT_EQ(control<QPushButton>("cmdcancel")->text(), QStringLiteral("&Cancel"));
 }
 
-TEST_F(cleanup_window, ok_runs_the_ticked_operations_as_one_undo_step_and_closes) {
+TEST_F(cleanup_window, ok_runs_the_ticked_operations_and_closes_and_its_command_records_one_undo_step) {
     const std::string page = "<DIV><P> </P></DIV><!-- c !--><!-- d --><font size=2>x</font><IMG SRC=\"a.gif\">"
                              "<B>y</B><input type=text disabled name=q>";
     open(page);
-    shown_window();
-    for (const char* name : {"chk_remove_empty_container", "chk_remove_comments", "chk_remove_tag",
-                             "chk_cv_tagnames_ul", "chk_cv_tagatttr_ul"})
-        tick(name);
-    QTest::keyClicks(control<QLineEdit>("cmb_remove_tags"), "font,img");
-    control<QComboBox>("cmb_tagnames_ul")->setCurrentIndex(1);
-    press("cmdok");
+    run_command([this] {
+        for (const char* name : {"chk_remove_empty_container", "chk_remove_comments", "chk_remove_tag",
+                                 "chk_cv_tagnames_ul", "chk_cv_tagatttr_ul"})
+            tick(name);
+        QTest::keyClicks(control<QLineEdit>("cmb_remove_tags"), "font,img");
+        control<QComboBox>("cmb_tagnames_ul")->setCurrentIndex(1);
+        press("cmdok");
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const std::string cleaned = "<!-- d -->x<b>y</b><input TYPE=text DISABLED NAME=q>";
     EXPECT_EQ(area->editor().text(), cleaned);
-    EXPECT_EQ(cleanup->window(), nullptr) << "the window is closed";
+    EXPECT_EQ(open_window(), nullptr) << "the window is closed";
     EXPECT_TRUE(current().modified_without_save);
     EXPECT_TRUE(area->editor().updatesEnabled());
     EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_EQ(current().UNDOSTACK.size(), 1u);
+    EXPECT_EQ(current().UNDOSTACK.back().comcaption, "Clean Up Document");
 
     undo_last_actions(area->documents(), 1);
     EXPECT_EQ(area->editor().text(), page);
@@ -150,7 +168,7 @@ TEST_F(cleanup_window, enter_in_a_box_presses_ok) {
     QTest::keyClick(list, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(area->editor().text(), "x");
-    EXPECT_EQ(cleanup->window(), nullptr);
+    EXPECT_EQ(open_window(), nullptr);
 }
 
 TEST_F(cleanup_window, upper_case_only_for_the_exact_word_typed) {
@@ -183,17 +201,18 @@ TEST_F(cleanup_window, a_tag_list_that_makes_no_pattern_is_told_and_changes_noth
     EXPECT_FALSE(current().modified_without_save);
     EXPECT_TRUE(current().UNDOSTACK.empty());
     EXPECT_TRUE(area->editor().updatesEnabled()) << "the editor redraws";
-    EXPECT_EQ(cleanup->window(), nullptr);
+    EXPECT_EQ(open_window(), nullptr);
 }
 
-TEST_F(cleanup_window, ok_works_on_the_document_shown_when_it_is_pressed) {
+TEST_F(cleanup_window, ok_works_on_the_document_shown_when_it_is_pressed_and_the_command_records_only_for_its_own) {
     open("<td></td>first");
-    shown_window();
-    tick("chk_remove_empty_container");
-    open("second<td></td>");
-    press("cmdok");
+    run_command([this] {
+        tick("chk_remove_empty_container");
+        open("second<td></td>");
+        press("cmdok");
+    });
     EXPECT_EQ(area->editor().text(), "second");
-    EXPECT_EQ(current().UNDOSTACK.size(), 1u);
+    EXPECT_TRUE(current().UNDOSTACK.empty()) << "the command waited on the first document";
     area->documents().ebtab_TabClick(1);
     EXPECT_EQ(area->editor().text(), "<td></td>first");
     EXPECT_TRUE(current().UNDOSTACK.empty());
@@ -206,7 +225,7 @@ TEST_F(cleanup_window, cancel_changes_nothing_and_each_showing_starts_afresh) {
     EXPECT_EQ(&shown_window(), first) << "while open it only comes forward";
     EXPECT_TRUE(control<QCheckBox>("chk_remove_empty_container")->isChecked());
     press("cmdcancel");
-    EXPECT_EQ(cleanup->window(), nullptr);
+    EXPECT_EQ(open_window(), nullptr);
     EXPECT_EQ(area->editor().text(), "<td></td>");
     EXPECT_FALSE(current().modified_without_save);
 
