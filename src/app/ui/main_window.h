@@ -97,6 +97,7 @@ public:
     side_panel& side_panel_tabs() const { return *misctab_; }
     property_panel& property_tabs() const { return *proptab_; }
     const side_panel_handlers& side_panel_handling() const { return side_handlers_; }
+    inspector_state& inspector_values() { return inspector_; }
     // The hidden browser, and whether it loaded its blank page at start-up.
     web_view& hidden_browser() const { return *wbrowser_; }
     bool browser_ready() const { return browser_ready_; }
