@@ -87,7 +87,10 @@ void side_panel_pages::cmd_site_new_click() {
     if (services_.site_new) services_.site_new();
 }
 
-void side_panel_pages::place_caret(std::size_t at) { services_.text.set_selection({at, 0}); }
+void side_panel_pages::place_caret(std::size_t at) {
+    services_.text.set_selection({at, 0});
+    services_.caret_moved();
+}
 
 bool side_panel_pages::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) picrefresh2_mousedown();

@@ -19,6 +19,8 @@ struct side_panel_page_services {
     side_panel& panel;
     editor& text;
     std::function<void()> focus_editor;
+    // The caret moved without a key or a click in the editor: the caret label follows.
+    std::function<void()> caret_moved;
     // The main window's redrawing lock, held while the style tree fills.
     window_update_lock& redraw_lock;
     QObject* window;

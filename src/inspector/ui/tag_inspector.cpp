@@ -54,6 +54,7 @@ void tag_inspector::taginspec_click() {
     const std::size_t caret = tag_node_caret(text.text(), model_->tree()->offset(*n));
     services_.switches.property_tag_position = static_cast<std::int32_t>(caret);
     text.set_selection({caret, 0});
+    services_.caret_moved();
     services_.fill_properties_panel();
     services_.focus_editor();
 }

@@ -29,6 +29,8 @@ struct tag_inspector_services {
     editor_switches& switches;
     std::function<void()> fill_properties_panel;
     std::function<void()> focus_editor;
+    // The caret moved without a key or a click in the editor: the caret label follows.
+    std::function<void()> caret_moved;
 };
 
 class tag_inspector : public QObject {

@@ -54,6 +54,7 @@ TEST_F(tag_tree_in_window, a_click_on_a_refreshed_tree_fills_the_panel_and_focus
     EXPECT_EQ(window.property_tabs().proplbl(0).text(), QStringLiteral("src "));
     EXPECT_EQ(window.property_tabs().proptxt(0).text(), QStringLiteral("a.gif"));
     EXPECT_EQ(QApplication::focusWidget(), &editor());
+    EXPECT_EQ(window.code_editing().caret_label().text(), QStringLiteral(" Ln:1 Col:11"));
 }
 
 TEST_F(tag_tree_in_window, after_a_write_back_the_next_click_rebuilds_once) {

@@ -33,7 +33,7 @@ struct side_panel_page_clicks : ::testing::Test {
     }};
     int site_news = 0;
     side_panel_pages* pages =
-        new side_panel_pages({panel, ed, [this] { ++focused; }, lock, &window, [this] { ++site_news; }});
+        new side_panel_pages({panel, ed, [this] { ++focused; }, [] {}, lock, &window, [this] { ++site_news; }});
 
     void SetUp() override {
         panel.resize(300, 500);

@@ -33,7 +33,7 @@ struct tag_tree_clicks : ::testing::Test {
                                                       ++fills;
                                                       filled_at = ed.selection().start;
                                                   },
-                                                  [this] { ++focused; }});
+                                                  [this] { ++focused; }, [] {}});
 
     void SetUp() override {
         panel.resize(300, 500);
