@@ -29,6 +29,15 @@ Tree* tree(const char* name) {
     return t;
 }
 
+// A page with a control above a tree that takes the rest of it.
+QWidget* tree_page(QWidget* control, QWidget* tree) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(control, 0, Qt::AlignLeft);
+    column->addWidget(tree, 1);
+    return page;
+}
+
 }  // namespace
 
 side_panel::side_panel(QWidget* parent) : QTabWidget(parent) {
@@ -41,22 +50,16 @@ side_panel::side_panel(QWidget* parent) : QTabWidget(parent) {
 }
 
 QWidget* side_panel::tag_page() {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
     cmdhtrefresh_ = button("cmdhtrefresh", "Refresh", 975);
     cmdhtrefresh_->setToolTip(QStringLiteral("Refresh HTML Tree"));
     taginspec_ = tree<QTreeView>("taginspec");
     taginspec_->setAccessibleName(QStringLiteral("Tag tree"));
     // Rows all have one height, so the view never measures rows it does not show.
     taginspec_->setUniformRowHeights(true);
-    column->addWidget(cmdhtrefresh_, 0, Qt::AlignLeft);
-    column->addWidget(taginspec_, 1);
-    return page;
+    return tree_page(cmdhtrefresh_, taginspec_);
 }
 
 QWidget* side_panel::elements_page() {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
     picrefresh2_ = new QLabel(QStringLiteral("Refresh"));
     picrefresh2_->setObjectName(QStringLiteral("picrefresh2"));
     picrefresh2_->setToolTip(QStringLiteral("Refresh"));
@@ -64,9 +67,7 @@ QWidget* side_panel::elements_page() {
     picrefresh2_->setCursor(Qt::PointingHandCursor);
     tvw_elements_ = tree<QTreeWidget>("tvw_elements");
     tvw_elements_->setAccessibleName(QStringLiteral("Image tree"));
-    column->addWidget(picrefresh2_, 0, Qt::AlignLeft);
-    column->addWidget(tvw_elements_, 1);
-    return page;
+    return tree_page(picrefresh2_, tvw_elements_);
 }
 
 QWidget* side_panel::site_page() {
@@ -89,14 +90,10 @@ QWidget* side_panel::site_page() {
 }
 
 QWidget* side_panel::style_page() {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
     cmd_style_refresh_ = button("cmd_style_refresh", "Refresh", 855);
     tvw_style_ = tree<QTreeWidget>("tvw_style");
     tvw_style_->setAccessibleName(QStringLiteral("Style rule tree"));
-    column->addWidget(cmd_style_refresh_, 0, Qt::AlignLeft);
-    column->addWidget(tvw_style_, 1);
-    return page;
+    return tree_page(cmd_style_refresh_, tvw_style_);
 }
 
 void side_panel::reduce_to_tag_tree_page() {

@@ -127,6 +127,8 @@ TEST_F(tag_tree_in_window, two_hundred_thousand_open_paragraphs_survive_refresh_
         deepest = model().index(0, 0, deepest);
         view().expand(deepest);
     }
+    EXPECT_EQ(model().node_of(deepest), tag_tree::node(tag_tree_model::deepest_expandable));
+    EXPECT_FALSE(model().hasChildren(deepest)) << "no node below the bound opens";
     view().scrollTo(deepest);
     QApplication::processEvents();
     window.resize(window.width() - 200, window.height() - 100);
@@ -134,6 +136,8 @@ TEST_F(tag_tree_in_window, two_hundred_thousand_open_paragraphs_survive_refresh_
     refresh();
     QApplication::processEvents();
     EXPECT_EQ(tree().size(), 200001u);
+    EXPECT_TRUE(view().isExpanded(model().index_of(tag_tree::root)));
+    EXPECT_FALSE(view().isExpanded(model().index_of(1))) << "a refresh opens the root alone";
     testing::answer_exit_dialog("cmd_exitnosave");
     EXPECT_TRUE(window.close());
 }

@@ -1,5 +1,6 @@
 // The tag tree in the side panel: Refresh, the model the view reads, clicks on node texts, the
-// rebuild after a write-back, and a tree nested far deeper than any view lays out.
+// rebuild after a write-back. A tree nested far deeper than any view lays out is tried in the
+// main window (tests/app/ui/tag_tree_in_window_test.cpp).
 #include "inspector/ui/tag_inspector.h"
 
 #include <gtest/gtest.h>
@@ -147,30 +148,6 @@ TEST_F(tag_tree_clicks, a_click_after_the_text_shrank_lands_at_its_end_and_a_swi
     view().expandAll();
     click_text_of(2);
     EXPECT_EQ(ed.selection().start, 7u);
-}
-
-TEST_F(tag_tree_clicks, two_hundred_thousand_open_elements_expand_to_the_bound_and_refresh_again) {
-    std::string text;
-    for (int i = 0; i < 200000; ++i) text += "<p>";
-    ed.set_text(text);
-    refresh();
-    ASSERT_EQ(tree().size(), 200001u);
-    QModelIndex deepest = model().index_of(tag_tree::root);
-    while (model().rowCount(deepest) > 0) {
-        deepest = model().index(0, 0, deepest);
-        view().expand(deepest);
-    }
-    EXPECT_EQ(model().node_of(deepest), tag_tree::node(tag_tree_model::deepest_expandable));
-    EXPECT_FALSE(model().hasChildren(deepest));
-    view().scrollTo(deepest);
-    QApplication::processEvents();
-    panel.resize(280, 300);
-    QApplication::processEvents();
-    refresh();
-    QApplication::processEvents();
-    EXPECT_EQ(tree().size(), 200001u);
-    EXPECT_TRUE(view().isExpanded(model().index_of(tag_tree::root)));
-    EXPECT_FALSE(view().isExpanded(model().index_of(1)));
 }
 
 }  // namespace
