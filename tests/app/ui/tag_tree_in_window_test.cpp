@@ -13,6 +13,8 @@
 
 #include "commands/ui/dialog_interface.h"
 #include "editor/open_documents.h"
+#include "editor/ui/caret_status_label.h"
+#include "editor/ui/editbox_handling.h"
 #include "editor/ui/document_area.h"
 #include "inspector/ui/property_panel.h"
 #include "inspector/ui/tag_tree_model.h"
@@ -98,6 +100,7 @@ TEST_F(tag_tree_in_window, a_document_switch_keeps_the_tree_of_the_earlier_text)
 
 TEST_F(tag_tree_in_window, the_site_page_new_shows_the_new_site_dialog_modeless_once_it_exists) {
     QPushButton& site_new = window.side_panel_tabs().cmd_site_new();
+    prompts.answer_message(message_answer::ok);
     site_new.click();
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, "\"New Site\" is not available yet.");
