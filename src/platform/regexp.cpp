@@ -191,6 +191,24 @@ void regexp::scan(std::string_view text, const std::function<bool(std::size_t, s
     });
 }
 
+void regexp::scan_groups(std::string_view text,
+                         const std::function<bool(const std::vector<regexp_span>&)>& take) const {
+    const compiled* c = compile();
+    if (!c->utf) return;
+    uint32_t capture_count = 0;
+    pcre2_pattern_info(c->utf.get(), PCRE2_INFO_CAPTURECOUNT, &capture_count);
+    std::vector<regexp_span> groups(capture_count + 1);
+    uint32_t extra = 0;
+    const pcre2_code* code = c->code_for(text, extra);
+    for_each_match(code, extra, c->data.get(), text, 0, global_, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const PCRE2_SIZE start = ov[2 * g], end = ov[2 * g + 1];
+            groups[g] = start == PCRE2_UNSET ? regexp_span{} : regexp_span{true, start, end > start ? end - start : 0};
+        }
+        return take(groups);
+    });
+}
+
 bool regexp::find(std::string_view text, std::size_t start, regexp_match& result) const {
     const compiled* c = compile();
     if (!c->utf || start > text.size()) return false;

@@ -17,6 +17,13 @@ struct regexp_submatch {
     std::string value;
 };
 
+// Where one group of a match stands, without its text.
+struct regexp_span {
+    bool matched = false;
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+
 struct regexp_match {
     std::size_t offset = 0;     // byte offset of the match in the text
     std::size_t length = 0;     // byte length of the match
@@ -58,6 +65,9 @@ public:
     // Hands every match (global) or the first one to `take` as offset and length, in text order,
     // until `take` answers false; nothing is kept, so a text with millions of matches costs no memory.
     void scan(std::string_view text, const std::function<bool(std::size_t offset, std::size_t length)>& take) const;
+    // The same with the places of the groups: `groups` holds the whole match first, then groups
+    // 1..n, and is valid only during the call. For many matches whose texts are not all needed.
+    void scan_groups(std::string_view text, const std::function<bool(const std::vector<regexp_span>& groups)>& take) const;
     // The first match at or after `start`, or false.
     bool find(std::string_view text, std::size_t start, regexp_match& out) const;
     bool test(std::string_view text) const;

@@ -43,6 +43,13 @@ std::size_t utf8_previous(std::string_view text, std::size_t pos) {
     return pos - 1;
 }
 
+std::size_t utf8_character_start(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return text.size();
+    std::size_t start = pos;
+    while (start > 0 && pos - start < 3 && continuation(static_cast<unsigned char>(text[start]))) --start;
+    return start + utf8_sequence_length(text, start) > pos ? start : pos;
+}
+
 std::size_t utf8_count(std::string_view text, std::size_t end) {
     if (end > text.size()) end = text.size();
     std::size_t count = 0;

@@ -17,6 +17,8 @@ inline std::size_t utf8_next(std::string_view text, std::size_t pos) {
 }
 // Offset of the character that ends at `pos` (0 stays 0).
 std::size_t utf8_previous(std::string_view text, std::size_t pos);
+// The first byte of the character that holds byte `pos`; text.size() from the end on.
+std::size_t utf8_character_start(std::string_view text, std::size_t pos);
 // Number of characters in text[0, end).
 std::size_t utf8_count(std::string_view text, std::size_t end);
 bool utf8_valid(std::string_view text);

@@ -179,6 +179,21 @@ TEST(regexp, scan_stops_when_told_and_keeps_nothing) {
     EXPECT_EQ(seen.size(), 1u) << "without global only the first match";
 }
 
+TEST(regexp, scan_groups_gives_each_group_place_and_unmatched_ones_as_such) {
+    regexp re("<(b)>|</(i)>", true, true);
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> seen;
+    re.scan_groups("x<B></i>", [&seen](const std::vector<regexp_span>& groups) {
+        auto& places = seen.emplace_back();
+        for (const regexp_span& g : groups)
+            places.emplace_back(g.matched ? g.offset : 99, g.matched ? g.length : 99);
+        return true;
+    });
+    using places = std::vector<std::pair<std::size_t, std::size_t>>;
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (places{{1, 3}, {2, 1}, {99, 99}}));
+    EXPECT_EQ(seen[1], (places{{4, 4}, {99, 99}, {6, 1}}));
+}
+
 TEST(regexp, empty_matches_over_a_large_text_take_linear_time) {
     // Each empty match is followed by a search that may not be empty at the same place; were it
     // anchored, the JIT would not run it and the interpreter would re-check the rest of the text.

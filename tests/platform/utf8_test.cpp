@@ -29,6 +29,13 @@ TEST(utf8, invalid_bytes_count_one_each) {
     EXPECT_EQ(utf8_next(text, text.size()), text.size() + 1);
 }
 
+TEST(utf8, a_byte_inside_a_sequence_belongs_to_its_first_byte) {
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\x80z";  // a é € stray z
+    const std::vector<std::pair<std::size_t, std::size_t>> cases = {
+        {0, 0}, {1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 3}, {6, 6}, {7, 7}, {8, 8}, {99, 8}};
+    for (const auto& [pos, start] : cases) EXPECT_EQ(utf8_character_start(text, pos), start) << pos;
+}
+
 TEST(utf8, decodes_and_encodes_every_sequence_length) {
     const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";  // a é € 😀
     const std::vector<std::pair<std::size_t, char32_t>> cases = {{0, U'a'}, {1, 0xE9}, {3, 0x20AC}, {6, 0x1F600}};

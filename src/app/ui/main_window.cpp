@@ -122,6 +122,10 @@ void main_window::build_controls() {
     wire_views();
     proptab_ = add_property_panel({*surface_, *misctab_, *document_area_, *editing_, *tags_, inspector_, prompts_,
                                    editdialog_, menuicons(), [this] { return choose_colour(); }});
+    side_handlers_ = add_side_panel_handlers(
+        {*misctab_, *document_area_, *editing_, *tags_, inspector_, redraw_lock_, *this});
+    side_handlers_.pages->set_site_new(
+        [this] { dialogs_->show("new_site", "New Site", dialog_showing::modeless); });
     edit_commands_ = std::make_unique<edit_menu_commands>(
         edit_menu_services{this, document_area_->documents(), prompts_, look,
                            [this] { document_area_->editor().setFocus(); }, [this] { return find_tools_->dialog(); }},

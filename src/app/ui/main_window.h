@@ -9,6 +9,7 @@
 #include "assist/script_members.h"
 #include "assist/syntax_colouring.h"
 #include "inspector/inspector_state.h"
+#include "inspector/ui/side_panel_wiring.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
 #include "shared/attribute_classes.h"
@@ -100,6 +101,8 @@ public:
     const external_browser_table& external_browser_paths() const { return external_browser_paths_; }
     side_panel& side_panel_tabs() const { return *misctab_; }
     property_panel& property_tabs() const { return *proptab_; }
+    const side_panel_handlers& side_panel_handling() const { return side_handlers_; }
+    inspector_state& inspector_values() { return inspector_; }
     // The hidden browser, and whether it loaded its blank page at start-up.
     web_view& hidden_browser() const { return *wbrowser_; }
     bool browser_ready() const { return browser_ready_; }
@@ -189,6 +192,7 @@ private:
     side_panel* misctab_ = nullptr;
     inspector_state inspector_;
     property_panel* proptab_ = nullptr;
+    side_panel_handlers side_handlers_;
     js_member_tables member_tables_;
 };
 

@@ -1,5 +1,8 @@
 #include "shell/ui/insert_toolbar.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -7,6 +10,7 @@
 #include "platform/twips.h"
 #include "shell/ui/back_colour.h"
 #include "shell/toolbar_commands.h"
+#include "shell/toolbar_strip.h"
 #include "shell/ui/design_geometry.h"
 
 namespace dravik {
@@ -18,12 +22,30 @@ constexpr colour_value page_button_colour = 16375236;
 constexpr colour_value preview_button_colour = 16773096;
 // The tab strip's height inside its box, in twips.
 constexpr float strip_height = 795;
+// The scroll buttons: their size, and the gap between them and before the box. They stand left of
+// the box at its top, where the strip's tab row is: the menu row takes the place above the box.
+constexpr float scroll_button_width = 375;
+constexpr float scroll_button_height = 390;
+constexpr float scroll_button_gap = 105;
+
+QPushButton* scroll_button(QWidget* surface, const char* name, const char* accessible, QStyle::StandardPixmap arrow) {
+    auto* b = new QPushButton(surface);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(QString::fromLatin1(accessible));
+    b->setIcon(QApplication::style()->standardIcon(arrow));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
 
 QString qt(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 insert_toolbar::insert_toolbar(QWidget* surface, const picture_lookup& own_pictures) : QWidget(surface) {
     setObjectName(QStringLiteral("picsstab1"));
+    cmdpictprev_ = scroll_button(surface, "cmdpictprev", "Scroll the toolbar right", QStyle::SP_ArrowLeft);
+    cmdpictnext_ = scroll_button(surface, "cmdpictnext", "Scroll the toolbar left", QStyle::SP_ArrowRight);
+    connect(cmdpictprev_, &QPushButton::clicked, this, [this] { cmdpictprev_click(); });
+    connect(cmdpictnext_, &QPushButton::clicked, this, [this] { cmdpictnext_click(); });
     strip_ = new QTabWidget(this);
     strip_->setObjectName(QStringLiteral("SSTab1"));
     strip_->setAccessibleName(QStringLiteral("Insert toolbar"));
@@ -61,7 +83,22 @@ void insert_toolbar::place(const QRect& box) {
     setGeometry(box);
     // The nine page tabs are wider than the box that clips them: the strip keeps to the box, so
     // the tab row's own scroll arrows stay in sight and every page can be reached.
-    strip_->setGeometry(0, 0, box.width(), twips_to_pixels(strip_height));
+    strip_->setGeometry(twips_to_pixels(strip_left_), 0, box.width(), twips_to_pixels(strip_height));
+    const int width = twips_to_pixels(scroll_button_width), height = twips_to_pixels(scroll_button_height);
+    const int next_left = box.left() - twips_to_pixels(scroll_button_gap) - width;
+    cmdpictnext_->setGeometry(next_left, box.top(), width, height);
+    cmdpictprev_->setGeometry(next_left - twips_to_pixels(scroll_button_gap) - width, box.top(), width, height);
+}
+
+void insert_toolbar::cmdpictnext_click() {
+    strip_left_ = strip_left_after_next(strip_left_, pixels_to_twips(static_cast<float>(width())),
+                                        pixels_to_twips(static_cast<float>(strip_->width())));
+    strip_->move(twips_to_pixels(strip_left_), 0);
+}
+
+void insert_toolbar::cmdpictprev_click() {
+    strip_left_ = strip_left_after_prev(strip_left_);
+    strip_->move(twips_to_pixels(strip_left_), 0);
 }
 
 QToolButton* insert_toolbar::button(int index) const {

@@ -1,6 +1,7 @@
 // The insert toolbar: a borderless box (picsstab1) that clips a tab strip (SSTab1) of nine pages
 // of picture buttons, and the "Preview Webpage" button that stands on the main window itself.
-// A click calls the command that the button's tooltip names.
+// A click calls the command that the button's tooltip names. Two buttons beside the box scroll the
+// strip sideways.
 #pragma once
 
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include "shell/toolbar_buttons.h"
 #include "shell/ui/picture_lookup.h"
 
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 
@@ -45,10 +47,21 @@ public:
     // Reads the clicked button's tooltip and calls its command; a text without one does nothing.
     void button_clicked(int index);
 
+    // The scroll buttons beside the box, and the strip's left edge in the box, in twips.
+    QPushButton& cmdpictprev() const { return *cmdpictprev_; }
+    QPushButton& cmdpictnext() const { return *cmdpictnext_; }
+    float strip_left() const { return strip_left_; }
+    void cmdpictnext_click();
+    void cmdpictprev_click();
+
 private:
     QTabWidget* strip_ = nullptr;
     std::array<QToolButton*, toolbar_highest_index + 1> buttons_{};
     command_dispatch dispatch_;
+    QPushButton* cmdpictprev_ = nullptr;
+    QPushButton* cmdpictnext_ = nullptr;
+    // Lasts as long as the window, through every relayout and while the toolbar is hidden.
+    float strip_left_ = 0;
 };
 
 }  // namespace dravik

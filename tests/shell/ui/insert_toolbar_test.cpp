@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -104,6 +105,40 @@ TEST_F(toolbar_fixture, the_preview_button_stays_visible_on_every_page) {
         EXPECT_TRUE(toolbar.button(preview_webpage_button)->isVisible()) << page;
         EXPECT_EQ(toolbar.button(preview_webpage_button)->parentWidget(), &surface);
     }
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+TEST_F(toolbar_fixture, the_scroll_buttons_beside_the_box_move_the_strip_and_it_keeps_its_place) {
+    QPushButton& next = toolbar.cmdpictnext();
+    QPushButton& prev = toolbar.cmdpictprev();
+    EXPECT_EQ(next.parentWidget(), &surface);
+    EXPECT_TRUE(next.isVisible());
+    EXPECT_LT(prev.geometry().right(), next.geometry().left());
+    EXPECT_LT(next.geometry().right(), toolbar.geometry().left()) << "beside the box, not over its tabs";
+    EXPECT_GE(prev.geometry().left(), 0);
+
+    QTest::mouseClick(&next, Qt::LeftButton);
+    EXPECT_EQ(toolbar.strip()->x(), 0) << "a strip as wide as its box stays";
+    // A strip of 8865 twips in the box of 6735.
+    toolbar.strip()->resize(591, toolbar.strip()->height());
+    std::vector<float> lefts;
+    std::vector<int> xs;
+    for (QPushButton* pressed : {&next, &next, &next, &next, &prev, &prev, &prev}) {
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        lefts.push_back(toolbar.strip_left());
+        xs.push_back(toolbar.strip()->x());
+    }
+    EXPECT_EQ(lefts, (std::vector<float>{-900, -1800, -2130, -2130, -1230, -330, 0}));
+    EXPECT_EQ(xs, (std::vector<int>{-60, -120, -142, -142, -82, -22, 0}));
+
+    QTest::mouseClick(&next, Qt::LeftButton);
+    toolbar.place(toolbar.geometry());
+    EXPECT_EQ(toolbar.strip()->x(), -60) << "a relayout keeps the strip where the buttons left it";
 }
 
 }  // namespace

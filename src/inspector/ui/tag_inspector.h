@@ -1,0 +1,62 @@
+// The side panel's tag tree at work: Refresh builds it from the editor's text, and a click on a
+// node's text puts the caret into that tag, refills the property panel and focuses the editor.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+#include <optional>
+
+#include "editor/editor_switches.h"
+#include "inspector/inspector_state.h"
+#include "inspector/tag_tree.h"
+#include "platform/editor.h"
+
+class QAbstractButton;
+class QTreeView;
+
+namespace dravik {
+
+class tag_tree_model;
+
+struct tag_inspector_services {
+    QTreeView& taginspec;
+    QAbstractButton& cmdhtrefresh;
+    editor& text;
+    const tag_dictionary& dictionary;
+    inspector_state& state;
+    editor_switches& switches;
+    std::function<void()> fill_properties_panel;
+    std::function<void()> focus_editor;
+    // The caret moved without a key or a click in the editor: the caret label follows.
+    std::function<void()> caret_moved;
+};
+
+class tag_inspector : public QObject {
+    Q_OBJECT
+public:
+    // Takes over the tree view and the button; lives as long as the view.
+    explicit tag_inspector(tag_inspector_services services);
+
+    // Rebuilds the tree from the editor's whole text; only the root is expanded.
+    void cmdhtrefresh_click();
+    // Keeps the point of the last mouse-button press on the tree, in the view's own pixels.
+    void taginspec_mousedown(QPoint at) { press_point_ = at; }
+    // Acts on the node whose text lies under the press point.
+    void taginspec_click();
+
+    const tag_tree_model& model() const { return *model_; }
+    // The node whose text (not its expand arrow or the blank beside it) lies under `at`.
+    std::optional<tag_tree::node> node_at(QPoint at) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    tag_inspector_services services_;
+    tag_tree_model* model_;
+    QPoint press_point_{-1, -1};
+};
+
+}  // namespace dravik

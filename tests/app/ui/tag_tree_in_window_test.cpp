@@ -1,0 +1,149 @@
+// The tag tree in the main window: Refresh, a click that puts the caret into a tag and refills the
+// property panel, the rebuild after a write-back, a document switch, and a page nested 200,000 deep.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeView>
+
+#include "commands/ui/dialog_interface.h"
+#include "editor/open_documents.h"
+#include "editor/ui/caret_status_label.h"
+#include "editor/ui/editbox_handling.h"
+#include "editor/ui/document_area.h"
+#include "inspector/ui/property_panel.h"
+#include "inspector/ui/tag_tree_model.h"
+#include "platform/ui/code_editor.h"
+#include "shell/ui/side_panel.h"
+
+namespace dravik {
+namespace {
+
+struct tag_tree_in_window : testing::main_window_fixture {
+    code_editor& editor() { return window.documents_area().editor(); }
+    QTreeView& view() { return window.side_panel_tabs().tag_tree(); }
+    const tag_tree_model& model() { return window.side_panel_handling().tags->model(); }
+    const tag_tree& tree() { return *model().tree(); }
+    void SetUp() override {
+        window.show_after_start_up();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void refresh() { QTest::mouseClick(&window.side_panel_tabs().refresh_button(), Qt::LeftButton); }
+    void click_text_of(tag_tree::node n) {
+        view().expandAll();
+        const QModelIndex index = model().index_of(n);
+        view().scrollTo(index);
+        const QRect item = view().visualRect(index);
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, {},
+                          QPoint(item.left() + view().fontMetrics().horizontalAdvance(index.data().toString()) / 2,
+                                 item.center().y()));
+    }
+};
+
+TEST_F(tag_tree_in_window, a_click_on_a_refreshed_tree_fills_the_panel_and_focuses_the_editor) {
+    EXPECT_EQ(model().rowCount(), 0) << "empty until the first Refresh";
+    editor().set_text("<p>x</p><img src=\"a.gif\">");
+    refresh();
+    ASSERT_EQ(tree().size(), 4u);
+    view().setFocus();
+    click_text_of(3);
+    EXPECT_EQ(editor().selection(), (text_range{10, 0}));
+    EXPECT_EQ(window.property_tabs().proplbl(0).text(), QStringLiteral("src "));
+    EXPECT_EQ(window.property_tabs().proptxt(0).text(), QStringLiteral("a.gif"));
+    EXPECT_EQ(QApplication::focusWidget(), &editor());
+    EXPECT_EQ(window.code_editing().caret_label().text(), QStringLiteral(" Ln:1 Col:11"));
+}
+
+TEST_F(tag_tree_in_window, after_a_write_back_the_next_click_rebuilds_once) {
+    editor().set_text("<img src=\"a.gif\"><b>y</b>");
+    refresh();
+    ASSERT_EQ(tree().offset(3), 21u);
+    editor().setFocus();
+    editor().set_selection({4, 0});
+    QTest::keyClick(&editor(), Qt::Key_Space);
+    QLineEdit& width = window.property_tabs().proptxt(2);
+    ASSERT_EQ(window.property_tabs().proplbl(2).text(), QStringLiteral("width "));
+    width.setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(&width, "10");
+    QTest::keyClick(&width, Qt::Key_Return);
+    ASSERT_EQ(editor().text(), "<img  src=\"a.gif\" width=\"10\" ><b>y</b>");
+
+    click_text_of(3);
+    EXPECT_EQ(tree().offset(3), 34u) << "rebuilt from the written text";
+    EXPECT_EQ(editor().selection().start, 36u);
+    // The flag is cleared: the next click uses the stored offset in whatever the text now is.
+    editor().set_text("<i>" + std::string(editor().text()));
+    click_text_of(3);
+    EXPECT_EQ(tree().offset(3), 34u);
+    EXPECT_EQ(editor().selection().start, 36u);
+}
+
+TEST_F(tag_tree_in_window, a_document_switch_keeps_the_tree_of_the_earlier_text) {
+    editor().set_text("<html><head><title>Hello World</title></head></html>");
+    refresh();
+    window.documents_area().documents().hooks().new_document_chooser = [] {
+        return std::optional<std::string>("<p>0123456789012345678901234567890123456789</p>");
+    };
+    window.commands().run("mnunew_click");
+    ASSERT_EQ(window.documents_area().documents().code_window_col().size(), 2u);
+    ASSERT_EQ(tree().size(), 7u);
+    EXPECT_EQ(tree().text(4), "</title>");
+    click_text_of(4);
+    EXPECT_EQ(editor().selection().start, 32u) << "the old position in the shown text";
+}
+
+TEST_F(tag_tree_in_window, the_site_page_new_shows_the_new_site_dialog_modeless_once_it_exists) {
+    QPushButton& site_new = window.side_panel_tabs().cmd_site_new();
+    prompts.answer_message(message_answer::ok);
+    site_new.click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "\"New Site\" is not available yet.");
+    int made = 0;
+    window.dialogs().register_dialog("new_site", [&made](QWidget* owner, const dialog_parameters& set) -> QWidget* {
+        ++made;
+        EXPECT_TRUE(set.empty());
+        return new QWidget(owner, Qt::Window);
+    });
+    site_new.click();
+    ASSERT_EQ(made, 1);
+    QWidget* shown = window.dialogs().open_window("new_site");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible()) << "shown modeless: the click returned while it is open";
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    shown->close();
+}
+
+TEST_F(tag_tree_in_window, two_hundred_thousand_open_paragraphs_survive_refresh_resize_and_close) {
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += "<p>";
+    editor().set_text(text);
+    refresh();
+    ASSERT_EQ(tree().size(), 200001u);
+    QModelIndex deepest = model().index_of(tag_tree::root);
+    while (model().rowCount(deepest) > 0) {
+        deepest = model().index(0, 0, deepest);
+        view().expand(deepest);
+    }
+    EXPECT_EQ(model().node_of(deepest), tag_tree::node(tag_tree_model::deepest_expandable));
+    EXPECT_FALSE(model().hasChildren(deepest)) << "no node below the bound opens";
+    view().scrollTo(deepest);
+    QApplication::processEvents();
+    window.resize(window.width() - 200, window.height() - 100);
+    QApplication::processEvents();
+    refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(tree().size(), 200001u);
+    EXPECT_TRUE(view().isExpanded(model().index_of(tag_tree::root)));
+    EXPECT_FALSE(view().isExpanded(model().index_of(1))) << "a refresh opens the root alone";
+    testing::answer_exit_dialog("cmd_exitnosave");
+    EXPECT_TRUE(window.close());
+}
+
+}  // namespace
+}  // namespace dravik

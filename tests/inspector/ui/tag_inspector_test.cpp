@@ -1,0 +1,154 @@
+// The tag tree in the side panel: Refresh, the model the view reads, clicks on node texts, the
+// rebuild after a write-back. A tree nested far deeper than any view lays out is tried in the
+// main window (tests/app/ui/tag_tree_in_window_test.cpp).
+#include "inspector/ui/tag_inspector.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+#include "inspector/ui/tag_tree_model.h"
+#include "shell/ui/side_panel.h"
+
+namespace dravik {
+namespace {
+
+const std::string title_page = "<html><head><title>Hello World</title></head></html>";
+
+struct tag_tree_clicks : ::testing::Test {
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
+    memory_editor ed{title_page};
+    inspector_state state;
+    editor_switches switches;
+    int fills = 0;
+    int focused = 0;
+    // What the text looked like to the panel when it was filled.
+    std::size_t filled_at = 0;
+    side_panel panel;
+    tag_inspector* inspector = new tag_inspector({panel.tag_tree(), panel.refresh_button(), ed, *dictionary, state,
+                                                  switches,
+                                                  [this] {
+                                                      ++fills;
+                                                      filled_at = ed.selection().start;
+                                                  },
+                                                  [this] { ++focused; }, [] {}});
+
+    void SetUp() override {
+        panel.resize(300, 500);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    }
+    QTreeView& view() { return panel.tag_tree(); }
+    const tag_tree_model& model() { return inspector->model(); }
+    const tag_tree& tree() { return *model().tree(); }
+    void refresh() { QTest::mouseClick(&panel.refresh_button(), Qt::LeftButton); }
+    // Clicks the middle of the node's text, as the user does.
+    void click_text_of(tag_tree::node n) {
+        const QModelIndex index = model().index_of(n);
+        view().scrollTo(index);
+        const QRect item = view().visualRect(index);
+        const int width = view().fontMetrics().horizontalAdvance(index.data().toString());
+        click_at(QPoint(item.left() + width / 2, item.center().y()));
+    }
+    void click_at(QPoint at) { QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, at); }
+    void expect_nothing_done(std::size_t caret) {
+        EXPECT_EQ(fills, 0);
+        EXPECT_EQ(focused, 0);
+        EXPECT_EQ(ed.selection().start, caret);
+    }
+};
+
+TEST_F(tag_tree_clicks, is_empty_until_refresh_then_shows_the_tree_with_only_the_root_open) {
+    EXPECT_EQ(model().rowCount(), 0);
+    ed.set_text("<html><body><p>A<br>B</p></body></html>");
+    refresh();
+    ASSERT_EQ(model().rowCount(), 1);
+    const QModelIndex root = model().index(0, 0);
+    EXPECT_EQ(root.data().toString(), QStringLiteral("<Root>"));
+    EXPECT_TRUE(view().isExpanded(root));
+    const QModelIndex html = model().index(0, 0, root);
+    EXPECT_EQ(html.data().toString(), QStringLiteral("<html>"));
+    EXPECT_FALSE(view().isExpanded(html));
+    const QModelIndex p = model().index(0, 0, model().index(0, 0, html));
+    EXPECT_EQ(p.data().toString(), QStringLiteral("<p>"));
+    EXPECT_EQ(model().rowCount(p), 2);
+    EXPECT_EQ(model().index(1, 0, p).data().toString(), QStringLiteral("</p>"));
+    EXPECT_EQ(model().parent(model().index(1, 0, p)), p);
+    EXPECT_EQ(model().rowCount(html), 2) << "<body> and </html>";
+}
+
+TEST_F(tag_tree_clicks, a_click_on_a_node_text_puts_the_caret_in_its_tag_fills_and_focuses) {
+    refresh();
+    view().expandAll();
+    ASSERT_EQ(tree().text(4), "</title>");
+    click_text_of(4);
+    EXPECT_EQ(ed.selection(), (text_range{32, 0}));
+    EXPECT_EQ(switches.property_tag_position, 32);
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(filled_at, 32u) << "the caret stands in the tag before the fill";
+    EXPECT_EQ(focused, 1);
+}
+
+TEST_F(tag_tree_clicks, the_root_its_arrows_and_the_blank_beside_a_text_do_nothing) {
+    refresh();
+    ed.set_selection({5, 0});
+    click_text_of(tag_tree::root);
+    const QModelIndex html = model().index_of(1);
+    const QRect item = view().visualRect(html);
+    click_at(QPoint(item.left() - view().indentation() / 2, item.center().y()));
+    EXPECT_TRUE(view().isExpanded(html)) << "the arrow opened the node and did nothing else";
+    click_at(QPoint(item.right() - 2, item.center().y()));
+    click_at(QPoint(5, view().viewport()->height() - 5));
+    expect_nothing_done(5);
+}
+
+TEST_F(tag_tree_clicks, after_a_write_back_a_click_rebuilds_first_and_selects_the_same_key) {
+    refresh();
+    view().expandAll();
+    state.tag_tree_outdated = true;
+    refresh();
+    EXPECT_TRUE(state.tag_tree_outdated) << "Refresh leaves the flag";
+    view().expandAll();
+    ed.set_text("<!-- a --><html><head><title>Hello World</title></head></html>");
+    click_text_of(4);
+    EXPECT_FALSE(state.tag_tree_outdated);
+    EXPECT_EQ(tree().size(), 8u);
+    EXPECT_EQ(tree().text(4), "<title>") << "the new tree's K4";
+    EXPECT_EQ(view().currentIndex(), model().index_of(4));
+    EXPECT_EQ(ed.selection().start, tree().offset(4) + 2);
+    EXPECT_EQ(switches.property_tag_position, static_cast<std::int32_t>(tree().offset(4) + 2));
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(focused, 1);
+}
+
+TEST_F(tag_tree_clicks, a_key_the_rebuilt_tree_lacks_leaves_the_caret_and_keeps_the_new_tree) {
+    refresh();
+    view().expandAll();
+    state.tag_tree_outdated = true;
+    ed.set_text("<p>");
+    ed.set_selection({1, 0});
+    click_text_of(5);
+    EXPECT_EQ(tree().size(), 2u);
+    EXPECT_FALSE(state.tag_tree_outdated);
+    expect_nothing_done(1);
+}
+
+TEST_F(tag_tree_clicks, a_click_after_the_text_shrank_lands_at_its_end_and_a_switch_keeps_the_tree) {
+    refresh();
+    view().expandAll();
+    ed.set_text("<p>\xC3\xA9");
+    click_text_of(5);
+    EXPECT_EQ(tree().text(5), "</head>") << "the tree still shows the text it was built from";
+    EXPECT_EQ(ed.selection().start, 5u);
+    ed.set_text("<p>\xC3\xA9</p>");
+    refresh();
+    view().expandAll();
+    click_text_of(2);
+    EXPECT_EQ(ed.selection().start, 7u);
+}
+
+}  // namespace
+}  // namespace dravik
