@@ -28,7 +28,7 @@ struct quick_table_in_window : testing::main_window_fixture {
         const menu_item& item = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
         return item.visible ? item.caption : "-";
     }
-    QToolButton* toolbar_button(std::string_view tooltip) {
+    QToolButton* button_named(std::string_view tooltip) {
         for (const toolbar_button& b : toolbar_buttons())
             if (b.tooltip == tooltip) return window.surface().toolbar().button(b.index);
         return nullptr;
@@ -55,7 +55,7 @@ TEST_F(quick_table_in_window, the_menu_item_and_the_toolbar_button_open_the_choo
     EXPECT_EQ(editor().text(), "ab" + quick_table_markup(2, 3) + "ef");
     EXPECT_EQ(undo_item(), "Before Insert Quick Table");
 
-    QToolButton* button = toolbar_button("Quick Table");
+    QToolButton* button = button_named("Quick Table");
     ASSERT_NE(button, nullptr);
     bool opened = false;
     QTimer::singleShot(0, [this, &opened] {
