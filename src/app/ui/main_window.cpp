@@ -17,6 +17,7 @@
 #include "assist/ui/completion_wiring.h"
 #include "commands/ui/dialog_interface.h"
 #include "commands/ui/editing_commands.h"
+#include "commands/ui/quick_table_chooser.h"
 #include "assist/ui/member_completion.h"
 #include "editor/tag_navigation_commands.h"
 #include "editor/ui/caret_status_label.h"
@@ -272,9 +273,11 @@ void main_window::wire_views() {
     connect_view_hooks(*views_, document_area_->documents().hooks(), editing_->hooks());
 }
 
-// The quick-table chooser's pop-up window and the main window's keys that drive it arrive with
-// the table commands.
-void main_window::quick_table_chooser_hook() {}
+// The chooser's pop-up lives as long as the window; it takes the keys itself while it is up.
+void main_window::quick_table_chooser_hook() {
+    quick_table_ = std::make_unique<quick_table_chooser>(this);
+    register_quick_table_command(commands_, editing_commands_->edit(), *quick_table_);
+}
 
 picture_lookup main_window::menuicons() const {
     return [folder = program_folder_](const std::string& key) { return menu_icon(folder, key); };
@@ -382,6 +385,8 @@ void main_window::load_editor_preferences() {
 }
 
 void main_window::closeEvent(QCloseEvent* event) {
+    // An open quick-table chooser ends its wait as cancelled before any document goes.
+    quick_table_->Destroy();
     // The exit dialog comes before anything is torn down, so that it can still stop the exit.
     if (!file_commands_->confirm_exit()) {
         event->ignore();

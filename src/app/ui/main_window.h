@@ -51,6 +51,7 @@ class macro_commands;
 class main_surface;
 class ruler_commands;
 class property_panel;
+class quick_table_chooser;
 class options_commands;
 class side_panel;
 class template_site_commands;
@@ -91,6 +92,7 @@ public:
     link_validator_commands& link_validator() { return *link_validator_; }
     document_weight_command& page_weight() { return *page_weight_; }
     macro_commands& macros() { return *macro_commands_; }
+    quick_table_chooser& quick_table() { return *quick_table_; }
     // The one file dialog of the main window (`editdialog`).
     common_file_dialog& editdialog() { return editdialog_; }
     main_surface& surface() const { return *surface_; }
@@ -171,6 +173,7 @@ private:
     std::unique_ptr<link_validator_commands> link_validator_;
     std::unique_ptr<document_weight_command> page_weight_;
     std::unique_ptr<macro_commands> macro_commands_;
+    std::unique_ptr<quick_table_chooser> quick_table_;
     code_snippets* code_snippets_ = nullptr;
     editor_preferences preferences_;
     syntax_style_tables syntax_styles_;
