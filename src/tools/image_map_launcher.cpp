@@ -15,6 +15,10 @@ bool holds_areaweave_program(const std::string& folder) {
     return !folder.empty() && std::filesystem::is_regular_file(areaweave_program_path(folder), error);
 }
 
+std::string missing_program_text(const std::string& folder) {
+    return "The image-map program was not found in " + folder + ". Please choose its folder.";
+}
+
 std::string stored_areaweave_folder(const settings_store& settings) {
     return settings.get("Startup", "Areaweave_Path", "");
 }

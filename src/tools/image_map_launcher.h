@@ -2,7 +2,6 @@
 // settings keep under "Startup" / "Areaweave_Path".
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/settings_store.h"
@@ -21,7 +20,7 @@ std::string stored_areaweave_folder(const settings_store& settings);
 // Stores the folder exactly as typed.
 void store_areaweave_folder(settings_store& settings, const std::string& typed);
 
-// Hands a file to the desktop to open; tests put a recorder in its place.
-using desktop_opener = std::function<void(const std::string& path)>;
+// What the command says before it asks again for a stored folder that lacks the program.
+std::string missing_program_text(const std::string& folder);
 
 }  // namespace dravik

@@ -15,6 +15,9 @@
 #include "assist/syntax_colouring.h"
 #include "assist/ui/code_completion.h"
 #include "assist/ui/completion_wiring.h"
+#include "commands/help_commands.h"
+#include "commands/quote_commands.h"
+#include "commands/tag_move_commands.h"
 #include "commands/ui/editing_commands.h"
 #include "assist/ui/member_completion.h"
 #include "editor/tag_navigation_commands.h"
@@ -123,7 +126,10 @@ void main_window::build_controls() {
                                  menu_font_choice_, prompts_, [this] { edit_commands_->comment_prompt(hand_over_); },
                                  editdialog_, surface_},
         commands_);
-    register_tag_navigation_commands(commands_, document_area_->editor(), *tags_);
+    register_tag_navigation_commands(commands_, document_area_->documents(), *tags_);
+    register_tag_move_commands(commands_, document_area_->documents(), *tags_);
+    register_quote_commands(commands_, document_area_->documents());
+    register_help_commands(commands_, program_folder_, shell_open);
     // The second Redo key every Linux editor knows; the menu item shows Ctrl+Y.
     auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
     connect(redo, &QShortcut::activated, this, [this] { run_command("mnuredo_click"); });

@@ -9,7 +9,7 @@
 #include "shared/paths_and_urls.h"
 #include "shared/xml_routines.h"
 #include "templates/site_update.h"
-#include "templates/template_edits.h"
+#include "shared/text_difference.h"
 
 namespace dravik {
 

@@ -1,23 +1,17 @@
 #include "tools/ui/frm_areaweave_path.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/ui/shell_open.h"
 #include "shared/file_pickers.h"
 
 namespace dravik {
 
 namespace {
-
-std::string missing_program_text(const std::string& folder) {
-    return "The folder " + folder + " does not hold " + std::string(areaweave_program) +
-           ".\nPlease select the folder where the program is installed.";
-}
 
 QPushButton* button(QWidget* owner, const char* name, const char* caption) {
     auto* made = new QPushButton(QString::fromUtf8(caption), owner);
@@ -88,9 +82,7 @@ void mnuareaweave_click(QWidget* parent, const image_map_launch_services& servic
 void register_image_map_launcher(command_registry& commands, QWidget& parent, settings_store& settings,
                                  dravik::prompts& prompts, std::function<dialog_look()> look) {
     commands.add("mnuareaweave_click", [&parent, &settings, &prompts, look = std::move(look)] {
-        mnuareaweave_click(&parent, {settings, prompts, look(), [](const std::string& path) {
-                                         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-                                     }});
+        mnuareaweave_click(&parent, {settings, prompts, look(), shell_open});
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "platform/desktop_open.h"
 #include "platform/prompts.h"
 #include "shell/command_registry.h"
 #include "shared/ui/customize_form.h"
@@ -19,7 +20,7 @@ struct image_map_launch_services {
     settings_store& settings;
     dravik::prompts& prompts;
     dialog_look look;
-    desktop_opener open;
+    desktop_open open;
 };
 
 class frm_areaweave_path : public QDialog {
@@ -42,7 +43,8 @@ private:
 // is stored or the stored one lacks the program (after saying so).
 void mnuareaweave_click(QWidget* parent, const image_map_launch_services& services);
 
-// Registers mnuareaweave_click, starting the program through the desktop.
+// Registers mnuareaweave_click, starting the program through the desktop; a program that will not
+// start shows nothing.
 void register_image_map_launcher(command_registry& commands, QWidget& parent, settings_store& settings,
                                  dravik::prompts& prompts, std::function<dialog_look()> look);
 

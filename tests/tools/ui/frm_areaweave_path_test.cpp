@@ -20,7 +20,11 @@ struct launcher_test : ::testing::Test {
     settings_store settings{folder.file("dravik.ini")};
     scripted_prompts ui;
     std::vector<std::string> opened;
-    image_map_launch_services services{settings, ui, {}, [this](const std::string& path) { opened.push_back(path); }};
+    // The desktop refuses to start the program: the command says nothing of it.
+    image_map_launch_services services{settings, ui, {}, [this](const std::string& path) {
+                                           opened.push_back(path);
+                                           return false;
+                                       }};
     bool dialog_shown = false;
 
     // Once the dialog is up, runs `act` on it.
@@ -81,9 +85,22 @@ TEST_F(launcher_test, a_stored_folder_without_the_program_is_told_and_the_dialog
     mnuareaweave_click(nullptr, services);
     EXPECT_TRUE(dialog_shown);
     ASSERT_EQ(ui.asked().size(), 2u);
-    EXPECT_EQ(ui.asked()[0].text, "The folder " + folder.path() +
-                                      " does not hold HVAreaweave.exe.\nPlease select the folder where the program is installed.");
+    EXPECT_EQ(ui.asked()[0].text,
+              "The image-map program was not found in " + folder.path() + ". Please choose its folder.");
+    EXPECT_EQ(ui.asked()[0].icon, message_icon::warning);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(launcher_test, a_stored_folder_with_the_program_starts_it_at_once_with_or_without_its_final_slash) {
+    const std::string installed = installed_folder();
+    for (const std::string& stored : {installed, installed + "/"}) {
+        opened.clear();
+        settings.set("Startup", "Areaweave_Path", stored);
+        mnuareaweave_click(nullptr, services);
+        EXPECT_FALSE(dialog_shown) << stored;
+        EXPECT_EQ(opened, (std::vector<std::string>{installed + "/HVAreaweave.exe"})) << stored;
+    }
+    EXPECT_TRUE(ui.asked().empty()) << "a program that would not start is not told";
 }
 
 TEST_F(launcher_test, browse_fills_the_box_and_a_cancelled_folder_dialog_leaves_it) {
