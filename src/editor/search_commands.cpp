@@ -1,5 +1,7 @@
 #include "editor/search_commands.h"
 
+#include "shell/not_available.h"
+
 namespace dravik {
 
 void mnufind_Click(find_query_dialog& dialog) {
@@ -23,15 +25,16 @@ void mnueditfindnext_Click(find_query_dialog& dialog) {
     dialog.find_next_Click();
 }
 
-void register_search_commands(command_registry& commands, find_dialog_source dialog) {
-    const auto with_dialog = [dialog](void (*command)(find_query_dialog&)) {
-        return [dialog, command] {
+void register_search_commands(command_registry& commands, find_dialog_source dialog, prompts& asker) {
+    const auto with_dialog = [dialog, &asker](void (*command)(find_query_dialog&), const char* caption) {
+        return [dialog, command, caption, &asker] {
             if (find_query_dialog* shown = dialog()) command(*shown);
+            else tell_not_available(asker, caption);
         };
     };
-    commands.add("mnufind_click", with_dialog(mnufind_Click));
-    commands.add("mnueditreplace_click", with_dialog(mnueditreplace_click));
-    commands.add("mnueditfindnext_click", with_dialog(mnueditfindnext_Click));
+    commands.add("mnufind_click", with_dialog(mnufind_Click, "Find"));
+    commands.add("mnueditreplace_click", with_dialog(mnueditreplace_click, "Replace"));
+    commands.add("mnueditfindnext_click", with_dialog(mnueditfindnext_Click, "Find Next"));
 }
 
 }  // namespace dravik

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/prompts.h"
 #include "shell/command_registry.h"
 
 namespace dravik {
@@ -33,7 +34,7 @@ public:
     virtual void find_next_Click() = 0;
 };
 
-// The find dialog, or null while the program has none; the commands then do nothing.
+// The find dialog, or null while the program has none; the commands then say it is not there yet.
 using find_dialog_source = std::function<find_query_dialog*()>;
 
 void mnufind_Click(find_query_dialog& dialog);
@@ -43,6 +44,6 @@ void mnueditreplace_click(find_query_dialog& dialog);
 void mnueditfindnext_Click(find_query_dialog& dialog);
 
 // "mnufind_click", "mnueditreplace_click" and "mnueditfindnext_click".
-void register_search_commands(command_registry& commands, find_dialog_source dialog);
+void register_search_commands(command_registry& commands, find_dialog_source dialog, prompts& asker);
 
 }  // namespace dravik

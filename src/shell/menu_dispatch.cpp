@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "shell/not_available.h"
 #include "shell/whole_number.h"
 
 namespace dravik {
@@ -73,7 +74,15 @@ bool menu_key_leads_to_command(std::string_view key) {
 
 void menu_dispatcher::click(menu_bar_id bar, int id) {
     try {
-        perform(decode_menu_key(bar, bars_[bar].key_of_id(id), services_.tags));
+        const menu_bar_model& clicked = bars_[bar];
+        const std::string& key = clicked.key_of_id(id);
+        const menu_action action = decode_menu_key(bar, key, services_.tags);
+        const auto* command = std::get_if<menu_command>(&action);
+        if (command && !services_.commands.contains(command->name)) {
+            tell_not_available(services_.prompts, clicked.at(clicked.position_of(key)).caption);
+            return;
+        }
+        perform(action);
     } catch (...) {
         if (bar == menu_bar_id::SmartMenuXP1)
             services_.prompts.message_box(first_bar_error, message_buttons::ok, message_icon::warning);

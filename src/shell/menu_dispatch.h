@@ -75,8 +75,9 @@ public:
     menu_dispatcher(menu_bars& bars, menu_dispatch_services services)
         : bars_(bars), services_(std::move(services)) {}
 
-    // The click handler of a bar, given the id the bar reports. No error leaves it: the first
-    // bar shows first_bar_error, the live-area bar live_area_bar_error, the others say nothing.
+    // The click handler of a bar, given the id the bar reports. An item whose command nobody
+    // registered yet says so with its caption. No error leaves it: the first bar shows
+    // first_bar_error, the live-area bar live_area_bar_error, the others say nothing.
     void click(menu_bar_id bar, int id);
 
 private:

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scripted_prompts.h"
+
 namespace dravik {
 namespace {
 
@@ -48,8 +50,9 @@ public:
 struct search_commands_test : ::testing::Test {
     find_dialog_stand_in dialog;
     command_registry commands;
+    scripted_prompts asker;
     void SetUp() override {
-        register_search_commands(commands, [this] { return &dialog; });
+        register_search_commands(commands, [this] { return &dialog; }, asker);
     }
 };
 
@@ -82,11 +85,20 @@ TEST_F(search_commands_test, find_and_replace_open_the_same_dialog_with_their_fl
                                                     "find p in All Open Documents, All"}));
 }
 
-TEST(search_commands, without_a_find_dialog_the_commands_do_nothing) {
+TEST(search_commands, without_a_find_dialog_the_commands_say_it_is_not_there_yet) {
     command_registry commands;
-    register_search_commands(commands, [] { return nullptr; });
-    for (const char* name : {"mnufind_click", "mnueditreplace_click", "mnueditfindnext_click"})
+    scripted_prompts asker;
+    register_search_commands(commands, [] { return nullptr; }, asker);
+    const std::pair<const char*, const char*> cases[] = {{"mnufind_click", "\"Find\" is not available yet."},
+                                                         {"mnueditreplace_click", "\"Replace\" is not available yet."},
+                                                         {"mnueditfindnext_click", "\"Find Next\" is not available yet."}};
+    for (auto [name, told] : cases) {
+        asker.answer_message(message_answer::ok);
         EXPECT_NO_THROW(commands.run(name)) << name;
+        EXPECT_EQ(asker.asked().back().text, told);
+        EXPECT_EQ(asker.asked().back().icon, message_icon::information);
+    }
+    EXPECT_EQ(asker.asked().size(), 3u);
 }
 
 }  // namespace

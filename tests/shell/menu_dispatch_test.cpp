@@ -80,6 +80,8 @@ struct dispatch : ::testing::Test, testing::dispatch_parts {
         commands.add("mnulacustom_click", log("mnulacustom"));
         commands.add("mnuclose_click", [] { throw std::runtime_error("no document"); });
         commands.add("mnumona_click", [] { throw 42; });
+        commands.add("mnuindent_click", [] { throw std::runtime_error("no document"); });
+        commands.add("mnula640min_click", [] { throw std::runtime_error("no browser"); });
     }
     void click(bar on, const std::string& key) {
         menu_bar_model& model = bars[on];
@@ -87,12 +89,13 @@ struct dispatch : ::testing::Test, testing::dispatch_parts {
     }
 };
 
-TEST_F(dispatch, a_click_runs_what_its_key_names_and_each_bar_treats_errors_its_own_way) {
+TEST_F(dispatch, a_click_runs_what_its_key_names_says_what_is_missing_and_each_bar_treats_errors_its_own_way) {
     struct click_case {
         bar on;
         const char* key;
         std::vector<std::string> events;
         const char* message;  // nullptr: nothing shown
+        message_icon icon = message_icon::warning;
     };
     const click_case cases[] = {
         {bar::SmartMenuXP2, "mnufontsize3", {"mnufontsize 3"}, nullptr},
@@ -105,12 +108,17 @@ TEST_F(dispatch, a_click_runs_what_its_key_names_and_each_bar_treats_errors_its_
         {bar::SmartMenuXP1, "mnuopen", {"mnuopen"}, nullptr},
         {bar::smlivearea, "8mnulacustom", {"mnulacustom"}, nullptr},
         {bar::smlivearea, "8mnulanetscape", {}, nullptr},
-        {bar::SmartMenuXP1, "mnunew", {}, first_bar_error},
         {bar::SmartMenuXP1, "mnuclose", {}, first_bar_error},
         {bar::SmartMenuXP2, "mnuindent", {}, nullptr},
         {bar::SmartMenuXP2, "8mnufontsize", {}, nullptr},
         {bar::SmartMenuXP3, "mnumona", {}, nullptr},
         {bar::smlivearea, "mnula640min", {}, live_area_bar_error},
+        // Nobody registered these: every bar names the item.
+        {bar::SmartMenuXP1, "mnunew", {}, "\"New\" is not available yet.", message_icon::information},
+        {bar::SmartMenuXP2, "mnualignleft", {}, "\"Left\" is not available yet.", message_icon::information},
+        {bar::SmartMenuXP3, "mnu_help_website", {}, "\"Visit Nimbrel Software Website\" is not available yet.",
+         message_icon::information},
+        {bar::smlivearea, "mnula800min", {}, "\"800x600 Minimum\" is not available yet.", message_icon::information},
     };
     for (const click_case& c : cases) {
         events.clear();
@@ -122,7 +130,7 @@ TEST_F(dispatch, a_click_runs_what_its_key_names_and_each_bar_treats_errors_its_
         if (!c.message) continue;
         const asked_prompt& asked = prompts.asked().front();
         EXPECT_EQ(asked.text, c.message);
-        EXPECT_EQ(asked.icon, message_icon::warning);
+        EXPECT_EQ(asked.icon, c.icon);
         EXPECT_EQ(asked.buttons, message_buttons::ok);
         EXPECT_EQ(asked.title, program_title);
     }

@@ -18,6 +18,7 @@
 #include "commands/help_commands.h"
 #include "commands/quote_commands.h"
 #include "commands/tag_move_commands.h"
+#include "commands/ui/dialog_interface.h"
 #include "commands/ui/editing_commands.h"
 #include "assist/ui/member_completion.h"
 #include "editor/tag_navigation_commands.h"
@@ -39,6 +40,7 @@
 #include "shell/font_lists.h"
 #include "shell/menu_shortcuts.h"
 #include "shell/menu_table.h"
+#include "shell/not_available.h"
 #include "shared/ui/customize_form.h"
 #include "shared/ui/mouse_over.h"
 #include "shared/ui/safecolormap.h"
@@ -89,11 +91,12 @@ void main_window::build_controls() {
     setWindowTitle(QString::fromUtf8(main_window_caption));
     resize(design_window_size());
     live_area_bar_->hide();
+    dialogs_ = std::make_unique<dialog_interface>(this, prompts_);
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
 
     surface_ = new main_surface(this, menuicons(), [](QWidget* window) { return is_mouse_over_window(*window); });
     setCentralWidget(surface_);
-    surface_->set_dispatch([this](const std::string& name) { run_command(name); });
+    surface_->set_dispatch([this](const std::string& name, const std::string& caption) { run_command(name, caption); });
     wbrowser_ = new web_view(surface_);
     wbrowser_->hide();
     misctab_ = new side_panel(surface_);
@@ -374,9 +377,12 @@ void main_window::closeEvent(QCloseEvent* event) {
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
-void main_window::run_command(const std::string& name) {
+void main_window::run_command(const std::string& name, const std::string& caption) {
     const command_registry::command* command = commands_.find(name);
-    if (!command) return;
+    if (!command) {
+        if (!caption.empty()) tell_not_available(prompts_, caption);
+        return;
+    }
     try {
         (*command)();
     } catch (const std::exception& e) {

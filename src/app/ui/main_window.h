@@ -33,6 +33,7 @@ class QMenuBar;
 namespace dravik {
 
 class cleanup_commands;
+class dialog_interface;
 class code_completion;
 class member_completion;
 class code_snippets;
@@ -68,6 +69,8 @@ public:
     ~main_window() override;
 
     menu_bars& bars() { return bars_; }
+    // Every dialog and tool window by its system name: register windows here, show them by name.
+    dialog_interface& dialogs() { return *dialogs_; }
     command_registry& commands() { return commands_; }
     menu_bar_views& menu_views() { return *menu_views_; }
     QMenuBar& live_area_bar() { return *live_area_bar_; }
@@ -130,9 +133,10 @@ private:
     void wire_code_editing();
     void wire_code_completion(const picture_lookup& pictures);
     void wire_views();
-    // Calls a registered command; one not registered yet does nothing, and an error it raises
-    // is shown, never ending the program.
-    void run_command(const std::string& name);
+    // Calls a registered command; one not registered yet says so, naming `caption` (the
+    // program's own calls, with none, stay quiet), and an error it raises is shown, never ending
+    // the program.
+    void run_command(const std::string& name, const std::string& caption = "");
     void report(const load_report& report);
 
     std::string program_folder_;
@@ -141,6 +145,7 @@ private:
     std::unique_ptr<tag_dictionary> tags_;
     menu_bars bars_;
     command_registry commands_;
+    std::unique_ptr<dialog_interface> dialogs_;
     custom_tags custom_tags_;
     menu_font_choice menu_font_choice_;
     menu_dispatcher dispatcher_;

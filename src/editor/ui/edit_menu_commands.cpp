@@ -13,7 +13,7 @@ edit_menu_commands::edit_menu_commands(edit_menu_services services, command_regi
     clipboard_commands_.register_in(commands);
     format_commands_.register_in(commands);
     bookmark_commands_.register_in(commands);
-    register_search_commands(commands, services_.find_dialog);
+    register_search_commands(commands, services_.find_dialog, services_.prompts);
 }
 
 void edit_menu_commands::comment_prompt(hand_over_values& hand_over) {

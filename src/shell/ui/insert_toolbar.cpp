@@ -83,8 +83,9 @@ void insert_toolbar::set_toolbar_icons(const picture_lookup& menuicons, const pi
 void insert_toolbar::button_clicked(int index) {
     QToolButton* clicked = button(index);
     if (!clicked || !dispatch_) return;
-    const std::string_view command = toolbar_command_for(clicked->toolTip().toStdString());
-    if (!command.empty()) dispatch_(std::string(command));
+    const std::string tooltip = clicked->toolTip().toStdString();
+    const std::string_view command = toolbar_command_for(tooltip);
+    if (!command.empty()) dispatch_(std::string(command), tooltip);
 }
 
 }  // namespace dravik

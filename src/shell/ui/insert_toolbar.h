@@ -17,8 +17,9 @@ class QToolButton;
 
 namespace dravik {
 
-// Calls a registered command by name.
-using command_dispatch = std::function<void(const std::string& command)>;
+// Calls a registered command by name; `caption` is what the user clicked (a tooltip, a tab),
+// "" for the program's own calls.
+using command_dispatch = std::function<void(const std::string& command, const std::string& caption)>;
 
 class insert_toolbar : public QWidget {
     Q_OBJECT

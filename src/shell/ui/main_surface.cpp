@@ -88,7 +88,7 @@ void main_surface::load_ruler_settings(const settings_store& settings, menu_bar_
             ruler_verti_->show();
         }
     }
-    if (!r.unit_command.empty() && dispatch_) dispatch_(r.unit_command);
+    if (!r.unit_command.empty() && dispatch_) dispatch_(r.unit_command, "");
 }
 
 }  // namespace dravik

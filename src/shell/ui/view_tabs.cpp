@@ -35,7 +35,7 @@ void view_tabs::tab_selected(int tab) {
     static constexpr const char* switches[] = {"switch_to_code_view", "switch_to_preview_view",
                                                "switch_to_split_view"};
     if (tab < 0 || tab > 2 || !dispatch_) return;
-    dispatch_(switches[tab]);
+    dispatch_(switches[tab], tabText(tab).toStdString());
 }
 
 }  // namespace dravik

@@ -20,7 +20,7 @@ struct toolbar_fixture : ::testing::Test {
 
     toolbar_fixture() {
         surface.resize(900, 600);
-        toolbar.set_dispatch([this](const std::string& name) { called.push_back(name); });
+        toolbar.set_dispatch([this](const std::string& name, const std::string&) { called.push_back(name); });
         surface.show();
     }
 

@@ -23,7 +23,7 @@ struct surface_fixture : ::testing::Test {
 
     surface_fixture() {
         build_menus(bars, dir.path());
-        surface.set_dispatch([this](const std::string& name) { called.push_back(name); });
+        surface.set_dispatch([this](const std::string& name, const std::string&) { called.push_back(name); });
         surface.resize(1000, 700);
         surface.show();
     }

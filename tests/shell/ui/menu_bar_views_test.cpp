@@ -56,13 +56,17 @@ TEST_F(menus_on_screen, a_key_shared_by_two_items_runs_the_first_only) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
-TEST_F(menus_on_screen, a_click_on_the_first_bar_with_no_command_warns) {
-    prompts.answer_message(message_answer::ok);
-    action(menu_bar_id::SmartMenuXP1, "mnunew")->trigger();
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked().front().text, first_bar_error);
+TEST_F(menus_on_screen, a_click_on_an_item_nobody_registered_names_it_and_a_failing_command_warns_on_the_first_bar) {
+    commands.add("mnuclose_click", [] { throw std::runtime_error("no document"); });
+    commands.add("mnuindent_click", [] { throw std::runtime_error("no document"); });
+    prompts.answer_message(message_answer::ok).answer_message(message_answer::ok);
+    action(menu_bar_id::SmartMenuXP1, "mnuclose")->trigger();
     action(menu_bar_id::SmartMenuXP2, "mnuindent")->trigger();
-    EXPECT_EQ(prompts.asked().size(), 1u);
+    action(menu_bar_id::SmartMenuXP1, "mnunew")->trigger();
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].text, first_bar_error);
+    EXPECT_EQ(prompts.asked()[1].text, "\"New\" is not available yet.");
+    EXPECT_EQ(prompts.asked()[1].icon, message_icon::information);
 }
 
 }  // namespace

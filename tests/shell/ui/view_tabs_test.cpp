@@ -11,7 +11,7 @@ TEST(view_tabs, each_tab_runs_its_view_switch) {
     QWidget surface;
     view_tabs tabs(&surface);
     std::vector<std::string> called;
-    tabs.set_dispatch([&](const std::string& name) { called.push_back(name); });
+    tabs.set_dispatch([&](const std::string& name, const std::string&) { called.push_back(name); });
     surface.show();
     ASSERT_EQ(tabs.count(), 3);
     EXPECT_EQ(tabs.tabText(0), "Code");

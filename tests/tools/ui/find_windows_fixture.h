@@ -24,7 +24,7 @@ struct find_windows_fixture : two_documents_fixture {
         two_documents_fixture::SetUp();
         tools = std::make_unique<find_tools>(find_tool_services{
             nullptr, *documents, ui, [] { return dialog_look{QIcon(), 0xE0E0E0}; }, [this] { bring_forward(); }});
-        register_search_commands(commands, [this] { return tools->dialog(); });
+        register_search_commands(commands, [this] { return tools->dialog(); }, ui);
     }
     void TearDown() override {
         if (frm_find_result* results = tools->results_window()) delete results;
