@@ -181,7 +181,10 @@ void main_window::build_controls() {
                                             }};
         },
         commands_);
-    register_image_map_launcher(commands_, *this, settings_, prompts_, look);
+    register_image_map_dialog(*dialogs_, settings_, prompts_, look, shell_open);
+    register_image_map_command(commands_, {settings_, prompts_, shell_open, [this] {
+                                               dialogs_->show(areaweave_dialog, areaweave_dialog_caption, dialog_showing::modal);
+                                           }});
     macro_commands_ = std::make_unique<macro_commands>(
         macro_services{this, &document_area_->editor(), document_area_->documents(), editing_->hooks(), editdialog_,
                        prompts_, look},

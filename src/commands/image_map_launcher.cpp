@@ -1,4 +1,4 @@
-#include "tools/image_map_launcher.h"
+#include "commands/image_map_launcher.h"
 
 #include <filesystem>
 
@@ -25,6 +25,20 @@ std::string stored_areaweave_folder(const settings_store& settings) {
 
 void store_areaweave_folder(settings_store& settings, const std::string& typed) {
     settings.set("Startup", "Areaweave_Path", typed);
+}
+
+void mnuareaweave_click(const image_map_launch& launch) {
+    const std::string folder = stored_areaweave_folder(launch.settings);
+    if (holds_areaweave_program(folder)) {
+        launch.open(areaweave_program_path(folder));
+        return;
+    }
+    if (!folder.empty()) launch.prompts.show(missing_program_text(folder), message_icon::warning);
+    launch.ask_folder();
+}
+
+void register_image_map_command(command_registry& commands, image_map_launch launch) {
+    commands.add("mnuareaweave_click", [launch = std::move(launch)] { mnuareaweave_click(launch); });
 }
 
 }  // namespace dravik
