@@ -1,25 +1,15 @@
 #include "commands/quote_commands.h"
 
-#include "editor/editing_fixture.h"
+#include "command_fixture.h"
 
 namespace dravik::testing {
 namespace {
 
-struct quote_commands_test : editing_fixture {
-    int visible_colourings = 0;
-
+struct quote_commands_test : command_fixture {
     void SetUp() override {
-        editing_fixture::SetUp();
-        documents->hooks().colorize_visible = [this] { ++visible_colourings; };
+        command_fixture::SetUp();
         register_quote_commands(commands, *documents);
     }
-    // As the editing fixture's, with no colouring counted yet.
-    void open(std::string_view with_caret) {
-        editing_fixture::open(with_caret);
-        visible_colourings = 0;
-    }
-    std::string text() const { return std::string(shown.text()); }
-    const std::vector<clsundo>& undo_stack() { return current().UNDOSTACK; }
 };
 
 TEST_F(quote_commands_test, quoting_is_one_step_that_undoes_to_the_original_bytes) {

@@ -2,27 +2,18 @@
 
 #include <memory>
 
-#include "editor/editing_fixture.h"
+#include "command_fixture.h"
 
 namespace dravik::testing {
 namespace {
 
-struct tag_move_test : editing_fixture {
+struct tag_move_test : command_fixture {
     std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
-    int visible_colourings = 0;
 
     void SetUp() override {
-        editing_fixture::SetUp();
-        documents->hooks().colorize_visible = [this] { ++visible_colourings; };
+        command_fixture::SetUp();
         register_tag_move_commands(commands, *documents, *dictionary);
     }
-    // As the editing fixture's, with no colouring counted yet.
-    void open(std::string_view with_caret) {
-        editing_fixture::open(with_caret);
-        visible_colourings = 0;
-    }
-    std::string text() const { return std::string(shown.text()); }
-    const std::vector<clsundo>& undo_stack() { return current().UNDOSTACK; }
 };
 
 TEST_F(tag_move_test, move_tag_right_swaps_recolours_and_undoes_in_one_step) {
