@@ -1,6 +1,5 @@
 #include "commands/project_commands.h"
 
-#include "commands/open_without_dialog.h"
 #include "editor/command_table.h"
 #include "shared/file_replace.h"
 #include "shared/text_files.h"
@@ -56,7 +55,7 @@ void project_commands::mnuopenproj_click() {
     // Opening may show messages while the list is walked: walk a copy.
     const std::string list = project_.file_list();
     for (const std::string_view entry : file_list_entries(list))
-        if (!entry.empty()) open_without_dialog(services_.files, std::string(entry));
+        if (!entry.empty()) services_.files.open_without_dialog(std::string(entry));
 }
 
 void project_commands::mnuprojsave_click() {

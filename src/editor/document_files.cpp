@@ -111,13 +111,22 @@ bool document_files::open_path(const std::string& path) {
     return true;
 }
 
-void document_files::open_recent_file(int n) {
+void document_files::open_without_dialog(const std::string& path) {
+    struct hand_over_reset {
+        document_files& files;
+        ~hand_over_reset() {
+            files.SKIP_OPEN = false;
+            files.recent_file_to_open.clear();
+        }
+    } reset{*this};
     SKIP_OPEN = true;
-    const menu_bar_model& file_menu = documents_.bars().SmartMenuXP1;
-    recent_file_to_open = file_menu.at(file_menu.position_of(recent_file_key(n))).caption;
+    recent_file_to_open = path;
     mnuOpen_Click();
-    SKIP_OPEN = false;
-    recent_file_to_open.clear();
+}
+
+void document_files::open_recent_file(int n) {
+    const menu_bar_model& file_menu = documents_.bars().SmartMenuXP1;
+    open_without_dialog(file_menu.at(file_menu.position_of(recent_file_key(n))).caption);
 }
 
 bool document_files::write_document_file(const std::string& path, std::string_view text,

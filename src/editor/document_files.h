@@ -45,6 +45,9 @@ public:
     // File > Open. The file's line ends become CR LF; it opens in a new tab, coloured whole, not
     // marked modified. A file that cannot be read is reported and changes nothing.
     void mnuOpen_Click();
+    // Opens `path` as Open does, without the file dialog: sets the hand-over above for the open
+    // and gives it back cleared afterwards, also when the open throws.
+    void open_without_dialog(const std::string& path);
     // Recent file `n` (1 to 7): opens the file named by the caption of the File menu's item.
     void open_recent_file(int n);
 

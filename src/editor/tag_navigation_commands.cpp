@@ -16,17 +16,21 @@ void move_caret_to(editor& ed, const tag_dictionary& dictionary, tag_finder find
 
 }  // namespace
 
-void mnueditnexttag_click(editor& ed, const tag_dictionary& dictionary) {
-    move_caret_to(ed, dictionary, find_next_tag);
-}
-
-void mnueditprevioustag_click(editor& ed, const tag_dictionary& dictionary) {
-    move_caret_to(ed, dictionary, find_previous_tag);
-}
-
-void register_tag_navigation_commands(command_registry& commands, editor& ed, const tag_dictionary& dictionary) {
-    commands.add("mnueditnexttag_click", [&ed, &dictionary] { mnueditnexttag_click(ed, dictionary); });
-    commands.add("mnueditprevioustag_click", [&ed, &dictionary] { mnueditprevioustag_click(ed, dictionary); });
+void register_tag_navigation_commands(command_registry& commands, open_documents& documents,
+                                      const tag_dictionary& dictionary) {
+    static constexpr std::pair<const char*, tag_finder> finders[] = {
+        {"mnueditnexttag_click", find_next_tag},
+        {"mnueditprevioustag_click", find_previous_tag},
+        {"mnustart_click", find_matching_start_tag},
+        {"mnuend_click", find_matching_end_tag},
+    };
+    for (const auto& [name, find] : finders)
+        commands.add(name, [&documents, &dictionary, find] {
+            if (documents.shown_document()) move_caret_to(documents.text_editor(), dictionary, find);
+        });
+    commands.add("mnuselecttag_click", [&documents, &dictionary] {
+        if (documents.shown_document()) select_current_element(documents.text_editor(), dictionary);
+    });
 }
 
 }  // namespace dravik

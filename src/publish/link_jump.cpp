@@ -17,11 +17,7 @@ link_jump_result jump_to_link(open_documents& documents, document_files& files, 
         return link_jump_result::switched;
     }
     const std::size_t open_before = records.size();
-    files.SKIP_OPEN = true;
-    files.recent_file_to_open = file;
-    files.mnuOpen_Click();
-    files.SKIP_OPEN = false;
-    files.recent_file_to_open.clear();
+    files.open_without_dialog(file);
     const clscodewindow* shown = documents.shown_document();
     if (documents.code_window_col().size() == open_before || !shown || shown->FILENAME != file)
         return link_jump_result::failed;

@@ -27,4 +27,13 @@ text_change change_between(std::string_view before, std::string_view after) {
             std::string(after.substr(head, after.size() - head - tail))};
 }
 
+text_change replace_changed_span(editor& shown, std::string_view after) {
+    text_change change = change_between(shown.text(), after);
+    if (!change.removed.empty() || !change.inserted.empty()) {
+        shown.set_selection({change.start, change.removed.size()});
+        shown.replace_selection(change.inserted);
+    }
+    return change;
+}
+
 }  // namespace dravik

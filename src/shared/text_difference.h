@@ -1,10 +1,13 @@
 // The one run of text that turns one version of a text into another: what an action inserted and
-// what it replaced, found by comparing the two versions.
+// what it replaced, found by comparing the two versions; and putting a new version into an editor
+// through that run alone, so the rest keeps its colours.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/editor.h"
 
 namespace dravik {
 
@@ -19,5 +22,9 @@ struct text_change {
 // cut back so that neither run ends inside a UTF-8 sequence. Replacing `removed` at `start` in
 // `before` by `inserted` gives `after`.
 text_change change_between(std::string_view before, std::string_view after);
+
+// Replaces the span of the editor's text that differs from `after`, leaving the caret after the
+// replaced span, and answers the change.
+text_change replace_changed_span(editor& shown, std::string_view after);
 
 }  // namespace dravik

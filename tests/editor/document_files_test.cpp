@@ -128,6 +128,34 @@ TEST_F(files_test, a_recent_file_item_opens_its_caption_without_the_dialog) {
     EXPECT_EQ(files->recent_file_to_open, "");
 }
 
+TEST_F(files_test, a_recent_file_that_is_gone_is_told_opens_nothing_and_clears_the_hand_over) {
+    start_files();
+    command_registry commands;
+    register_document_file_commands(commands, *files);
+    const std::string path = folder.file("gone.html");
+    bars.SmartMenuXP1.set_caption("mnurecf7", path);
+    ui.answer_message(message_answer::ok);
+
+    commands.run("mnurecf7_click");
+    ASSERT_EQ(ui.asked().size(), 1u);
+    EXPECT_EQ(ui.asked()[0].text.rfind("Error while opening file " + path, 0), 0u) << ui.asked()[0].text;
+    EXPECT_GT(ui.asked()[0].text.size(), ("Error while opening file " + path).size()) << "the reason follows";
+    EXPECT_EQ(documents->code_window_col().size(), 1u);
+    EXPECT_FALSE(files->SKIP_OPEN);
+    EXPECT_EQ(files->recent_file_to_open, "");
+}
+
+TEST_F(files_test, opening_without_the_dialog_clears_the_hand_over_also_when_the_open_throws) {
+    start_files();
+    documents->hooks().fix_bookmarks_menu = [] { throw std::runtime_error("bookmarks"); };
+    const std::string path = folder.write("page.html", "<p>x</p>");
+    EXPECT_THROW(files->open_without_dialog(path), std::runtime_error);
+    EXPECT_EQ(record(2).FILENAME, path);
+    EXPECT_FALSE(files->SKIP_OPEN);
+    EXPECT_EQ(files->recent_file_to_open, "");
+    EXPECT_TRUE(ui.asked().empty()) << "no file dialog";
+}
+
 TEST_F(files_test, the_slot_tables_limit_the_open_documents) {
     start_files();
     const std::string path = folder.write("a.html", "<p>");

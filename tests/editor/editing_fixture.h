@@ -39,6 +39,7 @@ struct editing_fixture : document_fixture {
     scripted_slot_dialog slot_dialog;
     std::vector<text_range> coloured;    // the ranges handed to the colouring
     std::vector<std::string> macro_log;  // "snapshot <caption>" and "step", in order
+    int visible_colourings = 0;          // the colourings of the visible lines since open()
     std::unique_ptr<clipboard_commands> clipboard_cmds;
     std::unique_ptr<format_commands> format_cmds;
     std::unique_ptr<bookmark_commands> bookmark_cmds;
@@ -49,6 +50,7 @@ struct editing_fixture : document_fixture {
         hooks.take_macro_snapshot = [this](const std::string& caption) { macro_log.push_back("snapshot " + caption); };
         hooks.record_macro_step = [this] { macro_log.push_back("step"); };
         hooks.set_color_syntax_range = [this](std::size_t from, std::size_t to) { coloured.push_back({from, to - from}); };
+        hooks.colorize_visible = [this] { ++visible_colourings; };
         start();
         clipboard_cmds = std::make_unique<clipboard_commands>(clipboard_services{*documents, clipboard, saved_slots, slot_dialog});
         format_cmds = std::make_unique<format_commands>(*documents, [] {});
@@ -66,6 +68,7 @@ struct editing_fixture : document_fixture {
         shown.set_selection({static_cast<std::size_t>(marked.caret), 0});
         documents->shown_document()->modified_without_save = false;
         macro_log.clear();
+        visible_colourings = 0;
     }
     // Selects the first occurrence of `part`.
     void select(std::string_view part) {

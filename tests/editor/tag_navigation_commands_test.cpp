@@ -1,44 +1,64 @@
 #include "editor/tag_navigation_commands.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
-#include "support/editor_fixtures.h"
+#include "editing_fixture.h"
 
-namespace dravik {
+namespace dravik::testing {
 namespace {
 
-using testing::doc;
+struct tag_navigation_test : editing_fixture {
+    std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
 
-TEST(tag_navigation_commands, move_the_caret_from_tag_to_tag_through_the_registry) {
+    void SetUp() override {
+        editing_fixture::SetUp();
+        register_tag_navigation_commands(commands, *documents, *dictionary);
+    }
+};
+
+TEST_F(tag_navigation_test, each_command_puts_the_caret_right_after_the_bracket_of_the_tag_found) {
     struct move_case {
-        const char* name;
         const char* command;
         std::string marked;
         std::size_t caret_after;
     };
     const move_case cases[] = {
-        {"next passes over the tag at the caret, lands after the bracket", "mnueditnexttag_click",
-         "|<p>a<b>x</b>", 5},
-        {"next from inside a tag", "mnueditnexttag_click", "<|p>a<b>x</b>", 5},
-        {"next finds an end tag", "mnueditnexttag_click", "<p>a<b>|x</b>", 9},
-        {"previous tag", "mnueditprevioustag_click", "<p>a<b>x|</b>", 5},
-        {"previous from the start stays", "mnueditprevioustag_click", "|<p>a", 0},
-        {"next with none after stays", "mnueditnexttag_click", "<p>a|bc", 4},
+        {"mnueditnexttag_click", "|<b>x</b>", 5},
+        {"mnueditnexttag_click", "<b>x<|/b>", 5},  // none after: the caret stays
+        {"mnueditnexttag_click", "<p>a<b>|x</b>", 9},
+        {"mnueditprevioustag_click", "<b>x<|/b>", 1},
+        {"mnueditprevioustag_click", "<|b>x</b>", 1},  // none before
+        {"mnuend_click", "|<b>x</b>", 5},
+        {"mnustart_click", "<b>x<|/b>", 1},
+        {"mnuend_click", "|<p>text", 0},  // no end tag
+        {"mnueditnexttag_click", "|", 0},
+        {"mnueditprevioustag_click", "|", 0},
+        {"mnuend_click", "<b>x</b>|", 8},
     };
-    const std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
     for (const move_case& c : cases) {
-        auto d = doc(c.marked);
-        memory_editor ed(d.text);
-        ed.set_selection({static_cast<std::size_t>(d.caret), 0});
-        command_registry commands;
-        register_tag_navigation_commands(commands, ed, *dictionary);
-        commands.run(c.command);
-        EXPECT_EQ(ed.selection(), (text_range{c.caret_after, 0})) << c.name;
-        EXPECT_EQ(ed.text(), d.text) << c.name;
+        open(c.marked);
+        run(c.command);
+        EXPECT_EQ(shown.selection(), (text_range{c.caret_after, 0})) << c.command << " in " << c.marked;
+        EXPECT_EQ(shown.text(), doc(c.marked).text);
+        EXPECT_FALSE(current().modified_without_save);
+    }
+}
+
+TEST_F(tag_navigation_test, select_tag_selects_the_element_around_the_caret) {
+    open("<p>x<b|r>y</p>");
+    run("mnuselecttag_click");
+    EXPECT_EQ(shown.selection(), (text_range{0, 13}));
+}
+
+TEST_F(tag_navigation_test, without_a_document_the_commands_do_nothing) {
+    documents->close_all_documents(true);
+    shown.set_text("<b>x</b>");  // what the hidden editor holds is no document's
+    for (const char* command :
+         {"mnueditnexttag_click", "mnueditprevioustag_click", "mnustart_click", "mnuend_click", "mnuselecttag_click"}) {
+        run(command);
+        EXPECT_EQ(shown.selection(), (text_range{0, 0})) << command;
     }
 }
 
 }  // namespace
-}  // namespace dravik
+}  // namespace dravik::testing

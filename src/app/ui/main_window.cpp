@@ -15,6 +15,9 @@
 #include "assist/syntax_colouring.h"
 #include "assist/ui/code_completion.h"
 #include "assist/ui/completion_wiring.h"
+#include "commands/help_commands.h"
+#include "commands/quote_commands.h"
+#include "commands/tag_move_commands.h"
 #include "commands/ui/dialog_interface.h"
 #include "commands/ui/editing_commands.h"
 #include "commands/ui/quick_table_chooser.h"
@@ -141,7 +144,10 @@ void main_window::build_controls() {
                                      document_area_->bring_editor_forward();
                                  }},
         commands_);
-    register_tag_navigation_commands(commands_, document_area_->editor(), *tags_);
+    register_tag_navigation_commands(commands_, document_area_->documents(), *tags_);
+    register_tag_move_commands(commands_, document_area_->documents(), *tags_);
+    register_quote_commands(commands_, document_area_->documents());
+    register_help_commands(commands_, program_folder_, shell_open);
     // The second Redo key every Linux editor knows; the menu item shows Ctrl+Y.
     auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
     connect(redo, &QShortcut::activated, this, [this] { run_command("mnuredo_click"); });
@@ -201,7 +207,10 @@ void main_window::build_controls() {
                                             }};
         },
         *dialogs_);
-    register_image_map_launcher(commands_, *this, settings_, prompts_, look);
+    register_image_map_dialog(*dialogs_, settings_, prompts_, look, shell_open);
+    register_image_map_command(commands_, {settings_, prompts_, shell_open, [this] {
+                                               dialogs_->show(areaweave_dialog, areaweave_dialog_caption, dialog_showing::modal);
+                                           }});
     macro_commands_ = std::make_unique<macro_commands>(
         macro_services{this, &document_area_->editor(), document_area_->documents(), editing_->hooks(), editdialog_,
                        prompts_, look},

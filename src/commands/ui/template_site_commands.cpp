@@ -1,11 +1,10 @@
 #include "commands/ui/template_site_commands.h"
 
-#include "commands/open_without_dialog.h"
 #include "commands/site_list.h"
-#include "editor/changed_span.h"
 #include "editor/command_table.h"
 #include "editor/recorded_edit.h"
 #include "editor/undo_commands.h"
+#include "shared/text_difference.h"
 #include "shared/hand_over_values.h"
 #include "shared/paths_and_urls.h"
 #include "shared/text_files.h"
@@ -50,7 +49,7 @@ void template_site_commands::mnutopenattached_click() {
     const std::size_t path = marker + instance_frame_begin.size();
     const std::size_t end = text.find('#', path);
     if (end == std::string_view::npos) return;
-    open_without_dialog(services_.files, std::string(text.substr(path, end - path)));
+    services_.files.open_without_dialog(std::string(text.substr(path, end - path)));
 }
 
 void template_site_commands::mnunewsite_click() {

@@ -8,7 +8,6 @@
 #include "shared/text_difference.h"
 #include "shared/text_highlight.h"
 #include "templates/region_at.h"
-#include "editor/changed_span.h"
 #include "templates/template_syntax_check.h"
 #include "templates/ui/templ_ins_editable.h"
 

@@ -1,11 +1,9 @@
 #include "tools/ui/frm_areaweave_path.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "shared/file_pickers.h"
@@ -13,11 +11,6 @@
 namespace dravik {
 
 namespace {
-
-std::string missing_program_text(const std::string& folder) {
-    return "The folder " + folder + " does not hold " + std::string(areaweave_program) +
-           ".\nPlease select the folder where the program is installed.";
-}
 
 QPushButton* button(QWidget* owner, const char* name, const char* caption) {
     auto* made = new QPushButton(QString::fromUtf8(caption), owner);
@@ -27,15 +20,15 @@ QPushButton* button(QWidget* owner, const char* name, const char* caption) {
 
 }  // namespace
 
-frm_areaweave_path::frm_areaweave_path(QWidget* parent, const image_map_launch_services& services)
+frm_areaweave_path::frm_areaweave_path(QWidget* parent, image_map_launch_services services)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      services_(services) {
-    setObjectName(QStringLiteral("frm_areaweave_path"));
-    setWindowTitle(QStringLiteral("Select Halvern Software Areaweave installation directory"));
+      services_(std::move(services)) {
+    setObjectName(QString::fromUtf8(areaweave_dialog));
+    setWindowTitle(QString::fromUtf8(areaweave_dialog_caption));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         QStringLiteral("Please select the directory where you have installed Halvern Software Areaweave"), this));
-    layout->addWidget(new QLabel(QStringLiteral("For example : c:\\\\program files\\\\HVAreaweave\\\\"), this));
+    layout->addWidget(new QLabel(QStringLiteral("For example : c:\\program files\\HVAreaweave\\"), this));
     auto* folder_row = new QHBoxLayout;
     txt_areaweave_ = new QLineEdit(this);
     txt_areaweave_->setObjectName(QStringLiteral("txt_areaweave"));
@@ -54,7 +47,7 @@ frm_areaweave_path::frm_areaweave_path(QWidget* parent, const image_map_launch_s
     connect(browse, &QPushButton::clicked, this, &frm_areaweave_path::Command1_Click);
     connect(ok, &QPushButton::clicked, this, &frm_areaweave_path::cmd_ok_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    customize_form(*this, services.look);
+    customize_form(*this, services_.look);
     setFixedSize(514, sizeHint().height());  // 7710 twips wide
 }
 
@@ -74,23 +67,11 @@ void frm_areaweave_path::cmd_ok_Click() {
     accept();
 }
 
-void mnuareaweave_click(QWidget* parent, const image_map_launch_services& services) {
-    const std::string folder = stored_areaweave_folder(services.settings);
-    if (holds_areaweave_program(folder)) {
-        services.open(areaweave_program_path(folder));
-        return;
-    }
-    if (!folder.empty()) services.prompts.show(missing_program_text(folder), message_icon::warning);
-    frm_areaweave_path dialog(parent, services);
-    dialog.exec();
-}
-
-void register_image_map_launcher(command_registry& commands, QWidget& parent, settings_store& settings,
-                                 dravik::prompts& prompts, std::function<dialog_look()> look) {
-    commands.add("mnuareaweave_click", [&parent, &settings, &prompts, look = std::move(look)] {
-        mnuareaweave_click(&parent, {settings, prompts, look(), [](const std::string& path) {
-                                         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-                                     }});
+void register_image_map_dialog(dialog_interface& dialogs, settings_store& settings, dravik::prompts& prompts,
+                               std::function<dialog_look()> look, desktop_open open) {
+    dialogs.register_dialog(areaweave_dialog, [&settings, &prompts, look = std::move(look), open = std::move(open)](
+                                                  QWidget* owner, const dialog_parameters&) -> QWidget* {
+        return new frm_areaweave_path(owner, {settings, prompts, look(), open});
     });
 }
 

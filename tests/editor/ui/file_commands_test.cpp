@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+
 #include <filesystem>
 
 #include "editor/undo_commands.h"
@@ -78,6 +83,19 @@ TEST_F(file_commands_test, document_information_shows_the_encoding_the_page_is_w
         EXPECT_EQ(info->box_text("txt_encoding").toStdString(), p.encoding);
         EXPECT_EQ(info->box_text("txt_filesize").toStdString(), p.size) << p.encoding;
     }
+}
+
+TEST_F(file_commands_test, open_webpage_from_the_internet_asks_for_the_address_in_a_modal_dialog) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->objectName() == QStringLiteral("frm_open_from_internet");
+        dialog->findChild<QPushButton*>(QStringLiteral("cmd_cancel"))->click();
+    });
+    commands.run("mnuopeninternet_click");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(documents->code_window_col().size(), 1u) << "Cancel opens nothing";
 }
 
 TEST_F(file_commands_test, print_code_prints_numbered_lines_and_leaves_the_document_alone) {
