@@ -66,6 +66,7 @@ TEST_F(quote_commands_test, a_text_without_tags_still_gives_one_step_and_one_rec
 TEST_F(quote_commands_test, without_a_document_nothing_happens) {
     documents->close_all_documents(true);
     ASSERT_EQ(documents->shown_document(), nullptr);
+    visible_colourings = 0;
     run("mnuquote1_click");
     run("mnuquote2_click");
     EXPECT_TRUE(macro_log.empty());

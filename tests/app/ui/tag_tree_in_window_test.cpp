@@ -98,24 +98,13 @@ TEST_F(tag_tree_in_window, a_document_switch_keeps_the_tree_of_the_earlier_text)
     EXPECT_EQ(editor().selection().start, 32u) << "the old position in the shown text";
 }
 
-TEST_F(tag_tree_in_window, the_site_page_new_shows_the_new_site_dialog_modeless_once_it_exists) {
-    QPushButton& site_new = window.side_panel_tabs().cmd_site_new();
-    prompts.answer_message(message_answer::ok);
-    site_new.click();
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "\"New Site\" is not available yet.");
-    int made = 0;
-    window.dialogs().register_dialog("new_site", [&made](QWidget* owner, const dialog_parameters& set) -> QWidget* {
-        ++made;
-        EXPECT_TRUE(set.empty());
-        return new QWidget(owner, Qt::Window);
-    });
-    site_new.click();
-    ASSERT_EQ(made, 1);
+TEST_F(tag_tree_in_window, the_site_page_new_shows_the_new_site_dialog_modeless) {
+    window.side_panel_tabs().cmd_site_new().click();
     QWidget* shown = window.dialogs().open_window("new_site");
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible()) << "shown modeless: the click returned while it is open";
-    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_FALSE(shown->isModal());
+    EXPECT_TRUE(prompts.asked().empty());
     shown->close();
 }
 
