@@ -69,7 +69,9 @@ struct shown_view : ::testing::Test {
             ok = done;
             loop.quit();
         });
-        QTimer::singleShot(30s, &loop, &QEventLoop::quit);
+        // A loaded machine takes tens of seconds over a page of several megabytes; the limit only
+        // ends a wait that would otherwise hang.
+        QTimer::singleShot(120s, &loop, &QEventLoop::quit);
         start();
         loop.exec();
         QObject::disconnect(connection);
@@ -117,7 +119,7 @@ TEST_F(shown_view, a_five_megabyte_page_arrives_whole) {
     EXPECT_EQ(script("String(document.querySelectorAll('p.r').length)"), std::to_string(rows));
     // Rewritten in place, the same page again arrives whole.
     html.insert(html.size() - 14, "<p id='added'>more</p>");
-    ASSERT_EQ(rewrite_and_wait(html, 20s), std::optional<QPoint>(QPoint(0, 0)));
+    ASSERT_EQ(rewrite_and_wait(html, 120s), std::optional<QPoint>(QPoint(0, 0)));
     EXPECT_EQ(script("document.getElementById('added').textContent"), "more");
     EXPECT_EQ(script("String(document.querySelectorAll('p.r').length)"), std::to_string(rows));
     // Shown from a file, as the previews show their copy, it arrives whole too.
