@@ -2,6 +2,7 @@
 
 #include "dialogs/link_targets.h"
 #include "shared/attribute_escape.h"
+#include "shared/hand_over_values.h"
 
 namespace dravik {
 

@@ -22,10 +22,7 @@ struct link_fields {
 // href rather than an end tag with no start.
 std::string build_link_element(const link_fields& fields);
 
-// Splits into address and description at the first occurrence; callers take the address first.
-inline constexpr std::string_view link_picker_separator = "|||+|||";
-
-// The link picker's answer: the address, the separator and the description, both as typed.
+// The link picker's answer: the address, `link_picker_separator` and the description, both as typed.
 std::string build_link_picker_answer(std::string_view url, std::string_view description);
 
 // Where a browser without the Flash player gets its installation cabinet (version 6 at least) and
