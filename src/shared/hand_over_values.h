@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/colour_value.h"
 
@@ -10,6 +11,10 @@ namespace dravik {
 
 // The text form of "no value, nothing chosen".
 inline constexpr const char* none_text = "888NONE888";
+
+// The link picker answers in `last_inserted_text` with the address, this and the description;
+// callers take the text before its first occurrence as the address.
+inline constexpr std::string_view link_picker_separator = "|||+|||";
 
 struct hand_over_values {
     // What an insert dialog or picker put in place or chose, for the command's undo record.

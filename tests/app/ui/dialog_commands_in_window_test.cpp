@@ -35,10 +35,10 @@ TEST_F(dialogs_in_window, what_nobody_built_yet_says_so_and_changes_nothing) {
     const std::string page(editor.text());
     for (int n = 0; n < 4; ++n) prompts.answer_message(message_answer::ok);
 
-    click(menu_bar_id::SmartMenuXP1, "mnulink");
+    click(menu_bar_id::SmartMenuXP1, "mnuappletjava");
     click(menu_bar_id::SmartMenuXP3, "mnumona");
     ASSERT_EQ(prompts.asked().size(), 2u);
-    EXPECT_EQ(told(0), "\"Insert Link\" is not available yet.");
+    EXPECT_EQ(told(0), "\"Insert Applet\" is not available yet.");
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::information);
     EXPECT_EQ(told(1), "\"About\" is not available yet.");
 
@@ -73,7 +73,7 @@ TEST_F(dialogs_in_window, what_nobody_built_yet_says_so_and_changes_nothing) {
 
 TEST_F(dialogs_in_window, a_dialog_registered_under_its_name_opens_from_the_same_click) {
     bool shown = false;
-    window.dialogs().register_dialog("linkins", [&](QWidget* owner, const dialog_parameters&) -> QWidget* {
+    window.dialogs().register_dialog("ins_applet", [&](QWidget* owner, const dialog_parameters&) -> QWidget* {
         auto* dialog = new QDialog(owner);
         QTimer::singleShot(0, dialog, [&shown, dialog] {
             shown = dialog->isVisible() && dialog->isModal();
@@ -81,7 +81,7 @@ TEST_F(dialogs_in_window, a_dialog_registered_under_its_name_opens_from_the_same
         });
         return dialog;
     });
-    click(menu_bar_id::SmartMenuXP1, "mnulink");
+    click(menu_bar_id::SmartMenuXP1, "mnuappletjava");
     EXPECT_TRUE(shown);
     EXPECT_TRUE(prompts.asked().empty());
 }

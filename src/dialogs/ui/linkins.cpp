@@ -1,0 +1,182 @@
+#include "dialogs/ui/linkins.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "commands/recordable_edit.h"
+#include "dialogs/file_address_fields.h"
+#include "dialogs/link_markup.h"
+#include "dialogs/link_targets.h"
+#include "editor/open_documents.h"
+#include "shared/file_pickers.h"
+#include "shared/hand_over_values.h"
+
+namespace dravik {
+
+namespace {
+
+std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
+std::string text_of(const QComboBox& box) { return box.currentText().toStdString(); }
+
+QComboBox* editable_combo(QWidget* parent, const char* name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setEditable(true);
+    // Enter in the box means OK, not "keep this text as a list entry".
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+QLineEdit* line_edit(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    return box;
+}
+
+}  // namespace
+
+linkins::linkins(linkins_services services, QWidget* owner)
+    : insert_dialog_frame(owner, services.look, services.hand_over, dialog_placement::centre_of_screen),
+      services_(std::move(services)) {
+    setObjectName(QStringLiteral("linkins"));
+    setWindowTitle(QStringLiteral("Insert Link"));
+
+    cmd_filename_ = editable_combo(this, "cmd_filename");
+    cmd_filename_->setMinimumWidth(300);
+    auto* cmdbrowse = new QPushButton(QStringLiteral("&Browse"), this);
+    cmdbrowse->setObjectName(QStringLiteral("cmdbrowse"));
+    txt_url_ = line_edit(this, "txt_url");
+    cmblink_relativeto_ = editable_combo(this, "cmblink_relativeto");
+    // Its text until the load step picks its first entry; never an entry itself.
+    cmblink_relativeto_->setEditText(QString::fromUtf8(relative_to_site_root));
+    txtlinktxt_ = line_edit(this, "txtlinktxt");
+    cmblinktarget_ = editable_combo(this, "cmblinktarget");
+    description_label_ = new QLabel(QStringLiteral("Description:"), this);
+    target_label_ = new QLabel(QStringLiteral("Target:"), this);
+
+    frame2_ = new QGroupBox(QStringLiteral("Style:"), this);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    txtlinktitle_ = line_edit(frame2_, "txtlinktitle");
+    txtlinkkey_ = line_edit(frame2_, "txtlinkkey");
+    txtlinktabindex_ = line_edit(frame2_, "txtlinktabindex");
+    auto* style = new QGridLayout(frame2_);
+    style->addWidget(new QLabel(QStringLiteral("Title:"), frame2_), 0, 0);
+    style->addWidget(txtlinktitle_, 0, 1, 1, 3);
+    style->addWidget(new QLabel(QStringLiteral("Access key:"), frame2_), 1, 0);
+    style->addWidget(txtlinkkey_, 1, 1);
+    style->addWidget(new QLabel(QStringLiteral("Tab index:"), frame2_), 1, 2);
+    style->addWidget(txtlinktabindex_, 1, 3);
+
+    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
+    cmdok->setObjectName(QStringLiteral("cmdok"));
+    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    set_ok_button(*cmdok);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Local file:"), this), 0, 0);
+    grid->addWidget(cmd_filename_, 0, 1);
+    grid->addWidget(cmdbrowse, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Link URL:"), this), 1, 0);
+    grid->addWidget(txt_url_, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Link URL relative to:"), this), 2, 0);
+    grid->addWidget(cmblink_relativeto_, 2, 1);
+    grid->addWidget(description_label_, 3, 0);
+    grid->addWidget(txtlinktxt_, 3, 1, 1, 2);
+    grid->addWidget(target_label_, 4, 0);
+    grid->addWidget(cmblinktarget_, 4, 1);
+    grid->addWidget(frame2_, 5, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdok);
+    buttons->addWidget(cmdcancel);
+    grid->addLayout(buttons, 6, 0, 1, 3);
+
+    connect(cmd_filename_, &QComboBox::editTextChanged, this, [this] { recompute_address(); });
+    connect(cmblink_relativeto_, &QComboBox::activated, this, [this] { recompute_address(); });
+    connect(cmdbrowse, &QPushButton::clicked, this, [this] { browse(); });
+    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
+    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void linkins::load() {
+    for (const link_target& target : link_targets) cmblinktarget_->addItem(QString::fromUtf8(target.entry));
+    cmblinktarget_->setCurrentIndex(-1);
+    cmblinktarget_->setEditText(QString());
+    cmblink_relativeto_->addItem(QString::fromUtf8(relative_to_document));
+    cmblink_relativeto_->addItem(QString::fromUtf8(relative_to_as_is));
+    // Choosing the first entry counts as a click on it.
+    cmblink_relativeto_->setCurrentIndex(0);
+    recompute_address();
+    if (form_mode_ == flash_insert) {
+        const std::initializer_list<QWidget*> link_only{description_label_, txtlinktxt_, target_label_, cmblinktarget_,
+                                                        frame2_};
+        for (QWidget* field : link_only) field->hide();
+    }
+}
+
+void linkins::done(int result) {
+    form_mode_ = insert_link;
+    insert_dialog_frame::done(result);
+}
+
+void linkins::recompute_address() {
+    const clscodewindow* shown = services_.documents.shown_document();
+    const std::string relative_to = text_of(*cmblink_relativeto_);
+    const std::string file = text_of(*cmd_filename_);
+    const std::string address = text_of(*txt_url_);
+    const std::optional<computed_address> computed = compute_file_address(
+        address_pair::link, {relative_to, file, address, shown ? std::string_view(shown->FILENAME) : std::string_view(),
+                             shown ? std::string_view(shown->site_root) : std::string_view()});
+    if (computed) txt_url_->setText(QString::fromStdString(computed->address));
+}
+
+void linkins::browse() {
+    const std::string chosen = browse_html_file(services_.editdialog);
+    if (chosen.empty()) return;
+    cmd_filename_->setEditText(QString::fromStdString(chosen));
+    recompute_address();
+}
+
+void linkins::ok() {
+    const std::string url = text_of(*txt_url_);
+    if (form_mode_ == link_picker) {
+        hand_over().last_inserted_text = build_link_picker_answer(url, text_of(*txtlinktxt_));
+        accept();
+        return;
+    }
+    const std::string markup =
+        form_mode_ == flash_insert
+            ? build_flash_block(url)
+            : build_link_element({url, text_of(*txtlinktabindex_), text_of(*txtlinktitle_), text_of(*txtlinkkey_),
+                                  text_of(*cmblinktarget_), text_of(*txtlinktxt_)});
+    // The document the dialog opened over is still shown: the dialog is modal.
+    if (services_.documents.shown_document()) {
+        insert_markup(services_.documents, hand_over(), markup);
+        if (services_.show_editor) services_.show_editor();
+    }
+    accept();
+}
+
+void register_link_dialog(dialog_interface& dialogs, std::function<linkins_services()> services) {
+    dialogs.register_dialog("linkins", [services = std::move(services)](QWidget* owner, const dialog_parameters& set) {
+        auto* dialog = new linkins(services(), owner);
+        for (const dialog_parameter& parameter : set) {
+            if (parameter.name == "FORM_MODE") {
+                bool number = false;
+                const uint mode = QString::fromStdString(parameter.value).toUInt(&number);
+                dialog->set_form_mode(number && mode <= 255 ? static_cast<std::uint8_t>(mode) : linkins::insert_link);
+            } else if (parameter.name == "caption") {
+                dialog->setWindowTitle(QString::fromStdString(parameter.value));
+            }
+        }
+        return dialog;
+    });
+}
+
+}  // namespace dravik

@@ -1,0 +1,75 @@
+#include "shared/ui/insert_dialog_frame.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+
+#include "shared/hand_over_values.h"
+
+namespace dravik {
+
+insert_dialog_frame::insert_dialog_frame(QWidget* owner, const dialog_look& look, hand_over_values& hand_over,
+                                         dialog_placement placement)
+    // A tool window has no taskbar entry and no minimise or maximise button.
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      look_(look),
+      hand_over_(hand_over),
+      placement_(placement) {}
+
+void insert_dialog_frame::done(int result) {
+    if (result != QDialog::Accepted) hand_over_.last_inserted_text.clear();
+    QDialog::done(result);
+}
+
+void insert_dialog_frame::showEvent(QShowEvent* event) {
+    if (!loaded_) {
+        loaded_ = true;
+        customize_form(*this, look_);
+        load();
+        take_enter_for_ok();
+        // The size follows what the load step left visible, then stays.
+        if (layout()) {
+            layout()->setSizeConstraint(QLayout::SetFixedSize);
+            layout()->activate();
+        } else {
+            setFixedSize(size());
+        }
+        place();
+    }
+    QDialog::showEvent(event);
+}
+
+void insert_dialog_frame::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void insert_dialog_frame::take_enter_for_ok() {
+    // A dialog's push buttons take Enter for themselves while they have the focus, unless told not to.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(button == ok_);
+    }
+}
+
+void insert_dialog_frame::place() {
+    QRect around;
+    if (placement_ == dialog_placement::centre_of_owner && parentWidget()) {
+        around = parentWidget()->window()->frameGeometry();
+    } else {
+        const QScreen* screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
+                                                                           : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        around = screen->availableGeometry();
+    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(around.center());
+    move(frame.topLeft());
+}
+
+}  // namespace dravik

@@ -1,0 +1,53 @@
+// The window every insert dialog stands on: a fixed tool window over its owner, the common look,
+// Enter for OK alone and no key for Cancel, a load step that runs once the caller has set the
+// dialog's parameters, and an empty `last_inserted_text` whenever it closes without inserting.
+#pragma once
+
+#include <QDialog>
+
+#include "shared/ui/customize_form.h"
+
+class QPushButton;
+
+namespace dravik {
+
+struct hand_over_values;
+
+// Where the window opens.
+enum class dialog_placement { centre_of_screen, centre_of_owner };
+
+class insert_dialog_frame : public QDialog {
+    Q_OBJECT
+public:
+    insert_dialog_frame(QWidget* owner, const dialog_look& look, hand_over_values& hand_over,
+                        dialog_placement placement);
+
+    // Closing without OK (Cancel, the close box) empties `last_inserted_text`, whatever a picker
+    // or the colour chooser left there while the dialog was open.
+    void done(int result) override;
+
+protected:
+    // The dialog's own load step; it runs once, as the window is first shown, after the look has
+    // been applied, so it sees every parameter the caller set and may hide what it must.
+    virtual void load() = 0;
+    // The button that Enter presses; every other push button of the window gives up Enter.
+    void set_ok_button(QPushButton& ok) { ok_ = &ok; }
+
+    hand_over_values& hand_over() const { return hand_over_; }
+
+    void showEvent(QShowEvent* event) override;
+    // Escape leaves the window open: no key is bound to Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void take_enter_for_ok();
+    void place();
+
+    dialog_look look_;
+    hand_over_values& hand_over_;
+    dialog_placement placement_;
+    QPushButton* ok_ = nullptr;
+    bool loaded_ = false;
+};
+
+}  // namespace dravik

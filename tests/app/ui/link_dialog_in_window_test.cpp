@@ -1,0 +1,129 @@
+// Insert > Link, its toolbar button and Insert > Media > Flash in the main window: the real link
+// dialog over the shown document, its link coloured alone and undone in one step.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "dialogs/ui/linkins.h"
+#include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
+#include "shell/toolbar_buttons.h"
+#include "shell/ui/insert_toolbar.h"
+#include "shell/ui/main_surface.h"
+#include "support/widget_lookup.h"
+
+namespace dravik {
+namespace {
+
+using testing::child;
+
+struct link_dialog_in_window : testing::main_window_fixture {
+    std::vector<text_range> coloured;
+
+    void SetUp() override {
+        document_hooks& hooks = window.documents_area().documents().hooks();
+        hooks.set_color_syntax_range = [this, colour = hooks.set_color_syntax_range](std::size_t from, std::size_t to) {
+            coloured.push_back({from, to - from});
+            colour(from, to);
+        };
+    }
+    void click(const std::string& key) {
+        menu_bar_model& model = window.bars().SmartMenuXP1;
+        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
+    }
+    // Once the link dialog shows, lets `act` work in it; `act` must close it.
+    void in_dialog(const std::function<void(linkins&)>& act, bool& acted) {
+        QTimer::singleShot(0, [act, &acted] {
+            auto* dialog = qobject_cast<linkins*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            acted = true;
+            act(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                dialog->reject();
+            }
+        });
+    }
+    std::string newest_undo() {
+        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
+        return newest.visible ? newest.caption : "-";
+    }
+};
+
+TEST_F(link_dialog_in_window, insert_link_colours_the_link_alone_and_one_undo_takes_it_back) {
+    code_editor& editor = window.documents_area().editor();
+    const std::string page = "<p>See </p>\r\n";
+    editor.set_text(page);
+    editor.set_selection({7, 0});
+    coloured.clear();
+    bool acted = false;
+    in_dialog([](linkins& d) {
+        child<QLineEdit>(d, "txt_url").setText(QStringLiteral("a.html"));
+        child<QLineEdit>(d, "txtlinktxt").setText(QStringLiteral("Home"));
+        QTest::keyClick(&child<QLineEdit>(d, "txtlinktxt"), Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible()) << "Escape does nothing";
+        QTest::keyClick(&child<QLineEdit>(d, "txtlinktxt"), Qt::Key_Return);
+    }, acted);
+    click("mnulink");
+    ASSERT_TRUE(acted);
+    const std::string link = "<a href=\"a.html\" >Home</a>";
+    EXPECT_EQ(std::string(editor.text()), "<p>See " + link + "</p>\r\n");
+    EXPECT_EQ(coloured, (std::vector<text_range>{{7, link.size()}}));
+    EXPECT_EQ(newest_undo(), "Before Insert Link");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(std::string(editor.text()), page);
+}
+
+TEST_F(link_dialog_in_window, the_toolbar_button_opens_it_and_cancel_records_nothing) {
+    code_editor& editor = window.documents_area().editor();
+    const std::string page(editor.text());
+    const std::string undo = newest_undo();
+    QToolButton* button = nullptr;
+    for (int b = 0; b <= toolbar_highest_index && !button; ++b) {
+        QToolButton* candidate = window.surface().toolbar().button(b);
+        if (candidate && candidate->toolTip() == QStringLiteral("Link")) button = candidate;
+    }
+    ASSERT_NE(button, nullptr);
+    bool acted = false;
+    in_dialog([](linkins& d) {
+        child<QLineEdit>(d, "txt_url").setText(QStringLiteral("a.html"));
+        child<QPushButton>(d, "cmdcancel").click();
+    }, acted);
+    button->click();
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(std::string(editor.text()), page);
+    EXPECT_EQ(newest_undo(), undo);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(link_dialog_in_window, flash_opens_the_same_dialog_in_its_movie_mode) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("");
+    bool acted = false;
+    in_dialog([](linkins& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Insert Flash"));
+        EXPECT_EQ(d.form_mode(), linkins::flash_insert);
+        EXPECT_FALSE(child<QLineEdit>(d, "txtlinktxt").isVisible());
+        child<QLineEdit>(d, "txt_url").setText(QStringLiteral("movie.swf"));
+        child<QPushButton>(d, "cmdok").click();
+    }, acted);
+    click("mnuflash");
+    ASSERT_TRUE(acted);
+    const std::string text(editor.text());
+    EXPECT_TRUE(text.starts_with("<object classid=")) << text;
+    EXPECT_EQ(newest_undo(), "Before Insert Flash");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(std::string(editor.text()), "");
+}
+
+}  // namespace
+}  // namespace dravik
