@@ -157,9 +157,9 @@ text_import_answer calculate_from_text_html(const text_import_source& source, co
 std::string sample_table_html(const import_table_style& style) {
     static constexpr std::string_view sample[4][5] = {
         {"Name", "Surname", "Address", "Telephone", "Email"},
-        {"Mara", "Lindqvist", "14 Quarry Lane, Eastholm", "555019284", "mara.lindqvist@example.org"},
-        {"Tomas", "Okafor", "3 Willow Row, Brenford", "555047731", "t.okafor@example.net"},
-        {"Ines", "Varga", "27 Harbour Street, Kelby", "555083126", "ines.varga@example.com"},
+        {"Mara", "Lind", "14 Mill Rd, Ashby", "555019284", "mara@example.org"},
+        {"Tomas", "Okafor", "3 Elm Row, Brent", "555047731", "tomas@example.net"},
+        {"Ines", "Varga", "27 Quay St, Kelby", "555083126", "ines@example.com"},
     };
     import_table_writer table(style);
     for (std::size_t row = 0; row < 4; ++row) {

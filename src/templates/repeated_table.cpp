@@ -107,9 +107,9 @@ painted_rows repeated_rows(const repeated_table_fields& fields) {
 
 std::optional<std::string> repeated_table_arrow(std::string_view field, arrow pressed, std::optional<std::int16_t> ceiling) {
     const long number = count_field_value(field);
-    const long next = pressed == arrow::up ? number + 1 : number - 1;
-    if (next < 0 || next > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
-    if (pressed == arrow::up && ceiling && *ceiling < next) return std::nullopt;
+    if (pressed == arrow::down) return number - 1 >= 0 ? std::optional(std::to_string(number - 1)) : std::nullopt;
+    const long next = number + 1;
+    if (next > std::numeric_limits<std::int16_t>::max() || (ceiling && *ceiling < next)) return std::nullopt;
     return std::to_string(next);
 }
 

@@ -27,10 +27,12 @@ struct tabular_data_test : testing::document_fixture {
     hand_over_values hand_over;
     std::optional<std::string> colour_answer;  // the chooser's answer; nothing = cancel
     int unloads = 0;
+    int colourings = 0;
     std::unique_ptr<tabular_data> dialog;
 
     void SetUp() override {
         document_fixture::SetUp();
+        hooks.set_color_syntax_range = [this](std::size_t, std::size_t) { ++colourings; };
         start();
         dialog = std::make_unique<tabular_data>(tabular_data_services{
             *documents, hand_over, ui, {},
@@ -91,16 +93,17 @@ TEST_F(tabular_data_test, the_extra_boxes_follow_the_choice_from_the_list_not_ty
 }
 
 TEST_F(tabular_data_test, ok_puts_the_table_over_the_selection_uncoloured_and_unloads) {
+    const std::string rest = page_text();
     type_over({0, 0}, "XY");
     shown.set_selection({0, 2});
     text_source("a,b\r\n\r\nc,d\r\n");
     choose("cmdformat", "Bold");
     ok();
-    const std::string rest = page_text().substr(2);
     const std::string table = "<table>\r\n<tr><td><b>a</b></td><td><b>b</b></td></tr>\r\n<tr><td></td><td>c</td></tr>\r\n"
                               "<tr><td>d</td><td></td></tr>\r\n</table>";
     EXPECT_EQ(page_text(), table + rest);
     EXPECT_EQ(hand_over.last_inserted_text, table);
+    EXPECT_EQ(colourings, 0);
     EXPECT_EQ(unloads, 1);
     EXPECT_FALSE(dialog->isVisible());
 }

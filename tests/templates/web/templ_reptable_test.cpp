@@ -116,7 +116,7 @@ TEST_F(templ_reptable_test, the_preview_paints_rows_from_to_to) {
     set("Text1_0", "4");
     set("txtrepto", "3");
     set("txtrepfrom", "2");
-    EXPECT_EQ(row_colours(), "-|#ff3333|#ff3333|-");
+    EXPECT_EQ(row_colours(), "-|#FF3333|#FF3333|-");
     EXPECT_EQ(dialog->preview().run_script_and_wait("document.designMode", 10s), "on");
     child<QComboBox>(*dialog, "Combo1").setEditText("Pixels");
     settle();
