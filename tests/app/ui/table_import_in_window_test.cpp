@@ -18,6 +18,7 @@
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "shared/ui/dialog_preview.h"
+#include "shared/ui/safe_colour_grid.h"
 #include "shared/ui/safecolormap.h"
 #include "support/widget_lookup.h"
 #include "tables/ui/tabular_data.h"
@@ -60,6 +61,7 @@ TEST_F(table_import_in_window, import_table_data_puts_the_file_as_a_table_over_t
     once_open<tabular_data>("tabular_data", [&file](tabular_data& dialog) {
         EXPECT_EQ(child<QTabWidget>(dialog, "SSTab1").count(), 3);
         child<QLineEdit>(dialog, "txtfile").setText(QString::fromStdString(file));
+        testing::choose_entry(child<QComboBox>(dialog, "cmbdeli"), "Comma ,");
         child<QCheckBox>(dialog, "chktxt").setChecked(true);
         child<QPushButton>(dialog, "cmdok").click();
     });
@@ -83,6 +85,7 @@ TEST_F(table_import_in_window, a_colour_chosen_then_cancel_ends_the_wait_only_at
         QTimer::singleShot(0, [] {
             auto* chooser = qobject_cast<safecolormap*>(QApplication::activeModalWidget());
             ASSERT_NE(chooser, nullptr);
+            emit chooser->findChild<safe_colour_grid*>("tcol")->cell_clicked(5);
             chooser->accept();
         });
         child<QPushButton>(dialog, "cmdtstylecol").click();
