@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +39,11 @@ struct table_import_in_window : testing::main_window_fixture {
         const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
         return newest.visible ? newest.caption : "-";
     }
+    // The range keeps one style throughout: no tag of it was coloured.
+    bool uncoloured(text_range range) {
+        const std::vector<style_number> styles = editor().styles_in(range);
+        return std::count(styles.begin(), styles.end(), styles.front()) == static_cast<long>(styles.size());
+    }
     void import_table_data() {
         menu_bar_model& bar = window.bars().SmartMenuXP2;
         window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(bar.position_of("mnuimpdata"))->trigger();
@@ -68,8 +75,7 @@ TEST_F(table_import_in_window, import_table_data_puts_the_file_as_a_table_over_t
     import_table_data();
     const std::string table = "<table>\r\n<tr><td>a</td><td>b</td></tr>\r\n<tr><td>c</td><td>d</td></tr>\r\n<tr><td></td></tr>\r\n</table>";
     EXPECT_EQ(editor().text(), "A" + table + "C");
-    const std::vector<style_number> styles = editor().styles_in({1, table.size()});
-    EXPECT_EQ(std::count(styles.begin(), styles.end(), styles.front()), static_cast<long>(styles.size())) << "nothing coloured";
+    EXPECT_TRUE(uncoloured({1, table.size()}));
     EXPECT_EQ(undo_item(), "Before Import Tabular Data");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(editor().text(), "ABC");
@@ -113,7 +119,9 @@ TEST_F(table_import_in_window, the_repeated_table_command_inserts_the_dialogs_ta
     });
     window.commands().run("mnutreptable_click");
     repeated_table_fields defaults;
-    EXPECT_EQ(editor().text(), "A" + repeated_table_html(defaults).html + "C");
+    const std::string table = repeated_table_html(defaults).html;
+    EXPECT_EQ(editor().text(), "A" + table + "C");
+    EXPECT_TRUE(uncoloured({1, table.size()}));
     EXPECT_EQ(undo_item(), "Before Insert Repeated Table");
     EXPECT_TRUE(prompts.asked().empty());
 }

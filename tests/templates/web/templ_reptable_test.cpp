@@ -28,10 +28,12 @@ constexpr const char* to_below_from =
 
 struct templ_reptable_test : testing::document_fixture {
     hand_over_values hand_over;
+    int colourings = 0;
     std::unique_ptr<templ_reptable> dialog;
 
     void SetUp() override {
         document_fixture::SetUp();
+        hooks.set_color_syntax_range = [this](std::size_t, std::size_t) { ++colourings; };
         start();
         dialog = std::make_unique<templ_reptable>(repeated_table_services{*documents, hand_over, ui, {}});
         dialog->show();
@@ -68,6 +70,7 @@ TEST_F(templ_reptable_test, ok_with_the_defaults_inserts_the_table_uncoloured_ov
     const std::string table = repeated_table_html(defaults).html;
     EXPECT_EQ(std::string(shown.text()), table + rest);
     EXPECT_EQ(hand_over.last_inserted_text, table);
+    EXPECT_EQ(colourings, 0);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(ui.asked().empty());
 }
