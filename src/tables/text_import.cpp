@@ -120,7 +120,8 @@ text_import_answer text_table_html(std::string_view text, std::string_view delim
     if (fields.find('\n') != std::string::npos) fields = replace_all(fields, "\n", delimiter);
     if (fields.find('\r') != std::string::npos) fields = replace_all(fields, "\r", delimiter);
 
-    import_table_writer table(style, fields.size() * 2);
+    // Cells add about as much markup as an average field holds: room for both at once.
+    import_table_writer table(style, fields.size() * 5 / 2);
     const std::string_view all(fields);
     std::size_t index = 0;
     std::size_t from = 0;
