@@ -32,19 +32,28 @@ constexpr std::array<first_row_format, 7> first_row_formats{{
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> named_delimiters{{
     {"Tab", "\t"}, {"Comma ,", ","}, {"Semicolon ;", ";"}, {"Colon :", ":"}}};
 
-// The file's lines, each ended by CR LF: a line ends at a CR or a CR LF pair, a LF on its own
-// stays in its line, and the last line is ended whether or not the file ends it.
-std::string lines_ended_by_crlf(std::string_view text) {
-    std::string lines;
-    lines.reserve(text.size() + 2);
+// The file's fields, one after another with the delimiter between them. The file's lines end at
+// a CR or a CR LF pair (a LF on its own stays in its line), and every line is ended, the last one
+// too, whether or not the file ends it. The line ends become the delimiter, then every LF left,
+// then every CR left, each of the three in turn over the text the one before made; as each works
+// character by character, a line's LF and its end are written here straight away as they come out
+// of all three.
+std::string field_text(std::string_view text, std::string_view delimiter) {
+    const std::string lf_becomes = replace_all(delimiter, "\r", delimiter);
+    const std::string end_becomes = replace_all(replace_all(delimiter, "\n", delimiter), "\r", delimiter);
+    std::string fields;
+    fields.reserve(text.size() + end_becomes.size());
     std::size_t from = 0;
-    for (std::size_t cr; (cr = text.find('\r', from)) != std::string_view::npos;) {
-        lines.append(text.substr(from, cr - from)).append("\r\n");
+    while (from < text.size()) {
+        std::size_t cr = text.find('\r', from);
+        const std::string_view line = text.substr(from, cr == std::string_view::npos ? std::string_view::npos : cr - from);
+        append_replaced(fields, line, "\n", lf_becomes);
+        fields += end_becomes;
+        if (cr == std::string_view::npos) break;
         from = cr + 1;
         if (from < text.size() && text[from] == '\n') ++from;
     }
-    if (from < text.size()) lines.append(text.substr(from)).append("\r\n");
-    return lines;
+    return fields;
 }
 
 // How many parts the line falls into at the delimiter: none for an empty line, one for an empty
@@ -109,16 +118,13 @@ std::optional<std::string> import_delimiter(std::string_view cmbdeli, std::strin
 }
 
 text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style) {
-    const std::string lines = lines_ended_by_crlf(text);
-    if (lines.empty()) return {};
-    const std::size_t columns = part_count(std::string_view(lines).substr(0, lines.find_first_of("\r\n")), delimiter);
+    if (text.empty()) return {};
+    const std::size_t columns = part_count(text.substr(0, text.find_first_of("\r\n")), delimiter);
     // Rows are cut every `columns` fields: none would never move on.
     if (columns == 0) return {"", empty_first_line_message};
 
-    // Every line end becomes a delimiter, so the whole file is one list of fields.
-    std::string fields = replace_all(lines, "\r\n", delimiter);
-    if (fields.find('\n') != std::string::npos) fields = replace_all(fields, "\n", delimiter);
-    if (fields.find('\r') != std::string::npos) fields = replace_all(fields, "\r", delimiter);
+    // Line ends count as delimiters, so the whole file is one list of fields.
+    const std::string fields = field_text(text, delimiter);
 
     // Cells add about as much markup as an average field holds: room for both at once.
     import_table_writer table(style, fields.size() * 5 / 2);
