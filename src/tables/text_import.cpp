@@ -45,7 +45,7 @@ std::string field_text(std::string_view text, std::string_view delimiter) {
     fields.reserve(text.size() + end_becomes.size());
     std::size_t from = 0;
     while (from < text.size()) {
-        std::size_t cr = text.find('\r', from);
+        const std::size_t cr = text.find('\r', from);
         const std::string_view line = text.substr(from, cr == std::string_view::npos ? std::string_view::npos : cr - from);
         append_replaced(fields, line, "\n", lf_becomes);
         fields += end_becomes;

@@ -75,6 +75,9 @@ TEST_F(text_import, the_delimiter_is_the_entry_the_combo_names) {
         {"Other", "||", "a||b|c\r\nd", rows({"<tr><td>a</td><td>b|c</td></tr>", "<tr><td>d</td><td></td></tr>"})},
         // Nothing to split at: the whole file, its line breaks gone, is one field.
         {"Other", "", "a,b\r\nc", rows({"<tr><td>a,bc</td></tr>"})},
+        // Line ends become the delimiter first, then every LF left does, the delimiter's own included.
+        {"Other", "x\n", "a\nb\r\nc",
+         rows({"<tr><td>a</td></tr>", "<tr><td>bx</td></tr>", "<tr><td>cx</td></tr>", "<tr><td></td></tr>"})},
     };
     for (const auto& c : cases) {
         source.txtother = c.other;
