@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "shared/page_files.h"
 
 namespace dravik {
@@ -47,6 +49,10 @@ file_read_result read_whole_file(const std::string& path) {
     std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "rb"));
     if (!file) return {false, "", std::strerror(errno)};
     file_read_result read{true, "", ""};
+    // Growing a text of megabytes by chunks would copy it again at every doubling.
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
+        read.bytes.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[65536];
     std::size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) read.bytes.append(chunk, got);

@@ -1,12 +1,13 @@
 // A program for looking at the windows that nothing in the editor opens: it starts the real main
 // window, as the editor does, and shows "Find and Replace" or "Syntax Validation" over it, owned
-// by it, so their layout can be checked on a display. Not part of the editor.
+// by it, or runs the repeated-table command that no menu offers, so their layout can be checked
+// on a display. Not part of the editor.
 //
-//   show_unopened_windows find|syntax
+//   show_unopened_windows find|syntax|reptable
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/ui/main_window.h"
@@ -20,8 +21,9 @@
 #include "tools/ui/syntaxv.h"
 
 int main(int argc, char* argv[]) {
-    if (argc != 2 || (std::strcmp(argv[1], "find") != 0 && std::strcmp(argv[1], "syntax") != 0)) {
-        std::fprintf(stderr, "usage: show_unopened_windows find|syntax\n");
+    const std::string which = argc == 2 ? argv[1] : "";
+    if (which != "find" && which != "syntax" && which != "reptable") {
+        std::fprintf(stderr, "usage: show_unopened_windows find|syntax|reptable\n");
         return 2;
     }
     if (std::string said = dravik::prepare_browser_environment(); !said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
@@ -37,9 +39,13 @@ int main(int argc, char* argv[]) {
     prompts.set_parent(&window);
     window.show_after_start_up();
 
+    if (which == "reptable") {
+        QTimer::singleShot(0, &window, [&window] { window.commands().run("mnutreptable_click"); });
+        return QApplication::exec();
+    }
     const dravik::dialog_look look{window.windowIcon(), window.preferences().dialog_back_color()};
     QDialog* shown;
-    if (std::strcmp(argv[1], "find") == 0) {
+    if (which == "find") {
         dravik::document_area& area = window.documents_area();
         shown = new dravik::frmFindReplace({area.documents(), prompts, look, window.redraw_lock(), &area.editor()}, &window);
     } else {

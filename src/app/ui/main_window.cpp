@@ -68,6 +68,7 @@
 #include "templates/ui/macro_commands.h"
 #include "templates/ui/new_doc.h"
 #include "templates/ui/new_site.h"
+#include "templates/ui/templ_reptable.h"
 #include "platform/ui/shell_open.h"
 #include "views/ui/ruler_commands.h"
 #include "views/ui/view_hooks.h"
@@ -186,6 +187,9 @@ void main_window::build_controls() {
         return new_doc_services{program_folder_, prompts_, editdialog_, look()};
     });
     register_new_site_dialog(*dialogs_, [this, look] { return new_site_services{program_folder_, prompts_, look()}; });
+    register_repeated_table_dialog(*dialogs_, [this, look] {
+        return repeated_table_services{document_area_->documents(), hand_over_, prompts_, look()};
+    });
     template_region_commands_ = std::make_unique<template_region_commands>(
         template_region_services{this, document_area_->documents(), prompts_, hand_over_, editing_->switches(),
                                  redraw_lock_, look},

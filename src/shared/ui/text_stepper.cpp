@@ -9,13 +9,23 @@
 namespace dravik {
 
 text_stepper::text_stepper(int minimum, int maximum, int step, QWidget* parent)
+    : text_stepper(
+          [minimum, maximum, step](const QString& text, int steps) -> std::optional<QString> {
+              bool number = false;
+              const int value = text.trimmed().toInt(&number);
+              if (!number) return std::nullopt;
+              const long long next = static_cast<long long>(value) + static_cast<long long>(steps) * step;
+              if (next < minimum || next > maximum) return std::nullopt;
+              return QString::number(next);
+          },
+          parent) {}
+
+text_stepper::text_stepper(step_rule rule, QWidget* parent)
     : QWidget(parent),
       field_(new QLineEdit(this)),
       up_(new QToolButton(this)),
       down_(new QToolButton(this)),
-      minimum_(minimum),
-      maximum_(maximum),
-      step_(step) {
+      rule_(std::move(rule)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
@@ -42,12 +52,9 @@ QString text_stepper::text() const { return field_->text(); }
 void text_stepper::setText(const QString& text) { field_->setText(text); }
 
 bool text_stepper::step_by(int steps) {
-    bool number = false;
-    const int value = field_->text().trimmed().toInt(&number);
-    if (!number) return false;
-    const long long next = static_cast<long long>(value) + static_cast<long long>(steps) * step_;
-    if (next < minimum_ || next > maximum_) return false;
-    field_->setText(QString::number(next));
+    const std::optional<QString> next = rule_(field_->text(), steps);
+    if (!next) return false;
+    field_->setText(*next);
     return true;
 }
 

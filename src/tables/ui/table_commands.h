@@ -1,5 +1,6 @@
-// The table wizard ("tableins"), registered with the dialog interface; the Table command shows it
-// over the shown document and records what it inserted as "Insert Table".
+// The table wizard ("tableins") and the import of tabular data ("tabular_data"), registered with
+// the dialog interface; their commands show them over the shown document and record what they
+// inserted as "Insert Table" and "Import Tabular Data".
 #pragma once
 
 #include <functional>
@@ -28,7 +29,7 @@ struct table_command_services {
     image_table_styles image_styles;
 };
 
-// Registers "tableins": the wizard over the document shown when it opens.
+// Registers "tableins", the wizard over the document shown when it opens, and "tabular_data".
 void register_table_dialogs(dialog_interface& dialogs, table_command_services services);
 
 }  // namespace dravik

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace dravik {
 namespace {
@@ -45,6 +46,19 @@ TEST(text_stepper, a_step_tells_its_change_like_typing) {
     stepper.field().setText("7");
     stepper.step_by(5);  // past the top: no change, nothing told
     EXPECT_EQ(told, (QStringList{"2", "7"}));
+}
+
+TEST(text_stepper, arrows_follow_a_rule_of_the_dialogs_own) {
+    // Up doubles, down is refused.
+    text_stepper stepper([](const QString& text, int steps) -> std::optional<QString> {
+        if (steps < 0) return std::nullopt;
+        return text + text;
+    });
+    stepper.setText("ab");
+    for (QToolButton* arrow : stepper.findChildren<QToolButton*>()) arrow->click();
+    EXPECT_EQ(stepper.text(), "abab");
+    EXPECT_FALSE(stepper.step_by(-1));
+    EXPECT_EQ(stepper.text(), "abab");
 }
 
 }  // namespace

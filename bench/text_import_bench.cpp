@@ -1,0 +1,46 @@
+// Tabular data imported from a comma file of five fields per line (about 40 bytes a line, so
+// 100,000 lines are some 4 MB): the file read, decoded and made into the table's markup.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <string>
+
+#include "tables/text_import.h"
+
+namespace {
+
+// Written once per size; the folder goes when the program ends.
+std::string comma_file(int lines) {
+    static QTemporaryDir folder;
+    const std::string path = folder.filePath(QString::number(lines) + ".txt").toStdString();
+    std::ifstream existing(path);
+    if (existing) return path;
+    std::ofstream out(path, std::ios::binary);
+    for (int line = 0; line < lines; ++line)
+        out << "N" << line << ",S" << line % 977 << ",St" << line % 300 << "," << 555000000 + line << ",e" << line
+            << "@x.org\r\n";
+    return path;
+}
+
+void text_import(benchmark::State& state, int lines) {
+    dravik::text_import_source source{comma_file(lines), "Comma ,", ""};
+    const dravik::import_table_style style;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const dravik::text_import_answer answer = dravik::calculate_from_text_html(source, style);
+        bytes = answer.html.size();
+        benchmark::DoNotOptimize(answer.html.data());
+    }
+    std::ifstream file(source.txtfile, std::ios::binary | std::ios::ate);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.tellg()));
+    state.counters["table_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_TextImport_10000Rows(benchmark::State& state) { text_import(state, 10000); }
+void BM_TextImport_100000Rows(benchmark::State& state) { text_import(state, 100000); }
+BENCHMARK(BM_TextImport_10000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextImport_100000Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include "tables/ui/tabular_data.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "commands/recordable_edit.h"
+#include "editor/open_documents.h"
+#include "platform/prompts.h"
+#include "shared/colour_codes.h"
+#include "shared/hand_over_values.h"
+#include "shared/ui/dialog_preview.h"
+
+namespace dravik {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+std::string text_of(const QLineEdit* box) { return box->text().toStdString(); }
+std::string text_of(const QComboBox* box) { return box->currentText().toStdString(); }
+
+bool names_a_colour_format(const QString& format) {
+    return format == "Colored" || format == "Bold and Colored" || format == "Italic and Colored";
+}
+
+template <typename control>
+control* place(control* made, const char* name, QRect where) {
+    made->setObjectName(name);
+    made->setGeometry(where);
+    return made;
+}
+
+void label(QWidget& parent, const char* text, QRect where) { (new QLabel(QString::fromUtf8(text), &parent))->setGeometry(where); }
+
+QComboBox* list_box(QWidget& parent, const char* name, QRect where, const QStringList& items) {
+    auto* box = place(new QComboBox(&parent), name, where);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentIndex(0);
+    return box;
+}
+
+}  // namespace
+
+tabular_data::tabular_data(tabular_data_services services, QWidget* owner)
+    : QDialog(owner), services_(std::move(services)), editdialog_(services_.asker) {
+    setObjectName("tabular_data");
+    setWindowTitle(QStringLiteral("Import Tabular Data"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(695, 545);  // 10425 x 8175 twips
+
+    SSTab1_ = place(new QTabWidget(this), "SSTab1", {8, 8, 569, 513});
+    auto* text = new QWidget;
+    auto* database = new QWidget;
+    auto* style = new QWidget;
+    SSTab1_->addTab(text, QStringLiteral("Text"));
+    SSTab1_->addTab(database, QStringLiteral("Database"));
+    SSTab1_->addTab(style, QStringLiteral("Table Style"));
+    build_text_page(*text);
+    build_database_page(*database);
+    build_style_page(*style);
+
+    auto* cmdok = place(new QPushButton(QStringLiteral("&OK"), this), "cmdok", {590, 30, 94, 28});
+    auto* cmdcancel = place(new QPushButton(QStringLiteral("&Cancel"), this), "cmdcancel", {590, 64, 94, 28});
+    connect(cmdok, &QPushButton::clicked, this, [this] { cmdok_Click(); });
+    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The two sources exclude each other; both may be unticked.
+    connect(chktxt_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) chkdatabase_->setChecked(false);
+    });
+    connect(chkdatabase_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) chktxt_->setChecked(false);
+    });
+    connect(cmdbrowse_, &QPushButton::clicked, this, [this] { cmdbrowse_Click(); });
+    connect(cmbdeli_, &QComboBox::activated, this, [this] {
+        refresh_table_preview();
+        txtother_->setVisible(cmbdeli_->currentText() == "Other");
+    });
+    connect(cmdformat_, &QComboBox::activated, this, [this] {
+        refresh_table_preview();
+        show_colour_controls();
+    });
+    connect(cmdtstylecol_, &QPushButton::clicked, this, [this] { cmdtstylecol_Click(); });
+    // Typing in a list box only refreshes; the extra controls follow a choice from the list.
+    for (QComboBox* box : {cmbdeli_, cmdformat_, cmdwidth_}) {
+        connect(box, &QComboBox::editTextChanged, this, [this] { refresh_table_preview(); });
+        if (box == cmdwidth_) connect(box, &QComboBox::activated, this, [this] { refresh_table_preview(); });
+    }
+    for (QLineEdit* box : {txtother_, txtfile_, txtborder_, txtpadding_, txtspacing_, txtcolor_, txtwidth_})
+        connect(box, &QLineEdit::textChanged, this, [this] { refresh_table_preview(); });
+    for (QRadioButton* option : {Option1_, Option2_})
+        connect(option, &QRadioButton::clicked, this, [this] { refresh_table_preview(); });
+
+    // At the top edge of the screen, centred across it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y());
+    }
+    txtcolor_->hide();
+    txtother_->hide();
+    refresh_table_preview();
+    customize_form(*this, services_.look);
+    show_colour_controls();
+}
+
+void tabular_data::build_text_page(QWidget& page) {
+    chktxt_ = place(new QCheckBox(QStringLiteral("Import from Text File"), &page), "chktxt", {16, 16, 300, 22});
+    auto* frame = place(new QGroupBox(QStringLiteral("Source "), &page), "Frame1", {16, 50, 530, 104});
+    label(*frame, "Source Data File:", {12, 28, 120, 20});
+    txtfile_ = place(new QLineEdit(frame), "txtfile", {136, 26, 280, 24});
+    cmdbrowse_ = place(new QPushButton(QStringLiteral("Browse"), frame), "cmdbrowse", {424, 25, 92, 26});
+    label(*frame, "Delimiter:", {12, 64, 120, 20});
+    cmbdeli_ = list_box(*frame, "cmbdeli", {136, 62, 150, 24},
+                        {QStringLiteral("Tab"), QStringLiteral("Comma ,"), QStringLiteral("Semicolon ;"),
+                         QStringLiteral("Colon :"), QStringLiteral("Other")});
+    txtother_ = place(new QLineEdit(frame), "txtother", {294, 62, 70, 24});
+}
+
+// The database source comes with its own import; until then its box only excludes the text source.
+void tabular_data::build_database_page(QWidget& page) {
+    chkdatabase_ = place(new QCheckBox(QStringLiteral("Import from Database File"), &page), "chkdatabase", {16, 16, 300, 22});
+}
+
+void tabular_data::build_style_page(QWidget& page) {
+    auto* frame = place(new QGroupBox(QStringLiteral("Table"), &page), "Frame2", {12, 10, 541, 166});
+    label(*frame, "Table Width:", {12, 28, 110, 20});
+    Option1_ = place(new QRadioButton(QStringLiteral("Fit to Data"), frame), "Option1", {128, 27, 104, 22});
+    Option1_->setChecked(true);
+    Option2_ = place(new QRadioButton(QStringLiteral("Set"), frame), "Option2", {236, 27, 56, 22});
+    txtwidth_ = place(new QLineEdit(frame), "txtwidth", {296, 26, 64, 24});
+    cmdwidth_ = list_box(*frame, "cmdwidth", {368, 26, 110, 24}, {QStringLiteral("Percent"), QStringLiteral("Pixels")});
+    label(*frame, "Cell Padding:", {12, 62, 110, 20});
+    txtpadding_ = place(new QLineEdit(frame), "txtpadding", {128, 60, 64, 24});
+    label(*frame, "Cell Spacing:", {220, 62, 100, 20});
+    txtspacing_ = place(new QLineEdit(frame), "txtspacing", {324, 60, 64, 24});
+    label(*frame, "Border:", {12, 96, 110, 20});
+    txtborder_ = place(new QLineEdit(frame), "txtborder", {128, 94, 64, 24});
+    label(*frame, "First Row Format:", {12, 130, 120, 20});
+    cmdformat_ = list_box(*frame, "cmdformat", {136, 128, 164, 24},
+                          {QStringLiteral("None"), QStringLiteral("Bold"), QStringLiteral("Italic"),
+                           QStringLiteral("Bold Italic"), QStringLiteral("Colored"), QStringLiteral("Bold and Colored"),
+                           QStringLiteral("Italic and Colored")});
+    Label9_ = place(new QLabel(QStringLiteral("Color:"), frame), "Label9", {312, 130, 48, 20});
+    txtcolor_ = place(new QLineEdit(frame), "txtcolor", {362, 128, 96, 24});
+    cmdtstylecol_ = place(new QPushButton(frame), "cmdtstylecol", {464, 127, 32, 26});
+    cmdtstylecol_->setToolTip(QStringLiteral("Choose Color"));
+    label(page, "Preview:", {12, 184, 120, 20});
+    tabledhtml_ = place(new dialog_preview(&page), "tabledhtml", {12, 206, 541, 270});
+}
+
+import_table_style tabular_data::read_style() const {
+    import_table_style style;
+    style.txtborder = text_of(txtborder_);
+    style.txtpadding = text_of(txtpadding_);
+    style.txtspacing = text_of(txtspacing_);
+    style.set_width = Option2_->isChecked();
+    style.txtwidth = text_of(txtwidth_);
+    style.cmdwidth = text_of(cmdwidth_);
+    style.cmdformat = text_of(cmdformat_);
+    style.txtcolor = text_of(txtcolor_);
+    return style;
+}
+
+void tabular_data::refresh_table_preview() {
+    // Boxes being filled while the window is built change before the preview exists.
+    if (!tabledhtml_) return;
+    tabledhtml_->show_text(sample_table_html(read_style()));
+}
+
+void tabular_data::show_colour_controls() {
+    const bool coloured = names_a_colour_format(cmdformat_->currentText());
+    for (QWidget* control : {static_cast<QWidget*>(Label9_), static_cast<QWidget*>(txtcolor_),
+                             static_cast<QWidget*>(cmdtstylecol_)})
+        control->setVisible(coloured);
+}
+
+// A cancelled choice keeps the name the box holds and leaves the sources as they were.
+void tabular_data::cmdbrowse_Click() {
+    if (!editdialog_.show_open()) return;
+    txtfile_->setText(qs(editdialog_.file_name));
+    chktxt_->setChecked(true);
+    chkdatabase_->setChecked(false);
+}
+
+void tabular_data::cmdtstylecol_Click() {
+    const bool chosen = services_.choose_colour && services_.choose_colour();
+    // The chooser leaves its colour code as the last inserted text; this dialog answers its table alone.
+    services_.hand_over.last_inserted_text.clear();
+    if (!chosen) return;
+    const hand_over_values& chosen_colour = services_.hand_over;
+    txtcolor_->setText(qs(chosen_colour.chosen_color_text));
+    const QString code = qs(color_to_html_code(chosen_colour.chosen_color_value));
+    cmdtstylecol_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }").arg(code));
+    cmdtstylecol_->setProperty("swatch", code);
+}
+
+void tabular_data::cmdok_Click() {
+    // The database source brings its own answer with its import; until then its box does what no box does.
+    if (!chktxt_->isChecked()) return;
+    const text_import_answer answer = calculate_from_text_html(
+        {text_of(txtfile_), text_of(cmbdeli_), text_of(txtother_)}, read_style());
+    if (!answer.error.empty()) {
+        services_.asker.show(answer.error);
+        return;
+    }
+    // The editor may have closed every document while the dialog stood open.
+    if (services_.documents.shown_document())
+        insert_markup(services_.documents, services_.hand_over, answer.html, {.colour = false});
+    accept();
+}
+
+void tabular_data::done(int result) {
+    if (services_.unloaded) services_.unloaded();
+    QDialog::done(result);
+}
+
+}  // namespace dravik

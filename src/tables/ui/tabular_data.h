@@ -1,0 +1,86 @@
+// The Import Tabular Data dialog: a delimited text file made into a table in the chosen style, with
+// a sample table that shows the style. Modeless: the command that opened it waits until it unloads,
+// and OK puts the table at the editor's selection of that moment.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+#include "shared/common_file_dialog.h"
+#include "shared/ui/customize_form.h"
+#include "tables/text_import.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace dravik {
+
+class dialog_preview;
+class open_documents;
+class prompts;
+struct hand_over_values;
+
+struct tabular_data_services {
+    open_documents& documents;
+    hand_over_values& hand_over;
+    prompts& asker;
+    dialog_look look;
+    // The colour chooser: true when a colour was chosen, which it leaves in the hand-over values.
+    std::function<bool()> choose_colour;
+    // Ends the wait of the command that opened the dialog.
+    std::function<void()> unloaded;
+};
+
+class tabular_data : public QDialog {
+    Q_OBJECT
+public:
+    tabular_data(tabular_data_services services, QWidget* owner = nullptr);
+
+    // Shows the sample table in the chosen style.
+    void refresh_table_preview();
+    dialog_preview& preview() const { return *tabledhtml_; }
+    // The file dialog both Browse buttons share while the window lives.
+    common_file_dialog& editdialog() { return editdialog_; }
+
+    void done(int result) override;
+
+private:
+    void build_text_page(QWidget& page);
+    void build_database_page(QWidget& page);
+    void build_style_page(QWidget& page);
+    import_table_style read_style() const;
+    void cmdbrowse_Click();
+    void cmdtstylecol_Click();
+    void show_colour_controls();
+    void cmdok_Click();
+
+    tabular_data_services services_;
+    common_file_dialog editdialog_;
+    QTabWidget* SSTab1_ = nullptr;
+    QCheckBox* chktxt_ = nullptr;
+    QCheckBox* chkdatabase_ = nullptr;
+    QLineEdit* txtfile_ = nullptr;
+    QPushButton* cmdbrowse_ = nullptr;
+    QComboBox* cmbdeli_ = nullptr;
+    QLineEdit* txtother_ = nullptr;
+    QRadioButton* Option1_ = nullptr;
+    QRadioButton* Option2_ = nullptr;
+    QLineEdit* txtwidth_ = nullptr;
+    QComboBox* cmdwidth_ = nullptr;
+    QLineEdit* txtpadding_ = nullptr;
+    QLineEdit* txtspacing_ = nullptr;
+    QLineEdit* txtborder_ = nullptr;
+    QComboBox* cmdformat_ = nullptr;
+    QLabel* Label9_ = nullptr;
+    QLineEdit* txtcolor_ = nullptr;
+    QPushButton* cmdtstylecol_ = nullptr;
+    dialog_preview* tabledhtml_ = nullptr;
+};
+
+}  // namespace dravik

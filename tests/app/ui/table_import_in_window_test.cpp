@@ -1,0 +1,130 @@
+// Table > Import Table Data and the repeated-table command in the main window: each dialog opens
+// modeless over the shown document, the command waits until it unloads, and what it inserted,
+// uncoloured, is one undo step.
+#include "app/ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "commands/ui/dialog_interface.h"
+#include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
+#include "shared/ui/dialog_preview.h"
+#include "shared/ui/safe_colour_grid.h"
+#include "shared/ui/safecolormap.h"
+#include "support/widget_lookup.h"
+#include "tables/ui/tabular_data.h"
+#include "templates/repeated_table.h"
+#include "templates/ui/templ_reptable.h"
+#include "main_window_fixture.h"
+
+namespace dravik {
+namespace {
+
+using testing::child;
+
+struct table_import_in_window : testing::main_window_fixture {
+    code_editor& editor() { return window.documents_area().editor(); }
+    std::string undo_item() {
+        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
+        return newest.visible ? newest.caption : "-";
+    }
+    // The range keeps one style throughout: no tag of it was coloured.
+    bool uncoloured(text_range range) {
+        const std::vector<style_number> styles = editor().styles_in(range);
+        return std::count(styles.begin(), styles.end(), styles.front()) == static_cast<long>(styles.size());
+    }
+    void import_table_data() {
+        menu_bar_model& bar = window.bars().SmartMenuXP2;
+        window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(bar.position_of("mnuimpdata"))->trigger();
+    }
+    // Once the window of `name` is open and its preview settled, runs `act` on it.
+    template <typename dialog>
+    void once_open(const char* name, std::function<void(dialog&)> act) {
+        QTimer::singleShot(0, [this, name, act] {
+            auto* open = qobject_cast<dialog*>(window.dialogs().open_window(name));
+            ASSERT_NE(open, nullptr);
+            EXPECT_FALSE(open->isModal());
+            EXPECT_TRUE(QTest::qWaitFor([open] { return open->preview().settled(); }, 20000));
+            act(*open);
+        });
+    }
+};
+
+TEST_F(table_import_in_window, import_table_data_puts_the_file_as_a_table_over_the_selection_as_one_undo_step) {
+    editor().set_text("ABC");
+    editor().set_selection({1, 1});
+    const std::string file = folder.write("people.txt", "a,b\r\nc,d\r\n");
+    once_open<tabular_data>("tabular_data", [&file](tabular_data& dialog) {
+        EXPECT_EQ(child<QTabWidget>(dialog, "SSTab1").count(), 3);
+        child<QLineEdit>(dialog, "txtfile").setText(QString::fromStdString(file));
+        testing::choose_entry(child<QComboBox>(dialog, "cmbdeli"), "Comma ,");
+        child<QCheckBox>(dialog, "chktxt").setChecked(true);
+        child<QPushButton>(dialog, "cmdok").click();
+    });
+    import_table_data();
+    const std::string table = "<table>\r\n<tr><td>a</td><td>b</td></tr>\r\n<tr><td>c</td><td>d</td></tr>\r\n<tr><td></td></tr>\r\n</table>";
+    EXPECT_EQ(editor().text(), "A" + table + "C");
+    EXPECT_TRUE(uncoloured({1, table.size()}));
+    EXPECT_EQ(undo_item(), "Before Import Tabular Data");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(editor().text(), "ABC");
+}
+
+TEST_F(table_import_in_window, a_colour_chosen_then_cancel_ends_the_wait_only_at_cancel_and_records_nothing) {
+    editor().set_text("ABC");
+    const std::string undo = undo_item();
+    bool returned = false;
+    bool cancelled = false;
+    once_open<tabular_data>("tabular_data", [&](tabular_data& dialog) {
+        testing::choose_entry(child<QComboBox>(dialog, "cmdformat"), "Colored");
+        QTimer::singleShot(0, [] {
+            auto* chooser = qobject_cast<safecolormap*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            emit chooser->findChild<safe_colour_grid*>("tcol")->cell_clicked(5);
+            chooser->accept();
+        });
+        child<QPushButton>(dialog, "cmdtstylecol").click();
+        EXPECT_FALSE(child<QLineEdit>(dialog, "txtcolor").text().isEmpty());
+        // Events go on after the chooser closed: the command still waits for this window.
+        QTimer::singleShot(300, [&, open = QPointer<tabular_data>(&dialog)] {
+            EXPECT_FALSE(returned);
+            ASSERT_TRUE(open && open->isVisible());
+            cancelled = true;
+            child<QPushButton>(*open, "cmdcancel").click();
+        });
+    });
+    import_table_data();
+    returned = true;
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(editor().text(), "ABC");
+    EXPECT_EQ(undo_item(), undo);
+}
+
+TEST_F(table_import_in_window, the_repeated_table_command_inserts_the_dialogs_table_as_one_undo_step) {
+    editor().set_text("ABC");
+    editor().set_selection({1, 1});
+    once_open<templ_reptable>("templ_reptable", [](templ_reptable& dialog) {
+        child<QPushButton>(dialog, "cmdok").click();
+    });
+    window.commands().run("mnutreptable_click");
+    repeated_table_fields defaults;
+    const std::string table = repeated_table_html(defaults).html;
+    EXPECT_EQ(editor().text(), "A" + table + "C");
+    EXPECT_TRUE(uncoloured({1, table.size()}));
+    EXPECT_EQ(undo_item(), "Before Insert Repeated Table");
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+}  // namespace
+}  // namespace dravik
