@@ -170,7 +170,7 @@ void register_link_dialog(dialog_interface& dialogs, std::function<linkins_servi
             if (parameter.name == "FORM_MODE") {
                 bool number = false;
                 const uint mode = QString::fromStdString(parameter.value).toUInt(&number);
-                dialog->set_form_mode(number && mode <= 255 ? static_cast<std::uint8_t>(mode) : linkins::insert_link);
+                dialog->set_form_mode(static_cast<std::uint8_t>(number && mode <= 255 ? mode : uint(linkins::insert_link)));
             } else if (parameter.name == "caption") {
                 dialog->setWindowTitle(QString::fromStdString(parameter.value));
             }
