@@ -58,6 +58,7 @@
 #include "shell/ui/view_tabs.h"
 #include "tools/ui/cleanup_commands.h"
 #include "tables/ui/table_commands.h"
+#include "styles/ui/style_commands.h"
 #include "commands/project_commands.h"
 #include "commands/ui/template_site_commands.h"
 #include "templates/template_engine_services.h"
@@ -167,6 +168,7 @@ void main_window::build_controls() {
     register_table_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
                                        [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
                                        {}});
+    register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look});
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
         return new safecolormap({hand_over_, prompts_, look(), program_folder_}, owner);
     });
