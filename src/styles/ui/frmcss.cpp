@@ -37,14 +37,14 @@ frmcss::frmcss(css_dialog_services services, QWidget* parent) : QDialog(parent),
     setObjectName("frmcss");
     setWindowTitle(QStringLiteral("Insert CSS"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(756, 532);
+    setFixedSize(756, 530);
 
     csslv_ = new QTreeWidget(this);
     csslv_->setObjectName("csslv");
     csslv_->setHeaderLabels({QStringLiteral("CSS Type")});
     csslv_->setRootIsDecorated(false);
     csslv_->header()->setSectionsClickable(false);
-    csslv_->setGeometry(8, 8, 160, 516);
+    csslv_->setGeometry(8, 8, 160, 514);
 
     frtype_ = new QGroupBox(QStringLiteral("Please define the type of the CSS style"), this);
     frtype_->setObjectName("frtype");
@@ -55,7 +55,7 @@ frmcss::frmcss(css_dialog_services services, QWidget* parent) : QDialog(parent),
     preview_label->setGeometry(page_place.x(), page_place.bottom() + 8, 200, 18);
     wb_preview_ = new dialog_preview(this);
     wb_preview_->setObjectName("wb_preview");
-    wb_preview_->setGeometry(page_place.x(), page_place.bottom() + 28, page_place.width(), 206);
+    wb_preview_->setGeometry(page_place.x(), page_place.bottom() + 28, page_place.width(), 196);
     wb_preview_->set_page_folder(services_.program_folder);
 
     cmd_next_ = new QPushButton(QStringLiteral("&Next"), this);
@@ -66,9 +66,9 @@ frmcss::frmcss(css_dialog_services services, QWidget* parent) : QDialog(parent),
     auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdcancel->setObjectName("cmdcancel");
     const int buttons_left = page_place.right() + 12;
-    cmd_next_->setGeometry(buttons_left, 14, 100, 28);
-    cmdok->setGeometry(buttons_left, 48, 100, 28);
-    cmdcancel->setGeometry(buttons_left, 82, 100, 28);
+    cmd_next_->setGeometry(buttons_left, 14, 88, 28);
+    cmdok->setGeometry(buttons_left, 48, 88, 28);
+    cmdcancel->setGeometry(buttons_left, 82, 88, 28);
 
     connect(cmd_next_, &QPushButton::clicked, this, [this] { next(); });
     connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
