@@ -47,6 +47,8 @@ struct style_page : ::testing::Test {
     }
 };
 
+const std::string css_open = "<style type=\"text/css\">";  // 23 bytes: a first rule at 24
+
 const std::string body_page =
     "<html><head><style type=\"text/css\">\r\nbody{scrollbar-face-color:#FF0000;\r\n}\r\n</style></head></html>";
 
@@ -74,6 +76,15 @@ TEST_F(style_page, a_last_declaration_with_its_semicolon_gets_no_second_one) {
     EXPECT_EQ(ed.text(), "<style type=\"text/css\">p {color:red; \r\nmargin : 0;}</style>");
 }
 
+TEST_F(style_page, text_after_the_end_tag_is_never_read_nor_rewritten) {
+    const std::string page = css_open + "body{color:red</style><script>var a = {b:1};</script>";
+    ed.set_text(page);
+    EXPECT_EQ(css_get_property(ed, 24, 1, 23, "color"), css_no_property);
+    EXPECT_EQ(css_get_property(ed, 24, 1, 23, "b"), css_no_property);
+    css_set_property(ed, "color", "blue", 24, 1, 23);
+    EXPECT_EQ(ed.text(), page);
+}
+
 struct find_case {
     const char* name;
     std::string text;
@@ -89,7 +100,6 @@ TEST_P(finding, answers_the_rule_or_minus_one) {
     EXPECT_EQ(answer.substr(0, answer.find('|')), c.expected) << answer;
 }
 
-const std::string css_open = "<style type=\"text/css\">";  // 23 bytes: a first rule at 24
 
 INSTANTIATE_TEST_SUITE_P(
     style_rules, finding,

@@ -6,7 +6,6 @@
 
 #include <QGroupBox>
 
-#include <memory>
 #include <span>
 #include <string>
 
