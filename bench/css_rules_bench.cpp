@@ -55,6 +55,10 @@ void find_get_set(benchmark::State& state, const std::string& page) {
     int turn = 0;
     for (auto _ : state) {
         const found_rule r = split_answer(dravik::css_find_selector_rule(ed, *dictionary, "TD.END"));
+        if (r.rule == -1) {
+            state.SkipWithError("the last rule was not found");
+            break;
+        }
         for (const char* property : properties)
             read += dravik::css_get_property(ed, r.rule, r.start, r.tag_end, property).size();
         dravik::css_set_property(ed, "color", values[++turn % 2], r.rule, r.start, r.tag_end);
@@ -81,7 +85,7 @@ void BM_CssRulesMalformed_1MB(benchmark::State& state) {
             case 2: return "{ a {\r\n";                                  // a "{" on every line
             default: return "/* an unclosed comment { color: blue;\r\n";
         }
-    }, last_rule);
+    }, "}\r\n" + last_rule);  // the "}" ends what came before, so the last rule stands alone
     find_get_set(state, page);
 }
 BENCHMARK(BM_CssRulesMalformed_1MB)->Unit(benchmark::kMillisecond);
@@ -95,6 +99,10 @@ void BM_CssSetProperty_5MB(benchmark::State& state) {
     int turn = 0;
     for (auto _ : state) {
         const found_rule r = split_answer(dravik::css_find_selector_rule(editbox, *dictionary, "td.cell"));
+        if (r.rule == -1) {
+            state.SkipWithError("the rule was not found");
+            break;
+        }
         dravik::css_set_property(editbox, "padding", values[turn++ % 2], r.rule, r.start, r.tag_end);
     }
     if (editbox.text().find("padding: 4px") == std::string_view::npos) state.SkipWithError("the rule was not changed");
