@@ -165,6 +165,8 @@ public:
     std::size_t at_or_after(std::size_t from) {
         if (searched_ && (found_ == npos || found_ >= from)) return found_;
         searched_ = true;
+        // Runs of braces are common in broken sheets: the next one is often the very next byte.
+        if (from < end_ && text_[from] == c_) return found_ = from;
         const void* hit = from < end_ ? std::memchr(text_.data() + from, c_, end_ - from) : nullptr;
         found_ = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data()) : npos;
         return found_;
