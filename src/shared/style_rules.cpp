@@ -303,7 +303,14 @@ std::string css_find_selector_rule(const editor& ed, const tag_dictionary& dicti
         if (first != -1) return answer(first, element);
         if (element.epos == -1) continue;
         forward_finder next_rule(text, '}', end);
+        // A rule whose selector text starts with "}" cannot be found under a name that does not;
+        // its other selectors are those of the rule after that "}", where they are read.
+        const bool skips_brace_runs = !selector.empty() && selector.front() != '}';
         for (std::size_t close = next_rule.at_or_after(tag_end); close != npos; close = next_rule.at_or_after(close + 1)) {
+            if (skips_brace_runs) {
+                const std::size_t next = past_blanks(text, close + 1);
+                if (next < end && text[next] == '}') continue;
+            }
             const std::int32_t found = reader.find_in_rule(close + 1);
             if (found != -1) return answer(found, element);
         }
