@@ -11,8 +11,8 @@ namespace {
 using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 
-void BM_MemScan_5MB(benchmark::State& state) {
-    const std::string& page = cached_page(5 * one_mb);
+void mem_scan(benchmark::State& state, std::size_t bytes) {
+    const std::string& page = cached_page(bytes);
     for (auto _ : state) {
         std::size_t count = 0;
         const char* p = page.data();
@@ -25,7 +25,13 @@ void BM_MemScan_5MB(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
+
+void BM_MemScan_5MB(benchmark::State& state) { mem_scan(state, 5 * one_mb); }
 BENCHMARK(BM_MemScan_5MB)->Unit(benchmark::kMillisecond);
+
+// The floor of the 1 MB benchmarks.
+void BM_MemScan_1MB(benchmark::State& state) { mem_scan(state, one_mb); }
+BENCHMARK(BM_MemScan_1MB)->Unit(benchmark::kMillisecond);
 
 void BM_RegexGlobal_5MB(benchmark::State& state) {
     const std::string& page = cached_page(5 * one_mb);

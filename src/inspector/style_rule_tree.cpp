@@ -1,7 +1,7 @@
 #include "inspector/style_rule_tree.h"
 
 #include "platform/regexp.h"
-#include "shared/ascii_case.h"
+#include "shared/style_text_cuts.h"
 
 namespace dravik {
 
@@ -25,20 +25,6 @@ std::string without_line_breaks(std::string_view text) {
     for (char c : text)
         if (c != '\r' && c != '\n' && c != '\t') out += c;
     return out;
-}
-
-// The text up to and including the last `c`; no match can reach beyond it, and every lazy scan
-// for it then ends at once instead of running to the end of the text from each start.
-std::string_view through_last(std::string_view text, char c) {
-    std::size_t at = text.rfind(c);
-    return at == std::string_view::npos ? std::string_view() : text.substr(0, at + 1);
-}
-
-// The text up to the end of its last "</style>" in any case.
-std::string_view through_last_style_end(std::string_view text) {
-    constexpr std::string_view end_tag = "</style>";
-    std::size_t at = ascii_irfind(text, end_tag, text.size());
-    return at == std::string_view::npos ? std::string_view() : text.substr(0, at + end_tag.size());
 }
 
 style_tree_node leaf(std::string key, std::string_view text, std::size_t offset) {

@@ -59,6 +59,7 @@
 #include "shell/ui/view_tabs.h"
 #include "tools/ui/cleanup_commands.h"
 #include "tables/ui/table_commands.h"
+#include "styles/ui/style_commands.h"
 #include "commands/project_commands.h"
 #include "commands/ui/template_site_commands.h"
 #include "templates/template_engine_services.h"
@@ -173,6 +174,7 @@ void main_window::build_controls() {
         return linkins_services{document_area_->documents(), hand_over_, editdialog_, look(),
                                 [this] { document_area_->editor().show(); }};
     });
+    register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look});
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
         return new safecolormap({hand_over_, prompts_, look(), program_folder_}, owner);
     });

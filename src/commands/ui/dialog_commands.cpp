@@ -155,8 +155,11 @@ void dialog_commands::run(const dialog_command& row) {
     if (same_document) {
         text_change change = change_between(before, text.text());
         if (row.variant == variant::frameset) slide_insertion_to(change, text.text(), frameset_position(text));
-        if (!change.inserted.empty() || !change.removed.empty())
+        if (!change.inserted.empty() || !change.removed.empty()) {
             push_undo_record(documents, undo_step(change.start, change.inserted, change.removed, row.caption));
+            // The editor changed behind a modal window: its line numbers follow only the next key.
+            documents.hooks().drawnumbers();
+        }
         if (row.variant == variant::special_character)
             text.set_selection({selection.start + (outcome == dialog_outcome::closed ? answer.size() : 0), 0});
         if (row.variant == variant::quick_colour || row.variant == variant::head_insert) services_.focus_editor();

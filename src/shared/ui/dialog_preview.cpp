@@ -20,6 +20,11 @@ void dialog_preview::show_file(const std::string& path) { ask({path, std::nullop
 
 void dialog_preview::show_text(const std::string& html) { ask({"", html}); }
 
+void dialog_preview::set_page_folder(const std::string& folder) {
+    page_folder_ = folder;
+    page_in_folder_.reset();
+}
+
 void dialog_preview::ask(request next) {
     ++requests_;
     if (loading_)
@@ -32,12 +37,27 @@ void dialog_preview::ask(request next) {
 // page being loaded.
 void dialog_preview::start(const request& next) {
     std::string path = next.path;
-    if (next.text) {
-        path = own_pages_.filePath(QStringLiteral("preview.html")).toStdString();
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << *next.text;
-    }
+    if (next.text) path = write_page(*next.text);
     loading_ = true;
     navigate(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString());
+}
+
+std::string dialog_preview::write_page(const std::string& html) {
+    if (!page_folder_.empty()) {
+        if (!page_in_folder_) {
+            // Hidden and named uniquely: two dialogs may preview at once.
+            page_in_folder_ = std::make_unique<QTemporaryFile>(QString::fromStdString(page_folder_ + ".preview-XXXXXX.html"));
+            if (!page_in_folder_->open()) page_in_folder_.reset();
+        }
+        if (page_in_folder_ && page_in_folder_->resize(0) && page_in_folder_->seek(0) &&
+            page_in_folder_->write(html.data(), static_cast<qint64>(html.size())) == static_cast<qint64>(html.size()) &&
+            page_in_folder_->flush())
+            return page_in_folder_->fileName().toStdString();
+    }
+    // Without a folder of its own, or when that cannot be written, the page still shows.
+    const std::string path = own_pages_.filePath(QStringLiteral("preview.html")).toStdString();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << html;
+    return path;
 }
 
 }  // namespace dravik

@@ -1,10 +1,13 @@
 // A dialog's preview browser: shows a page file the caller wrote, or a text through a private
 // temporary page, one load at a time; what arrives during a load waits, and only the latest
-// request is shown after it.
+// request is shown after it. A text's page is a file, never a page handed to the browser whole, so
+// its addresses of files resolve as files.
 #pragma once
 
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +24,9 @@ public:
     void show_file(const std::string& path);
     // Shows `html` as a page, written to a temporary file of the preview's own.
     void show_text(const std::string& html);
+    // From now on a text's page is written into `folder` (ending with "/"), so the relative
+    // addresses in it resolve there; the file goes with the preview.
+    void set_page_folder(const std::string& folder);
 
     // How many pages were asked for since the preview was made.
     int requests() const { return requests_; }
@@ -34,8 +40,12 @@ private:
     };
     void ask(request next);
     void start(const request& next);
+    // Writes a text's page and answers its path.
+    std::string write_page(const std::string& html);
 
     QTemporaryDir own_pages_;
+    std::string page_folder_;
+    std::unique_ptr<QTemporaryFile> page_in_folder_;
     std::optional<request> pending_;
     bool loading_ = false;
     int requests_ = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QTest>
 
 #include "support/temp_folder.h"
@@ -45,6 +47,26 @@ TEST(dialog_preview, a_text_of_several_megabytes_arrives_whole) {
     // A loaded two-core machine takes its time over 3 MB; a lost page never settles at all.
     EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
     EXPECT_EQ(preview.run_script_and_wait("document.getElementById('end').textContent", 10s), "end");
+}
+
+TEST(dialog_preview, a_text_in_a_page_folder_reaches_files_by_relative_and_absolute_paths) {
+    testing::temp_folder folder;
+    const std::string program = folder.path();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(program + "basic/preview")));
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(program + "basic/preview/p.png")));
+    dialog_preview preview;
+    preview.set_page_folder(program);
+    preview.show_text("<p>x</p><img id=a src=\"basic/preview/p.png\"><img id=b src=\"" + program + "basic/preview/p.png\">");
+    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
+    const auto width = [&preview](const char* id) {
+        return preview.run_script_and_wait(std::string("var i = document.getElementById('") + id +
+                                               "'); i.complete ? String(i.naturalWidth) : 'loading'", 10s);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return width("a") != "loading" && width("b") != "loading"; }, 10000));
+    EXPECT_EQ(width("a"), "7");
+    EXPECT_EQ(width("b"), "7");
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+// The rule the "Insert CSS" dialog writes: its selector, its place in the page (the existing style
+// block, a new block in the head, or a new head), and its text. Every line ends with a CR alone.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+// The caption of a unit entry of the category pages as a CSS unit ("pixels" → "px"); the
+// empty text for anything else. Letter case counts.
+std::string css_translate_length(std::string_view description);
+
+// A custom class as a selector: "." in front unless it starts with one.
+std::string css_class_selector(std::string_view text);
+
+// What the type page says the rule applies to: at most one box is ticked.
+struct css_rule_type {
+    bool selector_ticked = false;
+    std::string selector;
+    bool tag_ticked = false;
+    std::string tag;
+    bool custom_class_ticked = false;
+    std::string custom_class;
+};
+
+// The selector of the ticked box; nothing when no box is ticked.
+std::optional<std::string> css_rule_selector(const css_rule_type& type);
+
+// The opening of the style block the dialog writes and looks for.
+inline constexpr std::string_view css_style_opener = "<style type=\"text/css\">";
+inline constexpr std::string_view css_block_search_text = "<style type=\"text/css\">\r<!--\r";
+
+enum class css_block {
+    existing,  // right after the block search text: the rule needs nothing around it
+    new_style, // right after "<head>": a new style block
+    new_head,  // right after "<html>", or at the start: a new head holding a new block
+};
+
+struct css_rule_place {
+    std::size_t offset = 0;
+    css_block block = css_block::new_head;
+    bool operator==(const css_rule_place&) const = default;
+};
+
+// The first block search text in any case, else the first "<head>", else the first "<html>",
+// else the start of the text. One pass over the text's "<".
+css_rule_place find_css_rule_place(std::string_view text);
+
+// The inserted text: what the block needs before the rule, `selector`, " {", CR, what
+// `add_declarations` appends (the category pages' builders in their order), CR, "}", CR, and what
+// closes a new block.
+std::string assemble_css_rule(css_block block, std::string_view selector,
+                              const std::function<std::string(std::string)>& add_declarations);
+
+}  // namespace dravik

@@ -1,0 +1,29 @@
+// The style sheet editor's windows, registered with the dialog interface: "frmcss", which the
+// CSS menu's Insert CSS command shows over the shown document.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "commands/ui/dialog_interface.h"
+#include "shared/ui/customize_form.h"
+
+namespace dravik {
+
+class open_documents;
+class prompts;
+class tag_dictionary;
+struct hand_over_values;
+
+struct style_dialog_services {
+    open_documents& documents;
+    hand_over_values& hand_over;
+    prompts& asker;
+    const tag_dictionary& tags;
+    std::string program_folder;
+    std::function<dialog_look()> look;
+};
+
+void register_style_dialogs(dialog_interface& dialogs, style_dialog_services services);
+
+}  // namespace dravik

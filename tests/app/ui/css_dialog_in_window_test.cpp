@@ -1,0 +1,86 @@
+// CSS > Insert CSS in the main window: the dialog opens from the menu, its rule goes into the page
+// and one undo record "Insert CSS Style" describes it; Cancel records nothing.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
+#include "shell/menu_dispatch.h"
+#include "styles/ui/frmcss.h"
+#include "support/widget_lookup.h"
+
+namespace dravik {
+namespace {
+
+const std::string titled_page = "<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
+
+struct css_in_window : testing::main_window_fixture {
+    // Clicks CSS > Insert CSS; once the dialog shows, picks `tag` and presses `button`.
+    bool insert_css(const char* tag, const char* button) {
+        bool pressed = false;
+        QTimer::singleShot(0, [&pressed, tag, button] {
+            auto* dialog = qobject_cast<frmcss*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            testing::choose_entry(*dialog->findChild<QComboBox*>("cmb_type_tag"), QString::fromUtf8(tag));
+            dialog->findChild<QPushButton*>(button)->click();
+            pressed = true;
+        });
+        menu_bar_model& bar = window.bars().SmartMenuXP2;
+        window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(bar.position_of("mnu_insert_css"))->trigger();
+        return pressed;
+    }
+    const clsundo* newest_record() {
+        const clscodewindow* shown = window.documents_area().documents().shown_document();
+        return shown->UNDOSTACK.empty() ? nullptr : &shown->UNDOSTACK.back();
+    }
+};
+
+TEST_F(css_in_window, the_menu_item_opens_the_dialog_and_its_rule_is_one_undo_step) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text(titled_page);
+    editor.set_selection({0, 0});
+    ASSERT_TRUE(insert_css("p", "cmdok"));
+    EXPECT_TRUE(prompts.asked().empty());
+    const std::string block = "<style type=\"text/css\">\r<!--\rp {\r\r}\r-->\r</style>";
+    std::string expected = titled_page;
+    expected.insert(14, block);
+    EXPECT_EQ(editor.text(), expected);
+    EXPECT_EQ(editor.selection(), (text_range{62, 0}));
+    const clsundo* record = newest_record();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->comcaption, "Insert CSS Style");
+    EXPECT_EQ(record->ebStart, 14);
+    EXPECT_EQ(record->Addtext, block);
+    const menu_item& undo = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
+    EXPECT_EQ(undo.caption, "Before Insert CSS Style");
+
+    ASSERT_TRUE(insert_css("h1", "cmdok"));
+    EXPECT_EQ(newest_record()->ebStart, 43);
+    EXPECT_EQ(newest_record()->Addtext, "h1 {\r\r}\r");
+
+    window.commands().run("mnuundo1_click");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(editor.text(), titled_page);
+}
+
+TEST_F(css_in_window, cancel_changes_nothing_and_records_nothing) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text(titled_page);
+    const clsundo* before = newest_record();
+    const std::size_t records = window.documents_area().documents().shown_document()->UNDOSTACK.size();
+    ASSERT_TRUE(insert_css("p", "cmdcancel"));
+    EXPECT_EQ(editor.text(), titled_page);
+    EXPECT_EQ(window.documents_area().documents().shown_document()->UNDOSTACK.size(), records);
+    EXPECT_EQ(newest_record(), before);
+}
+
+}  // namespace
+}  // namespace dravik

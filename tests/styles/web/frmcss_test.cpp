@@ -1,0 +1,165 @@
+// The "Insert CSS" dialog over a shown document: the type page's boxes, the pages, and where OK
+// puts the rule.
+#include "styles/ui/frmcss.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <utility>
+#include <vector>
+
+#include "editor/document_fixture.h"
+#include "shared/hand_over_values.h"
+#include "shared/tag_dictionary.h"
+#include "support/widget_lookup.h"
+
+namespace dravik {
+namespace {
+
+const std::string titled_page = "<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
+
+struct css_dialog : testing::document_fixture {
+    std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();
+    hand_over_values hand_over;
+    std::vector<std::pair<std::size_t, std::size_t>> coloured;
+
+    void SetUp() override {
+        document_fixture::SetUp();
+        hooks.set_color_syntax_range = [this](std::size_t first, std::size_t last) { coloured.emplace_back(first, last); };
+        start();
+    }
+    std::unique_ptr<frmcss> open(const std::string& page) {
+        shown.set_text(page);
+        shown.set_selection({0, 0});
+        auto dialog = std::make_unique<frmcss>(css_dialog_services{*documents, hand_over, ui, *tags, folder.path(), {}});
+        dialog->show();
+        return dialog;
+    }
+    template <typename widget>
+    static widget& child(frmcss& dialog, const char* name) {
+        auto* found = dialog.findChild<widget*>(QString::fromUtf8(name));
+        if (!found) throw std::runtime_error(std::string("no control ") + name);
+        return *found;
+    }
+    static void press(frmcss& dialog, const char* button) { child<QPushButton>(dialog, button).click(); }
+    static void pick_tag(frmcss& dialog, const char* tag) {
+        testing::choose_entry(child<QComboBox>(dialog, "cmb_type_tag"), QString::fromUtf8(tag));
+    }
+    static std::vector<bool> ticks(frmcss& dialog) {
+        return {child<QCheckBox>(dialog, "chk_type_selector").isChecked(), child<QCheckBox>(dialog, "chk_type_tag").isChecked(),
+                child<QCheckBox>(dialog, "chk_type_custom_class").isChecked()};
+    }
+};
+
+TEST_F(css_dialog, opens_on_the_type_page_with_the_list_locked_until_next) {
+    auto dialog = open(titled_page);
+    EXPECT_EQ(dialog->windowTitle(), "Insert CSS");
+    EXPECT_EQ(dialog->shown_page(), "frtype");
+    auto& list = child<QTreeWidget>(*dialog, "csslv");
+    EXPECT_FALSE(list.isEnabled());
+    ASSERT_EQ(list.topLevelItemCount(), 11);
+    EXPECT_EQ(list.headerItem()->text(0), "CSS Type");
+    EXPECT_EQ(list.topLevelItem(0)->text(0), "CSS Style Type");
+    EXPECT_EQ(list.topLevelItem(10)->text(0), "Dimension");
+    EXPECT_EQ(ticks(*dialog), (std::vector<bool>{false, false, false}));
+    auto& tags_list = child<QComboBox>(*dialog, "cmb_type_tag");
+    ASSERT_EQ(tags_list.count(), 93);
+    EXPECT_EQ(tags_list.itemText(0), "a");
+    EXPECT_EQ(tags_list.itemText(92), "var");
+    EXPECT_EQ(tags_list.currentIndex(), -1);
+
+    press(*dialog, "cmd_next");
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_EQ(dialog->shown_page(), "frbackground");
+    EXPECT_TRUE(child<QPushButton>(*dialog, "cmd_next").isHidden());
+    list.setCurrentItem(list.topLevelItem(6));
+    EXPECT_EQ(dialog->shown_page(), "frtable");
+    list.setCurrentItem(list.topLevelItem(0));
+    EXPECT_EQ(dialog->shown_page(), "frtype");
+}
+
+TEST_F(css_dialog, one_box_at_most_and_typing_or_picking_ticks_its_own) {
+    auto dialog = open(titled_page);
+    pick_tag(*dialog, "p");
+    EXPECT_EQ(ticks(*dialog), (std::vector<bool>{false, true, false}));
+    child<QLineEdit>(*dialog, "txt_type_selector").setText("div p");
+    EXPECT_EQ(ticks(*dialog), (std::vector<bool>{true, false, false}));
+    child<QLineEdit>(*dialog, "txt_type_custom_class").setText("x");
+    child<QLineEdit>(*dialog, "txt_type_custom_class").setText("");
+    EXPECT_EQ(ticks(*dialog), (std::vector<bool>{false, false, true}));
+    child<QCheckBox>(*dialog, "chk_type_custom_class").setChecked(false);
+    EXPECT_EQ(ticks(*dialog), (std::vector<bool>{false, false, false}));
+    child<QCheckBox>(*dialog, "chk_type_tag").setChecked(true);
+    EXPECT_EQ(ticks(*dialog), (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(css_dialog, ok_puts_a_new_block_after_the_head_and_later_rules_first_in_it) {
+    auto dialog = open(titled_page);
+    pick_tag(*dialog, "p");
+    press(*dialog, "cmdok");
+    const std::string block = "<style type=\"text/css\">\r<!--\rp {\r\r}\r-->\r</style>";
+    std::string expected = titled_page;
+    expected.insert(14, block);
+    EXPECT_EQ(shown.text(), expected);
+    EXPECT_EQ(shown.selection(), (text_range{62, 0}));
+    EXPECT_EQ(hand_over.last_inserted_text, block);
+    EXPECT_EQ(coloured, (std::vector<std::pair<std::size_t, std::size_t>>{{14, 62}}));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+
+    dialog = open(expected);
+    pick_tag(*dialog, "h1");
+    press(*dialog, "cmdok");
+    expected.insert(43, "h1 {\r\r}\r");
+    EXPECT_EQ(shown.text(), expected);
+    EXPECT_EQ(hand_over.last_inserted_text, "h1 {\r\r}\r");
+}
+
+TEST_F(css_dialog, a_page_without_block_head_or_html_gets_a_head_at_the_start) {
+    auto dialog = open("<p>x</p>");
+    child<QLineEdit>(*dialog, "txt_type_custom_class").setText("warn");
+    press(*dialog, "cmdok");
+    EXPECT_EQ(shown.text(), "<head><style type=\"text/css\">\r<!--\r.warn {\r\r}\r-->\r</style></head><p>x</p>");
+
+    dialog = open("<html><head lang=\"x\"></head></html>");
+    child<QLineEdit>(*dialog, "txt_type_selector").setText("div p");
+    press(*dialog, "cmdok");
+    EXPECT_EQ(shown.text(), "<html><head><style type=\"text/css\">\r<!--\rdiv p {\r\r}\r-->\r</style></head>"
+                            "<head lang=\"x\"></head></html>");
+}
+
+TEST_F(css_dialog, ok_without_a_ticked_box_warns_and_inserts_nothing) {
+    auto dialog = open(titled_page);
+    press(*dialog, "cmd_next");
+    ui.answer_message(message_answer::ok);
+    press(*dialog, "cmdok");
+    ASSERT_EQ(ui.asked().size(), 1u);
+    EXPECT_EQ(ui.asked()[0].text, css_no_type_text);
+    EXPECT_EQ(shown.text(), titled_page);
+    EXPECT_TRUE(hand_over.last_inserted_text.empty());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->shown_page(), "frtype");
+}
+
+TEST_F(css_dialog, cancel_and_the_close_box_insert_nothing_and_leave_no_answer) {
+    for (const bool close_box : {false, true}) {
+        auto dialog = open(titled_page);
+        pick_tag(*dialog, "p");
+        hand_over.last_inserted_text = "#FF0000";  // as a colour chooser of a page leaves it
+        if (close_box)
+            dialog->close();
+        else
+            press(*dialog, "cmdcancel");
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(shown.text(), titled_page);
+        EXPECT_TRUE(hand_over.last_inserted_text.empty());
+        EXPECT_TRUE(coloured.empty());
+    }
+}
+
+}  // namespace
+}  // namespace dravik
