@@ -1,8 +1,9 @@
 // A program for looking at the windows that nothing in the editor opens: it starts the real main
 // window, as the editor does, and shows "Find and Replace" or "Syntax Validation" over it, owned
-// by it, so their layout can be checked on a display. Not part of the editor.
+// by it, or switches it to the design view, which no menu offers, so their layout can be checked
+// on a display. Not part of the editor.
 //
-//   show_unopened_windows find|syntax
+//   show_unopened_windows find|syntax|design
 #include <QApplication>
 
 #include <cstdio>
@@ -20,8 +21,9 @@
 #include "tools/ui/syntaxv.h"
 
 int main(int argc, char* argv[]) {
-    if (argc != 2 || (std::strcmp(argv[1], "find") != 0 && std::strcmp(argv[1], "syntax") != 0)) {
-        std::fprintf(stderr, "usage: show_unopened_windows find|syntax\n");
+    if (argc != 2 || (std::strcmp(argv[1], "find") != 0 && std::strcmp(argv[1], "syntax") != 0 &&
+                      std::strcmp(argv[1], "design") != 0)) {
+        std::fprintf(stderr, "usage: show_unopened_windows find|syntax|design\n");
         return 2;
     }
     if (std::string said = dravik::prepare_browser_environment(); !said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
@@ -37,6 +39,10 @@ int main(int argc, char* argv[]) {
     prompts.set_parent(&window);
     window.show_after_start_up();
 
+    if (std::strcmp(argv[1], "design") == 0) {
+        window.commands().run("mnuviewdesign_click");
+        return QApplication::exec();
+    }
     const dravik::dialog_look look{window.windowIcon(), window.preferences().dialog_back_color()};
     QDialog* shown;
     if (std::strcmp(argv[1], "find") == 0) {

@@ -28,7 +28,7 @@ TEST(caret_mapping, the_helpers_count_tags_and_characters_as_the_mapping_needs) 
 
     // Blanks, line ends and tabs are passed over; whole UTF-8 sequences are stepped; the walk
     // stops at the text's end.
-    EXPECT_EQ(skip_visible_characters("<p>\r\n\ta b", 4, 1), 9u);
+    EXPECT_EQ(skip_visible_characters("<p>\r\n\ta b", 4, 1), 8u);
     EXPECT_EQ(skip_visible_characters("<p>\xC3\xA9\xC3\xA9" "ab", 4, 3), 8u);
     EXPECT_EQ(skip_visible_characters("<p>ab", 4, 0), 3u);
     EXPECT_EQ(skip_visible_characters("<p>ab", 4, 5), 5u);

@@ -58,9 +58,11 @@ TEST_F(surface_fixture, rulers_switched_off_lose_the_tick_and_an_unknown_unit_ru
     settings.set("Startup", "Ruler_Visible", "0");
     settings.set("Startup", "Ruler_MSystem", "7");
     const twips_rect before = surface.browser_place();
+    surface.load_ruler_settings(settings, bars.SmartMenuXP1, 0);
+    EXPECT_EQ(surface.browser_place(), before);
     surface.load_ruler_settings(settings, bars.SmartMenuXP1, 1);
     EXPECT_FALSE(ruler_ticked());
-    EXPECT_EQ(surface.browser_place(), before);
+    EXPECT_EQ(surface.browser_place(), design_view_place(before.top)) << "the design view's place, not moved";
     EXPECT_FALSE(surface.ruler_horiz().isVisible());
     EXPECT_TRUE(called.empty());
     EXPECT_EQ(surface.ruler_horiz().scalemode(), ruler_unit::millimetres);
