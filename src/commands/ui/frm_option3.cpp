@@ -61,8 +61,9 @@ frm_option3::frm_option3(QWidget* parent, browser_list_services services)
     connect(cmdedit, &QPushButton::clicked, this, &frm_option3::cmdedit_Click);
     connect(cmdremove, &QPushButton::clicked, this, &frm_option3::cmdremove_Click);
     connect(cmdbrowse, &QPushButton::clicked, this, &frm_option3::cmdbrowse_Click);
-    // A line chosen by the pointer or the keys fills the fields.
-    connect(lstbrowsers_, &QListWidget::currentRowChanged, this, &frm_option3::lstbrowsers_Click);
+    // A line chosen by the pointer or the keys fills the fields; the selection, not the current
+    // line, says which (a click moves the current line before it selects).
+    connect(lstbrowsers_, &QListWidget::itemSelectionChanged, this, &frm_option3::lstbrowsers_Click);
 
     set_entries(read_browser_list(services_.settings));
     customize_form(*this, services_.look);

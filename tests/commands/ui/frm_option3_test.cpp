@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "platform/scripted_prompts.h"
 #include "platform/settings_store.h"
@@ -36,6 +37,10 @@ struct browser_list_page : ::testing::Test {
     QRadioButton& as_default() { return child<QRadioButton>(*page, "chkbdefault"); }
     QListWidget& list() { return child<QListWidget>(*page, "lstbrowsers"); }
     void press(const char* button) { child<QPushButton>(*page, button).click(); }
+    // A line chosen with the pointer, as the user does.
+    void click_line(int row) {
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, list().visualItemRect(list().item(row)).center());
+    }
     void type(const char* typed_name, const char* typed_path, bool is_default) {
         name().setText(QString::fromUtf8(typed_name));
         path().setText(QString::fromUtf8(typed_path));
@@ -51,14 +56,14 @@ TEST_F(browser_list_page, lists_the_store_and_a_chosen_entry_fills_the_fields_wi
     EXPECT_EQ(page->windowTitle(), QStringLiteral("Edit Browser List"));
     EXPECT_EQ(testing::line_texts(list()), (QStringList{QString::fromStdString(def), QString::fromStdString(my), "odd value"}));
     EXPECT_TRUE(child<QRadioButton>(*page, "chkbsecondary").isChecked());
-    list().setCurrentRow(1);
+    click_line(1);
     EXPECT_EQ(name().text(), QStringLiteral("My Browser"));
     EXPECT_EQ(path().text(), QStringLiteral("/opt/b (2)/run"));
     EXPECT_FALSE(as_default().isChecked());
-    list().setCurrentRow(0);
+    click_line(0);
     EXPECT_EQ(name().text(), QStringLiteral("Def"));
     EXPECT_TRUE(as_default().isChecked());
-    list().setCurrentRow(2);
+    list().setCurrentRow(2);  // by the keys
     EXPECT_EQ(name().text(), QStringLiteral("odd"));
     EXPECT_EQ(path().text(), QStringLiteral(""));
 
