@@ -36,6 +36,8 @@ struct options_reloads {
     std::function<void()> load_syntax_coloring;
     std::function<void()> apply_menu_shortcuts;
     std::function<void()> load_editor_preferences;
+    // The External Preview items read again after the browser list was stored.
+    std::function<void()> load_external_browsers;
 };
 
 // What Save or Defaults could not do, one message per file; empty when everything was written.

@@ -6,17 +6,20 @@
 namespace dravik {
 
 std::optional<browser_entry> parse_browser_entry(std::string_view value) {
+    size_t name_end = std::string_view::npos;
     size_t path_start = std::string_view::npos;
     for (std::string_view role : {"  (Default)  (", "  (Secondary)  ("}) {
         size_t at = value.find(role);
-        if (at != std::string_view::npos && at < path_start) path_start = at + role.size();
+        if (at == std::string_view::npos || at >= name_end) continue;
+        name_end = at;
+        path_start = at + role.size();
     }
     if (path_start == std::string_view::npos) return std::nullopt;
     size_t path_end = value.rfind(')');
     if (path_end == std::string_view::npos || path_end < path_start) return std::nullopt;
-    std::string_view name = value.substr(0, value.find(' '));
-    if (name.empty()) return std::nullopt;
-    return browser_entry{std::string(name), std::string(value.substr(path_start, path_end - path_start))};
+    const std::string_view whole_name = value.substr(0, name_end);
+    return browser_entry{std::string(whole_name.substr(0, whole_name.find(' '))), std::string(whole_name),
+                         std::string(value.substr(path_start, path_end - path_start))};
 }
 
 void load_external_browsers(const settings_store& settings, menu_bar_model& menu,

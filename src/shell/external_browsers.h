@@ -18,13 +18,15 @@ inline constexpr int secondary_browser_count = 5;
 using external_browser_table = std::array<std::string, 7>;
 
 struct browser_entry {
-    std::string name;  // the menu caption
-    std::string path;  // the browser's program
+    std::string name;        // the menu caption: the whole name's first word
+    std::string whole_name;  // as typed, blanks and all
+    std::string path;        // the browser's program
 };
 
 // Reads an entry stored as: name, two blanks, "(Default)" or "(Secondary)", two blanks, "(",
-// path, ")". The name is the text before the first blank; the path runs from that "(" to the
-// last ")", so a path holding brackets is kept whole. Any other text is no entry.
+// path, ")". The whole name is the text before the first such mark (it may be empty), the menu
+// caption its text before the first blank; the path runs from that "(" to the last ")", so a
+// path holding brackets is kept whole. Any other text is no entry.
 std::optional<browser_entry> parse_browser_entry(std::string_view value);
 
 // Hides "mnuextsec1".."mnuextsec5", then gives item n and slot n the entry "External_Br_" + n of

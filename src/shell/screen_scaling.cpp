@@ -1,5 +1,7 @@
 #include "shell/screen_scaling.h"
 
+#include "platform/twips.h"
+
 #include <algorithm>
 
 namespace dravik {
@@ -78,5 +80,7 @@ main_window_layout layout_for_client(float width, float height) {
     l.picprop.height = l.frmpicprop.height / 15;
     return l;
 }
+
+twips_rect design_view_place(float top) { return {20, top, pixels_to_twips(783), pixels_to_twips(398)}; }
 
 }  // namespace dravik

@@ -32,6 +32,10 @@ struct main_window_layout {
     twips_rect preview_button;  // the "Preview Webpage" button beside the label
 };
 
+// The design view's browser before the rulers move it: the live area "800x600 Minimum" (783 × 398
+// pixels) 20 twips from the left, at the editor's top `top`.
+twips_rect design_view_place(float top);
+
 // The insert toolbar's box: a strip of fixed height above the editor and the side panel.
 inline constexpr twips_rect toolbar_box{5400, 480, 6735, 855};
 

@@ -24,7 +24,31 @@ twips_size preview_size(const std::optional<pixel_size>& live_area, float editor
 
 }  // namespace
 
+namespace {
+
+view_places lay_out_design_view(const view_state& state, const view_frame& frame) {
+    view_state beneath = state;
+    beneath.view_mode = state.design_over;
+    view_places p = lay_out_view(beneath, frame);
+    p.editor.visible = false;
+    p.gutter.visible = false;
+    const twips_rect place = design_view_place(frame.top);
+    p.browser = {place, true};
+    p.ruler_horiz.visible = false;
+    p.ruler_verti.visible = false;
+    if (state.design_rulers) {
+        const ruler_placement rulers = place_rulers_around(place);
+        p.browser.rect = rulers.browser;
+        p.ruler_horiz = {rulers.horizontal, true};
+        p.ruler_verti = {rulers.vertical, true};
+    }
+    return p;
+}
+
+}  // namespace
+
 view_places lay_out_view(const view_state& state, const view_frame& frame) {
+    if (state.view_mode == design_view) return lay_out_design_view(state, frame);
     const float editor_height = state.editor_half ? frame.height / 2 : frame.height;
     view_places p;
     p.editor = {{frame.left, frame.top, frame.width, editor_height}, true};
@@ -72,6 +96,12 @@ void enter_split_view(view_state& state) { state = {split_view, true, {}, {}, fa
 
 void enter_preview_view(view_state& state, std::optional<pixel_size> default_size, bool ruler_mark) {
     state = {preview_view, state.editor_half, default_size, default_size, ruler_mark};
+}
+
+void enter_design_view(view_state& state, bool rulers_shown) {
+    if (state.view_mode != design_view) state.design_over = state.view_mode;
+    state.view_mode = design_view;
+    state.design_rulers = rulers_shown;
 }
 
 void choose_live_area(view_state& state, pixel_size size) { state.browser_size = size; }

@@ -46,6 +46,10 @@ struct view_state {
     std::optional<pixel_size> browser_size;
     std::optional<pixel_size> placed_size;
     bool rulers_shown = false;
+    // The design view replaces the editor and gutter only: everything else stays as the view
+    // before it left it. Its rulers follow the stored ruler setting, not the mark.
+    int design_over = code_view;
+    bool design_rulers = false;
 };
 
 struct placed_control {
@@ -82,6 +86,8 @@ void enter_code_view(view_state& state);
 void enter_split_view(view_state& state);
 // `default_size` is what the live-area default names, nothing when it names no size.
 void enter_preview_view(view_state& state, std::optional<pixel_size> default_size, bool ruler_mark);
+// `rulers_shown`: whether the stored ruler setting shows the rulers.
+void enter_design_view(view_state& state, bool rulers_shown);
 void choose_live_area(view_state& state, pixel_size size);
 // The ruler mark applied: it shows or hides the rulers in the preview and changes nothing elsewhere.
 void apply_ruler_mark(view_state& state, bool ruler_mark);

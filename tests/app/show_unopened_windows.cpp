@@ -1,9 +1,9 @@
 // A program for looking at the windows that nothing in the editor opens: it starts the real main
 // window, as the editor does, and shows "Find and Replace" or "Syntax Validation" over it, owned
-// by it, or runs the repeated-table command that no menu offers, so their layout can be checked
-// on a display. Not part of the editor.
+// by it, or runs a command that no menu offers (the repeated table, the design view), so their
+// layout can be checked on a display. Not part of the editor.
 //
-//   show_unopened_windows find|syntax|reptable
+//   show_unopened_windows find|syntax|reptable|design
 #include <QApplication>
 #include <QTimer>
 
@@ -22,8 +22,8 @@
 
 int main(int argc, char* argv[]) {
     const std::string which = argc == 2 ? argv[1] : "";
-    if (which != "find" && which != "syntax" && which != "reptable") {
-        std::fprintf(stderr, "usage: show_unopened_windows find|syntax|reptable\n");
+    if (which != "find" && which != "syntax" && which != "reptable" && which != "design") {
+        std::fprintf(stderr, "usage: show_unopened_windows find|syntax|reptable|design\n");
         return 2;
     }
     if (std::string said = dravik::prepare_browser_environment(); !said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
@@ -39,6 +39,10 @@ int main(int argc, char* argv[]) {
     prompts.set_parent(&window);
     window.show_after_start_up();
 
+    if (which == "design") {
+        window.commands().run("mnuviewdesign_click");
+        return QApplication::exec();
+    }
     if (which == "reptable") {
         QTimer::singleShot(0, &window, [&window] { window.commands().run("mnutreptable_click"); });
         return QApplication::exec();

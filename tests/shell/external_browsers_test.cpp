@@ -9,31 +9,35 @@
 namespace dravik {
 namespace {
 
-TEST(external_browsers, entries_give_the_name_before_the_first_blank_and_the_whole_path) {
+TEST(external_browsers, entries_give_the_first_word_the_whole_name_and_the_whole_path) {
     const struct {
         const char* value;
         bool valid;
         const char* name;
+        const char* whole_name;
         const char* path;
     } cases[] = {
-        {"Firefox  (Secondary)  (/usr/bin/firefox)", true, "Firefox", "/usr/bin/firefox"},
-        {"Chromium  (Default)  (/usr/bin/chromium)", true, "Chromium", "/usr/bin/chromium"},
-        {"Google Chrome  (Secondary)  (/opt/google/chrome/chrome)", true, "Google", "/opt/google/chrome/chrome"},
-        {"Old  (Secondary)  (/opt/Browser (x86)/bin/b)", true, "Old", "/opt/Browser (x86)/bin/b"},
-        {"Odd  (Secondary)  (/opt/a)b)", true, "Odd", "/opt/a)b"},
-        {"Blank  (Secondary)  (/home/u/my browser/run)", true, "Blank", "/home/u/my browser/run"},
-        {"Empty  (Secondary)  ()", true, "Empty", ""},
-        {"firefox", false, "", ""},
-        {"Firefox (/usr/bin/firefox)", false, "", ""},
-        {"Firefox  (Secondary)  /usr/bin/firefox", false, "", ""},
-        {"Firefox  (Secondary)  (/usr/bin/firefox", false, "", ""},
-        {"  (Secondary)  (/usr/bin/x)", false, "", ""},
+        {"Firefox  (Secondary)  (/usr/bin/firefox)", true, "Firefox", "Firefox", "/usr/bin/firefox"},
+        {"Chromium  (Default)  (/usr/bin/chromium)", true, "Chromium", "Chromium", "/usr/bin/chromium"},
+        {"Google Chrome  (Secondary)  (/opt/google/chrome/chrome)", true, "Google", "Google Chrome", "/opt/google/chrome/chrome"},
+        {"Old  (Secondary)  (/opt/Browser (x86)/bin/b)", true, "Old", "Old", "/opt/Browser (x86)/bin/b"},
+        {"My Browser  (Secondary)  (/opt/b (2)/run)", true, "My", "My Browser", "/opt/b (2)/run"},
+        {"Odd  (Secondary)  (/opt/a)b)", true, "Odd", "Odd", "/opt/a)b"},
+        {"Blank  (Secondary)  (/home/u/my browser/run)", true, "Blank", "Blank", "/home/u/my browser/run"},
+        {"Empty  (Secondary)  ()", true, "Empty", "Empty", ""},
+        {"  (Secondary)  (/usr/bin/x)", true, "", "", "/usr/bin/x"},
+        {"Mark  (Secondary)  (/opt/  (Default)  (x)/b)", true, "Mark", "Mark", "/opt/  (Default)  (x)/b"},
+        {"firefox", false, "", "", ""},
+        {"Firefox (/usr/bin/firefox)", false, "", "", ""},
+        {"Firefox  (Secondary)  /usr/bin/firefox", false, "", "", ""},
+        {"Firefox  (Secondary)  (/usr/bin/firefox", false, "", "", ""},
     };
     for (const auto& c : cases) {
         std::optional<browser_entry> entry = parse_browser_entry(c.value);
         ASSERT_EQ(entry.has_value(), c.valid) << c.value;
         if (!entry) continue;
         EXPECT_EQ(entry->name, c.name) << c.value;
+        EXPECT_EQ(entry->whole_name, c.whole_name) << c.value;
         EXPECT_EQ(entry->path, c.path) << c.value;
     }
 }
@@ -87,6 +91,14 @@ TEST_F(browsers_fixture, an_entry_out_of_form_leaves_its_item_hidden_and_the_nex
     EXPECT_EQ(paths[1], "/earlier/path");
     EXPECT_TRUE(shown(2));
     EXPECT_EQ(paths[2], "/usr/bin/chromium");
+}
+
+TEST_F(browsers_fixture, an_entry_without_a_name_is_an_item_with_an_empty_caption) {
+    store(1, "  (Secondary)  (/usr/bin/x)");
+    load();
+    EXPECT_TRUE(shown(1));
+    EXPECT_EQ(item(1).caption, "");
+    EXPECT_EQ(paths[1], "/usr/bin/x");
 }
 
 TEST_F(browsers_fixture, a_reload_hides_items_whose_entries_are_gone) {

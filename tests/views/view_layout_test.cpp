@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/ruler_settings.h"
+
 namespace dravik {
 namespace {
 
@@ -145,6 +147,43 @@ TEST(view_layout, switch_views_cycles_code_preview_split_and_leaves_design_alone
     EXPECT_EQ(switch_views_target(preview_view), split_view);
     EXPECT_EQ(switch_views_target(split_view), code_view);
     EXPECT_EQ(switch_views_target(design_view), design_view);
+}
+
+TEST(view_layout, the_design_view_replaces_the_editor_and_leaves_the_rest_of_the_view_before_it) {
+    const twips_rect design_place{20, 1200, 783 * 15, 398 * 15};
+    const struct {
+        const char* name;
+        bool from_preview;
+        bool rulers;
+    } cases[] = {{"from_code", false, false}, {"from_code_with_rulers", false, true}, {"from_preview", true, false}};
+    for (const auto& c : cases) {
+        view_state state;
+        if (c.from_preview) enter_preview_view(state, pixel_size{612, 315}, true);
+        const view_places before = lay_out_view(state, frame);
+        enter_design_view(state, c.rulers);
+        enter_design_view(state, c.rulers);  // run again, it still stands over the same view
+        const view_places p = lay_out_view(state, frame);
+        EXPECT_EQ(state.view_mode, design_view) << c.name;
+        EXPECT_FALSE(p.editor.visible || p.gutter.visible) << c.name;
+        EXPECT_TRUE(p.browser.visible) << c.name;
+        expect_rect(p.browser.rect, c.rulers ? twips_rect{220, 1400, 783 * 15, 398 * 15} : design_place);
+        EXPECT_EQ(p.ruler_horiz.visible, c.rulers) << c.name;
+        EXPECT_EQ(p.ruler_verti.visible, c.rulers) << c.name;
+        if (c.rulers) {
+            expect_rect(p.ruler_horiz.rect, place_rulers_around(design_place).horizontal);
+            expect_rect(p.ruler_verti.rect, place_rulers_around(design_place).vertical);
+        }
+        expect_rect(p.tabs.rect, before.tabs.rect);
+        EXPECT_EQ(p.tabs.visible, before.tabs.visible) << c.name;
+        EXPECT_EQ(p.caret_label, before.caret_label) << c.name;
+        EXPECT_EQ(p.live_area_bar, before.live_area_bar) << c.name;
+        EXPECT_EQ(p.toolbar, before.toolbar) << c.name;
+        EXPECT_EQ(p.side_panel, before.side_panel) << c.name;
+        EXPECT_EQ(p.property_frame, before.property_frame) << c.name;
+        // The ruler mark waits for the preview, as in every other view.
+        apply_ruler_mark(state, !c.rulers);
+        EXPECT_EQ(lay_out_view(state, frame).ruler_horiz.visible, c.rulers) << c.name;
+    }
 }
 
 TEST(view_layout, the_frame_comes_from_the_window_layout) {

@@ -71,6 +71,8 @@
 #include "templates/ui/new_site.h"
 #include "templates/ui/templ_reptable.h"
 #include "platform/ui/shell_open.h"
+#include "views/ui/external_browser_commands.h"
+#include "views/ui/page_click_guard.h"
 #include "views/ui/ruler_commands.h"
 #include "views/ui/view_hooks.h"
 #include "views/ui/view_switches.h"
@@ -157,9 +159,10 @@ void main_window::build_controls() {
     file_commands_ = std::make_unique<file_commands>(*this, document_area_->documents(), document_area_->editor(),
                                                      editdialog_, prompts_, program_folder_, look, commands_);
     options_commands_ = std::make_unique<options_commands>(
-        program_folder_, prompts_, look,
+        program_folder_, prompts_, settings_, look,
         options_reloads{[this] { load_custom_tags_menu(); }, [this] { load_syntax_coloring(); },
-                        [this] { apply_menu_shortcuts(bars_, program_folder_); }, [this] { load_editor_preferences(); }},
+                        [this] { apply_menu_shortcuts(bars_, program_folder_); }, [this] { load_editor_preferences(); },
+                        [this] { load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_); }},
         *dialogs_);
     register_font_list_dialog(*dialogs_, {settings_, prompts_, look, [this] { load_font_list(settings_, bars_.SmartMenuXP2); }});
     cleanup_commands_ = std::make_unique<cleanup_commands>(this, document_area_->documents(), *tags_,
@@ -285,11 +288,14 @@ void main_window::place_editing_controls() {
 // The views over the editing area, the live-area sizes and the rulers.
 void main_window::wire_views() {
     views_ = new view_switches({*this, *surface_, *wbrowser_, *document_area_, editing_->caret_label(), *live_area_bar_,
-                                bars_.SmartMenuXP1, prompts_, program_folder_, [this] { return browser_ready_; },
+                                bars_.SmartMenuXP1, prompts_, settings_, program_folder_, [this] { return browser_ready_; },
                                 shell_open},
                                commands_);
     new ruler_commands(surface_->ruler_horiz(), surface_->ruler_verti(), bars_.SmartMenuXP1, *wbrowser_,
                        [this] { views_->mnurulervisible_click(); }, commands_);
+    // After the rulers, whose unit-copy flags a click clears first.
+    new page_click_guard(*wbrowser_, prompts_);
+    register_external_browser_commands(commands_, {*document_area_, external_browser_paths_, program_folder_, prompts_});
     connect_view_hooks(*views_, document_area_->documents().hooks(), editing_->hooks());
 }
 

@@ -69,6 +69,8 @@ const dialog_command table[] = {
     {"mnumona_click", "", "frmmona", "About", show::modal, variant::tool},
     {"mnupreferences_click", "", "frm_options", "Options", show::modeless, variant::tool},
     {"mnuoptions_click", "", "frm_options", "Options", show::modeless, variant::tool},
+    {"mnuepeditbrowserlist_click", "", "frm_options", "Options", show::modeless, variant::tool,
+     {{"page", "Preview in browser"}}},
     {"mnuthumbnails_click", "", "createthumb", "Create Webpage with Thumbnails", show::modal, variant::tool},
     {"mnuthumb_click", "", "createthumb", "Create Webpage with Thumbnails", show::modeless, variant::tool},
     {"mnuftpclient_click", "", "ftpfrm_servers", "Connect to Server", show::modal, variant::tool},

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QTreeWidget>
 
+#include "commands/ui/frm_option3.h"
 #include "options/ui/frm_option1.h"
 #include "options/ui/frm_option2.h"
 #include "options/ui/frm_option4.h"
@@ -31,11 +32,12 @@ QPushButton* button(const char* name, const char* caption, float left, QWidget* 
 
 }  // namespace
 
-frm_options::frm_options(QWidget* parent, std::string program_folder, prompts& ui, const dialog_look& look,
-                         options_reloads reloads)
+frm_options::frm_options(QWidget* parent, std::string program_folder, prompts& ui, settings_store& settings,
+                         const dialog_look& look, options_reloads reloads)
     : QWidget(parent, Qt::Window),
       session_(std::make_unique<options_session>(std::move(program_folder))),
       ui_(ui),
+      settings_(settings),
       look_(look),
       reloads_(std::move(reloads)) {
     setObjectName(QStringLiteral("frm_options"));
@@ -116,8 +118,9 @@ QScrollArea* frm_options::make_page(options_page page) {
         case options_page::transfer_time: content = new frm_option5(room, services); break;
         case options_page::shortcuts: content = new frm_option6(room, services); break;
         case options_page::custom_tags: content = new frm_option7(room, services); break;
-        // The browser list page is built by its own part of the program.
-        case options_page::preview_in_browser: content = new QWidget(room); break;
+        case options_page::preview_in_browser:
+            content = new frm_option3(room, {settings_, ui_, look_, reloads_.load_external_browsers});
+            break;
     }
     if (content->objectName().isEmpty()) content->setObjectName(QString::fromUtf8(options_page_window(page)));
     content->setMinimumSize(content->childrenRect().united(QRect(0, 0, 1, 1)).size());
@@ -128,7 +131,14 @@ QScrollArea* frm_options::make_page(options_page page) {
     return room;
 }
 
-void frm_options::save() { finish(session_->save(reloads_)); }
+// The browser list is stored once the files are written, so that a failed write leaves the whole
+// dialog, that page included, to try again.
+void frm_options::save() {
+    const options_outcome outcome = session_->save(reloads_);
+    if (!outcome.write_failed)
+        if (auto* browsers = static_cast<frm_option3*>(page(options_page::preview_in_browser))) browsers->store_browser_list();
+    finish(outcome);
+}
 
 void frm_options::restore_defaults() { finish(restore_default_options(session_->program_folder(), reloads_)); }
 

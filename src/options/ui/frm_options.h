@@ -16,16 +16,19 @@ class QTreeWidget;
 
 namespace dravik {
 
+class settings_store;
+
 class frm_options : public QWidget {
     Q_OBJECT
 public:
-    frm_options(QWidget* parent, std::string program_folder, prompts& ui, const dialog_look& look,
-                options_reloads reloads);
+    // The browser-list page reads and writes `settings`.
+    frm_options(QWidget* parent, std::string program_folder, prompts& ui, settings_store& settings,
+                const dialog_look& look, options_reloads reloads);
     ~frm_options() override;
 
     // Shows the page whose list text equals `text` exactly, building it the first time; any
     // other text does nothing. Choosing "Syntax coloring", "Shortcuts" or "Custom Tags" marks
-    // that page's copy to be saved.
+    // that page's copy to be saved; the browser list, once shown, is stored by Save too.
     void choose_page(const QString& text);
 
     // The page built for `page`, or null when it has not been chosen yet.
@@ -42,6 +45,7 @@ private:
 
     std::unique_ptr<options_session> session_;
     prompts& ui_;
+    settings_store& settings_;
     dialog_look look_;
     options_reloads reloads_;
     QTreeWidget* lvoptions_;

@@ -18,8 +18,8 @@ class options_commands {
 public:
     // Registers the options dialog under "frm_options"; a "page" parameter names the list entry
     // whose page comes to the front.
-    options_commands(std::string program_folder, prompts& ui, std::function<dialog_look()> look,
-                     options_reloads reloads, dialog_interface& dialogs);
+    options_commands(std::string program_folder, prompts& ui, settings_store& settings,
+                     std::function<dialog_look()> look, options_reloads reloads, dialog_interface& dialogs);
 
     // The open dialog, or null.
     frm_options* open_dialog() const;
@@ -27,6 +27,7 @@ public:
 private:
     std::string program_folder_;
     prompts& ui_;
+    settings_store& settings_;
     std::function<dialog_look()> look_;
     options_reloads reloads_;
     dialog_interface& dialogs_;

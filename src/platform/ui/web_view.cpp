@@ -20,12 +20,16 @@ namespace dravik {
 namespace {
 
 // Attached to every new document, and again to a rewritten one (which loses its listeners): clicks
-// and presses go to the program with the id of the element under the pointer. It runs in a world
-// of its own, out of reach of the page's scripts.
+// and presses go to the program with the id of the element under the pointer, and a click does
+// nothing in the page itself, so a link shown is never followed. It runs in a world of its own,
+// out of reach of the page's scripts.
 constexpr const char* attach_page_events = R"(
 (function () {
   function id_of(e) { return (e.target && e.target.id) ? String(e.target.id) : ''; }
-  function on_click(e) { if (window.__dravik_events) window.__dravik_events.click(id_of(e)); }
+  function on_click(e) {
+    e.preventDefault();
+    if (window.__dravik_events) window.__dravik_events.click(id_of(e));
+  }
   function on_press(e) { if (window.__dravik_events) window.__dravik_events.press(id_of(e)); }
   window.__dravik_attach = function () {
     document.addEventListener('click', on_click, true);

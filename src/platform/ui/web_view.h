@@ -67,7 +67,8 @@ public:
 signals:
     // The page of the last navigation is complete.
     void document_complete(bool ok);
-    // A click or a mouse button pressed in the page, with the id of the element under the pointer.
+    // A click or a mouse button pressed in the page, with the id of the element under the pointer;
+    // the page's own handling of a click (following a link) is cancelled.
     void page_click(const QString& element_id);
     void page_press(const QString& element_id);
     // The pointer moved over the page, at `point` in the view's pixels.

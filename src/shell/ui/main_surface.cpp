@@ -59,7 +59,7 @@ void main_surface::resizeEvent(QResizeEvent* event) {
 }
 
 void main_surface::place_browser() {
-    browser_place_ = layout_.editbox;
+    browser_place_ = design_place_ ? design_view_place(layout_.editbox.top) : layout_.editbox;
     if (!rulers_on_) return;
     const ruler_placement p = place_rulers_around(browser_place_);
     browser_place_ = p.browser;
@@ -75,7 +75,10 @@ void main_surface::watch_preferences(const editor_preferences& preferences) {
 
 void main_surface::load_ruler_settings(const settings_store& settings, menu_bar_model& first_bar, int view_mode) {
     const ruler_settings r = read_ruler_settings(settings);
+    design_place_ = view_mode == 1;
     if (!r.visible) {
+        rulers_on_ = false;
+        place_browser();
         ruler_horiz_->hide();
         ruler_verti_->hide();
         first_bar.set_checked("mnurulervisible", false);

@@ -49,8 +49,9 @@ public:
     void watch_preferences(const editor_preferences& preferences);
 
     // Ticks View > Ruler > Visible from "Ruler_Visible", moves the browser aside for the rulers
-    // and places them around it (shown only in the design view, `view_mode` 1), then runs the
-    // unit command that "Ruler_MSystem" names.
+    // and places them around it (shown only in the design view, `view_mode` 1, around the design
+    // view's place; elsewhere around the editor's), then runs the unit command that
+    // "Ruler_MSystem" names.
     void load_ruler_settings(const settings_store& settings, menu_bar_model& first_bar, int view_mode);
 
 protected:
@@ -69,6 +70,7 @@ private:
     main_window_layout layout_ = design_layout();
     twips_rect browser_place_ = layout_.editbox;
     bool rulers_on_ = false;
+    bool design_place_ = false;
     std::function<void()> relaid_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/ui/ruler.h"
 #include "platform/ui/web_view.h"
 #include "shell/ui/design_geometry.h"
+#include "views/ui/design_caret.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/view_tabs.h"
 #include "views/live_area.h"
@@ -43,6 +44,8 @@ void view_switches::register_commands(command_registry& commands) {
     commands.add("switch_to_code_view", [this] { switch_to_code_view(); });
     commands.add("switch_to_split_view", [this] { switch_to_split_view(); });
     commands.add("switch_to_preview_view", [this] { switch_to_preview_view(); });
+    commands.add("switch_to_design_view", [this] { switch_to_design_view(); });
+    commands.add("mnuviewdesign_click", [this] { switch_to_design_view(); });
     commands.add("mnuviewcode_click", [this] { switch_to_code_view(); });
     commands.add("mnuviewpreview_click", [this] { switch_to_preview_view(); });
     commands.add("mnuviewboth_click", [this] { switch_to_split_view(); });
@@ -127,6 +130,32 @@ void view_switches::switch_to_preview_view() {
     if (!read.error.empty()) apply_live_area(read);
     enter_preview_view(state_, read.size, services_.first_bar.at(services_.first_bar.position_of("mnurulervisible")).checked);
     apply_places();
+}
+
+void view_switches::switch_to_design_view() {
+    if (!services_.documents.documents().shown_document()) return;
+    if (!browser_usable()) return;
+    pause_.stop();
+    again_ = false;
+    // The design view has no tab of its own; the view tabs show "Preview" meanwhile.
+    enter_design_view(state_, state_.design_rulers);
+    services_.surface.tabs().select(1);
+    services_.wbrowser.rewrite_document(std::string(services_.documents.editor().text()), refresh_limit,
+                                        [this](std::optional<QPoint> kept) {
+                                            if (kept && state_.view_mode == design_view)
+                                                services_.wbrowser.set_design_mode(true);
+                                            emit design_view_written(kept.has_value());
+                                        });
+    // The stored ruler setting, not the mark, decides the rulers here: it sets the mark again.
+    services_.surface.load_ruler_settings(services_.settings, services_.first_bar, design_view);
+    enter_design_view(state_, services_.first_bar.at(services_.first_bar.position_of("mnurulervisible")).checked);
+    apply_places();
+}
+
+void view_switches::sync_caret_from_design_view() {
+    code_editor& editor = services_.documents.editor();
+    if (const std::optional<std::size_t> offset = design_caret_offset(services_.wbrowser, editor.text()))
+        editor.set_selection({*offset, 0});
 }
 
 void view_switches::apply_live_area(const live_area_reading& read) {

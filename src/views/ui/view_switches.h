@@ -1,6 +1,7 @@
-// The code, code-and-preview and preview views of the main window: the switches and their
+// The code, design, code-and-preview and preview views of the main window: the switches and their
 // commands, the browser's document-complete handling, the live-area sizes and the ruler mark's
-// effect on the preview, with every control placed from the layout model.
+// effect on the preview, with every control placed from the layout model; and the mapping of the
+// design view's selection to the code.
 #pragma once
 
 #include <QObject>
@@ -23,6 +24,7 @@ namespace dravik {
 class document_area;
 class main_surface;
 class menu_bar_model;
+class settings_store;
 class web_view;
 
 struct view_services {
@@ -36,6 +38,7 @@ struct view_services {
     QWidget& live_area_bar;
     menu_bar_model& first_bar;
     dravik::prompts& prompts;
+    const settings_store& settings;
     std::string program_folder;
     // Whether the browser started, and the desktop's opening of a file.
     std::function<bool()> browser_ready;
@@ -55,6 +58,12 @@ public:
     void switch_to_code_view();
     void switch_to_split_view();
     void switch_to_preview_view();
+    // The editor's text written into the page the browser holds, in design mode, without a file
+    // or a navigation; the editor and gutter give way to it and the ruler settings apply again.
+    void switch_to_design_view();
+    // Puts the editor's caret where the design view's selection starts; with no selection, or a
+    // page that does not answer, the caret stays.
+    void sync_caret_from_design_view();
     void mnuswitchviews_click();
     void preview_in_default_browser();
     // The desktop's opening of a file, for those that stand in for the desktop.
@@ -86,6 +95,8 @@ public:
 signals:
     // A live refresh finished: the page was rewritten (true) or gave up (false).
     void preview_refreshed(bool rewritten);
+    // The design view's page holds the text in design mode (true), or could not be written.
+    void design_view_written(bool written);
 
 private:
     void register_commands(command_registry& commands);

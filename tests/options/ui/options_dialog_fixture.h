@@ -13,6 +13,7 @@
 
 #include "options/ui/frm_options.h"
 #include "platform/scripted_prompts.h"
+#include "platform/settings_store.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
@@ -22,17 +23,21 @@ namespace dravik::testing {
 struct options_dialog_fixture : ::testing::Test {
     testing::program_folder_copy program;
     scripted_prompts prompts;
+    testing::temp_folder settings_folder;
+    settings_store settings{settings_folder.file("dravik.ini")};
     int preferences_applied = 0;
     int styles_read = 0;
     int custom_tag_menus_built = 0;
     int shortcuts_applied = 0;
+    int browser_menus_loaded = 0;
     std::unique_ptr<frm_options> dialog = open();
 
     std::unique_ptr<frm_options> open() {
         return std::make_unique<frm_options>(
-            nullptr, program.folder(), prompts, dialog_look{},
+            nullptr, program.folder(), prompts, settings, dialog_look{},
             options_reloads{[this] { ++custom_tag_menus_built; }, [this] { ++styles_read; },
-                            [this] { ++shortcuts_applied; }, [this] { ++preferences_applied; }});
+                            [this] { ++shortcuts_applied; }, [this] { ++preferences_applied; },
+                            [this] { ++browser_menus_loaded; }});
     }
     std::string path(const char* name) const { return program.folder() + name; }
     std::string bytes(const char* name) const { return read_file_bytes(path(name)); }

@@ -42,20 +42,27 @@ TEST_F(surface_fixture, rulers_by_default_frame_the_moved_browser_but_stay_hidde
     EXPECT_EQ(surface.ruler_verti().orientation(), Qt::Vertical);
     EXPECT_EQ(called, std::vector<std::string>{"mnurulermillimeter_click"});
 
-    // A second run (the design view's) shows them; the browser does not creep further aside.
-    surface.load_ruler_settings(settings, bars.SmartMenuXP1, 1);
-    EXPECT_EQ(surface.browser_place().left, before.left + 200);
-    EXPECT_TRUE(surface.ruler_horiz().isVisible());
-    EXPECT_TRUE(surface.ruler_verti().isVisible());
+    // The design view's run shows them around its own place, 783 × 398 pixels at (20, T).
+    const twips_rect design{20, before.top, 783 * 15, 398 * 15};
+    for (int run = 0; run < 2; ++run) {  // the browser does not creep further aside
+        surface.load_ruler_settings(settings, bars.SmartMenuXP1, 1);
+        EXPECT_EQ(surface.browser_place(), (twips_rect{220, before.top + 200, design.width, design.height}));
+        EXPECT_TRUE(surface.ruler_horiz().isVisible());
+        EXPECT_TRUE(surface.ruler_verti().isVisible());
+        EXPECT_EQ(surface.ruler_horiz().geometry(), on_surface(place_rulers_around(design).horizontal));
+        EXPECT_EQ(surface.ruler_verti().geometry(), on_surface(place_rulers_around(design).vertical));
+    }
 }
 
 TEST_F(surface_fixture, rulers_switched_off_lose_the_tick_and_an_unknown_unit_runs_nothing) {
     settings.set("Startup", "Ruler_Visible", "0");
     settings.set("Startup", "Ruler_MSystem", "7");
     const twips_rect before = surface.browser_place();
+    surface.load_ruler_settings(settings, bars.SmartMenuXP1, 0);
+    EXPECT_EQ(surface.browser_place(), before);
     surface.load_ruler_settings(settings, bars.SmartMenuXP1, 1);
     EXPECT_FALSE(ruler_ticked());
-    EXPECT_EQ(surface.browser_place(), before);
+    EXPECT_EQ(surface.browser_place(), design_view_place(before.top)) << "the design view's place, not moved";
     EXPECT_FALSE(surface.ruler_horiz().isVisible());
     EXPECT_TRUE(called.empty());
     EXPECT_EQ(surface.ruler_horiz().scalemode(), ruler_unit::millimetres);
@@ -78,11 +85,16 @@ TEST_F(surface_fixture, every_resize_lays_the_surface_out_for_its_new_size) {
 }
 
 TEST_F(surface_fixture, rulers_that_are_on_stay_around_the_browser_after_a_resize) {
-    surface.load_ruler_settings(settings, bars.SmartMenuXP1, 1);
+    surface.load_ruler_settings(settings, bars.SmartMenuXP1, 0);
     surface.resize(1400, 900);
     const twips_rect editor = surface.layout().editbox;
     EXPECT_EQ(surface.browser_place(), (twips_rect{editor.left + 200, editor.top + 200, editor.width, editor.height}));
     EXPECT_EQ(surface.ruler_horiz().geometry(), on_surface(place_rulers_around(editor).horizontal));
+    surface.load_ruler_settings(settings, bars.SmartMenuXP1, 1);
+    surface.resize(1000, 700);
+    const twips_rect design = design_view_place(surface.layout().editbox.top);
+    EXPECT_EQ(surface.browser_place(), place_rulers_around(design).browser);
+    EXPECT_EQ(surface.ruler_horiz().geometry(), on_surface(place_rulers_around(design).horizontal));
 }
 
 TEST_F(surface_fixture, the_background_follows_the_preferences) {
