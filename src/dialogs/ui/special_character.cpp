@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineScript>
 
 #include <chrono>
 
@@ -119,16 +120,19 @@ void special_character::load_character_map(const std::string& path) {
 
 void special_character::choose_from_selection() {
     QPointer<special_character> self(this);
-    wbspecial_->page()->runJavaScript(QString::fromUtf8(reference_of_selected_row), [self](const QVariant& answer) {
+    // Asked in the program's own world, out of reach of any script an edited table may carry.
+    const auto answer = [self](const QVariant& reference) {
         if (!self || !self->isVisible()) return;
-        const QString reference = answer.typeId() == QMetaType::QString ? answer.toString() : QString();
-        if (reference.isEmpty()) {
+        const QString text = reference.typeId() == QMetaType::QString ? reference.toString() : QString();
+        if (text.isEmpty()) {
             self->reject();
             return;
         }
-        self->hand_over().last_inserted_text = reference.toStdString();
+        self->hand_over().last_inserted_text = text.toStdString();
         self->accept();
-    });
+    };
+    wbspecial_->page()->runJavaScript(QString::fromUtf8(reference_of_selected_row), QWebEngineScript::ApplicationWorld,
+                                      answer);
 }
 
 void register_special_character_dialog(dialog_interface& dialogs,
