@@ -3,6 +3,7 @@
 // through `last_inserted_text` and closes the picker. The Special Character command inserts it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "commands/ui/dialog_interface.h"
