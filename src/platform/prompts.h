@@ -6,11 +6,12 @@
 #include <string>
 
 #include "platform/colour_value.h"
+#include "platform/product.h"
 
 namespace dravik {
 
 // The program's title, which every message box carries.
-inline constexpr const char* program_title = "Free Velmora";
+inline constexpr const char* program_title = product_name;
 
 enum class message_icon { none, information, warning, error, question };
 enum class message_buttons { ok, ok_cancel, yes_no, yes_no_cancel };

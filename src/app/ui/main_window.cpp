@@ -21,7 +21,9 @@
 #include "commands/ui/dialog_interface.h"
 #include "commands/ui/editing_commands.h"
 #include "commands/ui/quick_table_chooser.h"
+#include "dialogs/ui/about_box.h"
 #include "dialogs/ui/linkins.h"
+#include "dialogs/ui/special_character.h"
 #include "assist/ui/member_completion.h"
 #include "editor/tag_navigation_commands.h"
 #include "editor/ui/caret_status_label.h"
@@ -173,6 +175,10 @@ void main_window::build_controls() {
     register_table_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
                                        [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
                                        {}});
+    register_about_box(*dialogs_);
+    register_special_character_dialog(*dialogs_, [this, look] {
+        return special_character_services{prompts_, hand_over_, program_folder_, look()};
+    });
     register_link_dialog(*dialogs_, [this, look] {
         return linkins_services{document_area_->documents(), hand_over_, editdialog_, look(),
                                 [this] { document_area_->editor().show(); }};

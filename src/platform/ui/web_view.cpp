@@ -19,10 +19,10 @@ namespace dravik {
 
 namespace {
 
-// Attached to every new document, and again to a rewritten one (which loses its listeners): clicks
-// and presses go to the program with the id of the element under the pointer, and a click does
-// nothing in the page itself, so a link shown is never followed. It runs in a world of its own,
-// out of reach of the page's scripts.
+// Attached to every new document, and again to a rewritten one (which loses its listeners): clicks,
+// double-clicks and presses go to the program with the id of the element under the pointer, and a
+// click does nothing in the page itself, so a link shown is never followed. It runs in a world of
+// its own, out of reach of the page's scripts.
 constexpr const char* attach_page_events = R"(
 (function () {
   function id_of(e) { return (e.target && e.target.id) ? String(e.target.id) : ''; }
@@ -31,9 +31,11 @@ constexpr const char* attach_page_events = R"(
     if (window.__dravik_events) window.__dravik_events.click(id_of(e));
   }
   function on_press(e) { if (window.__dravik_events) window.__dravik_events.press(id_of(e)); }
+  function on_double_click(e) { if (window.__dravik_events) window.__dravik_events.double_click(id_of(e)); }
   window.__dravik_attach = function () {
     document.addEventListener('click', on_click, true);
     document.addEventListener('mousedown', on_press, true);
+    document.addEventListener('dblclick', on_double_click, true);
   };
   window.__dravik_attach();
   if (typeof qt !== 'undefined' && !window.__dravik_events)
@@ -106,6 +108,7 @@ web_view::web_view(QWidget* parent)
     page()->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
     connect(events_, &page_events::clicked, this, &web_view::page_click);
     connect(events_, &page_events::pressed, this, &web_view::page_press);
+    connect(events_, &page_events::double_clicked, this, &web_view::page_double_click);
     QWebEngineScript script;
     script.setName(QStringLiteral("dravik_page_events"));
     script.setSourceCode(channel_library() + QString::fromUtf8(attach_page_events));

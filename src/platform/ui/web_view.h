@@ -1,6 +1,6 @@
 // The embedded browser: a QWebEngineView with the calls the editor makes of a browser control,
 // and synchronous helpers whose every wait has a time limit. Pages written by the program reach
-// the browser through the program's own URL scheme; clicks and presses in a page come back
+// the browser through the program's own URL scheme; clicks, double-clicks and presses in a page come back
 // through one web channel, pointer moves from Qt's own events over the view.
 #pragma once
 
@@ -71,6 +71,8 @@ signals:
     // the page's own handling of a click (following a link) is cancelled.
     void page_click(const QString& element_id);
     void page_press(const QString& element_id);
+    // A double-click in the page; the browser has selected the word under the pointer by then.
+    void page_double_click(const QString& element_id);
     // The pointer moved over the page, at `point` in the view's pixels.
     void pointer_moved(QPoint point);
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "platform/product.h"
 #include "platform/twips.h"
 
 namespace dravik {
@@ -39,11 +40,11 @@ splash_window::splash_window(QWidget* parent)
     frame_->setGeometry(twips_to_pixels(150), twips_to_pixels(60), twips_to_pixels(7080), twips_to_pixels(4050));
     frame_->installEventFilter(this);
 
-    add_label(frame_, QStringLiteral("Nimbrel Software"), 18, true, 2280, 480);
-    add_label(frame_, QStringLiteral("Free Velmora"), 32.25, true, 1320, 1440);
-    QLabel* version = add_label(frame_, QStringLiteral("Version 1.5"), 12, true, 4650, 2700);
+    add_label(frame_, QString::fromUtf8(product_maker), 18, true, 2280, 480);
+    add_label(frame_, QString::fromUtf8(product_name), 32.25, true, 1320, 1440);
+    QLabel* version = add_label(frame_, QString::fromUtf8(product_version), 12, true, 4650, 2700);
     version->setAlignment(Qt::AlignRight);
-    add_label(frame_, QStringLiteral("\u00A9 2026 Nimbrel Software"), 8.25, false, 4440,
+    add_label(frame_, QStringLiteral("\u00A9 2026 ") + QString::fromUtf8(product_maker), 8.25, false, 4440,
               3060);
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -36,11 +36,9 @@ TEST_F(dialogs_in_window, what_nobody_built_yet_says_so_and_changes_nothing) {
     for (int n = 0; n < 4; ++n) prompts.answer_message(message_answer::ok);
 
     click(menu_bar_id::SmartMenuXP1, "mnuappletjava");
-    click(menu_bar_id::SmartMenuXP3, "mnumona");
-    ASSERT_EQ(prompts.asked().size(), 2u);
+    ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(told(0), "\"Insert Applet\" is not available yet.");
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::information);
-    EXPECT_EQ(told(1), "\"About\" is not available yet.");
 
     // An item of the second bar and a toolbar button whose commands nobody registered yet.
     menu_bar_model& second = window.bars().SmartMenuXP2;
