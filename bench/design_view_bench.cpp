@@ -2,7 +2,6 @@
 // the main window with its browser; and the mapping of a place in the page back to the code.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -10,7 +9,6 @@
 #include <cctype>
 #include <chrono>
 
-#include "editor/ui/editbox_handling.h"
 #include "page_generator.h"
 #include "platform/ui/code_editor.h"
 #include "platform/ui/web_view.h"
@@ -42,21 +40,10 @@ bool design_view_shown(dravik::main_window& window) {
 void design_view_load(benchmark::State& state, std::size_t bytes) {
     dravik::bench::window_with_page opened(bytes);
     dravik::main_window& window = opened.window;
-    dravik::code_editor& editbox = window.documents_area().editor();
-    bool& quiet = window.code_editing().switches().suppress_editor_events;
     // The browser holds a page of the program's as it does once a preview was shown; the large
     // page is what the design view then writes into it.
-    quiet = true;
-    const std::string page = std::string(editbox.text());
-    editbox.set_text("<p>start</p>");
-    window.commands().run("mnuviewboth_click");
-    dravik::web_view& browser = window.hidden_browser();
-    QElapsedTimer loading;
-    loading.start();
-    while (!browser.ready() && loading.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    editbox.set_text(page);
-    quiet = false;
-    if (!browser.last_load_ok() || !design_view_shown(window)) {
+    const std::string page = std::string(opened.editbox().text());
+    if (!opened.split_view_then(page) || !design_view_shown(window)) {
         state.SkipWithError("the page did not reach the design view");
         return;
     }

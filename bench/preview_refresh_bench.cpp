@@ -2,7 +2,6 @@
 // until the page is rewritten, complete and scrolled back, in the main window with its browser.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -11,8 +10,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editor/ui/editbox_handling.h"
-#include "platform/ui/code_editor.h"
 #include "platform/ui/web_view.h"
 #include "views/ui/view_switches.h"
 #include "window_with_page.h"
@@ -54,21 +51,11 @@ void preview_refresh(benchmark::State& state, std::size_t bytes) {
     dravik::bench::window_with_page opened(bytes);
     write_page_pictures(opened.program_folder + "images/");
     dravik::main_window& window = opened.window;
-    dravik::code_editor& editbox = window.documents_area().editor();
-    bool& quiet = window.code_editing().switches().suppress_editor_events;
-    // The split view opens on a small page; the large one then arrives as a refresh does, without
-    // the wait for every picture of a first load.
-    quiet = true;
-    editbox.set_text("<p>start</p>");
-    window.commands().run("mnuviewboth_click");
     dravik::web_view& browser = window.hidden_browser();
+    dravik::view_switches& views = window.views();
     QElapsedTimer loading;
     loading.start();
-    while (!browser.ready() && loading.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    editbox.set_text(opened.page);
-    quiet = false;
-    dravik::view_switches& views = window.views();
-    if (!browser.last_load_ok() || !refreshed(views)) {
+    if (!opened.split_view_then(opened.page) || !refreshed(views)) {
         state.SkipWithError("the page did not reach the preview");
         return;
     }

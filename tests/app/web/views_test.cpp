@@ -24,6 +24,7 @@
 #include "shell/ui/side_panel.h"
 #include "shell/ui/view_tabs.h"
 #include "support/program_folder_copy.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 #include "views/ui/view_switches.h"
 
@@ -40,15 +41,8 @@ std::string read_file(const std::string& path) {
     return bytes.str();
 }
 
-bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 15s) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limit.count()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+// The page waits take longer than the shared default.
+bool wait_until(const std::function<bool()>& done) { return testing::wait_until(done, 15s); }
 
 struct views_fixture : ::testing::Test {
     testing::program_folder_copy program;
