@@ -26,16 +26,7 @@ namespace {
 
 using testing::child;
 
-struct link_dialog_in_window : testing::main_window_fixture {
-    std::vector<text_range> coloured;
-
-    void SetUp() override {
-        document_hooks& hooks = window.documents_area().documents().hooks();
-        hooks.set_color_syntax_range = [this, colour = hooks.set_color_syntax_range](std::size_t from, std::size_t to) {
-            coloured.push_back({from, to - from});
-            colour(from, to);
-        };
-    }
+struct link_dialog_in_window : testing::colour_noting_window_fixture {
     void click(const std::string& key) {
         menu_bar_model& model = window.bars().SmartMenuXP1;
         window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();

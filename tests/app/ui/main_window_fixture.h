@@ -9,8 +9,10 @@
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
 #include "app/ui/main_window.h"
+#include "editor/ui/document_area.h"
 #include "platform/scripted_prompts.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
@@ -23,6 +25,19 @@ struct main_window_fixture : ::testing::Test {
     settings_store settings{folder.file("dravik.ini")};
     scripted_prompts prompts;
     main_window window{program.folder(), prompts, settings};
+};
+
+// The same window, noting each range its syntax colouring is asked for before colouring it.
+struct colour_noting_window_fixture : main_window_fixture {
+    std::vector<text_range> coloured;
+
+    colour_noting_window_fixture() {
+        document_hooks& hooks = window.documents_area().documents().hooks();
+        hooks.set_color_syntax_range = [this, colour = hooks.set_color_syntax_range](std::size_t from, std::size_t to) {
+            coloured.push_back({from, to - from});
+            colour(from, to);
+        };
+    }
 };
 
 // Once the exit dialog runs, presses its button `name`, or its close box for "".

@@ -15,16 +15,7 @@
 namespace dravik {
 namespace {
 
-struct special_character_in_window : testing::main_window_fixture {
-    std::vector<text_range> coloured;
-
-    void SetUp() override {
-        document_hooks& hooks = window.documents_area().documents().hooks();
-        hooks.set_color_syntax_range = [this, colour = hooks.set_color_syntax_range](std::size_t from, std::size_t to) {
-            coloured.push_back({from, to - from});
-            colour(from, to);
-        };
-    }
+struct special_character_in_window : testing::colour_noting_window_fixture {
     void choose_special_character(const std::function<void(special_character&)>& act) {
         bool acted = false;
         testing::when_picker_shows(act, acted);
