@@ -14,33 +14,55 @@ namespace {
 
 bool is_quote(char c) { return c == '"' || c == '\''; }
 
-// Paints styles over byte ranges: inside the recoloured range into its style bytes, outside it
-// as runs.
+// Paints styles over byte ranges: inside the recoloured range into a window of style bytes that
+// is handed over from the front once a piece has gathered, outside it as runs. A tag paints only
+// from its own "<" on, so every byte before the "<" being looked at is final.
 class style_painter {
 public:
-    style_painter(std::size_t first, std::size_t last) {
-        result_.range = {first, last - first};
-        result_.styles.assign(last - first, text_styles::plain);
-    }
+    style_painter(std::size_t first, std::size_t last, std::size_t piece, const styles_sink& deliver)
+        : range_{first, last - first}, base_(first), piece_(std::max<std::size_t>(piece, 1)), deliver_(deliver) {}
 
     void paint(std::size_t start, std::size_t end, style_number style) {
-        const text_range r = result_.range;
         if (start >= end) return;
-        const std::size_t inside_start = std::max(start, r.start);
-        const std::size_t inside_end = std::min(end, r.end());
-        if (inside_start < inside_end)
-            std::memset(result_.styles.data() + (inside_start - r.start), style, inside_end - inside_start);
-        if (start < r.start) result_.outside.push_back({{start, std::min(end, r.start) - start}, style});
-        if (end > r.end()) {
-            const std::size_t from = std::max(start, r.end());
-            result_.outside.push_back({{from, end - from}, style});
+        const std::size_t inside_start = std::max(start, base_);
+        const std::size_t inside_end = std::min(end, range_.end());
+        if (inside_start < inside_end) {
+            if (inside_end - base_ > window_.size()) window_.resize(inside_end - base_, text_styles::plain);
+            std::memset(window_.data() + (inside_start - base_), style, inside_end - inside_start);
+        }
+        if (start < range_.start) outside_.push_back({{start, std::min(end, range_.start) - start}, style});
+        if (end > range_.end()) {
+            const std::size_t from = std::max(start, range_.end());
+            outside_.push_back({{from, end - from}, style});
         }
     }
 
-    markup_styling take() { return std::move(result_); }
+    // Nothing will paint before `position` any more.
+    void settled_before(std::size_t position) {
+        if (position >= base_ + piece_) hand_over(std::min(position, range_.end()));
+    }
+
+    std::vector<style_run> finish() {
+        hand_over(range_.end());
+        return std::move(outside_);
+    }
 
 private:
-    markup_styling result_;
+    void hand_over(std::size_t position) {
+        if (position <= base_) return;
+        const std::size_t count = position - base_;
+        if (window_.size() < count) window_.resize(count, text_styles::plain);
+        deliver_(base_, std::span<const style_number>(window_).first(count));
+        window_.erase(window_.begin(), window_.begin() + static_cast<std::ptrdiff_t>(count));
+        base_ = position;
+    }
+
+    text_range range_;
+    std::size_t base_;  // the position of window_'s first byte; all before it is handed over
+    std::size_t piece_;
+    const styles_sink& deliver_;
+    std::vector<style_number> window_;
+    std::vector<style_run> outside_;
 };
 
 // Paints the attribute values of the start tag whose "<" is just before `position`, with their
@@ -76,12 +98,13 @@ tag_found tag_beginning_at(std::string_view text, std::size_t lt, const tag_name
 
 }  // namespace
 
-markup_styling compute_markup_styling(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
-                                      std::size_t first, std::size_t last) {
+std::vector<style_run> deliver_markup_styling(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
+                                              std::size_t first, std::size_t last, std::size_t piece,
+                                              const styles_sink& deliver) {
     const std::string_view text = mirror.editor_text_bytes();
     last = std::min(last, text.size());
     first = std::min(first, last);
-    style_painter painter(first, last);
+    style_painter painter(first, last, piece, deliver);
     const tag_name_index index(dictionary);
 
     // A "<" at index b is looked at when b + 1 lies below both `last` and the text's length.
@@ -91,6 +114,7 @@ markup_styling compute_markup_styling(const editor_text_mirror& mirror, const ta
         const void* found = std::memchr(text.data() + b, '<', stop - b);
         if (!found) break;
         b = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        painter.settled_before(b);
         const tag_found tag = tag_beginning_at(text, b, index);
         if (tag.number != no_tag) {
             const auto position = static_cast<std::ptrdiff_t>(b + 1);
@@ -100,7 +124,21 @@ markup_styling compute_markup_styling(const editor_text_mirror& mirror, const ta
         }
         ++b;
     }
-    return painter.take();
+    return painter.finish();
+}
+
+markup_styling compute_markup_styling(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
+                                      std::size_t first, std::size_t last) {
+    markup_styling result;
+    last = std::min(last, mirror.editor_text_length());
+    first = std::min(first, last);
+    result.range = {first, last - first};
+    result.styles.reserve(last - first);
+    result.outside = deliver_markup_styling(mirror, dictionary, first, last, last - first,
+                                            [&](std::size_t, std::span<const style_number> styles) {
+                                                result.styles.insert(result.styles.end(), styles.begin(), styles.end());
+                                            });
+    return result;
 }
 
 }  // namespace dravik

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/editor.h"
@@ -34,5 +36,15 @@ struct markup_styling {
 // byte of the text are not.
 markup_styling compute_markup_styling(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
                                       std::size_t first, std::size_t last);
+
+// Receives final styles: `styles` are those of the bytes from `position` on.
+using styles_sink = std::function<void(std::size_t position, std::span<const style_number> styles)>;
+
+// The same styles handed to `deliver` front first, in consecutive pieces of at least `piece` bytes
+// (but the last) and little more, so that colouring a whole page holds no list of its size.
+// Answers the runs outside the range, to be painted after the last piece.
+std::vector<style_run> deliver_markup_styling(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
+                                              std::size_t first, std::size_t last, std::size_t piece,
+                                              const styles_sink& deliver);
 
 }  // namespace dravik

@@ -13,15 +13,26 @@
 
 namespace dravik {
 
+namespace {
+
+// Styles reach the editor in pieces of this size, so a whole page is coloured without a second
+// page-sized buffer beside the editor's own styles.
+constexpr std::size_t colouring_piece = 256 * 1024;
+
+}  // namespace
+
 void syntax_colouring::set_color_syntax_range(std::ptrdiff_t first, std::ptrdiff_t last) {
     if (last < first) return;
     const scoped_switch suppressed(suppress_editor_events_);
     apply_syntax_looks(editbox_, styles_);
     const editor_text_mirror mirror(editbox_);
     const auto offset = [](std::ptrdiff_t value) { return static_cast<std::size_t>(std::max<std::ptrdiff_t>(value, 0)); };
-    const markup_styling styling = compute_markup_styling(mirror, dictionary_, offset(first), offset(last));
-    editbox_.set_styles_from(styling.range.start, styling.styles);
-    for (const style_run& run : styling.outside) editbox_.set_style(run.range, run.style);
+    const std::vector<style_run> outside =
+        deliver_markup_styling(mirror, dictionary_, offset(first), offset(last), colouring_piece,
+                               [this](std::size_t position, std::span<const style_number> styles) {
+                                   editbox_.set_styles_from(position, styles);
+                               });
+    for (const style_run& run : outside) editbox_.set_style(run.range, run.style);
     if (editbox_.selection().length == 0) editbox_.set_selection_style(text_styles::plain);
 }
 

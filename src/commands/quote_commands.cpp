@@ -1,6 +1,7 @@
 #include "commands/quote_commands.h"
 
 #include <string>
+#include <utility>
 
 #include "commands/attribute_quoting.h"
 #include "editor/recorded_edit.h"
@@ -15,12 +16,12 @@ void quote_page_attributes(open_documents& documents, char quote) {
     take_macro_snapshot(documents, caption);
     editor& shown = documents.text_editor();
     const std::size_t caret = shown.selection().start;
-    const text_change change = replace_changed_span(shown, quote_attribute_values(shown.text(), quote));
+    text_change change = replace_changed_span(shown, quote_attribute_values(shown.text(), quote));
     shown.set_selection({0, 0});
     documents.hooks().colorize_visible();
     record_macro_step(documents);
-    const bool changed = !change.removed.empty() || !change.inserted.empty();
-    push_undo_record(documents, undo_step(changed ? change.start : caret, change.inserted, change.removed, caption));
+    if (change.removed.empty() && change.inserted.empty()) change.start = caret;
+    push_undo_record(documents, undo_step(std::move(change), caption));
 }
 
 void register_quote_commands(command_registry& commands, open_documents& documents) {

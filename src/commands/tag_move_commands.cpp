@@ -1,6 +1,7 @@
 #include "commands/tag_move_commands.h"
 
 #include <string>
+#include <utility>
 
 #include "editor/recorded_edit.h"
 #include "editor/undo_commands.h"
@@ -20,9 +21,9 @@ void move_tag(open_documents& documents, const tag_dictionary& dictionary, tag_m
     const std::string before(shown.text());
     move(shown, dictionary, static_cast<std::ptrdiff_t>(shown.selection().start));
     documents.hooks().colorize_visible();
-    const text_change change = change_between(before, shown.text());
+    text_change change = change_between(before, shown.text());
     if (change.removed.empty() && change.inserted.empty()) return;
-    push_undo_record(documents, undo_step(change.start, change.inserted, change.removed, caption));
+    push_undo_record(documents, undo_step(std::move(change), caption));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ constexpr const char* too_many_documents = "Too many documents are open.";
 
 page_read_result read_opened_page(const std::string& path) {
     page_read_result read = read_page_file(path);
-    if (read.ok) read.text = with_opened_line_ends(read.text);
+    if (read.ok) read.text = with_opened_line_ends(std::move(read.text));
     return read;
 }
 

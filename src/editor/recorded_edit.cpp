@@ -1,5 +1,7 @@
 #include "editor/recorded_edit.h"
 
+#include <utility>
+
 namespace dravik {
 
 void take_macro_snapshot(open_documents& documents, const std::string& caption) {
@@ -14,6 +16,11 @@ void record_macro_step(open_documents& documents) {
 
 clsundo undo_step(std::size_t start, std::string_view inserted, std::string_view removed, std::string caption) {
     return clsundo{std::string(inserted), std::string(removed), static_cast<std::int32_t>(start), std::move(caption)};
+}
+
+clsundo undo_step(text_change change, std::string caption) {
+    return clsundo{std::move(change.inserted), std::move(change.removed), static_cast<std::int32_t>(change.start),
+                   std::move(caption)};
 }
 
 }  // namespace dravik

@@ -9,6 +9,7 @@
 
 #include "editor/open_documents.h"
 #include "editor/undo_record.h"
+#include "shared/text_difference.h"
 
 namespace dravik {
 
@@ -17,5 +18,8 @@ void record_macro_step(open_documents& documents);
 
 // The undo record of a change at `start` that put `inserted` where `removed` stood.
 clsundo undo_step(std::size_t start, std::string_view inserted, std::string_view removed, std::string caption);
+// The same for a change found by comparing two versions, taking over its texts: after a rewrite of
+// a whole page they are page-sized.
+clsundo undo_step(text_change change, std::string caption);
 
 }  // namespace dravik

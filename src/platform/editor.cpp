@@ -37,7 +37,7 @@ style_number editor::style_for_insertion() const {
 }
 
 void editor::replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
-                               std::size_t caret) {
+                               std::size_t caret, style_number fill) {
     if (!edit_listeners_.empty()) {
         const text_edit edit{range.start, bytes_in(range), text};
         for (auto& listener : edit_listeners_) listener(edit);
@@ -45,11 +45,8 @@ void editor::replace_and_place(text_range range, std::string_view text, const st
     replace_range(range, text);
     // The new text is plain already: only the styles given are set, so a whole page put in
     // plain costs no second copy of its size.
-    if (styles.size() <= text.size()) {
-        set_styles(range.start, styles);
-    } else {
-        set_styles(range.start, {styles.begin(), styles.begin() + static_cast<std::ptrdiff_t>(text.size())});
-    }
+    set_styles(range.start, std::span(styles).first(std::min(styles.size(), text.size())));
+    if (fill != text_styles::plain) set_style({range.start, text.size()}, fill);
     forget_typing_style();
     select({caret, 0});
     text_changed();
@@ -65,7 +62,10 @@ void editor::replace_selection(std::string_view replacement) {
 }
 
 void editor::replace_selection(std::string_view replacement, style_number style) {
-    replace_selection_with(replacement, std::vector<style_number>(replacement.size(), style));
+    // One style over the whole run, not a list as long as the text: a page-sized replacement
+    // would otherwise allocate and copy a second page.
+    const text_range s = selection();
+    replace_and_place(s, replacement, {}, s.start + replacement.size(), style);
 }
 
 void editor::replace_selection(const rich_text& replacement) {
@@ -78,13 +78,9 @@ void editor::set_rich_text(const rich_text& text) {
     replace_and_place({0, length()}, text.text, text.styles, 0);
 }
 
-void editor::set_styles_from(std::size_t position, const std::vector<style_number>& styles) {
+void editor::set_styles_from(std::size_t position, std::span<const style_number> styles) {
     const text_range range = cut_to_text({position, styles.size()});
-    if (range.length == styles.size()) {
-        set_styles(range.start, styles);
-    } else {
-        set_styles(range.start, {styles.begin(), styles.begin() + static_cast<std::ptrdiff_t>(range.length)});
-    }
+    set_styles(range.start, styles.first(range.length));
 }
 
 void editor::set_selection_style(style_number style) {
@@ -140,7 +136,7 @@ void memory_editor::set_style(text_range range, style_number style) {
     std::fill(first, last, style);
 }
 
-void memory_editor::set_styles(std::size_t position, const std::vector<style_number>& styles) {
+void memory_editor::set_styles(std::size_t position, std::span<const style_number> styles) {
     std::copy(styles.begin(), styles.end(), styles_.begin() + static_cast<std::ptrdiff_t>(position));
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,7 +108,7 @@ public:
     virtual std::vector<style_number> styles_in(text_range range) const = 0;  // cut to the text
     virtual void set_style(text_range range, style_number style) = 0;       // cut to the text
     // Gives the bytes from `position` on the styles in `styles`, one each, as far as the text goes.
-    void set_styles_from(std::size_t position, const std::vector<style_number>& styles);
+    void set_styles_from(std::size_t position, std::span<const style_number> styles);
     // Gives the selection `style`; with nothing selected, the text next typed or inserted at the
     // caret takes it, until the caret moves.
     void set_selection_style(style_number style);
@@ -152,7 +153,7 @@ protected:
     // What an implementation provides. `range` is within the text. No listener runs.
     virtual void select(text_range range) = 0;                               // caret at range.end()
     virtual void replace_range(text_range range, std::string_view text) = 0;  // new text plain, no background
-    virtual void set_styles(std::size_t position, const std::vector<style_number>& styles) = 0;  // within the text
+    virtual void set_styles(std::size_t position, std::span<const style_number> styles) = 0;  // within the text
 
     text_range cut_to_text(text_range range) const;
     // The user moved the caret: a pending typing style no longer applies.
@@ -164,8 +165,9 @@ protected:
 
 private:
     style_number style_for_insertion() const;
+    // The new text takes `styles` byte by byte as far as they go, or `fill` throughout.
     void replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
-                           std::size_t caret);
+                           std::size_t caret, style_number fill = text_styles::plain);
     void replace_selection_with(std::string_view text, const std::vector<style_number>& styles);
 
     std::vector<std::function<void()>> listeners_;
@@ -207,7 +209,7 @@ public:
 protected:
     void select(text_range range) override { selection_ = range; }
     void replace_range(text_range range, std::string_view text) override;
-    void set_styles(std::size_t position, const std::vector<style_number>& styles) override;
+    void set_styles(std::size_t position, std::span<const style_number> styles) override;
 
 private:
     // Offsets where lines start, after each line end.

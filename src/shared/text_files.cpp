@@ -32,6 +32,23 @@ std::string crlf_line_ends(std::string_view text, bool drop_nul_after_crlf) {
     return out;
 }
 
+// Whether every line end is CR LF already, with no NUL right after one.
+bool holds_opened_line_ends(std::string_view text) {
+    // Whether every byte `c` passes `fits` at its index.
+    const auto every = [&](char c, auto&& fits) {
+        const char* const end = text.data() + text.size();
+        for (const char* at = text.data(); at < end; ++at) {
+            at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at)));
+            if (!at) return true;
+            if (!fits(static_cast<std::size_t>(at - text.data()))) return false;
+        }
+        return true;
+    };
+    return every('\r', [&](std::size_t i) { return i + 1 < text.size() && text[i + 1] == '\n'; }) &&
+           every('\n', [&](std::size_t i) { return i > 0 && text[i - 1] == '\r'; }) &&
+           every('\0', [&](std::size_t i) { return i == 0 || text[i - 1] != '\n'; });
+}
+
 }  // namespace
 
 std::string read_text_file(prompts& ui, const std::string& path) {
@@ -62,6 +79,9 @@ file_read_result read_whole_file(const std::string& path) {
 
 std::string with_crlf_line_ends(std::string_view text) { return crlf_line_ends(text, false); }
 
-std::string with_opened_line_ends(std::string_view text) { return crlf_line_ends(text, true); }
+std::string with_opened_line_ends(std::string text) {
+    if (holds_opened_line_ends(text)) return text;
+    return crlf_line_ends(text, true);
+}
 
 }  // namespace dravik

@@ -109,8 +109,7 @@ void macro_recorder::play_command_step(std::size_t index, std::int32_t caret_cha
     const std::string before(shown.text());
     shown.replace_selection(pasted);
     shown.set_selection({static_cast<std::size_t>(target), 0});
-    const text_change change = change_between(before, shown.text());
-    push_undo_record(documents_, undo_step(change.start, change.inserted, change.removed, macro_command_names[index]));
+    push_undo_record(documents_, undo_step(change_between(before, shown.text()), macro_command_names[index]));
 }
 
 std::optional<std::vector<char32_t>> macro_key_codes(std::string_view keys) {

@@ -78,6 +78,37 @@ TEST(markup_styling, random_markup_and_ranges_colour_as_described) {
     }
 }
 
+// Whole pages are coloured piece by piece: any piece size must give the styles of one pass, in
+// consecutive pieces from the range's start.
+TEST(markup_styling, pieces_of_any_size_join_into_the_styles_of_one_pass) {
+    auto dictionary = make_builtin_tag_dictionary();
+    static constexpr std::string_view pieces[] = {"<", ">", "=", " ", "\r\n", "'", "\"", "a", "td", "/", "x", "href"};
+    std::mt19937 random(99);
+    for (int round = 0; round < 2000; ++round) {
+        const std::size_t size = std::uniform_int_distribution<std::size_t>(0, 60)(random);
+        const memory_editor e(testing::random_markup(random, size, pieces));
+        const editor_text_mirror mirror(e);
+        const std::size_t first = std::uniform_int_distribution<std::size_t>(0, size)(random);
+        const std::size_t last = std::uniform_int_distribution<std::size_t>(first, size)(random);
+        const std::size_t piece = std::uniform_int_distribution<std::size_t>(1, 9)(random);
+
+        const markup_styling whole = compute_markup_styling(mirror, *dictionary, first, last);
+        std::vector<style_number> joined;
+        std::size_t next = first;
+        bool short_piece_seen = false;
+        const std::vector<style_run> outside = deliver_markup_styling(
+            mirror, *dictionary, first, last, piece, [&](std::size_t position, std::span<const style_number> styles) {
+                EXPECT_EQ(position, next);
+                EXPECT_FALSE(short_piece_seen) << "only the last piece may be short";
+                short_piece_seen = styles.size() < piece;
+                joined.insert(joined.end(), styles.begin(), styles.end());
+                next += styles.size();
+            });
+        ASSERT_EQ(joined, whole.styles) << ::testing::PrintToString(std::string(e.text())) << " piece " << piece;
+        ASSERT_EQ(outside, whole.outside);
+    }
+}
+
 TEST(markup_styling, bytes_outside_the_range_come_as_runs_in_painting_order) {
     auto dictionary = make_builtin_tag_dictionary();
     memory_editor e("<a href='x'\r\nid='y'>z");

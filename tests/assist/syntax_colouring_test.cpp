@@ -161,7 +161,7 @@ public:
     std::vector<bool> seen;
 
 protected:
-    void set_styles(std::size_t position, const std::vector<style_number>& styles) override {
+    void set_styles(std::size_t position, std::span<const style_number> styles) override {
         seen.push_back(watched_);
         memory_editor::set_styles(position, styles);
     }

@@ -146,8 +146,8 @@ TYPED_TEST_P(editor_contract, styling_moves_no_selection_and_is_no_change) {
     e.set_selection({5, 2});
     e.set_style({0, 3}, text_styles::tag(7));
     e.set_style({7, 100}, text_styles::tag(7));  // cut to the text
-    e.set_styles_from(4, {text_styles::attribute_value, text_styles::tag(3)});
-    e.set_styles_from(9, {text_styles::tag(5), text_styles::tag(5), text_styles::tag(5)});  // cut to the text
+    e.set_styles_from(4, std::vector<style_number>{text_styles::attribute_value, text_styles::tag(3)});
+    e.set_styles_from(9, std::vector<style_number>(3, text_styles::tag(5)));  // cut to the text
     EXPECT_EQ(e.selection(), (text_range{5, 2}));
     EXPECT_EQ(this->changes(), 0);
     EXPECT_EQ(e.styles_in({0, 11}),

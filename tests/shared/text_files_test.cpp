@@ -66,6 +66,11 @@ TEST(text_files, an_opened_file_also_loses_a_nul_after_a_cr_lf) {
         {"one nul only", "a\r\n\0\0b"s, "a\r\n\0b"s},
         {"nul elsewhere stays", "\0a\0\r\0\n\0"s, "\0a\0\r\n\0\r\n\0"s},
         {"nul at the end", "a\r\n\0"s, "a\r\n"},
+        // Texts whose line ends may already be right: only a text with nothing to change is kept.
+        {"CR LF throughout", "a\r\n\r\nb\0\r\n"s, "a\r\n\r\nb\0\r\n"s},
+        {"lone CR at the end", "a\r\nb\r", "a\r\nb\r\n"},
+        {"LF at the start", "\na\r\n", "\r\na\r\n"},
+        {"nul at the start", "\0a\r\n"s, "\0a\r\n"s},
         // Text that looks like a marker of line ends is text.
         {"marker text", "12%LF%12", "12%LF%12"},
         {"marker text before a line end", "12%LF%\r12%LF%12\n", "12%LF%\r\n12%LF%12\r\n"},

@@ -62,7 +62,7 @@ TEST(screen_scaling, widths_grow_by_one_factor_and_heights_by_the_other_but_no_p
 
 TEST(screen_scaling, a_client_is_filled_to_its_right_and_bottom_edges_below_the_toolbar) {
     // Client sizes in pixels, menu row included; 15 twips to the pixel.
-    for (const auto [w, h] : {std::pair{1600, 1000}, std::pair{1280, 1024}, std::pair{1920, 1080},
+    for (const auto& [w, h] : {std::pair{1600, 1000}, std::pair{1280, 1024}, std::pair{1920, 1080},
                               std::pair{1024, 768}, std::pair{805, 561}}) {
         const float width = w * 15.0f;
         const float height = h * 15.0f;

@@ -1,5 +1,7 @@
 #include "commands/ui/dialog_commands.h"
 
+#include <utility>
+
 #include "commands/recordable_edit.h"
 #include "editor/recorded_edit.h"
 #include "editor/undo_commands.h"
@@ -158,7 +160,7 @@ void dialog_commands::run(const dialog_command& row) {
         text_change change = change_between(before, text.text());
         if (row.variant == variant::frameset) slide_insertion_to(change, text.text(), frameset_position(text));
         if (!change.inserted.empty() || !change.removed.empty()) {
-            push_undo_record(documents, undo_step(change.start, change.inserted, change.removed, row.caption));
+            push_undo_record(documents, undo_step(std::move(change), row.caption));
             // The editor changed behind a modal window: its line numbers follow only the next key.
             documents.hooks().drawnumbers();
         }

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
+#include <utility>
 
 #include "editor/recorded_edit.h"
 #include "editor/undo_commands.h"
@@ -45,9 +46,8 @@ void image_browser_command::mnu_insert_picture_visual_click() {
         services_.dialogs.show("insimg", "Insert Image", dialog_showing::modal, {{"cmb_img_file", path}});
     record_macro_step(documents);
     if (!same_document || documents.shown_document() != now) return;
-    const text_change change = change_between(before, text.text());
-    if (!change.inserted.empty() || !change.removed.empty())
-        push_undo_record(documents, undo_step(change.start, change.inserted, change.removed, caption));
+    text_change change = change_between(before, text.text());
+    if (!change.inserted.empty() || !change.removed.empty()) push_undo_record(documents, undo_step(std::move(change), caption));
 }
 
 void image_browser_command::wait_for_answer() {

@@ -130,8 +130,7 @@ void template_site_commands::mnuautofilename_click() {
 void template_site_commands::replace_shown_text(std::string_view after, const std::string& caption) {
     open_documents& documents = this->documents();
     if (after == documents.text_editor().text()) return;
-    const text_change change = replace_changed_span(documents.text_editor(), after);
-    push_undo_record(documents, undo_step(change.start, change.inserted, change.removed, caption));
+    push_undo_record(documents, undo_step(replace_changed_span(documents.text_editor(), after), caption));
 }
 
 }  // namespace dravik

@@ -198,7 +198,7 @@ void code_editor::set_style(text_range range, style_number style) {
     send(SCI_SETSTYLING, range.length, style);
 }
 
-void code_editor::set_styles(std::size_t position, const std::vector<style_number>& styles) {
+void code_editor::set_styles(std::size_t position, std::span<const style_number> styles) {
     if (styles.empty()) return;
     send(SCI_STARTSTYLING, position, 0);
     SendScintilla(SCI_SETSTYLINGEX, styles.size(), reinterpret_cast<const char*>(styles.data()));

@@ -67,7 +67,7 @@ public:
 protected:
     void select(text_range range) override;
     void replace_range(text_range range, std::string_view text) override;
-    void set_styles(std::size_t position, const std::vector<style_number>& styles) override;
+    void set_styles(std::size_t position, std::span<const style_number> styles) override;
     void text_changed() override;
 
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include "templates/ui/template_region_commands.h"
 
 #include <array>
+#include <utility>
 
 #include "editor/command_table.h"
 #include "editor/recorded_edit.h"
@@ -37,10 +38,9 @@ void template_region_commands::mnuopttempl_click() { mark_region(region_kind::op
 void template_region_commands::mnureptempl_click() { mark_region(region_kind::repeated, "Insert Repeated Region"); }
 
 void template_region_commands::push_change(const std::string& before, std::size_t caret, const std::string& caption) {
-    const text_change change = change_between(before, shown().text());
-    const bool changed = !change.removed.empty() || !change.inserted.empty();
-    push_undo_record(services_.documents,
-                     undo_step(changed ? change.start : caret, change.inserted, change.removed, caption));
+    text_change change = change_between(before, shown().text());
+    if (change.removed.empty() && change.inserted.empty()) change.start = caret;
+    push_undo_record(services_.documents, undo_step(std::move(change), caption));
 }
 
 void template_region_commands::mark_region(region_kind kind, const std::string& caption) {
