@@ -46,7 +46,7 @@ void editor::replace_and_place(text_range range, std::string_view text, const st
     // The new text is plain already: only the styles given are set, so a whole page put in
     // plain costs no second copy of its size.
     set_styles(range.start, std::span(styles).first(std::min(styles.size(), text.size())));
-    if (fill != text_styles::plain) set_style({range.start, text.size()}, fill);
+    if (fill != text_styles::plain) fill_styles({range.start, text.size()}, fill);
     forget_typing_style();
     select({caret, 0});
     text_changed();
@@ -76,6 +76,11 @@ void editor::set_text(std::string_view text) { replace_and_place({0, length()}, 
 
 void editor::set_rich_text(const rich_text& text) {
     replace_and_place({0, length()}, text.text, text.styles, 0);
+}
+
+void editor::set_style(text_range range, style_number style) {
+    range = cut_to_text(range);
+    if (range.length > 0) fill_styles(range, style);
 }
 
 void editor::set_styles_from(std::size_t position, std::span<const style_number> styles) {
@@ -131,8 +136,8 @@ std::vector<style_number> memory_editor::styles_in(text_range range) const {
     return {first, last};
 }
 
-void memory_editor::set_style(text_range range, style_number style) {
-    auto [first, last] = span_of(styles_, cut_to_text(range));
+void memory_editor::fill_styles(text_range range, style_number style) {
+    auto [first, last] = span_of(styles_, range);
     std::fill(first, last, style);
 }
 

@@ -106,7 +106,7 @@ public:
     // Styles. Setting them moves no selection and is no change of the text.
     style_number style_at(std::size_t position) const;  // plain past the end
     virtual std::vector<style_number> styles_in(text_range range) const = 0;  // cut to the text
-    virtual void set_style(text_range range, style_number style) = 0;       // cut to the text
+    void set_style(text_range range, style_number style);  // cut to the text
     // Gives the bytes from `position` on the styles in `styles`, one each, as far as the text goes.
     void set_styles_from(std::size_t position, std::span<const style_number> styles);
     // Gives the selection `style`; with nothing selected, the text next typed or inserted at the
@@ -154,6 +154,7 @@ protected:
     virtual void select(text_range range) = 0;                               // caret at range.end()
     virtual void replace_range(text_range range, std::string_view text) = 0;  // new text plain, no background
     virtual void set_styles(std::size_t position, std::span<const style_number> styles) = 0;  // within the text
+    virtual void fill_styles(text_range range, style_number style) = 0;                       // within the text
 
     text_range cut_to_text(text_range range) const;
     // The user moved the caret: a pending typing style no longer applies.
@@ -184,7 +185,6 @@ public:
     text_range selection() const override { return selection_; }
 
     std::vector<style_number> styles_in(text_range range) const override;
-    void set_style(text_range range, style_number style) override;
     void set_look(style_number style, const text_look& look) override { looks_[style] = look; }
     text_look look(style_number style) const override { return looks_[style]; }
 
@@ -210,6 +210,7 @@ protected:
     void select(text_range range) override { selection_ = range; }
     void replace_range(text_range range, std::string_view text) override;
     void set_styles(std::size_t position, std::span<const style_number> styles) override;
+    void fill_styles(text_range range, style_number style) override;
 
 private:
     // Offsets where lines start, after each line end.

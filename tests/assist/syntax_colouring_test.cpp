@@ -154,13 +154,13 @@ TEST_F(colouring, text_typed_after_a_pass_is_plain_and_a_selection_keeps_its_col
 class watching_editor : public memory_editor {
 public:
     explicit watching_editor(const bool& watched) : watched_(watched) {}
-    void set_style(text_range range, style_number style) override {
-        seen.push_back(watched_);
-        memory_editor::set_style(range, style);
-    }
     std::vector<bool> seen;
 
 protected:
+    void fill_styles(text_range range, style_number style) override {
+        seen.push_back(watched_);
+        memory_editor::fill_styles(range, style);
+    }
     void set_styles(std::size_t position, std::span<const style_number> styles) override {
         seen.push_back(watched_);
         memory_editor::set_styles(position, styles);

@@ -191,9 +191,7 @@ std::vector<style_number> code_editor::styles_in(text_range range) const {
     return styles;
 }
 
-void code_editor::set_style(text_range range, style_number style) {
-    range = cut_to_text(range);
-    if (range.length == 0) return;
+void code_editor::fill_styles(text_range range, style_number style) {
     send(SCI_STARTSTYLING, range.start, 0);
     send(SCI_SETSTYLING, range.length, style);
 }

@@ -28,7 +28,6 @@ public:
     std::size_t length() const override;
     text_range selection() const override;
     std::vector<style_number> styles_in(text_range range) const override;
-    void set_style(text_range range, style_number style) override;
     void set_look(style_number style, const text_look& look) override;
     text_look look(style_number style) const override;
     std::size_t line_count() const override;
@@ -68,6 +67,7 @@ protected:
     void select(text_range range) override;
     void replace_range(text_range range, std::string_view text) override;
     void set_styles(std::size_t position, std::span<const style_number> styles) override;
+    void fill_styles(text_range range, style_number style) override;
     void text_changed() override;
 
     void keyPressEvent(QKeyEvent* event) override;
