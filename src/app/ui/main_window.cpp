@@ -22,6 +22,7 @@
 #include "commands/ui/editing_commands.h"
 #include "commands/ui/quick_table_chooser.h"
 #include "dialogs/ui/about_box.h"
+#include "dialogs/ui/insimg.h"
 #include "dialogs/ui/linkins.h"
 #include "dialogs/ui/special_character.h"
 #include "assist/ui/member_completion.h"
@@ -182,6 +183,12 @@ void main_window::build_controls() {
     register_link_dialog(*dialogs_, [this, look] {
         return linkins_services{document_area_->documents(), hand_over_, editdialog_, look(),
                                 [this] { document_area_->editor().show(); }};
+    });
+    register_image_dialog(*dialogs_, [this, look] {
+        return insimg_services{document_area_->documents(), hand_over_, editdialog_, settings_, image_dialog_scripts_,
+                               look(),
+                               [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                               [this] { document_area_->editor().show(); }};
     });
     register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look});
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
