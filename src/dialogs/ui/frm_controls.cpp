@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +34,10 @@ frmControls::frmControls(frm_controls_services services, QWidget* owner)
                                    QStringLiteral("ProgID"), QStringLiteral("TypeLib GUID")});
     lvwControls_->setRootIsDecorated(false);
     lvwControls_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwControls_->setMinimumSize(640, 220);
+    lvwControls_->setMinimumSize(900, 220);
+    // Room for a name, a class ID in braces, a path and a ProgID; the type library takes the rest.
+    const int widths[] = {150, 270, 220, 130};
+    for (int c = 0; c < 4; ++c) lvwControls_->setColumnWidth(c, widths[c]);
     parameters_ = new parameter_list(services_.look, services_.hand_over, this);
 
     auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
@@ -72,7 +74,6 @@ void frmControls::load() {
                                         &control.prog_id, &control.typelib_id};
         for (int c = 0; c < 5; ++c) row->setText(c, QString::fromStdString(*columns[c]));
     }
-    lvwControls_->header()->resizeSections(QHeaderView::ResizeToContents);
 }
 
 void frmControls::take_listed_class_id() {
