@@ -21,7 +21,10 @@
 #include "commands/ui/dialog_interface.h"
 #include "commands/ui/editing_commands.h"
 #include "commands/ui/quick_table_chooser.h"
+#include "dialogs/registered_controls.h"
 #include "dialogs/ui/about_box.h"
+#include "dialogs/ui/frm_controls.h"
+#include "dialogs/ui/ins_applet.h"
 #include "dialogs/ui/insimg.h"
 #include "dialogs/ui/linkins.h"
 #include "dialogs/ui/special_character.h"
@@ -189,6 +192,16 @@ void main_window::build_controls() {
                                look(),
                                [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
                                [this] { document_area_->editor().show(); }};
+    });
+    register_applet_dialog(*dialogs_, [this, look] {
+        return ins_applet_services{document_area_->documents(), hand_over_, editdialog_, look(),
+                                   [this] { document_area_->editor().show(); }};
+    });
+    // This desktop keeps no register of components: the list stays empty and a class ID is typed.
+    register_component_dialog(*dialogs_, [this, look] {
+        return frm_controls_services{hand_over_, prompts_, look(), [] {
+                                         return enum_registered_controls(no_control_registry{}, server_file_exists);
+                                     }};
     });
     register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look});
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {

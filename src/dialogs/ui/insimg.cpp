@@ -35,8 +35,6 @@ namespace dravik {
 
 namespace {
 
-std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
-std::string text_of(const QComboBox& box) { return box.currentText().toStdString(); }
 std::string text_of(const text_stepper& box) { return box.text().toStdString(); }
 
 std::vector<std::string> entries_of(const QComboBox& box) {

@@ -19,13 +19,6 @@
 
 namespace dravik {
 
-namespace {
-
-std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
-std::string text_of(const QComboBox& box) { return box.currentText().toStdString(); }
-
-}  // namespace
-
 linkins::linkins(linkins_services services, QWidget* owner)
     : insert_dialog_frame(owner, services.look, services.hand_over, dialog_placement::centre_of_screen),
       services_(std::move(services)) {

@@ -19,4 +19,7 @@ QLineEdit* line_edit(QWidget* parent, const char* name) {
     return box;
 }
 
+std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
+std::string text_of(const QComboBox& box) { return box.currentText().toStdString(); }
+
 }  // namespace dravik
