@@ -32,6 +32,7 @@
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
+#include "frames/ui/frame_wizard.h"
 #include "inspector/ui/property_panel_wiring.h"
 #include "options/ui/frmeditfontlist.h"
 #include "options/ui/options_commands.h"
@@ -182,6 +183,9 @@ void main_window::build_controls() {
     register_link_dialog(*dialogs_, [this, look] {
         return linkins_services{document_area_->documents(), hand_over_, editdialog_, look(),
                                 [this] { document_area_->editor().show(); }};
+    });
+    register_frame_wizard(*dialogs_, [this, look] {
+        return frame_wizard_services{document_area_->documents(), hand_over_, *dialogs_, look()};
     });
     register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look});
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
