@@ -128,7 +128,10 @@ TEST_F(frame_wizard, a_clicked_picture_is_marked_alone_and_named_and_a_double_cl
           }},
          {"frmwiz",
           [](QDialog& d) {
-              QTest::mouseDClick(&at<layout_picture_box>(d, "frpic", 5), Qt::LeftButton, {}, QPoint(5, 5));
+              // A user's double click starts with a press, which marks the picture.
+              auto& picture = at<layout_picture_box>(d, "frpic", 5);
+              click(picture);
+              QTest::mouseDClick(&picture, Qt::LeftButton, {}, QPoint(5, 5));
               EXPECT_EQ(chooser(d).frameset_layout(), 5);
           }},
          {"frmsdetail", [](QDialog& page) {
