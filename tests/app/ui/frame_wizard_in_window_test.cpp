@@ -26,8 +26,8 @@ struct frame_wizard_in_window : testing::colour_noting_window_fixture {
     void frame_helper(std::vector<modal_step> steps) {
         const std::size_t count = steps.size();
         testing::modal_steps driver(std::move(steps));
-        menu_bar_model& model = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of("mnufrwiz"))->trigger();
+        menu_bar_model& model = window.bars().SmartMenuXP2;
+        window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(model.position_of("mnufrwiz"))->trigger();
         EXPECT_EQ(driver.acted(), count);
     }
     std::string newest_undo() {
