@@ -36,6 +36,7 @@
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
+#include "frames/ui/frame_wizard.h"
 #include "inspector/ui/property_panel_wiring.h"
 #include "options/ui/frmeditfontlist.h"
 #include "options/ui/options_commands.h"
@@ -202,6 +203,9 @@ void main_window::build_controls() {
         return frm_controls_services{hand_over_, prompts_, look(), [] {
                                          return enum_registered_controls(no_control_registry{}, server_file_exists);
                                      }};
+    });
+    register_frame_wizard(*dialogs_, [this, look] {
+        return frame_wizard_services{document_area_->documents(), hand_over_, *dialogs_, look()};
     });
     register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look});
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
