@@ -77,8 +77,8 @@ TEST_F(table_autoformat_test, ok_writes_the_corners_and_puts_the_frame_over_the_
     EXPECT_EQ(shown.selection().start, 3 + frame.size());
     for (const char* name : corner_files)
         EXPECT_EQ(QImage(QString::fromStdString(images + name), "JPEG").size(), QSize(35, 35)) << name;
-    EXPECT_EQ(QImage(QString::fromStdString(images + "topleft.jpg")).pixel(34, 34) & 0xFFFFFF, 0xFF0000u)
-        << "the table side is red";
+    const QRgb table_side = QImage(QString::fromStdString(images + "topleft.jpg")).pixel(34, 34);
+    EXPECT_TRUE(qRed(table_side) >= 251 && qGreen(table_side) <= 4 && qBlue(table_side) <= 4) << "the table side is red";
     EXPECT_EQ(colourings, 0) << "the frame is not coloured";
     EXPECT_EQ(hand_over.last_inserted_text, "earlier");
     EXPECT_FALSE(dialog->isVisible());

@@ -115,7 +115,7 @@ TEST(corner_data, every_template_pixel_is_in_exactly_one_list_of_its_corner) {
     for (const table_corner corner : rounded_corner_order) {
         const std::string name(corner_name(corner));
         std::multiset<std::pair<int, int>> seen;
-        for (const std::string list : {name + "_pixels.txt", "wp_" + name + ".txt"})
+        for (const std::string& list : {name + "_pixels.txt", "wp_" + name + ".txt"})
             for (const template_pixel& p : read_pixel_list(designer + list)) seen.insert({p.x, p.y});
         EXPECT_EQ(seen.size(), 35u * 35u) << name;
         for (int y = 0; y < 35; ++y)
@@ -151,7 +151,9 @@ TEST(corner_images, red_table_on_white_page_is_a_red_quarter_disc_on_the_table_s
         for (int y = 0; y < 35; ++y)
             for (int x = 0; x < 35; ++x) {
                 const double distance = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y());
-                if (std::abs(distance - 35) > 1) EXPECT_EQ(drawn.pixel(x, y) == red, distance < 35) << name << " " << x << "," << y;
+                if (std::abs(distance - 35) > 1) {
+                    EXPECT_EQ(drawn.pixel(x, y) == red, distance < 35) << name << " " << x << "," << y;
+                }
             }
 
         std::vector<std::string> created;
