@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,16 +49,16 @@ table_autoformat::table_autoformat(table_autoformat_services services, QWidget* 
     setObjectName("table_autoformat");
     setWindowTitle(QStringLiteral("Table Autoformat"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(640, 364);
+    setFixedSize(780, 380);
 
     auto* lstautoformat = new QListWidget(this);
     lstautoformat->setObjectName("lstautoformat");
-    lstautoformat->setGeometry(8, 8, 170, 348);
+    lstautoformat->setGeometry(8, 8, 200, 364);
     lstautoformat->addItem(QStringLiteral("No spaces and lines between"));
 
     auto* SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
-    SSTab1->setGeometry(186, 8, 346, 348);
+    SSTab1->setGeometry(216, 8, 448, 364);
     auto* first_tab = new QWidget;
     SSTab1->addTab(first_tab, QStringLiteral("Tab 0"));
     SSTab1->addTab(new QWidget, QStringLiteral("Tab 1"));
@@ -88,23 +87,22 @@ table_autoformat::table_autoformat(table_autoformat_services services, QWidget* 
     grid->addWidget(text_only_combo("Combo1", "Every other Row"), 7, 1);
     grid->addWidget(new QLabel(QStringLiteral("Other:")), 8, 0);
     grid->addWidget(named_field("txtaltotherswap"), 8, 1);
-    grid->addWidget(new QLabel(QStringLiteral("First Row:")), 9, 0);
-    auto* alignment = new QHBoxLayout;
-    alignment->addWidget(new QLabel(QStringLiteral("Alignment:")));
-    alignment->addWidget(text_only_combo("cmbaltalignfirst", "Center"), 1);
-    grid->addLayout(alignment, 9, 1);
-    grid->setRowStretch(10, 1);
+    grid->addWidget(new QLabel(QStringLiteral("First Row:")), 9, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Alignment:")), 10, 0);
+    grid->addWidget(text_only_combo("cmbaltalignfirst", "Center"), 10, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(11, 1);
 
     auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
     cmdok->setObjectName("cmdok");
     cmdok->setDefault(true);
-    cmdok->setGeometry(540, 30, 92, 28);
+    cmdok->setGeometry(676, 30, 96, 28);
     auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdcancel->setObjectName("cmdcancel");
-    cmdcancel->setGeometry(540, 64, 92, 28);
+    cmdcancel->setGeometry(676, 64, 96, 28);
     auto* Command1 = new QPushButton(QStringLiteral("Command1"), this);
     Command1->setObjectName("Command1");
-    Command1->setGeometry(540, 98, 92, 28);
+    Command1->setGeometry(676, 98, 96, 28);
 
     connect(cmdok, &QPushButton::clicked, this, [this] { create_rounded(); });
     connect(Command1, &QPushButton::clicked, this, [this] { rounded_save_gifs(); });
