@@ -37,8 +37,9 @@ inline constexpr std::array<const char*, 14> table_style_names{
 class image_table_style {
 public:
     virtual ~image_table_style() = default;
-    // Writes the images into `folder` (the folder box's text, with or without its last "/"), appending each file it writes to
-    // `created_files`; throws std::runtime_error naming the file that could not be written.
+    // Writes the images into `folder` (the folder box's text, with or without its last "/"),
+    // appending each file it writes to `created_files`; throws std::runtime_error naming the file
+    // that could not be written.
     virtual void save_images(const table_wizard_settings& settings, const std::string& folder,
                              std::vector<std::string>& created_files) = 0;
     virtual table_markup markup(table_wizard_settings& settings, const std::string& document_filename) = 0;
