@@ -179,7 +179,7 @@ void main_window::build_controls() {
                                                           *dialogs_);
     register_table_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
                                        [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
-                                       {}});
+                                       table_image_styles(program_folder_)});
     register_about_box(*dialogs_);
     register_special_character_dialog(*dialogs_, [this, look] {
         return special_character_services{prompts_, hand_over_, program_folder_, look()};

@@ -2,6 +2,7 @@
 
 #include "editor/open_documents.h"
 #include "shared/hand_over_values.h"
+#include "tables/ui/table_autoformat.h"
 #include "tables/ui/tableins.h"
 #include "tables/ui/tabular_data.h"
 
@@ -12,6 +13,9 @@ void register_table_dialogs(dialog_interface& dialogs, table_command_services se
         return new tabular_data({s.documents, s.hand_over, s.asker, s.look(), s.choose_colour,
                                  [&dialogs] { dialogs.wait_for_dialog().clear(); }},
                                 owner);
+    });
+    dialogs.register_dialog("table_autoformat", [s = services](QWidget* owner, const dialog_parameters&) -> QWidget* {
+        return new table_autoformat({s.documents, s.hand_over, s.asker, s.program_folder, s.look(), s.choose_colour}, owner);
     });
     dialogs.register_dialog("tableins", [s = std::move(services), &dialogs](QWidget* owner, const dialog_parameters&) -> QWidget* {
         const clscodewindow* shown = s.documents.shown_document();
