@@ -63,7 +63,8 @@ link_email::link_email(link_email_services services, std::shared_ptr<email_dialo
              {"Subject:", txtsubject_},
              {"Email body text:", txtbody_}}) {
         auto* caption = new QLabel(QString::fromUtf8(label), this);
-        grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
+        // A label stands level with its one-line field, and at the top of the body's box.
+        grid->addWidget(caption, row, 0, Qt::AlignLeft | (field == txtbody_ ? Qt::AlignTop : Qt::AlignVCenter));
         grid->addWidget(field, row++, 1);
     }
     grid->addWidget(chkspam_, row++, 0, 1, 2);
