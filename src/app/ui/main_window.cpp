@@ -25,7 +25,12 @@
 #include "dialogs/ui/about_box.h"
 #include "dialogs/ui/frm_controls.h"
 #include "dialogs/ui/ins_applet.h"
+#include "dialogs/ui/insert_date.h"
+#include "dialogs/ui/insert_named_anchor.h"
+#include "dialogs/ui/insimageph.h"
 #include "dialogs/ui/insimg.h"
+#include "dialogs/ui/link_email.h"
+#include "dialogs/ui/metafrm.h"
 #include "dialogs/ui/linkins.h"
 #include "dialogs/ui/special_character.h"
 #include "assist/ui/member_completion.h"
@@ -211,6 +216,24 @@ void main_window::build_controls() {
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
         return new safecolormap({hand_over_, prompts_, look(), program_folder_}, owner);
     });
+    // Insert > Date, whose dates every save brings up to date, e-mail link, anchor, meta data, placeholder.
+    open_documents& documents = document_area_->documents();
+    register_insert_date_dialog(*dialogs_, [this, &documents, look] {
+        return insert_date_services{documents, hand_over_, look(), read_local_clock};
+    });
+    connect_autodate_refresh(documents.hooks(), documents, *dialogs_, read_local_clock);
+    register_email_link_dialog(*dialogs_, [this, &documents, look] {
+        return link_email_services{documents, hand_over_, look(), [this] { views_->sync_caret_from_design_view(); },
+                                   [this] { document_area_->editor().show(); }};
+    });
+    const auto small_inserts = [this, &documents, look] {
+        return small_insert_services{documents, hand_over_, look(), [this, look] {
+                                         return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose();
+                                     }};
+    };
+    register_named_anchor_dialog(*dialogs_, small_inserts);
+    register_meta_dialog(*dialogs_, small_inserts);
+    register_image_placeholder_dialog(*dialogs_, small_inserts);
     template_site_commands_ = std::make_unique<template_site_commands>(
         template_site_command_services{this, editing_commands_->edit(), file_commands_->files(), prompts_,
                                        program_folder_, look, template_engine_services(), *dialogs_},

@@ -25,7 +25,7 @@ const dialog_command table[] = {
     // Insert dialogs.
     {"mnulink_click", "Insert Link", "linkins", "Insert Link", show::modal},
     {"mnuemail_click", "Insert Email Link", "link_email", "Insert email link", show::modal},
-    {"mnudate_click", "Insert Date", "insert_date", "Insert Date", show::wait_while_shown},
+    {"mnudate_click", "Insert Date", "insert_date", "Insert Date", show::wait_while_shown, variant::modeless_insert},
     {"mnunanchor_click", "Insert Anchor", "insert_named_anchor", "Insert named anchor", show::modal},
     {"mnu_insert_picture_click", "Insert Picture", "insimg", "Insert Image", show::modal},
     {"mnurolloverimage_click", "Insert Rollover Image", "rollover_image", "Insert Rollover Image", show::modal},
@@ -150,7 +150,9 @@ void dialog_commands::run(const dialog_command& row) {
         put_answer(row);
     const bool macro_last = row.variant == variant::quick_colour || row.variant == variant::head_insert;
     if (macro && !macro_last) record_macro_step(documents);
-    if (same_document) {
+    // A save during the wait closes the dialog unanswered; the dates it refreshed are no insertion.
+    const bool inserted_nothing = row.variant == variant::modeless_insert && answer.empty();
+    if (same_document && !inserted_nothing) {
         text_change change = change_between(before, text.text());
         if (row.variant == variant::frameset)
             slide_insertion_to(change, text.text(), insertion_offset_after_head(text));
