@@ -46,9 +46,7 @@ void recordable_edit::execute_menu_html_command(const html_wrap& wrap) {
 
 void recordable_edit::execute_menu_htmlframe_command(const html_wrap& wrap) {
     if (!has_document()) return;
-    const position_after_head found = get_position_after_head(shown());
-    const std::size_t point = found.after_tag ? static_cast<std::size_t>(found.position - 1)
-                                              : static_cast<std::size_t>(found.position);
+    const std::size_t point = insertion_offset_after_head(shown());
     // The macro's snapshot holds the insertion point, not the caret the user left.
     shown().set_selection({point, 0});
     run(wrap.caption, recordable_markup{.opening = wrap.opening + wrap.closing,

@@ -36,6 +36,10 @@ std::string browse_icon_file(common_file_dialog& editdialog) {
     return browse_file(editdialog, "Icon Files (*.ico)|*.ico");
 }
 
+std::string browse_class_file(common_file_dialog& editdialog) {
+    return browse_file(editdialog, "Java Class Files (*.class)|*.class|All Files (*.*)|*.*");
+}
+
 std::string browse_for_folder(prompts& asker) {
     std::optional<std::string> folder = asker.pick_folder("Select the directory", "");
     if (!folder || folder->empty()) return "";

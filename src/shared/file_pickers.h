@@ -16,6 +16,7 @@ std::string browse_html_file(common_file_dialog& editdialog);
 std::string browse_image_file(common_file_dialog& editdialog);
 std::string browse_any_file(common_file_dialog& editdialog);
 std::string browse_icon_file(common_file_dialog& editdialog);
+std::string browse_class_file(common_file_dialog& editdialog);
 
 // The chosen folder, ending with "/".
 std::string browse_for_folder(prompts& asker);

@@ -104,6 +104,12 @@ encode_stage encode(const cDIBSection& buffer, int quality, std::vector<JOCTET>&
     info.in_color_space = JCS_EXT_BGR;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, std::clamp(quality, 0, 100), TRUE);
+    // Colour at full resolution (4:4:4): with the default halved colour planes a hard edge between
+    // two colours, such as a table corner's arc, comes back tens of levels off.
+    for (int c = 0; c < info.num_components; ++c) {
+        info.comp_info[c].h_samp_factor = 1;
+        info.comp_info[c].v_samp_factor = 1;
+    }
     jpeg_start_compress(&info, TRUE);
 
     const std::uint8_t* bits = buffer.DIBSectionBitsPtr();

@@ -27,10 +27,10 @@ private:
 inline constexpr int jpeg_library_error = 26001;
 inline constexpr int file_access_error = 75;
 
-// Writes the whole buffer as `file_name` at `quality` (0..100, clamped) and answers true; every
-// failure throws jpeg_save_error and leaves an existing file whole. An existing read-only file is
-// refused before anything is written; any other existing file is replaced, the new one taking its
-// permissions and its access and modification times.
+// Writes the whole buffer as `file_name` at `quality` (0..100, clamped), colour at full resolution,
+// and answers true; every failure throws jpeg_save_error and leaves an existing file whole. An
+// existing read-only file is refused before anything is written; any other existing file is
+// replaced, the new one taking its permissions and its access and modification times.
 bool save_dib_to_jpeg(const cDIBSection& buffer, const std::string& file_name, int quality);
 
 }  // namespace dravik

@@ -18,6 +18,17 @@ bool starts_tag_named(std::string_view text, std::size_t at, std::string_view na
            ascii_istarts_at(text, at + 1, name);
 }
 
+std::size_t find_start_tag(std::string_view text, std::string_view name) {
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::size_t after = at + 1 + name.size();
+        if (after >= text.size() || !ascii_istarts_at(text, at + 1, name)) continue;
+        const char next = text[after];
+        if (next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\r' || next == '\n' || next == '\f')
+            return at;
+    }
+    return no_index;
+}
+
 int start_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
                         std::ptrdiff_t offset) {
     completion_values untouched;

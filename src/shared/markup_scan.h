@@ -22,6 +22,10 @@ std::size_t last_before(std::string_view text, std::size_t end, char c);
 // byte that ends a tag name. So "<br>" and "<body>" are no start tags of "b".
 bool starts_tag_named(std::string_view text, std::size_t at, std::string_view name);
 
+// Index of the first start tag named `name` (any case): "<", the name, then ">", white space or
+// "/", so that "<header" is no "<head". no_index when there is none.
+std::size_t find_start_tag(std::string_view text, std::string_view name);
+
 // The number of the start tag open at caret offset `offset`, as find_tag_number_at answers it,
 // for callers outside the completion context (whose values it leaves alone).
 int start_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,

@@ -67,4 +67,9 @@ position_after_head get_position_after_head(const editor& ed) {
     return {static_cast<std::int32_t>(ed.selection().start), false};
 }
 
+std::size_t insertion_offset_after_head(const editor& ed) {
+    const position_after_head found = get_position_after_head(ed);
+    return static_cast<std::size_t>(found.after_tag ? found.position - 1 : found.position);
+}
+
 }  // namespace dravik

@@ -1,6 +1,7 @@
 // The page title: its two readers, its writer, and the insertion point after the head.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,5 +28,7 @@ struct position_after_head {
     bool after_tag = false;
 };
 position_after_head get_position_after_head(const editor& ed);
+// The caret offset right behind that tag, or the caret itself: where a frameset goes in.
+std::size_t insertion_offset_after_head(const editor& ed);
 
 }  // namespace dravik

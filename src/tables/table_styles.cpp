@@ -4,9 +4,14 @@
 #include "shared/text_replace.h"
 #include "tables/border_table_styles.h"
 #include "tables/main_table_markup.h"
+#include "tables/rounded_corners.h"
 #include "tables/wrapped_table_styles.h"
 
 namespace dravik {
+
+image_table_styles table_image_styles(const std::string& program_folder) {
+    return {{"Rounded Corners", std::make_shared<rounded_corners_style>(program_folder)}};
+}
 
 std::string* image_folder_field(table_wizard_settings& s, std::string_view style) {
     if (style == "Rounded Corners") return &s.txtroundbodir;

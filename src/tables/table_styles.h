@@ -37,8 +37,9 @@ inline constexpr std::array<const char*, 14> table_style_names{
 class image_table_style {
 public:
     virtual ~image_table_style() = default;
-    // Writes the images into `folder` (ending with "/"), appending each file it writes to
-    // `created_files`; throws std::runtime_error naming the file that could not be written.
+    // Writes the images into `folder` (the folder box's text, with or without its last "/"),
+    // appending each file it writes to `created_files`; throws std::runtime_error naming the file
+    // that could not be written.
     virtual void save_images(const table_wizard_settings& settings, const std::string& folder,
                              std::vector<std::string>& created_files) = 0;
     virtual table_markup markup(table_wizard_settings& settings, const std::string& document_filename) = 0;
@@ -46,6 +47,12 @@ public:
 
 // The image styles that have a writer, by style name.
 using image_table_styles = std::map<std::string, std::shared_ptr<image_table_style>, std::less<>>;
+
+// The image styles built so far, their templates read from the program folder.
+image_table_styles table_image_styles(const std::string& program_folder);
+
+// The answer to an image style's empty folder box, which would put its images at the root.
+inline constexpr const char* image_folder_message = "Please choose the folder for the image files.";
 
 // The folder box of an image style, null for every other style.
 std::string* image_folder_field(table_wizard_settings& settings, std::string_view style);

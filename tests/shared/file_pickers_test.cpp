@@ -33,6 +33,8 @@ const picker_row picker_rows[] = {
      "Gif Images (*.gif *.GIF);;Png Images (*.png *.PNG);;All Files (*)"},
     {"any file", browse_any_file, " All Files (*.*)|*.*", "All Files (*)"},
     {"icon", browse_icon_file, "Icon Files (*.ico)|*.ico", "Icon Files (*.ico *.ICO)"},
+    {"class", browse_class_file, "Java Class Files (*.class)|*.class|All Files (*.*)|*.*",
+     "Java Class Files (*.class *.CLASS);;All Files (*)"},
 };
 
 TEST_F(picker_fixture, each_picker_starts_empty_on_the_first_entry_of_its_filter) {

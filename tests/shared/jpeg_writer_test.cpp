@@ -89,6 +89,41 @@ TEST(jpeg_writer, written_file_decodes_to_the_buffer) {
     EXPECT_LE(worst, 6);
 }
 
+// Hard edges between two colours, as the table corners draw them: at quality 100 every pixel,
+// the edge included, comes back close, which halved colour planes do not give.
+TEST(jpeg_writer, hard_colour_edges_survive_quality_100) {
+    struct {
+        const char* name;
+        std::uint8_t inside[3];  // red, green, blue
+        std::uint8_t outside[3];
+    } const cases[] = {{"red on white", {255, 0, 0}, {255, 255, 255}}, {"green on red", {0, 255, 0}, {255, 0, 0}}};
+    temp_folder folder;
+    for (const auto& c : cases) {
+        const int size = 35;
+        cDIBSection dib;
+        ASSERT_TRUE(dib.Create(size, size));
+        for (int row = 0; row < size; ++row)
+            for (int x = 0; x < size; ++x) {
+                const bool inside = (x + 0.5) * (x + 0.5) + (row + 0.5) * (row + 0.5) <= size * size;
+                const std::uint8_t* rgb = inside ? c.inside : c.outside;
+                std::uint8_t* p = dib.DIBSectionBitsPtr() + (size - 1 - row) * dib.BytesPerScanLine() + 3 * x;
+                p[0] = rgb[2];
+                p[1] = rgb[1];
+                p[2] = rgb[0];
+            }
+        ASSERT_TRUE(save_dib_to_jpeg(dib, folder.file("edge.jpg"), 100));
+        const decoded image = decode(read_file_bytes(folder.file("edge.jpg")));
+        int worst = 0;
+        for (int row = 0; row < size; ++row)
+            for (int x = 0; x < size; ++x) {
+                const std::uint8_t* want = dib.DIBSectionBitsPtr() + (size - 1 - row) * dib.BytesPerScanLine() + 3 * x;
+                const std::uint8_t* got = image.rgb.data() + (row * size + x) * 3;
+                for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(got[k]) - int(want[2 - k])));
+            }
+        EXPECT_LE(worst, 4) << c.name;
+    }
+}
+
 TEST(jpeg_writer, quality_changes_the_file) {
     temp_folder folder;
     cDIBSection dib = quadrants(64, 64);

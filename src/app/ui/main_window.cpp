@@ -21,8 +21,17 @@
 #include "commands/ui/dialog_interface.h"
 #include "commands/ui/editing_commands.h"
 #include "commands/ui/quick_table_chooser.h"
+#include "dialogs/registered_controls.h"
 #include "dialogs/ui/about_box.h"
+#include "dialogs/ui/frm_controls.h"
+#include "dialogs/ui/ins_applet.h"
+#include "dialogs/ui/insert_date.h"
+#include "dialogs/ui/insert_named_anchor.h"
+#include "dialogs/ui/insimageph.h"
+#include "dialogs/ui/insimg.h"
+#include "dialogs/ui/link_email.h"
 #include "dialogs/ui/linkins.h"
+#include "dialogs/ui/metafrm.h"
 #include "dialogs/ui/special_character.h"
 #include "assist/ui/member_completion.h"
 #include "editor/tag_navigation_commands.h"
@@ -32,6 +41,7 @@
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
+#include "frames/ui/frame_wizard.h"
 #include "inspector/ui/property_panel_wiring.h"
 #include "options/ui/frmeditfontlist.h"
 #include "options/ui/options_commands.h"
@@ -174,7 +184,7 @@ void main_window::build_controls() {
                                                           *dialogs_);
     register_table_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
                                        [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
-                                       {}});
+                                       table_image_styles(program_folder_)});
     register_about_box(*dialogs_);
     register_special_character_dialog(*dialogs_, [this, look] {
         return special_character_services{prompts_, hand_over_, program_folder_, look()};
@@ -183,10 +193,47 @@ void main_window::build_controls() {
         return linkins_services{document_area_->documents(), hand_over_, editdialog_, look(),
                                 [this] { document_area_->editor().show(); }};
     });
+    register_image_dialog(*dialogs_, [this, look] {
+        return insimg_services{document_area_->documents(), hand_over_, editdialog_, settings_, image_dialog_scripts_,
+                               look(),
+                               [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                               [this] { document_area_->editor().show(); }};
+    });
+    register_applet_dialog(*dialogs_, [this, look] {
+        return ins_applet_services{document_area_->documents(), hand_over_, editdialog_, look(),
+                                   [this] { document_area_->editor().show(); }};
+    });
+    // This desktop keeps no register of components: the list stays empty and a class ID is typed.
+    register_component_dialog(*dialogs_, [this, look] {
+        return frm_controls_services{hand_over_, prompts_, look(), [] {
+                                         return enum_registered_controls(no_control_registry{}, server_file_exists);
+                                     }};
+    });
+    register_frame_wizard(*dialogs_, [this, look] {
+        return frame_wizard_services{document_area_->documents(), hand_over_, *dialogs_, look()};
+    });
     register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look});
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
         return new safecolormap({hand_over_, prompts_, look(), program_folder_}, owner);
     });
+    // Insert > Date, whose dates every save brings up to date, e-mail link, anchor, meta data, placeholder.
+    open_documents& documents = document_area_->documents();
+    register_insert_date_dialog(*dialogs_, [this, &documents, look] {
+        return insert_date_services{documents, hand_over_, look(), read_local_clock};
+    });
+    connect_autodate_refresh(documents.hooks(), documents, *dialogs_, read_local_clock);
+    register_email_link_dialog(*dialogs_, [this, &documents, look] {
+        return link_email_services{documents, hand_over_, look(), [this] { views_->sync_caret_from_design_view(); },
+                                   [this] { document_area_->editor().show(); }};
+    });
+    const auto small_inserts = [this, &documents, look] {
+        return small_insert_services{documents, hand_over_, look(), [this, look] {
+                                         return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose();
+                                     }};
+    };
+    register_named_anchor_dialog(*dialogs_, small_inserts);
+    register_meta_dialog(*dialogs_, small_inserts);
+    register_image_placeholder_dialog(*dialogs_, small_inserts);
     template_site_commands_ = std::make_unique<template_site_commands>(
         template_site_command_services{this, editing_commands_->edit(), file_commands_->files(), prompts_,
                                        program_folder_, look, template_engine_services(), *dialogs_},

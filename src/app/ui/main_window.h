@@ -14,6 +14,7 @@
 #include "platform/settings_store.h"
 #include "shared/attribute_classes.h"
 #include "shared/common_file_dialog.h"
+#include "shared/event_scripts.h"
 #include "shared/hand_over_values.h"
 #include "shared/window_update_lock.h"
 #include "shared/tag_dictionary.h"
@@ -183,6 +184,8 @@ private:
     std::unique_ptr<syntax_colouring> colouring_;
     attribute_classes attribute_classes_{program_folder_};
     hand_over_values hand_over_;
+    // The image dialog's event scripts, met again at every use of it.
+    event_scripts image_dialog_scripts_;
     std::unique_ptr<code_completion> completion_;
     std::unique_ptr<script_member_sources> member_sources_;
     std::unique_ptr<member_completion> members_;

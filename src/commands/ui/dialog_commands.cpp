@@ -25,7 +25,7 @@ const dialog_command table[] = {
     // Insert dialogs.
     {"mnulink_click", "Insert Link", "linkins", "Insert Link", show::modal},
     {"mnuemail_click", "Insert Email Link", "link_email", "Insert email link", show::modal},
-    {"mnudate_click", "Insert Date", "insert_date", "Insert Date", show::wait_while_shown},
+    {"mnudate_click", "Insert Date", "insert_date", "Insert Date", show::wait_while_shown, variant::modeless_insert},
     {"mnunanchor_click", "Insert Anchor", "insert_named_anchor", "Insert named anchor", show::modal},
     {"mnu_insert_picture_click", "Insert Picture", "insimg", "Insert Image", show::modal},
     {"mnurolloverimage_click", "Insert Rollover Image", "rollover_image", "Insert Rollover Image", show::modal},
@@ -84,12 +84,6 @@ const dialog_command table[] = {
     {"mnudropdownmenu_click", "", "frm_dropdownmenu", "Insert Dropdown Menu", show::modal, variant::dropdown_menu},
 };
 
-// The frameset position: right after "</head>", else after "<html>", else the caret.
-std::size_t frameset_position(editor& text) {
-    const position_after_head found = get_position_after_head(text);
-    return static_cast<std::size_t>(found.after_tag ? found.position - 1 : found.position);
-}
-
 // A pure insertion found a little later than where it was made (its first bytes equal those that
 // follow it) is described from `point` when that describes it equally well.
 void slide_insertion_to(text_change& change, std::string_view after, std::size_t point) {
@@ -139,7 +133,7 @@ void dialog_commands::run(const dialog_command& row) {
     if (macro) {
         // The frame wizard's step starts at the frameset position, where its markup goes.
         if (row.variant == variant::frameset && documents.hooks().macro_recording()) {
-            text.set_selection({frameset_position(text), 0});
+            text.set_selection({insertion_offset_after_head(text), 0});
             take_macro_snapshot(documents, row.caption);
             text.set_selection(selection);
         } else {
@@ -156,9 +150,12 @@ void dialog_commands::run(const dialog_command& row) {
         put_answer(row);
     const bool macro_last = row.variant == variant::quick_colour || row.variant == variant::head_insert;
     if (macro && !macro_last) record_macro_step(documents);
-    if (same_document) {
+    // A save during the wait closes the dialog unanswered; the dates it refreshed are no insertion.
+    const bool inserted_nothing = row.variant == variant::modeless_insert && answer.empty();
+    if (same_document && !inserted_nothing) {
         text_change change = change_between(before, text.text());
-        if (row.variant == variant::frameset) slide_insertion_to(change, text.text(), frameset_position(text));
+        if (row.variant == variant::frameset)
+            slide_insertion_to(change, text.text(), insertion_offset_after_head(text));
         if (!change.inserted.empty() || !change.removed.empty()) {
             push_undo_record(documents, undo_step(std::move(change), row.caption));
             // The editor changed behind a modal window: its line numbers follow only the next key.

@@ -17,6 +17,7 @@ namespace dravik {
 // Where a command departs from the common sequence.
 enum class dialog_variant {
     inserts,            // the dialog puts its markup into the page itself
+    modeless_insert,    // the same from a modeless wait: recorded only when it answered
     frameset,           // the same, at the frameset position, which the macro snapshot names
     head_insert,        // the same, possibly away from the caret; the editor is focused after
     quick_colour,       // the command puts the answer in, uncoloured, focuses the editor, macro step last

@@ -48,12 +48,18 @@ void dialog_wait_flag::clear() {
 dialog_interface::dialog_interface(QWidget* owner, prompts& asker) : owner_(owner), asker_(asker) {}
 
 void dialog_interface::register_dialog(std::string_view name, dialog_factory factory) {
-    if (!factories_.emplace(to_ascii_lower(name), std::move(factory)).second)
+    if (is_registered(name) || !factories_.emplace(to_ascii_lower(name), std::move(factory)).second)
+        throw std::logic_error("The dialog " + std::string(name) + " is registered twice.");
+}
+
+void dialog_interface::register_run(std::string_view name, dialog_run run) {
+    if (is_registered(name) || !runs_.emplace(to_ascii_lower(name), std::move(run)).second)
         throw std::logic_error("The dialog " + std::string(name) + " is registered twice.");
 }
 
 bool dialog_interface::is_registered(std::string_view name) const {
-    return factories_.find(to_ascii_lower(name)) != factories_.end();
+    const std::string key = to_ascii_lower(name);
+    return factories_.find(key) != factories_.end() || runs_.find(key) != runs_.end();
 }
 
 QWidget* dialog_interface::open_window(std::string_view name) const {
@@ -69,6 +75,10 @@ dialog_outcome dialog_interface::show(std::string_view name, std::string_view ca
         open->raise();
         open->activateWindow();
         return dialog_outcome::brought_forward;
+    }
+    if (auto run = runs_.find(key); run != runs_.end()) {
+        run->second(owner_, parameters);
+        return dialog_outcome::closed;
     }
     auto factory = factories_.find(key);
     if (factory == factories_.end()) {

@@ -50,6 +50,8 @@ using dialog_parameters = std::vector<dialog_parameter>;
 
 // Makes the window under `owner`, runs its load step and sets `parameters` in their order.
 using dialog_factory = std::function<QWidget*(QWidget* owner, const dialog_parameters& parameters)>;
+// Runs a wizard of several windows, which it shows and closes one after another itself, to its end.
+using dialog_run = std::function<void(QWidget* owner, const dialog_parameters& parameters)>;
 
 enum class dialog_showing {
     modal,             // blocks the other windows; show() returns once it has closed
@@ -89,6 +91,8 @@ public:
 
     // A name is matched without regard to letter case; registering one twice is an error.
     void register_dialog(std::string_view name, dialog_factory factory);
+    // A wizard is run in place of a window: show() returns once it has ended, as after a modal window.
+    void register_run(std::string_view name, dialog_run run);
     bool is_registered(std::string_view name) const;
 
     dialog_outcome show(std::string_view name, std::string_view caption, dialog_showing showing,
@@ -111,6 +115,7 @@ private:
     QWidget* owner_;
     prompts& asker_;
     std::map<std::string, dialog_factory, std::less<>> factories_;  // by lower-case name
+    std::map<std::string, dialog_run, std::less<>> runs_;  // by lower-case name
     std::map<std::string, QPointer<QWidget>, std::less<>> open_;
     dialog_wait_flag wait_for_dialog_;
 };

@@ -15,30 +15,9 @@
 #include "editor/open_documents.h"
 #include "shared/file_pickers.h"
 #include "shared/hand_over_values.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
-
-namespace {
-
-std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
-std::string text_of(const QComboBox& box) { return box.currentText().toStdString(); }
-
-QComboBox* editable_combo(QWidget* parent, const char* name) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setEditable(true);
-    // Enter in the box means OK, not "keep this text as a list entry".
-    box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
-}
-
-QLineEdit* line_edit(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    return box;
-}
-
-}  // namespace
 
 linkins::linkins(linkins_services services, QWidget* owner)
     : insert_dialog_frame(owner, services.look, services.hand_over, dialog_placement::centre_of_screen),

@@ -1,6 +1,7 @@
-// The table wizard ("tableins") and the import of tabular data ("tabular_data"), registered with
-// the dialog interface; their commands show them over the shown document and record what they
-// inserted as "Insert Table" and "Import Tabular Data".
+// The table wizard ("tableins"), the import of tabular data ("tabular_data") and the table
+// auto-format dialog ("table_autoformat"), registered with the dialog interface; the commands of
+// the first two show them over the shown document and record what they inserted as "Insert Table"
+// and "Import Tabular Data".
 #pragma once
 
 #include <functional>
@@ -29,7 +30,8 @@ struct table_command_services {
     image_table_styles image_styles;
 };
 
-// Registers "tableins", the wizard over the document shown when it opens, and "tabular_data".
+// Registers "tableins", the wizard over the document shown when it opens, "tabular_data" and
+// "table_autoformat".
 void register_table_dialogs(dialog_interface& dialogs, table_command_services services);
 
 }  // namespace dravik

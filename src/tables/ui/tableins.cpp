@@ -24,6 +24,7 @@
 #include "shared/table_rows.h"
 #include "shared/ui/dialog_preview.h"
 #include "tables/main_table_markup.h"
+#include "tables/ui/colour_button.h"
 
 namespace dravik {
 namespace {
@@ -42,8 +43,6 @@ void delete_file(const std::string& path, bool even_read_only) {
     if (path.empty() || (!even_read_only && read_only(path))) return;
     fs::remove(path, error);
 }
-
-const char* const image_folder_message = "Please choose the folder for the image files.";
 
 std::string refusal_page() { return std::string("<p>") + table_too_large_message + "</p>"; }
 
@@ -229,7 +228,7 @@ void tableins::choose_style() {
 void tableins::choose_colour(const colour_pair& pair) {
     if (!services_.choose_colour || !services_.choose_colour()) return;
     pair.field->setText(QString::fromStdString(services_.hand_over.chosen_color_text));
-    paint(*pair.button, services_.hand_over.chosen_color_value);
+    paint_colour_button(*pair.button, services_.hand_over.chosen_color_value);
 }
 
 void tableins::choose_folder(QLineEdit& box) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/colour_value.h"
 #include "shared/ui/customize_form.h"
 #include "tables/table_styles.h"
 #include "tables/table_wizard_settings.h"
@@ -94,7 +93,6 @@ private:
     void folder(QGridLayout& grid, int row, const char* field_name, const char* button_name, std::string& value);
     QWidget* style_frame(const char* name, const char* caption);
     QLabel* note(QGridLayout& grid, int row, const char* text);
-    static void paint(QPushButton& button, colour_value colour);
 
     // Behaviour (tableins.cpp).
     void read_settings();

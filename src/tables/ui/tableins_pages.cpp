@@ -14,6 +14,7 @@
 
 #include "shared/colour_codes.h"
 #include "shared/ui/text_stepper.h"
+#include "tables/ui/colour_button.h"
 #include "tables/ui/tableins.h"
 
 namespace dravik {
@@ -34,12 +35,6 @@ QGroupBox* group(QWidget& parent, const char* caption, QGridLayout*& grid) {
 }
 
 }  // namespace
-
-void tableins::paint(QPushButton& button, colour_value colour) {
-    const QString code = qs(color_to_html_code(colour));
-    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }").arg(code));
-    button.setProperty("swatch", code);  // the colour shown, for whoever reads the face back
-}
 
 QLineEdit* tableins::text_field(QGridLayout& grid, int row, int column, const char* name, std::string& value) {
     auto* field = new QLineEdit(qs(value));
@@ -90,12 +85,12 @@ tableins::colour_pair tableins::colour(QGridLayout& grid, int row, int column, c
     pair.button->setFixedSize(22, 20);
     pair.button->setFocusPolicy(Qt::TabFocus);
     grid.addWidget(pair.button, row, column + 2);
-    paint(*pair.button, html_code_to_color(value));
+    paint_colour_button(*pair.button, html_code_to_color(value));
     connect(pair.button, &QPushButton::clicked, this, [this, pair] { choose_colour(pair); });
     if (watched) {
         connect(pair.field, &QLineEdit::textChanged, this, [this, pair](const QString& text) {
             preview_if_ticked();
-            paint(*pair.button, html_code_to_color(text.toStdString()));
+            paint_colour_button(*pair.button, html_code_to_color(text.toStdString()));
         });
     }
     return pair;
@@ -401,7 +396,7 @@ void tableins::build_style_tab(QWidget& page) {
             auto* swatch = new QPushButton;
             swatch->setObjectName(button);
             swatch->setFixedSize(22, 20);
-            paint(*swatch, html_code_to_color(*value));
+            paint_colour_button(*swatch, html_code_to_color(*value));
             g.addWidget(swatch, row, 2);
         }
         g.setRowStretch(4, 1);

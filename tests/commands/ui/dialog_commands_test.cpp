@@ -254,6 +254,21 @@ TEST_F(dialog_commands_test, a_modeless_wait_keeps_the_program_usable_and_record
     EXPECT_EQ(macro_log, (std::vector<std::string>{"snapshot Insert Date", "step"}));
 }
 
+TEST_F(dialog_commands_test, the_date_wait_records_nothing_when_its_dialog_closed_unanswered) {
+    stand_in("insert_date", [this] {
+        QTimer::singleShot(10, [this] {
+            // A save meanwhile refreshes a date and closes the dialog without an answer.
+            insert_markup(*documents, hand_over, "6.1.2011", {.colour = false, .remember = false});
+            dialogs.open_window("insert_date")->close();
+        });
+        return false;
+    });
+    open("<p>|</p>");
+    run("mnudate_click");
+    EXPECT_EQ(text(), "<p>6.1.2011</p>");
+    EXPECT_TRUE(undo_stack().empty());
+}
+
 TEST_F(dialog_commands_test, a_modeless_wait_records_nothing_once_another_document_is_shown) {
     stand_in("frmdotline", [this] {
         QTimer::singleShot(10, [this] {

@@ -154,5 +154,21 @@ TEST_F(dialog_interface_test, a_window_that_cannot_open_counts_as_closed_and_low
     EXPECT_TRUE(asker.asked().empty());
 }
 
+TEST_F(dialog_interface_test, a_wizard_runs_in_place_of_a_window_with_its_parameters_and_shares_the_names) {
+    std::vector<std::string> runs;
+    dialogs.register_run("FrmWiz", [&](QWidget* parent, const dialog_parameters& set) {
+        EXPECT_EQ(parent, &owner);
+        runs.push_back(set.empty() ? "" : set[0].name + "=" + set[0].value);
+    });
+    EXPECT_TRUE(dialogs.is_registered("frmwiz"));
+    EXPECT_EQ(dialogs.show("frmwiz", "Frame Wizard", dialog_showing::modal, {{"FORM_MODE", "1"}}),
+              dialog_outcome::closed);
+    EXPECT_EQ(runs, (std::vector<std::string>{"FORM_MODE=1"}));
+    EXPECT_TRUE(asker.asked().empty());
+    const auto nothing = [](QWidget*, const dialog_parameters&) -> QWidget* { return nullptr; };
+    EXPECT_THROW(dialogs.register_dialog("frmwiz", nothing), std::logic_error);
+    EXPECT_THROW(dialogs.register_run("DLG", [](QWidget*, const dialog_parameters&) {}), std::logic_error);
+}
+
 }  // namespace
 }  // namespace dravik::testing

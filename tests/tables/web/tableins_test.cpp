@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 #include "tables/main_table_markup.h"
+#include "tables/rounded_corners.h"
 
 namespace dravik {
 namespace {
@@ -59,6 +61,7 @@ struct wizard_test : ::testing::Test {
     std::vector<std::pair<std::size_t, std::size_t>> coloured;
     std::vector<std::optional<std::string>> colour_answers;  // the chooser's answers in turn; nothing = cancel
     std::shared_ptr<one_image_style> rounded = std::make_shared<one_image_style>();
+    image_table_styles styles{{"Rounded Corners", rounded}};
     std::unique_ptr<tableins> wizard;
 
     std::string scratch() const { return program.folder() + "tabledesigner/temp/"; }
@@ -76,7 +79,7 @@ struct wizard_test : ::testing::Test {
                                            return true;
                                        },
                                        nullptr,
-                                       {{"Rounded Corners", rounded}}};
+                                       styles};
         wizard = std::make_unique<tableins>(std::move(services));
         wizard->show();
         settle();
@@ -363,6 +366,66 @@ TEST_F(wizard_test, an_image_style_previews_from_the_scratch_folder_and_keeps_th
     find<QPushButton>("cmdok").click();
     EXPECT_TRUE(fs::exists(folder.path() + "site/corner.gif"));
     EXPECT_EQ(text.text().rfind("<img src=\"./corner.gif\">", 0), 0u) << text.text();
+}
+
+// The wizard with the styles the program registers, drawing real corner images.
+struct real_styles_test : wizard_test {
+    real_styles_test() { styles = table_image_styles(program.folder()); }
+    std::vector<std::string> scratch_images() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(scratch()))
+            if (entry.path().extension() == ".jpg") found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+TEST_F(real_styles_test, the_rounded_preview_draws_its_corners_in_the_scratch_folder_and_the_page_shows_them) {
+    const std::string site = folder.path() + "site/";
+    fs::create_directories(site);
+    open(site + "p.html");
+    choose_style("Rounded Corners");
+    field("txttbackcolor").setText("#FF0000");
+    field("txtwpbackcolor").setText("#FFFFFF");
+    find<QPushButton>("cmdrefreshprev").click();
+    find<QPushButton>("cmdrefreshprev").click();
+    const std::vector<std::string> corners{"botleft.jpg", "botright.jpg", "topleft.jpg", "topright.jpg"};
+    EXPECT_EQ(scratch_images(), corners) << "two previews leave one set";
+    EXPECT_EQ(wizard->created_files().size(), 4u);
+    EXPECT_TRUE(fs::is_empty(site));
+    EXPECT_EQ(field("txtroundbodir").text().toStdString(), site);
+    settle();
+    EXPECT_EQ(wizard->preview().run_script_and_wait(
+                  "Array.from(document.images).map(i => i.src.split('/').pop() + ':' + i.naturalWidth).join(' ')", 10s),
+              "topleft.jpg:35 topright.jpg:35 botleft.jpg:35 botright.jpg:35");
+    find<QPushButton>("cmdcancel").click();
+    EXPECT_TRUE(scratch_images().empty());
+}
+
+TEST_F(real_styles_test, ok_writes_the_corners_beside_the_page_and_a_broken_list_names_its_line_and_inserts_nothing) {
+    const std::string site = folder.path() + "site/";
+    fs::create_directories(site);
+    text.set_text("keep");
+    text.set_selection({0, 4});
+    open(site + "p.html");
+    choose_style("Rounded Corners");
+    const std::string list = program.folder() + "tabledesigner/wp_topright.txt";
+    const std::string good = testing::read_file_bytes(list);
+    std::ofstream(list, std::ios::binary | std::ios::trunc) << "0,0\r\n3;4\r\n";
+    prompts.answer_message(message_answer::ok);
+    find<QPushButton>("cmdok").click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked().back().text, "Error in pixel list " + list + ", line 2: \"3;4\" is not a pixel \"x,y\"");
+    EXPECT_EQ(text.text(), "keep");
+    EXPECT_TRUE(wizard->isVisible());
+
+    std::ofstream(list, std::ios::binary | std::ios::trunc) << good;
+    find<QPushButton>("cmdok").click();
+    table_wizard_settings s;
+    s.txtroundbodir = site;
+    EXPECT_EQ(text.text(), calculate_rounded_corners_html(s, site + "p.html").html);
+    for (const char* name : {"botleft.jpg", "botright.jpg", "topleft.jpg", "topright.jpg"})
+        EXPECT_TRUE(fs::exists(site + name)) << name;
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "dialogs/email_link_markup.h"
+
+#include "shared/attribute_escape.h"
+#include "shared/text_replace.h"
+
+namespace dravik {
+
+namespace {
+
+void add_query_field(std::string& query, std::string_view name, std::string_view value) {
+    if (value.empty()) return;
+    query += query.empty() ? '?' : '&';
+    query += name;
+    query += '=';
+    query += value;
+}
+
+// A field inside a script's apostrophe-quoted string: a backslash or an apostrophe would end the
+// string, and "</" may end the script element.
+std::string script_string_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\\' || c == '\'') out += '\\';
+        out += c;
+        if (c == '<' && at + 1 < text.size() && text[at + 1] == '/') out += '\\';
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string build_email_query(const email_fields& fields) {
+    std::string query;
+    add_query_field(query, "cc", fields.cc);
+    add_query_field(query, "bcc", fields.bcc);
+    add_query_field(query, "subject", fields.subject);
+    add_query_field(query, "body", replace_all(fields.body, "\r\n", "%0A"));
+    return query;
+}
+
+std::string build_plain_email_link(const email_fields& fields) {
+    return "<a href=\"mailto:" + escape_attribute_value(fields.address) +
+           escape_attribute_value(build_email_query(fields)) + "\">" + fields.text + "</a>";
+}
+
+std::optional<address_split> split_email_address(std::string_view address) {
+    const std::size_t at = address.find('@');
+    const std::size_t dot = address.rfind('.');
+    if (at == std::string_view::npos || dot == std::string_view::npos || dot < at) return std::nullopt;
+    return address_split{address.substr(0, at), address.substr(at + 1, dot - at - 1), address.substr(dot)};
+}
+
+std::optional<std::string> build_protected_email_link(const email_fields& fields) {
+    const std::optional<address_split> split = split_email_address(fields.address);
+    if (!split) return std::nullopt;
+    const auto quoted = [](std::string_view value) { return script_string_text(escape_attribute_value(value)); };
+    return "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:" + quoted(split->user) + "&#64;" +
+           quoted(split->host) + quoted(split->suffix) + quoted(build_email_query(fields)) + "\">" +
+           script_string_text(fields.text) + "</a> ');\r\n</script>";
+}
+
+}  // namespace dravik

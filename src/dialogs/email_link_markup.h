@@ -1,0 +1,42 @@
+// What the e-mail link dialog writes: a mailto link with its optional copy, blind-copy, subject
+// and body, either plain or printed by a short script with the address's "@" written as a
+// character reference, so that the address does not stand in the page's source as it is.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+struct email_fields {
+    std::string address;
+    std::string text;  // the link text, written as typed
+    std::string cc;
+    std::string bcc;
+    std::string subject;
+    std::string body;  // CR LF line ends
+};
+
+// "?" before the first optional field that is filled and "&" before each later one: "cc=",
+// "bcc=", "subject=", "body=" (its CR LF as "%0A"), values as typed; empty when none is filled.
+std::string build_email_query(const email_fields& fields);
+
+// The plain link; the address and the query are quoted for the attribute.
+std::string build_plain_email_link(const email_fields& fields);
+
+// The address cut at its first "@" and its last "."; nothing when it has no "@", no ".", or its
+// last "." comes before its first "@".
+struct address_split {
+    std::string_view user;
+    std::string_view host;
+    std::string_view suffix;  // the last "." and what follows it
+};
+std::optional<address_split> split_email_address(std::string_view address);
+
+// The script that prints the link with "&#64;" for the address's first "@"; nothing when the
+// address cannot be split. Inside the script's string every field is kept from ending it or the
+// script early.
+std::optional<std::string> build_protected_email_link(const email_fields& fields);
+
+}  // namespace dravik

@@ -1,0 +1,55 @@
+#include "dialogs/ui/insert_named_anchor.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "commands/recordable_edit.h"
+#include "dialogs/small_insert_markup.h"
+
+namespace dravik {
+
+insert_named_anchor::insert_named_anchor(small_insert_services services, QWidget* owner)
+    : insert_dialog_frame(owner, services.look, services.hand_over, dialog_placement::centre_of_screen),
+      services_(services) {
+    setObjectName(QStringLiteral("insert_named_anchor"));
+    setWindowTitle(QStringLiteral("Insert named anchor"));
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setMinimumWidth(240);
+    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
+    cmdok->setObjectName(QStringLiteral("cmdok"));
+    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    set_ok_button(*cmdok);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Anchor Name:"), this), 0, 0);
+    grid->addWidget(text1_, 0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdok);
+    buttons->addWidget(cmdcancel);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+
+    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
+    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void insert_named_anchor::ok() {
+    // An empty name is inserted too: the anchor is there to be named later.
+    if (services_.documents.shown_document())
+        insert_markup(services_.documents, hand_over(), build_named_anchor(text1_->text().toStdString()));
+    accept();
+}
+
+void register_named_anchor_dialog(dialog_interface& dialogs, std::function<small_insert_services()> services) {
+    dialogs.register_dialog("insert_named_anchor",
+                            [services = std::move(services)](QWidget* owner, const dialog_parameters&) {
+                                return new insert_named_anchor(services(), owner);
+                            });
+}
+
+}  // namespace dravik

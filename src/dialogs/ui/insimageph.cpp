@@ -1,0 +1,109 @@
+#include "dialogs/ui/insimageph.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "commands/recordable_edit.h"
+#include "dialogs/small_insert_markup.h"
+#include "shared/colour_codes.h"
+#include "shared/hand_over_values.h"
+#include "shared/ui/text_stepper.h"
+
+namespace dravik {
+
+namespace {
+
+// The arrows step a size in pixels; any text may still be typed.
+constexpr int largest_size = 9999;
+
+QLineEdit* line_edit(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setMinimumWidth(200);
+    return box;
+}
+
+// The button shows the chosen colour as its face.
+void paint(QPushButton& button, colour_value colour) {
+    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }")
+                             .arg(QString::fromStdString(color_to_html_code(colour))));
+}
+
+text_stepper* size_field(QWidget* parent, const char* name) {
+    auto* field = new text_stepper(0, largest_size, 1, parent);
+    field->setObjectName(QString::fromUtf8(name));
+    return field;
+}
+
+}  // namespace
+
+insimageph::insimageph(small_insert_services services, QWidget* owner)
+    : insert_dialog_frame(owner, services.look, services.hand_over, dialog_placement::centre_of_owner),
+      services_(std::move(services)) {
+    setObjectName(QStringLiteral("insimageph"));
+    setWindowTitle(QStringLiteral("Insert Image Placeholder"));
+    txt_name_ = line_edit(this, "txt_name");
+    txt_width_ = size_field(this, "txt_width");
+    txt_height_ = size_field(this, "txt_height");
+    txt_alt_ = line_edit(this, "txt_alt");
+    txt_bgcolor_ = line_edit(this, "txt_bgcolor");
+    cmd_bgcolor_ = new QPushButton(this);
+    cmd_bgcolor_->setObjectName(QStringLiteral("cmd_bgcolor"));
+    cmd_bgcolor_->setToolTip(QStringLiteral("Click me to change color"));
+    cmd_bgcolor_->setFixedSize(28, 22);
+    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
+    cmdok->setObjectName(QStringLiteral("cmdok"));
+    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    set_ok_button(*cmdok);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Name:"), this), 0, 0);
+    grid->addWidget(txt_name_, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Width:"), this), 1, 0);
+    grid->addWidget(txt_width_, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Height:"), this), 2, 0);
+    grid->addWidget(txt_height_, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Alternative Text:"), this), 3, 0);
+    grid->addWidget(txt_alt_, 3, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Background color:"), this), 4, 0);
+    grid->addWidget(txt_bgcolor_, 4, 1);
+    grid->addWidget(cmd_bgcolor_, 4, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdok);
+    buttons->addWidget(cmdcancel);
+    grid->addLayout(buttons, 5, 0, 1, 3);
+
+    connect(cmd_bgcolor_, &QPushButton::clicked, this, [this] { choose_colour(); });
+    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
+    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void insimageph::choose_colour() {
+    // A cancelled chooser leaves the field and the button as they were.
+    if (!services_.choose_colour()) return;
+    txt_bgcolor_->setText(QString::fromStdString(hand_over().chosen_color_text));
+    paint(*cmd_bgcolor_, hand_over().chosen_color_value);
+}
+
+void insimageph::ok() {
+    if (services_.documents.shown_document()) {
+        const auto text = [](const auto& field) { return field.text().toStdString(); };
+        insert_markup(services_.documents, hand_over(),
+                      build_image_placeholder({text(*txt_name_), text(*txt_width_), text(*txt_height_), text(*txt_alt_),
+                                               text(*txt_bgcolor_)}));
+    }
+    accept();
+}
+
+void register_image_placeholder_dialog(dialog_interface& dialogs, std::function<small_insert_services()> services) {
+    dialogs.register_dialog("insimageph", [services = std::move(services)](QWidget* owner, const dialog_parameters&) {
+        return new insimageph(services(), owner);
+    });
+}
+
+}  // namespace dravik

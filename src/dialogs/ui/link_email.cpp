@@ -1,0 +1,134 @@
+#include "dialogs/ui/link_email.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "commands/recordable_edit.h"
+#include "editor/document_hooks.h"
+#include "editor/open_documents.h"
+#include "shared/text_replace.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr int design_view = 1;
+
+QLineEdit* line_edit(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setMinimumWidth(280);
+    return box;
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
+
+}  // namespace
+
+link_email::link_email(link_email_services services, std::shared_ptr<email_dialog_memory> memory, QWidget* owner)
+    : insert_dialog_frame(owner, services.look, services.hand_over, dialog_placement::centre_of_screen),
+      services_(std::move(services)),
+      memory_(std::move(memory)) {
+    setObjectName(QStringLiteral("link_email"));
+    setWindowTitle(QStringLiteral("Insert email link"));
+    txtemail_ = line_edit(this, "txtemail");
+    txttext_ = line_edit(this, "txttext");
+    txtcc_ = line_edit(this, "txtcc");
+    txtbcc_ = line_edit(this, "txtbcc");
+    txtsubject_ = line_edit(this, "txtsubject");
+    txtbody_ = new QPlainTextEdit(this);
+    txtbody_->setObjectName(QStringLiteral("txtbody"));
+    txtbody_->setFixedHeight(90);
+    chkspam_ = new QCheckBox(QStringLiteral("Use Anti Spam protection"), this);
+    chkspam_->setObjectName(QStringLiteral("chkspam"));
+    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
+    cmdok->setObjectName(QStringLiteral("cmdok"));
+    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    set_ok_button(*cmdok);
+
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    for (const auto& [label, field] : std::initializer_list<std::pair<const char*, QWidget*>>{
+             {"Email Address:", txtemail_},
+             {"Descriptive Text:", txttext_},
+             {"CC (Carbon Copy):", txtcc_},
+             {"BCC (Blank Carbon Copy):", txtbcc_},
+             {"Subject:", txtsubject_},
+             {"Email body text:", txtbody_}}) {
+        auto* caption = new QLabel(QString::fromUtf8(label), this);
+        // A label stands level with its one-line field, and at the top of the body's box.
+        grid->addWidget(caption, row, 0, Qt::AlignLeft | (field == txtbody_ ? Qt::AlignTop : Qt::AlignVCenter));
+        grid->addWidget(field, row++, 1);
+    }
+    grid->addWidget(chkspam_, row++, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdok);
+    buttons->addWidget(cmdcancel);
+    grid->addLayout(buttons, row, 0, 1, 2);
+
+    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
+    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void link_email::load() {
+    const email_fields& kept = memory_->fields;
+    txtemail_->setText(qs(kept.address));
+    txttext_->setText(qs(kept.text));
+    txtcc_->setText(qs(kept.cc));
+    txtbcc_->setText(qs(kept.bcc));
+    txtsubject_->setText(qs(kept.subject));
+    txtbody_->setPlainText(qs(replace_all(kept.body, "\r\n", "\n")));
+    chkspam_->setChecked(memory_->protect);
+}
+
+email_fields link_email::typed() const {
+    return {text_of(*txtemail_), text_of(*txttext_), text_of(*txtcc_), text_of(*txtbcc_), text_of(*txtsubject_),
+            replace_all(txtbody_->toPlainText().toStdString(), "\n", "\r\n")};
+}
+
+void link_email::ok() {
+    open_documents& documents = services_.documents;
+    if (!documents.shown_document()) {
+        reject();
+        return;
+    }
+    // The link goes where the user works in the design view.
+    if (documents.hooks().view_mode() == design_view && services_.sync_caret_from_design_view)
+        services_.sync_caret_from_design_view();
+    const email_fields fields = typed();
+    std::optional<std::string> markup;
+    if (chkspam_->isChecked()) markup = build_protected_email_link(fields);
+    const bool fell_back = chkspam_->isChecked() && !markup;
+    if (!markup) markup = build_plain_email_link(fields);
+    insert_markup(documents, hand_over(), *markup, {.colour = false});
+    if (fell_back) {
+        documents.hooks().colorize_visible();
+        if (services_.show_editor) services_.show_editor();
+    }
+    *memory_ = {fields, chkspam_->isChecked()};
+    accept();
+}
+
+void link_email::done(int result) {
+    // Only OK keeps the dialog's values; anything else starts the next showing afresh.
+    if (result != QDialog::Accepted) *memory_ = {};
+    insert_dialog_frame::done(result);
+}
+
+void register_email_link_dialog(dialog_interface& dialogs, std::function<link_email_services()> services) {
+    auto memory = std::make_shared<email_dialog_memory>();
+    dialogs.register_dialog("link_email", [services = std::move(services), memory](QWidget* owner,
+                                                                                  const dialog_parameters&) {
+        return new link_email(services(), memory, owner);
+    });
+}
+
+}  // namespace dravik

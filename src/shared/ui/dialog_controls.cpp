@@ -1,0 +1,25 @@
+#include "shared/ui/dialog_controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace dravik {
+
+QComboBox* editable_combo(QWidget* parent, const char* name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+QLineEdit* line_edit(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    return box;
+}
+
+std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
+std::string text_of(const QComboBox& box) { return box.currentText().toStdString(); }
+
+}  // namespace dravik

@@ -1,0 +1,21 @@
+// Named controls as the insert dialogs make and read them: a control's name is its system name, which
+// tests and the dialog's own lookups use.
+#pragma once
+
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace dravik {
+
+// An editable drop-down box in which Enter means OK rather than "keep this text as an entry".
+QComboBox* editable_combo(QWidget* parent, const char* name);
+QLineEdit* line_edit(QWidget* parent, const char* name);
+
+// What a box holds, as the markup builders take it.
+std::string text_of(const QLineEdit& box);
+std::string text_of(const QComboBox& box);
+
+}  // namespace dravik

@@ -1,0 +1,168 @@
+// Insert > Date, Email Link, Named Anchor, Meta Information and Image > Image Placeholder in the
+// main window, and the automatic dates every Save refreshes in the file it writes.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "commands/ui/dialog_interface.h"
+#include "dialogs/date_renderings.h"
+#include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
+#include "shared/ui/text_stepper.h"
+#include "support/widget_lookup.h"
+
+namespace dravik {
+namespace {
+
+using testing::child;
+using testing::choose_entry;
+using testing::read_file_bytes;
+
+struct inserts_in_window : testing::colour_noting_window_fixture {
+    code_editor& editor() { return window.documents_area().editor(); }
+    std::string text() { return std::string(editor().text()); }
+    void click(const std::string& key) {
+        menu_bar_model& model = window.bars().SmartMenuXP1;
+        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
+    }
+    // Once the dialog `name` shows, lets `act` work in it; `act` must close it.
+    void in_dialog(const char* name, const std::function<void(QWidget&)>& act, bool& acted) {
+        QTimer::singleShot(0, [this, name, act, &acted] {
+            QWidget* dialog = window.dialogs().open_window(name);
+            ASSERT_NE(dialog, nullptr) << name;
+            acted = true;
+            act(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << name << " is still open";
+                dialog->close();
+            }
+        });
+    }
+    void run(const char* menu_key, const char* dialog, const std::function<void(QWidget&)>& act) {
+        bool acted = false;
+        in_dialog(dialog, act, acted);
+        click(menu_key);
+        EXPECT_TRUE(acted) << dialog;
+    }
+    std::string newest_undo() {
+        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
+        return newest.visible ? newest.caption : "-";
+    }
+    void open_file(const std::string& path) {
+        prompts.answer_open(path);
+        window.commands().run("mnuopen_click");
+    }
+};
+
+// " D.M.YYYY H:MM" for the clock's reading.
+std::string dotted_date_and_time(const date_reading& at) {
+    const date_lists lists = render_date_lists(at);
+    return compose_date_text("No Day", lists.date[3], lists.time[1]);
+}
+
+TEST_F(inserts_in_window, insert_date_waits_modeless_and_one_undo_takes_the_marker_back) {
+    editor().set_text("<p></p>");
+    editor().set_selection({3, 0});
+    run("mnudate", "insert_date", [](QWidget& d) {
+        EXPECT_FALSE(d.isModal());
+        choose_entry(child<QComboBox>(d, "lstdate"), child<QComboBox>(d, "lstdate").itemText(3));
+        child<QCheckBox>(d, "chkautoupdate").setChecked(true);
+        child<QPushButton>(d, "cmdok").click();
+    });
+    EXPECT_TRUE(text().starts_with("<p><!--#AUTODATE#BEGIN#030#--> ")) << text();
+    EXPECT_EQ(newest_undo(), "Before Insert Date");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(text(), "<p></p>");
+}
+
+TEST_F(inserts_in_window, save_refreshes_the_dates_on_disk_and_a_save_during_the_date_wait_closes_it) {
+    const std::string page = "<p><!--#AUTODATE#BEGIN#031#-->old<!--#AUTODATE#END#--></p>\r\n"
+                             "<!--#autodate#begin#031#-->x";
+    const std::string path = folder.write("dated.html", page);
+    open_file(path);
+    editor().set_selection({1, 0});
+    const date_reading start = read_local_clock();
+    run("mnudate", "insert_date", [this](QWidget&) { window.commands().run("mnusave_click"); });
+    const date_reading end = read_local_clock();
+
+    const std::string saved = read_file_bytes(path);
+    const std::string tail = "<!--#AUTODATE#END#--></p>\r\n<!--#autodate#begin#031#-->x";
+    EXPECT_TRUE(saved == "<p><!--#AUTODATE#BEGIN#031#-->" + dotted_date_and_time(start) + tail ||
+                saved == "<p><!--#AUTODATE#BEGIN#031#-->" + dotted_date_and_time(end) + tail)
+        << saved;
+    EXPECT_EQ(text(), saved) << "nothing inserted";
+    EXPECT_EQ(editor().selection(), (text_range{1, 0})) << "the caret stays";
+    EXPECT_EQ(newest_undo(), "-") << "no step for a date never inserted";
+}
+
+TEST_F(inserts_in_window, page_without_a_marker_saves_byte_identical_without_a_change) {
+    const std::string page = "<p>no date</p>\r\n";
+    const std::string path = folder.write("plain.html", page);
+    open_file(path);
+    int changes = 0;
+    editor().add_change_listener([&changes] { ++changes; });
+    window.commands().run("mnusave_click");
+    EXPECT_EQ(read_file_bytes(path), page);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(inserts_in_window, email_link_goes_in_uncoloured_and_is_undone_in_one_step) {
+    editor().set_text("<p></p>");
+    editor().set_selection({3, 0});
+    coloured.clear();
+    run("mnuemail", "link_email", [](QWidget& d) {
+        child<QLineEdit>(d, "txtemail").setText(QStringLiteral("a@b.c"));
+        child<QLineEdit>(d, "txttext").setText(QStringLiteral("me"));
+        child<QPushButton>(d, "cmdok").click();
+    });
+    EXPECT_TRUE(text().starts_with("<p><script type=\"text/javascript\">")) << text();
+    EXPECT_TRUE(coloured.empty());
+    EXPECT_EQ(newest_undo(), "Before Insert Email Link");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(text(), "<p></p>");
+}
+
+TEST_F(inserts_in_window, named_anchor_and_image_placeholder_go_at_the_caret) {
+    editor().set_text("<p></p>");
+    editor().set_selection({3, 0});
+    run("mnunanchor", "insert_named_anchor", [](QWidget& d) {
+        child<QLineEdit>(d, "Text1").setText(QStringLiteral("top"));
+        child<QPushButton>(d, "cmdok").click();
+    });
+    EXPECT_EQ(text(), "<p><a name=\"top\"></a></p>");
+    EXPECT_EQ(newest_undo(), "Before Insert Anchor");
+    run("mnuimageplaceholder", "insimageph", [](QWidget& d) {
+        child<text_stepper>(d, "txt_width").setText(QStringLiteral("8"));
+        child<text_stepper>(d, "txt_height").setText(QStringLiteral("9"));
+        child<QPushButton>(d, "cmdok").click();
+    });
+    EXPECT_EQ(text(), "<p><a name=\"top\"></a><img src=\"\" width=\"8\" height=\"9\" name=\"\"></p>");
+    EXPECT_EQ(newest_undo(), "Before Insert Image Placeholder");
+}
+
+TEST_F(inserts_in_window, meta_information_makes_the_head_and_undo_removes_exactly_it) {
+    const std::string page = "<html lang=\"en\"><body></body></html>";
+    editor().set_text(page);
+    editor().set_selection({page.find("</body>"), 0});
+    run("mnu_insert_meta", "metafrm", [](QWidget& d) {
+        choose_entry(child<QComboBox>(d, "cmb_metaname"), QStringLiteral("keywords"));
+        child<QLineEdit>(d, "txt_metacontent").setText(QStringLiteral("a,b"));
+        child<QPushButton>(d, "cmdok").click();
+    });
+    EXPECT_EQ(text(), "<html lang=\"en\"><head>\r\n<meta name=\"keywords\" content=\"a,b\">\r\n</head><body></body></html>");
+    EXPECT_EQ(newest_undo(), "Before Insert Meta Information");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(text(), page);
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,91 @@
+// The e-mail link: its query, the plain link, the address split and the script-printed link.
+#include "dialogs/email_link_markup.h"
+
+#include <gtest/gtest.h>
+
+#include "support/named_case.h"
+
+namespace dravik {
+namespace {
+
+const email_fields john{.address = "john.doe@mail.example.com", .text = "Mail me", .cc = "a@b.c", .subject = "Hi"};
+
+TEST(email_link, protected_form_writes_the_first_at_as_a_reference) {
+    EXPECT_EQ(build_protected_email_link(john),
+              "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:john.doe&#64;mail.example.com"
+              "?cc=a@b.c&subject=Hi\">Mail me</a> ');\r\n</script>");
+}
+
+TEST(email_link, plain_form_puts_the_body_lines_into_one_value) {
+    email_fields fields = john;
+    fields.body = "l1\r\nl2";
+    EXPECT_EQ(build_plain_email_link(fields),
+              "<a href=\"mailto:john.doe@mail.example.com?cc=a@b.c&subject=Hi&body=l1%0Al2\">Mail me</a>");
+}
+
+struct query_case {
+    std::string name;
+    email_fields fields;
+    std::string query;
+};
+
+class email_query : public ::testing::TestWithParam<query_case> {};
+
+TEST_P(email_query, takes_the_filled_fields_in_order) { EXPECT_EQ(build_email_query(GetParam().fields), GetParam().query); }
+
+INSTANTIATE_TEST_SUITE_P(
+    fields, email_query,
+    ::testing::Values(query_case{"none_gives_no_question_mark", {.address = "a@b.c", .text = "t"}, ""},
+                      query_case{"body_alone", {.body = "x y"}, "?body=x y"},
+                      query_case{"copy_and_subject_skip_the_blind_copy", {.cc = "c", .subject = "s"}, "?cc=c&subject=s"},
+                      query_case{"all_four_in_order", {.cc = "c", .bcc = "b", .subject = "s", .body = "1\r\n2\r\n"},
+                                 "?cc=c&bcc=b&subject=s&body=1%0A2%0A"}),
+    testing::case_name{});
+
+struct split_case {
+    std::string name;
+    std::string address;
+    bool splits;
+    std::string user, host, suffix;
+};
+
+class address_split_at : public ::testing::TestWithParam<split_case> {};
+
+TEST_P(address_split_at, the_first_at_and_the_last_dot) {
+    const std::optional<address_split> split = split_email_address(GetParam().address);
+    ASSERT_EQ(split.has_value(), GetParam().splits);
+    if (!split) return;
+    EXPECT_EQ(split->user, GetParam().user);
+    EXPECT_EQ(split->host, GetParam().host);
+    EXPECT_EQ(split->suffix, GetParam().suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    addresses, address_split_at,
+    ::testing::Values(split_case{"dots_on_both_sides", "j.d@a.b.org", true, "j.d", "a.b", ".org"},
+                      split_case{"host_may_be_empty", "j@.org", true, "j", "", ".org"},
+                      split_case{"second_at_stays_in_the_host", "a@b@c.d", true, "a", "b@c", ".d"},
+                      split_case{"no_at", "nobody", false},
+                      split_case{"no_dot", "a@b", false},
+                      split_case{"last_dot_before_the_at", "a.b@c", false},
+                      split_case{"empty", "", false}),
+    testing::case_name{});
+
+TEST(email_link, an_address_that_cannot_be_split_has_no_protected_form) {
+    email_fields fields = john;
+    fields.address = "nobody";
+    EXPECT_EQ(build_protected_email_link(fields), std::nullopt);
+    EXPECT_EQ(build_plain_email_link({.address = "", .text = "x"}), "<a href=\"mailto:\">x</a>");
+}
+
+TEST(email_link, fields_cannot_end_the_script_string_or_the_attribute) {
+    email_fields fields{.address = "o'neil@x.y", .text = "it's <b>me</b> \\o/", .subject = "it's \"ok\""};
+    EXPECT_EQ(build_protected_email_link(fields),
+              "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:o\\'neil&#64;x.y"
+              "?subject=it\\'s &quot;ok&quot;\">it\\'s <b>me<\\/b> \\\\o/</a> ');\r\n</script>");
+    EXPECT_EQ(build_plain_email_link(fields),
+              "<a href=\"mailto:o'neil@x.y?subject=it's &quot;ok&quot;\">it's <b>me</b> \\o/</a>");
+}
+
+}  // namespace
+}  // namespace dravik

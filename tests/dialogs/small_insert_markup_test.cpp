@@ -1,0 +1,65 @@
+// The named anchor, the meta element and where it goes, and the image placeholder.
+#include "dialogs/small_insert_markup.h"
+
+#include <gtest/gtest.h>
+
+#include "support/named_case.h"
+
+namespace dravik {
+namespace {
+
+TEST(named_anchor, is_written_even_without_a_name) {
+    EXPECT_EQ(build_named_anchor("top"), "<a name=\"top\"></a>");
+    EXPECT_EQ(build_named_anchor(""), "<a name=\"\"></a>");
+    EXPECT_EQ(build_named_anchor("a\"b"), "<a name=\"a&quot;b\"></a>");
+}
+
+TEST(meta_element, ends_its_line_and_quotes_its_values) {
+    EXPECT_EQ(build_meta_element("keywords", "a,b"), "<meta name=\"keywords\" content=\"a,b\">\r\n");
+    EXPECT_EQ(build_meta_element("my \"name\"", "say \"x\""),
+              "<meta name=\"my &quot;name&quot;\" content=\"say &quot;x&quot;\">\r\n");
+    EXPECT_EQ(meta_names.front(), "title");
+    EXPECT_EQ(meta_names.back(), "keywords");
+}
+
+struct meta_case {
+    std::string name;
+    std::string page;
+    std::optional<std::size_t> at;
+    std::string inserted;
+};
+
+const std::string meta = "<meta name=\"k\" content=\"v\">\r\n";
+
+class meta_place : public ::testing::TestWithParam<meta_case> {};
+
+TEST_P(meta_place, is_found_in_the_page) {
+    const meta_insertion place = plan_meta_insertion(GetParam().page, meta);
+    EXPECT_EQ(place.at, GetParam().at);
+    EXPECT_EQ(place.inserted, GetParam().inserted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    pages, meta_place,
+    ::testing::Values(meta_case{"after_the_head_tag_in_any_case", "<HTML><HEAD><title>", 12, meta},
+                      meta_case{"head_with_attributes", "<html><head\r\nid=\"h\"><title>", 20, meta},
+                      meta_case{"new_head_after_the_html_tag", "<html lang=\"en\"><body></body></html>", 16,
+                                "<head>\r\n" + meta + "</head>"},
+                      meta_case{"header_is_no_head", "<header>x</header>", std::nullopt, meta},
+                      meta_case{"htmlx_is_no_html", "<htmlx><header>", std::nullopt, meta},
+                      meta_case{"header_before_a_real_head", "<header></header><head>", 23, meta},
+                      meta_case{"head_without_a_closing_bracket_goes_first", "x <head \r\n", 0, meta},
+                      meta_case{"head_at_the_text_end_is_no_tag", "<p><head", std::nullopt, meta},
+                      meta_case{"neither", "<p>x</p>", std::nullopt, meta}),
+    testing::case_name{});
+
+TEST(image_placeholder, always_has_size_and_name_and_adds_alt_and_colour_when_filled) {
+    EXPECT_EQ(build_image_placeholder({.width = "40", .height = "30"}),
+              "<img src=\"\" width=\"40\" height=\"30\" name=\"\">");
+    EXPECT_EQ(build_image_placeholder({"pic", "40", "30", "a \"b\"", "#FF8000"}),
+              "<img src=\"\" width=\"40\" height=\"30\" name=\"pic\" alt=\"a &quot;b&quot;\" "
+              "style=\"background-color: #FF8000\">");
+}
+
+}  // namespace
+}  // namespace dravik
