@@ -137,6 +137,8 @@ QGroupBox* createthumb::build_phase1() {
         folder_ = folders_->filePath(index);
         fill_file_list();
     });
+    // The folders load in the background: the current one comes into view once its branch is there.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] { Dir1_->scrollTo(Dir1_->currentIndex()); });
     connect(File1_, &QListWidget::currentRowChanged, this, &createthumb::preview_selected_file);
     connect(File1_, &QListWidget::itemClicked, this, &createthumb::preview_selected_file);
     connect(File1_, &QListWidget::itemDoubleClicked, this, &createthumb::cmdadd_Click);

@@ -90,11 +90,10 @@ QWidget* createthumb::build_main_tab() {
     grid->addWidget(txtquality_, 0, 1);
     grid->addWidget(optpercent_, 1, 0);
     grid->addWidget(txtsize_, 1, 1);
+    auto* custom = new QHBoxLayout;
+    for (QWidget* part : std::initializer_list<QWidget*>{lblwidth_, txtwidth_, lblheight_, txtheight_}) custom->addWidget(part);
     grid->addWidget(optcustom, 2, 0);
-    grid->addWidget(lblwidth_, 2, 1);
-    grid->addWidget(txtwidth_, 2, 2);
-    grid->addWidget(lblheight_, 2, 3);
-    grid->addWidget(txtheight_, 2, 4);
+    grid->addLayout(custom, 2, 1);
     connect(optpercent_, &QRadioButton::toggled, this, &createthumb::size_mode_changed);
 
     txtthdir_ = text_field("txtthdir");
