@@ -50,8 +50,10 @@
 #include "publish/ui/ftp_commands.h"
 #include "publish/ui/link_validator_commands.h"
 #include "shared/file_replace.h"
+#include "tools/ui/createthumb.h"
 #include "tools/ui/document_weight_command.h"
 #include "tools/ui/frm_areaweave_path.h"
+#include "tools/ui/picture_file_loader.h"
 #include "shell/font_lists.h"
 #include "shell/menu_shortcuts.h"
 #include "shell/menu_table.h"
@@ -274,6 +276,12 @@ void main_window::build_controls() {
                                             }};
         },
         *dialogs_);
+    register_thumbnail_wizard(*dialogs_, [this, look] {
+        return createthumb_services{
+            prompts_, look(), hand_over_,
+            [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+            load_picture_file};
+    });
     register_image_map_dialog(*dialogs_, settings_, prompts_, look, shell_open);
     register_image_map_command(commands_, {settings_, prompts_, shell_open, [this] {
                                                dialogs_->show(areaweave_dialog, areaweave_dialog_caption, dialog_showing::modal);

@@ -1,0 +1,319 @@
+#include "tools/ui/createthumb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStorageInfo>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "shared/file_pickers.h"
+#include "shared/ui/colour_swatch.h"
+#include "shared/ui/text_stepper.h"
+
+namespace dravik {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// The folder with "/" at its end, as the image list's paths are joined.
+QString with_slash(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
+
+template <typename control>
+control* named(control* made, const char* name) {
+    made->setObjectName(QString::fromUtf8(name));
+    return made;
+}
+
+QPushButton* button(const char* name, const char* caption) { return named(new QPushButton(QString::fromUtf8(caption)), name); }
+
+}  // namespace
+
+createthumb::createthumb(createthumb_services services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(std::move(services)) {
+    setObjectName(QString::fromUtf8(thumbnail_wizard));
+    setWindowTitle(QStringLiteral("Create Webpage with Thumbnails"));
+
+    List1_ = named(new QListWidget, "List1");
+    List1_->addItems({QStringLiteral("1.Select Images"), QStringLiteral("2.Output Details")});
+    List1_->setFixedWidth(List1_->sizeHintForColumn(0) + 12);
+    cmdcreate_ = button("cmdcreate", "&Next");
+    cmdcreate_->setDefault(true);
+    QPushButton* cmdcancel = button("cmdcancel", "Cancel");
+    auto* left = new QVBoxLayout;
+    left->addWidget(List1_, 1);
+    left->addWidget(cmdcreate_);
+    left->addWidget(cmdcancel);
+
+    fr_phase1_ = build_phase1();
+    fr_phase2_ = build_phase2();
+    auto* frames = new QGridLayout;
+    frames->addWidget(fr_phase1_, 0, 0);
+    frames->addWidget(fr_phase2_, 0, 0);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(frames, 1);
+
+    connect(List1_, &QListWidget::currentRowChanged, this, &createthumb::show_phase);
+    connect(cmdcreate_, &QPushButton::clicked, this, &createthumb::cmdcreate_Click);
+    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    customize_form(*this, services_.look);
+    ProgressBar1_->hide();
+    size_mode_changed();
+    set_folder(QDir::currentPath());
+    // Sized while both frames count, so the larger one fits whichever is shown.
+    setFixedSize(sizeHint());
+    List1_->setCurrentRow(0);
+    if (const QScreen* screen = parent ? parent->screen() : this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2, area.top());
+    }
+}
+
+QGroupBox* createthumb::build_phase1() {
+    auto* frame = named(new QGroupBox(QStringLiteral("Phase 1 : Select Images")), "fr_phase1");
+    Drive1_ = named(new QComboBox, "Drive1");
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && Drive1_->findText(volume.rootPath()) < 0) Drive1_->addItem(volume.rootPath());
+    if (Drive1_->findText(QStringLiteral("/")) < 0) Drive1_->insertItem(0, QStringLiteral("/"));
+    Drive1_->setCurrentText(QStorageInfo(QDir::currentPath()).rootPath());
+
+    folders_ = new QFileSystemModel(this);
+    folders_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders_->setRootPath(QStringLiteral("/"));
+    Dir1_ = named(new QTreeView, "Dir1");
+    Dir1_->setModel(folders_);
+    Dir1_->setHeaderHidden(true);
+    for (int column = 1; column < folders_->columnCount(); ++column) Dir1_->hideColumn(column);
+    File1_ = named(new QListWidget, "File1");
+    lstimages_ = named(new QListWidget, "lstimages");
+    Image1_ = named(new QLabel, "Image1");
+    Image1_->setFrameShape(QFrame::Box);
+    Image1_->setScaledContents(true);
+    Image1_->setFixedSize(160, 120);
+    chkpreview_ = named(new QCheckBox(QStringLiteral("Show Preview")), "chkpreview");
+    chkpreview_->setChecked(true);
+
+    QPushButton* cmdadd = button("cmdadd", "Add >>");
+    QPushButton* cmdadddir = button("cmdadddir", "Add Entire Directory>>");
+    QPushButton* cmdremove = button("cmdremove", "<< Remove");
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* each : {cmdadd, cmdadddir, cmdremove}) buttons->addWidget(each);
+    buttons->addStretch(1);
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(Drive1_, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Selected Images:")), 0, 2);
+    grid->addWidget(Dir1_, 1, 0);
+    grid->addLayout(buttons, 1, 1, 2, 1);
+    grid->addWidget(lstimages_, 1, 2);
+    grid->addWidget(File1_, 2, 0, 2, 1);
+    grid->addWidget(Image1_, 2, 2, Qt::AlignHCenter);
+    grid->addWidget(chkpreview_, 3, 2);
+    grid->setColumnMinimumWidth(0, 240);
+    grid->setColumnMinimumWidth(2, 240);
+
+    connect(Drive1_, &QComboBox::activated, this, &createthumb::Drive1_Change);
+    connect(Dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (!index.isValid()) return;
+        folder_ = folders_->filePath(index);
+        fill_file_list();
+    });
+    // The folders load in the background: the current one comes into view once its branch is there.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] { Dir1_->scrollTo(Dir1_->currentIndex()); });
+    connect(File1_, &QListWidget::currentRowChanged, this, &createthumb::preview_selected_file);
+    connect(File1_, &QListWidget::itemClicked, this, &createthumb::preview_selected_file);
+    connect(File1_, &QListWidget::itemDoubleClicked, this, &createthumb::cmdadd_Click);
+    connect(cmdadd, &QPushButton::clicked, this, &createthumb::cmdadd_Click);
+    connect(cmdadddir, &QPushButton::clicked, this, &createthumb::cmdadddir_Click);
+    connect(cmdremove, &QPushButton::clicked, this, &createthumb::cmdremove_Click);
+    return frame;
+}
+
+QGroupBox* createthumb::build_phase2() {
+    auto* frame = named(new QGroupBox(QStringLiteral("Phase 2 : Output Details")), "fr_phase2");
+    SSTab1_ = named(new QTabWidget, "SSTab1");
+    SSTab1_->addTab(build_main_tab(), QStringLiteral("Main"));
+    SSTab1_->addTab(build_page_tab(), QStringLiteral("HTML Page"));
+    SSTab1_->addTab(build_pages_tab(), QStringLiteral("Multiple Pages"));
+    SSTab1_->addTab(build_folders_tab(), QStringLiteral("Directories"));
+    ProgressBar1_ = named(new QProgressBar, "ProgressBar1");
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(SSTab1_, 1);
+    layout->addWidget(ProgressBar1_);
+    return frame;
+}
+
+void createthumb::show_phase(int row) {
+    fr_phase1_->setVisible(row == 0);
+    fr_phase2_->setVisible(row != 0);
+}
+
+void createthumb::cmdcreate_Click() {
+    if (!fr_phase2_->isVisibleTo(this)) {
+        List1_->setCurrentRow(1);
+        cmdcreate_->setText(QStringLiteral("Finish"));
+        return;
+    }
+    gallery_settings settings = read_settings();
+    if (const std::optional<gallery_problem> problem = validate_gallery(settings)) {
+        services_.asker.message_box(problem->message, message_buttons::ok, message_icon::none);
+        QWidget* field = field_of(problem->field);
+        for (int tab = 0; tab < SSTab1_->count(); ++tab)
+            if (SSTab1_->widget(tab)->isAncestorOf(field)) SSTab1_->setCurrentIndex(tab);
+        field->setFocus();
+        return;
+    }
+    const int count = static_cast<int>(settings.images.size());
+    ProgressBar1_->setRange(0, std::max(count - 1, 0));
+    ProgressBar1_->setValue(0);
+    ProgressBar1_->show();
+    make_gallery(settings, {services_.load, services_.asker, [this](int value, int) { ProgressBar1_->setValue(value); }});
+    txtquality_->setText(qs(settings.quality));
+    accept();
+}
+
+void createthumb::set_folder(const QString& folder) {
+    folder_ = folder;
+    const QModelIndex index = folders_->index(folder);
+    if (index.isValid()) {
+        Dir1_->setCurrentIndex(index);
+        Dir1_->scrollTo(index);
+    }
+    fill_file_list();
+}
+
+void createthumb::fill_file_list() {
+    File1_->clear();
+    static const QStringList patterns{"*.jpg", "*.gif", "*.bmp", "*.jpeg", "*.tif", "*.pic"};
+    File1_->addItems(QDir(folder_).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void createthumb::preview_selected_file() {
+    const QListWidgetItem* item = File1_->currentItem();
+    if (!chkpreview_->isChecked() || !item) return;
+    const QImage picture(with_slash(folder_) + item->text());
+    if (!picture.isNull()) Image1_->setPixmap(QPixmap::fromImage(picture));
+}
+
+void createthumb::cmdadd_Click() {
+    if (const QListWidgetItem* item = File1_->currentItem()) lstimages_->addItem(with_slash(folder_) + item->text());
+}
+
+void createthumb::cmdadddir_Click() {
+    for (int row = 0; row < File1_->count(); ++row) lstimages_->addItem(with_slash(folder_) + File1_->item(row)->text());
+}
+
+void createthumb::cmdremove_Click() {
+    if (const int row = lstimages_->currentRow(); row >= 0) delete lstimages_->takeItem(row);
+}
+
+void createthumb::Drive1_Change() {
+    const QString drive = Drive1_->currentText();
+    if (QDir(drive).isReadable()) {
+        set_folder(drive);
+        return;
+    }
+    services_.asker.message_box("Could not change to drive " + drive.toStdString(), message_buttons::ok, message_icon::none);
+    Drive1_->setCurrentText(QStringLiteral("/"));
+    set_folder(QStringLiteral("/"));
+}
+
+void createthumb::cmdchoose2_Click() {
+    const std::string chosen = browse_for_folder(services_.asker);
+    if (chosen.empty()) return;
+    txtthdir_->setText(qs(chosen));
+    if (txthtmldir_->text().isEmpty()) txthtmldir_->setText(qs(chosen));
+}
+
+void createthumb::cmdhtmldir_Click() {
+    const std::string chosen = browse_for_folder(services_.asker);
+    if (!chosen.empty()) txthtmldir_->setText(qs(chosen));
+}
+
+void createthumb::choose_colour(QLineEdit& field, QPushButton& button) {
+    if (!services_.choose_colour || !services_.choose_colour()) return;
+    field.setText(qs(services_.hand_over.chosen_color_text));
+    paint_colour_swatch(button, services_.hand_over.chosen_color_value);
+}
+
+void createthumb::size_mode_changed() {
+    const bool percent = optpercent_->isChecked();
+    txtsize_->field().setEnabled(percent);
+    for (QWidget* custom : std::initializer_list<QWidget*>{txtwidth_, txtheight_, lblwidth_, lblheight_})
+        custom->setEnabled(!percent);
+}
+
+QWidget* createthumb::field_of(gallery_field field) const {
+    switch (field) {
+        case gallery_field::file_name: return txtfilename_;
+        case gallery_field::thumbnails_folder: return txtthdir_;
+        case gallery_field::page_folder: return txthtmldir_;
+        case gallery_field::images_per_row: return &txtimperrow_->field();
+        case gallery_field::rows_per_page: return &txtrowspage_->field();
+        case gallery_field::size: return &txtsize_->field();
+        case gallery_field::width: return txtwidth_;
+        case gallery_field::height: break;
+    }
+    return txtheight_;
+}
+
+gallery_settings createthumb::read_settings() const {
+    gallery_settings settings;
+    for (int row = 0; row < lstimages_->count(); ++row) settings.images.push_back(lstimages_->item(row)->text().toStdString());
+    settings.quality = txtquality_->text().toStdString();
+    settings.percent_size = optpercent_->isChecked();
+    settings.size = txtsize_->text().toStdString();
+    settings.width = txtwidth_->text().toStdString();
+    settings.height = txtheight_->text().toStdString();
+    settings.thumbnails_folder = txtthdir_->text().toStdString();
+    settings.suffix_naming = optsuffix_->isChecked();
+    settings.prefix = txtprefix_->text().toStdString();
+    settings.suffix = txtsuffix_->text().toStdString();
+    settings.pages = genhtml_->isChecked();
+    settings.multiple_pages = genmultiple_->isChecked();
+    settings.file_name = txtfilename_->text().toStdString();
+    settings.page_folder = txthtmldir_->text().toStdString();
+    settings.images_per_row = txtimperrow_->text().toStdString();
+    settings.rows_per_page = txtrowspage_->text().toStdString();
+    settings.title = txttitle_->text().toStdString();
+    settings.border = txtborder_->text().toStdString();
+    settings.table_colour = txtcolor_->text().toStdString();
+    const auto location = [](const QRadioButton* web, const QRadioButton* relative) {
+        if (web->isChecked()) return gallery_location::web_address;
+        return relative->isChecked() ? gallery_location::relative : gallery_location::same_as_page;
+    };
+    settings.image_location = location(optoriweb_, optorirel_);
+    settings.image_web_address = txtoriweb_->text().toStdString();
+    settings.image_relative = txtorirel_->text().toStdString();
+    settings.thumbnail_location = location(optthumbweb_, optthumbrel_);
+    settings.thumbnail_web_address = txtthumbweb_->text().toStdString();
+    settings.thumbnail_relative = txtthumbrel_->text().toStdString();
+    return settings;
+}
+
+void register_thumbnail_wizard(dialog_interface& dialogs, std::function<createthumb_services()> services) {
+    dialogs.register_dialog(thumbnail_wizard, [services = std::move(services)](QWidget* owner, const dialog_parameters&) -> QWidget* {
+        return new createthumb(services(), owner);
+    });
+}
+
+}  // namespace dravik
