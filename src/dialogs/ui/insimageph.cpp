@@ -8,8 +8,8 @@
 
 #include "commands/recordable_edit.h"
 #include "dialogs/small_insert_markup.h"
-#include "shared/colour_codes.h"
 #include "shared/hand_over_values.h"
+#include "shared/ui/colour_swatch.h"
 #include "shared/ui/text_stepper.h"
 
 namespace dravik {
@@ -24,12 +24,6 @@ QLineEdit* line_edit(QWidget* parent, const char* name) {
     box->setObjectName(QString::fromUtf8(name));
     box->setMinimumWidth(200);
     return box;
-}
-
-// The button shows the chosen colour as its face.
-void paint(QPushButton& button, colour_value colour) {
-    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }")
-                             .arg(QString::fromStdString(color_to_html_code(colour))));
 }
 
 text_stepper* size_field(QWidget* parent, const char* name) {
@@ -87,7 +81,7 @@ void insimageph::choose_colour() {
     // A cancelled chooser leaves the field and the button as they were.
     if (!services_.choose_colour()) return;
     txt_bgcolor_->setText(QString::fromStdString(hand_over().chosen_color_text));
-    paint(*cmd_bgcolor_, hand_over().chosen_color_value);
+    paint_colour_swatch(*cmd_bgcolor_, hand_over().chosen_color_value);
 }
 
 void insimageph::ok() {

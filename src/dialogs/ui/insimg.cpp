@@ -27,7 +27,7 @@
 #include "platform/ui/qt_colour.h"
 #include "shared/file_pickers.h"
 #include "shared/paths_and_urls.h"
-#include "shared/ui/button_colour.h"
+#include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
 
@@ -223,7 +223,7 @@ void insimg::set_tab_visible(tab which, bool visible) { sstab1_->setTabVisible(w
 
 void insimg::load() {
     // The look is applied by now: the colour button shows the window-text colour until one is chosen.
-    paint_button_colour(*cmd_table_border_color_, palette().color(QPalette::WindowText));
+    paint_colour_swatch(*cmd_table_border_color_, to_colour_value(palette().color(QPalette::WindowText)));
     std::vector<std::string> targets;
     for (const link_target& target : link_targets) targets.emplace_back(target.entry);
     fill_list(*cmblinktarget_, targets, {});
@@ -339,7 +339,7 @@ void insimg::choose_border_colour() {
     // A cancelled chooser leaves the field, the button and the tick as they were.
     if (!services_.choose_colour || !services_.choose_colour()) return;
     txt_table_border_color_->setText(QString::fromStdString(hand_over().chosen_color_text));
-    paint_button_colour(*cmd_table_border_color_, to_qcolor(hand_over().chosen_color_value));
+    paint_colour_swatch(*cmd_table_border_color_, hand_over().chosen_color_value);
     chk_table_border_->setChecked(true);
 }
 

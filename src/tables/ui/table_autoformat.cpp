@@ -21,7 +21,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/text_difference.h"
 #include "tables/rounded_corners.h"
-#include "tables/ui/colour_button.h"
+#include "shared/ui/colour_swatch.h"
 
 namespace dravik {
 
@@ -131,7 +131,7 @@ QLineEdit* table_autoformat::add_colour_row(QGridLayout& grid, int row, const ch
 void table_autoformat::choose_colour(QLineEdit& field, QPushButton& button) {
     if (!services_.choose_colour || !services_.choose_colour()) return;
     field.setText(QString::fromStdString(services_.hand_over.chosen_color_text));
-    paint_colour_button(button, services_.hand_over.chosen_color_value);
+    paint_colour_swatch(button, services_.hand_over.chosen_color_value);
 }
 
 void table_autoformat::choose_folder() {

@@ -24,7 +24,7 @@
 #include "shared/table_rows.h"
 #include "shared/ui/dialog_preview.h"
 #include "tables/main_table_markup.h"
-#include "tables/ui/colour_button.h"
+#include "shared/ui/colour_swatch.h"
 
 namespace dravik {
 namespace {
@@ -228,7 +228,7 @@ void tableins::choose_style() {
 void tableins::choose_colour(const colour_pair& pair) {
     if (!services_.choose_colour || !services_.choose_colour()) return;
     pair.field->setText(QString::fromStdString(services_.hand_over.chosen_color_text));
-    paint_colour_button(*pair.button, services_.hand_over.chosen_color_value);
+    paint_colour_swatch(*pair.button, services_.hand_over.chosen_color_value);
 }
 
 void tableins::choose_folder(QLineEdit& box) {

@@ -14,7 +14,7 @@
 
 #include "shared/colour_codes.h"
 #include "shared/ui/text_stepper.h"
-#include "tables/ui/colour_button.h"
+#include "shared/ui/colour_swatch.h"
 #include "tables/ui/tableins.h"
 
 namespace dravik {
@@ -85,12 +85,12 @@ tableins::colour_pair tableins::colour(QGridLayout& grid, int row, int column, c
     pair.button->setFixedSize(22, 20);
     pair.button->setFocusPolicy(Qt::TabFocus);
     grid.addWidget(pair.button, row, column + 2);
-    paint_colour_button(*pair.button, html_code_to_color(value));
+    paint_colour_swatch(*pair.button, html_code_to_color(value));
     connect(pair.button, &QPushButton::clicked, this, [this, pair] { choose_colour(pair); });
     if (watched) {
         connect(pair.field, &QLineEdit::textChanged, this, [this, pair](const QString& text) {
             preview_if_ticked();
-            paint_colour_button(*pair.button, html_code_to_color(text.toStdString()));
+            paint_colour_swatch(*pair.button, html_code_to_color(text.toStdString()));
         });
     }
     return pair;
@@ -396,7 +396,7 @@ void tableins::build_style_tab(QWidget& page) {
             auto* swatch = new QPushButton;
             swatch->setObjectName(button);
             swatch->setFixedSize(22, 20);
-            paint_colour_button(*swatch, html_code_to_color(*value));
+            paint_colour_swatch(*swatch, html_code_to_color(*value));
             g.addWidget(swatch, row, 2);
         }
         g.setRowStretch(4, 1);

@@ -14,8 +14,8 @@
 #include "commands/recordable_edit.h"
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
-#include "shared/colour_codes.h"
 #include "shared/hand_over_values.h"
+#include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_preview.h"
 
 namespace dravik {
@@ -198,9 +198,7 @@ void tabular_data::cmdtstylecol_Click() {
     if (!chosen) return;
     const hand_over_values& chosen_colour = services_.hand_over;
     txtcolor_->setText(qs(chosen_colour.chosen_color_text));
-    const QString code = qs(color_to_html_code(chosen_colour.chosen_color_value));
-    cmdtstylecol_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }").arg(code));
-    cmdtstylecol_->setProperty("swatch", code);
+    paint_colour_swatch(*cmdtstylecol_, chosen_colour.chosen_color_value);
 }
 
 void tabular_data::cmdok_Click() {
