@@ -35,10 +35,6 @@ void append16(bytes& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
     out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
-void append32(bytes& out, std::uint32_t value) {
-    append16(out, value);
-    append16(out, value >> 16);
-}
 
 bytes ucs2(const std::string& utf8) {
     const QString text = QString::fromUtf8(utf8);

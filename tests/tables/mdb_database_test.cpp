@@ -84,7 +84,7 @@ TEST_F(mdb_database_test, the_rows_match_mdbtools_own_export) {
     ASSERT_FALSE(exporter.isEmpty()) << "scripts/install-deps installs mdbtools";
     const std::string path = write({customers, order_lines});
     QProcess run;
-    run.start(exporter, {"-H", "-Q", "-d", "|", "-D", "%Y-%m-%dT%H:%M:%S", QString::fromStdString(path), "Customers"});
+    run.start(exporter, {"-H", "-Q", "-d", "|", "-T", "%Y-%m-%dT%H:%M:%S", QString::fromStdString(path), "Customers"});
     ASSERT_TRUE(run.waitForFinished(20000));
     const std::string exported = run.readAllStandardOutput().toStdString();
 

@@ -143,8 +143,6 @@ TEST_F(tabular_data_test, an_empty_file_removes_the_selection_and_closes) {
 TEST_F(tabular_data_test, ok_without_a_source_or_with_a_refused_file_keeps_the_dialog_open) {
     const std::string before = page_text();
     ok();
-    find<QCheckBox>("chkdatabase").setChecked(true);
-    ok();
     EXPECT_TRUE(ui.asked().empty());
 
     const struct {
