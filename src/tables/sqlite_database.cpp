@@ -43,7 +43,7 @@ std::string date_text(const std::string& stored) {
     return stored;
 }
 
-database_value value_at(sqlite3_stmt* row, int column) {
+database_value value_at(sqlite3_stmt* row, int column, bool date_column) {
     switch (sqlite3_column_type(row, column)) {
     case SQLITE_NULL:
         return {};
@@ -55,7 +55,7 @@ database_value value_at(sqlite3_stmt* row, int column) {
     case SQLITE_TEXT: {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
         std::string text(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
-        if (declared_as_date(sqlite3_column_decltype(row, column))) text = date_text(text);
+        if (date_column) text = date_text(text);
         return {database_value::kind::text, std::move(text)};
     }
     default:
@@ -84,19 +84,22 @@ database_answer run_statement(sqlite3* db, const std::string& sql, bool refuse_c
         return answer;
     }
     const int columns = sqlite3_column_count(query.handle);
+    std::vector<bool> date_columns;
     for (int column = 0; column < columns; ++column) {
         const char* name = sqlite3_column_name(query.handle, column);
         answer.columns.emplace_back(name ? name : "");
+        date_columns.push_back(declared_as_date(sqlite3_column_decltype(query.handle, column)));
     }
-    const clock::time_point deadline = clock::now() + query_time_limit;
+    clock::time_point deadline = clock::now() + query_time_limit;
     sqlite3_progress_handler(db, 100000, [](void* until) {
-        return clock::now() > *static_cast<const clock::time_point*>(until) ? 1 : 0;
-    }, const_cast<clock::time_point*>(&deadline));
+        return clock::now() > *static_cast<clock::time_point*>(until) ? 1 : 0;
+    }, &deadline);
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(query.handle)) == SQLITE_ROW) {
         std::vector<database_value>& row = answer.rows.emplace_back();
         row.reserve(static_cast<std::size_t>(columns));
-        for (int column = 0; column < columns; ++column) row.push_back(value_at(query.handle, column));
+        for (int column = 0; column < columns; ++column)
+            row.push_back(value_at(query.handle, column, date_columns[static_cast<std::size_t>(column)]));
     }
     sqlite3_progress_handler(db, 0, nullptr, nullptr);
     if (step != SQLITE_DONE) {

@@ -246,8 +246,8 @@ TEST_F(tabular_data_test, database_browse_lists_the_tables_and_a_chosen_table_fi
     for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"notes.db", "Name,City\r\n"},
                                       {"cut.db", testing::read_file_bytes(shop).substr(0, 40)}}) {
         const std::string refused = folder.write(name, bytes);
-        ui.answer_message(message_answer::ok);
-        browse_database(refused);
+        ui.answer_open(refused).answer_message(message_answer::ok);
+        find<QPushButton>("cmddatabasesource").click();
         EXPECT_TRUE(ui.asked().back().text.starts_with(not_a_database_message + refused + "\n")) << ui.asked().back().text;
         EXPECT_TRUE(entries("cmbdatabase").isEmpty());
         EXPECT_FALSE(last_database);
