@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <string>
@@ -17,6 +18,7 @@ namespace {
 std::string database_file(int rows) {
     static QTemporaryDir folder;
     const std::string path = folder.filePath(QString::number(rows) + ".db").toStdString();
+    if (QFileInfo::exists(QString::fromStdString(path))) return path;
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_exec(db, "CREATE TABLE People (Name TEXT, Surname TEXT, Street TEXT, Telephone INTEGER, Email TEXT); BEGIN",
