@@ -4,13 +4,16 @@
 #include "shared/hand_over_values.h"
 #include "tables/ui/table_autoformat.h"
 #include "tables/ui/tableins.h"
+#include "tables/tabular_database.h"
 #include "tables/ui/tabular_data.h"
 
 namespace dravik {
 
 void register_table_dialogs(dialog_interface& dialogs, table_command_services services) {
-    dialogs.register_dialog("tabular_data", [s = services, &dialogs](QWidget* owner, const dialog_parameters&) -> QWidget* {
-        return new tabular_data({s.documents, s.hand_over, s.asker, s.look(), s.choose_colour,
+    // The import dialog's database stays open from one showing of the dialog to the next.
+    auto last_database = std::make_shared<std::unique_ptr<tabular_database>>();
+    dialogs.register_dialog("tabular_data", [s = services, &dialogs, last_database](QWidget* owner, const dialog_parameters&) -> QWidget* {
+        return new tabular_data({s.documents, s.hand_over, s.asker, *last_database, s.look(), s.choose_colour,
                                  [&dialogs] { dialogs.wait_for_dialog().clear(); }},
                                 owner);
     });

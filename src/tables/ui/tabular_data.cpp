@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_preview.h"
+#include "tables/tabular_database.h"
 
 namespace dravik {
 
@@ -25,6 +28,10 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string text_of(const QLineEdit* box) { return box->text().toStdString(); }
 std::string text_of(const QComboBox* box) { return box->currentText().toStdString(); }
+
+// Offers SQLite files beside .mdb files; it stays the file dialog's filter for the Text page too.
+constexpr const char* database_files_filter =
+    "Database Files (*.mdb;*.sqlite;*.db)|*.mdb;*.sqlite;*.db|All Files (*.*)|*.*";
 
 bool names_a_colour_format(const QString& format) {
     return format == "Colored" || format == "Bold and Colored" || format == "Italic and Colored";
@@ -125,9 +132,47 @@ void tabular_data::build_text_page(QWidget& page) {
     txtother_ = place(new QLineEdit(frame), "txtother", {294, 62, 70, 24});
 }
 
-// The database source comes with its own import; until then its box only excludes the text source.
 void tabular_data::build_database_page(QWidget& page) {
     chkdatabase_ = place(new QCheckBox(QStringLiteral("Import from Database File"), &page), "chkdatabase", {16, 16, 300, 22});
+    auto* source = place(new QGroupBox(QStringLiteral("Source"), &page), "Frame3", {16, 46, 530, 68});
+    label(*source, "Source:", {12, 30, 60, 20});
+    txtdatabase_ = place(new QLineEdit(source), "txtdatabase", {76, 28, 340, 24});
+    cmddatabasesource_ = place(new QPushButton(QStringLiteral("Browse"), source), "cmddatabasesource", {424, 27, 92, 26});
+
+    auto* table = place(new QGroupBox(QStringLiteral("Import Table"), &page), "Frame4", {16, 122, 530, 238});
+    optdatabasetable_ = place(new QRadioButton(QStringLiteral("Import Table"), table), "optdatabasetable", {12, 26, 150, 22});
+    cmbdatabase_ = place(new QComboBox(table), "cmbdatabase", {170, 25, 346, 24});
+    cmbdatabase_->setEditable(true);
+    cmbdatabase_->setInsertPolicy(QComboBox::NoInsert);
+    label(*table, "All Fields", {12, 58, 200, 20});
+    lstdatabaseallf_ = place(new QListWidget(table), "lstdatabaseallf", {12, 80, 200, 146});
+    cmdadddatabase_ = place(new QPushButton(QStringLiteral("Add >>"), table), "cmdadddatabase", {222, 110, 92, 28});
+    cmdremdatabase_ = place(new QPushButton(QStringLiteral("<< Remove"), table), "cmdremdatabase", {222, 150, 92, 28});
+    label(*table, "Output Fields", {324, 58, 192, 20});
+    lstdatabasefields_ = place(new QListWidget(table), "lstdatabasefields", {324, 80, 192, 146});
+
+    auto* query = place(new QGroupBox(QStringLiteral("Import from custom SQL Query"), &page), "Frame5", {16, 368, 530, 104});
+    optdatabasequery_ = place(new QRadioButton(QStringLiteral("Query"), query), "optdatabasequery", {12, 26, 80, 22});
+    txtdatabasequery_ = place(new QPlainTextEdit(query), "txtdatabasequery", {96, 24, 420, 68});
+
+    // The two options sit in different frames and clear each other by hand; at first neither is chosen.
+    for (QRadioButton* option : {optdatabasetable_, optdatabasequery_}) {
+        option->setAutoExclusive(false);
+        connect(option, &QRadioButton::clicked, this, [this, option] {
+            option->setChecked(true);
+            (option == optdatabasetable_ ? optdatabasequery_ : optdatabasetable_)->setChecked(false);
+        });
+    }
+    connect(cmddatabasesource_, &QPushButton::clicked, this, [this] { cmddatabasesource_Click(); });
+    connect(cmbdatabase_, &QComboBox::activated, this, [this] { cmbdatabase_Click(); });
+    // The same field may be output more than once.
+    connect(cmdadddatabase_, &QPushButton::clicked, this, [this] {
+        if (const QListWidgetItem* chosen = lstdatabaseallf_->currentItem(); chosen && chosen->isSelected())
+            lstdatabasefields_->addItem(chosen->text());
+    });
+    connect(cmdremdatabase_, &QPushButton::clicked, this, [this] {
+        if (QListWidgetItem* chosen = lstdatabasefields_->currentItem(); chosen && chosen->isSelected()) delete chosen;
+    });
 }
 
 void tabular_data::build_style_page(QWidget& page) {
@@ -191,6 +236,59 @@ void tabular_data::cmdbrowse_Click() {
     chkdatabase_->setChecked(false);
 }
 
+// A cancelled choice changes nothing. A file that opens in part (tables left out) is told once.
+void tabular_data::cmddatabasesource_Click() {
+    editdialog_.filter = database_files_filter;
+    if (!editdialog_.show_open()) return;
+    txtdatabase_->setText(qs(editdialog_.file_name));
+    chkdatabase_->setChecked(true);
+    chktxt_->setChecked(false);
+    if (editdialog_.file_name.empty()) return;
+    cmbdatabase_->clear();
+    // The database opened before is closed whether or not this one opens.
+    opened_database opened = open_tabular_database(editdialog_.file_name);
+    services_.last_database = std::move(opened.database);
+    if (!opened.error.empty()) {
+        services_.asker.show(opened.error);
+        return;
+    }
+    if (!opened.warnings.empty()) {
+        std::string told;
+        for (const std::string& warning : opened.warnings) told += (told.empty() ? "" : "\n") + warning;
+        services_.asker.show(told);
+    }
+    for (const std::string& table : services_.last_database->tables()) cmbdatabase_->addItem(qs(table));
+    cmbdatabase_->setCurrentIndex(-1);
+}
+
+// Every field of the chosen table is at first an output field.
+void tabular_data::cmbdatabase_Click() {
+    tabular_database* database = services_.last_database.get();
+    if (!database || database->tables().empty() || cmbdatabase_->currentIndex() < 0) return;
+    const std::string table = database->tables().at(static_cast<std::size_t>(cmbdatabase_->currentIndex()));
+    const database_answer fields = database->fields(table);
+    lstdatabaseallf_->clear();
+    lstdatabasefields_->clear();
+    if (fields.failed()) {
+        services_.asker.show(query_error_message + ("SELECT * FROM [" + table + "];"));
+        return;
+    }
+    for (const std::string& field : fields.columns) {
+        lstdatabaseallf_->addItem(qs(field));
+        lstdatabasefields_->addItem(qs(field));
+    }
+}
+
+database_import_source tabular_data::read_database_source() const {
+    database_import_source source;
+    source.table_chosen = optdatabasetable_->isChecked();
+    source.table = text_of(cmbdatabase_);
+    for (int row = 0; row < lstdatabasefields_->count(); ++row)
+        source.output_fields.push_back(lstdatabasefields_->item(row)->text().toStdString());
+    source.query = txtdatabasequery_->toPlainText().toStdString();
+    return source;
+}
+
 void tabular_data::cmdtstylecol_Click() {
     const bool chosen = services_.choose_colour && services_.choose_colour();
     // The chooser leaves its colour code as the last inserted text; this dialog answers its table alone.
@@ -202,17 +300,28 @@ void tabular_data::cmdtstylecol_Click() {
 }
 
 void tabular_data::cmdok_Click() {
-    // The database source brings its own answer with its import; until then its box does what no box does.
-    if (!chktxt_->isChecked()) return;
-    const text_import_answer answer = calculate_from_text_html(
-        {text_of(txtfile_), text_of(cmbdeli_), text_of(txtother_)}, read_style());
-    if (!answer.error.empty()) {
-        services_.asker.show(answer.error);
+    std::string html;
+    if (chktxt_->isChecked()) {
+        text_import_answer answer = calculate_from_text_html(
+            {text_of(txtfile_), text_of(cmbdeli_), text_of(txtother_)}, read_style());
+        if (!answer.error.empty()) {
+            services_.asker.show(answer.error);
+            return;
+        }
+        html = std::move(answer.html);
+    } else if (chkdatabase_->isChecked()) {
+        database_import_answer answer = calculate_database_html(read_database_source(), read_style(), services_.last_database.get());
+        if (!answer.failed_sql.empty()) {
+            services_.asker.show(query_error_message + answer.failed_sql, message_icon::warning);
+            return;
+        }
+        html = std::move(answer.html);
+    } else {
         return;
     }
     // The editor may have closed every document while the dialog stood open.
     if (services_.documents.shown_document())
-        insert_markup(services_.documents, services_.hand_over, answer.html, {.colour = false});
+        insert_markup(services_.documents, services_.hand_over, html, {.colour = false});
     accept();
 }
 

@@ -1,20 +1,24 @@
-// The Import Tabular Data dialog: a delimited text file made into a table in the chosen style, with
-// a sample table that shows the style. Modeless: the command that opened it waits until it unloads,
+// The Import Tabular Data dialog: a delimited text file, or a table or query of a database file,
+// made into a table in the chosen style, with a sample table that shows the style. Modeless: the command that opened it waits until it unloads,
 // and OK puts the table at the editor's selection of that moment.
 #pragma once
 
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 #include "shared/common_file_dialog.h"
 #include "shared/ui/customize_form.h"
+#include "tables/database_import.h"
 #include "tables/text_import.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -25,11 +29,15 @@ class dialog_preview;
 class open_documents;
 class prompts;
 struct hand_over_values;
+class tabular_database;
 
 struct tabular_data_services {
     open_documents& documents;
     hand_over_values& hand_over;
     prompts& asker;
+    // The database opened last: it outlives the window, so a query typed after the dialog is shown
+    // again runs against it.
+    std::unique_ptr<tabular_database>& last_database;
     dialog_look look;
     // The colour chooser: true when a colour was chosen, which it leaves in the hand-over values.
     std::function<bool()> choose_colour;
@@ -56,6 +64,9 @@ private:
     void build_style_page(QWidget& page);
     import_table_style read_style() const;
     void cmdbrowse_Click();
+    void cmddatabasesource_Click();
+    void cmbdatabase_Click();
+    database_import_source read_database_source() const;
     void cmdtstylecol_Click();
     void show_colour_controls();
     void cmdok_Click();
@@ -69,6 +80,16 @@ private:
     QPushButton* cmdbrowse_ = nullptr;
     QComboBox* cmbdeli_ = nullptr;
     QLineEdit* txtother_ = nullptr;
+    QLineEdit* txtdatabase_ = nullptr;
+    QPushButton* cmddatabasesource_ = nullptr;
+    QRadioButton* optdatabasetable_ = nullptr;
+    QComboBox* cmbdatabase_ = nullptr;
+    QListWidget* lstdatabaseallf_ = nullptr;
+    QListWidget* lstdatabasefields_ = nullptr;
+    QPushButton* cmdadddatabase_ = nullptr;
+    QPushButton* cmdremdatabase_ = nullptr;
+    QRadioButton* optdatabasequery_ = nullptr;
+    QPlainTextEdit* txtdatabasequery_ = nullptr;
     QRadioButton* Option1_ = nullptr;
     QRadioButton* Option2_ = nullptr;
     QLineEdit* txtwidth_ = nullptr;

@@ -11,7 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +26,7 @@
 #include "shared/ui/safe_colour_grid.h"
 #include "shared/ui/safecolormap.h"
 #include "support/widget_lookup.h"
+#include "tables/database_fixtures.h"
 #include "tables/ui/tabular_data.h"
 #include "templates/repeated_table.h"
 #include "templates/ui/templ_reptable.h"
@@ -79,6 +83,39 @@ TEST_F(table_import_in_window, import_table_data_puts_the_file_as_a_table_over_t
     EXPECT_EQ(undo_item(), "Before Import Tabular Data");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(editor().text(), "ABC");
+}
+
+TEST_F(table_import_in_window, the_database_page_puts_a_chosen_tables_fields_as_a_table_and_keeps_the_database_open) {
+    editor().set_text("ABC");
+    editor().set_selection({1, 1});
+    const std::string shop = testing::write_customers_database(folder.file("shop.db"));
+    prompts.answer_open(shop);
+    once_open<tabular_data>("tabular_data", [](tabular_data& dialog) {
+        child<QTabWidget>(dialog, "SSTab1").setCurrentIndex(1);
+        child<QPushButton>(dialog, "cmddatabasesource").click();
+        child<QRadioButton>(dialog, "optdatabasetable").click();
+        testing::choose_entry(child<QComboBox>(dialog, "cmbdatabase"), "Customers");
+        auto& output = child<QListWidget>(dialog, "lstdatabasefields");
+        while (output.count() > 2) delete output.item(2);
+        child<QPushButton>(dialog, "cmdok").click();
+    });
+    import_table_data();
+    const std::string table = "<table>\r\n<tr><td>Name</td><td>City</td></tr>\r\n<tr><td>Ann</td><td>Oslo</td></tr>\r\n"
+                              "<tr><td>Bo</td><td></td></tr>\r\n<tr><td>Zo\xC3\xAB</td><td>\xC3\x85re</td></tr>\r\n</table>";
+    EXPECT_EQ(editor().text(), "A" + table + "C");
+    EXPECT_TRUE(uncoloured({1, table.size()}));
+    EXPECT_EQ(undo_item(), "Before Import Tabular Data");
+
+    // Shown again, a query runs against the database opened last.
+    editor().set_selection({0, 0});
+    once_open<tabular_data>("tabular_data", [](tabular_data& dialog) {
+        EXPECT_EQ(child<QComboBox>(dialog, "cmbdatabase").count(), 0);
+        child<QCheckBox>(dialog, "chkdatabase").setChecked(true);
+        child<QPlainTextEdit>(dialog, "txtdatabasequery").setPlainText("SELECT Age FROM Customers WHERE Name = 'Ann'");
+        child<QPushButton>(dialog, "cmdok").click();
+    });
+    import_table_data();
+    EXPECT_EQ(editor().text(), "<table>\r\n<tr><td>Age</td></tr>\r\n<tr><td>34</td></tr>\r\n</table>A" + table + "C");
 }
 
 TEST_F(table_import_in_window, a_colour_chosen_then_cancel_ends_the_wait_only_at_cancel_and_records_nothing) {

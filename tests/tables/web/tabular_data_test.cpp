@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -16,6 +18,8 @@
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
 #include "support/widget_lookup.h"
+#include "tables/database_fixtures.h"
+#include "tables/tabular_database.h"
 
 namespace dravik {
 namespace {
@@ -28,6 +32,7 @@ struct tabular_data_test : testing::document_fixture {
     std::optional<std::string> colour_answer;  // the chooser's answer; nothing = cancel
     int unloads = 0;
     int colourings = 0;
+    std::unique_ptr<tabular_database> last_database;
     std::unique_ptr<tabular_data> dialog;
 
     void SetUp() override {
@@ -35,7 +40,7 @@ struct tabular_data_test : testing::document_fixture {
         hooks.set_color_syntax_range = [this](std::size_t, std::size_t) { ++colourings; };
         start();
         dialog = std::make_unique<tabular_data>(tabular_data_services{
-            *documents, hand_over, ui, {},
+            *documents, hand_over, ui, last_database, {},
             [this] {
                 hand_over.last_inserted_text = colour_answer.value_or("");
                 if (!colour_answer) return false;
@@ -59,6 +64,23 @@ struct tabular_data_test : testing::document_fixture {
     }
     void ok() { find<QPushButton>("cmdok").click(); }
     std::string page_text() { return std::string(shown.text()); }
+    QStringList entries(const char* list) {
+        QStringList texts;
+        auto& box = find<QComboBox>(list);
+        for (int i = 0; i < box.count(); ++i) texts << box.itemText(i);
+        return texts;
+    }
+    QStringList lines(const char* list) { return testing::line_texts(find<QListWidget>(list)); }
+    // Browse on the database page, choosing `path`.
+    void browse_database(const std::string& path) {
+        ui.answer_open(path);
+        find<QPushButton>("cmddatabasesource").click();
+    }
+    std::string customers_database() { return testing::write_customers_database(folder.file("shop.db")); }
+    void query(const std::string& sql) {
+        find<QRadioButton>("optdatabasequery").click();
+        find<QPlainTextEdit>("txtdatabasequery").setPlainText(QString::fromStdString(sql));
+    }
     std::string preview_script(const std::string& script) {
         settle();
         return dialog->preview().run_script_and_wait(script, 10s).value_or("<no answer>");
@@ -120,8 +142,6 @@ TEST_F(tabular_data_test, an_empty_file_removes_the_selection_and_closes) {
 
 TEST_F(tabular_data_test, ok_without_a_source_or_with_a_refused_file_keeps_the_dialog_open) {
     const std::string before = page_text();
-    ok();
-    find<QCheckBox>("chkdatabase").setChecked(true);
     ok();
     EXPECT_TRUE(ui.asked().empty());
 
@@ -189,6 +209,137 @@ TEST_F(tabular_data_test, the_sample_follows_border_and_first_row_format) {
     find<QRadioButton>("Option2").click();
     find<QLineEdit>("txtwidth").setText("50");
     EXPECT_EQ(preview_script("document.querySelector('table').getAttribute('width')"), "50%");
+}
+
+TEST_F(tabular_data_test, database_browse_lists_the_tables_and_a_chosen_table_fills_both_field_lists) {
+    find<QCheckBox>("chktxt").setChecked(true);
+    const std::string shop = customers_database();
+    browse_database(shop);
+    EXPECT_EQ(ui.asked().back().detail, "Database Files (*.mdb;*.sqlite;*.db)|*.mdb;*.sqlite;*.db|All Files (*.*)|*.*");
+    EXPECT_EQ(find<QLineEdit>("txtdatabase").text().toStdString(), shop);
+    EXPECT_TRUE(find<QCheckBox>("chkdatabase").isChecked());
+    EXPECT_FALSE(find<QCheckBox>("chktxt").isChecked());
+    EXPECT_EQ(entries("cmbdatabase"), QStringList({"Customers", "Order Lines", "Odd \"Name\""}));
+    EXPECT_EQ(find<QComboBox>("cmbdatabase").currentText(), "");
+
+    choose("cmbdatabase", "Customers");
+    const QStringList fields{"Name", "City", "Notes", "Age", "Score", "Joined"};
+    EXPECT_EQ(lines("lstdatabaseallf"), fields);
+    EXPECT_EQ(lines("lstdatabasefields"), fields);
+
+    // The same field may go out twice; Remove takes the chosen line only.
+    testing::choose_line(find<QListWidget>("lstdatabaseallf"), "City");
+    find<QPushButton>("cmdadddatabase").click();
+    testing::choose_line(find<QListWidget>("lstdatabasefields"), "Notes");
+    find<QPushButton>("cmdremdatabase").click();
+    EXPECT_EQ(lines("lstdatabasefields"), QStringList({"Name", "City", "Age", "Score", "Joined", "City"}));
+    EXPECT_EQ(lines("lstdatabaseallf"), fields);
+
+    // The text page's Browse keeps the filter the database page set.
+    ui.answer_open(std::nullopt);
+    find<QPushButton>("cmdbrowse").click();
+    EXPECT_EQ(ui.asked().back().detail, "Database Files (*.mdb;*.sqlite;*.db)|*.mdb;*.sqlite;*.db|All Files (*.*)|*.*");
+
+    // A second database replaces the list; a file that is no database leaves it empty with a message.
+    browse_database(testing::write_sqlite_database(folder.file("stock.sqlite"), "CREATE TABLE Stock (Item TEXT);"));
+    EXPECT_EQ(entries("cmbdatabase"), QStringList({"Stock"}));
+    for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"notes.db", "Name,City\r\n"},
+                                      {"cut.db", testing::read_file_bytes(shop).substr(0, 40)}}) {
+        const std::string refused = folder.write(name, bytes);
+        ui.answer_open(refused).answer_message(message_answer::ok);
+        find<QPushButton>("cmddatabasesource").click();
+        EXPECT_TRUE(ui.asked().back().text.starts_with(not_a_database_message + refused + "\n")) << ui.asked().back().text;
+        EXPECT_TRUE(entries("cmbdatabase").isEmpty());
+        EXPECT_FALSE(last_database);
+    }
+}
+
+TEST_F(tabular_data_test, ok_on_a_chosen_table_puts_its_records_as_a_table_and_closes) {
+    const std::string rest = page_text();
+    type_over({0, 0}, "XY");
+    shown.set_selection({0, 2});
+    browse_database(customers_database());
+    find<QRadioButton>("optdatabasetable").click();
+    choose("cmbdatabase", "Customers");
+    auto& output = find<QListWidget>("lstdatabasefields");
+    output.clear();
+    output.addItems({"City", "Name"});
+    choose("cmdformat", "Bold");
+    ok();
+    const std::string table = "<table>\r\n<tr><td><b>City</b></td><td><b>Name</b></td></tr>\r\n"
+                              "<tr><td>Oslo</td><td>Ann</td></tr>\r\n<tr><td></td><td>Bo</td></tr>\r\n"
+                              "<tr><td>\xC3\x85re</td><td>Zo\xC3\xAB</td></tr>\r\n</table>";
+    EXPECT_EQ(page_text(), table + rest);
+    EXPECT_EQ(hand_over.last_inserted_text, table);
+    EXPECT_EQ(colourings, 0);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(tabular_data_test, statements_that_fail_warn_once_and_keep_the_dialog_open) {
+    const std::string before = page_text();
+    browse_database(customers_database());
+    const struct {
+        const char* table;  // chosen with its own fields; none: the query below
+        std::string sql;
+        std::string told;
+    } failures[] = {
+        {"Order Lines", "", "Error while opening SQL Query SELECT Order Lines.Id, Order Lines.Line No, Order Lines.Qty, "
+                            "Order Lines.Gr\xC3\xB6\xC3\x9F" "e FROM [Order Lines];"},
+        {nullptr, "SELEC Name FROM Customers", "Error while opening SQL Query SELEC Name FROM Customers"},
+        {nullptr, "DROP TABLE Customers", "Error while opening SQL Query DROP TABLE Customers"},
+    };
+    for (const auto& failure : failures) {
+        if (failure.table) {
+            find<QRadioButton>("optdatabasetable").click();
+            choose("cmbdatabase", failure.table);
+        } else {
+            query(failure.sql);
+        }
+        const std::size_t asked = ui.asked().size();
+        ui.answer_message(message_answer::ok);
+        ok();
+        ASSERT_EQ(ui.asked().size(), asked + 1);
+        EXPECT_EQ(ui.asked().back().text, failure.told);
+        EXPECT_EQ(ui.asked().back().icon, message_icon::warning);
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    EXPECT_FALSE(find<QRadioButton>("optdatabasetable").isChecked()) << "the options clear each other";
+    EXPECT_EQ(page_text(), before);
+    EXPECT_EQ(unloads, 0);
+}
+
+TEST_F(tabular_data_test, neither_option_uses_the_query_and_an_empty_query_removes_the_selection) {
+    const std::string before = page_text();
+    browse_database(customers_database());
+    find<QPlainTextEdit>("txtdatabasequery").setPlainText("SELECT COUNT(*) AS n FROM Customers");
+    type_over({0, 0}, "XY");
+    shown.set_selection({0, 2});
+    ok();
+    const std::string table = "<table>\r\n<tr><td>n</td></tr>\r\n<tr><td>3</td></tr>\r\n</table>";
+    EXPECT_EQ(page_text(), table + before);
+
+    dialog = std::make_unique<tabular_data>(tabular_data_services{*documents, hand_over, ui, last_database, {}, {}, {}});
+    dialog->show();
+    shown.set_selection({0, table.size()});
+    find<QCheckBox>("chkdatabase").setChecked(true);
+    query("");
+    ok();
+    EXPECT_EQ(page_text(), before);
+    EXPECT_EQ(hand_over.last_inserted_text, "");
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(tabular_data_test, shown_again_a_query_runs_against_the_last_database_and_the_table_list_is_empty) {
+    browse_database(customers_database());
+    dialog.reset();
+    dialog = std::make_unique<tabular_data>(tabular_data_services{*documents, hand_over, ui, last_database, {}, {}, {}});
+    dialog->show();
+    EXPECT_TRUE(entries("cmbdatabase").isEmpty());
+    EXPECT_EQ(find<QLineEdit>("txtdatabase").text(), "");
+    find<QCheckBox>("chkdatabase").setChecked(true);
+    query("SELECT Name FROM Customers WHERE Age = 41");
+    ok();
+    EXPECT_EQ(hand_over.last_inserted_text, "<table>\r\n<tr><td>Name</td></tr>\r\n<tr><td>Bo</td></tr>\r\n</table>");
 }
 
 }  // namespace

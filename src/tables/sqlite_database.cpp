@@ -1,0 +1,178 @@
+#include "tables/sqlite_database.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace dravik {
+
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+// A query may run away (a recursive one that never ends); past this the engine stops it.
+constexpr auto query_time_limit = std::chrono::seconds(60);
+
+std::string engine_error(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+bool declared_as_date(const char* declared) {
+    if (!declared) return false;
+    const QString type = QString::fromUtf8(declared).toUpper();
+    return type.contains(QLatin1String("DATE")) || type.contains(QLatin1String("TIME"));
+}
+
+// A date stored as text in a date column, written as the user's regional settings write dates;
+// a text that is no date stays as it is.
+std::string date_text(const std::string& stored) {
+    const QString text = QString::fromStdString(stored);
+    const QLocale locale = QLocale::system();
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    if (moment.isValid()) {
+        QString time_format = locale.timeFormat(QLocale::LongFormat);
+        time_format.remove(QLatin1Char('t'));  // a stored date carries no time zone
+        const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
+        if (moment.time() == QTime(0, 0)) return date.toStdString();
+        return (date + QLatin1Char(' ') + locale.toString(moment.time(), time_format.trimmed())).toStdString();
+    }
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    if (day.isValid()) return locale.toString(day, QLocale::ShortFormat).toStdString();
+    return stored;
+}
+
+database_value value_at(sqlite3_stmt* row, int column, bool date_column) {
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return {database_value::kind::text, std::to_string(sqlite3_column_int64(row, column))};
+    case SQLITE_FLOAT:
+        return {database_value::kind::text,
+                QLocale::system().toString(sqlite3_column_double(row, column), 'g', QLocale::FloatingPointShortest).toStdString()};
+    case SQLITE_TEXT: {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        std::string text(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+        if (date_column) text = date_text(text);
+        return {database_value::kind::text, std::move(text)};
+    }
+    default:
+        return {database_value::kind::no_text, {}};
+    }
+}
+
+struct statement {
+    sqlite3_stmt* handle = nullptr;
+    ~statement() { sqlite3_finalize(handle); }
+};
+
+database_answer run_statement(sqlite3* db, const std::string& sql, bool refuse_changes) {
+    database_answer answer;
+    statement query;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &query.handle, nullptr) != SQLITE_OK) {
+        answer.error = engine_error(db);
+        return answer;
+    }
+    if (!query.handle) {  // only blanks or a comment
+        answer.error = "The query holds no statement.";
+        return answer;
+    }
+    if (refuse_changes && !sqlite3_stmt_readonly(query.handle)) {
+        answer.error = "The query would change the database.";
+        return answer;
+    }
+    const int columns = sqlite3_column_count(query.handle);
+    std::vector<bool> date_columns;
+    for (int column = 0; column < columns; ++column) {
+        const char* name = sqlite3_column_name(query.handle, column);
+        answer.columns.emplace_back(name ? name : "");
+        date_columns.push_back(declared_as_date(sqlite3_column_decltype(query.handle, column)));
+    }
+    clock::time_point deadline = clock::now() + query_time_limit;
+    sqlite3_progress_handler(db, 100000, [](void* until) {
+        return clock::now() > *static_cast<clock::time_point*>(until) ? 1 : 0;
+    }, &deadline);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(query.handle)) == SQLITE_ROW) {
+        std::vector<database_value>& row = answer.rows.emplace_back();
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int column = 0; column < columns; ++column)
+            row.push_back(value_at(query.handle, column, date_columns[static_cast<std::size_t>(column)]));
+    }
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    if (step != SQLITE_DONE) {
+        answer = {};
+        answer.error = step == SQLITE_INTERRUPT ? "The query took too long and was stopped." : engine_error(db);
+    }
+    return answer;
+}
+
+// An attached file could be created or written through a query; none is ever needed. A file
+// another program holds locked is waited for a little, never for long.
+void guard(sqlite3* db) {
+    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_busy_timeout(db, 2000);
+}
+
+}  // namespace
+
+std::string quoted_identifier(const std::string& name) {
+    std::string quoted = "\"";
+    for (const char c : name) {
+        quoted += c;
+        if (c == '"') quoted += '"';
+    }
+    return quoted + '"';
+}
+
+std::unique_ptr<sqlite_database> sqlite_database::open_file(const std::string& path) {
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::unique_ptr<sqlite_database> database(new sqlite_database(db));
+    if (result != SQLITE_OK) {
+        database->error_ = engine_error(db);
+        return database;
+    }
+    guard(db);
+    database->seal();
+    return database;
+}
+
+std::unique_ptr<sqlite_database> sqlite_database::in_memory() {
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite_database> database(new sqlite_database(db));
+    if (result != SQLITE_OK) database->error_ = engine_error(db);
+    else guard(db);
+    return database;
+}
+
+sqlite_database::~sqlite_database() { sqlite3_close_v2(db_); }
+
+// Reading the schema is the first real read of the file: a file that is no database, is
+// encrypted, truncated or locked fails here.
+void sqlite_database::seal() {
+    const database_answer listed = run_statement(
+        db_, "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", false);
+    if (listed.failed()) {
+        error_ = listed.error;
+        return;
+    }
+    tables_.clear();
+    for (const auto& row : listed.rows) tables_.push_back(row.front().text);
+}
+
+database_answer sqlite_database::fields(const std::string& table) {
+    database_answer info = run_statement(db_, "PRAGMA table_info(" + quoted_identifier(table) + ")", false);
+    database_answer answer;
+    answer.error = info.error;
+    for (const auto& row : info.rows)
+        if (row.size() > 1) answer.columns.push_back(row[1].text);
+    return answer;
+}
+
+database_answer sqlite_database::run(const std::string& sql) { return run_statement(db_, sql, true); }
+
+}  // namespace dravik

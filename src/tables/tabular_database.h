@@ -1,0 +1,45 @@
+// A database file read as tables: its tables, a table's fields, and the rows a query answers.
+// The backend is chosen by the file's first bytes, never by its name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dravik {
+
+struct database_value {
+    enum class kind { null, text, no_text };  // no_text: a value with no text form, such as a blob
+    kind what = kind::null;
+    std::string text;
+};
+
+struct database_answer {
+    std::vector<std::string> columns;
+    std::vector<std::vector<database_value>> rows;
+    std::string error;  // the engine's message; the columns and rows are then empty
+    bool failed() const { return !error.empty(); }
+};
+
+class tabular_database {
+public:
+    virtual ~tabular_database() = default;
+    // The user's tables in the file's order; the engine's own tables are left out.
+    virtual const std::vector<std::string>& tables() const = 0;
+    // The names of a table's fields in field order, or the engine's error.
+    virtual database_answer fields(const std::string& table) = 0;
+    // Runs one statement as given. Nothing it runs changes the user's file.
+    virtual database_answer run(const std::string& sql) = 0;
+};
+
+struct opened_database {
+    std::unique_ptr<tabular_database> database;
+    std::string error;                  // when set, `database` is empty and this is told
+    std::vector<std::string> warnings;  // what was opened in part: tables left out, each by name
+};
+
+opened_database open_tabular_database(const std::string& path);
+
+inline constexpr const char* not_a_database_message = "The file could not be opened as a database: ";
+
+}  // namespace dravik
