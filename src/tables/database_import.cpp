@@ -18,21 +18,25 @@ database_import_answer calculate_database_html(const database_import_source& sou
                                                tabular_database* database) {
     const std::string sql = source.table_chosen ? table_select(source.table, source.output_fields) : source.query;
     if (sql.empty()) return {};
-    const database_answer answer = database ? database->run(sql) : database_answer{{}, {}, "no database is open"};
-    if (answer.failed()) return {std::string(template_error), sql};
+    if (!database) return {std::string(template_error), sql};
 
-    import_table_writer table(style, answer.rows.size() * answer.columns.size() * 24);
-    table.start_row();
-    for (const std::string& name : answer.columns) table.first_row_cell(name);
-    table.end_row();
-    for (const auto& row : answer.rows) {
-        table.start_row();
-        for (const database_value& value : row) {
-            if (value.what == database_value::kind::null) table.cell("&nbsp;");
-            else if (value.what == database_value::kind::text) table.cell(value.text);
-        }
-        table.end_row();
-    }
+    // Rows are written as they are read: a table of many rows is never held twice.
+    import_table_writer table(style);
+    const std::string error = database->run_each(
+        sql, {[&](const std::vector<std::string>& names) {
+                  table.start_row();
+                  for (const std::string& name : names) table.first_row_cell(name);
+                  table.end_row();
+              },
+              [&](const std::vector<database_value>& row) {
+                  table.start_row();
+                  for (const database_value& value : row) {
+                      if (value.what == database_value::kind::null) table.cell("&nbsp;");
+                      else if (value.what == database_value::kind::text) table.cell(value.text);
+                  }
+                  table.end_row();
+              }});
+    if (!error.empty()) return {std::string(template_error), sql};
     return {table.finish(), {}};
 }
 

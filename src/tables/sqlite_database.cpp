@@ -68,45 +68,40 @@ struct statement {
     ~statement() { sqlite3_finalize(handle); }
 };
 
-database_answer run_statement(sqlite3* db, const std::string& sql, bool refuse_changes) {
-    database_answer answer;
+std::string each_statement_row(sqlite3* db, const std::string& sql, bool refuse_changes, const database_rows& into) {
     statement query;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &query.handle, nullptr) != SQLITE_OK) {
-        answer.error = engine_error(db);
-        return answer;
-    }
-    if (!query.handle) {  // only blanks or a comment
-        answer.error = "The query holds no statement.";
-        return answer;
-    }
-    if (refuse_changes && !sqlite3_stmt_readonly(query.handle)) {
-        answer.error = "The query would change the database.";
-        return answer;
-    }
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &query.handle, nullptr) != SQLITE_OK)
+        return engine_error(db);
+    if (!query.handle) return "The query holds no statement.";  // only blanks or a comment
+    if (refuse_changes && !sqlite3_stmt_readonly(query.handle)) return "The query would change the database.";
     const int columns = sqlite3_column_count(query.handle);
+    std::vector<std::string> names;
     std::vector<bool> date_columns;
     for (int column = 0; column < columns; ++column) {
         const char* name = sqlite3_column_name(query.handle, column);
-        answer.columns.emplace_back(name ? name : "");
+        names.emplace_back(name ? name : "");
         date_columns.push_back(declared_as_date(sqlite3_column_decltype(query.handle, column)));
     }
+    into.columns(names);
     clock::time_point deadline = clock::now() + query_time_limit;
     sqlite3_progress_handler(db, 100000, [](void* until) {
         return clock::now() > *static_cast<clock::time_point*>(until) ? 1 : 0;
     }, &deadline);
     int step = SQLITE_ROW;
+    std::vector<database_value> row;
     while ((step = sqlite3_step(query.handle)) == SQLITE_ROW) {
-        std::vector<database_value>& row = answer.rows.emplace_back();
-        row.reserve(static_cast<std::size_t>(columns));
+        row.clear();
         for (int column = 0; column < columns; ++column)
             row.push_back(value_at(query.handle, column, date_columns[static_cast<std::size_t>(column)]));
+        into.row(row);
     }
     sqlite3_progress_handler(db, 0, nullptr, nullptr);
-    if (step != SQLITE_DONE) {
-        answer = {};
-        answer.error = step == SQLITE_INTERRUPT ? "The query took too long and was stopped." : engine_error(db);
-    }
-    return answer;
+    if (step == SQLITE_DONE) return "";
+    return step == SQLITE_INTERRUPT ? "The query took too long and was stopped." : engine_error(db);
+}
+
+database_answer run_statement(sqlite3* db, const std::string& sql, bool refuse_changes) {
+    return collected_answer([&](const database_rows& into) { return each_statement_row(db, sql, refuse_changes, into); });
 }
 
 // An attached file could be created or written through a query; none is ever needed. A file
@@ -173,6 +168,8 @@ database_answer sqlite_database::fields(const std::string& table) {
     return answer;
 }
 
-database_answer sqlite_database::run(const std::string& sql) { return run_statement(db_, sql, true); }
+std::string sqlite_database::run_each(const std::string& sql, const database_rows& into) {
+    return each_statement_row(db_, sql, true, into);
+}
 
 }  // namespace dravik

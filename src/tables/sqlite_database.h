@@ -26,7 +26,7 @@ public:
 
     const std::vector<std::string>& tables() const override { return tables_; }
     database_answer fields(const std::string& table) override;
-    database_answer run(const std::string& sql) override;
+    std::string run_each(const std::string& sql, const database_rows& into) override;
 
 private:
     explicit sqlite_database(sqlite3* db) : db_(db) {}

@@ -47,6 +47,17 @@ opened_database refused(const std::string& path, const std::string& reason) {
 
 }  // namespace
 
+database_answer collected_answer(const std::function<std::string(const database_rows& into)>& run) {
+    database_answer answer;
+    answer.error = run({[&](const std::vector<std::string>& names) { answer.columns = names; },
+                        [&](const std::vector<database_value>& row) { answer.rows.push_back(row); }});
+    if (answer.failed()) {
+        answer.columns.clear();
+        answer.rows.clear();
+    }
+    return answer;
+}
+
 opened_database open_tabular_database(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return refused(path, std::strerror(errno));

@@ -2,6 +2,7 @@
 // The backend is chosen by the file's first bytes, never by its name.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,15 @@ struct database_answer {
     bool failed() const { return !error.empty(); }
 };
 
+// What a statement answers, handed over as it is read: the column names once, then each row.
+struct database_rows {
+    std::function<void(const std::vector<std::string>& names)> columns;
+    std::function<void(const std::vector<database_value>& row)> row;
+};
+
+// Collects what `run` hands over into one answer; on an error its columns and rows are left out.
+database_answer collected_answer(const std::function<std::string(const database_rows& into)>& run);
+
 class tabular_database {
 public:
     virtual ~tabular_database() = default;
@@ -28,8 +38,14 @@ public:
     virtual const std::vector<std::string>& tables() const = 0;
     // The names of a table's fields in field order, or the engine's error.
     virtual database_answer fields(const std::string& table) = 0;
-    // Runs one statement as given. Nothing it runs changes the user's file.
-    virtual database_answer run(const std::string& sql) = 0;
+    // Runs one statement as given, handing its answer to `into` as it is read, so that a large
+    // table is never held whole; answers the engine's error, "" when the statement ran to its end.
+    // Nothing it runs changes the user's file.
+    virtual std::string run_each(const std::string& sql, const database_rows& into) = 0;
+    // The same, the whole answer collected.
+    database_answer run(const std::string& sql) {
+        return collected_answer([&](const database_rows& into) { return run_each(sql, into); });
+    }
 };
 
 struct opened_database {
