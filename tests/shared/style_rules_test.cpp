@@ -330,8 +330,9 @@ TEST_F(style_page, random_bytes_and_positions_never_read_outside_the_text) {
         css_set_property(ed, "a", "v", r, s, e);
         const std::string after(ed.text());
         // Nothing but an insertion or a replacement by "v" happens, and only with positions that fit.
-        if (s < 1 || e < s || e > static_cast<std::int32_t>(text.size()) || r < 1 || r > static_cast<std::int32_t>(text.size()))
+        if (s < 1 || e < s || e > static_cast<std::int32_t>(text.size()) || r < 1 || r > static_cast<std::int32_t>(text.size())) {
             ASSERT_EQ(after, text);
+        }
     }
 }
 
