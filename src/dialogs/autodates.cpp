@@ -76,10 +76,8 @@ bool refresh_autodates(editor& shown, const date_reading& now) {
     const text_range selection = shown.selection();
     const std::size_t top = shown.first_visible_line();
     // From the last to the first: each date's place is still where the scan found it.
-    for (auto refresh = refreshes.rbegin(); refresh != refreshes.rend(); ++refresh) {
-        shown.set_selection(refresh->date);
-        shown.replace_selection(refresh->text);
-    }
+    for (auto refresh = refreshes.rbegin(); refresh != refreshes.rend(); ++refresh)
+        shown.replace_in_place(refresh->date, refresh->text);
     const std::size_t start = shifted(selection.start, refreshes);
     shown.set_selection({start, shifted(selection.end(), refreshes) - start});
     shown.set_first_visible_line(top);

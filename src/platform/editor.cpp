@@ -31,13 +31,16 @@ style_number editor::style_at(std::size_t position) const {
 
 style_number editor::style_for_insertion() const {
     if (typing_style_) return *typing_style_;
-    text_range s = selection();
-    if (s.length > 0 || s.start == 0) return style_at(s.start);
-    return style_at(s.start - 1);
+    return style_next_to(selection());
+}
+
+style_number editor::style_next_to(text_range range) const {
+    if (range.length > 0 || range.start == 0) return style_at(range.start);
+    return style_at(range.start - 1);
 }
 
 void editor::replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
-                               std::size_t caret, style_number fill) {
+                               std::optional<std::size_t> caret, style_number fill) {
     if (!edit_listeners_.empty()) {
         const text_edit edit{range.start, bytes_in(range), text};
         for (auto& listener : edit_listeners_) listener(edit);
@@ -47,8 +50,10 @@ void editor::replace_and_place(text_range range, std::string_view text, const st
     // plain costs no second copy of its size.
     set_styles(range.start, std::span(styles).first(std::min(styles.size(), text.size())));
     if (fill != text_styles::plain) fill_styles({range.start, text.size()}, fill);
-    forget_typing_style();
-    select({caret, 0});
+    if (caret) {
+        forget_typing_style();
+        select({*caret, 0});
+    }
     text_changed();
 }
 
@@ -70,6 +75,11 @@ void editor::replace_selection(std::string_view replacement, style_number style)
 
 void editor::replace_selection(const rich_text& replacement) {
     replace_selection_with(replacement.text, replacement.styles);
+}
+
+void editor::replace_in_place(text_range range, std::string_view text) {
+    range = cut_to_text(range);
+    replace_and_place(range, text, {}, std::nullopt, style_next_to(range));
 }
 
 void editor::set_text(std::string_view text) { replace_and_place({0, length()}, text, {}, 0); }

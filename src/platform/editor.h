@@ -99,6 +99,10 @@ public:
     void replace_selection(std::string_view replacement, style_number style);
     // The same with text that brings its own styles.
     void replace_selection(const rich_text& replacement);
+    // Replaces `range` (cut to the text), the new text styled as replace_selection styles it, but
+    // places no caret: the selection stays where the editor's own bookkeeping puts it, so nothing
+    // scrolls. For rewrites of many places at once, which set the selection themselves afterwards.
+    void replace_in_place(text_range range, std::string_view text);
     // Replaces the whole text, caret at the start.
     void set_text(std::string_view text);  // all plain
     void set_rich_text(const rich_text& text);
@@ -166,9 +170,13 @@ protected:
 
 private:
     style_number style_for_insertion() const;
-    // The new text takes `styles` byte by byte as far as they go, or `fill` throughout.
+    // The style text put in place of `range` takes: that of its first byte, or with an empty range
+    // that of the byte before it.
+    style_number style_next_to(text_range range) const;
+    // The new text takes `styles` byte by byte as far as they go, or `fill` throughout; without a
+    // caret the selection is left to the editor.
     void replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
-                           std::size_t caret, style_number fill = text_styles::plain);
+                           std::optional<std::size_t> caret, style_number fill = text_styles::plain);
     void replace_selection_with(std::string_view text, const std::vector<style_number>& styles);
 
     std::vector<std::function<void()>> listeners_;

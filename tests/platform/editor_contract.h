@@ -77,6 +77,21 @@ TYPED_TEST_P(editor_contract, replace_selection_leaves_caret_after_and_reports_o
     EXPECT_EQ(this->changes(), 2);
 }
 
+TYPED_TEST_P(editor_contract, replacing_in_place_styles_like_the_selection_and_places_no_caret) {
+    editor& e = this->open("<b>old</b> tail");
+    e.set_style({3, 3}, text_styles::tag(4));
+    e.set_selection({0, 2});
+    e.replace_in_place({3, 3}, "newer");
+    EXPECT_EQ(e.text(), "<b>newer</b> tail");
+    EXPECT_EQ(e.selection(), (text_range{0, 2})) << "a selection before the change stays";
+    EXPECT_EQ(e.styles_in({3, 5}), std::vector<style_number>(5, text_styles::tag(4)));
+    EXPECT_EQ(this->changes(), 1);
+
+    e.replace_in_place({100, 0}, "!");  // cut to the text: appended
+    EXPECT_EQ(e.text(), "<b>newer</b> tail!");
+    EXPECT_EQ(this->changes(), 2);
+}
+
 TYPED_TEST_P(editor_contract, selection_is_cut_to_the_text) {
     editor& e = this->open("abc");
     e.set_selection({2, 10});
@@ -289,7 +304,8 @@ TYPED_TEST_P(editor_contract, edit_listeners_see_each_replacement_before_it_is_m
 }
 
 REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two,
-                            replace_selection_leaves_caret_after_and_reports_once, selection_is_cut_to_the_text,
+                            replace_selection_leaves_caret_after_and_reports_once,
+                            replacing_in_place_styles_like_the_selection_and_places_no_caret, selection_is_cut_to_the_text,
                             inserted_text_takes_its_neighbours_style, given_style_wins_over_the_neighbour,
                             typing_style_holds_until_the_caret_moves, selection_style_restyles_a_selection,
                             styling_moves_no_selection_and_is_no_change, rich_text_round_trips,
