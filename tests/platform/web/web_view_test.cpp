@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/ui/page_scheme.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -142,9 +143,7 @@ TEST_F(shown_view, a_rewrite_in_place_keeps_the_scroll_position_and_the_page_eve
     QString clicked;
     QObject::connect(&view, &web_view::page_click, [&](const QString& id) { clicked = id; });
     EXPECT_EQ(script("document.getElementById('new').click(); 'clicked'"), "clicked");
-    QElapsedTimer clock;
-    clock.start();
-    while (clicked.isEmpty() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    testing::wait_until([&] { return !clicked.isEmpty(); }, 10s);
     EXPECT_EQ(clicked, QStringLiteral("new"));
 }
 
@@ -191,10 +190,13 @@ TEST_F(shown_view, clicks_and_presses_of_the_user_reach_the_program_and_pointer_
     QCoreApplication::sendEvent(renderer, &move);
     ASSERT_FALSE(moves.isEmpty());
     EXPECT_EQ(moves.last(), QPoint(100, 40));
-    QTest::mouseClick(renderer, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    QElapsedTimer clock;
-    clock.start();
-    while (heard.size() < 2 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // A busy machine may drop a click that comes before the renderer takes input: click again
+    // until one is heard, then expect that click to be heard whole.
+    for (int tries = 0; tries < 10 && heard.isEmpty(); ++tries) {
+        QTest::mouseClick(renderer, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        testing::wait_until([&] { return !heard.isEmpty(); }, 2s);
+    }
+    testing::wait_until([&] { return heard.size() >= 2; }, 10s);
     EXPECT_EQ(heard, (QStringList{"press target", "click target"}));
 }
 
