@@ -18,6 +18,7 @@
 #include "dialogs/ui/swap_image_wizard.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
+#include "shared/ui/dialog_preview.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -30,19 +31,25 @@ struct swap_image_in_window : testing::colour_noting_window_fixture {
         menu_bar_model& model = window.bars().SmartMenuXP1;
         window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
     }
-    // Once a modal window of type `shown` opens, lets `act` work in it; `act` must close it.
+    // Once a modal window of type `shown` shows, lets `act` work in it; `act` must close it. The
+    // wizard's load step waits for its browser, so the window is looked for until it is there.
     template <typename shown>
     static void in_modal(const std::function<void(shown&)>& act, bool& acted) {
-        QTimer::singleShot(0, [act, &acted] {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [act, &acted, poll] {
             auto* dialog = qobject_cast<shown*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+            if (!dialog || !dialog->isVisible()) {
+                QTimer::singleShot(20, *poll);
+                return;
+            }
             acted = true;
             act(*dialog);
             if (dialog->isVisible()) {
                 ADD_FAILURE() << "the dialog is still open";
                 dialog->reject();
             }
-        });
+        };
+        QTimer::singleShot(0, *poll);
     }
     std::string newest_undo() {
         const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
