@@ -57,9 +57,14 @@ struct swap_image_preview : testing::editing_fixture {
     // shown page; the wizard is cancelled afterwards.
     void preview(const char* name, const std::function<void(web_view&)>& act) {
         bool acted = false;
-        QTimer::singleShot(0, [&] {
+        // The load step waits for the browser: the window is looked for until it shows.
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [&, poll] {
             auto* wizard = qobject_cast<swap_image_wizard*>(QApplication::activeModalWidget());
-            ASSERT_NE(wizard, nullptr);
+            if (!wizard || !wizard->isVisible()) {
+                QTimer::singleShot(20, *poll);
+                return;
+            }
             acted = true;
             dialog_preview& page = wizard->preview();
             EXPECT_TRUE(QTest::qWaitFor([&page] { return page.ready(); }, 20000));
@@ -72,7 +77,8 @@ struct swap_image_preview : testing::editing_fixture {
             EXPECT_TRUE(QTest::qWaitFor([&page] { return page.design_mode(5s).value_or("") == "off"; }, 10000));
             act(page);
             wizard->reject();
-        });
+        };
+        QTimer::singleShot(0, *poll);
         dialogs.show(name, "", dialog_showing::modal);
         EXPECT_TRUE(acted);
         EXPECT_EQ(text(), "<html><head></head><body></body></html>") << "a preview writes nothing into the page";
