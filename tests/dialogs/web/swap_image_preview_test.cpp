@@ -1,6 +1,6 @@
 // The rollover and depressible image wizards' previews in the real browser, with real pictures:
-// the written page swaps its picture on the mouse events as the page will, and a hand-formatted
-// script that gets a second image's preload lines still runs.
+// the written page swaps its picture on the mouse events as the page will, OK answers the element
+// alone, and a hand-formatted script that gets a second image's preload lines still runs.
 #include "dialogs/ui/swap_image_wizard.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +111,32 @@ TEST_F(swap_image_preview, of_a_depressible_image_swaps_on_mouse_down_and_up_wit
         EXPECT_EQ(after(page, "mouseup"), file_url(out_picture));
         EXPECT_EQ(page.run_script_and_wait("String(document.links.length)", 5s), "0");
     });
+}
+
+TEST_F(swap_image_preview, ok_leaves_the_element_as_the_last_inserted_text_coloured_alone) {
+    coloured.clear();
+    bool acted = false;
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&, poll] {
+        auto* wizard = qobject_cast<swap_image_wizard*>(QApplication::activeModalWidget());
+        if (!wizard || !wizard->isVisible()) {
+            QTimer::singleShot(20, *poll);
+            return;
+        }
+        acted = true;
+        child<QLineEdit>(*wizard, "txturlout").setText(QStringLiteral("a.gif"));
+        child<QPushButton>(*wizard, "cmdok").click();
+        EXPECT_FALSE(wizard->isVisible());
+    };
+    QTimer::singleShot(0, *poll);
+    EXPECT_EQ(dialogs.show("frmimaged", "", dialog_showing::modal), dialog_outcome::closed);
+    ASSERT_TRUE(acted);
+    const std::string element = swap_element(swap_kind::depressible, {"Image1", "", "a.gif", "", "", "None"});
+    EXPECT_EQ(hand_over.last_inserted_text, element);
+    const std::size_t start = text().find(element);
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(coloured, (std::vector<text_range>{{start, element.size()}}));
+    EXPECT_EQ(shown.selection(), (text_range{start + element.size(), 0}));
 }
 
 TEST_F(swap_image_preview, a_hand_formatted_script_still_runs_with_a_second_images_lines) {
