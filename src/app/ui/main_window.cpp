@@ -33,6 +33,7 @@
 #include "dialogs/ui/linkins.h"
 #include "dialogs/ui/metafrm.h"
 #include "dialogs/ui/special_character.h"
+#include "dialogs/ui/swap_image_wizard.h"
 #include "assist/ui/member_completion.h"
 #include "editor/tag_navigation_commands.h"
 #include "editor/ui/caret_status_label.h"
@@ -191,15 +192,21 @@ void main_window::build_controls() {
     register_special_character_dialog(*dialogs_, [this, look] {
         return special_character_services{prompts_, hand_over_, program_folder_, look()};
     });
-    register_link_dialog(*dialogs_, [this, look] {
+    const auto link_services = [this, look] {
         return linkins_services{document_area_->documents(), hand_over_, editdialog_, look(),
                                 [this] { document_area_->editor().show(); }};
-    });
-    register_image_dialog(*dialogs_, [this, look] {
+    };
+    register_link_dialog(*dialogs_, link_services);
+    const auto image_services = [this, look] {
         return insimg_services{document_area_->documents(), hand_over_, editdialog_, settings_, image_dialog_scripts_,
                                look(),
                                [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
                                [this] { document_area_->editor().show(); }};
+    };
+    register_image_dialog(*dialogs_, image_services);
+    register_swap_image_wizards(*dialogs_, [this, look, image_services, link_services] {
+        return swap_image_services{document_area_->documents(), hand_over_, prompts_, *tags_, look(), image_services,
+                                   link_services, [this] { document_area_->editor().show(); }};
     });
     register_applet_dialog(*dialogs_, [this, look] {
         return ins_applet_services{document_area_->documents(), hand_over_, editdialog_, look(),

@@ -1,0 +1,138 @@
+// Insert > Image > Rollover Image and Depressible Image in the main window: the real wizards over
+// the shown document, their pickers, the element coloured alone and each wizard undone in one step.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "dialogs/swap_image_markup.h"
+#include "dialogs/ui/insimg.h"
+#include "dialogs/ui/linkins.h"
+#include "dialogs/ui/swap_image_wizard.h"
+#include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
+#include "shared/ui/dialog_preview.h"
+#include "support/widget_lookup.h"
+
+namespace dravik {
+namespace {
+
+using testing::child;
+
+struct swap_image_in_window : testing::colour_noting_window_fixture {
+    void click(const std::string& key) {
+        menu_bar_model& model = window.bars().SmartMenuXP1;
+        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
+    }
+    // Once a modal window of type `shown` shows, lets `act` work in it; `act` must close it. The
+    // wizard's load step waits for its browser, so the window is looked for until it is there.
+    template <typename shown>
+    static void in_modal(const std::function<void(shown&)>& act, bool& acted) {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [act, &acted, poll] {
+            auto* dialog = qobject_cast<shown*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) {
+                QTimer::singleShot(20, *poll);
+                return;
+            }
+            acted = true;
+            act(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                dialog->reject();
+            }
+        };
+        QTimer::singleShot(0, *poll);
+    }
+    std::string newest_undo() {
+        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
+        return newest.visible ? newest.caption : "-";
+    }
+};
+
+TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fields_and_undo_takes_each_back) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("");
+    coloured.clear();
+    bool wizard_acted = false;
+    bool image_picked = false;
+    bool link_picked = false;
+    in_modal<swap_image_wizard>([&](swap_image_wizard& w) {
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000)) << "the blank page loads";
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Insert Rollover Image"));
+        EXPECT_EQ(child<QLineEdit>(w, "txtname").text(), QStringLiteral("Image1"));
+        EXPECT_EQ(child<QComboBox>(w, "cmbalign").currentText(), QStringLiteral("None"));
+        in_modal<insimg>([](insimg& picker) {
+            EXPECT_EQ(picker.form_mode(), 2);
+            auto& tabs = child<QTabWidget>(picker, "SSTab1");
+            for (int t = 1; t < 4; ++t) EXPECT_FALSE(tabs.isTabVisible(t)) << t;
+            child<QComboBox>(picker, "cmb_img_file").setEditText(QStringLiteral("/nowhere/a.gif"));
+            child<QLineEdit>(picker, "txt_img_url").setText(QStringLiteral("a.gif"));
+            child<QPushButton>(picker, "cmd_ok").click();
+        }, image_picked);
+        child<QPushButton>(w, "cmdbrowseout").click();
+        EXPECT_EQ(child<QLineEdit>(w, "txturlout").text(), QStringLiteral("a.gif"));
+        EXPECT_EQ(child<QLineEdit>(w, "txtout").text(), QStringLiteral("/nowhere/a.gif"));
+        in_modal<linkins>([](linkins& picker) {
+            EXPECT_EQ(picker.form_mode(), linkins::link_picker);
+            child<QLineEdit>(picker, "txt_url").setText(QStringLiteral("index.html"));
+            child<QPushButton>(picker, "cmdok").click();
+        }, link_picked);
+        child<QPushButton>(w, "cmdbrowselink").click();
+        EXPECT_EQ(child<QLineEdit>(w, "txtlink").text(), QStringLiteral("index.html"));
+        child<QLineEdit>(w, "txturlover").setText(QStringLiteral("b.gif"));
+        child<QPushButton>(w, "cmdok").click();
+    }, wizard_acted);
+    click("mnurolloverimage");
+    ASSERT_TRUE(wizard_acted);
+    EXPECT_TRUE(image_picked);
+    EXPECT_TRUE(link_picked);
+    const swap_image_fields first{"Image1", "index.html", "a.gif", "b.gif", "", "None"};
+    const std::string element = swap_element(swap_kind::rollover, first);
+    std::string frame = swap_page_frame();
+    frame.insert(frame.find("<head>") + 6, swap_head_script("Image1", "b.gif", "a.gif"));
+    const std::string after_first = frame + element + "\r\n</html>";
+    EXPECT_EQ(std::string(editor.text()), after_first);
+    EXPECT_EQ(coloured, (std::vector<text_range>{{frame.size(), element.size()}}));
+    EXPECT_EQ(editor.selection(), (text_range{frame.size() + element.size(), 0}));
+    EXPECT_EQ(newest_undo(), "Before Insert Rollover Image");
+
+    wizard_acted = false;
+    in_modal<swap_image_wizard>([](swap_image_wizard& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Insert Depressible Image"));
+        EXPECT_EQ(child<QLineEdit>(w, "txtname").text(), QStringLiteral("Image2"));
+        child<QLineEdit>(w, "txtname").setText(QStringLiteral("my image"));
+        child<QPushButton>(w, "cmdok").click();
+        EXPECT_TRUE(w.isVisible()) << "a name the script cannot hold is refused";
+        child<QLineEdit>(w, "txtname").setText(QStringLiteral("Image2"));
+        child<QLineEdit>(w, "txturlout").setText(QStringLiteral("c.gif"));
+        child<QLineEdit>(w, "txturlover").setText(QStringLiteral("d.gif"));
+        child<QPushButton>(w, "cmdok").click();
+    }, wizard_acted);
+    prompts.answer_message(message_answer::ok);
+    const std::size_t asked_before = prompts.asked().size();
+    click("mnudepressibleimage");
+    ASSERT_TRUE(wizard_acted);
+    ASSERT_EQ(prompts.asked().size(), asked_before + 1);
+    const std::string text(editor.text());
+    EXPECT_NE(text.find(swap_preload_lines("Image2", "d.gif", "c.gif") + "Image1on= new Image();"), std::string::npos);
+    EXPECT_EQ(text.find("function qrx_changeimage"), text.rfind("function qrx_changeimage"));
+    EXPECT_NE(text.find(element + "<a  onMousedown=\"qrx_changeimage('Image2')\" onMouseup=\"qrx_changeimage('Image2')\">"
+                                  "<img src=\"c.gif\" name=\"Image2\" border=\"0\"></a>\r\n</html>"),
+              std::string::npos);
+    EXPECT_EQ(newest_undo(), "Before Insert Depressible Image");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(std::string(editor.text()), after_first);
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(std::string(editor.text()), "");
+}
+
+}  // namespace
+}  // namespace dravik
