@@ -130,7 +130,7 @@ void editor::notify_changed() {
 // memory_editor
 
 memory_editor::memory_editor(std::string text)
-    : text_(std::move(text)), styles_(text_.size(), text_styles::plain), backgrounds_(text_.size()) {}
+    : text_(std::move(text)), styles_(text_.size(), text_styles::plain) {}
 
 namespace {
 // The elements of a per-byte vector that a range cut to the text covers.
@@ -159,9 +159,11 @@ void memory_editor::replace_range(text_range range, std::string_view text) {
     text_.replace(range.start, range.length, text);
     auto [style_first, style_last] = span_of(styles_, range);
     styles_.insert(styles_.erase(style_first, style_last), text.size(), text_styles::plain);
-    auto [background_first, background_last] = span_of(backgrounds_, range);
-    backgrounds_.insert(backgrounds_.erase(background_first, background_last), text.size(), std::nullopt);
-    first_visible_line_ = std::min(first_visible_line_, line_count() - 1);
+    if (!backgrounds_.empty()) {
+        auto [background_first, background_last] = span_of(backgrounds_, range);
+        backgrounds_.insert(backgrounds_.erase(background_first, background_last), text.size(), std::nullopt);
+    }
+    if (first_visible_line_ > 0) first_visible_line_ = std::min(first_visible_line_, line_count() - 1);
 }
 
 std::vector<std::size_t> memory_editor::line_starts() const {
@@ -198,11 +200,13 @@ void memory_editor::set_first_visible_line(std::size_t line) {
 }
 
 void memory_editor::set_range_background(text_range range, colour_value color) {
+    if (backgrounds_.empty()) backgrounds_.resize(text_.size());
     auto [first, last] = span_of(backgrounds_, cut_to_text(range));
     std::fill(first, last, color);
 }
 
 void memory_editor::clear_range_background(text_range range) {
+    if (backgrounds_.empty()) return;
     auto [first, last] = span_of(backgrounds_, cut_to_text(range));
     std::fill(first, last, std::nullopt);
 }

@@ -226,6 +226,8 @@ private:
 
     std::string text_;
     std::vector<style_number> styles_;
+    // One per byte once a background is set; empty until then, so that editors that never show
+    // one carry no second copy of the text's size.
     std::vector<std::optional<colour_value>> backgrounds_;
     std::array<text_look, 256> looks_{};
     text_range selection_;
