@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/twips.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
 
@@ -21,8 +22,7 @@ frmresultlog::frmresultlog(QWidget* parent, const dialog_look& look)
     setAttribute(Qt::WA_DeleteOnClose);
     lblaction_->setObjectName(QStringLiteral("lblaction"));
     list1_->setObjectName(QStringLiteral("List1"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("cmdclose"));
+    auto* close = push_button(this, "cmdclose", QStringLiteral("Close"));
     close->setMinimumWidth(twips_to_pixels(1455));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 

@@ -40,10 +40,8 @@ frmControls::frmControls(frm_controls_services services, QWidget* owner)
     for (int c = 0; c < 4; ++c) lvwControls_->setColumnWidth(c, widths[c]);
     parameters_ = new parameter_list(services_.look, services_.hand_over, this);
 
-    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdok);
 
     auto* grid = new QGridLayout(this);

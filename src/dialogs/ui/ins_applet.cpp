@@ -39,8 +39,7 @@ ins_applet::ins_applet(ins_applet_services services, QWidget* owner)
 
     cmd_filename_ = editable_combo(this, "cmd_filename");
     cmd_filename_->setMinimumWidth(300);
-    auto* cmdbrowse = new QPushButton(QStringLiteral("&Browse"), this);
-    cmdbrowse->setObjectName(QStringLiteral("cmdbrowse"));
+    auto* cmdbrowse = push_button(this, "cmdbrowse", QStringLiteral("&Browse"));
     txt_url_ = line_edit(this, "txt_url");
     cmblink_relativeto_ = editable_combo(this, "cmblink_relativeto");
     txt_codebase_ = line_edit(this, "txt_codebase");
@@ -61,10 +60,8 @@ ins_applet::ins_applet(ins_applet_services services, QWidget* owner)
 
     parameters_ = new parameter_list(services_.look, services_.hand_over, this);
 
-    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdok);
 
     auto* grid = new QGridLayout(this);

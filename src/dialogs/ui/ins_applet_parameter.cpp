@@ -1,4 +1,5 @@
 #include "dialogs/ui/ins_applet_parameter.h"
+#include "shared/ui/dialog_controls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,10 +19,8 @@ ins_applet_parameter::ins_applet_parameter(const object_parameter& shown, const 
     txt_name_->setMinimumWidth(260);
     txt_value_ = new QLineEdit(QString::fromStdString(shown.value), this);
     txt_value_->setObjectName(QStringLiteral("txt_value"));
-    auto* cmd_ok = new QPushButton(QStringLiteral("OK"), this);
-    cmd_ok->setObjectName(QStringLiteral("cmd_ok"));
-    auto* cmd_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmd_cancel->setObjectName(QStringLiteral("cmd_cancel"));
+    auto* cmd_ok = push_button(this, "cmd_ok", QStringLiteral("OK"));
+    auto* cmd_cancel = push_button(this, "cmd_cancel", QStringLiteral("Cancel"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Name:"), this), 0, 0);

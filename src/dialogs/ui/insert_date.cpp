@@ -12,6 +12,7 @@
 #include "editor/document_hooks.h"
 #include "editor/open_documents.h"
 #include "editor/undo_stacks.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
 
@@ -55,10 +56,8 @@ insert_date::insert_date(insert_date_services services, QWidget* owner)
     cmbtime_ = typed_list(this, "cmbtime");
     chkautoupdate_ = new QCheckBox(QStringLiteral("Automatically update on each save"), this);
     chkautoupdate_->setObjectName(QStringLiteral("chkautoupdate"));
-    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdok);
 
     auto* grid = new QGridLayout(this);

@@ -8,6 +8,7 @@
 
 #include "commands/recordable_edit.h"
 #include "dialogs/small_insert_markup.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
 
@@ -19,10 +20,8 @@ insert_named_anchor::insert_named_anchor(small_insert_services services, QWidget
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setMinimumWidth(240);
-    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdok);
 
     auto* grid = new QGridLayout(this);

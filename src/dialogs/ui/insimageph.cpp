@@ -10,6 +10,7 @@
 #include "dialogs/small_insert_markup.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/colour_swatch.h"
+#include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
 
 namespace dravik {
@@ -18,13 +19,6 @@ namespace {
 
 // The arrows step a size in pixels; any text may still be typed.
 constexpr int largest_size = 9999;
-
-QLineEdit* line_edit(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setMinimumWidth(200);
-    return box;
-}
 
 text_stepper* size_field(QWidget* parent, const char* name) {
     auto* field = new text_stepper(0, largest_size, 1, parent);
@@ -39,19 +33,17 @@ insimageph::insimageph(small_insert_services services, QWidget* owner)
       services_(std::move(services)) {
     setObjectName(QStringLiteral("insimageph"));
     setWindowTitle(QStringLiteral("Insert Image Placeholder"));
-    txt_name_ = line_edit(this, "txt_name");
+    txt_name_ = line_edit(this, "txt_name", 200);
     txt_width_ = size_field(this, "txt_width");
     txt_height_ = size_field(this, "txt_height");
-    txt_alt_ = line_edit(this, "txt_alt");
-    txt_bgcolor_ = line_edit(this, "txt_bgcolor");
+    txt_alt_ = line_edit(this, "txt_alt", 200);
+    txt_bgcolor_ = line_edit(this, "txt_bgcolor", 200);
     cmd_bgcolor_ = new QPushButton(this);
     cmd_bgcolor_->setObjectName(QStringLiteral("cmd_bgcolor"));
     cmd_bgcolor_->setToolTip(QStringLiteral("Click me to change color"));
     cmd_bgcolor_->setFixedSize(28, 22);
-    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdok);
 
     auto* grid = new QGridLayout(this);

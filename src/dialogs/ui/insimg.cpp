@@ -83,10 +83,8 @@ insimg::insimg(insimg_services services, QWidget* owner)
     sstab1_->addTab(build_style_tab(), QStringLiteral("  Style  "));
     sstab1_->setCurrentIndex(image_tab);
 
-    auto* cmd_ok = new QPushButton(QStringLiteral("OK"), this);
-    cmd_ok->setObjectName(QStringLiteral("cmd_ok"));
-    auto* cmd_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmd_cancel->setObjectName(QStringLiteral("cmd_cancel"));
+    auto* cmd_ok = push_button(this, "cmd_ok", QStringLiteral("OK"));
+    auto* cmd_cancel = push_button(this, "cmd_cancel", QStringLiteral("Cancel"));
     set_ok_button(*cmd_ok);
     connect(cmd_ok, &QPushButton::clicked, this, [this] { ok(); });
     connect(cmd_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -105,8 +103,7 @@ QWidget* insimg::build_image_tab() {
     cmb_img_file_ = editable_combo(page, "cmb_img_file");
     cmb_img_file_->setMinimumWidth(300);
     cmb_img_file_->installEventFilter(this);
-    auto* cmd_browse = new QPushButton(QStringLiteral("Browse"), page);
-    cmd_browse->setObjectName(QStringLiteral("cmd_browse"));
+    auto* cmd_browse = push_button(page, "cmd_browse", QStringLiteral("Browse"));
     txt_img_url_ = line_edit(page, "txt_img_url");
     cmb_relative_ = editable_combo(page, "cmb_relative");
 
@@ -145,8 +142,7 @@ QWidget* insimg::build_image_tab() {
 QWidget* insimg::build_link_tab() {
     auto* page = new QWidget;
     cmb_filename_ = editable_combo(page, "cmb_filename");
-    auto* cmd_browse_link = new QPushButton(QStringLiteral("&Browse"), page);
-    cmd_browse_link->setObjectName(QStringLiteral("cmd_browse_link"));
+    auto* cmd_browse_link = push_button(page, "cmd_browse_link", QStringLiteral("&Browse"));
     txt_link_url_ = line_edit(page, "txt_link_url");
     cmblinktarget_ = editable_combo(page, "cmblinktarget");
     cmblink_relativeto_ = editable_combo(page, "cmblink_relativeto");

@@ -12,6 +12,7 @@
 #include "editor/document_hooks.h"
 #include "editor/open_documents.h"
 #include "shared/text_replace.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
 
@@ -19,15 +20,7 @@ namespace {
 
 constexpr int design_view = 1;
 
-QLineEdit* line_edit(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setMinimumWidth(280);
-    return box;
-}
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
 
 }  // namespace
 
@@ -37,20 +30,18 @@ link_email::link_email(link_email_services services, std::shared_ptr<email_dialo
       memory_(std::move(memory)) {
     setObjectName(QStringLiteral("link_email"));
     setWindowTitle(QStringLiteral("Insert email link"));
-    txtemail_ = line_edit(this, "txtemail");
-    txttext_ = line_edit(this, "txttext");
-    txtcc_ = line_edit(this, "txtcc");
-    txtbcc_ = line_edit(this, "txtbcc");
-    txtsubject_ = line_edit(this, "txtsubject");
+    txtemail_ = line_edit(this, "txtemail", 280);
+    txttext_ = line_edit(this, "txttext", 280);
+    txtcc_ = line_edit(this, "txtcc", 280);
+    txtbcc_ = line_edit(this, "txtbcc", 280);
+    txtsubject_ = line_edit(this, "txtsubject", 280);
     txtbody_ = new QPlainTextEdit(this);
     txtbody_->setObjectName(QStringLiteral("txtbody"));
     txtbody_->setFixedHeight(90);
     chkspam_ = new QCheckBox(QStringLiteral("Use Anti Spam protection"), this);
     chkspam_->setObjectName(QStringLiteral("chkspam"));
-    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdok);
 
     auto* grid = new QGridLayout(this);

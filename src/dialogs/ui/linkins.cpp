@@ -27,8 +27,7 @@ linkins::linkins(linkins_services services, QWidget* owner)
 
     cmd_filename_ = editable_combo(this, "cmd_filename");
     cmd_filename_->setMinimumWidth(300);
-    auto* cmdbrowse = new QPushButton(QStringLiteral("&Browse"), this);
-    cmdbrowse->setObjectName(QStringLiteral("cmdbrowse"));
+    auto* cmdbrowse = push_button(this, "cmdbrowse", QStringLiteral("&Browse"));
     txt_url_ = line_edit(this, "txt_url");
     cmblink_relativeto_ = editable_combo(this, "cmblink_relativeto");
     // Its text until the load step picks its first entry; never an entry itself.
@@ -51,10 +50,8 @@ linkins::linkins(linkins_services services, QWidget* owner)
     style->addWidget(new QLabel(QStringLiteral("Tab index:"), frame2_), 1, 2);
     style->addWidget(txtlinktabindex_, 1, 3);
 
-    auto* cmdok = new QPushButton(QStringLiteral("&OK"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdok);
 
     auto* grid = new QGridLayout(this);

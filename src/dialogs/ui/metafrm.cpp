@@ -10,6 +10,7 @@
 #include "commands/recordable_edit.h"
 #include "dialogs/small_insert_markup.h"
 #include "editor/open_documents.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
 
@@ -26,10 +27,8 @@ metafrm::metafrm(small_insert_services services, QWidget* owner)
     cmb_metaname_->setMinimumWidth(240);
     txt_metacontent_ = new QLineEdit(this);
     txt_metacontent_->setObjectName(QStringLiteral("txt_metacontent"));
-    auto* cmdok = new QPushButton(QStringLiteral("OK"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    auto* cmdcancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cmdok = push_button(this, "cmdok", QStringLiteral("OK"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("Cancel"));
     set_ok_button(*cmdok);
 
     auto* grid = new QGridLayout(this);

@@ -29,7 +29,6 @@ constexpr const char* link_separator = "|||+|||";
 constexpr const char* bad_name_text =
     "The name must be usable in a script: letters, digits, \"_\" and \"$\", and it may not begin with a digit.";
 
-std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
 
 struct variant_texts {
     const char* caption;

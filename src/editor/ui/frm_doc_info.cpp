@@ -1,4 +1,5 @@
 #include "editor/ui/frm_doc_info.h"
+#include "shared/ui/dialog_controls.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -60,8 +61,7 @@ frm_doc_info::frm_doc_info(QWidget* parent, const dialog_look& look) : QWidget(p
     for (const QLabel* caption : captions) caption_width = std::max(caption_width, caption->sizeHint().width());
     for (QLabel* caption : captions) caption->setMinimumWidth(caption_width);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("cmd_close"));
+    auto* close = push_button(this, "cmd_close", QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(counts, 1);

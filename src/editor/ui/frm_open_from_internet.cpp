@@ -1,4 +1,5 @@
 #include "editor/ui/frm_open_from_internet.h"
+#include "shared/ui/dialog_controls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,11 +18,9 @@ frm_open_from_internet::frm_open_from_internet(QWidget* parent, opener open, con
     txt_url_->setObjectName(QStringLiteral("txt_url"));
     txt_url_->setMinimumWidth(360);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmd_ok"));
+    auto* ok = push_button(this, "cmd_ok", QStringLiteral("&OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmd_cancel"));
+    auto* cancel = push_button(this, "cmd_cancel", QStringLiteral("&Cancel"));
     connect(ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

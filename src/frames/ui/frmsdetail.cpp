@@ -20,6 +20,7 @@
 #include "frames/wizard_layouts.h"
 #include "shared/hand_over_values.h"
 #include "shared/page_title.h"
+#include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
 
 namespace dravik {
@@ -115,12 +116,9 @@ frmsdetail::frmsdetail(const frame_wizard_services& services, int frameset_layou
         sstab1->addTab(tab, QString::fromUtf8(page_captions[page_number++]));
     }
 
-    auto* cmdback = new QPushButton(QStringLiteral("<< &Back"), this);
-    cmdback->setObjectName(QStringLiteral("cmdback"));
-    auto* cmdfinish = new QPushButton(QStringLiteral("&Finish"), this);
-    cmdfinish->setObjectName(QStringLiteral("cmdfinish"));
-    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cmdback = push_button(this, "cmdback", QStringLiteral("<< &Back"));
+    auto* cmdfinish = push_button(this, "cmdfinish", QStringLiteral("&Finish"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdfinish);
 
     auto* picture_column = new QVBoxLayout;

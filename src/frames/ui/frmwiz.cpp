@@ -8,6 +8,7 @@
 
 #include "frames/ui/layout_picture.h"
 #include "platform/twips.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
 
@@ -45,10 +46,8 @@ frmwiz::frmwiz(const dialog_look& look, hand_over_values& hand_over, QWidget* ow
     label1_->setFixedWidth(170);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* cmdnext = new QPushButton(QStringLiteral("&Next >>"), this);
-    cmdnext->setObjectName(QStringLiteral("cmdnext"));
-    auto* cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cmdnext = push_button(this, "cmdnext", QStringLiteral("&Next >>"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdnext);
 
     auto* side = new QVBoxLayout;

@@ -9,6 +9,7 @@
 #include "options/editor_preferences_page.h"
 #include "options/ui/colour_button.h"
 #include "options/ui/place.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
 
@@ -75,8 +76,7 @@ frm_option2::frm_option2(QWidget* parent, const options_page_services& services)
     check_box("chk_linenum", "Show line numbers", values.line_numbers, this);
     label("Editor background:", this);
     box("txt_editorbackground", values.background_picture, this);
-    auto* browse = new QPushButton(QStringLiteral("Browse"), this);
-    browse->setObjectName(QStringLiteral("cmdbrowse_images"));
+    auto* browse = push_button(this, "cmdbrowse_images", QStringLiteral("Browse"));
 
     customize_form(*this, services_.look);
     for (QWidget* hidden : findChildren<QWidget*>())

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/twips.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
 
@@ -61,11 +62,9 @@ ftpfrm_new::ftpfrm_new(bool EDIT_CONNECTION, int EDIT_INDEX, const ftp_window_se
     txt_remotedir_ = box("Remote Directory:", "txt_remotedir").second;
     txt_proxy_ = box("Proxy:", "txt_proxy").second;
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmd_ok"));
+    auto* ok = push_button(this, "cmd_ok", QStringLiteral("&OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmd_cancel"));
+    auto* cancel = push_button(this, "cmd_cancel", QStringLiteral("&Cancel"));
     connect(ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace dravik {
 
@@ -13,10 +14,17 @@ QComboBox* editable_combo(QWidget* parent, const char* name) {
     return box;
 }
 
-QLineEdit* line_edit(QWidget* parent, const char* name) {
+QLineEdit* line_edit(QWidget* parent, const char* name, int minimum_width) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromUtf8(name));
+    if (minimum_width > 0) box->setMinimumWidth(minimum_width);
     return box;
+}
+
+QPushButton* push_button(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
 }
 
 std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }

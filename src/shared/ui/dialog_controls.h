@@ -6,13 +6,16 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
+class QString;
 class QWidget;
 
 namespace dravik {
 
 // An editable drop-down box in which Enter means OK rather than "keep this text as an entry".
 QComboBox* editable_combo(QWidget* parent, const char* name);
-QLineEdit* line_edit(QWidget* parent, const char* name);
+QLineEdit* line_edit(QWidget* parent, const char* name, int minimum_width = 0);
+QPushButton* push_button(QWidget* parent, const char* name, const QString& caption);
 
 // What a box holds, as the markup builders take it.
 std::string text_of(const QLineEdit& box);

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "platform/twips.h"
+#include "shared/ui/dialog_controls.h"
 #include "templates/template_edit_texts.h"
 
 namespace dravik {
@@ -41,12 +42,10 @@ templ_ins_editable::templ_ins_editable(QWidget* parent, const dialog_look& look,
     const QRect box = twips_rect(2280, 360, 1815, 285);
     const int box_left = std::max(box.left(), label1->geometry().right() + 8);
     text1_->setGeometry(box_left, box.top() - 2, box.right() - box_left + 1, std::max(box.height(), text1_->sizeHint().height()));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdok"));
+    auto* ok = push_button(this, "cmdok", QStringLiteral("OK"));
     ok->setGeometry(twips_rect(4440, 240, 1215, 375));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cancel = push_button(this, "cmdcancel", QStringLiteral("Cancel"));
     cancel->setGeometry(twips_rect(4440, 840, 1215, 375));
     connect(ok, &QPushButton::clicked, this, &templ_ins_editable::ok_clicked);
     connect(text1_, &QLineEdit::returnPressed, this, &templ_ins_editable::ok_clicked);

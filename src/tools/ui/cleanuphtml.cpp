@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/twips.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
 
@@ -89,13 +90,11 @@ cleanuphtml::cleanuphtml(QWidget* parent, cleanup_services services, const dialo
     quoting->addWidget(check_box(quote, "chk_squote_tagattr", "With ' all Tag Attributes", plain));
     quote->hide();
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdok"));
+    auto* ok = push_button(this, "cmdok", QStringLiteral("&OK"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &cleanuphtml::cmdok_Click);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdcancel"));
+    auto* cancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     cancel->setAutoDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;

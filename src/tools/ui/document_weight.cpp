@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "shared/paths_and_urls.h"
+#include "shared/ui/dialog_controls.h"
 #include "tools/page_weight.h"
 
 namespace dravik {
@@ -68,8 +69,7 @@ document_weight::document_weight(const document_weight_services& services, QWidg
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setWordWrap(true);
     layout->addWidget(Label13);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("Command1"));
+    auto* close = push_button(this, "Command1", QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
