@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,9 +29,16 @@ void report_editable_moment() {
     std::fflush(stdout);
 }
 
+// A page of megabytes is copied while it is read, decoded and coloured. Buffers of that size get
+// mappings of their own, so each goes back to the system when it is freed instead of staying in
+// the heap beside the editor's copy of the page; without a fixed limit the C library raises it to
+// the size of the first such buffer freed, and later copies stay resident.
+void return_large_buffers_when_freed() { mallopt(M_MMAP_THRESHOLD, 1 << 20); }
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    return_large_buffers_when_freed();
     if (std::string said = dravik::prepare_browser_environment(); !said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
