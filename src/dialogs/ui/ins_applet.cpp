@@ -37,11 +37,8 @@ ins_applet::ins_applet(ins_applet_services services, QWidget* owner)
     setObjectName(QStringLiteral("ins_applet"));
     setWindowTitle(QStringLiteral("Insert Applet"));
 
-    cmd_filename_ = editable_combo(this, "cmd_filename");
-    cmd_filename_->setMinimumWidth(300);
-    auto* cmdbrowse = push_button(this, "cmdbrowse", QStringLiteral("&Browse"));
-    txt_url_ = line_edit(this, "txt_url");
-    cmblink_relativeto_ = editable_combo(this, "cmblink_relativeto");
+    auto* grid = new QGridLayout(this);
+    address_rows_ = add_file_address_rows(*this, *grid, QStringLiteral("Class ID:"));
     txt_codebase_ = line_edit(this, "txt_codebase");
 
     auto* frm_size = new QGroupBox(this);
@@ -64,14 +61,6 @@ ins_applet::ins_applet(ins_applet_services services, QWidget* owner)
     auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdok);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Local file:"), this), 0, 0);
-    grid->addWidget(cmd_filename_, 0, 1);
-    grid->addWidget(cmdbrowse, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Class ID:"), this), 1, 0);
-    grid->addWidget(txt_url_, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Link URL relative to:"), this), 2, 0);
-    grid->addWidget(cmblink_relativeto_, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Codebase URL:"), this), 3, 0);
     grid->addWidget(txt_codebase_, 3, 1, 1, 2);
     auto* lower = new QHBoxLayout;
@@ -84,42 +73,37 @@ ins_applet::ins_applet(ins_applet_services services, QWidget* owner)
     buttons->addWidget(cmdcancel);
     grid->addLayout(buttons, 5, 0, 1, 3);
 
-    connect(cmd_filename_, &QComboBox::editTextChanged, this, [this] { recompute_address(); });
-    connect(cmblink_relativeto_, &QComboBox::activated, this, [this] { recompute_address(); });
-    connect(cmdbrowse, &QPushButton::clicked, this, [this] { browse(); });
+    connect(address_rows_.file, &QComboBox::editTextChanged, this, [this] { recompute_address(); });
+    connect(address_rows_.relative_to, &QComboBox::activated, this, [this] { recompute_address(); });
+    connect(address_rows_.browse, &QPushButton::clicked, this, [this] { browse(); });
     connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ins_applet::load() {
-    cmblink_relativeto_->addItem(QString::fromUtf8(relative_to_document));
-    cmblink_relativeto_->addItem(QString::fromUtf8(relative_to_as_is));
+    address_rows_.relative_to->addItem(QString::fromUtf8(relative_to_document));
+    address_rows_.relative_to->addItem(QString::fromUtf8(relative_to_as_is));
     // "Document" stands as the box's text; no address is computed until the file box changes.
-    cmblink_relativeto_->setEditText(QString::fromUtf8(relative_to_document));
+    address_rows_.relative_to->setEditText(QString::fromUtf8(relative_to_document));
 }
 
 void ins_applet::recompute_address() {
-    const clscodewindow* shown = services_.documents.shown_document();
-    const std::string relative_to = text_of(*cmblink_relativeto_);
-    const std::string file = text_of(*cmd_filename_);
-    const std::string address = text_of(*txt_url_);
-    const std::optional<computed_address> computed = compute_file_address(
-        address_pair::applet, {relative_to, file, address, shown ? std::string_view(shown->FILENAME) : std::string_view(),
-                               shown ? std::string_view(shown->site_root) : std::string_view()});
+    const std::optional<computed_address> computed =
+        address_rows_.compute(address_pair::applet, services_.documents.shown_document());
     if (!computed) return;
-    txt_url_->setText(QString::fromStdString(computed->address));
+    address_rows_.address->setText(QString::fromStdString(computed->address));
     if (computed->codebase) txt_codebase_->setText(QString::fromStdString(*computed->codebase));
 }
 
 void ins_applet::browse() {
     const std::string chosen = browse_class_file(services_.editdialog);
     if (chosen.empty()) return;
-    cmd_filename_->setEditText(QString::fromStdString(chosen));
+    address_rows_.file->setEditText(QString::fromStdString(chosen));
     recompute_address();
 }
 
 void ins_applet::ok() {
-    const std::string markup = build_applet_element({text_of(*txt_url_), chk_size_->isChecked(),
+    const std::string markup = build_applet_element({text_of(*address_rows_.address), chk_size_->isChecked(),
                                                      txt_width_->text().toStdString(),
                                                      txt_height_->text().toStdString(), text_of(*txt_codebase_),
                                                      parameters_->rows()});

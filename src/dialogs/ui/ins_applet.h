@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "commands/ui/dialog_interface.h"
+#include "dialogs/ui/file_address_rows.h"
 #include "dialogs/ui/linkins.h"
 #include "shared/ui/insert_dialog_frame.h"
 
@@ -35,9 +36,7 @@ private:
     void ok();
 
     ins_applet_services services_;
-    QComboBox* cmd_filename_;
-    QLineEdit* txt_url_;
-    QComboBox* cmblink_relativeto_;
+    file_address_rows address_rows_{};
     QLineEdit* txt_codebase_;
     QCheckBox* chk_size_;
     text_stepper* txt_width_;

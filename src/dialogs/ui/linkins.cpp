@@ -25,13 +25,10 @@ linkins::linkins(linkins_services services, QWidget* owner)
     setObjectName(QStringLiteral("linkins"));
     setWindowTitle(QStringLiteral("Insert Link"));
 
-    cmd_filename_ = editable_combo(this, "cmd_filename");
-    cmd_filename_->setMinimumWidth(300);
-    auto* cmdbrowse = push_button(this, "cmdbrowse", QStringLiteral("&Browse"));
-    txt_url_ = line_edit(this, "txt_url");
-    cmblink_relativeto_ = editable_combo(this, "cmblink_relativeto");
+    auto* grid = new QGridLayout(this);
+    address_rows_ = add_file_address_rows(*this, *grid, QStringLiteral("Link URL:"));
     // Its text until the load step picks its first entry; never an entry itself.
-    cmblink_relativeto_->setEditText(QString::fromUtf8(relative_to_site_root));
+    address_rows_.relative_to->setEditText(QString::fromUtf8(relative_to_site_root));
     txtlinktxt_ = line_edit(this, "txtlinktxt");
     cmblinktarget_ = editable_combo(this, "cmblinktarget");
     description_label_ = new QLabel(QStringLiteral("Description:"), this);
@@ -54,14 +51,6 @@ linkins::linkins(linkins_services services, QWidget* owner)
     auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdok);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Local file:"), this), 0, 0);
-    grid->addWidget(cmd_filename_, 0, 1);
-    grid->addWidget(cmdbrowse, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Link URL:"), this), 1, 0);
-    grid->addWidget(txt_url_, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Link URL relative to:"), this), 2, 0);
-    grid->addWidget(cmblink_relativeto_, 2, 1);
     grid->addWidget(description_label_, 3, 0);
     grid->addWidget(txtlinktxt_, 3, 1, 1, 2);
     grid->addWidget(target_label_, 4, 0);
@@ -73,9 +62,9 @@ linkins::linkins(linkins_services services, QWidget* owner)
     buttons->addWidget(cmdcancel);
     grid->addLayout(buttons, 6, 0, 1, 3);
 
-    connect(cmd_filename_, &QComboBox::editTextChanged, this, [this] { recompute_address(); });
-    connect(cmblink_relativeto_, &QComboBox::activated, this, [this] { recompute_address(); });
-    connect(cmdbrowse, &QPushButton::clicked, this, [this] { browse(); });
+    connect(address_rows_.file, &QComboBox::editTextChanged, this, [this] { recompute_address(); });
+    connect(address_rows_.relative_to, &QComboBox::activated, this, [this] { recompute_address(); });
+    connect(address_rows_.browse, &QPushButton::clicked, this, [this] { browse(); });
     connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -84,10 +73,10 @@ void linkins::load() {
     for (const link_target& target : link_targets) cmblinktarget_->addItem(QString::fromUtf8(target.entry));
     cmblinktarget_->setCurrentIndex(-1);
     cmblinktarget_->setEditText(QString());
-    cmblink_relativeto_->addItem(QString::fromUtf8(relative_to_document));
-    cmblink_relativeto_->addItem(QString::fromUtf8(relative_to_as_is));
+    address_rows_.relative_to->addItem(QString::fromUtf8(relative_to_document));
+    address_rows_.relative_to->addItem(QString::fromUtf8(relative_to_as_is));
     // Choosing the first entry counts as a click on it.
-    cmblink_relativeto_->setCurrentIndex(0);
+    address_rows_.relative_to->setCurrentIndex(0);
     recompute_address();
     if (form_mode_ == flash_insert) {
         const std::initializer_list<QWidget*> link_only{description_label_, txtlinktxt_, target_label_, cmblinktarget_,
@@ -102,25 +91,20 @@ void linkins::done(int result) {
 }
 
 void linkins::recompute_address() {
-    const clscodewindow* shown = services_.documents.shown_document();
-    const std::string relative_to = text_of(*cmblink_relativeto_);
-    const std::string file = text_of(*cmd_filename_);
-    const std::string address = text_of(*txt_url_);
-    const std::optional<computed_address> computed = compute_file_address(
-        address_pair::link, {relative_to, file, address, shown ? std::string_view(shown->FILENAME) : std::string_view(),
-                             shown ? std::string_view(shown->site_root) : std::string_view()});
-    if (computed) txt_url_->setText(QString::fromStdString(computed->address));
+    const std::optional<computed_address> computed =
+        address_rows_.compute(address_pair::link, services_.documents.shown_document());
+    if (computed) address_rows_.address->setText(QString::fromStdString(computed->address));
 }
 
 void linkins::browse() {
     const std::string chosen = browse_html_file(services_.editdialog);
     if (chosen.empty()) return;
-    cmd_filename_->setEditText(QString::fromStdString(chosen));
+    address_rows_.file->setEditText(QString::fromStdString(chosen));
     recompute_address();
 }
 
 void linkins::ok() {
-    const std::string url = text_of(*txt_url_);
+    const std::string url = text_of(*address_rows_.address);
     if (form_mode_ == link_picker) {
         hand_over().last_inserted_text = build_link_picker_answer(url, text_of(*txtlinktxt_));
         accept();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "commands/ui/dialog_interface.h"
+#include "dialogs/ui/file_address_rows.h"
 #include "shared/ui/insert_dialog_frame.h"
 
 class QComboBox;
@@ -51,9 +52,7 @@ private:
 
     linkins_services services_;
     std::uint8_t form_mode_ = insert_link;
-    QComboBox* cmd_filename_;
-    QLineEdit* txt_url_;
-    QComboBox* cmblink_relativeto_;
+    file_address_rows address_rows_{};
     QLabel* description_label_;
     QLineEdit* txtlinktxt_;
     QLabel* target_label_;

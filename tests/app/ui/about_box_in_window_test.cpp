@@ -17,10 +17,6 @@ namespace dravik {
 namespace {
 
 struct about_in_window : testing::main_window_fixture {
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
-    }
 };
 
 TEST_F(about_in_window, help_about_shows_the_box_and_records_nothing) {

@@ -20,10 +20,6 @@ namespace {
 struct code_editing : testing::main_window_fixture {
     code_editor& editor() { return window.documents_area().editor(); }
     void type(const char* text) { QTest::keyClicks(&editor(), text); }
-    void click(const std::string& key) {
-        menu_bar_model& edit = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(edit.position_of(key))->trigger();
-    }
 };
 
 TEST_F(code_editing, start_up_shows_the_caret_status_and_the_gutter_with_a_red_first_line) {

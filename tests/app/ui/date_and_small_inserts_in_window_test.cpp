@@ -30,10 +30,6 @@ using testing::read_file_bytes;
 struct inserts_in_window : testing::colour_noting_window_fixture {
     code_editor& editor() { return window.documents_area().editor(); }
     std::string text() { return std::string(editor().text()); }
-    void click(const std::string& key) {
-        menu_bar_model& model = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
-    }
     // Once the dialog `name` shows, lets `act` work in it; `act` must close it.
     void in_dialog(const char* name, const std::function<void(QWidget&)>& act, bool& acted) {
         QTimer::singleShot(0, [this, name, act, &acted] {
@@ -52,10 +48,6 @@ struct inserts_in_window : testing::colour_noting_window_fixture {
         in_dialog(dialog, act, acted);
         click(menu_key);
         EXPECT_TRUE(acted) << dialog;
-    }
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
     }
     void open_file(const std::string& path) {
         prompts.answer_open(path);

@@ -22,6 +22,7 @@
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/text_stepper.h"
 #include "tables/ui/tableins.h"
+#include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -30,27 +31,6 @@ namespace {
 using testing::child;
 
 struct image_dialog_in_window : testing::colour_noting_window_fixture {
-    void click(const std::string& key) {
-        menu_bar_model& model = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
-    }
-    // Once the image dialog shows, lets `act` work in it; `act` must close it.
-    static void in_dialog(const std::function<void(insimg&)>& act, bool& acted) {
-        QTimer::singleShot(0, [act, &acted] {
-            auto* dialog = qobject_cast<insimg*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            acted = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->reject();
-            }
-        });
-    }
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
-    }
 };
 
 TEST_F(image_dialog_in_window, insert_picture_colours_the_image_alone_and_one_undo_takes_it_back) {
@@ -62,7 +42,7 @@ TEST_F(image_dialog_in_window, insert_picture_colours_the_image_alone_and_one_un
     const std::string png = folder.file("a.png");
     ASSERT_TRUE(QImage(40, 30, QImage::Format_RGB32).save(QString::fromStdString(png), "PNG"));
     bool acted = false;
-    in_dialog([&png](insimg& d) {
+    testing::act_in_modal<insimg>([&png](insimg& d) {
         EXPECT_EQ(d.form_mode(), 0);
         child<QComboBox>(d, "cmb_img_file").setEditText(QString::fromStdString(png));
         child<QLineEdit>(d, "txt_img_url").setText(QStringLiteral("a.png"));
@@ -92,7 +72,7 @@ TEST_F(image_dialog_in_window, the_table_wizards_picture_browse_opens_the_picker
         auto* wizard = qobject_cast<tableins*>(QApplication::activeModalWidget());
         ASSERT_NE(wizard, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, 20000));
-        in_dialog([](insimg& d) {
+        testing::act_in_modal<insimg>([](insimg& d) {
             EXPECT_EQ(d.form_mode(), 7);
             auto& tabs = child<QTabWidget>(d, "SSTab1");
             for (int t = 0; t < 4; ++t) EXPECT_TRUE(tabs.isTabVisible(t)) << t;

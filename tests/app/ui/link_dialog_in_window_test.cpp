@@ -19,6 +19,7 @@
 #include "shell/toolbar_buttons.h"
 #include "shell/ui/insert_toolbar.h"
 #include "shell/ui/main_surface.h"
+#include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -27,27 +28,6 @@ namespace {
 using testing::child;
 
 struct link_dialog_in_window : testing::colour_noting_window_fixture {
-    void click(const std::string& key) {
-        menu_bar_model& model = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
-    }
-    // Once the link dialog shows, lets `act` work in it; `act` must close it.
-    void in_dialog(const std::function<void(linkins&)>& act, bool& acted) {
-        QTimer::singleShot(0, [act, &acted] {
-            auto* dialog = qobject_cast<linkins*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            acted = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->reject();
-            }
-        });
-    }
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
-    }
 };
 
 TEST_F(link_dialog_in_window, insert_link_colours_the_link_alone_and_one_undo_takes_it_back) {
@@ -57,7 +37,7 @@ TEST_F(link_dialog_in_window, insert_link_colours_the_link_alone_and_one_undo_ta
     editor.set_selection({7, 0});
     coloured.clear();
     bool acted = false;
-    in_dialog([](linkins& d) {
+    testing::act_in_modal<linkins>([](linkins& d) {
         child<QLineEdit>(d, "txt_url").setText(QStringLiteral("a.html"));
         child<QLineEdit>(d, "txtlinktxt").setText(QStringLiteral("Home"));
         QTest::keyClick(&child<QLineEdit>(d, "txtlinktxt"), Qt::Key_Escape);
@@ -85,7 +65,7 @@ TEST_F(link_dialog_in_window, the_toolbar_button_opens_it_and_cancel_records_not
     }
     ASSERT_NE(button, nullptr);
     bool acted = false;
-    in_dialog([](linkins& d) {
+    testing::act_in_modal<linkins>([](linkins& d) {
         child<QLineEdit>(d, "txt_url").setText(QStringLiteral("a.html"));
         child<QPushButton>(d, "cmdcancel").click();
     }, acted);
@@ -100,7 +80,7 @@ TEST_F(link_dialog_in_window, flash_opens_the_same_dialog_in_its_movie_mode) {
     code_editor& editor = window.documents_area().editor();
     editor.set_text("");
     bool acted = false;
-    in_dialog([](linkins& d) {
+    testing::act_in_modal<linkins>([](linkins& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Insert Flash"));
         EXPECT_EQ(d.form_mode(), linkins::flash_insert);
         EXPECT_FALSE(child<QLineEdit>(d, "txtlinktxt").isVisible());

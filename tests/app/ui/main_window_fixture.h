@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "app/ui/main_window.h"
 #include "editor/ui/document_area.h"
 #include "platform/scripted_prompts.h"
+#include "shell/ui/menu_bar_views.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 
@@ -25,6 +27,16 @@ struct main_window_fixture : ::testing::Test {
     settings_store settings{folder.file("dravik.ini")};
     scripted_prompts prompts;
     main_window window{program.folder(), prompts, settings};
+
+    // Chooses the menu item `key` of the main menu bar as a click on it would.
+    void click(const std::string& key) {
+        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(window.bars().SmartMenuXP1.position_of(key))->trigger();
+    }
+    // The caption of the newest Undo step, "-" when there is none.
+    std::string newest_undo() {
+        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
+        return newest.visible ? newest.caption : "-";
+    }
 };
 
 // The same window, noting each range its syntax colouring is asked for before colouring it.

@@ -18,6 +18,7 @@
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "shared/ui/text_stepper.h"
+#include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -28,28 +29,6 @@ using testing::child;
 struct object_dialogs_in_window : testing::colour_noting_window_fixture {
     code_editor& editor = window.documents_area().editor();
 
-    void click(const std::string& key) {
-        menu_bar_model& model = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
-    }
-    // Once a dialog of that kind shows, lets `act` work in it; `act` must close it.
-    template <typename dialog>
-    void in_dialog(const std::function<void(dialog&)>& act, bool& acted) {
-        QTimer::singleShot(0, [act, &acted] {
-            auto* shown = qobject_cast<dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr);
-            acted = true;
-            act(*shown);
-            if (shown->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                shown->reject();
-            }
-        });
-    }
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
-    }
     // The page saved as index.html in the test's folder, the caret at `caret`.
     void saved_page(const std::string& page, std::size_t caret) {
         editor.set_text(page);
@@ -65,7 +44,7 @@ TEST_F(object_dialogs_in_window, java_applet_inserts_the_browsed_class_with_its_
     saved_page(page, 8);
     prompts.answer_open(folder.write("classes/Clock.class", "\xCA\xFE\xBA\xBE"));
     bool acted = false;
-    in_dialog<ins_applet>([](ins_applet& d) {
+    testing::act_in_modal<ins_applet>([](ins_applet& d) {
         child<QPushButton>(d, "cmdbrowse").click();
         EXPECT_EQ(child<QLineEdit>(d, "txt_url").text(), QStringLiteral("Clock.class"));
         EXPECT_EQ(child<QLineEdit>(d, "txt_codebase").text(), QStringLiteral("./classes/"));
@@ -97,7 +76,7 @@ TEST_F(object_dialogs_in_window, activex_puts_the_answer_in_coloured_and_cancel_
     coloured.clear();
     const std::string undo = newest_undo();
     bool acted = false;
-    in_dialog<frmControls>([](frmControls& d) {
+    testing::act_in_modal<frmControls>([](frmControls& d) {
         child<QLineEdit>(d, "txtclsid").setText(QStringLiteral("{01234567-89AB-CDEF-0123-456789ABCDEF}"));
         child<QPushButton>(d, "cmdcancel").click();
     }, acted);
@@ -108,7 +87,7 @@ TEST_F(object_dialogs_in_window, activex_puts_the_answer_in_coloured_and_cancel_
     EXPECT_TRUE(coloured.empty());
 
     acted = false;
-    in_dialog<frmControls>([](frmControls& d) {
+    testing::act_in_modal<frmControls>([](frmControls& d) {
         child<QLineEdit>(d, "txtclsid").setText(QStringLiteral("{01234567-89AB-CDEF-0123-456789ABCDEF}"));
         child<QPushButton>(d, "cmdok").click();
     }, acted);

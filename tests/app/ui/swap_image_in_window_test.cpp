@@ -19,6 +19,7 @@
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -27,34 +28,6 @@ namespace {
 using testing::child;
 
 struct swap_image_in_window : testing::colour_noting_window_fixture {
-    void click(const std::string& key) {
-        menu_bar_model& model = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
-    }
-    // Once a modal window of type `shown` shows, lets `act` work in it; `act` must close it. The
-    // wizard's load step waits for its browser, so the window is looked for until it is there.
-    template <typename shown>
-    static void in_modal(const std::function<void(shown&)>& act, bool& acted) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [act, &acted, poll] {
-            auto* dialog = qobject_cast<shown*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) {
-                QTimer::singleShot(20, *poll);
-                return;
-            }
-            acted = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->reject();
-            }
-        };
-        QTimer::singleShot(0, *poll);
-    }
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
-    }
 };
 
 TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fields_and_undo_takes_each_back) {
@@ -64,12 +37,12 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
     bool wizard_acted = false;
     bool image_picked = false;
     bool link_picked = false;
-    in_modal<swap_image_wizard>([&](swap_image_wizard& w) {
+    testing::act_in_modal<swap_image_wizard>([&](swap_image_wizard& w) {
         EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000)) << "the blank page loads";
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Insert Rollover Image"));
         EXPECT_EQ(child<QLineEdit>(w, "txtname").text(), QStringLiteral("Image1"));
         EXPECT_EQ(child<QComboBox>(w, "cmbalign").currentText(), QStringLiteral("None"));
-        in_modal<insimg>([](insimg& picker) {
+        testing::act_in_modal<insimg>([](insimg& picker) {
             EXPECT_EQ(picker.form_mode(), 2);
             auto& tabs = child<QTabWidget>(picker, "SSTab1");
             for (int t = 1; t < 4; ++t) EXPECT_FALSE(tabs.isTabVisible(t)) << t;
@@ -80,7 +53,7 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
         child<QPushButton>(w, "cmdbrowseout").click();
         EXPECT_EQ(child<QLineEdit>(w, "txturlout").text(), QStringLiteral("a.gif"));
         EXPECT_EQ(child<QLineEdit>(w, "txtout").text(), QStringLiteral("/nowhere/a.gif"));
-        in_modal<linkins>([](linkins& picker) {
+        testing::act_in_modal<linkins>([](linkins& picker) {
             EXPECT_EQ(picker.form_mode(), linkins::link_picker);
             child<QLineEdit>(picker, "txt_url").setText(QStringLiteral("index.html"));
             child<QPushButton>(picker, "cmdok").click();
@@ -105,7 +78,7 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
     EXPECT_EQ(newest_undo(), "Before Insert Rollover Image");
 
     wizard_acted = false;
-    in_modal<swap_image_wizard>([](swap_image_wizard& w) {
+    testing::act_in_modal<swap_image_wizard>([](swap_image_wizard& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Insert Depressible Image"));
         EXPECT_EQ(child<QLineEdit>(w, "txtname").text(), QStringLiteral("Image2"));
         child<QLineEdit>(w, "txtname").setText(QStringLiteral("my image"));

@@ -17,14 +17,6 @@ namespace {
 struct tag_commands_in_window : testing::main_window_fixture {
     code_editor& editor() { return window.documents_area().editor(); }
     std::string text() { return std::string(editor().text()); }
-    void click(const char* key) {
-        menu_bar_model& edit = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(edit.position_of(key))->trigger();
-    }
-    std::string undo_caption() {
-        menu_bar_model& edit = window.bars().SmartMenuXP1;
-        return edit.at(edit.position_of("mnuundo1")).caption;
-    }
 };
 
 TEST_F(tag_commands_in_window, the_edit_menu_moves_between_selects_and_moves_tags) {
@@ -45,7 +37,7 @@ TEST_F(tag_commands_in_window, the_edit_menu_moves_between_selects_and_moves_tag
     EXPECT_EQ(editor().selection(), (text_range{9, 0}));
     EXPECT_EQ(editor().style_at(8), editor().style_at(4)) << "the moved tag is coloured as the tag it passed";
     EXPECT_NE(editor().style_at(8), text_styles::plain);
-    EXPECT_EQ(undo_caption(), "Before Move Tag Right");
+    EXPECT_EQ(newest_undo(), "Before Move Tag Right");
     click("mnuundo1");
     EXPECT_EQ(text(), "x<b>abc</b>y");
     EXPECT_TRUE(prompts.asked().empty());

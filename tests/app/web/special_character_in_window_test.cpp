@@ -23,10 +23,6 @@ struct special_character_in_window : testing::colour_noting_window_fixture {
         window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of("mnuspecialch"))->trigger();
         EXPECT_TRUE(acted);
     }
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
-    }
 };
 
 TEST_F(special_character_in_window, a_double_click_on_the_copyright_row_replaces_the_selection_uncoloured) {

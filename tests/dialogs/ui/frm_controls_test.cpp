@@ -17,6 +17,7 @@
 #include "platform/scripted_prompts.h"
 #include "shared/hand_over_values.h"
 #include "support/temp_folder.h"
+#include "support/act_in_modal.h"
 
 namespace dravik {
 namespace {
@@ -58,16 +59,7 @@ struct component_dialog : ::testing::Test {
     // Shows the dialog modally as the command does and lets `act` work in it; `act` must close it.
     void show(const std::function<void(frmControls&)>& act) {
         bool acted = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<frmControls*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            acted = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->reject();
-            }
-        });
+        testing::act_in_modal<frmControls>(act, acted);
         EXPECT_EQ(dialogs.show("frmcontrols", "Insert Activex Component", dialog_showing::modal),
                   dialog_outcome::closed);
         EXPECT_TRUE(acted);

@@ -20,6 +20,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/ui/text_stepper.h"
 #include "support/temp_folder.h"
+#include "support/act_in_modal.h"
 
 namespace dravik {
 namespace {
@@ -47,16 +48,7 @@ struct applet_dialog : testing::editing_fixture {
     // Shows the dialog modally as the command does and lets `act` work in it; `act` must close it.
     void show(const std::function<void(ins_applet&)>& act) {
         bool acted = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<ins_applet*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            acted = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->reject();
-            }
-        });
+        testing::act_in_modal<ins_applet>(act, acted);
         EXPECT_EQ(dialogs.show("ins_applet", "Insert Applet", dialog_showing::modal), dialog_outcome::closed);
         EXPECT_TRUE(acted);
     }

@@ -25,6 +25,7 @@
 #include "platform/settings_store.h"
 #include "shared/common_file_dialog.h"
 #include "shared/ui/text_stepper.h"
+#include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -65,23 +66,10 @@ struct image_dialog : testing::editing_fixture {
                                [this] { ++editor_shown; }};
     }
 
-    // Once the dialog shows, lets `act` work in it; `act` must close it.
-    static void when_shown(const std::function<void(insimg&)>& act, bool& acted) {
-        QTimer::singleShot(0, [act, &acted] {
-            auto* dialog = qobject_cast<insimg*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            acted = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->reject();
-            }
-        });
-    }
     // Shows the dialog modally as the commands do.
     void show(const dialog_parameters& parameters, const std::function<void(insimg&)>& act) {
         bool acted = false;
-        when_shown(act, acted);
+        testing::act_in_modal<insimg>(act, acted);
         EXPECT_EQ(dialogs.show("insimg", "Insert Image", dialog_showing::modal, parameters), dialog_outcome::closed);
         EXPECT_TRUE(acted);
     }
@@ -444,7 +432,7 @@ TEST_F(image_dialog, picker_modes_answer_their_caller_and_insert_nothing) {
 TEST_F(image_dialog, picker_called_directly_hides_the_other_tabs_and_answers) {
     const auto pick = [this](const std::function<void(insimg&)>& act) {
         bool acted = false;
-        when_shown(act, acted);
+        testing::act_in_modal<insimg>(act, acted);
         std::optional<picked_image> answer = image_picker(services(), &owner, 6);
         EXPECT_TRUE(acted);
         return answer;

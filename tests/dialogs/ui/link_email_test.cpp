@@ -14,6 +14,7 @@
 
 #include "editor/editing_fixture.h"
 #include "shared/hand_over_values.h"
+#include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -46,16 +47,7 @@ struct email_dialog : testing::editing_fixture {
 
     void show(const std::function<void(QWidget&)>& act) {
         bool acted = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            acted = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->close();
-            }
-        });
+        testing::act_in_modal(act, acted);
         EXPECT_EQ(dialogs.show("link_email", "Insert email link", dialog_showing::modal), dialog_outcome::closed);
         EXPECT_TRUE(acted);
     }

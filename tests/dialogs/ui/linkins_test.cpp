@@ -16,6 +16,7 @@
 #include "editor/editing_fixture.h"
 #include "shared/common_file_dialog.h"
 #include "shared/hand_over_values.h"
+#include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -43,16 +44,7 @@ struct link_dialog : testing::editing_fixture {
     // Shows the dialog modally as the commands do and lets `act` work in it; `act` must close it.
     void show(const dialog_parameters& parameters, const std::function<void(linkins&)>& act) {
         bool acted = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<linkins*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            acted = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->reject();
-            }
-        });
+        testing::act_in_modal<linkins>(act, acted);
         EXPECT_EQ(dialogs.show("linkins", "Insert Link", dialog_showing::modal, parameters), dialog_outcome::closed);
         EXPECT_TRUE(acted);
     }

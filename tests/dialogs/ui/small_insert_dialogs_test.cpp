@@ -14,6 +14,7 @@
 #include "editor/editing_fixture.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/text_stepper.h"
+#include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -47,16 +48,7 @@ struct small_dialogs : testing::editing_fixture {
 
     void show(const char* name, const std::function<void(QWidget&)>& act) {
         bool acted = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            acted = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->close();
-            }
-        });
+        testing::act_in_modal(act, acted);
         EXPECT_EQ(dialogs.show(name, name, dialog_showing::modal), dialog_outcome::closed);
         EXPECT_TRUE(acted);
     }
