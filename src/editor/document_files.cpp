@@ -94,16 +94,14 @@ bool document_files::open_path(const std::string& path) {
         show_open_error(path, too_many_documents);
         return false;
     }
-    // A large page is held once beside the editor's own copy, and not at all while it is coloured.
-    std::string text = std::move(read.text);
+    // The editor takes the page over as it copies it, so a large page is never held twice.
     clscodewindow record;
     record.FILENAME = path;
     record.encoding = read.encoding;
-    record.pagetitle = get_title_from_html(text);
+    record.pagetitle = get_title_from_html(read.text);
     const std::string title = record.pagetitle;
-    documents_.add_document(text, std::move(record));
-    const std::size_t length = text.size();
-    text = std::string();
+    const std::size_t length = read.text.size();
+    documents_.add_document(std::move(read.text), std::move(record));
     documents_.set_doc_file_path(documents_.current_doc_slot(), path);
     documents_.set_doc_has_file(documents_.current_doc_slot(), true);
     documents_.hooks().set_color_syntax_range(0, length);
@@ -255,13 +253,13 @@ bool document_files::open_from_internet(const std::string& url, std::chrono::mil
         prompts_.show(too_many_documents, message_icon::warning);
         return false;
     }
-    const std::optional<page_read_result> page = fetch_web_page(url, time_limit);
+    std::optional<page_read_result> page = fetch_web_page(url, time_limit);
     if (!page) {
         prompts_.message_box("Error the webpage could not be downloaded !", message_buttons::ok, message_icon::warning,
                              "Error");
         return false;
     }
-    const std::string& text = page->text;
+    std::string text = std::move(page->text);
     clscodewindow record;
     record.FILENAME = documents_.take_untitled_name();
     record.encoding = page->encoding;
@@ -269,7 +267,7 @@ bool document_files::open_from_internet(const std::string& url, std::chrono::mil
     record.modified_without_save = true;
     record.pagetitle = get_title_from_html(text);
     const std::string title = record.pagetitle;
-    documents_.add_document(text, std::move(record));
+    documents_.add_document(std::move(text), std::move(record));
     document_hooks& hooks = documents_.hooks();
     hooks.colorize_visible();
     hooks.show_page_title(title);

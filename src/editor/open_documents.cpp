@@ -84,18 +84,18 @@ void open_documents::mnunew_Click() {
     hooks_.drawnumbers();
 }
 
-clscodewindow& open_documents::add_document(std::string_view text, clscodewindow record) {
-    start_document(text);
+clscodewindow& open_documents::add_document(std::string text, clscodewindow record) {
+    start_document(std::move(text));
     append_record(std::move(record));
     return code_window_col_.back();
 }
 
-void open_documents::start_document(std::string_view text) {
+void open_documents::start_document(std::string text) {
     if (!enabled_controls_) enable_editing_controls();
     ++doc_slot_counter_;
     if (clscodewindow* before = shown_document()) store_state(*before);
     const scoped_switch loading(quiet_);
-    services_.shown.set_text(text);
+    services_.shown.take_text(std::move(text));
 }
 
 clscodewindow open_documents::untitled_record() {

@@ -47,7 +47,7 @@ public:
     // the end, after storing the state of the document shown before. `record` brings the new
     // document's FILENAME (its file name becomes the tab's caption), marks and page title; its
     // tab number is filled in. Answers the new record, now the shown one.
-    clscodewindow& add_document(std::string_view text, clscodewindow record);
+    clscodewindow& add_document(std::string text, clscodewindow record);
     // Whether the per-slot tables have room for one more document.
     bool can_add_document() const { return code_window_col_.size() < static_cast<std::size_t>(doc_slot_count); }
     // The name of the next untitled document; the count goes up by one.
@@ -98,7 +98,7 @@ public:
 private:
     void store_state(clscodewindow& record);
     // Puts a new document's text into the editor, storing the one shown before.
-    void start_document(std::string_view text);
+    void start_document(std::string text);
     // Adds the record with a tab of its own and shows it.
     void append_record(clscodewindow record);
     clscodewindow untitled_record();

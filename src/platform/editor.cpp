@@ -41,15 +41,29 @@ style_number editor::style_next_to(text_range range) const {
 
 void editor::replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
                                std::optional<std::size_t> caret, style_number fill) {
-    if (!edit_listeners_.empty()) {
-        const text_edit edit{range.start, bytes_in(range), text};
-        for (auto& listener : edit_listeners_) listener(edit);
-    }
+    announce_edit(range, text);
     replace_range(range, text);
     // The new text is plain already: only the styles given are set, so a whole page put in
     // plain costs no second copy of its size.
     set_styles(range.start, std::span(styles).first(std::min(styles.size(), text.size())));
     if (fill != text_styles::plain) fill_styles({range.start, text.size()}, fill);
+    finish_edit(caret);
+}
+
+void editor::take_text(std::string text) {
+    const text_range all{0, length()};
+    announce_edit(all, text);
+    take_range(all, text);
+    finish_edit(0);
+}
+
+void editor::announce_edit(text_range range, std::string_view text) {
+    if (edit_listeners_.empty()) return;
+    const text_edit edit{range.start, bytes_in(range), text};
+    for (auto& listener : edit_listeners_) listener(edit);
+}
+
+void editor::finish_edit(std::optional<std::size_t> caret) {
     if (caret) {
         forget_typing_style();
         select({*caret, 0});

@@ -105,6 +105,9 @@ public:
     void replace_in_place(text_range range, std::string_view text);
     // Replaces the whole text, caret at the start.
     void set_text(std::string_view text);  // all plain
+    // The same, the editor taking `text` over: its bytes are given up as the editor copies them,
+    // so a large page is never held twice beside the editor's own copy.
+    void take_text(std::string text);
     void set_rich_text(const rich_text& text);
 
     // Styles. Setting them moves no selection and is no change of the text.
@@ -157,6 +160,8 @@ protected:
     // What an implementation provides. `range` is within the text. No listener runs.
     virtual void select(text_range range) = 0;                               // caret at range.end()
     virtual void replace_range(text_range range, std::string_view text) = 0;  // new text plain, no background
+    // As replace_range; `text` may be left in any state.
+    virtual void take_range(text_range range, std::string& text) { replace_range(range, text); }
     virtual void set_styles(std::size_t position, std::span<const style_number> styles) = 0;  // within the text
     virtual void fill_styles(text_range range, style_number style) = 0;                       // within the text
 
@@ -178,6 +183,8 @@ private:
     void replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
                            std::optional<std::size_t> caret, style_number fill = text_styles::plain);
     void replace_selection_with(std::string_view text, const std::vector<style_number>& styles);
+    void announce_edit(text_range range, std::string_view text);
+    void finish_edit(std::optional<std::size_t> caret);
 
     std::vector<std::function<void()>> listeners_;
     std::vector<std::function<void(const text_edit&)>> edit_listeners_;

@@ -303,6 +303,40 @@ TYPED_TEST_P(editor_contract, edit_listeners_see_each_replacement_before_it_is_m
                     }));
 }
 
+// A page of a few megabytes, so an editor that takes it in pieces meets its piece ends: a CR LF
+// pair and a two-byte character across a megabyte mark, and a run of over a megabyte with no line
+// end at all.
+TYPED_TEST_P(editor_contract, taking_a_text_over_sets_it_as_set_text_does) {
+    constexpr std::size_t megabyte = std::size_t{1} << 20;
+    std::string page(megabyte - 1, 'a');
+    page += "\r\n";
+    page.append(megabyte - 2, 'b');
+    page += "\xC3\xA9\r\n<p>";
+    page.append(megabyte + megabyte / 2, 'c');
+    page += "</p>\r\nend";
+    editor& e = this->open_styled("old\r\ntext", std::vector<style_number>(9, 4));
+    e.set_range_background({0, 3}, 0x00FF00);
+    e.set_selection({5, 2});
+    std::vector<std::size_t> seen_sizes;
+    e.add_edit_listener([&](const text_edit& edit) {
+        EXPECT_EQ(edit.start, 0u);
+        EXPECT_EQ(edit.removed, "old\r\ntext");
+        seen_sizes.push_back(edit.inserted.size());
+    });
+    e.take_text(page);
+    EXPECT_TRUE(e.text() == page) << "the page's bytes, whole and in order";
+    EXPECT_EQ(seen_sizes, std::vector<std::size_t>{page.size()});
+    EXPECT_EQ(this->changes(), 1);
+    EXPECT_EQ(e.selection(), (text_range{0, 0}));
+    EXPECT_EQ(e.line_count(), 4u);
+    EXPECT_EQ(e.line_start(1), megabyte + 1);
+    EXPECT_EQ(e.line_start(3), page.size() - 3);
+    for (std::size_t at : {std::size_t{0}, megabyte, 2 * megabyte - 1, page.size() - 1}) {
+        EXPECT_EQ(e.style_at(at), text_styles::plain) << at;
+        EXPECT_FALSE(e.range_background_at(at)) << at;
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two,
                             replace_selection_leaves_caret_after_and_reports_once,
                             replacing_in_place_styles_like_the_selection_and_places_no_caret, selection_is_cut_to_the_text,
@@ -312,6 +346,7 @@ REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two
                             rich_text_without_enough_styles_is_plain_where_they_lack, line_arithmetic,
                             looks_are_kept_per_style, range_background_follows_the_text,
                             edit_listeners_see_each_replacement_before_it_is_made,
-                            a_range_reads_the_bytes_it_covers_cut_to_the_text);
+                            a_range_reads_the_bytes_it_covers_cut_to_the_text,
+                            taking_a_text_over_sets_it_as_set_text_does);
 
 }  // namespace dravik::testing

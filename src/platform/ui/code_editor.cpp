@@ -10,7 +10,10 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
+
+#include "platform/memory_pages.h"
 
 namespace dravik {
 
@@ -277,6 +280,35 @@ void code_editor::replace_range(text_range range, std::string_view text) {
     in_own_edit_ = false;
     send(SCI_SETINDICATORCURRENT, background_indicator);
     send(SCI_INDICATORCLEARRANGE, range.start, static_cast<long>(text.size()));
+}
+
+// The text goes in by pieces of about a megabyte, each ending after a line feed (or where the text
+// does), with room for the whole made first; the pages of each piece are handed back once Scintilla
+// holds it. Opening a large page then needs the editor's text and styles and one piece, not a
+// second whole page beside them.
+void code_editor::take_range(text_range range, std::string& text) {
+    constexpr std::size_t piece = std::size_t{1} << 20;
+    in_own_edit_ = true;
+    send(SCI_SETTARGETRANGE, range.start, static_cast<long>(range.end()));
+    SendScintilla(SCI_REPLACETARGET, 0UL, "");
+    send(SCI_ALLOCATE, static_cast<unsigned long>(length() + text.size()));
+    std::size_t at = range.start;
+    for (std::size_t done = 0; done < text.size();) {
+        std::size_t end = std::min(text.size(), done + piece);
+        if (end < text.size()) {
+            const void* feed = memrchr(text.data() + done, '\n', end - done);
+            if (feed) end = static_cast<const char*>(feed) - text.data() + 1;
+        }
+        send(SCI_SETTARGETRANGE, at, at);
+        SendScintilla(SCI_REPLACETARGET, end - done, text.data() + done);
+        at += end - done;
+        give_back_pages(text.data(), end);
+        done = end;
+    }
+    in_own_edit_ = false;
+    send(SCI_SETINDICATORCURRENT, background_indicator);
+    send(SCI_INDICATORCLEARRANGE, range.start, static_cast<long>(text.size()));
+    text = std::string();
 }
 
 void code_editor::text_changed() {

@@ -66,6 +66,7 @@ public:
 protected:
     void select(text_range range) override;
     void replace_range(text_range range, std::string_view text) override;
+    void take_range(text_range range, std::string& text) override;
     void set_styles(std::size_t position, std::span<const style_number> styles) override;
     void fill_styles(text_range range, style_number style) override;
     void text_changed() override;
