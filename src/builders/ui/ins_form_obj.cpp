@@ -70,8 +70,6 @@ ins_form_obj::ins_form_obj(form_builder_services services, QWidget* owner)
     sstab1_ = new QTabWidget(this);
     sstab1_->setObjectName(QStringLiteral("SSTab1"));
     auto* general = new QWidget;
-    // The pages of the kinds share one place on "General"; the biggest sets its size.
-    general->setMinimumSize(470, 280);
     build_text_frame(*general);
     build_check_frame(*general);
     build_button_frame(*general);
@@ -79,6 +77,11 @@ ins_form_obj::ins_form_obj(form_builder_services services, QWidget* owner)
     build_hidden_frame(*general);
     build_file_frame(*general);
     build_textarea_frame(*general);
+    // The pages of the kinds share one place on "General"; the biggest sets its size, so that the
+    // window keeps its size whichever kind is chosen.
+    QSize largest(470, 280);
+    for (QGroupBox* page : frames_) largest = largest.expandedTo(page->sizeHint());
+    general->setMinimumSize(largest);
     sstab1_->addTab(general, QStringLiteral("General"));
     std::vector<std::string> directions(form_element_directions.begin(), form_element_directions.end());
     common_pages_ = new common_attribute_pages(*sstab1_, {.access_key_and_tab_index = true,
@@ -237,6 +240,7 @@ void ins_form_obj::build_textarea_frame(QWidget& page) {
     chktextareadisabled_ = check_box(box, "chktextareadisabled", "Disabled");
     txttextareacontent_ = new QPlainTextEdit(box);
     txttextareacontent_->setObjectName(QStringLiteral("txttextareacontent"));
+    txttextareacontent_->setFixedHeight(110);
     auto* form = new QFormLayout(box);
     form->addRow(QStringLiteral("Name:"), txttextareaname_);
     form->addRow(QStringLiteral("Rows:"), txttextarearows_);
