@@ -244,6 +244,7 @@ TEST_F(form_builders, cancel_inserts_nothing_and_leaves_no_answer) {
 TEST_F(form_builders, the_email_box_sets_post_and_text_plain_and_unticking_leaves_them) {
     command("mnuform_click", {form([](QDialog& d) {
                 EXPECT_EQ(d.windowTitle(), "Insert Form");
+                EXPECT_EQ(d.focusWidget(), &child<QLineEdit>(d, "txtname"));
                 EXPECT_EQ(child<QComboBox>(d, "cmbmethod").currentText(), "GET");
                 EXPECT_EQ(child<QComboBox>(d, "cmbenctype").currentText(), "");
                 auto& email = child<QCheckBox>(d, "chk_email_form");
@@ -277,13 +278,15 @@ TEST_F(form_builders, browse_takes_the_picked_address_and_a_cancelled_pick_keeps
     command("mnuform_click", {form([](QDialog& d) {
                                   child<QPushButton>(d, "cmdbrowse").click();
                                   EXPECT_EQ(child<QLineEdit>(d, "txtaction").text(), "send.cgi");
+                                  type(d, "txtaction", "typed.cgi");
+                                  // The first pick's answer is still about; only this pick's counts.
                                   child<QPushButton>(d, "cmdbrowse").click();
-                                  EXPECT_EQ(child<QLineEdit>(d, "txtaction").text(), "send.cgi");
+                                  EXPECT_EQ(child<QLineEdit>(d, "txtaction").text(), "typed.cgi");
                                   ok(d);
                               }),
                               pick("send.cgi"), cancel_pick()});
-    EXPECT_EQ(text(), "<p><form action=\"send.cgi\" method=\"get\" ></form></p>");
-    EXPECT_EQ(hand_over.last_inserted_text, "<form action=\"send.cgi\" method=\"get\" ></form>");
+    EXPECT_EQ(text(), "<p><form action=\"typed.cgi\" method=\"get\" ></form></p>");
+    EXPECT_EQ(hand_over.last_inserted_text, "<form action=\"typed.cgi\" method=\"get\" ></form>");
 }
 
 TEST_F(form_builders, cancel_after_a_pick_leaves_the_page_and_no_answer) {
