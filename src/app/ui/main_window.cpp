@@ -15,6 +15,8 @@
 #include "assist/syntax_colouring.h"
 #include "assist/ui/code_completion.h"
 #include "assist/ui/completion_wiring.h"
+#include "builders/ui/address_pickers.h"
+#include "builders/ui/form_builder_dialogs.h"
 #include "commands/help_commands.h"
 #include "commands/quote_commands.h"
 #include "commands/tag_move_commands.h"
@@ -204,6 +206,12 @@ void main_window::build_controls() {
                                [this] { document_area_->editor().show(); }};
     };
     register_image_dialog(*dialogs_, image_services);
+    register_form_builder_dialogs(*dialogs_, [this, look, image_services] {
+        return form_builder_services{document_area_->documents(), hand_over_, prompts_, look(), program_folder_,
+                                     link_address_picker(*dialogs_, hand_over_),
+                                     image_address_picker(image_services, form_image_picker_mode),
+                                     [this] { document_area_->editor().show(); }};
+    });
     register_swap_image_wizards(*dialogs_, [this, look, image_services, link_services] {
         return swap_image_services{document_area_->documents(), hand_over_, prompts_, *tags_, look(), image_services,
                                    link_services, [this] { document_area_->editor().show(); }};
