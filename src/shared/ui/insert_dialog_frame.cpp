@@ -69,6 +69,8 @@ void insert_dialog_frame::place() {
     }
     QRect frame = frameGeometry();
     frame.moveCenter(around.center());
+    // A tall window keeps its whole height on the screen by starting at the top.
+    if (placement_ == dialog_placement::top_centre_of_screen) frame.moveTop(around.top());
     move(frame.topLeft());
 }
 
