@@ -100,7 +100,6 @@ ins_form_list::ins_form_list(option_list_services services, QWidget* owner)
                                                  .leaving_events_stores = true,
                                                  .languages = {},
                                                  .directions = {}});
-    pages_->setParent(this);
 
     auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
     auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));

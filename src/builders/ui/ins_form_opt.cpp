@@ -74,7 +74,6 @@ ins_form_opt::ins_form_opt(hand_over_values& hand_over, const dialog_look& look,
                                                  .leaving_events_stores = true,
                                                  .languages = {},
                                                  .directions = {}});
-    pages_->setParent(this);
 
     auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
     auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));

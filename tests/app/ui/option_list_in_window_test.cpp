@@ -27,9 +27,10 @@ using testing::child;
 using testing::modal_steps;
 
 struct option_list_in_window : testing::colour_noting_window_fixture {
+    // An item of the second menu bar, which holds the Form menu.
     void click(const std::string& key) {
-        menu_bar_model& model = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
+        menu_bar_model& model = window.bars().SmartMenuXP2;
+        window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(model.position_of(key))->trigger();
     }
     std::string newest_undo() {
         const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
