@@ -75,6 +75,9 @@ ins_form_opt::ins_form_opt(hand_over_values& hand_over, const dialog_look& look,
                                                  .languages = {},
                                                  .directions = {}});
 
+    // Tall enough for the events list to show its fourteen events without a scroll bar.
+    tabs_->setMinimumHeight(400);
+
     auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
     auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
     set_ok_button(*cmdok);
