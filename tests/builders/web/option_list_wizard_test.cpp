@@ -260,13 +260,18 @@ TEST_F(option_list_wizard, ok_puts_the_element_in_place_of_the_selection_and_col
     shown.set_text("<p>old</p>");
     shown.set_selection({3, 3});
     hand_over.last_inserted_text = "before";
-    add_option("A");
+    add_group("G");
+    add_option("A", "1");
+    child<QCheckBox>(*wizard, "chklistmultiple").setChecked(true);
     const std::string element = wizard->calculate_select_html();
     press("cmdok");
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(std::string(shown.text()), "<p>" + element + "</p>");
     EXPECT_EQ(coloured, (std::vector<text_range>{{3, element.size()}}));
     EXPECT_EQ(hand_over.last_inserted_text, "before");
+    // The page as it now stands, in a browser.
+    wizard->preview().show_text(std::string(shown.text()));
+    EXPECT_EQ(shown_select(), "1|true|A=1|G");
 }
 
 TEST_F(option_list_wizard, cancel_inserts_nothing_and_leaves_no_inserted_text) {
