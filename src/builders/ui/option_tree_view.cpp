@@ -59,11 +59,10 @@ QTreeWidgetItem* option_tree_view::item_at(list_place place) const {
     return top->child(static_cast<int>(*place.child));
 }
 
-list_place option_tree_view::place_of(const QTreeWidgetItem& item) const {
-    const QTreeWidgetItem* parent = item.parent();
-    if (!parent) return {static_cast<std::size_t>(indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(&item))), std::nullopt};
-    return {static_cast<std::size_t>(indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(parent))),
-            static_cast<std::size_t>(parent->indexOfChild(const_cast<QTreeWidgetItem*>(&item)))};
+list_place option_tree_view::place_of(QTreeWidgetItem& item) const {
+    QTreeWidgetItem* parent = item.parent();
+    if (!parent) return {static_cast<std::size_t>(indexOfTopLevelItem(&item)), std::nullopt};
+    return {static_cast<std::size_t>(indexOfTopLevelItem(parent)), static_cast<std::size_t>(parent->indexOfChild(&item))};
 }
 
 void option_tree_view::dragMoveEvent(QDragMoveEvent* event) {

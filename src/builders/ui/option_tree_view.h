@@ -21,7 +21,7 @@ public:
     void show_tree(const option_list_tree& tree, std::optional<list_place> selected);
     std::optional<list_place> selected_place() const;
     QTreeWidgetItem* item_at(list_place place) const;
-    list_place place_of(const QTreeWidgetItem& item) const;
+    list_place place_of(QTreeWidgetItem& item) const;
     // The end of a drag over the viewport; public, so that a drop can be delivered without a drag
     // of the platform's.
     void dropEvent(QDropEvent* event) override;
