@@ -35,6 +35,9 @@ struct hand_over_values {
     // What the outside image browser answered (an image's path, or its no-answer and cancel texts),
     // or the image dialog's address when it was told to return it rather than insert it.
     std::string picked_image_path;
+    // The option editor's markup for the option list wizard; none_text after a cancel. It keeps
+    // its last value from one use to the next.
+    std::string form_option_result = none_text;
     // The image picker's answer to a caller that opened it by name; nothing after a close without OK.
     std::optional<picked_image> image_picker_answer;
 };

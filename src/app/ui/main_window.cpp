@@ -17,6 +17,7 @@
 #include "assist/ui/completion_wiring.h"
 #include "builders/ui/address_pickers.h"
 #include "builders/ui/form_builder_dialogs.h"
+#include "builders/ui/ins_form_list.h"
 #include "commands/help_commands.h"
 #include "commands/quote_commands.h"
 #include "commands/tag_move_commands.h"
@@ -251,6 +252,9 @@ void main_window::build_controls() {
     register_named_anchor_dialog(*dialogs_, small_inserts);
     register_meta_dialog(*dialogs_, small_inserts);
     register_image_placeholder_dialog(*dialogs_, small_inserts);
+    register_option_list_wizard(*dialogs_, [this, &documents, look] {
+        return option_list_services{documents, hand_over_, look(), program_folder_};
+    });
     template_site_commands_ = std::make_unique<template_site_commands>(
         template_site_command_services{this, editing_commands_->edit(), file_commands_->files(), prompts_,
                                        program_folder_, look, template_engine_services(), *dialogs_},

@@ -69,6 +69,18 @@ void insert_dialog_frame::place() {
     }
     QRect frame = frameGeometry();
     frame.moveCenter(around.center());
+    // A tall window keeps its whole height on the screen by starting at the top. Until it is first
+    // shown the window manager has not said how tall its title bar is, so it would be placed above
+    // the screen: the owner's title bar stands in for it.
+    if (placement_ == dialog_placement::top_centre_of_screen) {
+        int title_bar = 0;
+        if (parentWidget()) {
+            const QWidget* owner = parentWidget()->window();
+            title_bar = owner->geometry().top() - owner->frameGeometry().top();
+        }
+        if (frameGeometry().top() < geometry().top()) title_bar = 0;  // the frame is known already
+        frame.moveTop(around.top() + title_bar);
+    }
     move(frame.topLeft());
 }
 

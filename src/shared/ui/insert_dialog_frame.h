@@ -14,7 +14,7 @@ namespace dravik {
 struct hand_over_values;
 
 // Where the window opens.
-enum class dialog_placement { centre_of_screen, centre_of_owner };
+enum class dialog_placement { centre_of_screen, centre_of_owner, top_centre_of_screen };
 
 class insert_dialog_frame : public QDialog {
     Q_OBJECT

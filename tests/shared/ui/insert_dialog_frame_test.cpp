@@ -91,6 +91,16 @@ TEST_F(insert_dialog_frame_test, opens_centred_on_its_owner_when_asked) {
     EXPECT_LE(std::abs(dialog.frameGeometry().center().y() - centre.y()), 1);
 }
 
+TEST_F(insert_dialog_frame_test, opens_centred_across_the_top_of_the_screen_when_asked) {
+    owner.setGeometry(40, 60, 900, 700);
+    owner.show();
+    sample_dialog dialog(&owner, hand_over, dialog_placement::top_centre_of_screen);
+    dialog.show();
+    const QRect screen = owner.screen()->availableGeometry();
+    EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_EQ(dialog.frameGeometry().top(), screen.top());
+}
+
 TEST_F(insert_dialog_frame_test, enter_presses_ok_alone_wherever_the_focus_is) {
     sample_dialog dialog(&owner, hand_over, dialog_placement::centre_of_screen);
     dialog.show();
