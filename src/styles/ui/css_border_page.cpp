@@ -39,10 +39,10 @@ css_border_page::css_border_page(const css_page_services& services, QWidget* par
         width_units_[side] = combo(names[side].width_unit);
         colours_[side] = text_box(names[side].colour);
         colour_buttons_[side] = colour_button(names[side].colour_button);
-        styles_[side]->setFixedWidth(112);
-        widths_[side]->setFixedWidth(80);
-        width_units_[side]->setFixedWidth(112);
-        colours_[side]->setFixedWidth(80);
+        styles_[side]->setFixedWidth(css_side_value_width + css_side_unit_width);
+        widths_[side]->setFixedWidth(css_side_value_width);
+        narrow_unit_combo(*width_units_[side]);
+        colours_[side]->setFixedWidth(css_side_value_width + 28);
 
         refresh_on_click(styles_[side]);
         refresh_on_click_and_change(widths_[side]);

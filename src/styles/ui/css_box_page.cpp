@@ -29,8 +29,8 @@ css_box_page::css_box_page(QWidget* parent) : css_category_page(QStringLiteral("
         refresh_on_change(paddings_[side]);
         // The padding units ask for no preview: a new unit shows with the next refresh.
         for (QWidget* value : {static_cast<QWidget*>(margins_[side]), static_cast<QWidget*>(paddings_[side])})
-            value->setFixedWidth(70);
-        for (QComboBox* unit : {margin_units_[side], padding_units_[side]}) unit->setFixedWidth(112);
+            value->setFixedWidth(css_side_value_width);
+        for (QComboBox* unit : {margin_units_[side], padding_units_[side]}) narrow_unit_combo(*unit);
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(css_side_grid(this, "Frame6", "Margins",

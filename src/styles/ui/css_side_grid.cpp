@@ -1,17 +1,25 @@
 #include "styles/ui/css_side_grid.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 
 namespace dravik {
 
+void narrow_unit_combo(QComboBox& unit) {
+    unit.setFixedWidth(css_side_unit_width);
+    unit.view()->setMinimumWidth(160);
+}
+
 QGroupBox* css_side_grid(QWidget* parent, const char* name, const char* caption,
                          const std::array<std::initializer_list<QWidget*>, 4>& controls) {
     auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
     group->setObjectName(QString::fromUtf8(name));
     auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
     for (std::size_t side = 0; side < 4; ++side) {
         const int row = static_cast<int>(side / 2);

@@ -38,30 +38,35 @@ css_text_page::css_text_page(const css_page_services& services, QWidget* parent)
         connect(box, &QCheckBox::clicked, this, &css_category_page::preview_requested);
     }
 
+    // The colour stands below the indent rather than beside it, so that the decoration boxes fit
+    // at the right of the page.
     auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(4);
     const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-    grid->addWidget(label("Indent:"), 0, 0);
-    grid->addWidget(txttextindent_, 0, 1);
-    grid->addWidget(cmbtextindm_, 0, 2);
-    grid->addWidget(label("Color:"), 0, 3);
-    grid->addWidget(txttextcolor_, 0, 4);
-    grid->addWidget(cmdtextcolor_, 0, 5);
-    grid->addWidget(label("Align:"), 1, 0);
-    grid->addWidget(cmbtextalign_, 1, 1, 1, 2);
-    grid->addWidget(label("Decoration:"), 1, 3, Qt::AlignTop);
-    grid->addWidget(decoration, 1, 4, 4, 2, Qt::AlignTop);
-    grid->addWidget(label("Transform:"), 2, 0);
-    grid->addWidget(cmbtexttransform_, 2, 1, 1, 2);
-    grid->addWidget(label("White Space:"), 3, 0);
-    grid->addWidget(cmbtextwhitesp_, 3, 1, 1, 2);
-    grid->addWidget(label("Letter Spacing:"), 5, 0);
-    grid->addWidget(cmbtextlettersp_, 5, 1);
-    grid->addWidget(cmbtextletterspm_, 5, 2);
-    grid->addWidget(label("Word Spacing:"), 6, 0);
-    grid->addWidget(cmbtextwordsp_, 6, 1);
-    grid->addWidget(cmbtextwordspm_, 6, 2);
+    const auto row = [&](int at, const char* caption, QWidget* value, QWidget* beside) {
+        grid->addWidget(label(caption), at, 0);
+        if (beside) {
+            grid->addWidget(value, at, 1);
+            grid->addWidget(beside, at, 2, Qt::AlignLeft);
+        } else {
+            grid->addWidget(value, at, 1, 1, 2);
+        }
+    };
+    row(0, "Indent:", txttextindent_, cmbtextindm_);
+    row(1, "Color:", txttextcolor_, cmdtextcolor_);
+    row(2, "Align:", cmbtextalign_, nullptr);
+    row(3, "Transform:", cmbtexttransform_, nullptr);
+    row(4, "White Space:", cmbtextwhitesp_, nullptr);
+    row(5, "Letter Spacing:", cmbtextlettersp_, cmbtextletterspm_);
+    row(6, "Word Spacing:", cmbtextwordsp_, cmbtextwordspm_);
+    auto* decoration_label = label("Decoration:");
+    boxes->insertWidget(0, decoration_label);
+    grid->addWidget(decoration, 0, 3, 7, 1, Qt::AlignTop);
+    grid->setColumnStretch(3, 1);
     grid->setRowStretch(7, 1);
-    for (QComboBox* unit : {cmbtextindm_, cmbtextletterspm_, cmbtextwordspm_}) unit->setMinimumWidth(130);
+    for (QWidget* value : std::initializer_list<QWidget*>{txttextindent_, txttextcolor_, cmbtextlettersp_, cmbtextwordsp_})
+        value->setFixedWidth(80);
+    for (QComboBox* unit : {cmbtextindm_, cmbtextletterspm_, cmbtextwordspm_}) unit->setFixedWidth(126);
 
     refresh_on_change(txttextindent_);
     for (QComboBox* box : {cmbtextindm_, cmbtextalign_, cmbtexttransform_, cmbtextwhitesp_, cmbtextletterspm_, cmbtextwordspm_})

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -98,6 +100,92 @@ TEST_F(css_dialog, browse_opens_the_picker_in_the_background_mode_and_shows_its_
     EXPECT_EQ(child<QComboBox>(*dialog, "cmbbackgimage").currentText(), "img/back.gif");
     EXPECT_EQ(picker_modes, (std::vector<std::int16_t>{9, 9}));
     EXPECT_EQ(style_attribute(*dialog, "body"), "background-image:url(img/back.gif);");
+}
+
+TEST_F(css_dialog, ok_puts_the_declarations_of_every_page_in_the_rules_order) {
+    auto dialog = open("<p>x</p>");
+    child<QLineEdit>(*dialog, "txt_type_custom_class").setText("warn");
+    press(*dialog, "cmd_next");
+    show_category(*dialog, "Font");
+    child<QComboBox>(*dialog, "cmbfontsize").setEditText("12");
+    testing::choose_entry(child<QComboBox>(*dialog, "cmbfontlength"), "points");
+    show_category(*dialog, "Text");
+    child<QCheckBox>(*dialog, "chktextdecoration_0").click();
+    show_category(*dialog, "Border");
+    child<QComboBox>(*dialog, "cmbborderwb").setEditText("2");
+    testing::choose_entry(child<QComboBox>(*dialog, "cmbborderwbm"), "pixels");
+    EXPECT_EQ(computed(*dialog, "p", "border-bottom-width"), "0px");  // no style yet: the browser draws none
+    testing::choose_entry(child<QComboBox>(*dialog, "cmbbordersb"), "solid");
+    EXPECT_EQ(computed(*dialog, "p", "border-bottom-width"), "2px");
+    child<QComboBox>(*dialog, "cmbbordersb").setEditText("");
+    press(*dialog, "cmdok");
+    EXPECT_EQ(shown.text(), "<head><style type=\"text/css\">\r<!--\r"
+                            ".warn {\rborder-bottom-width:2px;\rtext-decoration:underline;\rfont-size:12pt;\r\r}\r"
+                            "-->\r</style></head><p>x</p>");
+}
+
+// Cancels the colour chooser once it shows.
+void cancel_the_chooser() {
+    QTimer::singleShot(0, [] {
+        auto* chooser = qobject_cast<safecolormap*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        chooser->reject();
+    });
+}
+
+// Chooses the colour of cell `cell` in the chooser once it shows; answers nothing, the chooser's
+// code arrives in `code`.
+void choose_in_the_chooser(int cell, QString& code) {
+    QTimer::singleShot(0, [cell, &code] {
+        auto* chooser = qobject_cast<safecolormap*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        emit chooser->findChild<safe_colour_grid*>("tcol")->cell_clicked(cell);
+        code = chooser->findChild<QLabel*>("lblselcode")->text();
+        chooser->accept();
+    });
+}
+
+TEST_F(css_dialog, a_chooser_closed_without_a_choice_leaves_the_colour_field_and_its_button_as_they_were) {
+    hand_over.chosen_color_text = "#00FF00";  // chosen earlier in the run, elsewhere
+    auto dialog = open(titled_page);
+    press(*dialog, "cmd_next");
+    show_category(*dialog, "Text");
+    auto& field = child<QLineEdit>(*dialog, "txttextcolor");
+    auto& button = child<QPushButton>(*dialog, "cmdtextcolor");
+    field.setText("navy");
+    cancel_the_chooser();
+    button.click();
+    EXPECT_EQ(field.text(), "navy");
+    EXPECT_FALSE(button.property("swatch").isValid());
+    EXPECT_EQ(computed(*dialog, "div", "color"), "rgb(0, 0, 128)");
+
+    show_category(*dialog, "Border");
+    QString code;
+    choose_in_the_chooser(5, code);
+    press(*dialog, "cmdbordercl");
+    EXPECT_EQ(child<QLineEdit>(*dialog, "txtbordercl").text(), code);
+    EXPECT_EQ(child<QPushButton>(*dialog, "cmdbordercl").property("swatch").toString(), code);
+    cancel_the_chooser();
+    press(*dialog, "cmdbordercl");
+    EXPECT_EQ(child<QLineEdit>(*dialog, "txtbordercl").text(), code);
+
+    show_category(*dialog, "Background");
+    cancel_the_chooser();
+    press(*dialog, "cmdbackgcolor");
+    EXPECT_EQ(child<QComboBox>(*dialog, "cmbbackgcolor").currentText(), "");
+}
+
+TEST_F(css_dialog, cancel_after_a_colour_pick_leaves_no_inserted_text) {
+    auto dialog = open(titled_page);
+    pick_tag(*dialog, "p");
+    press(*dialog, "cmd_next");
+    QString code;
+    choose_in_the_chooser(7, code);
+    press(*dialog, "cmdbackgcolor");
+    EXPECT_EQ(hand_over.last_inserted_text, code.toStdString());
+    press(*dialog, "cmdcancel");
+    EXPECT_TRUE(hand_over.last_inserted_text.empty());
+    EXPECT_EQ(shown.text(), titled_page);
 }
 
 }  // namespace
