@@ -41,7 +41,7 @@ css_border_page::css_border_page(const css_page_services& services, QWidget* par
         colour_buttons_[side] = colour_button(names[side].colour_button);
         styles_[side]->setFixedWidth(css_side_value_width + css_side_unit_width);
         widths_[side]->setFixedWidth(css_side_value_width);
-        narrow_unit_combo(*width_units_[side]);
+        width_units_[side]->setFixedWidth(css_side_unit_width);
         colours_[side]->setFixedWidth(css_side_value_width + 28);
 
         refresh_on_click(styles_[side]);

@@ -30,7 +30,7 @@ css_box_page::css_box_page(QWidget* parent) : css_category_page(QStringLiteral("
         // The padding units ask for no preview: a new unit shows with the next refresh.
         for (QWidget* value : {static_cast<QWidget*>(margins_[side]), static_cast<QWidget*>(paddings_[side])})
             value->setFixedWidth(css_side_value_width);
-        for (QComboBox* unit : {margin_units_[side], padding_units_[side]}) narrow_unit_combo(*unit);
+        for (QComboBox* unit : {margin_units_[side], padding_units_[side]}) unit->setFixedWidth(css_side_unit_width);
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(css_side_grid(this, "Frame6", "Margins",

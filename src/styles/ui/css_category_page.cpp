@@ -1,6 +1,8 @@
 #include "styles/ui/css_category_page.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -45,6 +47,9 @@ void css_category_page::fill_value_lists(std::span<const css_value_list> lists,
             box->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
         box->setCurrentIndex(-1);
         box->setEditText(QString());
+        // A narrow combo opens a list wide enough for its entries.
+        QAbstractItemView* view = box->view();
+        view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 24);
     }
     for (const char* name : percent_units)
         if (auto* box = findChild<QComboBox*>(QString::fromUtf8(name))) {

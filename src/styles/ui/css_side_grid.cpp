@@ -1,17 +1,10 @@
 #include "styles/ui/css_side_grid.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 
 namespace dravik {
-
-void narrow_unit_combo(QComboBox& unit) {
-    unit.setFixedWidth(css_side_unit_width);
-    unit.view()->setMinimumWidth(160);
-}
 
 QGroupBox* css_side_grid(QWidget* parent, const char* name, const char* caption,
                          const std::array<std::initializer_list<QWidget*>, 4>& controls) {

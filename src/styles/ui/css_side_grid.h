@@ -5,17 +5,14 @@
 #include <array>
 #include <initializer_list>
 
-class QComboBox;
 class QGroupBox;
 class QWidget;
 
 namespace dravik {
 
-// Widths that let two sides stand side by side on a page: a value field, and a unit combo whose
-// list opens wider than the combo so that its captions show whole.
+// Widths that let two sides stand side by side on a page: a value field and a unit combo.
 inline constexpr int css_side_value_width = 56;
 inline constexpr int css_side_unit_width = 104;
-void narrow_unit_combo(QComboBox& unit);
 
 // The captions of the four sides, in the order top, bottom, left, right.
 inline constexpr std::array<const char*, 4> css_side_captions{"Top:", "Bottom:", "Left:", "Right:"};
