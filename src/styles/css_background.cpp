@@ -3,7 +3,6 @@
 namespace dravik {
 
 std::vector<css_value_list> background_lists() {
-    const std::vector<std::string_view> units(css_unit_captions.begin(), css_unit_captions.end());
     return {
         {"cmbbackgcolor", {"", "transparent", "inherit"}},
         {"cmbbackgimage", {"", "none", "inherit"}},
@@ -11,8 +10,8 @@ std::vector<css_value_list> background_lists() {
         {"cmbbackgattachment", {"", "scroll", "fixed"}},
         {"cmbbackgposx", {"", "right", "left", "center", "<Value>"}},
         {"cmbbackgposy", {"", "top", "bottom", "center", "<Value>"}},
-        {"cmbbackgposxm", units},
-        {"cmbbackgposym", units},
+        {"cmbbackgposxm", css_units()},
+        {"cmbbackgposym", css_units()},
     };
 }
 

@@ -16,7 +16,8 @@ std::string property(side at, const char* what) { return std::string("border-") 
 std::vector<css_value_list> border_lists() {
     std::vector<css_value_list> lists;
     for (const char* name : {"cmbborderst", "cmbbordersb", "cmbbordersl", "cmbbordersr"})
-        lists.push_back({name, {"", "none", "hidden", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset", "outset"}});
+        lists.push_back(
+            {name, {"", "none", "hidden", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset", "outset"}});
     for (const char* name : {"cmbborderwt", "cmbborderwb", "cmbborderwl", "cmbborderwr"})
         lists.push_back({name, {"", "thin", "medium", "thick"}});
     for (const char* name : {"cmbborderwtm", "cmbborderwbm", "cmbborderwlm", "cmbborderwrm"})
@@ -25,7 +26,8 @@ std::vector<css_value_list> border_lists() {
 }
 
 std::string add_border_css(std::string rule, const border_fields& fields) {
-    for (const side at : written_order) add_css_length(rule, property(at, "width"), fields.widths[at], {"thin", "medium", "thick"});
+    for (const side at : written_order)
+        add_css_length(rule, property(at, "width"), fields.widths[at], {"thin", "medium", "thick"});
     for (const side at : written_order) add_css_declaration(rule, property(at, "color"), fields.colors[at]);
     for (const side at : written_order) add_css_declaration(rule, property(at, "style"), fields.styles[at]);
     return rule;

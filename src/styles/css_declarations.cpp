@@ -30,6 +30,8 @@ void add_css_length(std::string& rule, std::string_view name, const css_length_f
     add_css_declaration(rule, name, css_keyword_or_length(field, keywords), crs);
 }
 
+std::vector<std::string_view> css_units() { return {css_unit_captions.begin(), css_unit_captions.end()}; }
+
 std::vector<std::string_view> css_units_after_empty_entry() {
     std::vector<std::string_view> entries{""};
     entries.insert(entries.end(), css_unit_captions.begin(), css_unit_captions.end());

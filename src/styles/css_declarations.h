@@ -45,7 +45,9 @@ struct css_value_list {
 inline constexpr std::array<std::string_view, 9> css_unit_captions{
     "%", "pixels", "centimeters", "inches", "millimeters", "points", "picas", "em-font size", "ex-font x-height"};
 
-// The unit captions after an empty entry, as the combos that start empty list them.
+// The unit captions as a combo's entries: alone, or after an empty entry as the combos that start
+// empty list them.
+std::vector<std::string_view> css_units();
 std::vector<std::string_view> css_units_after_empty_entry();
 
 }  // namespace dravik

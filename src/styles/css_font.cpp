@@ -6,10 +6,11 @@ std::vector<css_value_list> font_lists() {
     return {
         {"cmbfontfstyle", {"", "normal", "italic", "oblique"}},
         {"cmbfontfvariant", {"", "normal", "small-caps"}},
-        {"cmbfontweight", {"", "normal", "bold", "bolder", "lighter", "100", "200", "300", "400", "500", "600", "700", "800", "900"}},
+        {"cmbfontweight",
+         {"", "normal", "bold", "bolder", "lighter", "100", "200", "300", "400", "500", "600", "700", "800", "900"}},
         {"cmbfontsize", {"", "xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "larger", "smaller",
                          "<Percentage>", "<Length>"}},
-        {"cmbfontlength", {css_unit_captions.begin(), css_unit_captions.end()}},
+        {"cmbfontlength", css_units()},
     };
 }
 

@@ -3,10 +3,11 @@
 namespace dravik {
 
 std::vector<css_value_list> text_lists() {
-    const std::vector<std::string_view> spacing_units{"%",     "pixels", "inches",       "millimeters",     "points",
+    // The spacing units keep an order of their own: centimetres after picas.
+    const std::vector<std::string_view> spacing_units{"%",     "pixels",      "inches",       "millimeters",     "points",
                                                       "picas", "centimeters", "em-font size", "ex-font x-height"};
     return {
-        {"cmbtextindm", {css_unit_captions.begin(), css_unit_captions.end()}},
+        {"cmbtextindm", css_units()},
         {"cmbtextalign", {"", "left", "right", "center", "justify", "<string>"}},
         {"cmbtextlettersp", {"", "normal", "Exact Value"}},
         {"cmbtextletterspm", spacing_units},

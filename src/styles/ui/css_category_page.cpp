@@ -108,7 +108,9 @@ css_category_page* make_css_category_page(const css_category_slot& slot, const c
         {"background", [](const css_page_services& s, QWidget* owner) -> css_category_page* {
              return new css_background_page(s, owner);
          }},
-        {"text", [](const css_page_services& s, QWidget* owner) -> css_category_page* { return new css_text_page(s, owner); }},
+        {"text", [](const css_page_services& s, QWidget* owner) -> css_category_page* {
+             return new css_text_page(s, owner);
+         }},
         {"font", [](const css_page_services&, QWidget* owner) -> css_category_page* { return new css_font_page(owner); }},
         {"box", [](const css_page_services&, QWidget* owner) -> css_category_page* { return new css_box_page(owner); }},
         {"border", [](const css_page_services& s, QWidget* owner) -> css_category_page* {
