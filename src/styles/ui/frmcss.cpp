@@ -15,6 +15,8 @@
 
 #include "commands/recordable_edit.h"
 #include "editor/open_documents.h"
+#include "editor/recorded_edit.h"
+#include "editor/undo_commands.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "shared/hand_over_values.h"
@@ -212,7 +214,11 @@ void frmcss::ok() {
         for (std::size_t i : order) built = pages_[i]->add_css(std::move(built));
         return built;
     });
-    insert_markup(services_.documents, services_.hand_over, rule, {.at = place.offset});
+    const placed_markup placed = insert_markup(services_.documents, services_.hand_over, rule, {.at = place.offset});
+    if (!services_.undo_caption.empty()) {
+        push_undo_record(services_.documents, undo_step(placed.start, rule, placed.replaced, services_.undo_caption));
+        services_.documents.hooks().drawnumbers();
+    }
     accept();
 }
 

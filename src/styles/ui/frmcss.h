@@ -32,6 +32,9 @@ struct css_dialog_services {
     const tag_dictionary& tags;
     std::string program_folder;  // ends with "/": the previews' relative addresses start there
     dialog_look look;
+    // Empty when the command that opened the dialog records the insertion; else OK records it
+    // itself under this caption, since nothing else will.
+    std::string undo_caption;
 };
 
 // What OK says when no type box is ticked.

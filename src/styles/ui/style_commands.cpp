@@ -2,13 +2,26 @@
 
 #include "editor/open_documents.h"
 #include "styles/ui/frmcss.h"
+#include "styles/ui/frmprecss.h"
 
 namespace dravik {
 
 void register_style_dialogs(dialog_interface& dialogs, style_dialog_services services) {
-    dialogs.register_dialog("frmcss", [s = std::move(services)](QWidget* owner, const dialog_parameters&) -> QWidget* {
+    dialogs.register_dialog("frmcss", [s = services](QWidget* owner, const dialog_parameters& set) -> QWidget* {
         if (!s.documents.shown_document()) return nullptr;
-        return new frmcss({s.documents, s.hand_over, s.asker, s.tags, s.program_folder, s.look()}, owner);
+        std::string undo_caption;
+        for (const dialog_parameter& parameter : set)
+            if (parameter.name == css_undo_caption_parameter) undo_caption = parameter.value;
+        return new frmcss({s.documents, s.hand_over, s.asker, s.tags, s.program_folder, s.look(), undo_caption}, owner);
+    });
+    dialogs.register_dialog("frmprecss", [s = std::move(services), &dialogs](QWidget* owner, const dialog_parameters&) -> QWidget* {
+        // The style editor opened from here has no command around it to record its insertion.
+        return new frmprecss({s.tags, s.look(),
+                              [&dialogs] {
+                                  dialogs.show("frmcss", "Insert CSS", dialog_showing::modeless,
+                                               {{css_undo_caption_parameter, "Insert CSS Style"}});
+                              }},
+                             owner);
     });
 }
 

@@ -1,5 +1,6 @@
 // CSS > Insert CSS in the main window: the dialog opens from the menu, its rule goes into the page
-// and one undo record "Insert CSS Style" describes it; Cancel records nothing.
+// and one undo record "Insert CSS Style" describes it; Cancel records nothing. The command
+// "mnucssnewtag_click", which no menu offers, opens it through the window in front of it.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "commands/ui/dialog_interface.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "shell/menu_dispatch.h"
@@ -80,6 +82,31 @@ TEST_F(css_in_window, cancel_changes_nothing_and_records_nothing) {
     EXPECT_EQ(editor.text(), titled_page);
     EXPECT_EQ(window.documents_area().documents().shown_document()->UNDOSTACK.size(), records);
     EXPECT_EQ(newest_record(), before);
+}
+
+TEST_F(css_in_window, the_pre_dialog_command_opens_the_editor_whose_rule_is_one_undo_step) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text(titled_page);
+    editor.set_selection({0, 0});
+    const std::size_t records = window.documents_area().documents().shown_document()->UNDOSTACK.size();
+    window.commands().run("mnucssnewtag_click");
+    QWidget* pre_dialog = window.dialogs().open_window("frmprecss");
+    ASSERT_NE(pre_dialog, nullptr);
+    EXPECT_TRUE(pre_dialog->isVisible());
+    pre_dialog->findChild<QPushButton*>("cmdok")->click();
+    auto* dialog = qobject_cast<frmcss*>(window.dialogs().open_window("frmcss"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(window.dialogs().open_window("frmprecss"), nullptr);
+    testing::choose_entry(*dialog->findChild<QComboBox*>("cmb_type_tag"), "p");
+    dialog->findChild<QPushButton*>("cmdok")->click();
+
+    std::string expected = titled_page;
+    expected.insert(14, "<style type=\"text/css\">\r<!--\rp {\r\r}\r-->\r</style>");
+    EXPECT_EQ(editor.text(), expected);
+    EXPECT_EQ(window.documents_area().documents().shown_document()->UNDOSTACK.size(), records + 1);
+    EXPECT_EQ(newest_record()->comcaption, "Insert CSS Style");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(editor.text(), titled_page);
 }
 
 }  // namespace
