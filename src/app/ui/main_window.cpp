@@ -221,7 +221,9 @@ void main_window::build_controls() {
     register_frame_wizard(*dialogs_, [this, look] {
         return frame_wizard_services{document_area_->documents(), hand_over_, *dialogs_, look()};
     });
-    register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look});
+    register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look,
+                                       [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                                       image_services});
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
         return new safecolormap({hand_over_, prompts_, look(), program_folder_}, owner);
     });

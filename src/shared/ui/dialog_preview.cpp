@@ -39,6 +39,7 @@ void dialog_preview::start(const request& next) {
     std::string path = next.path;
     if (next.text) path = write_page(*next.text);
     loading_ = true;
+    ++loads_;
     navigate(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString());
 }
 

@@ -28,8 +28,10 @@ public:
     // addresses in it resolve there; the file goes with the preview.
     void set_page_folder(const std::string& folder);
 
-    // How many pages were asked for since the preview was made.
+    // How many pages were asked for since the preview was made, and how many of them reached the
+    // browser (the others were replaced by a later one while a load ran).
     int requests() const { return requests_; }
+    int loads() const { return loads_; }
     // True while no load is running and none is waiting.
     bool settled() const { return !loading_ && !pending_; }
 
@@ -49,6 +51,7 @@ private:
     std::optional<request> pending_;
     bool loading_ = false;
     int requests_ = 0;
+    int loads_ = 0;
 };
 
 }  // namespace dravik

@@ -1,10 +1,83 @@
 #include "styles/ui/css_category_page.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
 #include <array>
+#include <string_view>
+
+#include "shared/hand_over_values.h"
+#include "shared/ui/colour_swatch.h"
+#include "shared/ui/dialog_controls.h"
+#include "styles/ui/css_background_page.h"
+#include "styles/ui/css_border_page.h"
+#include "styles/ui/css_box_page.h"
+#include "styles/ui/css_font_page.h"
+#include "styles/ui/css_text_page.h"
 
 namespace dravik {
 
 css_category_page::css_category_page(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+
+QComboBox* css_category_page::combo(const char* name) {
+    QComboBox* box = editable_combo(this, name);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+QLineEdit* css_category_page::text_box(const char* name) { return line_edit(this, name); }
+
+QPushButton* css_category_page::colour_button(const char* name) {
+    QPushButton* button = push_button(this, name, QString());
+    button->setFixedWidth(28);
+    return button;
+}
+
+void css_category_page::fill_value_lists(std::span<const css_value_list> lists,
+                                         std::initializer_list<const char*> percent_units) {
+    for (const css_value_list& list : lists) {
+        auto* box = findChild<QComboBox*>(QString::fromUtf8(list.control.data(), static_cast<qsizetype>(list.control.size())));
+        if (!box) continue;
+        const QSignalBlocker quiet(box);
+        for (const std::string_view entry : list.entries)
+            box->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    }
+    for (const char* name : percent_units)
+        if (auto* box = findChild<QComboBox*>(QString::fromUtf8(name))) {
+            const QSignalBlocker quiet(box);
+            box->setEditText(QStringLiteral("%"));
+        }
+}
+
+void css_category_page::refresh_on_click(QComboBox* box) {
+    connect(box, &QComboBox::activated, this, &css_category_page::preview_requested);
+}
+
+void css_category_page::refresh_on_change(QComboBox* box) {
+    connect(box, &QComboBox::editTextChanged, this, &css_category_page::preview_requested);
+}
+
+void css_category_page::refresh_on_change(QLineEdit* box) {
+    connect(box, &QLineEdit::textChanged, this, &css_category_page::preview_requested);
+}
+
+void css_category_page::refresh_on_click_and_change(QComboBox* box) {
+    refresh_on_click(box);
+    refresh_on_change(box);
+}
+
+void css_category_page::take_colour(const css_page_services& services, QPushButton& button,
+                                    const std::function<void(const QString&)>& field) {
+    if (services.choose_colour && services.choose_colour()) {
+        field(QString::fromStdString(services.hand_over.chosen_color_text));
+        paint_colour_swatch(button, services.hand_over.chosen_color_value);
+    }
+    emit preview_requested();
+}
 
 std::span<const css_category_slot> css_category_slots() {
     static constexpr std::array<css_category_slot, 10> rows{{
@@ -22,10 +95,37 @@ std::span<const css_category_slot> css_category_slots() {
     return rows;
 }
 
-css_category_page* make_css_category_page(const css_category_slot& slot, QWidget* parent) {
-    auto* page = new css_category_page(QString::fromUtf8(slot.caption), parent);
+css_category_page* make_css_category_page(const css_category_slot& slot, const css_page_services& services,
+                                          QWidget* parent) {
+    using maker = css_category_page* (*)(const css_page_services&, QWidget*);
+    // One row per slot key; a page not built yet has no maker and is an untouched page.
+    static const std::pair<std::string_view, maker> pages[] = {
+        {"background", [](const css_page_services& s, QWidget* owner) -> css_category_page* {
+             return new css_background_page(s, owner);
+         }},
+        {"text", [](const css_page_services& s, QWidget* owner) -> css_category_page* { return new css_text_page(s, owner); }},
+        {"font", [](const css_page_services&, QWidget* owner) -> css_category_page* { return new css_font_page(owner); }},
+        {"box", [](const css_page_services&, QWidget* owner) -> css_category_page* { return new css_box_page(owner); }},
+        {"border", [](const css_page_services& s, QWidget* owner) -> css_category_page* {
+             return new css_border_page(s, owner);
+         }},
+        // The pages of lists and tables, positioning, classification and dimension.
+        {"table", nullptr},
+        {"list", nullptr},
+        {"positioning", nullptr},
+        {"classification", nullptr},
+        {"dimension", nullptr},
+    };
+    css_category_page* page = nullptr;
+    for (const auto& [key, make] : pages)
+        if (key == slot.key && make) page = make(services, parent);
+    if (!page) page = new css_category_page(QString::fromUtf8(slot.caption), parent);
     page->setObjectName(QString::fromUtf8(slot.frame));
     return page;
 }
+
+css_length_field length_field(const QComboBox& value, const QComboBox& unit) { return {text_of(value), text_of(unit)}; }
+
+css_length_field length_field(const QLineEdit& value, const QComboBox& unit) { return {text_of(value), text_of(unit)}; }
 
 }  // namespace dravik

@@ -51,7 +51,9 @@ frmcss::frmcss(css_dialog_services services, QWidget* parent) : QDialog(parent),
     frtype_ = new QGroupBox(QStringLiteral("Please define the type of the CSS style"), this);
     frtype_->setObjectName("frtype");
     build_type_page(*frtype_);
-    for (const css_category_slot& slot : css_category_slots()) pages_.push_back(make_css_category_page(slot, this));
+    const css_page_services page_services{services_.hand_over, services_.choose_colour, services_.pick_image};
+    for (const css_category_slot& slot : css_category_slots())
+        pages_.push_back(make_css_category_page(slot, page_services, this));
 
     auto* preview_label = new QLabel(QStringLiteral("Preview:"), this);
     preview_label->setGeometry(page_place.x(), page_place.bottom() + 8, 200, 18);
@@ -59,6 +61,8 @@ frmcss::frmcss(css_dialog_services services, QWidget* parent) : QDialog(parent),
     wb_preview_->setObjectName("wb_preview");
     wb_preview_->setGeometry(page_place.x(), page_place.bottom() + 28, page_place.width(), 196);
     wb_preview_->set_page_folder(services_.program_folder);
+    for (css_category_page* page : pages_)
+        connect(page, &css_category_page::preview_requested, this, [this, page] { page->preview(*wb_preview_); });
 
     cmd_next_ = new QPushButton(QStringLiteral("&Next"), this);
     cmd_next_->setObjectName("cmd_next");

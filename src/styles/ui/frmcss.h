@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,9 @@ struct css_dialog_services {
     const tag_dictionary& tags;
     std::string program_folder;  // ends with "/": the previews' relative addresses start there
     dialog_look look;
+    // What the category pages' colour and Browse buttons open (css_page_services).
+    std::function<bool()> choose_colour;
+    std::function<std::optional<std::string>(QWidget* owner, std::int16_t form_mode)> pick_image;
     // Empty when the command that opened the dialog records the insertion; else OK records it
     // itself under this caption, since nothing else will.
     std::string undo_caption;

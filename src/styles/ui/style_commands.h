@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/ui/dialog_interface.h"
+#include "dialogs/ui/insimg.h"
 #include "shared/ui/customize_form.h"
 
 namespace dravik {
@@ -23,6 +24,10 @@ struct style_dialog_services {
     const tag_dictionary& tags;
     std::string program_folder;
     std::function<dialog_look()> look;
+    // The shared colour chooser: true when a colour was chosen, which it leaves in the hand-over values.
+    std::function<bool()> choose_colour;
+    // The image dialog's services, for its picker modes.
+    std::function<insimg_services()> image_services;
 };
 
 // The parameter of "frmcss" that has its OK record its own undo step under the value as caption.

@@ -10,51 +10,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <utility>
-#include <vector>
-
-#include "editor/document_fixture.h"
-#include "shared/hand_over_values.h"
-#include "shared/tag_dictionary.h"
-#include "support/widget_lookup.h"
+#include "styles/web/css_dialog_fixture.h"
 
 namespace dravik {
 namespace {
 
-const std::string titled_page = "<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
-
-struct css_dialog : testing::document_fixture {
-    std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();
-    hand_over_values hand_over;
-    std::vector<std::pair<std::size_t, std::size_t>> coloured;
-
-    void SetUp() override {
-        document_fixture::SetUp();
-        hooks.set_color_syntax_range = [this](std::size_t first, std::size_t last) { coloured.emplace_back(first, last); };
-        start();
-    }
-    std::unique_ptr<frmcss> open(const std::string& page) {
-        shown.set_text(page);
-        shown.set_selection({0, 0});
-        auto dialog = std::make_unique<frmcss>(css_dialog_services{*documents, hand_over, ui, *tags, folder.path(), {}});
-        dialog->show();
-        return dialog;
-    }
-    template <typename widget>
-    static widget& child(frmcss& dialog, const char* name) {
-        auto* found = dialog.findChild<widget*>(QString::fromUtf8(name));
-        if (!found) throw std::runtime_error(std::string("no control ") + name);
-        return *found;
-    }
-    static void press(frmcss& dialog, const char* button) { child<QPushButton>(dialog, button).click(); }
-    static void pick_tag(frmcss& dialog, const char* tag) {
-        testing::choose_entry(child<QComboBox>(dialog, "cmb_type_tag"), QString::fromUtf8(tag));
-    }
-    static std::vector<bool> ticks(frmcss& dialog) {
-        return {child<QCheckBox>(dialog, "chk_type_selector").isChecked(), child<QCheckBox>(dialog, "chk_type_tag").isChecked(),
-                child<QCheckBox>(dialog, "chk_type_custom_class").isChecked()};
-    }
-};
+using testing::css_dialog;
+using testing::titled_page;
 
 TEST_F(css_dialog, opens_on_the_type_page_with_the_list_locked_until_next) {
     auto dialog = open(titled_page);

@@ -1,0 +1,51 @@
+// What every category page of the "Insert CSS" dialog writes the same way: a declaration with the
+// CRs that follow it, a value that is either one of the field's keywords or a length with its unit,
+// and the value lists that the page's combos are filled from.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravik {
+
+// Appends "name:value;" and `crs` CRs; nothing when `value` is empty. The value goes in exactly as
+// typed: the pages check nothing.
+void add_css_declaration(std::string& rule, std::string_view name, std::string_view value, int crs = 1);
+
+// A value field and the caption of its unit combo.
+struct css_length_field {
+    std::string value;
+    std::string unit;
+};
+
+// The field's value as the rule writes it: one of `keywords` (letter case counts) as it stands,
+// any other text followed by the CSS unit of its caption; the empty text stays empty.
+std::string css_keyword_or_length(const css_length_field& field, std::initializer_list<std::string_view> keywords);
+
+// How many CRs end a declaration whose value is a keyword, and one whose value is a length.
+struct css_line_ends {
+    int after_keyword = 1;
+    int after_length = 1;
+};
+
+// The declaration of `field` by css_keyword_or_length; nothing when its value is empty.
+void add_css_length(std::string& rule, std::string_view name, const css_length_field& field,
+                    std::initializer_list<std::string_view> keywords, css_line_ends ends = {});
+
+// One combo's list: the control's name and its entries in order ("" is an empty entry).
+struct css_value_list {
+    std::string_view control;
+    std::vector<std::string_view> entries;
+};
+
+// The unit captions in the order most unit combos list them.
+inline constexpr std::array<std::string_view, 9> css_unit_captions{
+    "%", "pixels", "centimeters", "inches", "millimeters", "points", "picas", "em-font size", "ex-font x-height"};
+
+// The unit captions after an empty entry, as the combos that start empty list them.
+std::vector<std::string_view> css_units_after_empty_entry();
+
+}  // namespace dravik

@@ -1,0 +1,71 @@
+#include "styles/css_box.h"
+
+#include <gtest/gtest.h>
+
+namespace dravik {
+namespace {
+
+enum side { top, bottom, left, right };
+
+TEST(add_box_css, writes_margins_with_their_keyword_then_paddings_without_one) {
+    struct box_case {
+        const char* name;
+        box_fields fields;
+        std::string expected;
+    };
+    const auto margin = [](side at, css_length_field field) {
+        box_fields fields;
+        fields.margins[at] = std::move(field);
+        return fields;
+    };
+    const auto padding = [](side at, css_length_field field) {
+        box_fields fields;
+        fields.paddings[at] = std::move(field);
+        return fields;
+    };
+    box_fields top_and_bottom;
+    top_and_bottom.margins[top] = {"10", "pixels"};
+    top_and_bottom.margins[bottom] = {"auto", "pixels"};
+    box_fields all;
+    for (std::size_t s = 0; s < 4; ++s) {
+        all.margins[s] = {"1", "points"};
+        all.paddings[s] = {"2", "%"};
+    }
+    const box_case cases[] = {
+        {"untouched", {}, ""},
+        {"length and auto", top_and_bottom, "margin-top:10px;\rmargin-bottom:auto;\r"},
+        {"empty unit entry", margin(top, {"10", ""}), "margin-top:10;\r"},
+        {"keyword test counts letter case", margin(top, {"Auto", "pixels"}), "margin-top:Autopx;\r"},
+        {"unit typed into the value", margin(top, {"10px", "pixels"}), "margin-top:10pxpx;\r"},
+        {"each side by its own field", margin(left, {"auto", ""}), "margin-left:auto;\r"},
+        {"padding knows no keyword", padding(top, {"auto", "points"}), "padding-top:autopt;\r"},
+        {"every side",
+         all,
+         "margin-top:1pt;\rmargin-bottom:1pt;\rmargin-left:1pt;\rmargin-right:1pt;\r"
+         "padding-top:2%;\rpadding-bottom:2%;\rpadding-left:2%;\rpadding-right:2%;\r"},
+    };
+    for (const box_case& c : cases) EXPECT_EQ(add_box_css("p {\r", c.fields), "p {\r" + c.expected) << c.name;
+}
+
+TEST(box_preview_page, puts_the_margins_on_the_paragraph_and_the_paddings_on_the_first_cell) {
+    box_fields fields;
+    fields.margins[top] = {"10", "pixels"};
+    fields.paddings[right] = {"3", "millimeters"};
+    const std::string page = box_preview_page(fields);
+    EXPECT_EQ(page.find("<p style=\"margin-top:10px;\r\">"), page.find("<p "));
+    EXPECT_NE(page.find("<tr><td style=\"padding-right:3mm;\r\">This is a table cell"), std::string::npos);
+    EXPECT_EQ(box_preview_page({}).find("style=\"margin"), std::string::npos);
+}
+
+TEST(box_lists, give_each_combo_its_entries_in_order) {
+    const std::vector<css_value_list> lists = box_lists();
+    ASSERT_EQ(lists.size(), 12u);
+    EXPECT_EQ(lists[0].control, "cmbboxmtop");
+    EXPECT_EQ(lists[0].entries, (std::vector<std::string_view>{"", "auto", "<Value>"}));
+    EXPECT_EQ(lists[11].control, "cmbboxprm");
+    EXPECT_EQ(lists[11].entries, (std::vector<std::string_view>{"", "%", "pixels", "centimeters", "inches", "millimeters",
+                                                                 "points", "picas", "em-font size", "ex-font x-height"}));
+}
+
+}  // namespace
+}  // namespace dravik

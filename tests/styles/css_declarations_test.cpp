@@ -1,0 +1,48 @@
+#include "styles/css_declarations.h"
+
+#include <gtest/gtest.h>
+
+namespace dravik {
+namespace {
+
+TEST(css_keyword_or_length, writes_keywords_as_they_stand_and_lengths_with_their_unit) {
+    struct length_case {
+        const char* name;
+        css_length_field field;
+        std::string expected;
+    };
+    const length_case cases[] = {
+        {"length", {"10", "pixels"}, "10px"},
+        {"keyword", {"auto", "pixels"}, "auto"},
+        {"keyword test counts letter case", {"Auto", "pixels"}, "Autopx"},
+        {"unit typed by hand adds nothing", {"10", "px"}, "10"},
+        {"unit already in the value", {"10px", "pixels"}, "10pxpx"},
+        {"empty unit", {"10", ""}, "10"},
+        {"prompt entry is written like a length", {"<Value>", "%"}, "<Value>%"},
+        {"empty value stays empty", {"", "pixels"}, ""},
+        {"blank is not empty", {" ", "points"}, " pt"},
+    };
+    for (const length_case& c : cases) EXPECT_EQ(css_keyword_or_length(c.field, {"auto"}), c.expected) << c.name;
+    EXPECT_EQ(css_keyword_or_length({"auto", "pixels"}, {}), "autopx");
+}
+
+TEST(add_css_length, ends_keywords_and_lengths_with_their_own_crs) {
+    std::string rule = "p {\r";
+    add_css_length(rule, "height", {"auto", "pixels"}, {"auto"}, {.after_keyword = 1, .after_length = 2});
+    add_css_length(rule, "width", {"50", "%"}, {"auto"}, {.after_keyword = 1, .after_length = 2});
+    add_css_length(rule, "letter-spacing", {"normal", "%"}, {"normal"}, {.after_keyword = 0});
+    add_css_length(rule, "left", {"", "pixels"}, {"auto"});
+    EXPECT_EQ(rule, "p {\rheight:auto;\rwidth:50%;\r\rletter-spacing:normal;");
+}
+
+TEST(add_css_declaration, writes_nothing_for_an_empty_value) {
+    std::string rule;
+    add_css_declaration(rule, "color", "");
+    EXPECT_EQ(rule, "");
+    add_css_declaration(rule, "color", "navy");
+    add_css_declaration(rule, "background-image", "none", 0);
+    EXPECT_EQ(rule, "color:navy;\rbackground-image:none;");
+}
+
+}  // namespace
+}  // namespace dravik
