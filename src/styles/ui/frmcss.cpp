@@ -51,7 +51,8 @@ frmcss::frmcss(css_dialog_services services, QWidget* parent) : QDialog(parent),
     frtype_ = new QGroupBox(QStringLiteral("Please define the type of the CSS style"), this);
     frtype_->setObjectName("frtype");
     build_type_page(*frtype_);
-    const css_page_services page_services{services_.hand_over, services_.choose_colour, services_.pick_image};
+    const css_page_services page_services{services_.hand_over, services_.choose_colour, services_.pick_image,
+                                            services_.program_folder};
     for (const css_category_slot& slot : css_category_slots())
         pages_.push_back(make_css_category_page(slot, page_services, this));
 
