@@ -1,5 +1,6 @@
 #include "styles/ui/css_dimension_page.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,8 +23,10 @@ css_dimension_page::css_dimension_page(const css_page_services& services, QWidge
         grid->addWidget(new QLabel(QString::fromUtf8(label), this), row, column);
         grid->addWidget(value, row, column + 1);
         grid->addWidget(unit, row, column + 2);
-        value->setFixedWidth(80);
-        unit->setFixedWidth(112);
+        // Height and width share a row of the page: narrow boxes, with unit lists that open wide enough.
+        value->setFixedWidth(58);
+        unit->setFixedWidth(82);
+        unit->view()->setMinimumWidth(140);
     };
     field(0, 0, "Height:", cmbdim_height_, cmbdim_heightm_);
     field(0, 3, "Width:", cmbdim_width_, cmbdim_widthm_);

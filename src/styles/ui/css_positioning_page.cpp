@@ -1,5 +1,6 @@
 #include "styles/ui/css_positioning_page.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,8 +24,10 @@ css_positioning_page::css_positioning_page(QWidget* parent) : css_category_page(
     for (std::size_t side = 0; side < 4; ++side) {
         offsets_[side] = combo(offset_names[side][0]);
         offset_units_[side] = combo(offset_names[side][1]);
-        offsets_[side]->setFixedWidth(70);
-        offset_units_[side]->setFixedWidth(112);
+        // Two sides share a row of the page: narrow boxes, with unit lists that open wide enough.
+        offsets_[side]->setFixedWidth(58);
+        offset_units_[side]->setFixedWidth(84);
+        offset_units_[side]->view()->setMinimumWidth(140);
     }
     cmbposoverflow_ = combo("cmbposoverflow");
     cmbposvalign_ = combo("cmbposvalign");
