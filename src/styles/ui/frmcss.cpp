@@ -196,6 +196,12 @@ void frmcss::next() {
 }
 
 void frmcss::ok() {
+    // Shown without waiting, the dialog can outlive every document: then there is no page to put
+    // the rule into.
+    if (!services_.documents.shown_document()) {
+        reject();
+        return;
+    }
     std::string& inserted = services_.hand_over.last_inserted_text;
     inserted.clear();
     const std::optional<std::string> selector = css_rule_selector(

@@ -146,6 +146,18 @@ TEST_F(pre_dialog, the_editor_it_opens_inserts_colours_and_records_one_undo_step
     EXPECT_EQ(shown.text(), titled_page);
 }
 
+TEST_F(pre_dialog, the_editor_it_opens_closes_without_inserting_once_no_document_is_left) {
+    child<QPushButton>(open_pre_dialog(), "cmdok").click();
+    frmcss* editor = style_editor();
+    ASSERT_NE(editor, nullptr);
+    testing::choose_entry(child<QComboBox>(*editor, "cmb_type_tag"), "p");
+    ASSERT_TRUE(documents->close_all_documents(true));
+    child<QPushButton>(*editor, "cmdok").click();
+    EXPECT_EQ(style_editor(), nullptr);
+    EXPECT_TRUE(hand_over.last_inserted_text.empty());
+    EXPECT_TRUE(coloured.empty());
+}
+
 TEST_F(pre_dialog, the_editor_opened_without_it_records_nothing_itself) {
     ASSERT_EQ(dialogs->show("frmcss", "Insert CSS", dialog_showing::modeless), dialog_outcome::shown);
     testing::choose_entry(child<QComboBox>(*style_editor(), "cmb_type_tag"), "p");
