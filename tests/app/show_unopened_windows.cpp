@@ -1,9 +1,10 @@
 // A program for looking at the windows that nothing in the editor opens: it starts the real main
 // window, as the editor does, and shows "Find and Replace" or "Syntax Validation" over it, owned
 // by it, or runs a command that no menu offers (the repeated table, table auto-format, the design
-// view), so their layout can be checked on a display. Not part of the editor.
+// view, the window in front of the style editor), so their layout can be checked on a display. Not
+// part of the editor.
 //
-//   show_unopened_windows find|syntax|reptable|tableformat|design
+//   show_unopened_windows find|syntax|reptable|tableformat|design|precss
 #include <QApplication>
 #include <QTimer>
 
@@ -22,8 +23,9 @@
 
 int main(int argc, char* argv[]) {
     const std::string which = argc == 2 ? argv[1] : "";
-    if (which != "find" && which != "syntax" && which != "reptable" && which != "tableformat" && which != "design") {
-        std::fprintf(stderr, "usage: show_unopened_windows find|syntax|reptable|tableformat|design\n");
+    if (which != "find" && which != "syntax" && which != "reptable" && which != "tableformat" && which != "design" &&
+        which != "precss") {
+        std::fprintf(stderr, "usage: show_unopened_windows find|syntax|reptable|tableformat|design|precss\n");
         return 2;
     }
     if (std::string said = dravik::prepare_browser_environment(); !said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
@@ -43,8 +45,10 @@ int main(int argc, char* argv[]) {
         window.commands().run("mnuviewdesign_click");
         return QApplication::exec();
     }
-    if (which == "reptable" || which == "tableformat") {
-        const char* command = which == "reptable" ? "mnutreptable_click" : "mnutableformat_click";
+    if (which == "reptable" || which == "tableformat" || which == "precss") {
+        const char* command = which == "reptable"      ? "mnutreptable_click"
+                              : which == "tableformat" ? "mnutableformat_click"
+                                                       : "mnucssnewtag_click";
         QTimer::singleShot(0, &window, [&window, command] { window.commands().run(command); });
         return QApplication::exec();
     }

@@ -16,7 +16,12 @@
 #include "styles/ui/css_background_page.h"
 #include "styles/ui/css_border_page.h"
 #include "styles/ui/css_box_page.h"
+#include "styles/ui/css_classification_page.h"
+#include "styles/ui/css_dimension_page.h"
 #include "styles/ui/css_font_page.h"
+#include "styles/ui/css_list_page.h"
+#include "styles/ui/css_positioning_page.h"
+#include "styles/ui/css_table_page.h"
 #include "styles/ui/css_text_page.h"
 
 namespace dravik {
@@ -116,12 +121,17 @@ css_category_page* make_css_category_page(const css_category_slot& slot, const c
         {"border", [](const css_page_services& s, QWidget* owner) -> css_category_page* {
              return new css_border_page(s, owner);
          }},
-        // The pages of lists and tables, positioning, classification and dimension.
-        {"table", nullptr},
-        {"list", nullptr},
-        {"positioning", nullptr},
-        {"classification", nullptr},
-        {"dimension", nullptr},
+        {"table", [](const css_page_services&, QWidget* owner) -> css_category_page* { return new css_table_page(owner); }},
+        {"list", [](const css_page_services& s, QWidget* owner) -> css_category_page* { return new css_list_page(s, owner); }},
+        {"positioning", [](const css_page_services&, QWidget* owner) -> css_category_page* {
+             return new css_positioning_page(owner);
+         }},
+        {"classification", [](const css_page_services& s, QWidget* owner) -> css_category_page* {
+             return new css_classification_page(s, owner);
+         }},
+        {"dimension", [](const css_page_services& s, QWidget* owner) -> css_category_page* {
+             return new css_dimension_page(s, owner);
+         }},
     };
     css_category_page* page = nullptr;
     for (const auto& [key, make] : pages)

@@ -35,6 +35,8 @@ struct css_page_services {
     // The image dialog as a picker over `owner` in `form_mode`, its Image tab alone showing: the
     // chosen image's address, nothing after Cancel.
     std::function<std::optional<std::string>(QWidget* owner, std::int16_t form_mode)> pick_image;
+    // Ends with "/": the sample picture of the previews lies under it.
+    std::string program_folder;
 };
 
 class css_category_page : public QGroupBox {

@@ -15,6 +15,8 @@
 
 #include "commands/recordable_edit.h"
 #include "editor/open_documents.h"
+#include "editor/recorded_edit.h"
+#include "editor/undo_commands.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "shared/hand_over_values.h"
@@ -49,7 +51,8 @@ frmcss::frmcss(css_dialog_services services, QWidget* parent) : QDialog(parent),
     frtype_ = new QGroupBox(QStringLiteral("Please define the type of the CSS style"), this);
     frtype_->setObjectName("frtype");
     build_type_page(*frtype_);
-    const css_page_services page_services{services_.hand_over, services_.choose_colour, services_.pick_image};
+    const css_page_services page_services{services_.hand_over, services_.choose_colour, services_.pick_image,
+                                            services_.program_folder};
     for (const css_category_slot& slot : css_category_slots())
         pages_.push_back(make_css_category_page(slot, page_services, this));
 
@@ -193,6 +196,12 @@ void frmcss::next() {
 }
 
 void frmcss::ok() {
+    // Shown without waiting, the dialog can outlive every document: then there is no page to put
+    // the rule into.
+    if (!services_.documents.shown_document()) {
+        reject();
+        return;
+    }
     std::string& inserted = services_.hand_over.last_inserted_text;
     inserted.clear();
     const std::optional<std::string> selector = css_rule_selector(
@@ -216,7 +225,11 @@ void frmcss::ok() {
         for (std::size_t i : order) built = pages_[i]->add_css(std::move(built));
         return built;
     });
-    insert_markup(services_.documents, services_.hand_over, rule, {.at = place.offset});
+    const placed_markup placed = insert_markup(services_.documents, services_.hand_over, rule, {.at = place.offset});
+    if (!services_.undo_caption.empty()) {
+        push_undo_record(services_.documents, undo_step(placed.start, rule, placed.replaced, services_.undo_caption));
+        services_.documents.hooks().drawnumbers();
+    }
     accept();
 }
 

@@ -38,6 +38,9 @@ struct css_dialog_services {
     // What the category pages' colour and Browse buttons open (css_page_services).
     std::function<bool()> choose_colour;
     std::function<std::optional<std::string>(QWidget* owner, std::int16_t form_mode)> pick_image;
+    // Empty when the command that opened the dialog records the insertion; else OK records it
+    // itself under this caption, since nothing else will.
+    std::string undo_caption;
 };
 
 // What OK says when no type box is ticked.

@@ -2,12 +2,16 @@
 
 #include "editor/open_documents.h"
 #include "styles/ui/frmcss.h"
+#include "styles/ui/frmprecss.h"
 
 namespace dravik {
 
 void register_style_dialogs(dialog_interface& dialogs, style_dialog_services services) {
-    dialogs.register_dialog("frmcss", [s = std::move(services)](QWidget* owner, const dialog_parameters&) -> QWidget* {
+    dialogs.register_dialog("frmcss", [s = services](QWidget* owner, const dialog_parameters& set) -> QWidget* {
         if (!s.documents.shown_document()) return nullptr;
+        std::string undo_caption;
+        for (const dialog_parameter& parameter : set)
+            if (parameter.name == css_undo_caption_parameter) undo_caption = parameter.value;
         auto pick_image = [image_services = s.image_services](QWidget* picker_owner,
                                                               std::int16_t form_mode) -> std::optional<std::string> {
             if (!image_services) return std::nullopt;
@@ -16,8 +20,17 @@ void register_style_dialogs(dialog_interface& dialogs, style_dialog_services ser
             return picked->address;
         };
         return new frmcss({s.documents, s.hand_over, s.asker, s.tags, s.program_folder, s.look(), s.choose_colour,
-                           std::move(pick_image)},
+                           std::move(pick_image), undo_caption},
                           owner);
+    });
+    dialogs.register_dialog("frmprecss", [s = std::move(services), &dialogs](QWidget* owner, const dialog_parameters&) -> QWidget* {
+        // The style editor opened from here has no command around it to record its insertion.
+        return new frmprecss({s.tags, s.look(),
+                              [&dialogs] {
+                                  dialogs.show("frmcss", "Insert CSS", dialog_showing::modeless,
+                                               {{css_undo_caption_parameter, "Insert CSS Style"}});
+                              }},
+                             owner);
     });
 }
 

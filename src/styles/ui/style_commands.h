@@ -1,5 +1,6 @@
 // The style sheet editor's windows, registered with the dialog interface: "frmcss", which the
-// CSS menu's Insert CSS command shows over the shown document.
+// CSS menu's Insert CSS command shows over the shown document, and "frmprecss", the window in front
+// of it that the command "mnucssnewtag_click" shows.
 #pragma once
 
 #include <functional>
@@ -28,6 +29,9 @@ struct style_dialog_services {
     // The image dialog's services, for its picker modes.
     std::function<insimg_services()> image_services;
 };
+
+// The parameter of "frmcss" that has its OK record its own undo step under the value as caption.
+inline constexpr const char* css_undo_caption_parameter = "undo_caption";
 
 void register_style_dialogs(dialog_interface& dialogs, style_dialog_services services);
 

@@ -1,5 +1,7 @@
 // CSS > Insert CSS in the main window: the dialog opens from the menu, its rule goes into the page
-// and one undo record "Insert CSS Style" describes it; Cancel records nothing.
+// and one undo record "Insert CSS Style" describes it; Cancel records nothing. The command
+// "mnucssnewtag_click", which no menu offers, opens it through the window in front of it. The List
+// page's Browse picks through the image dialog.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 
@@ -9,12 +11,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QTimer>
 
+#include "commands/ui/dialog_interface.h"
+#include "dialogs/ui/insimg.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "shell/menu_dispatch.h"
 #include "styles/ui/frmcss.h"
+#include "support/modal_steps.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -80,6 +87,66 @@ TEST_F(css_in_window, cancel_changes_nothing_and_records_nothing) {
     EXPECT_EQ(editor.text(), titled_page);
     EXPECT_EQ(window.documents_area().documents().shown_document()->UNDOSTACK.size(), records);
     EXPECT_EQ(newest_record(), before);
+}
+
+TEST_F(css_in_window, the_pre_dialog_command_opens_the_editor_whose_rule_is_one_undo_step) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text(titled_page);
+    editor.set_selection({0, 0});
+    const std::size_t records = window.documents_area().documents().shown_document()->UNDOSTACK.size();
+    window.commands().run("mnucssnewtag_click");
+    QWidget* pre_dialog = window.dialogs().open_window("frmprecss");
+    ASSERT_NE(pre_dialog, nullptr);
+    EXPECT_TRUE(pre_dialog->isVisible());
+    pre_dialog->findChild<QPushButton*>("cmdok")->click();
+    auto* dialog = qobject_cast<frmcss*>(window.dialogs().open_window("frmcss"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(window.dialogs().open_window("frmprecss"), nullptr);
+    testing::choose_entry(*dialog->findChild<QComboBox*>("cmb_type_tag"), "p");
+    dialog->findChild<QPushButton*>("cmdok")->click();
+
+    std::string expected = titled_page;
+    expected.insert(14, "<style type=\"text/css\">\r<!--\rp {\r\r}\r-->\r</style>");
+    EXPECT_EQ(editor.text(), expected);
+    EXPECT_EQ(window.documents_area().documents().shown_document()->UNDOSTACK.size(), records + 1);
+    EXPECT_EQ(newest_record()->comcaption, "Insert CSS Style");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(editor.text(), titled_page);
+}
+
+TEST_F(css_in_window, the_list_browse_button_picks_through_the_image_dialog_in_its_own_mode) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text(titled_page);
+    const std::string image = program.folder() + "images/dot.gif";
+    std::string field;
+    std::vector<bool> tabs;
+    testing::modal_steps driver({
+        {"frmcss",
+         [&field](QDialog& dialog) {
+             testing::choose_entry(testing::child<QComboBox>(dialog, "cmb_type_tag"), "ul");
+             testing::child<QPushButton>(dialog, "cmd_next").click();
+             auto& list = testing::child<QTreeWidget>(dialog, "csslv");
+             list.setCurrentItem(list.findItems("List", Qt::MatchExactly).value(0));
+             testing::child<QPushButton>(dialog, "cmd_list_browse").click();
+             field = testing::child<QComboBox>(dialog, "cmblist_style_image").currentText().toStdString();
+             testing::child<QPushButton>(dialog, "cmdok").click();
+         }},
+        {"insimg",
+         [&image, &tabs](QDialog& picker) {
+             EXPECT_EQ(qobject_cast<insimg*>(&picker)->form_mode(), 10);
+             auto& sheet = testing::child<QTabWidget>(picker, "SSTab1");
+             for (int tab = 0; tab < sheet.count(); ++tab) tabs.push_back(sheet.isTabVisible(tab));
+             testing::child<QComboBox>(picker, "cmb_img_file").setEditText(QString::fromStdString(image));
+             testing::child<QPushButton>(picker, "cmd_ok").click();
+         }},
+    });
+    menu_bar_model& bar = window.bars().SmartMenuXP2;
+    window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(bar.position_of("mnu_insert_css"))->trigger();
+    ASSERT_EQ(driver.acted(), 2u);
+    EXPECT_EQ(tabs, (std::vector<bool>{true, false, false, false}));
+    ASSERT_TRUE(field.ends_with("images/dot.gif")) << field;
+    EXPECT_NE(editor.text().find("ul {\rlist-style-image:url(" + field + ");\r}\r"), std::string::npos);
+    EXPECT_EQ(newest_record()->comcaption, "Insert CSS Style");
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "styles/css_list.h"
+
+namespace dravik {
+
+std::vector<css_value_list> list_style_lists() {
+    return {
+        {"cmblist_style_type",
+         {"disc", "circle", "square", "decimal", "lower-roman", "upper-roman", "lower-alpha", "upper-alpha", "none"}},
+        {"cmblist_style_position", {"outside", "inside"}},
+    };
+}
+
+std::string add_list_css(std::string rule, const list_fields& fields) {
+    add_css_declaration(rule, "list-style-type", fields.type);
+    add_css_declaration(rule, "list-style-position", fields.position);
+    // The image declaration ends without a CR: what follows goes on the same line.
+    if (!fields.image.empty()) add_css_declaration(rule, "list-style-image", "url(" + fields.image + ")", 0);
+    return rule;
+}
+
+std::string list_preview_page(const list_fields& fields) {
+    // The page ends with the list: it has no closing html tag.
+    return "<html><ol style=\"" + add_list_css("", fields) +
+           "\"><li>First Line</li><li>Second Line</li><li>Third Line</li><li>Fourth Line</li><li>Fifth Line</li></ol>";
+}
+
+}  // namespace dravik
