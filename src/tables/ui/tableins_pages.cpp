@@ -312,6 +312,7 @@ void tableins::build_style_tab(QWidget& page) {
         g.addWidget(lblgradhh_, 5, 0);
         auto* height = new text_stepper(0, 5000, 1);
         height->setObjectName("txtgrad_headh");
+        height->field().setObjectName("txtgrad_headh_text");
         height->setText(qs(s.txtgrad_headh));
         g.addWidget(height, 5, 1);
         texts_.push_back({&s.txtgrad_headh, [height] { return height->text().toStdString(); },
