@@ -599,6 +599,17 @@ TEST_F(real_styles_test, a_heading_size_that_cannot_be_drawn_is_refused_before_a
         EXPECT_TRUE(fs::is_empty(site)) << heading;
         EXPECT_EQ(find<QListWidget>("lst_style").currentItem()->text(), "Gradient Heading Table") << heading;
     }
+
+    // A failure after "None" was chosen on the way still ends with the gradient chosen.
+    find<QLineEdit>("txtgrad_headh_text").setText("20");
+    field("txtgrad_imgdir").setText(QString::fromStdString(folder.path() + "missing/"));
+    prompts.answer_message(message_answer::ok);
+    find<QPushButton>("cmdok").click();
+    EXPECT_EQ(prompts.asked().back().text.rfind("Cannot write the image " + folder.path() + "missing/grd__h75.jpg: ", 0), 0u)
+        << prompts.asked().back().text;
+    EXPECT_EQ(text.text(), "keep");
+    EXPECT_EQ(find<QListWidget>("lst_style").currentItem()->text(), "Gradient Heading Table");
+    EXPECT_FALSE(find<QWidget>("frgradh").isHidden());
 }
 
 }  // namespace
