@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "shared/bmp_writer.h"
 #include "shared/colour_codes.h"
 #include "shared/dib_section.h"
 #include "shared/jpeg_writer.h"
@@ -103,14 +104,26 @@ void image_canvas::set_pixels(const std::vector<template_pixel>& pixels, colour_
         if (picture_.valid(pixel.x, pixel.y)) picture_.setPixel(pixel.x, pixel.y, rgb);
 }
 
-void image_canvas::write_jpeg(const std::string& file_name) const {
+cDIBSection image_canvas::bitmap() const {
     const QImage rgb = picture_.format() == QImage::Format_RGB32 ? picture_ : picture_.convertToFormat(QImage::Format_RGB32);
     cDIBSection bitmap;
     bitmap.CreateFromPicture({rgb.width(), rgb.height(), reinterpret_cast<const std::uint32_t*>(rgb.constBits()),
                               static_cast<std::size_t>(rgb.bytesPerLine()) / 4});
+    return bitmap;
+}
+
+void image_canvas::write_jpeg(const std::string& file_name) const {
     try {
-        save_dib_to_jpeg(bitmap, file_name, 100);
+        save_dib_to_jpeg(bitmap(), file_name, 100);
     } catch (const jpeg_save_error& error) {
+        throw table_image_error("Cannot write the image " + file_name + ": " + error.description());
+    }
+}
+
+void image_canvas::write_bmp(const std::string& file_name) const {
+    try {
+        save_dib_to_bmp(bitmap(), file_name);
+    } catch (const bmp_save_error& error) {
         throw table_image_error("Cannot write the image " + file_name + ": " + error.description());
     }
 }
@@ -121,6 +134,13 @@ std::string table_designer_folder(const std::string& program_folder) {
 
 std::string table_image_path(std::string_view folder, std::string_view file_name) {
     return add_trailing_backslash(folder) + std::string(file_name);
+}
+
+std::string typed_image_path(std::string_view folder, std::string_view file_name) {
+    if (file_name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+        throw table_image_error("Cannot write the image \"" + std::string(file_name) +
+                                "\": a name made from typed texts may not hold \"/\".");
+    return table_image_path(folder, file_name);
 }
 
 std::string_view corner_name(table_corner corner) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/colour_value.h"
+#include "shared/dib_section.h"
 
 namespace dravik {
 
@@ -55,8 +56,12 @@ public:
     const QImage& picture() const { return picture_; }
     // Writes the picture as a JPEG file of quality 100, replacing a file of that name.
     void write_jpeg(const std::string& file_name) const;
+    // Writes the picture as a 24-bit Windows bitmap file, replacing a file of that name.
+    void write_bmp(const std::string& file_name) const;
 
 private:
+    cDIBSection bitmap() const;
+
     QImage picture_;  // always 32-bit RGB once a template is loaded
 };
 
@@ -65,6 +70,10 @@ std::string table_designer_folder(const std::string& program_folder);
 
 // The full name of an image: the folder box's text, "/" when it does not end in one, the name.
 std::string table_image_path(std::string_view folder, std::string_view file_name);
+
+// The same for a name made from what the user typed (a colour or width text): a name holding "/"
+// (or a NUL, which would cut it short) could leave the folder, and throws instead.
+std::string typed_image_path(std::string_view folder, std::string_view file_name);
 
 enum class table_corner { topleft, topright, botleft, botright };
 

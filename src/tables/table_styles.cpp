@@ -3,14 +3,18 @@
 #include "shared/document_paths.h"
 #include "shared/text_replace.h"
 #include "tables/border_table_styles.h"
+#include "tables/dotted_heading.h"
 #include "tables/main_table_markup.h"
 #include "tables/rounded_corners.h"
+#include "tables/tab_table.h"
 #include "tables/wrapped_table_styles.h"
 
 namespace dravik {
 
 image_table_styles table_image_styles(const std::string& program_folder) {
-    return {{"Rounded Corners", std::make_shared<rounded_corners_style>(program_folder)}};
+    return {{"Rounded Corners", std::make_shared<rounded_corners_style>(program_folder)},
+            {"Tab Table", std::make_shared<tab_table_style>(program_folder)},
+            {"Dotted Table with Heading", std::make_shared<dotted_heading_style>(program_folder)}};
 }
 
 std::string* image_folder_field(table_wizard_settings& s, std::string_view style) {

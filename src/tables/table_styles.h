@@ -45,10 +45,11 @@ public:
     virtual table_markup markup(table_wizard_settings& settings, const std::string& document_filename) = 0;
 };
 
-// The image styles that have a writer, by style name.
+// The image styles whose images need nothing of the wizard but their settings, by style name (the
+// gradient heading, which previews "None" while it draws, is the wizard's own).
 using image_table_styles = std::map<std::string, std::shared_ptr<image_table_style>, std::less<>>;
 
-// The image styles built so far, their templates read from the program folder.
+// The image styles, their templates read from the program folder.
 image_table_styles table_image_styles(const std::string& program_folder);
 
 // The answer to an image style's empty folder box, which would put its images at the root.

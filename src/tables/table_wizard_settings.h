@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct table_wizard_settings {
     bool optgrad_vertical = false;
     std::string txtgrad_imgdir;
     std::string txtgrad_headh = "20";
+    // The faces of the gradient's colour buttons (red in the lowest byte), which the strip is drawn
+    // with; the wizard starts them at its palette's button colour.
+    std::uint32_t cmdgrad_fc = 0;
+    std::uint32_t cmdgrad_tc = 0;
     std::string txtdoth_dc;
     std::string txtdoth_hbc;
     std::string txtdoth_htc;

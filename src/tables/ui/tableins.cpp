@@ -23,7 +23,9 @@
 #include "shared/hand_over_values.h"
 #include "shared/table_rows.h"
 #include "shared/ui/dialog_preview.h"
+#include "tables/gradient_heading.h"
 #include "tables/main_table_markup.h"
+#include "tables/table_images.h"
 #include "shared/ui/colour_swatch.h"
 
 namespace dravik {
@@ -172,12 +174,9 @@ void tableins::run_preview() {
         const std::string users_folder = *folder;
         *folder = scratch;
         try {
-            if (const auto found = services_.image_styles.find(style); found != services_.image_styles.end()) {
-                found->second->save_images(settings_, scratch, created_files_);
-                markup = found->second->markup(settings_, scratch + scratch_document_name);
-            }
+            markup = image_style_markup(style, scratch, scratch + scratch_document_name);
         } catch (const std::exception&) {
-            markup.html.clear();
+            markup = {};
         }
         *folder = users_folder;
     } else if (std::optional<table_markup> made = style_markup(style, settings_)) {
@@ -193,6 +192,35 @@ void tableins::run_preview() {
     wbtable_->show_file(page);
     last_preview_page_ = page;
     write_back(markup);
+}
+
+// The image style's files written into `folder` and its markup addressed from `document`.
+table_markup tableins::image_style_markup(const std::string& style, const std::string& folder, const std::string& document) {
+    if (style == "Gradient Heading Table") {
+        gradient_save_gifs(folder);
+        return calculate_gradient_heading_html(settings_, gradient_image_path_, document);
+    }
+    const auto found = services_.image_styles.find(style);
+    if (found == services_.image_styles.end()) throw std::runtime_error("\"" + style + "\" tables are not available yet.");
+    found->second->save_images(settings_, folder, created_files_);
+    return found->second->markup(settings_, document);
+}
+
+// The strip is drawn while the preview shows the plain table: "None" is chosen and previewed first,
+// which removes what earlier previews wrote, and the gradient is chosen again afterwards, also when
+// the drawing fails. A heading size that cannot be drawn is refused before any of it.
+void tableins::gradient_save_gifs(const std::string& folder) {
+    if (!gradient_heading_size(settings_.txtgrad_headh)) throw table_image_error(gradient_heading_size_message);
+    const int chosen = lst_style_->currentRow();
+    lst_style_->setCurrentRow(0);
+    run_preview();
+    try {
+        gradient_image_path_ = write_gradient_image(settings_, folder, created_files_);
+    } catch (...) {
+        lst_style_->setCurrentRow(chosen);
+        throw;
+    }
+    lst_style_->setCurrentRow(chosen);
 }
 
 void tableins::choose_style() {
@@ -228,6 +256,7 @@ void tableins::choose_style() {
 void tableins::choose_colour(const colour_pair& pair) {
     if (!services_.choose_colour || !services_.choose_colour()) return;
     pair.field->setText(QString::fromStdString(services_.hand_over.chosen_color_text));
+    if (pair.face) *pair.face = services_.hand_over.chosen_color_value;
     paint_colour_swatch(*pair.button, services_.hand_over.chosen_color_value);
 }
 
@@ -257,15 +286,8 @@ void tableins::ok() {
             closing_ = false;
             return;
         }
-        const auto found = services_.image_styles.find(style);
-        if (found == services_.image_styles.end()) {
-            services_.asker.show("\"" + style + "\" tables are not available yet.", message_icon::information);
-            closing_ = false;
-            return;
-        }
         try {
-            found->second->save_images(settings_, *folder, created_files_);
-            markup = found->second->markup(settings_, services_.document_filename);
+            markup = image_style_markup(style, *folder, services_.document_filename);
         } catch (const std::exception& error) {
             services_.asker.show(error.what(), message_icon::warning);
             closing_ = false;

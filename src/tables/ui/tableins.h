@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +62,7 @@ public:
 
     const std::vector<std::string>& created_files() const { return created_files_; }
     const std::string& last_preview_page() const { return last_preview_page_; }
+    const std::string& gradient_image_path() const { return gradient_image_path_; }
     dialog_preview& preview() const { return *wbtable_; }
 
     void done(int result) override;
@@ -78,6 +80,7 @@ private:
     struct colour_pair {
         QLineEdit* field;
         QPushButton* button;
+        std::uint32_t* face;  // the button colour a writer reads, when one does
     };
 
     // Building the controls (tableins_pages.cpp).
@@ -89,7 +92,7 @@ private:
     QCheckBox* check(QGridLayout& grid, int row, int column, const char* name, const char* caption, bool& value);
     QRadioButton* option(QGridLayout& grid, int row, int column, const char* name, const char* caption, bool checked);
     colour_pair colour(QGridLayout& grid, int row, int column, const char* label, const char* field_name,
-                       const char* button_name, std::string& value, bool watched);
+                       const char* button_name, std::string& value, bool watched, std::uint32_t* face = nullptr);
     void folder(QGridLayout& grid, int row, const char* field_name, const char* button_name, std::string& value);
     QWidget* style_frame(const char* name, const char* caption);
     QLabel* note(QGridLayout& grid, int row, const char* text);
@@ -100,6 +103,8 @@ private:
     void preview_if_ticked();
     void request_refresh();
     void run_preview();
+    table_markup image_style_markup(const std::string& style, const std::string& folder, const std::string& document);
+    void gradient_save_gifs(const std::string& folder);
     void choose_style();
     void choose_colour(const colour_pair& pair);
     void choose_folder(QLineEdit& box);

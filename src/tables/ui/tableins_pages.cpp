@@ -77,15 +77,15 @@ QRadioButton* tableins::option(QGridLayout& grid, int row, int column, const cha
 }
 
 tableins::colour_pair tableins::colour(QGridLayout& grid, int row, int column, const char* label, const char* field_name,
-                                       const char* button_name, std::string& value, bool watched) {
+                                       const char* button_name, std::string& value, bool watched, std::uint32_t* face) {
     grid.addWidget(new QLabel(QString::fromUtf8(label)), row, column);
-    colour_pair pair{text_field(grid, row, column + 1, field_name, value), new QPushButton};
+    colour_pair pair{text_field(grid, row, column + 1, field_name, value), new QPushButton, face};
     pair.field->setFixedWidth(64);
     pair.button->setObjectName(button_name);
     pair.button->setFixedSize(22, 20);
     pair.button->setFocusPolicy(Qt::TabFocus);
     grid.addWidget(pair.button, row, column + 2);
-    paint_colour_swatch(*pair.button, html_code_to_color(value));
+    paint_colour_swatch(*pair.button, face ? *face : html_code_to_color(value));
     connect(pair.button, &QPushButton::clicked, this, [this, pair] { choose_colour(pair); });
     if (watched) {
         connect(pair.field, &QLineEdit::textChanged, this, [this, pair](const QString& text) {
@@ -296,8 +296,11 @@ void tableins::build_style_tab(QWidget& page) {
     }
     {
         QGridLayout& g = frame_grid("frgradh", "Gradient Heading Table");
-        colour(g, 0, 0, "From Color:", "txtgrad_fc", "cmdgrad_fc", s.txtgrad_fc, false);
-        colour(g, 1, 0, "To Color:", "txtgrad_tc", "cmdgrad_tc", s.txtgrad_tc, false);
+        // The strip is drawn with the buttons' faces, which start as plain buttons look.
+        const QColor face = palette().color(QPalette::Button);
+        s.cmdgrad_fc = s.cmdgrad_tc = static_cast<std::uint32_t>(face.red() + 256 * face.green() + 65536 * face.blue());
+        colour(g, 0, 0, "From Color:", "txtgrad_fc", "cmdgrad_fc", s.txtgrad_fc, false, &s.cmdgrad_fc);
+        colour(g, 1, 0, "To Color:", "txtgrad_tc", "cmdgrad_tc", s.txtgrad_tc, false, &s.cmdgrad_tc);
         auto* type = new QGridLayout;
         g.addLayout(type, 2, 0, 1, 3);
         type->addWidget(new QLabel(QStringLiteral("Gradient Type:")), 0, 0);
@@ -309,6 +312,7 @@ void tableins::build_style_tab(QWidget& page) {
         g.addWidget(lblgradhh_, 5, 0);
         auto* height = new text_stepper(0, 5000, 1);
         height->setObjectName("txtgrad_headh");
+        height->field().setObjectName("txtgrad_headh_text");
         height->setText(qs(s.txtgrad_headh));
         g.addWidget(height, 5, 1);
         texts_.push_back({&s.txtgrad_headh, [height] { return height->text().toStdString(); },

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <filesystem>
 
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
@@ -61,6 +65,43 @@ TEST_F(table_wizard_in_window, cancel_changes_nothing_and_records_nothing) {
     ASSERT_TRUE(pressed);
     EXPECT_EQ(editor.text(), "XYZ");
     EXPECT_EQ(newest.visible ? newest.caption : "-", caption);
+}
+
+// On a saved page, each image style chosen in the wizard writes its images beside the page and
+// inserts markup that addresses them from it.
+TEST_F(table_wizard_in_window, the_image_styles_write_their_images_beside_a_saved_page) {
+    const std::string page = folder.file("site/p.html");
+    folder.write("site/p.html", "<p>page</p>\r\n");
+    prompts.answer_open(page);
+    window.commands().run("mnuopen_click");
+    code_editor& editor = window.documents_area().editor();
+    struct {
+        const char* style;
+        std::vector<std::string> images;
+        const char* address;
+    } const cases[] = {
+        {"Tab Table", {"tabtable__.jpg"}, "src=\"./tabtable__.jpg\""},
+        {"Dotted Table with Heading", {"dot_.bmp", "hvnodot.gif"}, "background=\"./dot_.bmp\""},
+        {"Gradient Heading Table", {"grd__h75.jpg"}, "background=\"./grd__h75.jpg\""},
+    };
+    for (const auto& c : cases) {
+        editor.set_text("");
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            auto* wizard = qobject_cast<tableins*>(QApplication::activeModalWidget());
+            ASSERT_NE(wizard, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, 20000));
+            wizard->findChild<QTabWidget*>("tabtable")->setCurrentIndex(2);
+            auto* list = wizard->findChild<QListWidget*>("lst_style");
+            list->setCurrentItem(list->findItems(c.style, Qt::MatchExactly).front());
+            wizard->findChild<QPushButton*>("cmdok")->click();
+            pressed = true;
+        });
+        window.commands().run("mnutable_click");
+        ASSERT_TRUE(pressed) << c.style;
+        for (const std::string& image : c.images) EXPECT_TRUE(std::filesystem::exists(folder.file("site/" + image))) << image;
+        EXPECT_NE(editor.text().find(c.address), std::string::npos) << c.style << ": " << editor.text();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,14 +21,18 @@
 
 #include "platform/scripted_prompts.h"
 #include "platform/ui/code_editor.h"
+#include "shared/colour_codes.h"
 #include "shared/common_file_dialog.h"
 #include "shared/hand_over_values.h"
 #include "shared/table_rows.h"
 #include "shared/ui/dialog_preview.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
+#include "tables/dotted_heading.h"
+#include "tables/gradient_heading.h"
 #include "tables/main_table_markup.h"
 #include "tables/rounded_corners.h"
+#include "tables/tab_table.h"
 
 namespace dravik {
 namespace {
@@ -75,7 +80,7 @@ struct wizard_test : ::testing::Test {
                                            colour_answers.erase(colour_answers.begin());
                                            if (!answer) return false;
                                            hand_over.chosen_color_text = *answer;
-                                           hand_over.chosen_color_value = 0x0000FF;
+                                           hand_over.chosen_color_value = html_code_to_color(*answer);
                                            return true;
                                        },
                                        nullptr,
@@ -374,9 +379,33 @@ struct real_styles_test : wizard_test {
     std::vector<std::string> scratch_images() const {
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(scratch()))
-            if (entry.path().extension() == ".jpg") found.push_back(entry.path().filename().string());
+            if (const std::string name = entry.path().filename().string(); name.front() != '.' && !name.ends_with(".html"))
+                found.push_back(name);
         std::sort(found.begin(), found.end());
         return found;
+    }
+    std::optional<std::string> script(const std::string& text) { return wizard->preview().run_script_and_wait(text, 10s); }
+    // The shown page's pictures, both <img> and cell backgrounds, loaded again one by one: for
+    // each, its file name and its size once loaded ("0x0" when it failed).
+    std::string pictures_in_page() {
+        settle();
+        script("window.probes = Array.from(document.images).map(i => i.src).concat("
+               "Array.from(document.querySelectorAll('td[background]')).map(c => c.getAttribute('background'))).map(a => {"
+               " const i = new Image(); i.src = a; return i; }); 1");
+        std::string answer;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                answer = script("probes.every(i => i.complete) ? probes.map(i => decodeURIComponent(i.src.split('/').pop())"
+                                " + ':' + i.naturalWidth + 'x' + i.naturalHeight).join(' ') : ''")
+                             .value_or("");
+                return !answer.empty();
+            },
+            10000));
+        return answer;
+    }
+    void choose_colour(const char* button, const char* colour) {
+        colour_answers = {colour};
+        find<QPushButton>(button).click();
     }
 };
 
@@ -426,6 +455,161 @@ TEST_F(real_styles_test, ok_writes_the_corners_beside_the_page_and_a_broken_list
     EXPECT_EQ(text.text(), calculate_rounded_corners_html(s, site + "p.html").html);
     for (const char* name : {"botleft.jpg", "botright.jpg", "topleft.jpg", "topright.jpg"})
         EXPECT_TRUE(fs::exists(site + name)) << name;
+}
+
+TEST_F(real_styles_test, each_image_styles_preview_shows_its_pictures_loaded_from_the_scratch_folder) {
+    const std::string site = folder.path() + "site/";
+    fs::create_directories(site);
+    open(site + "p.html");
+    struct {
+        const char* style;
+        std::vector<std::string> files;
+        const char* pictures;
+    } const cases[] = {
+        {"Tab Table", {"tabtable__.jpg"}, "tabtable__.jpg:35x35"},
+        {"Dotted Table with Heading", {"dot_.bmp", "hvnodot.gif"},
+         "hvnodot.gif:2x2 hvnodot.gif:2x2 dot_.bmp:2x2 dot_.bmp:2x2 dot_.bmp:2x2 dot_.bmp:2x2"},
+        {"Gradient Heading Table", {"dot_.bmp", "grd__h75.jpg"}, "grd__h75.jpg:20x1"},
+    };
+    for (const auto& c : cases) {
+        choose_style(c.style);
+        find<QPushButton>("cmdrefreshprev").click();
+        EXPECT_EQ(scratch_images(), c.files) << c.style << ": the dot image outlives the next preview";
+        EXPECT_EQ(pictures_in_page(), c.pictures) << c.style;
+        EXPECT_TRUE(fs::is_empty(site)) << c.style;
+    }
+    EXPECT_EQ(field("txtttabimgdir").text().toStdString(), site);
+    EXPECT_EQ(field("txtdoth_imgdir").text().toStdString(), site);
+    EXPECT_EQ(field("txtgrad_imgdir").text().toStdString(), site);
+    EXPECT_EQ(find<QListWidget>("lst_style").currentItem()->text(), "Gradient Heading Table");
+}
+
+TEST_F(real_styles_test, cancel_after_a_dotted_preview_removes_the_spacer_copy_and_keeps_the_dot) {
+    open();
+    choose_style("Dotted Table with Heading");
+    field("txtdoth_dc").setText("#FF0000");
+    find<QPushButton>("cmdrefreshprev").click();
+    EXPECT_EQ(scratch_images(), (std::vector<std::string>{"dot_FF0000.bmp", "hvnodot.gif"}));
+    EXPECT_EQ(wizard->created_files(), std::vector<std::string>{scratch() + "hvnodot.gif"});
+    find<QPushButton>("cmdcancel").click();
+    EXPECT_EQ(scratch_images(), std::vector<std::string>{"dot_FF0000.bmp"});
+}
+
+TEST_F(real_styles_test, ok_writes_the_tab_images_and_the_dotted_images_beside_the_page) {
+    const std::string site = folder.path() + "site/";
+    fs::create_directories(site);
+    open(site + "p.html");
+    choose_style("Tab Table");
+    find<QRadioButton>("optttabalign_4").click();
+    field("txtttabtoprowc").setText("#336699");
+    field("txttablebc").setText("#FFFFFF");
+    find<QPushButton>("cmdok").click();
+    table_wizard_settings s;
+    s.optttabalign = 4;
+    s.txtttabtoprowc = "#336699";
+    s.txttablebc = "#FFFFFF";
+    s.txtttabimgdir = site;
+    EXPECT_EQ(text.text(), calculate_tab_table_html(s, site + "p.html").html);
+    EXPECT_EQ(QImage(QString::fromStdString(site + "tabtable_336699_FFFFFF_l.jpg")).size(), QSize(35, 35));
+    EXPECT_EQ(QImage(QString::fromStdString(site + "tabtable_336699_FFFFFF_r.jpg")).size(), QSize(35, 35));
+
+    text.set_text("");
+    open(site + "p.html");
+    choose_style("Dotted Table with Heading");
+    field("txtdoth_dc").setText("#808080");
+    find<QPushButton>("cmdok").click();
+    table_wizard_settings d;
+    d.txtdoth_dc = "#808080";
+    d.txtdoth_imgdir = site;
+    EXPECT_EQ(text.text(), calculate_dotted_heading_html(d, site + "p.html").html);
+    EXPECT_EQ(QImage(QString::fromStdString(site + "dot_808080.bmp")).pixel(0, 1), qRgb(128, 128, 128));
+    EXPECT_TRUE(fs::exists(site + "hvnodot.gif"));
+}
+
+TEST_F(real_styles_test, the_gradient_buttons_start_as_plain_buttons_and_a_chosen_colour_draws_the_strip) {
+    const std::string site = folder.path() + "g/";
+    fs::create_directories(site);
+    open(site + "p.html");
+    const QColor face = wizard->palette().color(QPalette::Button);
+    EXPECT_EQ(swatch("cmdgrad_fc"), face.name().toUpper());
+    EXPECT_EQ(swatch("cmdgrad_tc"), face.name().toUpper());
+
+    choose_style("Tab Table");
+    find<QPushButton>("cmdrefreshprev").click();
+    ASSERT_FALSE(scratch_pages().empty());
+    choose_style("Gradient Heading Table");
+    choose_colour("cmdgrad_fc", "#000000");
+    choose_colour("cmdgrad_tc", "#FF0000");
+    find<QLineEdit>("txtgrad_headh_text").setText("2");
+    find<QPushButton>("cmdok").click();
+
+    const std::string strip = site + "grd_#000000#FF0000_h75.jpg";
+    const QImage drawn(QString::fromStdString(strip), "JPEG");
+    ASSERT_EQ(drawn.size(), QSize(2, 1));
+    EXPECT_LE(qRed(drawn.pixel(0, 0)), 4);
+    EXPECT_LE(std::abs(qRed(drawn.pixel(1, 0)) - 128), 4);
+    const std::string inserted(text.text());
+    const std::string start = "<table width=\"2\"  cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr width=\"100%\"><td height=\"12\" background=\"";
+    EXPECT_EQ(inserted.rfind(start, 0), 0u) << inserted;
+    EXPECT_EQ(inserted.substr(start.size(), inserted.find('"', start.size()) - start.size()), "./grd_%23000000%23FF0000_h75.jpg");
+    EXPECT_EQ(inserted.substr(inserted.size() - 10), "\r\n</table>");
+    EXPECT_TRUE(scratch_pages().empty()) << "choosing None on the way removed the earlier preview";
+    EXPECT_TRUE(scratch_images().empty());
+}
+
+TEST_F(real_styles_test, a_typed_from_colour_names_the_strip_but_the_button_colour_draws_it) {
+    const std::string site = folder.path() + "g/";
+    fs::create_directories(site);
+    open(site + "p.html");
+    choose_style("Gradient Heading Table");
+    choose_colour("cmdgrad_fc", "#0000FF");
+    choose_colour("cmdgrad_tc", "#0000FF");
+    field("txtgrad_fc").setText("#00FF00");
+    find<QRadioButton>("optgrad_vertical").click();
+    find<QLineEdit>("txtgrad_headh_text").setText("30");
+    find<QPushButton>("cmdok").click();
+    const QImage drawn(QString::fromStdString(site + "grd_#00FF00#0000FF_v30.jpg"), "JPEG");
+    ASSERT_EQ(drawn.size(), QSize(1, 30));
+    EXPECT_LE(std::abs(qBlue(drawn.pixel(0, 0)) - 255), 4);
+    EXPECT_LE(qGreen(drawn.pixel(0, 0)), 4);
+    EXPECT_NE(text.text().find("<td height=\"30\"  background=\"./grd_%2300FF00%230000FF_v30.jpg\">"), std::string::npos)
+        << text.text();
+}
+
+TEST_F(real_styles_test, a_heading_size_that_cannot_be_drawn_is_refused_before_anything_changes) {
+    const std::string site = folder.path() + "g/";
+    fs::create_directories(site);
+    text.set_text("keep");
+    open(site + "p.html");
+    choose_style("Gradient Heading Table");
+    find<QPushButton>("cmdrefreshprev").click();
+    const std::vector<std::string> pages = scratch_pages();
+    const std::vector<std::string> images = scratch_images();
+    ASSERT_EQ(images, std::vector<std::string>{"grd__h75.jpg"});
+    for (const char* heading : {"0", "", "-5", "abc"}) {
+        find<QLineEdit>("txtgrad_headh_text").setText(heading);
+        prompts.answer_message(message_answer::ok);
+        find<QPushButton>("cmdok").click();
+        ASSERT_FALSE(prompts.asked().empty()) << heading;
+        EXPECT_EQ(prompts.asked().back().text, gradient_heading_size_message) << heading;
+        EXPECT_EQ(text.text(), "keep") << heading;
+        EXPECT_TRUE(wizard->isVisible()) << heading;
+        EXPECT_EQ(scratch_pages(), pages) << heading;
+        EXPECT_EQ(scratch_images(), images) << heading;
+        EXPECT_TRUE(fs::is_empty(site)) << heading;
+        EXPECT_EQ(find<QListWidget>("lst_style").currentItem()->text(), "Gradient Heading Table") << heading;
+    }
+
+    // A failure after "None" was chosen on the way still ends with the gradient chosen.
+    find<QLineEdit>("txtgrad_headh_text").setText("20");
+    field("txtgrad_imgdir").setText(QString::fromStdString(folder.path() + "missing/"));
+    prompts.answer_message(message_answer::ok);
+    find<QPushButton>("cmdok").click();
+    EXPECT_EQ(prompts.asked().back().text.rfind("Cannot write the image " + folder.path() + "missing/grd__h75.jpg: ", 0), 0u)
+        << prompts.asked().back().text;
+    EXPECT_EQ(text.text(), "keep");
+    EXPECT_EQ(find<QListWidget>("lst_style").currentItem()->text(), "Gradient Heading Table");
+    EXPECT_FALSE(find<QWidget>("frgradh").isHidden());
 }
 
 }  // namespace
