@@ -92,7 +92,9 @@ TEST(bmp_writer, failures_throw_and_leave_the_folder_as_it_was) {
             ADD_FAILURE() << c.name << ": no error";
         } catch (const bmp_save_error& e) {
             EXPECT_EQ(e.number(), c.number) << c.name;
-            if (c.number == bmp_file_access_error) EXPECT_NE(e.description().find(c.path), std::string::npos) << c.name;
+            if (c.number == bmp_file_access_error) {
+                EXPECT_NE(e.description().find(c.path), std::string::npos) << c.name;
+            }
         }
     }
     EXPECT_EQ(read_file_bytes(locked), "keep me");

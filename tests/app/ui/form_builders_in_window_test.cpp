@@ -37,10 +37,6 @@ struct form_builders_in_window : testing::colour_noting_window_fixture {
         window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(model.position_of(key))->trigger();
         EXPECT_EQ(driver.acted(), count);
     }
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
-    }
     code_editor& editor() { return window.documents_area().editor(); }
 };
 

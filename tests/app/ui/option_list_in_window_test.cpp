@@ -32,10 +32,6 @@ struct option_list_in_window : testing::colour_noting_window_fixture {
         menu_bar_model& model = window.bars().SmartMenuXP2;
         window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(model.position_of(key))->trigger();
     }
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
-    }
     QToolButton* toolbar_button(const QString& tip) {
         for (int b = 0; b <= toolbar_highest_index; ++b) {
             QToolButton* candidate = window.surface().toolbar().button(b);
