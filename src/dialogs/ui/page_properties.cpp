@@ -180,6 +180,7 @@ QWidget* page_properties::build_international_tab() {
     auto* tab = new QWidget(this);
     cmblang_ = editable_combo(tab, "cmblang");
     cmbtextdir_ = editable_combo(tab, "cmbtextdir");
+    for (QComboBox* box : {cmblang_, cmbtextdir_}) box->setMinimumWidth(160);
     auto* grid = new QGridLayout(tab);
     grid->addWidget(label(tab, "Language:"), 0, 0);
     grid->addWidget(cmblang_, 0, 1);

@@ -58,8 +58,8 @@ TEST_F(page_properties_in_window, document_menu_opens_it_browse_picks_the_backgr
              child<QPushButton>(picker, "cmd_ok").click();
          }},
     });
-    const menu_bar_model& model = window.bars().SmartMenuXP1;
-    window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of("mnupageprop"))->trigger();
+    const menu_bar_model& model = window.bars().SmartMenuXP2;
+    window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(model.position_of("mnupageprop"))->trigger();
     EXPECT_EQ(steps.acted(), 2u);
     EXPECT_EQ(text(), "<html><head>\r\n<title>Home</title>\r\n</head> \r\n"
                       "<body BGCOLOR=\"#FF0000\" leftmargin=\"10\" background=\"back.gif\"  marginwidth=\"10\" >\r\n"
