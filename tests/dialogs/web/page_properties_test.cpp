@@ -269,6 +269,7 @@ TEST_F(page_properties_dialog, icon_browse_and_remove_act_only_at_ok) {
 
     ui.answer_message(message_answer::yes);
     show([&](page_properties& d) {
+        EXPECT_EQ(text_in(d, "txtwbicon"), icon) << "reopened, it shows the copied icon";
         remove(d);
         EXPECT_EQ(text_in(d, "txtwbicon"), "");
         cancel(d);
