@@ -19,6 +19,11 @@ namespace dravik {
 // The body attributes the dialog edits, in the order OK writes them.
 inline constexpr std::array<std::string_view, 10> page_body_attributes{
     "bgcolor", "alink", "background", "link", "leftmargin", "marginheight", "marginwidth", "topmargin", "text", "vlink"};
+// Where each attribute stands in page_body_attributes.
+namespace body_index {
+inline constexpr std::size_t bgcolor = 0, alink = 1, background = 2, link = 3, leftmargin = 4, marginheight = 5,
+                             marginwidth = 6, topmargin = 7, text = 8, vlink = 9;
+}  // namespace body_index
 // Indexed as page_body_attributes.
 using page_body_values = std::array<std::string, page_body_attributes.size()>;
 

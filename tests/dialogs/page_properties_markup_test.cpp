@@ -35,9 +35,9 @@ page_properties_fields titled(std::string title) {
 
 TEST(page_properties_ok, writes_the_title_a_head_and_the_body_attributes_in_place) {
     page_properties_fields fields = titled("Home");
-    fields.body[0] = "#FF0000";  // bgcolor, found as BGCOLOR
-    fields.body[4] = "10";       // leftmargin
-    fields.body[6] = "10";       // marginwidth, added
+    fields.body[body_index::bgcolor] = "#FF0000";  // found as BGCOLOR
+    fields.body[body_index::leftmargin] = "10";
+    fields.body[body_index::marginwidth] = "10";  // added
     EXPECT_EQ(applied("<html>\r\n<body BGCOLOR=\"red\" leftmargin=\"10\">\r\n</body>\r\n</html>", fields),
               "<html><head>\r\n<title>Home</title>\r\n</head> \r\n"
               "<body BGCOLOR=\"#FF0000\" leftmargin=\"10\" marginwidth=\"10\" >\r\n</body>\r\n</html>");
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         page_case{"an_emptied_colour_removes_bgcolor", "<title>t</title><body bgcolor=\"#FFFFFF\" text=\"#000000\">",
                   [](auto& f) {
                       f.title = "t";
-                      f.body[8] = "#000000";
+                      f.body[body_index::text] = "#000000";
                   },
                   "<title>t</title><body text=\"#000000\">"},
         page_case{"all_empty_boxes_remove_all_ten", "<title>t</title>" + all_ten, title_t,
@@ -101,18 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
         page_case{"a_value_is_quoted_safely", "<title>t</title><body>",
                   [](auto& f) {
                       f.title = "t";
-                      f.body[2] = "a\" onload=\"x";
+                      f.body[body_index::background] = "a\" onload=\"x";
                   },
                   "<title>t</title><body background=\"a&quot; onload=&quot;x\" >"},
         page_case{"a_page_without_body_gets_none", "<title>t</title><p>", [](auto& f) {
                       f.title = "t";
-                      f.body[0] = "red";
+                      f.body[body_index::bgcolor] = "red";
                   },
                   "<title>t</title><p>"},
         page_case{"bodyx_is_no_body", "<title>t</title><bodyx><body>",
                   [](auto& f) {
                       f.title = "t";
-                      f.body[0] = "red";
+                      f.body[body_index::bgcolor] = "red";
                   },
                   "<title>t</title><bodyx><body bgcolor=\"red\" >"},
         // Language and direction.

@@ -41,11 +41,11 @@ struct colour_row {
     std::size_t attribute;  // into page_body_attributes
 };
 constexpr std::array<colour_row, 5> colour_rows{{
-    {"Background color:", "txtbackcolor", "Command1", 0},
-    {"Text color:", "txttxtcolor", "Command2", 8},
-    {"Link color:", "txtlinkcolor", "Command3", 3},
-    {"Visited Links color:", "txtvislcolor", "Command4", 9},
-    {"Active Links color:", "txtaclinkscolor", "Command5", 1},
+    {"Background color:", "txtbackcolor", "Command1", body_index::bgcolor},
+    {"Text color:", "txttxtcolor", "Command2", body_index::text},
+    {"Link color:", "txtlinkcolor", "Command3", body_index::link},
+    {"Visited Links color:", "txtvislcolor", "Command4", body_index::vlink},
+    {"Active Links color:", "txtaclinkscolor", "Command5", body_index::alink},
 }};
 
 constexpr const char* icon_explanation =
@@ -235,9 +235,12 @@ void page_properties::load() {
 
 void page_properties::load_body_attributes() {
     std::array<QLineEdit*, page_body_attributes.size()> plain_boxes{};
-    plain_boxes[2] = txtbackground_;
-    const std::array<text_stepper*, page_body_attributes.size()> margin_boxes{
-        nullptr, nullptr, nullptr, nullptr, txtlmargin_, txtmarginh_, txtmarginw_, txttmargin_, nullptr, nullptr};
+    plain_boxes[body_index::background] = txtbackground_;
+    std::array<text_stepper*, page_body_attributes.size()> margin_boxes{};
+    margin_boxes[body_index::leftmargin] = txtlmargin_;
+    margin_boxes[body_index::marginheight] = txtmarginh_;
+    margin_boxes[body_index::marginwidth] = txtmarginw_;
+    margin_boxes[body_index::topmargin] = txttmargin_;
     for (const body_attribute_value& found : read_body_attributes(services_.documents.text_editor(), lists_, services_.tags)) {
         const QString value = QString::fromStdString(found.value);
         if (plain_boxes[found.index]) plain_boxes[found.index]->setText(value);
@@ -314,13 +317,13 @@ void page_properties::remove_icon() {
 page_properties_fields page_properties::fields() const {
     page_properties_fields typed;
     typed.title = text_of(*txttitle_);
-    typed.body[2] = text_of(*txtbackground_);
+    typed.body[body_index::background] = text_of(*txtbackground_);
     for (std::size_t colour = 0; colour < colour_rows.size(); ++colour)
         typed.body[colour_rows[colour].attribute] = text_of(*colour_boxes_[colour]);
-    typed.body[4] = txtlmargin_->text().toStdString();
-    typed.body[5] = txtmarginh_->text().toStdString();
-    typed.body[6] = txtmarginw_->text().toStdString();
-    typed.body[7] = txttmargin_->text().toStdString();
+    typed.body[body_index::leftmargin] = txtlmargin_->text().toStdString();
+    typed.body[body_index::marginheight] = txtmarginh_->text().toStdString();
+    typed.body[body_index::marginwidth] = txtmarginw_->text().toStdString();
+    typed.body[body_index::topmargin] = txttmargin_->text().toStdString();
     typed.language = text_of(*cmblang_);
     typed.direction = text_of(*cmbtextdir_);
     typed.meta_title = text_of(*txtmetatitle_);
