@@ -35,6 +35,7 @@
 #include "dialogs/ui/link_email.h"
 #include "dialogs/ui/linkins.h"
 #include "dialogs/ui/metafrm.h"
+#include "dialogs/ui/page_properties.h"
 #include "dialogs/ui/special_character.h"
 #include "dialogs/ui/swap_image_wizard.h"
 #include "assist/ui/member_completion.h"
@@ -256,6 +257,12 @@ void main_window::build_controls() {
     register_image_placeholder_dialog(*dialogs_, small_inserts);
     register_option_list_wizard(*dialogs_, [this, &documents, look] {
         return option_list_services{documents, hand_over_, look(), program_folder_};
+    });
+    register_page_properties_dialog(*dialogs_, [this, &documents, look, image_services] {
+        return page_properties_services{
+            documents, hand_over_, prompts_, editdialog_, *tags_, program_folder_, look(),
+            [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+            image_services};
     });
     template_site_commands_ = std::make_unique<template_site_commands>(
         template_site_command_services{this, editing_commands_->edit(), file_commands_->files(), prompts_,
