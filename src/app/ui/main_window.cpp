@@ -190,7 +190,7 @@ void main_window::build_controls() {
     ftp_commands_ = std::make_unique<ftp_client_commands>(ftp_window_services{prompts_, look, program_folder_, {}},
                                                           *dialogs_);
     register_table_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, editdialog_, program_folder_, look,
-                                       [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                                       [this] { return choose_safe_colour(); },
                                        table_image_styles(program_folder_)});
     register_about_box(*dialogs_);
     register_special_character_dialog(*dialogs_, [this, look] {
@@ -204,7 +204,7 @@ void main_window::build_controls() {
     const auto image_services = [this, look] {
         return insimg_services{document_area_->documents(), hand_over_, editdialog_, settings_, image_dialog_scripts_,
                                look(),
-                               [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                               [this] { return choose_safe_colour(); },
                                [this] { document_area_->editor().show(); }};
     };
     register_image_dialog(*dialogs_, image_services);
@@ -232,7 +232,7 @@ void main_window::build_controls() {
         return frame_wizard_services{document_area_->documents(), hand_over_, *dialogs_, look()};
     });
     register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look,
-                                       [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+                                       [this] { return choose_safe_colour(); },
                                        image_services});
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
         return new safecolormap({hand_over_, prompts_, look(), program_folder_}, owner);
@@ -248,9 +248,7 @@ void main_window::build_controls() {
                                    [this] { document_area_->editor().show(); }};
     });
     const auto small_inserts = [this, &documents, look] {
-        return small_insert_services{documents, hand_over_, look(), [this, look] {
-                                         return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose();
-                                     }};
+        return small_insert_services{documents, hand_over_, look(), [this] { return choose_safe_colour(); }};
     };
     register_named_anchor_dialog(*dialogs_, small_inserts);
     register_meta_dialog(*dialogs_, small_inserts);
@@ -261,7 +259,7 @@ void main_window::build_controls() {
     register_page_properties_dialog(*dialogs_, [this, &documents, look, image_services] {
         return page_properties_services{
             documents, hand_over_, prompts_, editdialog_, *tags_, program_folder_, look(),
-            [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+            [this] { return choose_safe_colour(); },
             image_services};
     });
     template_site_commands_ = std::make_unique<template_site_commands>(
@@ -307,7 +305,7 @@ void main_window::build_controls() {
     register_thumbnail_wizard(*dialogs_, [this, look] {
         return createthumb_services{
             prompts_, look(), hand_over_,
-            [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); },
+            [this] { return choose_safe_colour(); },
             load_picture_file};
     });
     register_image_map_dialog(*dialogs_, settings_, prompts_, look, shell_open);
@@ -398,9 +396,13 @@ picture_lookup main_window::menuicons() const {
     return [folder = program_folder_](const std::string& key) { return menu_icon(folder, key); };
 }
 
-std::string main_window::choose_colour() {
+bool main_window::choose_safe_colour() {
     safecolormap chooser({hand_over_, prompts_, {windowIcon(), preferences_.dialog_back_color()}, program_folder_}, this);
-    return chooser.choose() ? hand_over_.last_inserted_text : std::string();
+    return chooser.choose();
+}
+
+std::string main_window::choose_colour() {
+    return choose_safe_colour() ? hand_over_.last_inserted_text : std::string();
 }
 
 void main_window::report_missing(const std::string& path) {

@@ -133,6 +133,9 @@ private:
     void place_editing_controls();
     void quick_table_chooser_hook();
     picture_lookup menuicons() const;
+    // Shows the colour chooser over the window: true when a colour was chosen, its texts then in
+    // the hand-over values.
+    bool choose_safe_colour();
     // The colour chooser's answer as "#RRGGBB", "" when cancelled.
     std::string choose_colour();
     // Tells once that a data file start-up needs is missing.

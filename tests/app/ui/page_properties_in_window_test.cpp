@@ -28,10 +28,6 @@ using testing::child;
 struct page_properties_in_window : testing::main_window_fixture {
     code_editor& editor() { return window.documents_area().editor(); }
     std::string text() { return std::string(editor().text()); }
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
-    }
 };
 
 TEST_F(page_properties_in_window, document_menu_opens_it_browse_picks_the_background_and_one_undo_restores_the_page) {
