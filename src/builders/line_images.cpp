@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "builders/images_folder.h"
+#include "shared/bmp_writer.h"
 #include "shared/colour_codes.h"
 #include "shared/dib_section.h"
-#include "shared/dib_bitmap_file.h"
 #include "shared/paths_and_urls.h"
 
 namespace dravik {
@@ -93,8 +93,10 @@ line_images_written save_line_images(const std::string& program_folder, const st
         pixel[2] = red;
     }
     const std::string image = add_trailing_backslash(folder) + line_image_name(fields.style, fields.colour);
-    if (std::string error = save_dib_to_bmp(dib, image); !error.empty()) {
-        written.error = "The line image " + image + " could not be written: " + error;
+    try {
+        save_dib_to_bmp(dib, image);
+    } catch (const bmp_save_error& error) {
+        written.error = "The line image could not be written: " + error.description();
         return written;
     }
     written.files.push_back(image);

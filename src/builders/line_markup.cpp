@@ -9,8 +9,10 @@ namespace {
 
 std::string quoted(std::string_view value) { return "\"" + escape_attribute_value(value) + "\""; }
 
+// The name in URL form, each byte outside the unreserved ones escaped: a "#" in the colour would
+// otherwise start a fragment and the page would ask for "dot_" alone.
 std::string image_address(line_style style, std::string_view colour) {
-    return url_encode(line_image_name(style, colour), false);
+    return get_relative_url(line_image_name(style, colour));
 }
 
 }  // namespace

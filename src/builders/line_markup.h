@@ -24,7 +24,7 @@ std::string line_image_name(line_style style, std::string_view colour);
 // The spacer a dotted line's cell holds.
 inline constexpr const char* dotted_line_spacer = "hvnodot.gif";
 
-// The image names go into the markup percent-encoded, so a "#" in a colour stays part of the name.
+// The image names go into the markup in URL form, so a "#" in a colour stays part of the name.
 std::string calculate_dotted_line_html(const line_fields& fields);
 std::string calculate_solid_line_html(const line_fields& fields);
 std::string calculate_line_html(const line_fields& fields);

@@ -19,6 +19,7 @@
 #include "shared/file_pickers.h"
 #include "shared/file_replace.h"
 #include "shared/hand_over_values.h"
+#include "shared/paths_and_urls.h"
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
@@ -60,8 +61,6 @@ frmdotline::frmdotline(line_wizard_services services, QWidget* owner)
       services_(std::move(services)) {
     setObjectName(QStringLiteral("frmdotline"));
     setWindowTitle(QStringLiteral("Insert Line"));
-    // Application-modal while shown, so the document cannot change under the waiting command.
-    setWindowModality(Qt::ApplicationModal);
     resize(600, 560);
 
     auto* alignment = new QGroupBox(QStringLiteral("Alignment:"), this);
@@ -232,6 +231,13 @@ void frmdotline::ok() {
     if (services_.documents.shown_document())
         insert_markup(services_.documents, hand_over(), calculate_line_html(line), {.colour = false});
     accept();
+}
+
+void frmdotline::setVisible(bool visible) {
+    // Application-modal while shown, whatever way it is shown, so the document cannot change under
+    // the command that waits for it.
+    if (visible) setWindowModality(Qt::ApplicationModal);
+    insert_dialog_frame::setVisible(visible);
 }
 
 void frmdotline::done(int result) {

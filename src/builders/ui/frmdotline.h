@@ -47,6 +47,7 @@ public:
     // The page the preview showed last, in the scratch folder.
     const std::string& preview_page() const { return preview_page_; }
 
+    void setVisible(bool visible) override;
     void done(int result) override;
 
 protected:
