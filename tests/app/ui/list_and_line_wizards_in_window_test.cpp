@@ -1,4 +1,4 @@
-// Insert > List > List Helper, the toolbar's List Wizard button and Insert > Dotted Line in the main
+// Insert > List > List Helper, the toolbar's List Helper button and Insert > Dotted Line in the main
 // window: the real wizards over the shown document, each insertion one undo step.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
@@ -76,12 +76,12 @@ TEST_F(wizards_in_window, list_helper_puts_the_list_in_place_of_the_selection_as
     EXPECT_TRUE(prompts.asked().empty());
 }
 
-TEST_F(wizards_in_window, the_list_wizard_button_opens_it_and_cancel_changes_nothing) {
+TEST_F(wizards_in_window, the_list_helper_button_opens_it_and_cancel_changes_nothing) {
     code_editor& editor = window.documents_area().editor();
     const std::string page(editor.text());
     QToolButton* button = nullptr;
     for (int b = 0; b <= toolbar_highest_index && !button; ++b)
-        if (QToolButton* candidate = window.surface().toolbar().button(b); candidate && candidate->toolTip() == "List Wizard")
+        if (QToolButton* candidate = window.surface().toolbar().button(b); candidate && candidate->toolTip() == "List Helper")
             button = candidate;
     ASSERT_NE(button, nullptr);
     bool acted = false;

@@ -41,13 +41,13 @@ constexpr const char* background_probe =
 
 std::string wait_for_background(web_view& page) {
     std::string answer;
-    QTest::qWaitFor(
+    const bool answered = QTest::qWaitFor(
         [&] {
             answer = page.run_script_and_wait(background_probe, 2s).value_or("");
             return answer != "waiting" && !answer.empty();
         },
         15000);
-    return answer;
+    return answered ? answer : "no answer: " + answer;
 }
 
 struct line_wizard : testing::editing_fixture {
