@@ -61,7 +61,7 @@ frmdotline::frmdotline(line_wizard_services services, QWidget* owner)
       services_(std::move(services)) {
     setObjectName(QStringLiteral("frmdotline"));
     setWindowTitle(QStringLiteral("Insert Line"));
-    resize(600, 560);
+    resize(600, 522);
 
     auto* alignment = new QGroupBox(QStringLiteral("Alignment:"), this);
     alignment->setGeometry(8, 8, 180, 84);

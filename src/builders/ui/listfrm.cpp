@@ -4,14 +4,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <filesystem>
 
@@ -196,15 +194,6 @@ void listfrm::load() {
     choose_list_type(list_type::bullets);
 }
 
-void listfrm::showEvent(QShowEvent* event) {
-    insert_dialog_frame::showEvent(event);
-    // The wizard stands at the top of the screen, centred across it, so its preview has room below.
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2, area.y());
-    }
-}
-
 void listfrm::load_bullet_list() {
     catalogue_ = dravik::load_bullet_list(services_.program_folder);
     {
@@ -265,8 +254,12 @@ void listfrm::choose_bullet(int entry) {
         return;
     }
     QPixmap picture;
-    if (picture.load(QString::fromStdString(*path)))
-        piccustomb_->setPixmap(picture.scaled(piccustomb_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (picture.load(QString::fromStdString(*path))) {
+        // A bullet is shown as it will look; only one too big for the box is made smaller.
+        if (picture.width() > piccustomb_->width() || picture.height() > piccustomb_->height())
+            picture = picture.scaled(piccustomb_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        piccustomb_->setPixmap(picture);
+    }
     refresh_preview();
     chk_predefined_image_->setChecked(true);
 }

@@ -57,7 +57,6 @@ public:
 
 protected:
     void load() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void build_frames();
