@@ -39,6 +39,8 @@
 #include "dialogs/ui/special_character.h"
 #include "dialogs/ui/swap_image_wizard.h"
 #include "assist/ui/member_completion.h"
+#include "builders/ui/frmdotline.h"
+#include "builders/ui/listfrm.h"
 #include "editor/tag_navigation_commands.h"
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
@@ -234,6 +236,14 @@ void main_window::build_controls() {
     register_style_dialogs(*dialogs_, {document_area_->documents(), hand_over_, prompts_, *tags_, program_folder_, look,
                                        [this] { return choose_safe_colour(); },
                                        image_services});
+    register_list_wizard(*dialogs_, [this, look, image_services] {
+        return list_wizard_services{document_area_->documents(), hand_over_, prompts_, look(), program_folder_,
+                                    image_services};
+    });
+    register_line_wizard(*dialogs_, [this, look] {
+        return line_wizard_services{document_area_->documents(), hand_over_, prompts_, look(), program_folder_,
+                                    [this] { return choose_safe_colour(); }};
+    });
     dialogs_->register_dialog("safecolormap", [this, look](QWidget* owner, const dialog_parameters&) -> QWidget* {
         return new safecolormap({hand_over_, prompts_, look(), program_folder_}, owner);
     });

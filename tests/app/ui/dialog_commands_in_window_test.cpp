@@ -35,9 +35,9 @@ TEST_F(dialogs_in_window, what_nobody_built_yet_says_so_and_changes_nothing) {
     const std::string page(editor.text());
     for (int n = 0; n < 4; ++n) prompts.answer_message(message_answer::ok);
 
-    click(menu_bar_id::SmartMenuXP1, "mnulistfrm");
+    click(menu_bar_id::SmartMenuXP1, "mnudhtmlmenu");
     ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(told(0), "\"List Wizard\" is not available yet.");
+    EXPECT_EQ(told(0), "\"Insert DHTML Menu\" is not available yet.");
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::information);
 
     // An item of the second bar and a toolbar button whose commands nobody registered yet.
@@ -71,7 +71,7 @@ TEST_F(dialogs_in_window, what_nobody_built_yet_says_so_and_changes_nothing) {
 
 TEST_F(dialogs_in_window, a_dialog_registered_under_its_name_opens_from_the_same_click) {
     bool shown = false;
-    window.dialogs().register_dialog("listfrm", [&](QWidget* owner, const dialog_parameters&) -> QWidget* {
+    window.dialogs().register_dialog("frmjsmenu", [&](QWidget* owner, const dialog_parameters&) -> QWidget* {
         auto* dialog = new QDialog(owner);
         QTimer::singleShot(0, dialog, [&shown, dialog] {
             shown = dialog->isVisible() && dialog->isModal();
@@ -79,7 +79,7 @@ TEST_F(dialogs_in_window, a_dialog_registered_under_its_name_opens_from_the_same
         });
         return dialog;
     });
-    click(menu_bar_id::SmartMenuXP1, "mnulistfrm");
+    click(menu_bar_id::SmartMenuXP1, "mnudhtmlmenu");
     EXPECT_TRUE(shown);
     EXPECT_TRUE(prompts.asked().empty());
 }

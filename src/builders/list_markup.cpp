@@ -1,0 +1,71 @@
+#include "builders/list_markup.h"
+
+#include "shared/attribute_escape.h"
+#include "shared/paths_and_urls.h"
+
+namespace dravik {
+
+namespace {
+
+struct list_pieces {
+    std::string opening;
+    std::string item_start;
+    std::string_view item_end;
+    std::string_view closing;
+};
+
+list_pieces pieces_of(const list_fields& fields, std::string_view image_address) {
+    switch (fields.type) {
+    case list_type::bullets:
+        return {"<ul type=\"" + escape_attribute_value(fields.type_value) + "\">", "<li>", "</li>", "</ul>"};
+    case list_type::numbers: {
+        std::string opening = "<ol type=\"" + escape_attribute_value(fields.type_value) + "\"";
+        // Only arabic numbering counts from a chosen number; "1" is where every list starts anyway.
+        if (fields.type_value == "1" && !fields.start.empty() && fields.start != "1")
+            opening += " start=\"" + escape_attribute_value(fields.start) + "\"";
+        return {opening + ">", "<li>", "</li>", "</ol>"};
+    }
+    case list_type::definition:
+        return {"<dl>", "<dd>", "</dd>", "</dl>"};
+    case list_type::custom_bullets:
+        return {"<dl>", "<dd><img src=\"" + escape_attribute_value(image_address) + "\">", "</dd>", "</dl>"};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string calculate_list_html(const list_fields& fields, std::string_view image_address) {
+    const list_pieces pieces = pieces_of(fields, image_address);
+    const std::string_view text = fields.items;
+    std::string html;
+    html.reserve(text.size() + text.size() / 4 + pieces.opening.size() + 64);
+    html += pieces.opening;
+    html += "\r\n";
+    if (!text.empty()) {
+        std::size_t from = 0;
+        while (true) {
+            const std::size_t end = text.find("\r\n", from);
+            const std::string_view item = text.substr(from, end == std::string_view::npos ? text.npos : end - from);
+            html += pieces.item_start;
+            html += item;
+            html += pieces.item_end;
+            html += "\r\n";
+            if (end == std::string_view::npos) break;
+            from = end + 2;
+        }
+    }
+    html += pieces.closing;
+    return html;
+}
+
+std::string bullet_address_in_page(const std::string& site_root, const std::string& document_filename,
+                                   const std::string& copied_bullet_path) {
+    std::string address = get_relative_url(get_relative_path(site_root, copied_bullet_path));
+    if (address.empty() && !document_filename.empty())
+        address = get_relative_url(get_relative_path(document_filename, copied_bullet_path, true));
+    if (address.empty()) address = get_relative_url(copied_bullet_path);
+    return address;
+}
+
+}  // namespace dravik
