@@ -15,6 +15,8 @@
 #include "assist/syntax_colouring.h"
 #include "assist/ui/code_completion.h"
 #include "assist/ui/completion_wiring.h"
+#include "builders/ui/frm_dropdownmenu.h"
+#include "builders/ui/frmjsmenu.h"
 #include "commands/help_commands.h"
 #include "commands/quote_commands.h"
 #include "commands/tag_move_commands.h"
@@ -240,6 +242,14 @@ void main_window::build_controls() {
                                          return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose();
                                      }};
     };
+    // Insert > DHTML Menu and Insert > Dropdown Menu.
+    const auto choose_colour = [this, look] { return safecolormap({hand_over_, prompts_, look(), program_folder_}, this).choose(); };
+    register_dhtml_menu_dialog(*dialogs_, [this, &documents, look, choose_colour] {
+        return frmjsmenu_services{documents, hand_over_, *dialogs_, look(), choose_colour};
+    });
+    register_dropdown_menu_dialog(*dialogs_, [this, &documents, look, choose_colour] {
+        return frm_dropdownmenu_services{documents, hand_over_, prompts_, program_folder_, look(), choose_colour};
+    });
     register_named_anchor_dialog(*dialogs_, small_inserts);
     register_meta_dialog(*dialogs_, small_inserts);
     register_image_placeholder_dialog(*dialogs_, small_inserts);
