@@ -57,7 +57,7 @@ TEST(dropdown_menu_markup, the_template_takes_the_five_colours_in_order_and_the_
     const std::string filled = fill_dropdown_template(sheet, {});
     EXPECT_EQ(filled, "a{#CCCCFF #FFFFAA #006699 #FFFFFF #FF3333 #006699} b{behavior:url(csshover.htc)}");
     EXPECT_EQ(name_hover_file(filled, "hover.htc"), "a{#CCCCFF #FFFFAA #006699 #FFFFFF #FF3333 #006699} b{behavior:url(hover.htc)}");
-    // The Part's order: a colour that spells a later placeholder is itself replaced.
+    // One placeholder after another: a colour that spells a later placeholder is replaced in turn.
     EXPECT_EQ(fill_dropdown_template("#MENU_BG_COLOR", {.menu_bg = "#TEXTCOLOR"}), "#006699");
 }
 
