@@ -50,13 +50,11 @@ constexpr std::array<colour_field, 5> colour_fields{{
     {"Text Hover Color:", "txt_text_hover_color", "cmd_text_hover_color", &dropdown_colours::text_hover},
 }};
 
-QLabel* legend_entry(QWidget* parent, const QIcon& icon, const char* text, QHBoxLayout& row) {
+void legend_entry(QWidget* parent, const QIcon& icon, const char* text, QHBoxLayout& row) {
     auto* picture = new QLabel(parent);
     picture->setPixmap(icon.pixmap(16, 16));
     row.addWidget(picture);
-    auto* caption = new QLabel(QString::fromUtf8(text), parent);
-    row.addWidget(caption);
-    return caption;
+    row.addWidget(new QLabel(QString::fromUtf8(text), parent));
 }
 
 }  // namespace
