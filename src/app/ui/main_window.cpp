@@ -17,6 +17,8 @@
 #include "assist/ui/completion_wiring.h"
 #include "builders/ui/address_pickers.h"
 #include "builders/ui/form_builder_dialogs.h"
+#include "builders/ui/frm_dropdownmenu.h"
+#include "builders/ui/frmjsmenu.h"
 #include "builders/ui/ins_form_list.h"
 #include "commands/help_commands.h"
 #include "commands/quote_commands.h"
@@ -260,6 +262,14 @@ void main_window::build_controls() {
     const auto small_inserts = [this, &documents, look] {
         return small_insert_services{documents, hand_over_, look(), [this] { return choose_safe_colour(); }};
     };
+    // Insert > DHTML Menu and Insert > Dropdown Menu.
+    register_dhtml_menu_dialog(*dialogs_, [this, &documents, look] {
+        return frmjsmenu_services{documents, hand_over_, *dialogs_, look(), [this] { return choose_safe_colour(); }};
+    });
+    register_dropdown_menu_dialog(*dialogs_, [this, &documents, look] {
+        return frm_dropdownmenu_services{documents, hand_over_, prompts_, program_folder_, look(),
+                                         [this] { return choose_safe_colour(); }};
+    });
     register_named_anchor_dialog(*dialogs_, small_inserts);
     register_meta_dialog(*dialogs_, small_inserts);
     register_image_placeholder_dialog(*dialogs_, small_inserts);

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QToolButton>
 
+#include "commands/ui/dialog_commands.h"
 #include "commands/ui/dialog_interface.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
@@ -29,16 +30,16 @@ struct dialogs_in_window : testing::main_window_fixture {
     std::string told(std::size_t n) { return prompts.asked().at(n).text; }
 };
 
+TEST_F(dialogs_in_window, every_dialog_a_command_shows_is_built) {
+    for (const dialog_command& row : dialog_command_table())
+        EXPECT_TRUE(window.dialogs().is_registered(row.dialog)) << row.name << " shows " << row.dialog;
+}
+
 TEST_F(dialogs_in_window, what_nobody_built_yet_says_so_and_changes_nothing) {
     EXPECT_TRUE(prompts.asked().empty()) << "start-up says nothing";
     code_editor& editor = window.documents_area().editor();
     const std::string page(editor.text());
     for (int n = 0; n < 4; ++n) prompts.answer_message(message_answer::ok);
-
-    click(menu_bar_id::SmartMenuXP1, "mnudhtmlmenu");
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(told(0), "\"Insert DHTML Menu\" is not available yet.");
-    EXPECT_EQ(prompts.asked()[0].icon, message_icon::information);
 
     // An item of the second bar and a toolbar button whose commands nobody registered yet.
     menu_bar_model& second = window.bars().SmartMenuXP2;

@@ -1,0 +1,126 @@
+// Insert > DHTML Menu and Insert > Dropdown Menu in the main window: the real wizards over the
+// shown document, the mouse-over menu undone in one step, and the drop-down menu on a page saved
+// first, with its two undo records and its files beside the page.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+#include "builders/dhtml_menu.h"
+#include "builders/dropdown_menu_markup.h"
+#include "builders/ui/frm_dropdownmenu.h"
+#include "builders/ui/frmjsmenu.h"
+#include "commands/ui/dialog_commands.h"
+#include "dialogs/ui/linkins.h"
+#include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
+#include "shared/ui/dialog_preview.h"
+#include "support/widget_lookup.h"
+
+namespace dravik {
+namespace {
+
+using testing::child;
+
+struct menu_builders_in_window : testing::colour_noting_window_fixture {
+    void click(const std::string& key) {
+        menu_bar_model& model = window.bars().SmartMenuXP1;
+        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
+    }
+    template <typename shown>
+    static void in_modal(const std::function<void(shown&)>& act, bool& acted) {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [act, &acted, poll] {
+            auto* dialog = qobject_cast<shown*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) {
+                QTimer::singleShot(20, *poll);
+                return;
+            }
+            acted = true;
+            act(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                dialog->reject();
+            }
+        };
+        QTimer::singleShot(0, *poll);
+    }
+    std::string undo_item(const char* key) {
+        const menu_item& entry = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of(key));
+        return entry.visible ? entry.caption : "-";
+    }
+    code_editor& editor() { return window.documents_area().editor(); }
+};
+
+TEST_F(menu_builders_in_window, the_mouse_over_menu_goes_in_place_of_the_selection_and_one_undo_takes_it_back) {
+    editor().set_text("<body>old</body>");
+    editor().set_selection({6, 3});
+    coloured.clear();
+    bool acted = false;
+    bool picked = false;
+    in_modal<frmjsmenu>([&](frmjsmenu& w) {
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000));
+        in_modal<linkins>([](linkins& picker) {
+            child<QLineEdit>(picker, "txt_url").setText(QStringLiteral("index.html"));
+            child<QLineEdit>(picker, "txtlinktxt").setText(QStringLiteral("Home"));
+            child<QPushButton>(picker, "cmdok").click();
+        }, picked);
+        child<QPushButton>(w, "cmdmadd").click();
+        child<QPushButton>(w, "cmdok").click();
+    }, acted);
+    click("mnudhtmlmenu");
+    ASSERT_TRUE(acted);
+    EXPECT_TRUE(picked);
+    const std::string markup = calculate_dhtmlmenu_html(std::vector<dhtml_menu_item>{{"Home", "index.html"}}, true, {});
+    EXPECT_EQ(std::string(editor().text()), "<body>" + markup + "</body>");
+    EXPECT_EQ(coloured, (std::vector<text_range>{{6, markup.size()}}));
+    EXPECT_EQ(undo_item("mnuundo1"), "Before Insert DHTML Menu");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(std::string(editor().text()), "<body>old</body>");
+}
+
+TEST_F(menu_builders_in_window, the_dropdown_menu_asks_for_a_save_first_then_writes_its_files_beside_the_page) {
+    const std::string page = "<html><head><title>t</title></head><body></body></html>";
+    editor().set_text(page);
+    editor().set_selection({41, 0});
+    // No ends the command: the builder would otherwise hold the test in its modal showing.
+    prompts.answer_message(message_answer::no);
+    click("mnudropdownmenu");
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, save_first_text);
+    EXPECT_EQ(std::string(editor().text()), page);
+    bool acted = false;
+
+    const std::string saved = folder.file("site/index.html");
+    std::filesystem::create_directories(folder.file("site"));
+    std::string menu;
+    in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000));
+        child<QPushButton>(w, "cmd_additem").click();
+        child<QLineEdit>(w, "txt_nodetext").setText(QStringLiteral("A"));
+        child<QLineEdit>(w, "txt_nodeurl").setText(QStringLiteral("a.html"));
+        menu = calculate_dropdownmenu_html(w.tree());
+        child<QPushButton>(w, "cmd_ok").click();
+    }, acted);
+    prompts.answer_message(message_answer::yes).answer_save(saved);
+    click("mnudropdownmenu");
+    ASSERT_TRUE(acted);
+    const std::string head = "\r" + style_sheet_link("dropdownmenu.css") + "\r";
+    EXPECT_EQ(std::string(editor().text()), "<html><head>" + head + "<title>t</title></head><body>" + menu + "</body></html>");
+    EXPECT_EQ(undo_item("mnuundo1"), "Before Insert Dropdown Menu");
+    EXPECT_EQ(undo_item("mnuundo2"), "Before Insert CSS Style");
+    EXPECT_TRUE(std::filesystem::exists(folder.file("site/dropdownmenu.css")));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("site/csshover.htc")));
+    window.commands().run("mnuundo2_click");
+    EXPECT_EQ(std::string(editor().text()), page);
+}
+
+}  // namespace
+}  // namespace dravik
