@@ -10,7 +10,7 @@ std::vector<css_value_list> list_style_lists() {
     };
 }
 
-std::string add_list_css(std::string rule, const list_fields& fields) {
+std::string add_list_css(std::string rule, const css_list_fields& fields) {
     add_css_declaration(rule, "list-style-type", fields.type);
     add_css_declaration(rule, "list-style-position", fields.position);
     // The image declaration ends without a CR: what follows goes on the same line.
@@ -18,7 +18,7 @@ std::string add_list_css(std::string rule, const list_fields& fields) {
     return rule;
 }
 
-std::string list_preview_page(const list_fields& fields) {
+std::string list_preview_page(const css_list_fields& fields) {
     // The page ends with the list: it has no closing html tag.
     return "<html><ol style=\"" + add_list_css("", fields) +
            "\"><li>First Line</li><li>Second Line</li><li>Third Line</li><li>Fourth Line</li><li>Fifth Line</li></ol>";

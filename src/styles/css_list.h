@@ -9,7 +9,7 @@
 
 namespace dravik {
 
-struct list_fields {
+struct css_list_fields {
     std::string type;
     std::string image;
     std::string position;
@@ -19,9 +19,9 @@ struct list_fields {
 std::vector<css_value_list> list_style_lists();
 
 // The declarations in the order type, position, image, appended to `rule`.
-std::string add_list_css(std::string rule, const list_fields& fields);
+std::string add_list_css(std::string rule, const css_list_fields& fields);
 
 // The preview: the declarations on an ordered list of five items.
-std::string list_preview_page(const list_fields& fields);
+std::string list_preview_page(const css_list_fields& fields);
 
 }  // namespace dravik

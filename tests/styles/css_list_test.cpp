@@ -10,7 +10,7 @@ namespace {
 TEST(add_list_css, writes_type_then_position_then_the_image_without_a_line_end) {
     struct list_case {
         const char* name;
-        list_fields fields;
+        css_list_fields fields;
         std::string expected;
     };
     const list_case cases[] = {

@@ -45,7 +45,7 @@ css_list_page::css_list_page(const css_page_services& services, QWidget* parent)
 
 void css_list_page::fill_lists() { fill_value_lists(list_style_lists()); }
 
-list_fields css_list_page::fields() const {
+css_list_fields css_list_page::fields() const {
     return {text_of(*cmblist_style_type_), text_of(*cmblist_style_image_), text_of(*cmblist_style_position_)};
 }
 

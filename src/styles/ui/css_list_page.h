@@ -16,7 +16,7 @@ public:
     std::string add_css(std::string rule) const override;
     void preview(dialog_preview& preview) override;
 
-    list_fields fields() const;
+    css_list_fields fields() const;
 
 private:
     void browse_image();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDialog>
 #include <QToolButton>
 
 #include "commands/ui/dialog_commands.h"
@@ -68,21 +67,6 @@ TEST_F(dialogs_in_window, what_nobody_built_yet_says_so_and_changes_nothing) {
     }
     EXPECT_EQ(std::string(editor.text()), page);
     EXPECT_TRUE(item >= 0 || button) << "everything is built: nothing left to say";
-}
-
-TEST_F(dialogs_in_window, a_dialog_registered_under_its_name_opens_from_the_same_click) {
-    bool shown = false;
-    window.dialogs().register_dialog("frmjsmenu", [&](QWidget* owner, const dialog_parameters&) -> QWidget* {
-        auto* dialog = new QDialog(owner);
-        QTimer::singleShot(0, dialog, [&shown, dialog] {
-            shown = dialog->isVisible() && dialog->isModal();
-            dialog->reject();
-        });
-        return dialog;
-    });
-    click(menu_bar_id::SmartMenuXP1, "mnudhtmlmenu");
-    EXPECT_TRUE(shown);
-    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(dialogs_in_window, preferences_twice_shows_one_options_window) {

@@ -23,6 +23,7 @@
 #include "shell/ui/insert_toolbar.h"
 #include "shell/ui/main_surface.h"
 #include "support/temp_folder.h"
+#include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -31,30 +32,6 @@ namespace {
 using testing::child;
 
 struct wizards_in_window : testing::main_window_fixture {
-    void click(const std::string& key) {
-        menu_bar_model& model = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
-    }
-    // Once a window of type `wizard` shows, lets `act` work in it.
-    template <typename wizard>
-    void when_shown(std::function<void(wizard&)> act, bool& acted) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [act, &acted, poll] {
-            auto* shown = qobject_cast<wizard*>(QApplication::activeModalWidget());
-            if (!shown || !shown->isVisible()) {
-                QTimer::singleShot(20, *poll);
-                return;
-            }
-            acted = true;
-            act(*shown);
-            if (shown->isVisible()) shown->reject();
-        };
-        QTimer::singleShot(0, *poll);
-    }
-    std::string newest_undo() {
-        const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
-        return newest.visible ? newest.caption : "-";
-    }
 };
 
 TEST_F(wizards_in_window, list_helper_puts_the_list_in_place_of_the_selection_as_one_undo_step) {
@@ -63,7 +40,7 @@ TEST_F(wizards_in_window, list_helper_puts_the_list_in_place_of_the_selection_as
     editor.set_text(page);
     editor.set_selection({6, 8});
     bool acted = false;
-    when_shown<listfrm>([](listfrm& wizard) {
+    testing::act_in_modal<listfrm>([](listfrm& wizard) {
         EXPECT_EQ(child<QPlainTextEdit>(wizard, "txtlist").toPlainText(), QStringLiteral("one\ntwo"));
         child<QPushButton>(wizard, "cmdok").click();
     }, acted);
@@ -85,7 +62,7 @@ TEST_F(wizards_in_window, the_list_helper_button_opens_it_and_cancel_changes_not
             button = candidate;
     ASSERT_NE(button, nullptr);
     bool acted = false;
-    when_shown<listfrm>([](listfrm& wizard) { child<QPushButton>(wizard, "cmdcancel").click(); }, acted);
+    testing::act_in_modal<listfrm>([](listfrm& wizard) { child<QPushButton>(wizard, "cmdcancel").click(); }, acted);
     button->click();
     ASSERT_TRUE(acted);
     EXPECT_EQ(std::string(editor.text()), page);
@@ -97,7 +74,7 @@ TEST_F(wizards_in_window, dotted_line_writes_its_images_and_inserts_the_line) {
     editor.set_text("<p></p>");
     editor.set_selection({3, 0});
     bool acted = false;
-    when_shown<frmdotline>([&out](frmdotline& wizard) {
+    testing::act_in_modal<frmdotline>([&out](frmdotline& wizard) {
         child<QLineEdit>(wizard, "txtdoth_imgdir").setText(QString::fromStdString(out.path()));
         child<QPushButton>(wizard, "cmdok").click();
     }, acted);

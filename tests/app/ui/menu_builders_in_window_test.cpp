@@ -22,6 +22,7 @@
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -30,28 +31,6 @@ namespace {
 using testing::child;
 
 struct menu_builders_in_window : testing::colour_noting_window_fixture {
-    void click(const std::string& key) {
-        menu_bar_model& model = window.bars().SmartMenuXP1;
-        window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(model.position_of(key))->trigger();
-    }
-    template <typename shown>
-    static void in_modal(const std::function<void(shown&)>& act, bool& acted) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [act, &acted, poll] {
-            auto* dialog = qobject_cast<shown*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) {
-                QTimer::singleShot(20, *poll);
-                return;
-            }
-            acted = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->reject();
-            }
-        };
-        QTimer::singleShot(0, *poll);
-    }
     std::string undo_item(const char* key) {
         const menu_item& entry = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of(key));
         return entry.visible ? entry.caption : "-";
@@ -65,9 +44,9 @@ TEST_F(menu_builders_in_window, the_mouse_over_menu_goes_in_place_of_the_selecti
     coloured.clear();
     bool acted = false;
     bool picked = false;
-    in_modal<frmjsmenu>([&](frmjsmenu& w) {
+    testing::act_in_modal<frmjsmenu>([&](frmjsmenu& w) {
         EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000));
-        in_modal<linkins>([](linkins& picker) {
+        testing::act_in_modal<linkins>([](linkins& picker) {
             child<QLineEdit>(picker, "txt_url").setText(QStringLiteral("index.html"));
             child<QLineEdit>(picker, "txtlinktxt").setText(QStringLiteral("Home"));
             child<QPushButton>(picker, "cmdok").click();
@@ -101,7 +80,7 @@ TEST_F(menu_builders_in_window, the_dropdown_menu_asks_for_a_save_first_then_wri
     const std::string saved = folder.file("site/index.html");
     std::filesystem::create_directories(folder.file("site"));
     std::string menu;
-    in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
+    testing::act_in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
         EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000));
         child<QPushButton>(w, "cmd_additem").click();
         child<QLineEdit>(w, "txt_nodetext").setText(QStringLiteral("A"));
