@@ -101,13 +101,7 @@ ins_form_list::ins_form_list(option_list_services services, QWidget* owner)
                                                  .languages = {},
                                                  .directions = {}});
 
-    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
-    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
-    set_ok_button(*cmdok);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
+    auto* buttons = ok_cancel_row([this] { ok(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
@@ -121,8 +115,6 @@ ins_form_list::ins_form_list(option_list_services services, QWidget* owner)
     connect(tvlist_, &option_tree_view::node_dropped, this, [this](list_place from, list_place onto) { drop(from, onto); });
     connect(tvlist_, &option_tree_view::node_expanded, this,
             [this](list_place place, bool expanded) { tree_.set_expanded(place, expanded); });
-    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 ins_form_list::~ins_form_list() = default;

@@ -90,13 +90,7 @@ ins_form_obj::ins_form_obj(form_builder_services services, QWidget* owner)
                                                           .languages = form_element_languages(),
                                                           .directions = std::move(directions)});
 
-    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
-    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
-    set_ok_button(*cmdok);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
+    auto* buttons = ok_cancel_row([this] { ok(); });
     auto* grid = new QGridLayout(this);
     grid->addWidget(tvobj_, 0, 0);
     grid->addWidget(sstab1_, 0, 1);
@@ -111,8 +105,6 @@ ins_form_obj::ins_form_obj(form_builder_services services, QWidget* owner)
     connect(common_pages_, &common_attribute_pages::page_changed, this, [this](int page) {
         if (page == 0) show_form_element_frame(kind());
     });
-    connect(cmdok, &QPushButton::clicked, this, &ins_form_obj::ok);
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ins_form_obj::load() {

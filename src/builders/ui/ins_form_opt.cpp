@@ -78,19 +78,10 @@ ins_form_opt::ins_form_opt(hand_over_values& hand_over, const dialog_look& look,
     // Tall enough for the events list to show its fourteen events without a scroll bar.
     tabs_->setMinimumHeight(400);
 
-    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
-    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
-    set_ok_button(*cmdok);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
+    auto* buttons = ok_cancel_row([this] { ok(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
-
-    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 ins_form_opt::~ins_form_opt() = default;

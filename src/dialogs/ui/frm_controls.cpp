@@ -40,19 +40,13 @@ frmControls::frmControls(frm_controls_services services, QWidget* owner)
     for (int c = 0; c < 4; ++c) lvwControls_->setColumnWidth(c, widths[c]);
     parameters_ = new parameter_list(services_.look, services_.hand_over, this);
 
-    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
-    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
-    set_ok_button(*cmdok);
+    auto* buttons = ok_cancel_row([this] { ok(); });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("CLASSID:"), this), 0, 0);
     grid->addWidget(txtclsid_, 0, 1);
     grid->addWidget(lvwControls_, 1, 0, 1, 2);
     grid->addWidget(parameters_, 2, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
     connect(lvwControls_, &QTreeWidget::itemClicked, this, [this] { take_listed_class_id(); });
@@ -61,8 +55,6 @@ frmControls::frmControls(frm_controls_services services, QWidget* owner)
         take_listed_class_id();
         ok();
     });
-    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmControls::load() {

@@ -57,9 +57,7 @@ ins_applet::ins_applet(ins_applet_services services, QWidget* owner)
 
     parameters_ = new parameter_list(services_.look, services_.hand_over, this);
 
-    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
-    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
-    set_ok_button(*cmdok);
+    auto* buttons = ok_cancel_row([this] { ok(); });
 
     grid->addWidget(new QLabel(QStringLiteral("Codebase URL:"), this), 3, 0);
     grid->addWidget(txt_codebase_, 3, 1, 1, 2);
@@ -67,17 +65,11 @@ ins_applet::ins_applet(ins_applet_services services, QWidget* owner)
     lower->addWidget(frm_size);
     lower->addWidget(parameters_, 1);
     grid->addLayout(lower, 4, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
     grid->addLayout(buttons, 5, 0, 1, 3);
 
     connect(address_rows_.file, &QComboBox::editTextChanged, this, [this] { recompute_address(); });
     connect(address_rows_.relative_to, &QComboBox::activated, this, [this] { recompute_address(); });
     connect(address_rows_.browse, &QPushButton::clicked, this, [this] { browse(); });
-    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ins_applet::load() {

@@ -56,9 +56,7 @@ insert_date::insert_date(insert_date_services services, QWidget* owner)
     cmbtime_ = typed_list(this, "cmbtime");
     chkautoupdate_ = new QCheckBox(QStringLiteral("Automatically update on each save"), this);
     chkautoupdate_->setObjectName(QStringLiteral("chkautoupdate"));
-    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
-    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
-    set_ok_button(*cmdok);
+    auto* buttons = ok_cancel_row([this] { ok(); });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Day of the Week Format:"), this), 0, 0);
@@ -68,14 +66,7 @@ insert_date::insert_date(insert_date_services services, QWidget* owner)
     grid->addWidget(new QLabel(QStringLiteral("Time Format:"), this), 2, 0);
     grid->addWidget(cmbtime_, 2, 1);
     grid->addWidget(chkautoupdate_, 3, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
     grid->addLayout(buttons, 4, 0, 1, 2);
-
-    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void insert_date::load() {

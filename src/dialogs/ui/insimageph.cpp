@@ -42,9 +42,7 @@ insimageph::insimageph(small_insert_services services, QWidget* owner)
     cmd_bgcolor_->setObjectName(QStringLiteral("cmd_bgcolor"));
     cmd_bgcolor_->setToolTip(QStringLiteral("Click me to change color"));
     cmd_bgcolor_->setFixedSize(28, 22);
-    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
-    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
-    set_ok_button(*cmdok);
+    auto* buttons = ok_cancel_row([this] { ok(); });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Name:"), this), 0, 0);
@@ -58,15 +56,9 @@ insimageph::insimageph(small_insert_services services, QWidget* owner)
     grid->addWidget(new QLabel(QStringLiteral("Background color:"), this), 4, 0);
     grid->addWidget(txt_bgcolor_, 4, 1);
     grid->addWidget(cmd_bgcolor_, 4, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
     grid->addLayout(buttons, 5, 0, 1, 3);
 
     connect(cmd_bgcolor_, &QPushButton::clicked, this, [this] { choose_colour(); });
-    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void insimageph::choose_colour() {

@@ -40,9 +40,7 @@ link_email::link_email(link_email_services services, std::shared_ptr<email_dialo
     txtbody_->setFixedHeight(90);
     chkspam_ = new QCheckBox(QStringLiteral("Use Anti Spam protection"), this);
     chkspam_->setObjectName(QStringLiteral("chkspam"));
-    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
-    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
-    set_ok_button(*cmdok);
+    auto* buttons = ok_cancel_row([this] { ok(); });
 
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -59,14 +57,7 @@ link_email::link_email(link_email_services services, std::shared_ptr<email_dialo
         grid->addWidget(field, row++, 1);
     }
     grid->addWidget(chkspam_, row++, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
     grid->addLayout(buttons, row, 0, 1, 2);
-
-    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void link_email::load() {

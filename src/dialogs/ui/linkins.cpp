@@ -47,26 +47,18 @@ linkins::linkins(linkins_services services, QWidget* owner)
     style->addWidget(new QLabel(QStringLiteral("Tab index:"), frame2_), 1, 2);
     style->addWidget(txtlinktabindex_, 1, 3);
 
-    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
-    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
-    set_ok_button(*cmdok);
+    auto* buttons = ok_cancel_row([this] { ok(); });
 
     grid->addWidget(description_label_, 3, 0);
     grid->addWidget(txtlinktxt_, 3, 1, 1, 2);
     grid->addWidget(target_label_, 4, 0);
     grid->addWidget(cmblinktarget_, 4, 1);
     grid->addWidget(frame2_, 5, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
     grid->addLayout(buttons, 6, 0, 1, 3);
 
     connect(address_rows_.file, &QComboBox::editTextChanged, this, [this] { recompute_address(); });
     connect(address_rows_.relative_to, &QComboBox::activated, this, [this] { recompute_address(); });
     connect(address_rows_.browse, &QPushButton::clicked, this, [this] { browse(); });
-    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void linkins::load() {

@@ -82,18 +82,10 @@ page_properties::page_properties(page_properties_services services, QWidget* own
     sstab1_->addTab(build_international_tab(), QStringLiteral("International"));
     sstab1_->addTab(build_effects_tab(), QStringLiteral("Effects"));
 
-    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
-    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
-    set_ok_button(*cmdok);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
+    auto* buttons = ok_cancel_row([this] { ok(); });
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(sstab1_);
     whole->addLayout(buttons);
-    connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QWidget* page_properties::build_main_tab() {

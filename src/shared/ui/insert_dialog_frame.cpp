@@ -1,12 +1,14 @@
 #include "shared/ui/insert_dialog_frame.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 
 #include "shared/hand_over_values.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
 
@@ -82,6 +84,19 @@ void insert_dialog_frame::place() {
         frame.moveTop(around.top() + title_bar);
     }
     move(frame.topLeft());
+}
+
+QHBoxLayout* insert_dialog_frame::ok_cancel_row(std::function<void()> ok) {
+    auto* cmdok = push_button(this, "cmdok", QStringLiteral("&OK"));
+    auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
+    set_ok_button(*cmdok);
+    connect(cmdok, &QPushButton::clicked, this, std::move(ok));
+    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(cmdok);
+    row->addWidget(cmdcancel);
+    return row;
 }
 
 }  // namespace dravik

@@ -5,8 +5,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include "shared/ui/customize_form.h"
 
+class QHBoxLayout;
 class QPushButton;
 
 namespace dravik {
@@ -32,6 +35,9 @@ protected:
     virtual void load() = 0;
     // The button that Enter presses; every other push button of the window gives up Enter.
     void set_ok_button(QPushButton& ok) { ok_ = &ok; }
+    // OK ("cmdok", the button Enter presses, runs `ok`) and Cancel ("cmdcancel", closes without
+    // OK) at the right end of a row, for the dialog to place.
+    QHBoxLayout* ok_cancel_row(std::function<void()> ok);
 
     hand_over_values& hand_over() const { return hand_over_; }
 
