@@ -107,7 +107,7 @@ TEST(instance_rebuild, names_the_regions_whose_text_would_be_lost) {
 
 TEST(instance_rebuild, text_under_a_name_holding_a_hash_cannot_be_carried_and_is_named) {
     const std::string page = framed("P", "<!--#instance#editable#begin#a#b#-->mine<!--#instance#editable#end#b#-->");
-    for (const std::string& region_name : {"b", "c"}) {
+    for (const char* region_name : {"b", "c"}) {
         EXPECT_EQ(update_instance_from_template(editable(region_name, "", in_template), page, "P").dropped_regions,
                   std::vector<std::string>{"a#b"})
             << region_name;

@@ -129,7 +129,9 @@ TEST(new_document_catalogue, each_stock_frameset_is_a_whole_page_with_the_frames
         for (const std::string& name : tag_names(page)) {
             if (name == "/head") head_closed = true;
             if (name == "frameset") ++depth;
-            if (name == "/frameset") ASSERT_GE(--depth, 0) << "a frameset closed before it opened";
+            if (name == "/frameset") {
+                ASSERT_GE(--depth, 0) << "a frameset closed before it opened";
+            }
             if (name == "frame") {
                 ASSERT_GT(depth, 0) << "a frame outside every frameset";
                 ++frames;

@@ -188,7 +188,7 @@ void main_window::build_controls() {
                         [this] { load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_); }},
         *dialogs_);
     register_font_list_dialog(*dialogs_, {settings_, prompts_, look, [this] { load_font_list(settings_, bars_.SmartMenuXP2); }});
-    cleanup_commands_ = std::make_unique<cleanup_commands>(this, document_area_->documents(), *tags_,
+    cleanup_commands_ = std::make_unique<cleanup_commands>(document_area_->documents(), *tags_,
                                                            editing_->switches().suppress_editor_events,
                                                            &document_area_->editor(), prompts_, look, *dialogs_);
     ftp_commands_ = std::make_unique<ftp_client_commands>(ftp_window_services{prompts_, look, program_folder_, {}},

@@ -76,7 +76,7 @@ frm_option2::frm_option2(QWidget* parent, const options_page_services& services)
     check_box("chk_linenum", "Show line numbers", values.line_numbers, this);
     label("Editor background:", this);
     box("txt_editorbackground", values.background_picture, this);
-    auto* browse = push_button(this, "cmdbrowse_images", QStringLiteral("Browse"));
+    push_button(this, "cmdbrowse_images", QStringLiteral("Browse"));
 
     customize_form(*this, services_.look);
     for (QWidget* hidden : findChildren<QWidget*>())

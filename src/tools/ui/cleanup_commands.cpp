@@ -8,7 +8,7 @@
 
 namespace dravik {
 
-cleanup_commands::cleanup_commands(QWidget* owner, open_documents& documents, const tag_dictionary& tags,
+cleanup_commands::cleanup_commands(open_documents& documents, const tag_dictionary& tags,
                                    bool& suppress_editor_events, QWidget* code_editor, dravik::prompts& prompts,
                                    std::function<dialog_look()> look, dialog_interface& dialogs)
     : redraw_lock_(make_widget_update_lock()),

@@ -11,9 +11,9 @@ namespace dravik {
 
 class cleanup_commands {
 public:
-    // Registers the window under "cleanuphtml". `owner` keeps the window in front of it; `look`
-    // gives the dialog look as the preferences give it now.
-    cleanup_commands(QWidget* owner, open_documents& documents, const tag_dictionary& tags,
+    // Registers the window under "cleanuphtml". `look` gives the dialog look as the preferences give
+    // it now.
+    cleanup_commands(open_documents& documents, const tag_dictionary& tags,
                      bool& suppress_editor_events, QWidget* code_editor, dravik::prompts& prompts,
                      std::function<dialog_look()> look, dialog_interface& dialogs);
     cleanup_commands(const cleanup_commands&) = delete;

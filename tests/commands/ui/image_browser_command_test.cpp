@@ -98,7 +98,9 @@ TEST_F(image_browser_test, a_cancel_an_empty_answer_or_a_silent_browser_insert_n
         EXPECT_TRUE(undo_stack().empty());
         EXPECT_EQ(macro_log, (std::vector<std::string>{"snapshot Insert Picture", "step"}));
         ASSERT_EQ(ui.asked().size(), c.told ? 1u : 0u);
-        if (c.told) EXPECT_EQ(ui.asked()[0].text, c.told);
+        if (c.told) {
+            EXPECT_EQ(ui.asked()[0].text, c.told);
+        }
     }
 }
 

@@ -44,7 +44,7 @@ struct cleanup_window : ::testing::Test {
         area = std::make_unique<document_area>(nullptr, bars, prompts, std::string(DRAVIK_PROGRAM_DATA) + "/", commands);
         area->show();
         area->documents().hooks().new_document_chooser = [this] { return std::optional<std::string>(next_document); };
-        cleanup = std::make_unique<cleanup_commands>(area.get(), area->documents(), *tags, suppress_editor_events,
+        cleanup = std::make_unique<cleanup_commands>(area->documents(), *tags, suppress_editor_events,
                                                      &area->editor(), prompts,
                                                      [] { return dialog_look{QIcon(), 0x00C0FFEE}; }, dialogs);
         table = std::make_unique<dialog_commands>(
