@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "platform/scripted_prompts.h"
 #include "shared/xml_routines.h"
@@ -79,7 +81,8 @@ TEST(xml_entry_writers, read_only_file_is_reported_not_replaced) {
     EXPECT_EQ(ui.asked().size(), 1u);
 }
 
-TEST(shipped_list_files, seeds_begin_with_their_root_and_hold_no_entries) {
+// The entry writers append to these files as they ship: each must start with its root element.
+TEST(shipped_list_files, begin_with_their_root_element) {
     for (const char* name : {"custom_newdoc.xml", "configuration/listwiz.xml"}) {
         SCOPED_TRACE(name);
         const std::string path = std::string(DRAVIK_PROGRAM_DATA) + "/" + name;
@@ -87,9 +90,29 @@ TEST(shipped_list_files, seeds_begin_with_their_root_and_hold_no_entries) {
         EXPECT_NE(read_file_bytes(path).substr(0, 2), "<?");
         pugi::xml_document document;
         std::string error;
-        ASSERT_TRUE(load_xml_file(document, path, error)) << error;
-        EXPECT_FALSE(document.document_element().find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }));
+        EXPECT_TRUE(load_xml_file(document, path, error)) << error;
     }
+}
+
+TEST(shipped_list_files, the_page_template_list_ships_empty_and_every_bullet_names_a_shipped_picture) {
+    const std::string data = DRAVIK_PROGRAM_DATA;
+    pugi::xml_document templates;
+    std::string error;
+    ASSERT_TRUE(load_xml_file(templates, data + "/custom_newdoc.xml", error)) << error;
+    EXPECT_FALSE(templates.document_element().find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }));
+
+    pugi::xml_document bullets;
+    ASSERT_TRUE(load_xml_file(bullets, data + "/configuration/listwiz.xml", error)) << error;
+    int count = 0;
+    for (pugi::xml_node bullet : bullets.document_element().children("Bullet")) {
+        ++count;
+        std::string file = bullet.attribute("Filename").value();
+        ASSERT_EQ(file.rfind("APP_PATH/", 0), 0u) << file;
+        file.replace(0, std::string_view("APP_PATH").size(), data);
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+        EXPECT_STRNE(bullet.attribute("Caption").value(), "");
+    }
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace
