@@ -25,12 +25,13 @@ struct css_layout_pages : css_dialog {
     // Runs `script` in the preview once it has settled; waits up to ten seconds for `expected`.
     static std::string preview_until(frmcss& dialog, const std::string& script, const std::string& expected) {
         std::string answer;
-        QTest::qWaitFor(
+        // The caller compares the answer, which says more than whether the wait ran out.
+        static_cast<void>(QTest::qWaitFor(
             [&] {
                 answer = preview_answer(dialog, script);
                 return answer == expected;
             },
-            10000);
+            10000));
         return answer;
     }
 };
