@@ -2,6 +2,7 @@
 
 #include "builders/ui/ins_form.h"
 #include "builders/ui/ins_form_obj.h"
+#include "commands/recordable_edit.h"
 #include "editor/open_documents.h"
 
 namespace dravik {
@@ -27,6 +28,12 @@ void register_form_builder_dialogs(dialog_interface& dialogs, std::function<form
         }
         return dialog;
     });
+}
+
+void insert_form_markup(const form_builder_services& services, const std::string& markup) {
+    if (!services.documents.shown_document()) return;
+    insert_markup(services.documents, services.hand_over, markup);
+    if (services.show_editor) services.show_editor();
 }
 
 }  // namespace dravik

@@ -34,4 +34,8 @@ struct form_builder_services {
     std::function<void()> show_editor;  // the code editor shown, after an insertion
 };
 
+// The insertion both form wizards end with: `markup` in place of the shown document's selection,
+// then the code editor shown; nothing when no document is shown.
+void insert_form_markup(const form_builder_services& services, const std::string& markup);
+
 }  // namespace dravik

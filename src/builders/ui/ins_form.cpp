@@ -13,8 +13,6 @@
 
 #include "builders/builder_events.h"
 #include "builders/ui/common_attribute_pages.h"
-#include "commands/recordable_edit.h"
-#include "editor/open_documents.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_controls.h"
 
@@ -139,11 +137,7 @@ void ins_form::browse() {
 void ins_form::ok() {
     // A script typed just before OK belongs to its event, as the box's loss of focus would have it.
     common_pages_->choose_event();
-    const std::string markup = calculate_form_html();
-    if (services_.documents.shown_document()) {
-        insert_markup(services_.documents, hand_over(), markup);
-        if (services_.show_editor) services_.show_editor();
-    }
+    insert_form_markup(services_, calculate_form_html());
     accept();
 }
 
