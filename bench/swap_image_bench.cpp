@@ -2,6 +2,7 @@
 // over every image of the page, then the element and the preload lines put in.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "dialogs/swap_image_markup.h"
@@ -17,9 +18,11 @@ void rollover_ok(benchmark::State& state, std::size_t bytes) {
     std::string page = cached_page(bytes);
     page.insert(page.find("<head>") + 6, dravik::swap_head_script("Image1", "b.gif", "a.gif"));
     const std::unique_ptr<dravik::tag_dictionary> dictionary = dravik::make_builtin_tag_dictionary();
+    // Made and dropped while the clock is stopped: freeing the last round's page is no part of OK.
+    std::optional<dravik::memory_editor> page_editor;
     for (auto _ : state) {
         state.PauseTiming();
-        dravik::memory_editor editor(page);
+        dravik::memory_editor& editor = page_editor.emplace(page);
         editor.set_selection({page.size() / 2, 0});
         state.ResumeTiming();
         dravik::swap_image_fields fields{dravik::find_appropriate_imagename(editor, *dictionary), "index.html", "a.gif",

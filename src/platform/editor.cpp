@@ -143,8 +143,14 @@ void editor::notify_changed() {
 
 // memory_editor
 
-memory_editor::memory_editor(std::string text)
-    : text_(std::move(text)), styles_(text_.size(), text_styles::plain) {}
+memory_editor::memory_editor(std::string text) : text_(std::move(text)) {
+    // Room for edits, as the code editor keeps a gap in its buffers: the first insertion into a
+    // large page then moves the text after it, not the whole page into a new buffer.
+    const std::size_t room = text_.size() + text_.size() / 4 + 4096;
+    text_.reserve(room);
+    styles_.reserve(room);
+    styles_.assign(text_.size(), text_styles::plain);
+}
 
 namespace {
 // The elements of a per-byte vector that a range cut to the text covers.

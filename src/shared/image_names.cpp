@@ -1,5 +1,6 @@
 #include "shared/image_names.h"
 
+#include "shared/ascii_case.h"
 #include "shared/markup_scan.h"
 
 namespace dravik {
@@ -11,6 +12,9 @@ image_names collect_image_names(tag_attribute_lists& lists, const editor& ed, co
     image_names found;
     if (img == no_tag) return found;
     for (std::size_t lt = text.find('<'); lt != no_index; lt = text.find('<', lt + 1)) {
+        // Only a name beginning "img" (after this "<", or after a second one right behind it) can
+        // be the image tag, so the dictionary is asked about those tags alone.
+        if (!ascii_istarts_at(text, lt + 1, "img") && !ascii_istarts_at(text, lt + 1, "<img")) continue;
         // One byte inside the tag, just after the first byte of its name.
         auto inside = static_cast<std::ptrdiff_t>(lt + 2);
         if (start_tag_number_at(mirror, dictionary, inside) != img) continue;

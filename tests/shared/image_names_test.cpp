@@ -30,6 +30,13 @@ TEST_F(image_names_scan, every_image_in_any_case) {
     EXPECT_EQ(found.image_positions, (std::vector<std::int32_t>{1, 17, 56}));
 }
 
+TEST_F(image_names_scan, a_name_must_end_before_the_text_does) {
+    for (const char* text : {"<", "<i", "<im", "<img", "<IMG", "x<iMg"}) EXPECT_TRUE(collect(text).image_names.empty()) << text;
+    image_names found = collect("x<iMg name=t>");
+    EXPECT_EQ(found.image_names, std::vector<std::string>{"t"});
+    EXPECT_EQ(found.image_positions, std::vector<std::int32_t>{2});
+}
+
 TEST_F(image_names_scan, other_tags_and_text_give_nothing) {
     EXPECT_TRUE(collect("<a name=x><input name=y> img name=z <").image_names.empty());
     EXPECT_TRUE(collect("").image_names.empty());

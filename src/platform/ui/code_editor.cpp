@@ -285,13 +285,15 @@ void code_editor::replace_range(text_range range, std::string_view text) {
 // The text goes in by pieces of about a megabyte, each ending after a line feed (or where the text
 // does), with room for the whole made first; the pages of each piece are handed back once Scintilla
 // holds it. Opening a large page then needs the editor's text and styles and one piece, not a
-// second whole page beside them.
+// second whole page beside them. Scintilla enlarges (and copies) a buffer whose free room is not
+// larger than an insertion, and its text pointer wants two bytes of room at the end; the room made
+// is the text and a few pages, so neither the last piece nor the first read copies the page again.
 void code_editor::take_range(text_range range, std::string& text) {
     constexpr std::size_t piece = std::size_t{1} << 20;
     in_own_edit_ = true;
     send(SCI_SETTARGETRANGE, range.start, static_cast<long>(range.end()));
     SendScintilla(SCI_REPLACETARGET, 0UL, "");
-    send(SCI_ALLOCATE, static_cast<unsigned long>(length() + text.size()));
+    send(SCI_ALLOCATE, static_cast<unsigned long>(length() + text.size() + 4096));
     std::size_t at = range.start;
     for (std::size_t done = 0; done < text.size();) {
         std::size_t end = std::min(text.size(), done + piece);
