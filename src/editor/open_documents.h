@@ -97,7 +97,9 @@ public:
 
 private:
     void store_state(clscodewindow& record);
-    // Puts a new document's text into the editor, storing the one shown before.
+    // Puts a new document's text into the editor, storing the one shown before. The text is taken
+    // over and freed once the editor holds its copy, so a large page is not held twice while it
+    // is coloured.
     void start_document(std::string text);
     // Adds the record with a tab of its own and shows it.
     void append_record(clscodewindow record);

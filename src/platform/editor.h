@@ -105,8 +105,8 @@ public:
     void replace_in_place(text_range range, std::string_view text);
     // Replaces the whole text, caret at the start.
     void set_text(std::string_view text);  // all plain
-    // The same, the editor taking `text` over: its bytes are given up as the editor copies them,
-    // so a large page is never held twice beside the editor's own copy.
+    // The same, the editor taking `text` over: it is freed as soon as the editor holds its copy,
+    // so a large page is not held twice while it is coloured.
     void take_text(std::string text);
     void set_rich_text(const rich_text& text);
 

@@ -13,8 +13,6 @@
 #include <cstring>
 #include <cstdint>
 
-#include "platform/memory_pages.h"
-
 namespace dravik {
 
 namespace {
@@ -283,11 +281,11 @@ void code_editor::replace_range(text_range range, std::string_view text) {
 }
 
 // The text goes in by pieces of about a megabyte, each ending after a line feed (or where the text
-// does), with room for the whole made first; the pages of each piece are handed back once Scintilla
-// holds it. Opening a large page then needs the editor's text and styles and one piece, not a
-// second whole page beside them. Scintilla enlarges (and copies) a buffer whose free room is not
-// larger than an insertion, and its text pointer wants two bytes of room at the end; the room made
-// is the text and a few pages, so neither the last piece nor the first read copies the page again.
+// does): QScintilla copies every insertion for its modification signal, and a megabyte's copy is
+// cheap where a page-sized one costs as much as the insertion itself. Room for the whole is made
+// first, or Scintilla would enlarge (and copy) its buffers piece by piece; it enlarges a buffer
+// whose free room is not larger than an insertion, and its text pointer wants two bytes of room at
+// the end, so the room made is the text and a few pages.
 void code_editor::take_range(text_range range, std::string& text) {
     constexpr std::size_t piece = std::size_t{1} << 20;
     in_own_edit_ = true;
@@ -304,7 +302,6 @@ void code_editor::take_range(text_range range, std::string& text) {
         send(SCI_SETTARGETRANGE, at, at);
         SendScintilla(SCI_REPLACETARGET, end - done, text.data() + done);
         at += end - done;
-        give_back_pages(text.data(), end);
         done = end;
     }
     in_own_edit_ = false;
