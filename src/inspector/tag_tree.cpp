@@ -1,7 +1,7 @@
 #include "inspector/tag_tree.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 
 #include "inspector/tag_inspector_pattern.h"
 #include "shared/ascii_case.h"
@@ -14,11 +14,7 @@ tag_tree tag_tree::build(std::string_view text, const regexp& pattern) {
     tag_tree tree;
     // Every node begins at a "<": room for that many nodes up front spares the list its
     // reallocations, each of which copied it into fresh memory on a large page.
-    std::size_t brackets = 0;
-    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '<', text.data() + text.size() - at)));
-         ++at)
-        ++brackets;
-    tree.nodes_.reserve(brackets + 1);
+    tree.nodes_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) + 1);
     node current = root;
     // The root's name is empty until an end tag hands the place back to it, then "Root": the
     // root's text without its brackets, as every other node's name is.
