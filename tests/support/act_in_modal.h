@@ -13,19 +13,30 @@
 
 namespace dravik::testing {
 
-// Once a modal window of kind `shown` is up, sets `acted` and lets `act` work in it. `act` must
-// close the window: one still open afterwards fails the test and is closed, as is a window of
-// another kind, so the test goes on. No such window within ten seconds fails the test.
+// How long a modal window may take to come up (a window whose load waits for its browser takes
+// longer than most), and whether one the test leaves open is simply cancelled.
+struct modal_wait {
+    int limit_ms = 10000;
+    bool cancel_if_left_open = false;
+};
+
+// For a window whose load step waits for its browser before it shows.
+inline constexpr modal_wait browser_window_wait{120000};
+
+// Once a modal window of kind `shown` is up, sets `acted` and lets `act` work in it. Unless told
+// to cancel it, `act` must close the window: one still open afterwards fails the test and is
+// closed, as is a window of another kind, so the test goes on. No such window within the limit
+// fails the test.
 template <typename shown = QWidget>
-void act_in_modal(std::function<void(shown&)> act, bool& acted) {
+void act_in_modal(std::function<void(shown&)> act, bool& acted, modal_wait wait = {}) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act = std::move(act), &acted, clock, poll] {
+    *poll = [act = std::move(act), &acted, wait, clock, poll] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* window = qobject_cast<shown*>(modal);
         if (!window || !window->isVisible()) {
-            if (clock->elapsed() < 10000) {
+            if (clock->elapsed() < wait.limit_ms) {
                 QTimer::singleShot(10, *poll);
                 return;
             }
@@ -37,7 +48,7 @@ void act_in_modal(std::function<void(shown&)> act, bool& acted) {
         acted = true;
         act(*window);
         if (window->isVisible()) {
-            ADD_FAILURE() << "the window is still open";
+            if (!wait.cancel_if_left_open) ADD_FAILURE() << "the window is still open";
             if (auto* dialog = qobject_cast<QDialog*>(window))
                 dialog->reject();
             else

@@ -18,6 +18,7 @@
 #include "shared/common_file_dialog.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/act_in_modal.h"
 #include "shared/ui/safecolormap.h"
 #include "support/widget_lookup.h"
 
@@ -26,7 +27,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::child;
-using testing::in_modal;
+using testing::act_in_modal;
+using testing::browser_window_wait;
 
 struct dhtml_menu_dialog : testing::editing_fixture {
     QWidget owner;
@@ -51,17 +53,17 @@ struct dhtml_menu_dialog : testing::editing_fixture {
     // Shows the wizard as its command does and lets `act` work in it; `act` must close it.
     void show_builder(const std::function<void(frmjsmenu&)>& act) {
         bool acted = false;
-        in_modal<frmjsmenu>([&](frmjsmenu& w) {
+        act_in_modal<frmjsmenu>([&](frmjsmenu& w) {
             EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000)) << "the blank page loads";
             act(w);
-        }, acted);
+        }, acted, browser_window_wait);
         EXPECT_EQ(dialogs.show("frmjsmenu", "Insert DHTML Menu", dialog_showing::modal), dialog_outcome::closed);
         EXPECT_TRUE(acted);
     }
     // Add, with the link picker answered by `act`.
     static void add(frmjsmenu& w, const std::function<void(linkins&)>& act) {
         bool picked = false;
-        in_modal<linkins>([&act](linkins& picker) {
+        act_in_modal<linkins>([&act](linkins& picker) {
             EXPECT_EQ(picker.form_mode(), linkins::link_picker);
             act(picker);
         }, picked);
@@ -126,13 +128,13 @@ TEST_F(dhtml_menu_dialog, a_chooser_closed_without_a_choice_leaves_the_row_and_c
         auto& button = child<QPushButton>(w, "cmdmcolover");
         field.setText(QStringLiteral("red"));
         bool chosen = false;
-        in_modal<safecolormap>([](safecolormap& chooser) { chooser.reject(); }, chosen);
+        act_in_modal<safecolormap>([](safecolormap& chooser) { chooser.reject(); }, chosen);
         button.click();
         EXPECT_TRUE(chosen);
         EXPECT_EQ(field.text(), QStringLiteral("red"));
         EXPECT_FALSE(button.property("swatch").isValid());
         chosen = false;
-        in_modal<safecolormap>([](safecolormap& chooser) {
+        act_in_modal<safecolormap>([](safecolormap& chooser) {
             testing::choose_entry(child<QComboBox>(chooser, "cmbcolnames"), QStringLiteral("blue"));
             child<QPushButton>(chooser, "cmdok").click();
         }, chosen);

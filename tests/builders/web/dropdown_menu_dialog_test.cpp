@@ -20,6 +20,7 @@
 #include "editor/editing_fixture.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/act_in_modal.h"
 #include "support/program_folder_copy.h"
 #include "support/widget_lookup.h"
 
@@ -28,7 +29,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::child;
-using testing::in_modal;
+using testing::act_in_modal;
+using testing::browser_window_wait;
 using testing::read_file_bytes;
 
 const std::string saved_page = "<html><head><title>t</title></head><body></body></html>";
@@ -54,10 +56,10 @@ struct dropdown_menu_dialog : testing::editing_fixture {
 
     void show_builder(const std::function<void(frm_dropdownmenu&)>& act) {
         bool acted = false;
-        in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
+        act_in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
             EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000)) << "the blank page loads";
             act(w);
-        }, acted);
+        }, acted, browser_window_wait);
         EXPECT_EQ(dialogs.show("frm_dropdownmenu", "Insert Dropdown Menu", dialog_showing::modal), dialog_outcome::closed);
         EXPECT_TRUE(acted);
     }

@@ -21,6 +21,7 @@
 #include "shared/ui/dialog_preview.h"
 #include "shared/paths_and_urls.h"
 #include "support/program_folder_copy.h"
+#include "support/act_in_modal.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
 
@@ -28,6 +29,8 @@ namespace dravik {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::act_in_modal;
+using testing::browser_window_wait;
 using testing::child;
 using testing::read_file_bytes;
 
@@ -74,18 +77,7 @@ struct line_wizard : testing::editing_fixture {
 
     void in_wizard(const std::function<void(frmdotline&)>& act) {
         bool acted = false;
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [&, poll] {
-            auto* wizard = qobject_cast<frmdotline*>(QApplication::activeModalWidget());
-            if (!wizard || !wizard->isVisible()) {
-                QTimer::singleShot(20, *poll);
-                return;
-            }
-            acted = true;
-            act(*wizard);
-            if (wizard->isVisible()) wizard->reject();
-        };
-        QTimer::singleShot(0, *poll);
+        act_in_modal<frmdotline>(act, acted, {browser_window_wait.limit_ms, true});
         dialogs.show("frmdotline", "", dialog_showing::wait_while_shown);
         EXPECT_TRUE(acted);
     }

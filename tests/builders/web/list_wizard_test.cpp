@@ -19,6 +19,7 @@
 #include "editor/editing_fixture.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/act_in_modal.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
 
@@ -26,6 +27,8 @@ namespace dravik {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::act_in_modal;
+using testing::browser_window_wait;
 using testing::child;
 using testing::read_file_bytes;
 
@@ -53,18 +56,7 @@ struct list_wizard : testing::editing_fixture {
     // when `act` left it open.
     void in_wizard(const std::function<void(listfrm&)>& act) {
         bool acted = false;
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [&, poll] {
-            auto* wizard = qobject_cast<listfrm*>(QApplication::activeModalWidget());
-            if (!wizard || !wizard->isVisible()) {
-                QTimer::singleShot(20, *poll);
-                return;
-            }
-            acted = true;
-            act(*wizard);
-            if (wizard->isVisible()) wizard->reject();
-        };
-        QTimer::singleShot(0, *poll);
+        act_in_modal<listfrm>(act, acted, {browser_window_wait.limit_ms, true});
         dialogs.show("listfrm", "", dialog_showing::modal);
         EXPECT_TRUE(acted);
     }

@@ -1,16 +1,13 @@
-// What the menu builders' browser tests share: a modal window acted in once it shows, pointer moves
-// sent to a view's renderer as the user's pointer sends them, and the page's console errors.
+// What the menu builders' browser tests share: pointer moves sent to a view's renderer as the
+// user's pointer sends them, and the page's console errors.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <chrono>
-#include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,27 +16,6 @@
 #include "support/event_wait.h"
 
 namespace dravik::testing {
-
-// Once a modal window of type `shown` shows, lets `act` work in it; `act` must close it. A
-// builder's load step waits for its browser, so the window is looked for until it is there.
-template <typename shown>
-void in_modal(const std::function<void(shown&)>& act, bool& acted) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, &acted, poll] {
-        auto* dialog = qobject_cast<shown*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(20, *poll);
-            return;
-        }
-        acted = true;
-        act(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog is still open";
-            dialog->reject();
-        }
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 // The pointer moved to `at` (the view's pixels) over the page, as a real pointer reaches it.
 inline void move_pointer(web_view& view, QPointF at) {

@@ -18,6 +18,7 @@
 #include "editor/editing_fixture.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/act_in_modal.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
 
@@ -25,6 +26,8 @@ namespace dravik {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::act_in_modal;
+using testing::browser_window_wait;
 using testing::child;
 
 struct swap_image_preview : testing::editing_fixture {
@@ -57,28 +60,19 @@ struct swap_image_preview : testing::editing_fixture {
     // shown page; the wizard is cancelled afterwards.
     void preview(const char* name, const std::function<void(web_view&)>& act) {
         bool acted = false;
-        // The load step waits for the browser: the window is looked for until it shows.
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [&, poll] {
-            auto* wizard = qobject_cast<swap_image_wizard*>(QApplication::activeModalWidget());
-            if (!wizard || !wizard->isVisible()) {
-                QTimer::singleShot(20, *poll);
-                return;
-            }
-            acted = true;
-            dialog_preview& page = wizard->preview();
+        act_in_modal<swap_image_wizard>([&](swap_image_wizard& wizard) {
+            dialog_preview& page = wizard.preview();
             EXPECT_TRUE(QTest::qWaitFor([&page] { return page.ready(); }, 20000));
             EXPECT_EQ(page.design_mode(5s).value_or("-"), "on") << "the blank page is editable until a preview shows";
-            child<QLineEdit>(*wizard, "txtout").setText(QString::fromStdString(out_picture));
-            child<QLineEdit>(*wizard, "txtover").setText(QString::fromStdString(over_picture));
-            child<QLineEdit>(*wizard, "txtlink").setText(QStringLiteral("next.html"));
-            child<QPushButton>(*wizard, "cmdpreview").click();
+            child<QLineEdit>(wizard, "txtout").setText(QString::fromStdString(out_picture));
+            child<QLineEdit>(wizard, "txtover").setText(QString::fromStdString(over_picture));
+            child<QLineEdit>(wizard, "txtlink").setText(QStringLiteral("next.html"));
+            child<QPushButton>(wizard, "cmdpreview").click();
             EXPECT_TRUE(QTest::qWaitFor([&page] { return page.settled() && page.ready(); }, 20000));
             EXPECT_TRUE(QTest::qWaitFor([&page] { return page.design_mode(5s).value_or("") == "off"; }, 10000));
             act(page);
-            wizard->reject();
-        };
-        QTimer::singleShot(0, *poll);
+            wizard.reject();
+        }, acted, browser_window_wait);
         dialogs.show(name, "", dialog_showing::modal);
         EXPECT_TRUE(acted);
         EXPECT_EQ(text(), "<html><head></head><body></body></html>") << "a preview writes nothing into the page";
@@ -116,19 +110,11 @@ TEST_F(swap_image_preview, of_a_depressible_image_swaps_on_mouse_down_and_up_wit
 TEST_F(swap_image_preview, ok_leaves_the_element_as_the_last_inserted_text_coloured_alone) {
     coloured.clear();
     bool acted = false;
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&, poll] {
-        auto* wizard = qobject_cast<swap_image_wizard*>(QApplication::activeModalWidget());
-        if (!wizard || !wizard->isVisible()) {
-            QTimer::singleShot(20, *poll);
-            return;
-        }
-        acted = true;
-        child<QLineEdit>(*wizard, "txturlout").setText(QStringLiteral("a.gif"));
-        child<QPushButton>(*wizard, "cmdok").click();
-        EXPECT_FALSE(wizard->isVisible());
-    };
-    QTimer::singleShot(0, *poll);
+    act_in_modal<swap_image_wizard>([](swap_image_wizard& wizard) {
+        child<QLineEdit>(wizard, "txturlout").setText(QStringLiteral("a.gif"));
+        child<QPushButton>(wizard, "cmdok").click();
+        EXPECT_FALSE(wizard.isVisible());
+    }, acted, browser_window_wait);
     EXPECT_EQ(dialogs.show("frmimaged", "", dialog_showing::modal), dialog_outcome::closed);
     ASSERT_TRUE(acted);
     const std::string element = swap_element(swap_kind::depressible, {"Image1", "", "a.gif", "", "", "None"});
