@@ -179,8 +179,11 @@ bool open_documents::close_current_document(bool force) {
         const std::string question = never_saved
                                          ? "Do you want to save the document to a file ? "
                                          : "Do you want to save the changes to " + record->FILENAME + " ?";
-        if (services_.prompts.message_box(question, message_buttons::yes_no, message_icon::question) ==
-            message_answer::yes) {
+        const message_answer answer =
+            services_.prompts.message_box(question, message_buttons::yes_no, message_icon::question);
+        // Backing out of the question keeps the document, as a cancelled save does.
+        if (answer == message_answer::cancel) return false;
+        if (answer == message_answer::yes) {
             const bool saved = never_saved ? hooks_.save_document_as() : hooks_.save_document();
             if (!saved) return false;
             record = shown_document();

@@ -274,6 +274,20 @@ TEST_F(documents_test, close_all_asks_from_the_first_tab_on_and_stops_at_a_faile
     EXPECT_TRUE(documents->enabled_controls());
 }
 
+TEST_F(documents_test, backing_out_of_the_save_question_keeps_the_document_and_stops_close_all) {
+    start();
+    new_document("<p>2</p>");
+    ui.answer_message(message_answer::cancel);
+    EXPECT_FALSE(documents->close_current_document(false));
+    ui.answer_message(message_answer::no).answer_message(message_answer::cancel);
+    EXPECT_FALSE(documents->close_all_documents(false));
+
+    EXPECT_TRUE(saves.empty());
+    EXPECT_EQ(file_names(), std::vector<std::string>{"Untitiled-2.html"}) << "the first was answered No";
+    EXPECT_EQ(shown.text(), "<p>2</p>");
+    EXPECT_TRUE(documents->enabled_controls());
+}
+
 TEST_F(documents_test, closing_the_last_document_enters_the_no_document_state) {
     start();
     ui.answer_message(message_answer::no);

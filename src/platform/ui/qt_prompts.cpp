@@ -54,14 +54,15 @@ QString start_path(const file_dialog_request& request) {
 message_answer qt_prompts::message_box(const std::string& text, message_buttons buttons, message_icon icon,
                                        const std::string& title) {
     QMessageBox box(qt_icon(icon), qt(title), qt(text), qt_buttons(buttons), parent_);
+    // Qt lets Escape and the close box press No on a Yes/No box. Backing out of a question such
+    // as "save the changes?" must not answer it, so they press a Cancel button nobody sees.
+    if (buttons == message_buttons::yes_no) box.addButton(QMessageBox::Cancel)->hide();
     switch (box.exec()) {
         case QMessageBox::Yes: return message_answer::yes;
         case QMessageBox::No: return message_answer::no;
         case QMessageBox::Ok: return message_answer::ok;
-        default: break;
+        default: return message_answer::cancel;
     }
-    // Escape or the close box on a Yes/No box counts as No, as a question without Cancel allows.
-    return buttons == message_buttons::yes_no ? message_answer::no : message_answer::cancel;
 }
 
 std::optional<std::string> qt_prompts::input_box(const std::string& prompt, const std::string& title,
