@@ -21,6 +21,12 @@ searched_document document_finder::shown_document() {
 void document_finder::find(const find_request& request, std::string_view direction, bool all_documents) {
     const std::optional<find_direction> named = find_direction_named(direction);
     if (!named || !documents_.shown_document()) return;
+    // An empty query matches between every two characters: a listing as long as the documents,
+    // whose Replace All would write the replacement between every two characters.
+    if (request.query.empty()) {
+        prompts_.show(empty_query_message, message_icon::warning);
+        return;
+    }
     if (*named != find_direction::all) {
         tell(find_from_caret(shown_document(), request, *named, documents_.text_editor().selection().start));
     } else if (all_documents) {

@@ -12,6 +12,7 @@
 namespace dravik {
 
 inline constexpr const char* no_match_message = "No matches were found !";
+inline constexpr const char* empty_query_message = "Type the text to find in the Find box.";
 
 // What the searches need of the windows.
 struct finder_hooks {

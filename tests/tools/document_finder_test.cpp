@@ -122,6 +122,20 @@ TEST_F(find_fixture, a_broken_expression_is_told_with_the_compilers_complaint) {
     EXPECT_EQ(listings.size(), 1u);
 }
 
+TEST_F(find_fixture, an_empty_query_searches_nothing_in_any_direction_and_says_so) {
+    for (const char* direction : {"All", "Down", "Up"}) {
+        SCOPED_TRACE(direction);
+        ui.answer_message(message_answer::ok);
+        const std::size_t asked = ui.asked().size();
+        const text_range caret = shown.selection();
+        find("", direction, true, {false, false, true}, std::string(direction) != "All");
+        ASSERT_EQ(ui.asked().size(), asked + 1);
+        EXPECT_EQ(ui.asked().back().text, empty_query_message);
+        EXPECT_EQ(shown.selection(), caret);
+    }
+    EXPECT_TRUE(listings.empty());
+}
+
 TEST_F(find_fixture, another_direction_text_searches_nothing_and_says_nothing) {
     for (const char* direction : {"down", "ALL", "Left", ""}) find("foo", direction);
     EXPECT_TRUE(listings.empty());
