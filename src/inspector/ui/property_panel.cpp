@@ -17,6 +17,7 @@
 #include "platform/ui/qt_colour.h"
 #include "shared/colour_codes.h"
 #include "shared/document_paths.h"
+#include "shared/scoped_switch.h"
 #include "shell/ui/design_geometry.h"
 
 namespace dravik {
@@ -294,7 +295,7 @@ void property_panel::paint_at_rest(const cell& c) {
 
 // A combo's own pop-up list belongs to the combo, so opening it is no loss of focus.
 void property_panel::focus_moved(QWidget* old, QWidget* now) {
-    if (detached_) return;
+    if (detached_ || telling_) return;
     const std::optional<cell> left = cell_of(old);
     const std::optional<cell> entered = cell_of(now);
     if (left == entered) return;
@@ -310,11 +311,16 @@ void property_panel::write_back(const cell& c) {
             services_.state, model_, services_.lists, services_.text, services_.dictionary,
             services_.switches.property_tag_position, model_.rows[static_cast<std::size_t>(c.row)].attribute_name(),
             cell_text(c), refusal);
-        if (result == write_back_result::refused) services_.asker.show(refusal, message_icon::warning);
+        if (result == write_back_result::refused) tell(refusal);
         if (result == write_back_result::changed) services_.text_changed_unrecorded();
     } catch (const std::exception& error) {
-        services_.asker.show(error.what(), message_icon::warning);
+        tell(error.what());
     }
+}
+
+void property_panel::tell(const std::string& message) {
+    const scoped_switch telling(telling_);
+    services_.asker.show(message, message_icon::warning);
 }
 
 bool property_panel::eventFilter(QObject* watched, QEvent* event) {

@@ -103,6 +103,7 @@ private:
     void paint_focused(const cell& c);
     void paint_at_rest(const cell& c);
     void write_back(const cell& c);
+    void tell(const std::string& message);
     void go_to_row(const cell& from, int key_code, int shift);
     void choose(int r);
     void scroll_to(int value);
@@ -114,6 +115,8 @@ private:
     property_panel_model shown_;
     bool shown_once_ = false;
     bool detached_ = false;
+    // A message box takes the focus from the cell it speaks about; that is not leaving the cell.
+    bool telling_ = false;
     std::array<row_controls, property_row_count> rows_;
     QWidget* frmpicprop_;
     QWidget* picprop_;

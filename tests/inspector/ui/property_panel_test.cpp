@@ -25,6 +25,38 @@ namespace {
 const QColor panel_colour(0xFB, 0xFA, 0xE8);
 const QColor focus_colour(0xFE, 0x52, 0x3F);
 
+// A real message box takes the focus while it is up and gives it back when it closes.
+class focus_taking_prompts final : public prompts {
+public:
+    focus_taking_prompts(prompts& answers, QWidget& box) : answers_(answers), box_(box) {}
+    message_answer message_box(const std::string& text, message_buttons buttons, message_icon icon,
+                               const std::string& title) override {
+        QWidget* had = QApplication::focusWidget();
+        box_.setFocus(Qt::ActiveWindowFocusReason);
+        const message_answer answer = answers_.message_box(text, buttons, icon, title);
+        if (had) had->setFocus(Qt::ActiveWindowFocusReason);
+        return answer;
+    }
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& default_text) override {
+        return answers_.input_box(prompt, title, default_text);
+    }
+    std::optional<std::string> open_file(const file_dialog_request& request) override {
+        return answers_.open_file(request);
+    }
+    std::optional<std::string> save_file(const file_dialog_request& request) override {
+        return answers_.save_file(request);
+    }
+    std::optional<std::string> pick_folder(const std::string& title, const std::string& folder) override {
+        return answers_.pick_folder(title, folder);
+    }
+    std::optional<colour_value> pick_colour(colour_value initial) override { return answers_.pick_colour(initial); }
+
+private:
+    prompts& answers_;
+    QWidget& box_;
+};
+
 struct property_panel_widgets : ::testing::Test {
     std::unique_ptr<tag_dictionary> dictionary = testing::property_dictionary();
     memory_editor ed;
@@ -38,8 +70,10 @@ struct property_panel_widgets : ::testing::Test {
     int unrecorded_changes = 0;
     QWidget host;
     QLineEdit outside{&host};
+    QLineEdit message_box_stand_in{&host};
+    focus_taking_prompts asking{prompts, message_box_stand_in};
     property_panel* panel = new property_panel(
-        &host, {ed, *dictionary, lists, switches, state, prompts,
+        &host, {ed, *dictionary, lists, switches, state, asking,
                 [](const std::string&) {
                     QPixmap picture(16, 16);
                     picture.fill(Qt::blue);
@@ -50,6 +84,7 @@ struct property_panel_widgets : ::testing::Test {
 
     void SetUp() override {
         outside.setGeometry(400, 0, 50, 20);
+        message_box_stand_in.setGeometry(400, 30, 50, 20);
         host.resize(500, 400);
         host.show();
         QApplication::setActiveWindow(&host);
@@ -174,6 +209,21 @@ TEST_F(property_panel_widgets, a_moved_tag_or_a_value_that_breaks_its_quotes_is_
     EXPECT_EQ(ed.text(), "xx<td width=\"10\">");
     EXPECT_EQ(prompts.asked().size(), told);
     EXPECT_EQ(unrecorded_changes, 0);
+}
+
+TEST_F(property_panel_widgets, a_refused_value_is_told_once_per_enter_and_again_on_leaving_the_cell) {
+    fill("<td| width=\"10\">");
+    focus(panel->proptxt(3));
+    panel->proptxt(3).setText(QStringLiteral("a\"b"));
+    prompts.answer_message(message_answer::ok);
+    QTest::keyClick(&panel->proptxt(3), Qt::Key_Return);
+    EXPECT_EQ(prompts.asked().size(), 1u) << "the box taking the focus is no second leaving";
+    EXPECT_EQ(QApplication::focusWidget(), &panel->proptxt(3));
+
+    prompts.answer_message(message_answer::ok);
+    focus(outside);
+    EXPECT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(ed.text(), "<td width=\"10\">");
 }
 
 TEST_F(property_panel_widgets, an_editable_list_keeps_its_items_on_enter_and_up_down_move_rows) {
