@@ -1,5 +1,6 @@
 #include "dialogs/object_markup.h"
 
+#include "shared/ascii_case.h"
 #include "shared/attribute_escape.h"
 
 namespace dravik {
@@ -31,6 +32,9 @@ std::string build_applet_element(const applet_fields& fields) {
 }
 
 std::optional<std::string> component_class_id(std::string_view typed) {
+    // The element writes "clsid:" itself; one typed in front of the ID would be written twice.
+    static constexpr std::string_view scheme = "clsid:";
+    if (ascii_istarts_at(typed, 0, scheme)) typed.remove_prefix(scheme.size());
     if (typed.size() >= 2 && typed.front() == '{' && typed.back() == '}') typed = typed.substr(1, typed.size() - 2);
     if (typed.empty()) return std::nullopt;
     return std::string(typed);

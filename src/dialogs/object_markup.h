@@ -36,8 +36,8 @@ struct applet_fields {
 // "</object>".
 std::string build_applet_element(const applet_fields& fields);
 
-// The class ID the component dialog writes for the CLASSID box: the braces of a listed ID taken
-// off, an ID typed without them kept whole; nothing when no ID is left.
+// The class ID the component dialog writes for the CLASSID box: a typed "clsid:" and the braces
+// of a listed ID taken off, an ID typed without them kept whole; nothing when no ID is left.
 std::optional<std::string> component_class_id(std::string_view typed);
 
 // "<object classid=\"clsid:…\">", CR LF, the param lines and "</object>", with no line end after it.

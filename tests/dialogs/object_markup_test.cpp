@@ -65,7 +65,7 @@ struct class_id_case {
 
 class component_class : public ::testing::TestWithParam<class_id_case> {};
 
-TEST_P(component_class, loses_its_braces_only) {
+TEST_P(component_class, loses_a_typed_scheme_and_its_braces_only) {
     EXPECT_EQ(component_class_id(GetParam().typed), GetParam().class_id);
 }
 
@@ -75,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     "01234567-89AB-CDEF-0123-456789ABCDEF"},
                       class_id_case{"typed_without_braces", "01234567-89AB-CDEF-0123-456789ABCDEF",
                                     "01234567-89AB-CDEF-0123-456789ABCDEF"},
+                      class_id_case{"typed_with_the_scheme", "CLSID:01234567-89AB-CDEF-0123-456789ABCDEF",
+                                    "01234567-89AB-CDEF-0123-456789ABCDEF"},
+                      class_id_case{"scheme_and_braces", "clsid:{0123}", "0123"},
+                      class_id_case{"scheme_alone", "clsid:", std::nullopt},
                       class_id_case{"one_brace_is_kept", "{0123", "{0123"},
                       class_id_case{"single_character", "x", "x"},
                       class_id_case{"empty", "", std::nullopt},
