@@ -99,8 +99,16 @@ void ruler::paintEvent(QPaintEvent*) {
         else p.drawLine(thickness - 1 - tick, at, thickness - 1, at);
         if (numbered && i > 0) {
             const QString text = QString::number(static_cast<double>(i * s.minor), 'g', 6);
-            if (horizontal) p.drawText(at + 2, small.pixelSize(), text);
-            else p.drawText(1, at + small.pixelSize() + 1, text);
+            if (horizontal) {
+                p.drawText(at + 2, small.pixelSize(), text);
+            } else {
+                // A ruler is too narrow for "100" across it: the label runs down along it.
+                p.save();
+                p.translate(1, at + 2);
+                p.rotate(90);
+                p.drawText(0, 0, text);
+                p.restore();
+            }
         }
     }
     if (mark_ >= 0) {

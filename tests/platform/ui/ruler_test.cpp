@@ -43,6 +43,26 @@ TEST(ruler, marks_its_own_coordinate_in_twips) {
     EXPECT_EQ(marked_at(vertical), std::vector<int>{40});
 }
 
+// A ruler is narrower than "100" is long: its labels must run along it, not across it, where
+// the ticks and the edge line would cover them.
+TEST(ruler, a_vertical_label_runs_along_the_ruler) {
+    ruler vertical;
+    vertical.set_orientation(Qt::Vertical);
+    vertical.resize(14, 420);  // a ruler 200 twips wide; 100 mm lie at 378 pixels
+    const QImage image = vertical.grab().toImage();
+    // No tick reaches the left quarter of the ruler: ink there is the label's.
+    std::vector<int> label_rows;
+    for (int y = 378; y < 378 + 30; ++y)
+        for (int x = 0; x < image.width() / 4; ++x)
+            if (image.pixelColor(x, y).lightness() < 160) {
+                label_rows.push_back(y);
+                break;
+            }
+    ASSERT_FALSE(label_rows.empty()) << "the 100 mm label is drawn";
+    EXPECT_GE(label_rows.back() - label_rows.front(), 10) << "three digits one after the other down the ruler";
+    EXPECT_GT(label_rows.front(), 378) << "the label starts after its tick";
+}
+
 TEST(ruler, without_tracking_the_mark_stays_away) {
     ruler r;
     r.resize(300, 14);
