@@ -1,5 +1,6 @@
 #include "platform/ui/qt_prompts.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -51,9 +52,14 @@ QString start_path(const file_dialog_request& request) {
 
 }  // namespace
 
+QWidget* qt_prompts::owner() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return parent_;
+}
+
 message_answer qt_prompts::message_box(const std::string& text, message_buttons buttons, message_icon icon,
                                        const std::string& title) {
-    QMessageBox box(qt_icon(icon), qt(title), qt(text), qt_buttons(buttons), parent_);
+    QMessageBox box(qt_icon(icon), qt(title), qt(text), qt_buttons(buttons), owner());
     // Qt lets Escape and the close box press No on a Yes/No box. Backing out of a question such
     // as "save the changes?" must not answer it, so they press a Cancel button nobody sees.
     if (buttons == message_buttons::yes_no) box.addButton(QMessageBox::Cancel)->hide();
@@ -68,7 +74,7 @@ message_answer qt_prompts::message_box(const std::string& text, message_buttons 
 std::optional<std::string> qt_prompts::input_box(const std::string& prompt, const std::string& title,
                                                  const std::string& default_text) {
     bool ok = false;
-    QString text = QInputDialog::getText(parent_, qt(title), qt(prompt), QLineEdit::Normal, qt(default_text), &ok);
+    QString text = QInputDialog::getText(owner(), qt(title), qt(prompt), QLineEdit::Normal, qt(default_text), &ok);
     if (!ok) return std::nullopt;
     return bytes(text);
 }
@@ -76,34 +82,34 @@ std::optional<std::string> qt_prompts::input_box(const std::string& prompt, cons
 std::optional<std::string> qt_prompts::open_file(const file_dialog_request& request) {
     QString selected = qt(qt_selected_filter(request.filter, request.filter_index));
     if (request.multiple) {
-        const QStringList paths = QFileDialog::getOpenFileNames(parent_, qt(request.title), start_path(request),
+        const QStringList paths = QFileDialog::getOpenFileNames(owner(), qt(request.title), start_path(request),
                                                                 qt(to_qt_file_filter(request.filter)), &selected);
         if (paths.size() < 2) return chosen(paths.value(0));
         QString answer = QFileInfo(paths.front()).absolutePath();
         for (const QString& path : paths) answer += QChar(u'\0') + QFileInfo(path).fileName();
         return bytes(answer);
     }
-    return chosen(QFileDialog::getOpenFileName(parent_, qt(request.title), start_path(request),
+    return chosen(QFileDialog::getOpenFileName(owner(), qt(request.title), start_path(request),
                                                qt(to_qt_file_filter(request.filter)), &selected));
 }
 
 std::optional<std::string> qt_prompts::save_file(const file_dialog_request& request) {
     QString selected = qt(qt_selected_filter(request.filter, request.filter_index));
     // Replacing an existing file is confirmed by the caller, in the system's words.
-    return chosen(QFileDialog::getSaveFileName(parent_, qt(request.title), start_path(request),
+    return chosen(QFileDialog::getSaveFileName(owner(), qt(request.title), start_path(request),
                                                qt(to_qt_file_filter(request.filter)), &selected,
                                                QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<std::string> qt_prompts::pick_folder(const std::string& title, const std::string& folder) {
-    QString path = QFileDialog::getExistingDirectory(parent_, qt(title), qt(folder));
+    QString path = QFileDialog::getExistingDirectory(owner(), qt(title), qt(folder));
     if (path.isEmpty()) return std::nullopt;
     if (!path.endsWith('/')) path += '/';
     return bytes(path);
 }
 
 std::optional<colour_value> qt_prompts::pick_colour(colour_value initial) {
-    QColor c = QColorDialog::getColor(to_qcolor(initial), parent_);
+    QColor c = QColorDialog::getColor(to_qcolor(initial), owner());
     if (!c.isValid()) return std::nullopt;
     return to_colour_value(c);
 }

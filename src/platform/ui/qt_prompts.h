@@ -22,6 +22,10 @@ public:
     std::optional<colour_value> pick_colour(colour_value initial) override;
 
 private:
+    // The window in front, so that a prompt of a tool window centres on it and hands the focus
+    // back to it; the main window when none of ours is active.
+    QWidget* owner() const;
+
     QWidget* parent_;
 };
 

@@ -58,5 +58,28 @@ TEST(qt_prompts, backing_out_of_a_message_box_answers_cancel_and_only_a_pressed_
     }
 }
 
+// A prompt of a tool window belongs to it: closing the prompt hands the focus back to the tool
+// window instead of raising the main window over it.
+TEST(qt_prompts, a_prompt_belongs_to_the_window_in_front) {
+    QWidget main_window;
+    QWidget tool(&main_window, Qt::Window);
+    main_window.show();
+    tool.show();
+    QApplication::setActiveWindow(&tool);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+    qt_prompts prompts(&main_window);
+    bool acted = false;
+    QWidget* owner = nullptr;
+    testing::act_in_modal<QMessageBox>(
+        [&](QMessageBox& box) {
+            owner = box.parentWidget();
+            box.button(QMessageBox::Ok)->click();
+        },
+        acted);
+    prompts.show("No matches were found !");
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(owner, &tool);
+}
+
 }  // namespace
 }  // namespace dravik
