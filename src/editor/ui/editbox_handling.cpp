@@ -22,6 +22,12 @@ editbox_handling::editbox_handling(document_area& area, const tag_dictionary& ta
     events_ = std::make_unique<editbox_events>(
         editbox_services{area.editor(), switches_, tags, completion_, attribute_lists_, prompts}, std::move(hooks));
     connect_editbox_events(area.editor(), *events_);
+    // The caret also moves without a key or a click in the editor: a tab switch, an opened page,
+    // a search result, a command's insertion. The label follows every move.
+    code_editor& editor = area.editor();
+    QObject::connect(&editor, &QsciScintillaBase::SCN_UPDATEUI, label_, [label = label_, &editor](int updated) {
+        if (updated & QsciScintillaBase::SC_UPDATE_SELECTION) label->show_caret_position(editor);
+    });
 }
 
 void editbox_handling::show_caret_position() { label_->show_caret_position(area_.editor()); }
