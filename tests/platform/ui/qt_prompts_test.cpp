@@ -21,21 +21,20 @@ struct message_case {
 };
 
 void press(QMessageBox& box, QMessageBox::StandardButton which) { box.button(which)->click(); }
+void escape(QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }
 
 // Backing out of a question (Escape, the close box) must never answer it: "save the changes?"
 // answered No by Escape would throw the changes away.
 TEST(qt_prompts, backing_out_of_a_message_box_answers_cancel_and_only_a_pressed_button_answers_it) {
     const message_case cases[] = {
-        {"Escape on Yes/No", message_buttons::yes_no, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
-         message_answer::cancel},
+        {"Escape on Yes/No", message_buttons::yes_no, escape, message_answer::cancel},
         {"close box on Yes/No", message_buttons::yes_no, [](QMessageBox& box) { box.close(); },
          message_answer::cancel},
         {"No pressed", message_buttons::yes_no, [](QMessageBox& box) { press(box, QMessageBox::No); },
          message_answer::no},
         {"Yes pressed", message_buttons::yes_no, [](QMessageBox& box) { press(box, QMessageBox::Yes); },
          message_answer::yes},
-        {"Escape on OK/Cancel", message_buttons::ok_cancel,
-         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, message_answer::cancel},
+        {"Escape on OK/Cancel", message_buttons::ok_cancel, escape, message_answer::cancel},
         {"OK pressed", message_buttons::ok, [](QMessageBox& box) { press(box, QMessageBox::Ok); },
          message_answer::ok},
     };
