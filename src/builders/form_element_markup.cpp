@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "builders/builder_events.h"
-#include "builders/element_content.h"
+#include "shared/element_content.h"
 
 namespace dravik {
 

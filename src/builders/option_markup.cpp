@@ -1,6 +1,6 @@
 #include "builders/option_markup.h"
 
-#include "builders/element_content.h"
+#include "shared/element_content.h"
 
 namespace dravik {
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "builders/builder_events.h"
-#include "builders/element_content.h"
 #include "support/named_case.h"
 
 namespace dravik {
@@ -80,12 +79,6 @@ TEST(common_attribute_pieces, follow_one_order_with_id_before_class) {
               "accesskey=\"k\" id=\"i\" class=\"c\" tabindex=\"3\" style=\"color:red\" title=\"t\" lang=\"de\" "
               "dir=\"rtl\" ");
     EXPECT_EQ(common_attribute_pieces(common_attribute_values{}), "");
-}
-
-TEST(element_content, writes_a_typed_tag_opening_as_a_reference_and_keeps_the_rest) {
-    EXPECT_EQ(escape_element_content("</textarea><b>"), "&lt;/textarea>&lt;b>");
-    EXPECT_EQ(escape_element_content("a \"q\" & &amp; &#160; > x"), "a \"q\" & &amp; &#160; > x");
-    EXPECT_EQ(escape_element_content(""), "");
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// Text written between a start tag and its end tag (a cell, a menu item, an option, a title, a
+// text area's content): a "<" would open a tag and end a table or a text area early, and a bare
+// "&" may be read as the start of a reference, so both are written as references. A reference
+// the user typed ("&amp;", "&#160;", "&nbsp;") stays as typed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+// "<" as "&lt;", ">" as "&gt;", and every "&" that does not begin a well-formed character
+// reference ("&name;", "&#123;", "&#x1F;") as "&amp;". Everything else, UTF-8 included, is kept.
+std::string escape_element_content(std::string_view text);
+
+}  // namespace dravik

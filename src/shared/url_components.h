@@ -1,0 +1,23 @@
+// Text that goes into a web address: a query value ("mailto:" subject and body) and a file name
+// or relative path in an href or src. Typed or listed text never ends the address early,
+// starts a query or fragment, or breaks the attribute that holds it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+// One query value or other component: every byte but the unreserved characters of RFC 3986
+// (letters, digits, "-", ".", "_", "~") as "%" and two upper-case hexadecimal digits, UTF-8 byte
+// by byte: "Q&A #1" gives "Q%26A%20%231", a CR LF gives "%0D%0A".
+std::string encode_url_component(std::string_view text);
+
+// A file name or a relative path with "/" between its folders, written into an address: the
+// blank, control bytes and the characters that end an address or its attribute
+// ("\"", "'", "<", ">", "`", "#", "?", "%", "\\", "{", "}", "|", "^", "[", "]") are
+// percent-encoded; everything else, "/" and UTF-8 letters included, keeps its bytes, so a plain
+// name stays as it is: "Holiday 01.jpg" gives "Holiday%2001.jpg".
+std::string encode_url_path(std::string_view path);
+
+}  // namespace dravik

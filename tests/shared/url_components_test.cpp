@@ -1,0 +1,51 @@
+#include "shared/url_components.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dravik {
+namespace {
+
+TEST(url_components, a_component_keeps_only_the_unreserved_characters) {
+    const struct {
+        const char* text;
+        const char* encoded;
+    } cases[] = {
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"Q&A #1", "Q%26A%20%231"},
+        {"line one\r\nline two", "line%20one%0D%0Aline%20two"},
+        {"a=b?c/d+e%f", "a%3Db%3Fc%2Fd%2Be%25f"},
+        {"\"'<>", "%22%27%3C%3E"},
+        {"caf\xC3\xA9", "caf%C3%A9"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(encode_url_component(c.text), c.encoded) << c.text;
+}
+
+TEST(url_components, a_path_keeps_its_plain_bytes_and_encodes_what_would_break_the_address) {
+    const struct {
+        const char* path;
+        const char* encoded;
+    } cases[] = {
+        {"", ""},
+        {"images/a-1.gif", "images/a-1.gif"},
+        {"Holiday 01.jpg", "Holiday%2001.jpg"},
+        {"a'b.jpg", "a%27b.jpg"},
+        {"x\"><script>.jpg", "x%22%3E%3Cscript%3E.jpg"},
+        {"50%#1?.png", "50%25%231%3F.png"},
+        {"caf\xC3\xA9/M\xC3\xB6.png", "caf\xC3\xA9/M\xC3\xB6.png"},
+        {"tab\there\n.png", "tab%09here%0A.png"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(encode_url_path(c.path), c.encoded) << c.path;
+}
+
+TEST(url_components, a_long_value_is_encoded_whole) {
+    const std::string text(10000, ' ');
+    const std::string encoded = encode_url_component(text);
+    ASSERT_EQ(encoded.size(), 30000u);
+    EXPECT_EQ(encoded.find_first_not_of("%20"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dravik
