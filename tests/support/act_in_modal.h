@@ -8,20 +8,22 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "support/event_wait.h"
+
 #include <functional>
 #include <memory>
 
 namespace dravik::testing {
 
-// How long a modal window may take to come up (a window whose load waits for its browser takes
-// longer than most), and whether one the test leaves open is simply cancelled.
+// How long a modal window may take to come up (only a hang reaches the limit), and whether one
+// the test leaves open is simply cancelled.
 struct modal_wait {
-    int limit_ms = 10000;
+    long long limit_ms = hang_limit.count();
     bool cancel_if_left_open = false;
 };
 
 // For a window whose load step waits for its browser before it shows.
-inline constexpr modal_wait browser_window_wait{120000};
+inline constexpr modal_wait browser_window_wait{};
 
 // Once a modal window of kind `shown` is up, sets `acted` and lets `act` work in it. Unless told
 // to cancel it, `act` must close the window: one still open afterwards fails the test and is

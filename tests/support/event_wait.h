@@ -8,9 +8,14 @@
 
 namespace dravik::testing {
 
+// How long a test waits for an event before it calls the wait hung. Only a hang reaches it: a
+// slow or busy machine (two cores shared with other builds) only makes the event come later, so
+// no test bounds a wait by the speed it expects.
+inline constexpr std::chrono::milliseconds hang_limit = std::chrono::minutes(3);
+
 // Handles events until `done` holds or `limit` has passed; answers `done`.
 template <typename condition>
-bool wait_until(condition done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+bool wait_until(condition done, std::chrono::milliseconds limit = hang_limit) {
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < limit.count()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
