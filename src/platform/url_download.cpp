@@ -24,10 +24,14 @@ std::size_t write_to_file(char* data, std::size_t size, std::size_t count, void*
 
 download_result failure(std::string error) { return {false, std::move(error)}; }
 
+int watch_cancel(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
 }  // namespace
 
 download_result download_url_to_file(const std::string& url, const std::string& path,
-                                     std::chrono::milliseconds time_limit) {
+                                     std::chrono::milliseconds time_limit, const std::atomic<bool>* cancel) {
     std::unique_ptr<CURL, curl_cleanup> handle(curl_easy_init());
     if (!handle) return failure("The transfer library could not be started.");
     std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "wb"));
@@ -50,9 +54,15 @@ download_result download_url_to_file(const std::string& url, const std::string& 
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_file);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, file.get());
+    if (cancel) {
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, watch_cancel);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+    }
 
     const CURLcode code = curl_easy_perform(h);
     const bool flushed = std::fflush(file.get()) == 0;
+    if (code == CURLE_ABORTED_BY_CALLBACK) return failure("Cancelled.");
     if (code != CURLE_OK) return failure(message[0] ? message : curl_easy_strerror(code));
     if (!flushed || std::ferror(file.get())) return failure(path + ": " + std::strerror(errno));
     return {true, ""};

@@ -1,11 +1,10 @@
 #include "publish/ftp_worker.h"
 
-#include <QEventLoop>
+#include "publish/background_job.h"
+
 #include <QMetaObject>
 
 #include <chrono>
-#include <exception>
-#include <thread>
 
 namespace dravik {
 
@@ -43,27 +42,14 @@ bool ftp_worker::run(const std::function<bool(CFtp&)>& job) {
     busy_ = true;
     cancelled_ = false;
     last_report_ms_ = 0;
-    QEventLoop loop;
-    std::atomic<bool> finished = false;
     bool answer = false;
-    std::exception_ptr thrown;
-    std::thread worker([&] {
-        try {
-            answer = job(ftp_);
-        } catch (...) {
-            thrown = std::current_exception();
-        }
-        finished = true;
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    // Only the program's quit ends the loop early: the job is then cancelled and waited for.
-    while (!finished) {
-        loop.exec();
-        if (!finished) cancel();
+    try {
+        run_while_answering([&] { answer = job(ftp_); }, [this] { cancel(); });
+    } catch (...) {
+        busy_ = false;
+        throw;
     }
-    worker.join();
     busy_ = false;
-    if (thrown) std::rethrow_exception(thrown);
     return answer;
 }
 
