@@ -280,14 +280,23 @@ INSTANTIATE_TEST_SUITE_P(
                         s.image_location = s.thumbnail_location = gallery_location::relative;
                         s.image_relative = s.thumbnail_relative = "images";
                     },
-                    "/p/a.jpg", "thumb_a.jpg", "<td><a href=images/a.jpg><img src=images/thumb_a.jpg></a></td>"},
+                    "/p/a.jpg", "thumb_a.jpg", "<td><a href=\"images/a.jpg\"><img src=\"images/thumb_a.jpg\"></a></td>"},
         naming_case{"untouched_web_address_and_slash_always_added",
                     [](gallery_settings& s) {
                         s.thumbnail_location = gallery_location::web_address;
                         s.image_location = gallery_location::relative;
                         s.image_relative = "pics/";
                     },
-                    "/p/a.jpg", "thumb_a.jpg", "<td><a href=pics//a.jpg><img src=http:///thumb_a.jpg></a></td>"}),
+                    "/p/a.jpg", "thumb_a.jpg", "<td><a href=\"pics//a.jpg\"><img src=\"http:///thumb_a.jpg\"></a></td>"},
+        naming_case{"typed_folder_and_web_address_keep_or_encode_their_bytes",
+                    [](gallery_settings& s) {
+                        s.thumbnail_location = gallery_location::web_address;
+                        s.thumbnail_web_address = "http://h.test/a?b=\"c\"";
+                        s.image_location = gallery_location::relative;
+                        s.image_relative = "my pics";
+                    },
+                    "/p/a b.jpg", "thumb_a b.jpg",
+                    "<td><a href=\"my%20pics/a%20b.jpg\"><img src=\"http://h.test/a?b=&quot;c&quot;/thumb_a%20b.jpg\"></a></td>"}),
     testing::case_name{});
 
 struct size_case {
