@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/curl_perform.h"
+
 namespace dravik {
 
 namespace {
@@ -22,6 +24,9 @@ struct curl_cleanup {
 };
 struct slist_cleanup {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct multi_cleanup {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
 };
 struct url_cleanup {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
@@ -128,13 +133,22 @@ bool open_scratch_beside(const std::string& target, scratch_file& scratch, std::
     return true;
 }
 
+// The figures of the running operation, kept between the library's reports, so the watcher can be
+// asked again while nothing moves.
+struct watched {
+    ftp_progress progress;
+    std::uint64_t done = 0;
+    std::uint64_t total = 0;
+    bool go_on() const { return !progress || progress(done, total); }
+};
+
 int report_progress(void* watcher, curl_off_t down_total, curl_off_t down_now, curl_off_t up_total,
                     curl_off_t up_now) {
-    const auto& progress = *static_cast<const ftp_progress*>(watcher);
+    auto& watching = *static_cast<watched*>(watcher);
     const bool up = up_total > 0 || up_now > 0;
-    const auto done = static_cast<std::uint64_t>(up ? up_now : down_now);
-    const auto total = static_cast<std::uint64_t>(up ? up_total : down_total);
-    return progress(done, total) ? 0 : 1;
+    watching.done = static_cast<std::uint64_t>(up ? up_now : down_now);
+    watching.total = static_cast<std::uint64_t>(up ? up_total : down_total);
+    return watching.go_on() ? 0 : 1;
 }
 
 // Keeps the server's last answer line, so a refusal can be told in the server's own words.
@@ -175,13 +189,15 @@ bool is_refusal(const std::string& line) {
 struct ftp_session::state {
     ftp_limits limits;
     std::unique_ptr<CURL, curl_cleanup> handle;
+    // Runs every operation and keeps the control connection from one to the next.
+    std::unique_ptr<CURLM, multi_cleanup> multi{curl_multi_init()};
     ftp_login login;
     bool open = false;
     bool passive = false;
     std::string folder = "/";
     std::string error;
     bool stopped = false;
-    ftp_progress progress;
+    watched watching;
     std::string server_answer;
     char message[CURL_ERROR_SIZE] = "";
 
@@ -223,10 +239,11 @@ struct ftp_session::state {
         curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
         curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, keep_server_answer);
         curl_easy_setopt(h, CURLOPT_DEBUGDATA, &server_answer);
-        if (progress) {
+        watching.done = watching.total = 0;
+        if (watching.progress) {
             curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, report_progress);
-            curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
+            curl_easy_setopt(h, CURLOPT_XFERINFODATA, &watching);
         }
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
@@ -254,7 +271,8 @@ struct ftp_session::state {
             // new one, which replaces it.
             if (retry) curl_easy_setopt(handle.get(), CURLOPT_FRESH_CONNECT, 1L);
             configure(handle.get());
-            const CURLcode code = curl_easy_perform(handle.get());
+            const CURLcode code = multi ? perform_while(multi.get(), handle.get(), [this] { return watching.go_on(); })
+                                        : CURLE_FAILED_INIT;
             long reply = 0;
             curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &reply);
             if (code == CURLE_OK) {
@@ -328,6 +346,8 @@ bool ftp_session::open(const ftp_login& login) {
 void ftp_session::close() {
     state& s = *state_;
     s.handle.reset();
+    // The kept connection ends with the runner that holds it: the server is told goodbye.
+    s.multi.reset(curl_multi_init());
     s.open = false;
     s.passive = false;
     s.folder = "/";
@@ -336,7 +356,7 @@ void ftp_session::close() {
 bool ftp_session::is_open() const { return state_->open; }
 const std::string& ftp_session::error() const { return state_->error; }
 bool ftp_session::stopped() const { return state_->stopped; }
-void ftp_session::watch(ftp_progress progress) { state_->progress = std::move(progress); }
+void ftp_session::watch(ftp_progress progress) { state_->watching.progress = std::move(progress); }
 bool ftp_session::passive() const { return state_->passive; }
 const std::string& ftp_session::current_folder() const { return state_->folder; }
 

@@ -33,7 +33,7 @@ struct ftp_login {
 enum class ftp_transfer { ascii, binary };
 
 // Told the bytes moved so far by the running operation and its whole size (0 while unknown), at
-// least once a second even while nothing moves; answering false stops the operation at once.
+// least every 100 ms even while nothing moves; answering false stops the operation at once.
 using ftp_progress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 class ftp_session {

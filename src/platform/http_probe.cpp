@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/curl_perform.h"
+
 namespace dravik {
 
 namespace {
@@ -35,10 +37,6 @@ std::size_t read_header(char* data, std::size_t size, std::size_t count, void* s
 
 // The body is not needed: the first piece of it ends the transfer.
 std::size_t refuse_body(char*, std::size_t, std::size_t, void*) { return 0; }
-
-int watch_cancel(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
-}
 
 // "HTTP/1.1 404 Not Found" gives "Not Found".
 std::string reason_of(const std::string& status_line) {
@@ -75,12 +73,9 @@ http_probe_answer probe_http(const std::string& url, const http_probe_limits& li
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, read_header);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &read);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, refuse_body);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, watch_cancel);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
     curl_easy_setopt(h, CURLOPT_USERAGENT, "Mozilla/5.0 (X11; Linux x86_64) link check");
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = perform_while(h, [&cancel] { return !cancel.load(); });
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     // A body refused after the headers is the planned end of an answer.

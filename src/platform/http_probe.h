@@ -31,7 +31,8 @@ struct http_probe_answer {
     std::string error;         // the library's reason for a failure
 };
 
-// One GET of `url` (no redirect followed). `cancel` turning true stops it within a second.
+// One GET of `url` (no redirect followed). `cancel` turning true stops it within a tenth of a
+// second.
 http_probe_answer probe_http(const std::string& url, const http_probe_limits& limits, const std::atomic<bool>& cancel);
 
 }  // namespace dravik

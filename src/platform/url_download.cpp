@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/curl_perform.h"
+
 namespace dravik {
 
 namespace {
@@ -24,9 +26,6 @@ std::size_t write_to_file(char* data, std::size_t size, std::size_t count, void*
 
 download_result failure(std::string error) { return {false, std::move(error)}; }
 
-int watch_cancel(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
-}
 
 }  // namespace
 
@@ -54,13 +53,8 @@ download_result download_url_to_file(const std::string& url, const std::string& 
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_file);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, file.get());
-    if (cancel) {
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, watch_cancel);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
-    }
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = perform_while(h, [cancel] { return !cancel || !cancel->load(); });
     const bool flushed = std::fflush(file.get()) == 0;
     if (code == CURLE_ABORTED_BY_CALLBACK) return failure("Cancelled.");
     if (code != CURLE_OK) return failure(message[0] ? message : curl_easy_strerror(code));

@@ -18,7 +18,7 @@ struct download_result {
 // (such as "404 Not Found") is a failure, not a page. The transfer, the connection included, is
 // given up after `time_limit`. On failure `path` may hold part of the answer: callers download
 // into a scratch file of their own. `cancel`, when given, turning true stops the transfer within a
-// second ("Cancelled.").
+// tenth of a second ("Cancelled.").
 download_result download_url_to_file(const std::string& url, const std::string& path,
                                      std::chrono::milliseconds time_limit, const std::atomic<bool>* cancel = nullptr);
 

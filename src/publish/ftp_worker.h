@@ -32,7 +32,7 @@ public:
     // Runs `job` on the session's thread and handles events until it has ended; answers its
     // answer. An exception the job throws is thrown again here. Nested calls are refused (false).
     bool run(const std::function<bool(CFtp&)>& job);
-    // Stops the running job at its next progress report, within a second.
+    // Stops the running job at its next progress report, within a tenth of a second.
     void cancel() { cancelled_ = true; }
     bool busy() const { return busy_; }
     // Whether the last job was ended by cancel().

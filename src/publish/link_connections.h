@@ -28,7 +28,7 @@ public:
 
     // `retries` answers the retry limit each time a check ends.
     link_connections(link_check_run& run, std::function<int()> retries, limits within, QObject* parent = nullptr);
-    // Cancels the checks under way and waits for them (each stops within a second).
+    // Cancels the checks under way and waits for them (each stops within a tenth of a second).
     ~link_connections() override;
 
     // Ends the checks of the previous run, without close steps, and starts `starts`.

@@ -38,7 +38,7 @@ std::string web_page_address(const std::string& typed);
 
 // The links of the page at `address`, each filed under web_server_link_file. The page goes
 // through a scratch file of its own, removed afterwards. `cancel`, when given, turning true stops
-// the fetch within a second.
+// the fetch within a tenth of a second.
 collected_links collect_web_page_links(const std::string& address, const page_file_reader& read,
                                        tag_attribute_lists& lists, const tag_dictionary& dictionary,
                                        std::chrono::milliseconds time_limit = web_page_time_limit,

@@ -118,7 +118,10 @@ class handler(socketserver.BaseRequestHandler):
                 return
             self.wait_for_client_close()
         else:
-            self.request.sendall(reply)
+            try:
+                self.request.sendall(reply)
+            except OSError:
+                pass  # a client that read what it needed and closed
 
 
 class server(socketserver.ThreadingTCPServer):

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "publish/ftp_client_logic.h"
@@ -21,6 +22,7 @@
 #include "publish/ui/ftpfrm_servers.h"
 #include "shell/command_registry.h"
 #include "support/ftp_test_server.h"
+#include "support/event_wait.h"
 #include "support/local_http_server.h"
 
 namespace dravik {
@@ -443,6 +445,47 @@ TEST_F(ftp_client_window, listed_paths_are_shown_unusable_and_never_leave_the_ch
     for (const std::string& line : server->command_lines()) EXPECT_EQ(line.find(".."), std::string::npos) << line;
 }
 
+// A host that accepts and never greets: the window shows while it waits, and Cancel ends the wait
+// without calling it an error.
+TEST_F(ftp_client_window, cancel_ends_the_wait_for_a_host_that_never_greets) {
+    testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    fields = {"S", "127.0.0.1", "u", "p", std::to_string(silent.port()), "", ""};
+    services.limits.answer = testing::hang_limit;
+    services.limits.connect = testing::hang_limit;
+    ftpfrm window(fields, services, nullptr);
+    bool cancelled = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, &window, [&] {
+        auto& cancel = child<QPushButton>(window, "cmdcancel");
+        if (!cancelled && cancel.isVisible()) {
+            EXPECT_EQ(status_of(window).toStdString(), "Connecting...");
+            EXPECT_FALSE(child<QToolButton>(window, "cmddownload").isEnabled());
+            cancel.click();
+            cancelled = true;
+        }
+    });
+    press.start(20);
+    EXPECT_FALSE(window.load());
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_FALSE(window.isVisible());
+}
+
+// Ten thousand entries and a name of a thousand characters list whole.
+TEST_F(ftp_client_window, a_folder_of_ten_thousand_entries_and_a_long_name_list_whole) {
+    for (int i = 0; i < 10000; ++i) root.write("many/f" + std::to_string(i), "");
+    ftp_server_options options;
+    options.listed = {std::string(1000, 'n')};
+    start(options);
+    fields.REMOTEDIRECTORY = "many";
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    auto& remote = child<QTreeWidget>(*window, "lvftp");
+    ASSERT_EQ(remote.topLevelItemCount(), 10001);
+    EXPECT_EQ(remote.topLevelItem(10000)->text(0).toStdString(), std::string(1000, 'n'));
+    EXPECT_TRUE(remote.topLevelItem(10000)->flags() & Qt::ItemIsSelectable);
+}
+
 // A slow download runs while the rest of the program answers; Cancel stops it and leaves no file,
 // not even a part of one.
 TEST_F(ftp_client_window, a_slow_download_shows_progress_and_cancel_leaves_no_file) {
@@ -459,6 +502,7 @@ TEST_F(ftp_client_window, a_slow_download_shows_progress_and_cancel_leaves_no_fi
     main_window.show();
     int pings = 0;
     qint64 bytes_seen = 0;
+    std::chrono::steady_clock::time_point cancelled_at;
     QTimer ping;
     QObject::connect(&ping, &QTimer::timeout, &main_window, [&] {
         // A ping the main window answers: posted to it and handled there.
@@ -468,12 +512,17 @@ TEST_F(ftp_client_window, a_slow_download_shows_progress_and_cancel_leaves_no_fi
         if (child<QPushButton>(*window, "cmdcancel").isVisible() && progress.text().contains("MB of 20.0 MB") &&
             pings > 5 && bytes_seen == 0) {
             bytes_seen = child<QProgressBar>(*window, "prgtransfer").value();
+            cancelled_at = std::chrono::steady_clock::now();
             child<QPushButton>(*window, "cmdcancel").click();
         }
     });
     ping.start(20);
     child<QToolButton>(*window, "cmddownload").click();
     ping.stop();
+    // How long the stop took, for the record only: a busy machine may take longer.
+    RecordProperty("cancel_to_stop_ms", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                             std::chrono::steady_clock::now() - cancelled_at)
+                                                             .count()));
     EXPECT_GT(bytes_seen, 0);
     EXPECT_GT(pings, 5);
     EXPECT_EQ(status_of(*window).toStdString(), "Cancelled");

@@ -51,12 +51,14 @@ TEST_F(validator_window_test, each_answer_gives_its_row_text_and_colour) {
     folder.write("linksverify.conf", "255,65280,16711680");
     testing::http_test_server server;
     server.files().write("ok.html", "fine");
+    server.files().write("big.bin", std::string(10 << 20, 'b'));
     testing::http_test_server tls(testing::http_test_server::security::self_signed_tls);
     testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
     folder.write("here.gif", "GIF89a");
     using look = row_case::look;
     const std::vector<row_case> cases = {
         {server.url("/ok.html"), "OK", look::ok},
+        {server.url("/big.bin"), "OK", look::ok},
         {server.url("/moved/ok.html"), "Redirect 301 to " + server.url("/ok.html"), look::ok},
         {server.url("/moved/missing.html"), "Redirect 301 to " + server.url("/missing.html") + ": 404 Not Found", look::error},
         {server.url("/loop"), "Redirect 301 to " + server.url("/loop") + ": more than 5 redirects", look::error},
