@@ -133,6 +133,14 @@ bool open_scratch_beside(const std::string& target, scratch_file& scratch, std::
     return true;
 }
 
+// A runner that keeps one connection: a control connection abandoned for a fresh one (see
+// perform) is closed, never reused.
+CURLM* make_runner() {
+    CURLM* multi = curl_multi_init();
+    if (multi) curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 1L);
+    return multi;
+}
+
 // The figures of the running operation, kept between the library's reports, so the watcher can be
 // asked again while nothing moves.
 struct watched {
@@ -190,7 +198,7 @@ struct ftp_session::state {
     ftp_limits limits;
     std::unique_ptr<CURL, curl_cleanup> handle;
     // Runs every operation and keeps the control connection from one to the next.
-    std::unique_ptr<CURLM, multi_cleanup> multi{curl_multi_init()};
+    std::unique_ptr<CURLM, multi_cleanup> multi{make_runner()};
     ftp_login login;
     bool open = false;
     bool passive = false;
@@ -255,7 +263,6 @@ struct ftp_session::state {
         // Paths are absolute and handed whole to each command: the server's own current folder
         // never matters, so no folder change precedes a transfer.
         curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
-        curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 1L);
         if (!passive) curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
         return true;
     }
@@ -347,7 +354,7 @@ void ftp_session::close() {
     state& s = *state_;
     s.handle.reset();
     // The kept connection ends with the runner that holds it: the server is told goodbye.
-    s.multi.reset(curl_multi_init());
+    s.multi.reset(make_runner());
     s.open = false;
     s.passive = false;
     s.folder = "/";

@@ -14,7 +14,8 @@ bool is_usable_remote_name(std::string_view name);
 
 // The path `name` is written to inside `folder`: the folder resolved (links followed), then the
 // name. Nothing when the name is unusable, the folder cannot be resolved, or the resolved target
-// does not stand directly in the resolved folder (a link there leading elsewhere).
+// does not stand directly in the resolved folder (a link there leading elsewhere), or the name is
+// longer than the local file system allows.
 std::optional<std::string> local_path_inside(const std::string& folder, std::string_view name);
 
 }  // namespace dravik

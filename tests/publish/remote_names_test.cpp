@@ -16,19 +16,20 @@ struct name_case {
     std::string name;
     std::string listed;
     bool usable;
+    bool lands = usable;  // a usable name may still be too long for the local file system
 };
 
 class remote_name : public ::testing::TestWithParam<name_case> {};
 
 // An unusable name is refused both as a name and as a local target; a usable one lands directly in
-// the folder, whatever bytes it holds.
+// the folder, whatever bytes it holds, unless the local file system cannot hold it.
 TEST_P(remote_name, is_refused_or_lands_directly_in_the_folder) {
     const name_case& c = GetParam();
     testing::temp_folder folder;
     EXPECT_EQ(is_usable_remote_name(c.listed), c.usable);
     const std::optional<std::string> target = local_path_inside(folder.path(), c.listed);
-    ASSERT_EQ(target.has_value(), c.usable);
-    if (c.usable) EXPECT_EQ(fs::path(*target), fs::weakly_canonical(folder.path()) / c.listed);
+    ASSERT_EQ(target.has_value(), c.lands);
+    if (c.lands) EXPECT_EQ(fs::path(*target), fs::weakly_canonical(folder.path()) / c.listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       name_case{"dots_inside", "..hidden..", true},
                       name_case{"three_dots", "...", true},
                       name_case{"non_ascii", "caf\xC3\xA9 \xE2\x82\xAC.txt", true},
-                      name_case{"long", std::string(1000, 'n'), true},
+                      name_case{"longest_local_name", std::string(255, 'n'), true},
+                      name_case{"longer_than_a_local_name", std::string(1000, 'n'), true, false},
                       name_case{"empty", "", false},
                       name_case{"dot", ".", false},
                       name_case{"dot_dot", "..", false},

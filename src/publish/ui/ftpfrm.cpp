@@ -372,10 +372,13 @@ void ftpfrm::cmddownload_Click() {
     try {
         for (const CFtpFile& entry : chosen) {
             const std::string& name = entry.FILENAME();
-            const std::optional<std::string> target =
-                entry.IsUsableName() ? local_path_inside(folder, name) : std::nullopt;
-            if (!target) {
+            if (!entry.IsUsableName()) {
                 add_failed_name(outcome.failures, name, "not a name inside the chosen folder");
+                continue;
+            }
+            const std::optional<std::string> target = local_path_inside(folder, name);
+            if (!target) {
+                add_failed_name(outcome.failures, name, "no file of that name can be written in the chosen folder");
                 continue;
             }
             if (entry.IsDirectory()) {
