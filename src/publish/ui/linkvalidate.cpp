@@ -294,6 +294,7 @@ void linkvalidate::cmdcancel_click() {
     cancel_fetch_ = true;
     connections_->stop();
     cmdcancel_->setEnabled(false);
+    if (!run_.done()) Label2_->setText(QStringLiteral("Cancelled"));
 }
 
 void linkvalidate::show_progress() {
