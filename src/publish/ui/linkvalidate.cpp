@@ -272,7 +272,10 @@ void linkvalidate::cmdvalidate_click() {
     ListView1_->clear();
     std::string page_address;
     collected_links collected = collect(page_address);
-    if (cancel_fetch_) return;  // a cancel is no error
+    if (cancel_fetch_) {
+        Label2_->setText(QStringLiteral("Cancelled"));  // a cancel is no error
+        return;
+    }
     if (!collected.fetch_error.empty()) {
         services_.prompts.show("The page could not be fetched: " + collected.fetch_error, message_icon::warning);
         return;
@@ -318,6 +321,9 @@ void linkvalidate::refresh_row(int row) {
     const result_row& shown = run_.rows()[static_cast<std::size_t>(row)];
     item->setText(0, qt(shown.link));
     for (std::size_t i = 0; i < shown.sub_items.size(); ++i) item->setText(static_cast<int>(i) + 1, qt(shown.sub_items[i]));
+    // A redirect's target or a long address may not fit its column.
+    item->setToolTip(0, item->text(0));
+    item->setToolTip(1, item->text(1));
     item->setIcon(0, row_pictures_[static_cast<std::size_t>(shown.icon) - 1]);
     const QBrush back(to_qcolor(colours_.of(shown)));
     for (int column = 0; column < item->columnCount(); ++column) item->setBackground(column, back);

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "platform/ui/qt_colour.h"
 #include "publish/link_checking.h"
@@ -95,6 +97,32 @@ TEST_F(validator_window_test, each_answer_gives_its_row_text_and_colour) {
     EXPECT_EQ(result_list().topLevelItem(0)->text(4), QStringLiteral("text/html"));
     EXPECT_EQ(child<QLabel>("Label2").text().toStdString(),
               "Done: " + std::to_string(cases.size()) + " links, " + std::to_string(errors) + " errors");
+}
+
+// The fetch of a page from a server that never answers: the window answers meanwhile, and Cancel
+// ends it without an error or a row.
+TEST_F(validator_window_test, cancel_ends_the_fetch_of_a_page_from_a_silent_server) {
+    testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    open_window();
+    child<QRadioButton>("Option2").click();
+    child<QLineEdit>("txtaddress").setText(QString::fromStdString(silent.url("/page.html")));
+    bool pressed = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto& cancel = child<QPushButton>("cmdcancel");
+        if (pressed || !cancel.isEnabled()) return;
+        EXPECT_TRUE(child<QLabel>("Label2").text().startsWith(QStringLiteral("Fetching http://127.0.0.1:")));
+        EXPECT_FALSE(child<QPushButton>("cmdvalidate").isEnabled());
+        cancel.click();
+        pressed = true;
+    });
+    press.start(20);
+    window->cmdvalidate_click();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(ui.asked().empty());
+    EXPECT_EQ(result_list().topLevelItemCount(), 0);
+    EXPECT_EQ(child<QLabel>("Label2").text(), QStringLiteral("Cancelled"));
+    EXPECT_TRUE(child<QPushButton>("cmdvalidate").isEnabled());
 }
 
 TEST_F(validator_window_test, relative_links_are_checked_against_the_project_base_url_when_one_is_typed) {
