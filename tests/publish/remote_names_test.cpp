@@ -29,7 +29,9 @@ TEST_P(remote_name, is_refused_or_lands_directly_in_the_folder) {
     EXPECT_EQ(is_usable_remote_name(c.listed), c.usable);
     const std::optional<std::string> target = local_path_inside(folder.path(), c.listed);
     ASSERT_EQ(target.has_value(), c.lands);
-    if (c.lands) EXPECT_EQ(fs::path(*target), fs::weakly_canonical(folder.path()) / c.listed);
+    if (c.lands) {
+        EXPECT_EQ(fs::path(*target), fs::weakly_canonical(folder.path()) / c.listed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

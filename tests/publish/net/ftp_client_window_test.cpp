@@ -429,7 +429,9 @@ TEST_F(ftp_client_window, listed_paths_are_shown_unusable_and_never_leave_the_ch
     const bool any_selected = !remote.selectionModel()->selectedRows().isEmpty();
     if (any_selected) prompts.answer_message(message_answer::ok);
     child<QToolButton>(*window, "cmddownload").click();
-    if (any_selected) EXPECT_NE(prompts.asked().back().text.find("../escaped.txt (not a name inside the chosen folder)"), std::string::npos);
+    if (any_selected) {
+        EXPECT_NE(prompts.asked().back().text.find("../escaped.txt (not a name inside the chosen folder)"), std::string::npos);
+    }
     for (const std::string& line : server->command_lines()) EXPECT_NE(line.substr(0, 4), "RETR") << line;
     EXPECT_EQ(read_file_bytes(outer.file("escaped.txt")), "mine");
     EXPECT_TRUE(fs::is_empty(inside));
