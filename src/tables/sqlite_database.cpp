@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -11,11 +9,6 @@
 namespace dravik {
 
 namespace {
-
-using clock = std::chrono::steady_clock;
-
-// A query may run away (a recursive one that never ends); past this the engine stops it.
-constexpr auto query_time_limit = std::chrono::seconds(60);
 
 std::string engine_error(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
@@ -59,7 +52,7 @@ database_value value_at(sqlite3_stmt* row, int column, bool date_column) {
         return {database_value::kind::text, std::move(text)};
     }
     default:
-        return {database_value::kind::no_text, {}};
+        return {database_value::kind::no_text, {}, static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
     }
 }
 
@@ -83,10 +76,6 @@ std::string each_statement_row(sqlite3* db, const std::string& sql, bool refuse_
         date_columns.push_back(declared_as_date(sqlite3_column_decltype(query.handle, column)));
     }
     into.columns(names);
-    clock::time_point deadline = clock::now() + query_time_limit;
-    sqlite3_progress_handler(db, 100000, [](void* until) {
-        return clock::now() > *static_cast<clock::time_point*>(until) ? 1 : 0;
-    }, &deadline);
     int step = SQLITE_ROW;
     std::vector<database_value> row;
     while ((step = sqlite3_step(query.handle)) == SQLITE_ROW) {
@@ -95,9 +84,8 @@ std::string each_statement_row(sqlite3* db, const std::string& sql, bool refuse_
             row.push_back(value_at(query.handle, column, date_columns[static_cast<std::size_t>(column)]));
         into.row(row);
     }
-    sqlite3_progress_handler(db, 0, nullptr, nullptr);
     if (step == SQLITE_DONE) return "";
-    return step == SQLITE_INTERRUPT ? "The query took too long and was stopped." : engine_error(db);
+    return engine_error(db);
 }
 
 database_answer run_statement(sqlite3* db, const std::string& sql, bool refuse_changes) {
@@ -171,5 +159,8 @@ database_answer sqlite_database::fields(const std::string& table) {
 std::string sqlite_database::run_each(const std::string& sql, const database_rows& into) {
     return each_statement_row(db_, sql, true, into);
 }
+
+// The one call of the engine that is safe from another thread while a statement runs.
+void sqlite_database::interrupt() { sqlite3_interrupt(db_); }
 
 }  // namespace dravik
