@@ -1,5 +1,6 @@
 // Tabular data imported from a comma file of five fields per line (about 40 bytes a line, so
-// 100,000 lines are some 4 MB): the file read, decoded and made into the table's markup.
+// 100,000 lines are some 4 MB): the file read, decoded and made into the table's markup. The
+// 10k benchmark quotes every field, one of them holding the delimiter and one a markup character.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -24,8 +25,21 @@ std::string comma_file(int lines) {
     return path;
 }
 
-void text_import(benchmark::State& state, int lines) {
-    dravik::text_import_source source{comma_file(lines), "Comma ,", ""};
+// Every field quoted, as spreadsheets write them: a comma and a "&" inside, a doubled quote.
+std::string quoted_comma_file(int lines) {
+    static QTemporaryDir folder;
+    const std::string path = folder.filePath(QString::number(lines) + "-quoted.csv").toStdString();
+    std::ifstream existing(path);
+    if (existing) return path;
+    std::ofstream out(path, std::ios::binary);
+    for (int line = 0; line < lines; ++line)
+        out << "\"N" << line << "\",\"Smith, S" << line % 977 << "\",\"" << line % 300 << " Mill Rd & Co\",\"" << 555000000 + line
+            << "\",\"say \"\"e" << line << "\"\"\"\r\n";
+    return path;
+}
+
+void text_import_from(benchmark::State& state, const std::string& file) {
+    dravik::text_import_source source{file, "Comma ,", ""};
     const dravik::import_table_style style;
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -38,9 +52,11 @@ void text_import(benchmark::State& state, int lines) {
     state.counters["table_bytes"] = static_cast<double>(bytes);
 }
 
-void BM_TextImport_10000Rows(benchmark::State& state) { text_import(state, 10000); }
-void BM_TextImport_100000Rows(benchmark::State& state) { text_import(state, 100000); }
+void BM_TextImport_10000Rows(benchmark::State& state) { text_import_from(state, comma_file(10000)); }
+void BM_TextImport_100000Rows(benchmark::State& state) { text_import_from(state, comma_file(100000)); }
+void BM_TextImport_10k(benchmark::State& state) { text_import_from(state, quoted_comma_file(10000)); }
 BENCHMARK(BM_TextImport_10000Rows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextImport_100000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextImport_10k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
