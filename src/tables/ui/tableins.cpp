@@ -227,7 +227,9 @@ void tableins::gradient_save_gifs(const std::string& folder) {
 }
 
 void tableins::choose_style() {
-    if (tabtable_->currentIndex() != 2) return;
+    // The gradient's own switch to "None" and back, made while a refresh runs, leaves the frames
+    // as they are: hiding the one being typed in would take the keyboard focus from its field.
+    if (tabtable_->currentIndex() != 2 || holding_) return;
     for (const auto& [name, frame] : style_frames_) frame->hide();
     const std::string style = lst_style_->currentItem() ? lst_style_->currentItem()->text().toStdString() : "";
     const char* frame_names[] = {nullptr,      "frtrounded", "frtabtable",     "frgradh",  "frbolesstr",
@@ -235,7 +237,6 @@ void tableins::choose_style() {
                                  "frart2",     "frtpicturefr", "friectbo",     "frstripes"};
     const int row = lst_style_->currentRow();
     // The three fields refresh nothing each: the choice refreshes once at its end.
-    const bool held = holding_;
     const auto set_zero = [this] {
         holding_ = true;
         for (QLineEdit* field : {findChild<QLineEdit*>("Text1_5_text"), findChild<QLineEdit*>("Text1_4_text"),
@@ -249,16 +250,12 @@ void tableins::choose_style() {
         for (const auto& [name, frame] : style_frames_)
             if (name == frame_names[row]) frame->show();
     if (style == "Thin border with line between rows") set_zero();
-    holding_ = held;
-    // The preview shows the style chosen; the gradient's own switch to "None" and back, made
-    // while a refresh runs, asks for none.
-    if (!held) {
-        // A click reports a new row and then the click: the second, like a click on the style
-        // shown, changes nothing to refresh.
-        const bool refresh = again_ || style != previewed_style_;
-        again_ = false;
-        if (refresh) preview_if_ticked();
-    }
+    holding_ = false;
+    // The preview shows the style chosen. A click reports a new row and then the click: the
+    // second, like a click on the style shown, changes nothing to refresh.
+    const bool refresh = again_ || style != previewed_style_;
+    again_ = false;
+    if (refresh) preview_if_ticked();
 }
 
 void tableins::choose_colour(const colour_pair& pair) {
