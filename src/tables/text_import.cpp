@@ -63,14 +63,22 @@ import_table_writer::import_table_writer(const import_table_style& style, std::s
 void import_table_writer::first_row_cell(std::string_view text) {
     if (!first_cells_) return;
     html_ += first_open_;
-    html_ += escape_element_content(text);
+    append_text(text);
     html_ += first_close_;
 }
 
 void import_table_writer::cell(std::string_view text) {
     html_ += "<td>";
-    html_ += escape_element_content(text);
+    append_text(text);
     html_ += "</td>";
+}
+
+// Most cells hold nothing to escape: those go in as they stand, without a copy of their own.
+void import_table_writer::append_text(std::string_view text) {
+    if (text.find_first_of("<>&") == std::string_view::npos)
+        html_ += text;
+    else
+        html_ += escape_element_content(text);
 }
 
 void import_table_writer::blank_cell() { html_ += "<td>&nbsp;</td>"; }

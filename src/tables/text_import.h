@@ -39,6 +39,8 @@ public:
     std::string finish();
 
 private:
+    void append_text(std::string_view text);
+
     std::string html_;
     std::string first_open_;
     std::string first_close_;
