@@ -44,7 +44,6 @@ inline constexpr const char* query_error_message = "Error while opening SQL Quer
 inline constexpr const char* choose_table_message = "Please choose a table.";
 inline constexpr const char* choose_fields_message = "Please choose the fields to import.";
 inline constexpr const char* type_query_message = "Please type a query.";
-inline constexpr const char* choose_database_source_message = "Please choose a table or type a query.";
 inline constexpr const char* no_database_message = "Please choose the database file to import from.";
 inline constexpr const char* no_records_message = "There is nothing to import: the query answers no records.";
 
