@@ -252,8 +252,12 @@ TEST(rounded_images, no_page_colour_is_white_outside_the_curve) {
         for (int y = 0; y < 35; ++y)
             for (int x = 0; x < 35; ++x) {
                 const double distance = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y());
-                if (distance > 38) EXPECT_TRUE(near(white, decoded.pixel(x, y))) << name << " " << x << "," << y;
-                if (distance < 32) EXPECT_TRUE(near(red, decoded.pixel(x, y))) << name << " " << x << "," << y;
+                if (distance > 38) {
+                    EXPECT_TRUE(near(white, decoded.pixel(x, y))) << name << " " << x << "," << y;
+                }
+                if (distance < 32) {
+                    EXPECT_TRUE(near(red, decoded.pixel(x, y))) << name << " " << x << "," << y;
+                }
             }
     }
 }
