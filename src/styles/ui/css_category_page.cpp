@@ -26,6 +26,14 @@
 
 namespace dravik {
 
+namespace {
+
+constexpr const char* unit_chosen_property = "unit_chosen";
+
+bool unit_chosen(const QComboBox& unit) { return unit.property(unit_chosen_property).toBool(); }
+
+}  // namespace
+
 css_category_page::css_category_page(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
 QComboBox* css_category_page::combo(const char* name) {
@@ -52,6 +60,10 @@ void css_category_page::fill_value_lists(std::span<const css_value_list> lists,
             box->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
         box->setCurrentIndex(-1);
         box->setEditText(QString());
+        // Only an entry the user picks or types counts as a chosen unit, not what the load step left.
+        const auto mark_chosen = [box] { box->setProperty(unit_chosen_property, true); };
+        connect(box, &QComboBox::activated, box, mark_chosen);
+        if (QLineEdit* edit = box->lineEdit()) connect(edit, &QLineEdit::textEdited, box, mark_chosen);
         // A narrow combo opens a list wide enough for its entries.
         QAbstractItemView* view = box->view();
         view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 24);
@@ -141,8 +153,12 @@ css_category_page* make_css_category_page(const css_category_slot& slot, const c
     return page;
 }
 
-css_length_field length_field(const QComboBox& value, const QComboBox& unit) { return {text_of(value), text_of(unit)}; }
+css_length_field length_field(const QComboBox& value, const QComboBox& unit) {
+    return {text_of(value), text_of(unit), unit_chosen(unit)};
+}
 
-css_length_field length_field(const QLineEdit& value, const QComboBox& unit) { return {text_of(value), text_of(unit)}; }
+css_length_field length_field(const QLineEdit& value, const QComboBox& unit) {
+    return {text_of(value), text_of(unit), unit_chosen(unit)};
+}
 
 }  // namespace dravik

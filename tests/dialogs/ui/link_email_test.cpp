@@ -86,7 +86,7 @@ TEST_F(email_dialog, unticked_box_writes_the_plain_link_with_the_body) {
         child<QCheckBox>(d, "chkspam").setChecked(false);
         child<QPushButton>(d, "cmdok").click();
     });
-    EXPECT_EQ(text(), "<p><a href=\"mailto:john.doe@mail.example.com?cc=a@b.c&subject=Hi&body=l1%0Al2\">Mail me</a></p>");
+    EXPECT_EQ(text(), "<p><a href=\"mailto:john.doe@mail.example.com?cc=a%40b.c&subject=Hi&body=l1%0D%0Al2\">Mail me</a></p>");
 }
 
 TEST_F(email_dialog, address_that_cannot_be_split_falls_back_to_the_plain_link_and_recolours) {
