@@ -98,9 +98,9 @@ TEST(email_link, fields_cannot_end_the_script_string_or_the_attribute) {
     email_fields fields{.address = "o'neil@x.y", .text = "it's <b>me</b> \\o/", .subject = "it's \"ok\""};
     EXPECT_EQ(build_protected_email_link(fields),
               "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:o\\'neil&#64;x.y"
-              "?subject=it\\'s &quot;ok&quot;\">it\\'s <b>me<\\/b> \\\\o/</a> ');\r\n</script>");
+              "?subject=it%27s%20%22ok%22\">it\\'s &lt;b&gt;me&lt;/b&gt; \\\\o/</a> ');\r\n</script>");
     EXPECT_EQ(build_plain_email_link(fields),
-              "<a href=\"mailto:o'neil@x.y?subject=it's &quot;ok&quot;\">it's <b>me</b> \\o/</a>");
+              "<a href=\"mailto:o'neil@x.y?subject=it%27s%20%22ok%22\">it's &lt;b&gt;me&lt;/b&gt; \\o/</a>");
 }
 
 }  // namespace

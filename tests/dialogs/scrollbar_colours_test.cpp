@@ -155,7 +155,9 @@ TEST(scrollbar_preview_page, keeps_the_style_block_and_paints_each_colour_on_the
     // The arrow colour reaches each button's picture encoded, never as raw text in the rule.
     EXPECT_EQ(count(page, "fill%3D%27%23FF0000%27"), 4u);
     colours[0] = "\"){}body{background:red}";
-    EXPECT_EQ(count(scrollbar_preview_page(colours), "body{background:red}"), 1u) << "only in the block, as typed";
+    const std::string typed = scrollbar_preview_page(colours);
+    EXPECT_EQ(count(typed, "body{background:red}"), 0u) << "neither the block nor a picture's rule is ended";
+    EXPECT_GE(count(typed, "body\\7B background:red\\7D "), 1u) << typed;
 }
 
 }  // namespace

@@ -130,16 +130,16 @@ TEST_F(auto_file_lists, expands_in_one_pass_whatever_the_file_names_hold) {
 
 TEST_F(auto_file_lists, a_crafted_name_is_an_address_in_a_tag_and_text_between_tags) {
     site.write("crafted/x\" onmouseover=\"alert(1).html", "x");
-    site.write("crafted/<b>Tom & Jerry</b> #1.html", "t");
+    site.write("crafted/<i>Tom & Jerry #1.html", "t");
     const std::string body = "<li><a href=\"<!--#autofilename#-->\"><!--#autofilename#--></a></li>";
     const std::string folder = site.file("crafted/");
     // Each tag takes the next file: the first name goes into the address, the second into the text.
     EXPECT_EQ(expand(block("L", "no", "*.html", body, "crafted/")).text,
-              "<li><a href=\"" + folder + "%3Cb%3ETom%20&%20Jerry%3C/b%3E%20%231.html\">" + folder +
+              "<li><a href=\"" + folder + "%3Ci%3ETom%20&%20Jerry%20%231.html\">" + folder +
                   "x\" onmouseover=\"alert(1).html</a></li>");
     EXPECT_EQ(expand(block("L", "no", "*.html", "<p><!--#autofilename#--></p><img src=<!--#autofilename#-->>",
                            "crafted/")).text,
-              "<p>" + folder + "&lt;b&gt;Tom &amp; Jerry&lt;/b&gt; #1.html</p><img src=" + folder +
+              "<p>" + folder + "&lt;i&gt;Tom &amp; Jerry #1.html</p><img src=" + folder +
                   "x%22%20onmouseover=%22alert(1).html>");
 }
 

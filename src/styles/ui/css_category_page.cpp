@@ -39,6 +39,11 @@ css_category_page::css_category_page(const QString& caption, QWidget* parent) : 
 QComboBox* css_category_page::combo(const char* name) {
     QComboBox* box = editable_combo(this, name);
     box->setCurrentIndex(-1);
+    // Only an entry the user picks or types counts as a chosen unit, not what the load step left.
+    // Connected first, so the preview that the same pick asks for already sees it.
+    const auto mark_chosen = [box] { box->setProperty(unit_chosen_property, true); };
+    connect(box, &QComboBox::activated, box, mark_chosen);
+    if (QLineEdit* edit = box->lineEdit()) connect(edit, &QLineEdit::textEdited, box, mark_chosen);
     return box;
 }
 
@@ -60,10 +65,6 @@ void css_category_page::fill_value_lists(std::span<const css_value_list> lists,
             box->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
         box->setCurrentIndex(-1);
         box->setEditText(QString());
-        // Only an entry the user picks or types counts as a chosen unit, not what the load step left.
-        const auto mark_chosen = [box] { box->setProperty(unit_chosen_property, true); };
-        connect(box, &QComboBox::activated, box, mark_chosen);
-        if (QLineEdit* edit = box->lineEdit()) connect(edit, &QLineEdit::textEdited, box, mark_chosen);
         // A narrow combo opens a list wide enough for its entries.
         QAbstractItemView* view = box->view();
         view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 24);

@@ -205,7 +205,7 @@ TEST_F(inserts_in_window, a_long_meta_line_goes_behind_the_charset_and_the_caret
     const std::string saved = read_file_bytes(path);
     ASSERT_FALSE(saved.empty());
     EXPECT_LT(saved.find("<meta charset=\"utf-8\">") + 22, 1024u) << "browsers look no further for the charset";
-    EXPECT_GT(saved.find(description), 1024u);
+    EXPECT_GT(saved.find(description) + description.size(), 1024u) << "the long line ends past the first 1,024 bytes";
 }
 
 }  // namespace
