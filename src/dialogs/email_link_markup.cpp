@@ -1,7 +1,6 @@
 #include "dialogs/email_link_markup.h"
 
 #include "shared/attribute_escape.h"
-#include "shared/element_content.h"
 #include "shared/url_components.h"
 
 namespace dravik {
@@ -58,7 +57,7 @@ std::string build_email_query(const email_fields& fields) {
 
 std::string build_plain_email_link(const email_fields& fields) {
     return "<a href=\"mailto:" + escape_attribute_value(fields.address) +
-           escape_attribute_value(build_email_query(fields)) + "\">" + escape_element_content(fields.text) + "</a>";
+           escape_attribute_value(build_email_query(fields)) + "\">" + fields.text + "</a>";
 }
 
 std::optional<address_split> split_email_address(std::string_view address) {
@@ -74,7 +73,7 @@ std::optional<std::string> build_protected_email_link(const email_fields& fields
     const auto quoted = [](std::string_view value) { return script_string_text(escape_attribute_value(value)); };
     return "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:" + quoted(split->user) + "&#64;" +
            quoted(split->host) + quoted(split->suffix) + quoted(build_email_query(fields)) + "\">" +
-           script_string_text(escape_element_content(fields.text)) + "</a> ');\r\n</script>";
+           script_string_text(fields.text) + "</a> ');\r\n</script>";
 }
 
 }  // namespace dravik

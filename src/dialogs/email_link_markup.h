@@ -11,7 +11,7 @@ namespace dravik {
 
 struct email_fields {
     std::string address;
-    std::string text;  // the link text, written as element content
+    std::string text;  // the link text, written as typed: inline markup is allowed there
     std::string cc;
     std::string bcc;
     std::string subject;
