@@ -25,7 +25,7 @@ TEST(add_positioning_css, writes_offsets_bottom_first_then_overflow_alignment_an
          }),
          "top:10px;\rleft:2cm;\r"},
         {"auto ignores the unit", with([](positioning_fields& f) { f.bottom = {"auto", "pixels"}; }), "bottom:auto;\r"},
-        {"empty unit entry", with([](positioning_fields& f) { f.right = {"5", ""}; }), "right:5;\r"},
+        {"empty unit entry gives pixels", with([](positioning_fields& f) { f.right = {"5", ""}; }), "right:5px;\r"},
         {"keyword test counts letter case", with([](positioning_fields& f) { f.top = {"Auto", "pixels"}; }),
          "top:Autopx;\r"},
         {"alignment keyword takes no unit", with([](positioning_fields& f) { f.vertical_align = {"middle", "pixels"}; }),
@@ -37,7 +37,8 @@ TEST(add_positioning_css, writes_offsets_bottom_first_then_overflow_alignment_an
              f.z_index = "2";
          }),
          "overflow:hidden;\rz-index:2;\r"},
-        {"prompt written as it stands", with([](positioning_fields& f) { f.z_index = "<number>"; }), "z-index:<number>;\r"},
+        {"prompt written as a CSS value", with([](positioning_fields& f) { f.z_index = "<number>"; }),
+         "z-index:\\3C number>;\r"},
         {"every field", {{"1", "pixels"}, {"2", "points"}, {"3", "inches"}, {"4", "picas"}, "scroll", {"text-top", "%"}, "7"},
          "bottom:2pt;\rtop:1px;\rleft:3in;\rright:4pc;\roverflow:scroll;\rvertical-align:text-top;\rz-index:7;\r"},
     };

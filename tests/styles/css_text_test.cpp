@@ -37,7 +37,7 @@ TEST(add_text_css, writes_each_field_by_its_own_rule) {
         {"keyword test counts letter case", {.letter_spacing = {"Normal", "%"}}, "letter-spacing:Normal%;\r"},
         {"prompt entry is written with the unit", {.letter_spacing = {"Exact Value", "%"}}, "letter-spacing:Exact Value%;\r"},
         {"indent knows no keyword", {.indent = {"normal", "points"}}, "text-indent:normalpt;\r"},
-        {"indent with its unit cleared", {.indent = {"2", ""}}, "text-indent:2;\r"},
+        {"indent with its unit cleared gives pixels", {.indent = {"2", ""}}, "text-indent:2px;\r"},
         {"colour typed by hand", {.color = "navy"}, "color:navy;\r"},
         {"every field in its order", every,
          "text-decoration:underline none;\rcolor:#FF0000;\rtext-align:center;\rletter-spacing:2px;\r"
