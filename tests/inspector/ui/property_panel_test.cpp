@@ -251,7 +251,7 @@ TEST_F(property_panel_widgets, a_value_for_a_tag_that_was_edited_or_replaced_is_
         text_range replaced;
         const char* by;
     };
-    const lost_case cases[] = {{"typed inside the tag", {4, 0}, "x"},
+    const lost_case cases[] = {{"typed into the tag's name", {4, 0}, "x"},
                                {"removed across its bracket", {1, 3}, ""},
                                {"the whole text replaced, as a switch of document does", {0, 19}, "<td width=\"10\">"}};
     for (const lost_case& c : cases) {
