@@ -57,6 +57,13 @@ private:
     QWidget& box_;
 };
 
+// An edit made to the text after the panel was filled.
+struct text_edit_case {
+    const char* name;
+    text_range replaced;
+    const char* by;
+};
+
 struct property_panel_widgets : ::testing::Test {
     std::unique_ptr<tag_dictionary> dictionary = testing::property_dictionary();
     memory_editor ed;
@@ -214,17 +221,12 @@ TEST_F(property_panel_widgets, a_value_that_breaks_its_quotes_is_not_written) {
 
 TEST_F(property_panel_widgets, text_put_in_front_of_the_tag_moves_the_value_with_it) {
     fill("<p>a</p><td| width=\"10\"><td>");
-    struct edit {
-        const char* name;
-        text_range replaced;
-        const char* by;
-    };
     // Each edit lies in front of the tag or behind it, never in it.
-    const edit edits[] = {{"typed in front", {0, 0}, "xx"},
-                          {"removed in front", {2, 3}, ""},
-                          {"replaced right up to the tag", {2, 5}, "\xC3\xA9"},
-                          {"typed behind", {19, 0}, "yy"}};
-    for (const edit& e : edits) {
+    const text_edit_case edits[] = {{"typed in front", {0, 0}, "xx"},
+                                    {"removed in front", {2, 3}, ""},
+                                    {"replaced right up to the tag", {2, 5}, "\xC3\xA9"},
+                                    {"typed behind", {19, 0}, "yy"}};
+    for (const text_edit_case& e : edits) {
         ed.set_selection(e.replaced);
         ed.replace_selection(e.by);
     }
@@ -246,15 +248,11 @@ TEST_F(property_panel_widgets, text_put_in_front_of_the_tag_moves_the_value_with
 }
 
 TEST_F(property_panel_widgets, a_value_for_a_tag_that_was_edited_or_replaced_is_refused_and_the_cell_shows_the_page) {
-    struct lost_case {
-        const char* name;
-        text_range replaced;
-        const char* by;
-    };
-    const lost_case cases[] = {{"typed into the tag's name", {4, 0}, "x"},
-                               {"removed across its bracket", {1, 3}, ""},
-                               {"the whole text replaced, as a switch of document does", {0, 19}, "<td width=\"10\">"}};
-    for (const lost_case& c : cases) {
+    const text_edit_case cases[] = {
+        {"typed into the tag's name", {4, 0}, "x"},
+        {"removed across its bracket", {1, 3}, ""},
+        {"the whole text replaced, as a switch of document does", {0, 19}, "<td width=\"10\">"}};
+    for (const text_edit_case& c : cases) {
         fill("<p><td| width=\"10\">a");
         const std::size_t asked = prompts.asked().size();
         ed.set_selection(c.replaced);
