@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "editor/recorded_edit.h"
-
 #include "editor/undo_menu.h"
 #include "editor/undo_stacks.h"
 #include "shared/page_title.h"
