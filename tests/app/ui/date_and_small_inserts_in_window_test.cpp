@@ -94,7 +94,7 @@ TEST_F(inserts_in_window, save_refreshes_the_dates_on_disk_and_a_save_during_the
         << saved;
     EXPECT_EQ(text(), saved) << "nothing inserted";
     EXPECT_EQ(editor().selection(), (text_range{1, 0})) << "the caret stays";
-    EXPECT_EQ(newest_undo(), "-") << "no step for a date never inserted";
+    EXPECT_EQ(newest_undo(), "Before Update Dates") << "the refresh is the one step: no date was inserted";
 }
 
 TEST_F(inserts_in_window, page_without_a_marker_saves_byte_identical_without_a_change) {
