@@ -40,7 +40,9 @@ TEST(followed_tag, edits_in_front_shift_it_inside_move_its_end_and_over_a_bracke
         EXPECT_EQ(tag.start, c.expected.start) << c.name;
         EXPECT_EQ(tag.end, c.expected.end) << c.name;
         EXPECT_EQ(tag.lost, c.expected.lost) << c.name;
-        if (!c.expected.lost) EXPECT_EQ(tag.position, c.expected.position) << c.name;
+        if (!c.expected.lost) {
+            EXPECT_EQ(tag.position, c.expected.position) << c.name;
+        }
     }
 }
 
