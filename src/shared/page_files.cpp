@@ -25,17 +25,49 @@ std::string unwritable(std::string_view text, std::size_t at, const page_encodin
            ") cannot be written" + in;
 }
 
+// The offset in `text` of the character at `offset` in its form with LF line ends.
+std::size_t offset_before_lf_line_ends(std::string_view text, std::size_t offset) {
+    std::size_t dropped = 0;
+    for (std::size_t cr = text.find("\r\n"); cr != std::string_view::npos && cr - dropped < offset;
+         cr = text.find("\r\n", cr + 2))
+        ++dropped;
+    return offset + dropped;
+}
+
 }  // namespace
 
 page_read_result read_page_file(const std::string& path) {
     file_read_result read = read_whole_file(path);
     if (!read.ok) return {false, "", {}, std::move(read.error)};
     decoded_page page = decode_page(std::move(read.bytes));
+    page.encoding.line_ends = line_ends_of(page.text);
     return {true, std::move(page.text), page.encoding, ""};
 }
 
+encoded_text page_file_bytes(std::string_view text, const page_encoding& encoding) {
+    if (encoding.line_ends != line_end_style::lf) return encode_page(text, encoding);
+    if (encoding.kind == page_encoding::form::utf8) {
+        // UTF-8 needs no converter: the text is checked, then copied once with its line ends
+        // given back, after the byte-order mark (an empty text's bytes) if the file has one.
+        const std::size_t invalid = utf8_invalid_offset(text);
+        if (invalid != text.size()) return {false, "", invalid};
+        encoded_text file = encode_page({}, encoding);
+        file.bytes.reserve(file.bytes.size() + text.size());
+        append_with_lf_line_ends(file.bytes, text);
+        return file;
+    }
+    // Other encodings convert characters, so the line ends are restored before, never in the
+    // bytes of a wider encoding.
+    std::string lf_text;
+    lf_text.reserve(text.size());
+    append_with_lf_line_ends(lf_text, text);
+    encoded_text file = encode_page(lf_text, encoding);
+    if (!file.ok) file.failed_at = offset_before_lf_line_ends(text, file.failed_at);
+    return file;
+}
+
 file_write_result write_page_file(const std::string& path, std::string_view text, const page_encoding& encoding) {
-    const encoded_text encoded = encode_page(text, encoding);
+    const encoded_text encoded = page_file_bytes(text, encoding);
     if (!encoded.ok) return {false, EILSEQ, unwritable(text, encoded.failed_at, encoding)};
     return write_file_replacing(path, encoded.bytes);
 }

@@ -1,0 +1,23 @@
+// The line ends a page's file is written with. The editor holds every line end as CR LF; a file
+// that had LF alone gets LF back when it is saved, so a one-character edit changes one line of
+// it and not every line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+enum class line_end_style { crlf, lf };
+
+// LF when the text has line ends and every one is an LF alone; CR LF for anything else (CR LF,
+// lone CRs, a mix, or no line end at all, where there is nothing to keep).
+line_end_style line_ends_of(std::string_view text);
+
+// "LF" or "CR LF", as the user is shown it.
+std::string_view line_end_name(line_end_style ends);
+
+// Appends `text` to `out` with every CR LF written as LF; a lone CR stays.
+void append_with_lf_line_ends(std::string& out, std::string_view text);
+
+}  // namespace dravik
