@@ -17,7 +17,9 @@ line_end_style line_ends_of(std::string_view text);
 // "LF" or "CR LF", as the user is shown it.
 std::string_view line_end_name(line_end_style ends);
 
-// Appends `text` to `out` with every CR LF written as LF; a lone CR stays.
-void append_with_lf_line_ends(std::string& out, std::string_view text);
+// Appends the UTF-8 `text` to `out` with every CR LF written as LF (a lone CR stays) and answers
+// text.size(); or, at a byte that is no UTF-8 character, leaves `out` as it was and answers that
+// byte's offset.
+std::size_t append_utf8_with_lf_line_ends(std::string& out, std::string_view text);
 
 }  // namespace dravik

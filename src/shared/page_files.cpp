@@ -46,24 +46,17 @@ page_read_result read_page_file(const std::string& path) {
 
 encoded_text page_file_bytes(std::string_view text, const page_encoding& encoding) {
     if (encoding.line_ends != line_end_style::lf) return encode_page(text, encoding);
-    if (encoding.kind == page_encoding::form::utf8) {
-        // UTF-8 needs no converter: the text is checked, then copied once with its line ends
-        // given back, after the byte-order mark (an empty text's bytes) if the file has one.
-        const std::size_t invalid = utf8_invalid_offset(text);
-        if (invalid != text.size()) return {false, "", invalid};
-        encoded_text file = encode_page({}, encoding);
-        file.bytes.reserve(file.bytes.size() + text.size());
-        append_with_lf_line_ends(file.bytes, text);
-        return file;
-    }
-    // Other encodings convert characters, so the line ends are restored before, never in the
-    // bytes of a wider encoding.
-    std::string lf_text;
-    lf_text.reserve(text.size());
-    append_with_lf_line_ends(lf_text, text);
-    encoded_text file = encode_page(lf_text, encoding);
-    if (!file.ok) file.failed_at = offset_before_lf_line_ends(text, file.failed_at);
-    return file;
+    // The line ends are restored on the UTF-8 text, character by character, never in the bytes
+    // of a wider encoding; a UTF-8 file is that text after its byte-order mark (an empty text's
+    // bytes), if it has one.
+    const bool utf8 = encoding.kind == page_encoding::form::utf8;
+    encoded_text file = utf8 ? encode_page({}, encoding) : encoded_text{};
+    if (const std::size_t invalid = append_utf8_with_lf_line_ends(file.bytes, text); invalid != text.size())
+        return {false, "", invalid};
+    if (utf8) return file;
+    encoded_text encoded = encode_page(file.bytes, encoding);
+    if (!encoded.ok) encoded.failed_at = offset_before_lf_line_ends(text, encoded.failed_at);
+    return encoded;
 }
 
 file_write_result write_page_file(const std::string& path, std::string_view text, const page_encoding& encoding) {
