@@ -29,7 +29,7 @@ struct ftp_windows_fixture : ::testing::Test {
 
     temp_folder program;
     scripted_prompts prompts;
-    ftp_window_services services{prompts, [] { return dialog_look{}; }, program.path(), short_ftp_limits()};
+    ftp_window_services services{prompts, [] { return dialog_look{}; }, program.path(), ftp_test_limits()};
     ftp_client_fields fields;
 };
 
@@ -37,7 +37,7 @@ struct ftp_windows_fixture : ::testing::Test {
 // test and closes whatever modal window stands instead, so nothing waits forever.
 inline void when_shown(const char* name, std::function<void(QWidget&)> act) {
     auto* poll = new QTimer;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + hang_limit;
     QObject::connect(poll, &QTimer::timeout, [poll, name, act = std::move(act), deadline] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->objectName() == QString::fromUtf8(name)) {

@@ -13,7 +13,7 @@ namespace dravik::testing {
 class http_test_server {
 public:
     // Starts the server over a folder of its own (see files()); throws when it has not said its
-    // port within 10 seconds.
+    // port within the hang limit.
     http_test_server();
     ~http_test_server();
     http_test_server(const http_test_server&) = delete;

@@ -25,6 +25,7 @@
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/safe_colour_grid.h"
 #include "shared/ui/safecolormap.h"
+#include "support/event_wait.h"
 #include "support/widget_lookup.h"
 #include "tables/database_fixtures.h"
 #include "tables/ui/tabular_data.h"
@@ -59,7 +60,7 @@ struct table_import_in_window : testing::main_window_fixture {
             auto* open = qobject_cast<dialog*>(window.dialogs().open_window(name));
             ASSERT_NE(open, nullptr);
             EXPECT_FALSE(open->isModal());
-            EXPECT_TRUE(QTest::qWaitFor([open] { return open->preview().settled(); }, 20000));
+            EXPECT_TRUE(QTest::qWaitFor([open] { return open->preview().settled(); }, dravik::testing::hang_limit_ms));
             act(*open);
         });
     }

@@ -26,7 +26,7 @@ struct link_check_fixture : ::testing::Test {
         link_lists lists;
         for (const std::string& link : links) lists.append(link, 1, "/p.html");
         connections.start(run.begin(std::move(lists), threads));
-        ASSERT_TRUE(wait_until([&] { return connections.open_count() == 0 && done(); }, 30s));
+        ASSERT_TRUE(wait_until([&] { return connections.open_count() == 0 && done(); }));
     }
     bool done() const {
         // Every link has been handed out and no close step is still to come.

@@ -17,6 +17,7 @@
 #include "editor/document_fixture.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/event_wait.h"
 #include "support/widget_lookup.h"
 #include "tables/database_fixtures.h"
 #include "tables/tabular_database.h"
@@ -52,7 +53,7 @@ struct tabular_data_test : testing::document_fixture {
         dialog->show();
         settle();
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->preview().settled(); }, 20000)); }
+    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->preview().settled(); }, dravik::testing::hang_limit_ms)); }
     template <typename control>
     control& find(const char* name) { return child<control>(*dialog, name); }
     void choose(const char* list, const char* entry) { testing::choose_entry(find<QComboBox>(list), entry); }
@@ -83,7 +84,7 @@ struct tabular_data_test : testing::document_fixture {
     }
     std::string preview_script(const std::string& script) {
         settle();
-        return dialog->preview().run_script_and_wait(script, 10s).value_or("<no answer>");
+        return dialog->preview().run_script_and_wait(script, dravik::testing::hang_limit).value_or("<no answer>");
     }
 };
 
