@@ -15,8 +15,12 @@ head_point find_head_point(std::string_view text) {
 }
 
 std::string head_block(std::string_view content, bool has_head, std::string_view in_head_end) {
-    if (has_head) return "\r" + std::string(content) + std::string(in_head_end);
-    return "\r<head>\r" + std::string(content) + "\r</head>";
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string block(1, '\r');
+    if (!has_head) block += "<head>\r";
+    block += content;
+    block += has_head ? in_head_end : std::string_view("\r</head>");
+    return block;
 }
 
 void style_sheet_commands::insert_block(const std::string& caption, std::string_view content,

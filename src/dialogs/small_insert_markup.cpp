@@ -9,7 +9,10 @@ namespace dravik {
 namespace {
 
 std::string attribute(std::string_view name, std::string_view value) {
-    return " " + std::string(name) + "=\"" + escape_attribute_value(value) + "\"";
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string text(1, ' ');
+    text.append(name).append("=\"").append(escape_attribute_value(value)).append("\"");
+    return text;
 }
 
 // The offset just after the first ">" after `tag`; the start of the text when there is none.

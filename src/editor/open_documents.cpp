@@ -78,6 +78,8 @@ void open_documents::mnunew_Click() {
     hooks_.colorize_visible();
     clscodewindow record = untitled_record();
     record.encoding = chosen->encoding;
+    // A new document is written with CR LF, whatever line ends its template's file has.
+    record.encoding.line_ends = line_end_style::crlf;
     append_record(std::move(record));
     hooks_.fix_bookmarks_menu();
     refresh_undo_menu();

@@ -357,7 +357,8 @@ void ftp_session::close() {
     s.multi.reset(make_runner());
     s.open = false;
     s.passive = false;
-    s.folder = "/";
+    // Not `= "..."`: GCC 12 at -O2 takes assigning a literal over a string for a possible overflow.
+    s.folder.assign(1, '/');
 }
 
 bool ftp_session::is_open() const { return state_->open; }

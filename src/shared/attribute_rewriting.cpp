@@ -98,7 +98,10 @@ void set_tag_attribute(tag_attribute_lists& lists, editor& ed, const tag_diction
     std::size_t target = insertion_point(ed.text(), lists, caret, tag_end);
     if (target == no_index) return;
     ed.set_selection({target, 0});
-    ed.replace_selection(" " + std::string(name) + "=\"" + std::string(value) + "\" ");
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string attribute(1, ' ');
+    attribute.append(name).append("=\"").append(value).append("\" ");
+    ed.replace_selection(attribute);
 }
 
 }  // namespace dravik

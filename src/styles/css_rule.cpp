@@ -29,7 +29,10 @@ std::string css_translate_length(std::string_view description) {
 
 std::string css_class_selector(std::string_view text) {
     if (!text.empty() && text.front() == '.') return std::string(text);
-    return "." + std::string(text);
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string selector(1, '.');
+    selector += text;
+    return selector;
 }
 
 std::optional<std::string> css_rule_selector(const css_rule_type& type) {

@@ -13,7 +13,11 @@ constexpr std::string_view line_end = "\r\n";
 std::string caret_change_text(const macro_caret_change& change) {
     if (const auto* read = std::get_if<std::string>(&change)) return *read;
     const std::int32_t number = std::get<std::int32_t>(change);
-    return (number < 0 ? "" : " ") + std::to_string(number) + " ";
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string text = number < 0 ? std::string() : std::string(1, ' ');
+    text += std::to_string(number);
+    text += ' ';
+    return text;
 }
 
 // The lines of a text: CR LF, a lone LF and a lone CR each end one; a last line end opens no

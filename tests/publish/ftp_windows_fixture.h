@@ -30,7 +30,7 @@ struct ftp_windows_fixture : ::testing::Test {
 
     temp_folder program;
     scripted_prompts prompts;
-    ftp_window_services services{prompts, [] { return dialog_look{}; }, program.path(), short_ftp_limits()};
+    ftp_window_services services{prompts, [] { return dialog_look{}; }, program.path(), ftp_test_limits()};
     ftp_client_fields fields;
 };
 

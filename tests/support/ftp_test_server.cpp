@@ -79,7 +79,7 @@ ftp_test_server::ftp_test_server(ftp_server_options options) {
         pid_ = -1;
         throw std::runtime_error("the FTP test server could not be started");
     }
-    const std::string line = first_line(out[0], 10s);
+    const std::string line = first_line(out[0], hang_limit);
     ::close(out[0]);
     try {
         port_ = std::stoi(line);

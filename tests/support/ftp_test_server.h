@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ftp_session.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik::testing {
@@ -29,13 +30,14 @@ struct ftp_server_options {
     enum class active_mode { normal, never_connects, refused } active = active_mode::normal;
 };
 
-// Waits short enough that a test of a failure ends quickly, long enough for a loaded machine.
-inline ftp_limits short_ftp_limits() {
+// Limits only a hang reaches, for a server that answers: a busy machine only makes it answer
+// later. A test of a server that stays silent sets the limit it means to reach.
+inline ftp_limits ftp_test_limits() {
     ftp_limits limits;
-    limits.connect = std::chrono::seconds(2);
-    limits.answer = std::chrono::seconds(2);
-    limits.data_connection = std::chrono::seconds(1);
-    limits.stall = std::chrono::seconds(2);
+    limits.connect = hang_limit;
+    limits.answer = hang_limit;
+    limits.data_connection = hang_limit;
+    limits.stall = hang_limit;
     return limits;
 }
 

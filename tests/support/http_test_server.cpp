@@ -11,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/event_wait.h"
+
 extern char** environ;
 
 namespace dravik::testing {
@@ -57,7 +59,7 @@ http_test_server::http_test_server(security how) : tls_(how == security::self_si
     }
     std::string said;
     pollfd watched{out[0], POLLIN, 0};
-    while (said.find('\n') == std::string::npos && ::poll(&watched, 1, 10000) > 0) {
+    while (said.find('\n') == std::string::npos && ::poll(&watched, 1, hang_limit_ms) > 0) {
         char chunk[64];
         const ssize_t got = ::read(out[0], chunk, sizeof chunk);
         if (got <= 0) break;

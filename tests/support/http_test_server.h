@@ -14,7 +14,7 @@ class http_test_server {
 public:
     enum class security { plain, self_signed_tls };
     // Starts the server over a folder of its own (see files()); throws when it has not said its
-    // port within 10 seconds. With TLS it shows a certificate it signed itself.
+    // port within the hang limit. With TLS it shows a certificate it signed itself.
     explicit http_test_server(security how = security::plain);
     ~http_test_server();
     http_test_server(const http_test_server&) = delete;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "shared/text_files.h"
 #include "tools/ui/named_control.h"
 
 namespace dravik {
@@ -119,9 +120,8 @@ frm_find_query::frm_find_query(document_finder& finder, prompts& prompts, const 
 
 find_request frm_find_query::request() const {
     find_request request;
-    request.query = text_of(txt_findstr_->toPlainText());
     // The box holds its lines with LF; the documents hold them with CR LF.
-    for (std::size_t at = 0; (at = request.query.find('\n', at)) != std::string::npos; at += 2) request.query.insert(at, "\r");
+    request.query = with_crlf_line_ends(text_of(txt_findstr_->toPlainText()));
     request.options = {chk_case_->isChecked(), chk_whole_words_->isChecked(), chk_regexp_->isChecked()};
     request.go_to_first_match = chk_findnext_->isChecked();
     return request;

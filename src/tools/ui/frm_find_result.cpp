@@ -8,6 +8,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "shared/text_files.h"
 #include "tools/listed_replacement.h"
 
 namespace dravik {
@@ -86,9 +87,7 @@ void frm_find_result::expand_all() {
 
 std::string frm_find_result::replacement() const {
     // The box holds its lines with LF; the documents hold them with CR LF.
-    std::string text = txt_replace_->toPlainText().toUtf8().toStdString();
-    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
-    return text;
+    return with_crlf_line_ends(txt_replace_->toPlainText().toUtf8().toStdString());
 }
 
 void frm_find_result::tv_res_NodeClick(const QModelIndex& node) {

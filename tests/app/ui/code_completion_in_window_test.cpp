@@ -17,6 +17,7 @@
 #include "platform/ui/code_editor.h"
 #include "platform/ui/qt_colour.h"
 #include "shell/ui/main_surface.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 
@@ -27,7 +28,7 @@ struct completion_in_window : ::testing::Test {
     completion_in_window() {
         window.show();
         QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
         editor().set_text("\r\n</html>");
         editor().set_selection({0, 0});
         editor().setFocus();

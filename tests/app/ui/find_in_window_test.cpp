@@ -14,6 +14,7 @@
 #include "editor/ui/document_tab_bar.h"
 #include "platform/ui/code_editor.h"
 #include "tools/ui/find_tools.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(find_in_window, edit_replace_and_find_next_reach_the_same_dialog) {
 TEST_F(find_in_window, ctrl_f_ctrl_h_and_f3_reach_the_find_dialog_from_the_editor) {
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     editor().set_text("x foo foo foo");
     editor().set_selection({0, 0});
     editor().setFocus();

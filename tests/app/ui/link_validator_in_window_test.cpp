@@ -20,7 +20,7 @@ using testing::main_window_fixture;
 
 TEST_F(main_window_fixture, the_link_validator_command_shows_one_window_that_takes_the_editor_to_a_link) {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, dravik::testing::hang_limit_ms));
     window.commands().run("mnuchklinks_click");
     linkvalidate* validator = window.link_validator().window();
     ASSERT_NE(validator, nullptr);

@@ -17,6 +17,7 @@
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/event_wait.h"
 #include "support/modal_steps.h"
 #include "support/widget_lookup.h"
 
@@ -38,7 +39,7 @@ TEST_F(page_properties_in_window, document_menu_opens_it_browse_picks_the_backgr
         {"page_properties",
          [](QDialog& window) {
              auto& dialog = static_cast<page_properties&>(window);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.scrollbar().preview().ready(); }, 20000));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.scrollbar().preview().ready(); }, dravik::testing::hang_limit_ms));
              EXPECT_EQ(child<QLineEdit>(dialog, "txtbackcolor").text(), QStringLiteral("#FF0000"));
              child<QLineEdit>(dialog, "txttitle").setText(QStringLiteral("Home"));
              child<QPushButton>(dialog, "cmdbrowse").click();

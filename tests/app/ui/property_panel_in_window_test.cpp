@@ -15,6 +15,7 @@
 #include "inspector/ui/property_panel.h"
 #include "platform/ui/code_editor.h"
 #include "shell/ui/side_panel.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -25,7 +26,7 @@ struct property_panel_in_window : testing::main_window_fixture {
     void SetUp() override {
         window.show_after_start_up();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     }
 };
 

@@ -20,6 +20,7 @@
 #include "platform/ui/web_view.h"
 #include "shell/ui/side_panel.h"
 #include "shell/ui/splash_window.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 
@@ -42,7 +43,7 @@ TEST(start_up, leaves_one_untitled_document_the_tag_tree_page_and_the_editor_foc
     main_window window(copy.folder(), prompts, settings);
     window.show_after_start_up();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Free Velmora 1.5 - Nimbrel Software"));
     open_documents& documents = window.documents_area().documents();

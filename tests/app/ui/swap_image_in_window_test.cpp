@@ -38,7 +38,7 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
     bool image_picked = false;
     bool link_picked = false;
     testing::act_in_modal<swap_image_wizard>([&](swap_image_wizard& w) {
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000)) << "the blank page loads";
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, dravik::testing::hang_limit_ms)) << "the blank page loads";
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Insert Rollover Image"));
         EXPECT_EQ(child<QLineEdit>(w, "txtname").text(), QStringLiteral("Image1"));
         EXPECT_EQ(child<QComboBox>(w, "cmbalign").currentText(), QStringLiteral("None"));

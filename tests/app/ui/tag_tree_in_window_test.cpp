@@ -20,6 +20,7 @@
 #include "inspector/ui/tag_tree_model.h"
 #include "platform/ui/code_editor.h"
 #include "shell/ui/side_panel.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -32,7 +33,7 @@ struct tag_tree_in_window : testing::main_window_fixture {
     void SetUp() override {
         window.show_after_start_up();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     }
     void refresh() { QTest::mouseClick(&window.side_panel_tabs().refresh_button(), Qt::LeftButton); }
     void click_text_of(tag_tree::node n) {

@@ -19,6 +19,7 @@
 #include "platform/ui/code_editor.h"
 #include "shell/ui/menu_icons.h"
 #include "support/editor_fixtures.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -57,7 +58,7 @@ protected:
         connect_editbox_events(*editor, *events);
         surface.show();
         QApplication::setActiveWindow(&surface);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&surface));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&surface, dravik::testing::hang_limit_ms));
         editor->setFocus();
     }
 

@@ -57,7 +57,7 @@ struct dropdown_menu_dialog : testing::editing_fixture {
     void show_builder(const std::function<void(frm_dropdownmenu&)>& act) {
         bool acted = false;
         act_in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
-            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000)) << "the blank page loads";
+            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, dravik::testing::hang_limit_ms)) << "the blank page loads";
             act(w);
         }, acted, browser_window_wait);
         EXPECT_EQ(dialogs.show("frm_dropdownmenu", "Insert Dropdown Menu", dialog_showing::modal), dialog_outcome::closed);
@@ -182,18 +182,18 @@ TEST_F(dropdown_menu_dialog, the_written_menu_opens_a_submenu_under_the_real_poi
     web_view browser;
     browser.resize(800, 400);
     browser.show();
-    ASSERT_TRUE(browser.load_and_wait(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString(), 20s));
+    ASSERT_TRUE(browser.load_and_wait(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString(), dravik::testing::hang_limit));
     const auto display = [&browser] {
         return browser
-            .run_script_and_wait("getComputedStyle(document.querySelectorAll('#listmenu li')[2].parentNode).display", 5s)
+            .run_script_and_wait("getComputedStyle(document.querySelectorAll('#listmenu li')[2].parentNode).display", dravik::testing::hang_limit)
             .value_or("-");
     };
     EXPECT_EQ(display(), "none") << "C is hidden";
     const QPointF b = testing::centre_of(browser, "#listmenu li:nth-child(2) > a");
     testing::move_pointer(browser, b);
-    EXPECT_TRUE(testing::wait_until([&] { return display() != "none"; }, 10s)) << display();
+    EXPECT_TRUE(testing::wait_until([&] { return display() != "none"; })) << display();
     testing::move_pointer(browser, {b.x() + 500, b.y() + 300});
-    EXPECT_TRUE(testing::wait_until([&] { return display() == "none"; }, 10s)) << display();
+    EXPECT_TRUE(testing::wait_until([&] { return display() == "none"; })) << display();
     EXPECT_EQ(console.lines(), std::vector<std::string>{});
 }
 

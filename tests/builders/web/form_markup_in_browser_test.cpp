@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "platform/ui/web_view.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -27,12 +28,12 @@ std::vector<std::string> answers_in_page(const std::string& markup, const std::v
         loaded = ok;
         loop.quit();
     });
-    QTimer::singleShot(60s, &loop, &QEventLoop::quit);
+    QTimer::singleShot(dravik::testing::hang_limit, &loop, &QEventLoop::quit);
     view.write_document("<html><body>" + markup + "<p id=\"after\">after</p></body></html>");
     loop.exec();
     std::vector<std::string> answers;
     for (const std::string& script : scripts)
-        answers.push_back(loaded ? view.run_script_and_wait(script, 10s).value_or("<no answer>") : "<not loaded>");
+        answers.push_back(loaded ? view.run_script_and_wait(script, dravik::testing::hang_limit).value_or("<no answer>") : "<not loaded>");
     return answers;
 }
 

@@ -23,6 +23,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/text_stepper.h"
+#include "support/event_wait.h"
 #include "support/modal_steps.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
@@ -65,7 +66,7 @@ struct page_properties_dialog : testing::editing_fixture {
         bool acted = false;
         testing::modal_steps steps({{"page_properties", [&](QDialog& window) {
                                          auto& dialog = static_cast<page_properties&>(window);
-                                         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.scrollbar().preview().ready(); }, 20000));
+                                         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.scrollbar().preview().ready(); }, dravik::testing::hang_limit_ms));
                                          acted = true;
                                          act(dialog);
                                          if (dialog.isVisible()) {
@@ -232,10 +233,10 @@ TEST_F(page_properties_dialog, the_preview_holds_the_style_block_and_the_page_ba
         std::string answer;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             answer = preview.run_script_and_wait("document.bgColor + '|' + document.designMode + '|' + "
-                                                 "JSON.stringify(document.head.innerHTML)", 2s)
+                                                 "JSON.stringify(document.head.innerHTML)", dravik::testing::hang_limit)
                          .value_or("");
             return answer.find("#00FF00") != std::string::npos && answer.find('|') == 7;
-        }, 20000)) << answer;
+        }, dravik::testing::hang_limit_ms)) << answer;
         EXPECT_EQ(QString::fromStdString(answer.substr(0, 11)).toLower(), QStringLiteral("#ffff00|on|")) << answer;
         EXPECT_NE(answer.find(block), std::string::npos) << answer;
         cancel(d);

@@ -18,6 +18,7 @@
 #include "shared/common_file_dialog.h"
 #include "shared/file_pickers.h"
 #include "support/editor_fixtures.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -104,7 +105,7 @@ struct property_panel_widgets : ::testing::Test {
         host.resize(500, 400);
         host.show();
         QApplication::setActiveWindow(&host);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host, dravik::testing::hang_limit_ms));
     }
     void fill(std::string_view marked) {
         testing::marked_text t = testing::doc(marked);

@@ -12,6 +12,7 @@
 
 #include "inspector/ui/tag_tree_model.h"
 #include "shell/ui/side_panel.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -39,7 +40,7 @@ struct tag_tree_clicks : ::testing::Test {
     void SetUp() override {
         panel.resize(300, 500);
         panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, dravik::testing::hang_limit_ms));
     }
     QTreeView& view() { return panel.tag_tree(); }
     const tag_tree_model& model() { return inspector->model(); }

@@ -573,7 +573,7 @@ TEST_F(ftp_client_window, download_newer_files_fetches_missing_and_older_local_f
     start();
     root.write("old.txt", "server copy");
     root.write("same.txt", "server copy");
-    CFtp ftp(testing::short_ftp_limits());
+    CFtp ftp(testing::ftp_test_limits());
     ftp.Port(server->port());
     ASSERT_TRUE(ftp.Connect("127.0.0.1", "u", "p", ""));
     ASSERT_TRUE(ftp.ListDir(""));

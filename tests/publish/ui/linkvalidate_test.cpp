@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "publish/linkvalidate_fixture.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -82,7 +83,7 @@ TEST_F(validator_window_test, double_click_opens_the_file_at_its_tag_and_then_sw
     add_files(page);
     window->cmdvalidate_click();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), dravik::testing::hang_limit_ms));
     QTreeWidgetItem* item = result_list().topLevelItem(0);
     const QPoint at = result_list().visualItemRect(item).center();
     QTest::mouseClick(result_list().viewport(), Qt::LeftButton, {}, at);

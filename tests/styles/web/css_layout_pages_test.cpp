@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "styles/web/css_dialog_fixture.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -33,7 +34,7 @@ struct css_layout_pages : css_dialog {
         EXPECT_EQ(preview_until(*dialog, "String(document.images[0].naturalWidth)", "160"), "160");
         return dialog;
     }
-    // Runs `script` in the preview once it has settled; waits up to ten seconds for `expected`.
+    // Runs `script` in the preview once it has settled; waits for `expected` up to the hang limit.
     static std::string preview_until(frmcss& dialog, const std::string& script, const std::string& expected) {
         std::string answer;
         // The caller compares the answer, which says more than whether the wait ran out.
@@ -42,7 +43,7 @@ struct css_layout_pages : css_dialog {
                 answer = preview_answer(dialog, script);
                 return answer == expected;
             },
-            10000));
+            dravik::testing::hang_limit_ms));
         return answer;
     }
 };

@@ -12,6 +12,7 @@
 
 #include "shared/ui/safe_colour_grid.h"
 #include "styles/web/css_dialog_fixture.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -74,10 +75,10 @@ TEST_F(css_dialog, quick_typing_into_a_position_field_reaches_the_browser_at_mos
     auto dialog = open(titled_page);
     press(*dialog, "cmd_next");
     dialog_preview& preview = dialog->preview();
-    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
     const int loads_before = preview.loads();
     testing::choose_entry(child<QComboBox>(*dialog, "cmbbackgposym"), "pixels");
-    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
     const int loads_typed_from = preview.loads();
     EXPECT_EQ(loads_typed_from, loads_before + 1);
     const int requests_before = preview.requests();

@@ -26,6 +26,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/table_rows.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 #include "tables/dotted_heading.h"
@@ -90,7 +91,7 @@ struct wizard_test : ::testing::Test {
         settle();
         return *wizard;
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return wizard->preview().settled(); }, 20000)); }
+    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms)); }
     template <typename T>
     T& find(const char* name) {
         T* found = wizard->findChild<T*>(name);
@@ -111,7 +112,7 @@ struct wizard_test : ::testing::Test {
     std::string cells() {
         settle();
         return wizard->preview().run_script_and_wait(
-                   "Array.from(document.querySelectorAll('td')).map(c => c.textContent.replace(/\\u00a0/g, '')).join('|')", 10s)
+                   "Array.from(document.querySelectorAll('td')).map(c => c.textContent.replace(/\\u00a0/g, '')).join('|')", dravik::testing::hang_limit)
             .value_or("<no answer>");
     }
     std::vector<std::string> scratch_pages() const {
@@ -359,7 +360,7 @@ TEST_F(wizard_test, a_table_too_large_is_refused_on_ok_and_shown_as_no_table) {
     field("Text1_8_text").setText("400");
     find<QPushButton>("cmdrefreshprev").click();
     settle();
-    EXPECT_EQ(wizard->preview().run_script_and_wait("document.querySelectorAll('table').length + ' ' + document.body.textContent", 10s),
+    EXPECT_EQ(wizard->preview().run_script_and_wait("document.querySelectorAll('table').length + ' ' + document.body.textContent", dravik::testing::hang_limit),
               std::string("0 ") + table_too_large_message);
     find<QPushButton>("cmdok").click();
     ASSERT_FALSE(prompts.asked().empty());
@@ -431,7 +432,7 @@ struct real_styles_test : wizard_test {
         std::sort(found.begin(), found.end());
         return found;
     }
-    std::optional<std::string> script(const std::string& text) { return wizard->preview().run_script_and_wait(text, 10s); }
+    std::optional<std::string> script(const std::string& text) { return wizard->preview().run_script_and_wait(text, dravik::testing::hang_limit); }
     // The shown page's pictures, both <img> and cell backgrounds, loaded again one by one: for
     // each, its file name and its size once loaded ("0x0" when it failed).
     std::string pictures_in_page() {
@@ -447,7 +448,7 @@ struct real_styles_test : wizard_test {
                              .value_or("");
                 return !answer.empty();
             },
-            10000));
+            dravik::testing::hang_limit_ms));
         return answer;
     }
     void choose_colour(const char* button, const char* colour) {
@@ -472,7 +473,7 @@ TEST_F(real_styles_test, the_rounded_preview_draws_its_corners_in_the_scratch_fo
     EXPECT_EQ(field("txtroundbodir").text().toStdString(), site);
     settle();
     EXPECT_EQ(wizard->preview().run_script_and_wait(
-                  "Array.from(document.images).map(i => i.src.split('/').pop() + ':' + i.naturalWidth).join(' ')", 10s),
+                  "Array.from(document.images).map(i => i.src.split('/').pop() + ':' + i.naturalWidth).join(' ')", dravik::testing::hang_limit),
               "topleft.jpg:35 topright.jpg:35 botleft.jpg:35 botright.jpg:35");
     find<QPushButton>("cmdcancel").click();
     EXPECT_TRUE(scratch_images().empty());

@@ -55,7 +55,7 @@ struct tabular_data_test : testing::document_fixture {
         dialog->show();
         settle();
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->preview().settled(); }, 20000)); }
+    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->preview().settled(); }, dravik::testing::hang_limit_ms)); }
     template <typename control>
     control& find(const char* name) { return child<control>(*dialog, name); }
     void choose(const char* list, const char* entry) { testing::choose_entry(find<QComboBox>(list), entry); }
@@ -90,7 +90,7 @@ struct tabular_data_test : testing::document_fixture {
     }
     std::string preview_script(const std::string& script) {
         settle();
-        return dialog->preview().run_script_and_wait(script, 10s).value_or("<no answer>");
+        return dialog->preview().run_script_and_wait(script, dravik::testing::hang_limit).value_or("<no answer>");
     }
 };
 

@@ -15,6 +15,7 @@
 
 #include "platform/scripted_prompts.h"
 #include "shared/page_files.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 
@@ -35,7 +36,7 @@ struct new_doc_test : ::testing::Test {
     void reopen() {
         dialog = std::make_unique<new_doc>(new_doc_services{program.folder(), prompts, editdialog, {}}, nullptr);
         dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), dravik::testing::hang_limit_ms));
     }
     QPushButton& push(const char* name) { return *dialog->findChild<QPushButton*>(QLatin1String(name)); }
     void select(QListWidget& list, const char* text) {

@@ -14,6 +14,7 @@
 
 #include "commands/ui/dialog_interface.h"
 #include "platform/scripted_prompts.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 
 namespace dravik {
@@ -36,7 +37,7 @@ struct new_site_test : ::testing::Test {
         ASSERT_EQ(dialogs.show("new_site", "New Site", dialog_showing::modeless), dialog_outcome::shown);
         dialog = qobject_cast<new_site*>(dialogs.open_window("new_site"));
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data(), dravik::testing::hang_limit_ms));
     }
     // Whether the dialog has closed and is gone.
     bool closed() {
