@@ -14,8 +14,8 @@ head_point find_head_point(std::string_view text) {
 }
 
 std::string head_block(std::string_view content, bool has_head, std::string_view in_head_end) {
-    if (has_head) return "\r" + std::string(content) + std::string(in_head_end);
-    return "\r<head>\r" + std::string(content) + "\r</head>";
+    if (has_head) return "\r\n" + std::string(content) + std::string(in_head_end);
+    return "\r\n<head>\r\n" + std::string(content) + "\r\n</head>";
 }
 
 void style_sheet_commands::insert_block(const std::string& caption, std::string_view content,
@@ -29,7 +29,7 @@ void style_sheet_commands::insert_block(const std::string& caption, std::string_
 }
 
 void style_sheet_commands::mnu_css_styletag_click() {
-    insert_block("Insert Style Tag", "<style type=\"text/css\">\r</style>", "");
+    insert_block("Insert Style Tag", "<style type=\"text/css\">\r\n</style>", "");
 }
 
 void style_sheet_commands::mnu_css_external_click() {
@@ -50,7 +50,7 @@ void style_sheet_commands::mnu_css_external_click() {
     const std::string address = calculate_link_path(document->FILENAME, editdialog_.file_name, false);
     const std::string link =
         "<link type=\"text/css\" rel=\"stylesheet\" href=\"" + escape_attribute_value(address) + "\">";
-    insert_block("Insert External Style Sheet", link, "\r");
+    insert_block("Insert External Style Sheet", link, "\r\n");
 }
 
 void style_sheet_commands::register_in(command_registry& commands) {

@@ -48,9 +48,9 @@ TEST_F(css_layout_pages, one_rule_over_every_page_keeps_the_order_of_the_pages_b
     for (const auto& [name, value] : settings) box(*dialog, name).setEditText(QString::fromUtf8(value));
     press(*dialog, "cmdok");
     const std::string rule =
-        "p {\rbackground-color:#FF0000;\rborder-top-style:solid;\rmargin-top:auto;\rfloat:left;\rz-index:2;\r"
-        "list-style-type:disc;\rtable-layout:fixed;\r\rtext-align:center;\rheight:auto;\rfont-family:Arial;\r\r}\r";
-    EXPECT_EQ(hand_over.last_inserted_text, "<style type=\"text/css\">\r<!--\r" + rule + "-->\r</style>");
+        "p {\r\nbackground-color:#FF0000;\r\nborder-top-style:solid;\r\nmargin-top:auto;\r\nfloat:left;\r\nz-index:2;\r\n"
+        "list-style-type:disc;\r\ntable-layout:fixed;\r\n\r\ntext-align:center;\r\nheight:auto;\r\nfont-family:Arial;\r\n\r\n}\r\n";
+    EXPECT_EQ(hand_over.last_inserted_text, "<style type=\"text/css\">\r\n<!--\r\n" + rule + "-->\r\n</style>");
 }
 
 TEST_F(css_layout_pages, start_with_percent_units_on_positioning_and_empty_units_on_dimension) {
@@ -63,7 +63,7 @@ TEST_F(css_layout_pages, start_with_percent_units_on_positioning_and_empty_units
     box(*dialog, "cmbdim_lheight").setEditText("1.5");
     pick_tag(*dialog, "p");
     press(*dialog, "cmdok");
-    EXPECT_NE(hand_over.last_inserted_text.find("p {\rtop:10%;\rline-height:1.5;\r\r\r}"), std::string::npos);
+    EXPECT_NE(hand_over.last_inserted_text.find("p {\r\ntop:10%;\r\nline-height:1.5;\r\n\r\n\r\n}"), std::string::npos);
 }
 
 TEST_F(css_layout_pages, positioning_and_table_leave_the_background_preview_in_the_browser) {
