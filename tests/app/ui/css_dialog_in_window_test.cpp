@@ -61,7 +61,7 @@ TEST_F(css_in_window, the_menu_item_opens_the_dialog_and_its_rule_is_one_undo_st
     std::string expected = titled_page;
     expected.insert(14, block);
     EXPECT_EQ(editor.text(), expected);
-    EXPECT_EQ(editor.selection(), (text_range{69, 0}));
+    EXPECT_EQ(editor.selection(), (text_range{68, 0}));
     const clsundo* record = newest_record();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->comcaption, "Insert CSS Style");

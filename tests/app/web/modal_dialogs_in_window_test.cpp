@@ -43,14 +43,17 @@ struct modal_dialogs_in_window : testing::main_window_fixture {
 
     std::size_t documents() { return window.documents_area().documents().code_window_col().size(); }
 
-    // Once the window `name` the dialog interface shows is up, lets `act` work in it; a window still
-    // open afterwards is closed. No window within the hang limit fails the test.
+    // Once the window `name` the dialog interface shows is up (for a wizard run, its first window),
+    // lets `act` work in it; a window still open afterwards is closed. No window within the hang
+    // limit fails the test.
     void when_shown(const std::string& name, std::function<void(QWidget&)> act, bool& acted) {
         auto poll = std::make_shared<std::function<void()>>();
         auto clock = std::make_shared<QElapsedTimer>();
         clock->start();
         *poll = [this, name, act = std::move(act), &acted, poll, clock] {
+            // A wizard run in place of a window opens its own windows, unknown to the interface.
             QWidget* shown = window.dialogs().open_window(name);
+            if (!shown) shown = QApplication::activeModalWidget();
             if (!shown || !shown->isVisible()) {
                 if (clock->elapsed() < testing::hang_limit.count()) {
                     QTimer::singleShot(10, *poll);
@@ -119,6 +122,7 @@ TEST_F(modal_dialogs_in_window, page_properties_ok_changes_the_page_it_was_opene
     EXPECT_EQ(documents(), before);
     EXPECT_NE(std::string(editor.text()).find("<title>Held</title>"), std::string::npos) << editor.text();
     EXPECT_NE(std::string(editor.text()), first_page);
+    EXPECT_EQ(child<QLineEdit>(window, "txt_pagetitle").text(), QStringLiteral("Held")) << "the title box follows";
 }
 
 TEST_F(modal_dialogs_in_window, the_special_character_goes_in_at_the_caret_as_one_undo_step_while_the_menus_wait) {
