@@ -44,6 +44,8 @@ void insert_dialog_frame::prepare() {
     } else {
         setFixedSize(size());
     }
+    // Placing needs the window system's frame around the window, which comes with the window.
+    create();
     place();
 }
 

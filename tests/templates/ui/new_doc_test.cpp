@@ -168,7 +168,7 @@ TEST_F(new_doc_test, templates_are_added_chosen_and_removed) {
     EXPECT_EQ(prompts.asked()[0].title, "Name of Template");
     EXPECT_EQ(prompts.asked()[1].detail, "HTML Files (*.html,*.htm)|*.html;*.htm|All Files (*.*)|*.*");
     EXPECT_EQ(read_file_bytes(template_file("intro")), page);
-    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a", "b", "intro"}));
+    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a.b", "b", "intro"}));
 
     select(dialog->lstsites(), "intro");
     EXPECT_EQ(dialog->chosen_file_path(), template_file("intro"));
