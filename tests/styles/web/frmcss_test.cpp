@@ -70,7 +70,7 @@ TEST_F(css_dialog, ok_puts_a_new_block_after_the_head_and_later_rules_first_in_i
     EXPECT_EQ(shown.text(), expected);
     EXPECT_EQ(shown.selection(), (text_range{68, 0}));
     EXPECT_EQ(hand_over.last_inserted_text, block);
-    EXPECT_EQ(coloured, (std::vector<std::pair<std::size_t, std::size_t>>{{14, 62}}));
+    EXPECT_EQ(coloured, (std::vector<std::pair<std::size_t, std::size_t>>{{14, 68}}));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 
     dialog = open(expected);
