@@ -20,6 +20,10 @@ struct ftp_server_options {
     bool anonymous = false;
     // Closes the data and the control connection after this many bytes of a RETR or STOR; 0 never.
     long drop_after = 0;
+    // Bytes a second each data connection moves; 0 as fast as it can.
+    long throttle = 0;
+    // Names every listing adds as file lines, whatever the folder holds ("../escaped.txt").
+    std::vector<std::string> listed;
     // How the server treats EPRT and PORT: as a server should, agreeing and never connecting
     // (what NAT does to active mode), or answering 502.
     enum class active_mode { normal, never_connects, refused } active = active_mode::normal;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -24,7 +25,7 @@ std::string from_hex(const std::string& hex) {
 
 }  // namespace
 
-http_test_server::http_test_server() {
+http_test_server::http_test_server(security how) : tls_(how == security::self_signed_tls) {
     int out[2];
     if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
@@ -36,6 +37,14 @@ http_test_server::http_test_server() {
     // Debian's interpreter, which scripts/install-deps installs, before any other on the PATH.
     const std::string python = ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
     std::vector<std::string> words{python, script, files_.path(), log};
+    if (tls_) {
+        const std::string certificate = log_folder_.file("cert.pem");
+        const std::string key = log_folder_.file("key.pem");
+        const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" + key +
+                                 "' -out '" + certificate + "' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+        words.insert(words.end(), {certificate, key});
+    }
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -69,7 +78,7 @@ http_test_server::~http_test_server() {
 }
 
 std::string http_test_server::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 std::vector<std::string> http_test_server::requests() const {

@@ -252,7 +252,7 @@ TEST_F(option_list_wizard, a_dropped_group_lands_before_the_target_with_its_opti
 
 TEST_F(option_list_wizard, option_text_reaches_the_browser_as_typed) {
     add_option("a<b & c", "say \"hi\"");
-    EXPECT_EQ(lines(), "<option value=\"say &quot;hi&quot;\" >a&lt;b & c</option>");
+    EXPECT_EQ(lines(), "<option value=\"say &quot;hi&quot;\" >a&lt;b &amp; c</option>");
     EXPECT_EQ(shown_select(), "1|false|a<b & c=say \"hi\"|");
 }
 

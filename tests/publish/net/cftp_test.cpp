@@ -311,9 +311,38 @@ TEST(cftp, a_failed_log_in_never_shows_the_password) {
     const std::string error = ftp.LastError();
     const std::string captured = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(connected_ok);
-    EXPECT_FALSE(error.empty());
+    // The server's own refusal, as it sent it.
+    EXPECT_TRUE(error.starts_with("530 ")) << error;
     EXPECT_EQ(error.find("s3cr!t"), std::string::npos) << error;
     EXPECT_EQ(captured.find("s3cr!t"), std::string::npos) << captured;
+}
+
+// A watcher that answers false stops a transfer; the session tells the stop apart from a failure,
+// leaves no file, and the next operation works.
+TEST(cftp, a_watcher_stops_a_download_and_leaves_no_file) {
+    temp_folder root;
+    root.write("big.bin", std::string(4 << 20, 'b'));
+    root.write("x.txt", "12345");
+    ftp_server_options options{root.path()};
+    options.throttle = 256 << 10;
+    ftp_test_server server(options);
+    connected c(server);
+    ASSERT_TRUE(c.connected_ok) << c.ftp.LastError();
+    std::uint64_t seen = 0;
+    c.ftp.Watch([&seen](std::uint64_t done, std::uint64_t) {
+        seen = done;
+        return done == 0;
+    });
+    temp_folder local;
+    EXPECT_FALSE(c.ftp.GetFile("big.bin", local.file("big.bin"), false));
+    EXPECT_TRUE(c.ftp.Stopped());
+    EXPECT_EQ(c.ftp.LastError(), "Cancelled.");
+    EXPECT_GT(seen, 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(local.path()));
+    c.ftp.Watch({});
+    EXPECT_TRUE(c.ftp.GetFile("x.txt", local.file("x.txt"), false)) << c.ftp.LastError();
+    EXPECT_FALSE(c.ftp.Stopped());
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "12345");
 }
 
 TEST(cftp, write_ascii_file_stores_text_with_the_servers_line_ends) {

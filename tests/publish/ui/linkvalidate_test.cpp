@@ -36,7 +36,7 @@ TEST_F(validator_window_test, opens_with_its_controls_menus_and_the_address_hidd
     EXPECT_TRUE(child<QLineEdit>("txtaddress").isVisible());
     child<QRadioButton>("Option1").click();
     EXPECT_FALSE(child<QLineEdit>("txtaddress").isVisible());
-    EXPECT_EQ(child<QLabel>("Label2").text(), QStringLiteral("Label2"));
+    EXPECT_EQ(child<QLabel>("Label2").text(), QString());  // nothing is under way yet
     QStringList headers;
     for (int c = 0; c < result_list().columnCount(); ++c) headers << result_list().headerItem()->text(c);
     EXPECT_EQ(headers, (QStringList{"URL", "Status", "Tag", "Title", "Type", "Last Modified", "Retries"}));
