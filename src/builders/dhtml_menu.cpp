@@ -1,6 +1,7 @@
 #include "builders/dhtml_menu.h"
 
 #include "shared/attribute_escape.h"
+#include "shared/element_content.h"
 
 namespace dravik {
 
@@ -23,7 +24,7 @@ std::string menu_cell(const dhtml_menu_item& item, const dhtml_menu_colours& col
     return "<td align=\"center\" bgColor=\"" + out + "\" onMouseOver=\"javascript:this.bgColor='" +
            script_string_in_attribute(colours.over) + "'\" onMouseOut=\"javascript:this.bgColor='" + out_in_script +
            "'\"><a href=\"" + escape_attribute_value(item.address) + "\"><font color=\"" +
-           escape_attribute_value(colours.link) + "\">" + item.text + "</font></a></td>";
+           escape_attribute_value(colours.link) + "\">" + escape_element_content(item.text) + "</font></a></td>";
 }
 
 }  // namespace

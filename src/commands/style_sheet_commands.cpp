@@ -4,11 +4,12 @@
 #include "shared/ascii_case.h"
 #include "shared/attribute_escape.h"
 #include "shared/document_paths.h"
+#include "shared/head_insertion.h"
 
 namespace dravik {
 
 head_point find_head_point(std::string_view text) {
-    if (const std::size_t head = ascii_ifind(text, "<head>"); head != std::string_view::npos) return {head + 6, true};
+    if (const std::optional<std::size_t> head = head_insertion_point(text)) return {*head, true};
     if (const std::size_t html = ascii_ifind(text, "<html>"); html != std::string_view::npos) return {html + 6, false};
     return {0, false};
 }

@@ -13,8 +13,8 @@
 
 namespace dravik {
 
-// Where a head block goes: right after the first "<head>", else after the first "<html>" (both
-// in any case), else at the start; `has_head` tells the first case from the others.
+// Where a head block goes: the head's insertion point (behind its charset declaration), else after
+// the first "<html>" (any case), else at the start; `has_head` tells the first case from the others.
 struct head_point {
     std::size_t at = 0;
     bool has_head = false;

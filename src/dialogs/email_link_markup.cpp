@@ -1,7 +1,7 @@
 #include "dialogs/email_link_markup.h"
 
 #include "shared/attribute_escape.h"
-#include "shared/text_replace.h"
+#include "shared/url_components.h"
 
 namespace dravik {
 
@@ -12,7 +12,7 @@ void add_query_field(std::string& query, std::string_view name, std::string_view
     query += query.empty() ? '?' : '&';
     query += name;
     query += '=';
-    query += value;
+    query += encode_url_component(value);
 }
 
 // A field inside a script's apostrophe-quoted string: a backslash or an apostrophe would end the
@@ -29,6 +29,21 @@ std::string script_string_text(std::string_view text) {
     return out;
 }
 
+// A mail program reads the body's line breaks as CR LF only: a lone LF or CR becomes one.
+std::string crlf_line_ends(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\r' || text[at] == '\n') {
+            out += "\r\n";
+            if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string build_email_query(const email_fields& fields) {
@@ -36,7 +51,7 @@ std::string build_email_query(const email_fields& fields) {
     add_query_field(query, "cc", fields.cc);
     add_query_field(query, "bcc", fields.bcc);
     add_query_field(query, "subject", fields.subject);
-    add_query_field(query, "body", replace_all(fields.body, "\r\n", "%0A"));
+    add_query_field(query, "body", crlf_line_ends(fields.body));
     return query;
 }
 

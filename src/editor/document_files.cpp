@@ -8,7 +8,6 @@
 
 #include "editor/credit_banner.h"
 #include "editor/undo_commands.h"
-#include "editor/undo_stacks.h"
 #include "platform/url_download.h"
 #include "shared/page_files.h"
 #include "shared/page_title.h"
@@ -216,11 +215,7 @@ void document_files::save_document_as_template() {
         if (tab_slots[tab - 1] == slot) documents_.tabs().set_caption(tab, get_filename_from_path(path));
     documents_.set_doc_has_file(slot, true);
 
-    if (insert_credit_banner(documents_.text_editor(), program_folder_)) {
-        // A change that no record describes: the stored steps may no longer fit the text.
-        forget_edit_history(*record);
-        documents_.refresh_undo_menu();
-    }
+    if (insert_credit_banner(documents_.text_editor(), program_folder_)) push_change_since(documents_, text, "Credit");
 }
 
 void document_files::mnudddopen_Click() {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "shared/ascii_case.h"
+#include "shared/css_escape.h"
+#include "shared/head_insertion.h"
 
 namespace dravik {
 
@@ -31,9 +33,9 @@ std::string css_class_selector(std::string_view text) {
 }
 
 std::optional<std::string> css_rule_selector(const css_rule_type& type) {
-    if (type.custom_class_ticked) return css_class_selector(type.custom_class);
-    if (type.selector_ticked) return type.selector;
-    if (type.tag_ticked) return type.tag;
+    if (type.custom_class_ticked) return escape_css_selector(css_class_selector(type.custom_class));
+    if (type.selector_ticked) return escape_css_selector(type.selector);
+    if (type.tag_ticked) return escape_css_selector(type.tag);
     return std::nullopt;
 }
 
@@ -84,7 +86,7 @@ css_rule_place find_css_rule_place(std::string_view text) {
         if (!first_html && ascii_istarts_at(text, at, html)) first_html = at;
         ++at;
     }
-    if (first_head) return {*first_head + head.size(), css_block::new_style};
+    if (first_head) return {head_insertion_point(text).value_or(*first_head + head.size()), css_block::new_style};
     if (first_html) return {*first_html + html.size(), css_block::new_head};
     return {0, css_block::new_head};
 }

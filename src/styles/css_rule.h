@@ -28,7 +28,8 @@ struct css_rule_type {
     std::string custom_class;
 };
 
-// The selector of the ticked box; nothing when no box is ticked.
+// The selector of the ticked box, written as a CSS selector (shared/css_escape.h) so that typed text
+// cannot end the style block or the rule; nothing when no box is ticked.
 std::optional<std::string> css_rule_selector(const css_rule_type& type);
 
 // The opening of the style block the dialog writes.
@@ -36,7 +37,7 @@ inline constexpr std::string_view css_style_opener = "<style type=\"text/css\">"
 
 enum class css_block {
     existing,  // inside a style block, after its opening: the rule needs nothing around it
-    new_style, // right after "<head>": a new style block
+    new_style, // at the head's insertion point, behind its charset declaration: a new style block
     new_head,  // right after "<html>", or at the start: a new head holding a new block
 };
 

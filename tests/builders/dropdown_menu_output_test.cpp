@@ -27,7 +27,7 @@ struct head_case {
 
 class head_place : public ::testing::TestWithParam<head_case> {};
 
-TEST_P(head_place, is_found_ignoring_case_and_a_head_is_made_where_there_is_none) {
+TEST_P(head_place, is_found_ignoring_case_behind_the_charset_and_a_head_is_made_where_there_is_none) {
     EXPECT_EQ(plan_head_insertion(GetParam().page, "dropdownmenu.css"), GetParam().expected);
 }
 
@@ -36,8 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         head_case{"plain_head", "<html><head><title>t</title></head>", {12, "\r\n" + link + "\r\n"}},
         head_case{"capital_head", "<HTML><HEAD></HEAD>", {12, "\r\n" + link + "\r\n"}},
-        head_case{"head_with_attributes_counts_as_none", "<p><Html><head lang=\"en\"></head>",
-                  {9, "\r\n<head>\r\n" + link + "\r\n</head>"}},
+        head_case{"head_with_attributes", "<p><Html><head lang=\"en\"></head>", {25, "\r\n" + link + "\r\n"}},
+        head_case{"behind_the_charset_line", "<html><head><meta charset=\"utf-8\"><title>t</title></head>",
+                  {34, "\r\n" + link + "\r\n"}},
         head_case{"neither_head_nor_html", "<p>x</p><head", {0, "\r\n<head>\r\n" + link + "\r\n</head>"}},
         head_case{"the_first_head_counts", "<x><head><head>", {9, "\r\n" + link + "\r\n"}}),
     testing::case_name{});

@@ -9,7 +9,7 @@ using style_sheet_test = command_fixture;
 
 constexpr const char* style = "<style type=\"text/css\">\r\n</style>";
 
-TEST_F(style_sheet_test, the_style_tag_goes_after_the_head_or_brings_a_head) {
+TEST_F(style_sheet_test, the_style_tag_goes_after_the_head_and_its_charset_line_or_brings_a_head) {
     const struct {
         const char* name;
         const char* page;
@@ -18,6 +18,8 @@ TEST_F(style_sheet_test, the_style_tag_goes_after_the_head_or_brings_a_head) {
     } cases[] = {
         {"after the head", "<html><head><title>T</title></head></html>", 12, false},
         {"head in capitals", "<HTML><HEAD></HEAD></HTML>", 12, false},
+        {"behind the charset line", "<html><head><meta charset=\"utf-8\"><title>T</title></head></html>", 34, false},
+        {"head with attributes", "<html><head lang=\"en\"><title>T</title></head></html>", 22, false},
         {"html without a head", "<HTML><body></body></HTML>", 6, true},
         {"neither: the start", "<p>x</p>", 0, true},
     };

@@ -342,11 +342,15 @@ TEST_F(files_test, a_template_is_written_without_the_banner_that_the_text_then_g
     EXPECT_FALSE(record(2).new_doc);
     EXPECT_EQ(documents->doc_file_path(1), templ);
     EXPECT_TRUE(documents->doc_has_file(1));
-    EXPECT_TRUE(record(2).UNDOSTACK.empty()) << "no stored step is sure to fit the text any more";
+    ASSERT_EQ(record(2).UNDOSTACK.size(), 2u) << "the banner is one step on top of the history";
+    EXPECT_EQ(record(2).UNDOSTACK.back().comcaption, "Credit");
 
     ui.answer_save(folder.file("again.dvkt"));
     files->save_document_as_template();
     EXPECT_EQ(shown_text(), with_banner);
+    EXPECT_EQ(record(2).UNDOSTACK.size(), 2u);
+    undo_last_actions(*documents, 1);
+    EXPECT_EQ(shown_text(), page) << "undoing the step takes the banner out";
 }
 
 TEST_F(files_test, a_banner_in_other_letter_case_is_not_added_again) {

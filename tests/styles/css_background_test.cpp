@@ -25,11 +25,13 @@ TEST(add_background_css, writes_each_field_by_its_own_rule) {
         {"keywords of both positions", {.x = {"left", "%"}, .y = {"top", "%"}}, "background-position:left top;\r\n"},
         {"vertical empty", {.x = {"center", "%"}}, "background-position:center ;\r\n"},
         {"horizontal empty", {.y = {"bottom", "%"}}, "background-position: bottom;\r\n"},
-        {"unit cleared", {.x = {"10", ""}}, "background-position:10 ;\r\n"},
+        {"unit cleared gives a bare number pixels", {.x = {"10", ""}}, "background-position:10px ;\r\n"},
+        {"untouched unit gives a bare number pixels", {.x = {"10", "%", false}}, "background-position:10px ;\r\n"},
         {"keyword test counts letter case", {.x = {"Left", "pixels"}}, "background-position:Leftpx ;\r\n"},
         {"each value by its own keywords", {.x = {"top", "pixels"}, .y = {"left", "points"}},
          "background-position:toppx leftpt;\r\n"},
-        {"prompt entry is written with the unit", {.x = {"<Value>", "inches"}}, "background-position:<Value>in ;\r\n"},
+        {"prompt entry is written with the unit, as a CSS value", {.x = {"<Value>", "inches"}},
+         "background-position:\\3C Value>in ;\r\n"},
         {"every field in its order",
          {.color = "red", .image = "a.gif", .repeat = "repeat", .attachment = "fixed", .x = {"1", "%"}, .y = {"2", "%"}},
          "background-attachment:fixed;\r\nbackground-color:red;\r\nbackground-image:url(a.gif);background-repeat:repeat;\r\n"
@@ -40,9 +42,15 @@ TEST(add_background_css, writes_each_field_by_its_own_rule) {
 }
 
 TEST(background_preview_page, puts_the_declarations_on_the_body) {
-    EXPECT_EQ(background_preview_page({.color = "#FF0000"}).rfind("<html><body style=\"background-color:#FF0000;\r\n\">This is", 0), 0u);
+    EXPECT_EQ(background_preview_page({.color = "#FF0000"})
+                  .rfind("<!DOCTYPE html>\r\n<html><body style=\"background-color:#FF0000;\r\n\">This is", 0),
+              0u);
     const std::string untouched = background_preview_page({});
-    EXPECT_EQ(untouched.rfind("<html><body style=\"\">", 0), 0u);
+    EXPECT_EQ(untouched.rfind("<!DOCTYPE html>\r\n<html><body style=\"\">", 0), 0u);
+    // A quote typed into a value stays inside the style attribute.
+    EXPECT_EQ(background_preview_page({.color = "red\" onload=\"x"})
+                  .rfind("<!DOCTYPE html>\r\n<html><body style=\"background-color:red&quot; onload=&quot;x;\r\n\">", 0),
+              0u);
     EXPECT_NE(untouched.find("This is the last line of the preview page.</body></html>"), std::string::npos);
 }
 

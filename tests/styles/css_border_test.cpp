@@ -30,7 +30,7 @@ TEST(add_border_css, writes_widths_then_colours_then_styles_bottom_first) {
     const border_case cases[] = {
         {"untouched", {}, ""},
         {"width with its unit", width(bottom, {"2", "pixels"}), "border-bottom-width:2px;\r\n"},
-        {"width with the empty unit entry", width(bottom, {"2", ""}), "border-bottom-width:2;\r\n"},
+        {"width with the empty unit entry takes pixels", width(bottom, {"2", ""}), "border-bottom-width:2px;\r\n"},
         {"width keyword ignores the unit", width(top, {"thin", "pixels"}), "border-top-width:thin;\r\n"},
         {"keyword test counts letter case", width(top, {"Thin", "pixels"}), "border-top-width:Thinpx;\r\n"},
         {"no default style", width_and_colour, "border-left-width:thick;\r\nborder-left-color:red;\r\n"},

@@ -34,7 +34,7 @@ TEST(add_box_css, writes_margins_with_their_keyword_then_paddings_without_one) {
     const box_case cases[] = {
         {"untouched", {}, ""},
         {"length and auto", top_and_bottom, "margin-top:10px;\r\nmargin-bottom:auto;\r\n"},
-        {"empty unit entry", margin(top, {"10", ""}), "margin-top:10;\r\n"},
+        {"empty unit entry takes pixels", margin(top, {"10", ""}), "margin-top:10px;\r\n"},
         {"keyword test counts letter case", margin(top, {"Auto", "pixels"}), "margin-top:Autopx;\r\n"},
         {"unit typed into the value", margin(top, {"10px", "pixels"}), "margin-top:10pxpx;\r\n"},
         {"each side by its own field", margin(left, {"auto", ""}), "margin-left:auto;\r\n"},

@@ -27,7 +27,7 @@ TEST(classification_preview_page, puts_the_declarations_on_the_sample_picture_be
     classification_fields fields;
     fields.display = "none";
     EXPECT_EQ(classification_preview_page(fields, "/p/"),
-              "<html><body>The image does has the style properties you have specified.This is text that goes before "
+              "<!DOCTYPE html>\r\n<html><body>The image does has the style properties you have specified.This is text that goes before "
               "the image.<img style=\"display:none;\r\n\" src=\"/p/basic/preview/css_background.jpg\">This is text that "
               "goes after the image.</body></html>");
 }

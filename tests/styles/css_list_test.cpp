@@ -39,8 +39,8 @@ TEST(list_and_table_css, an_image_is_followed_on_its_line_by_the_table_settings)
 TEST(list_preview_page, is_the_five_item_list_with_the_declarations_and_no_closing_html_tag) {
     const std::string items =
         "\"><li>First Line</li><li>Second Line</li><li>Third Line</li><li>Fourth Line</li><li>Fifth Line</li></ol>";
-    EXPECT_EQ(list_preview_page({}), "<html><ol style=\"" + items);
-    EXPECT_EQ(list_preview_page({"square", "", ""}), "<html><ol style=\"list-style-type:square;\r\n" + items);
+    EXPECT_EQ(list_preview_page({}), "<!DOCTYPE html>\r\n<html><ol style=\"" + items);
+    EXPECT_EQ(list_preview_page({"square", "", ""}), "<!DOCTYPE html>\r\n<html><ol style=\"list-style-type:square;\r\n" + items);
 }
 
 TEST(list_and_table_lists, offer_no_empty_list_entries_but_empty_table_entries) {

@@ -25,7 +25,7 @@ TEST(add_positioning_css, writes_offsets_bottom_first_then_overflow_alignment_an
          }),
          "top:10px;\r\nleft:2cm;\r\n"},
         {"auto ignores the unit", with([](positioning_fields& f) { f.bottom = {"auto", "pixels"}; }), "bottom:auto;\r\n"},
-        {"empty unit entry", with([](positioning_fields& f) { f.right = {"5", ""}; }), "right:5;\r\n"},
+        {"empty unit entry gives pixels", with([](positioning_fields& f) { f.right = {"5", ""}; }), "right:5px;\r\n"},
         {"keyword test counts letter case", with([](positioning_fields& f) { f.top = {"Auto", "pixels"}; }),
          "top:Autopx;\r\n"},
         {"alignment keyword takes no unit", with([](positioning_fields& f) { f.vertical_align = {"middle", "pixels"}; }),
@@ -37,7 +37,8 @@ TEST(add_positioning_css, writes_offsets_bottom_first_then_overflow_alignment_an
              f.z_index = "2";
          }),
          "overflow:hidden;\r\nz-index:2;\r\n"},
-        {"prompt written as it stands", with([](positioning_fields& f) { f.z_index = "<number>"; }), "z-index:<number>;\r\n"},
+        {"prompt written as a CSS value", with([](positioning_fields& f) { f.z_index = "<number>"; }),
+         "z-index:\\3C number>;\r\n"},
         {"every field", {{"1", "pixels"}, {"2", "points"}, {"3", "inches"}, {"4", "picas"}, "scroll", {"text-top", "%"}, "7"},
          "bottom:2pt;\r\ntop:1px;\r\nleft:3in;\r\nright:4pc;\r\noverflow:scroll;\r\nvertical-align:text-top;\r\nz-index:7;\r\n"},
     };

@@ -29,6 +29,13 @@ TEST(css_rule_selector, takes_the_ticked_box_and_a_class_gets_its_point) {
     EXPECT_EQ(css_rule_selector(type), ".warn");
 }
 
+TEST(css_rule_selector, typed_text_cannot_end_the_style_block_or_the_rule) {
+    const css_rule_type selector{.selector_ticked = true, .selector = "h2</style><script>alert(1)</script>"};
+    EXPECT_EQ(css_rule_selector(selector), "h2\\3C /style>\\3C script>alert(1)\\3C /script>");
+    const css_rule_type custom_class{.custom_class_ticked = true, .custom_class = "x{color:red}"};
+    EXPECT_EQ(css_rule_selector(custom_class), ".x\\7B color:red\\7D ");
+}
+
 TEST(find_css_rule_place, prefers_the_block_then_head_then_html_then_the_start) {
     struct place_case {
         const char* name;
@@ -39,6 +46,7 @@ TEST(find_css_rule_place, prefers_the_block_then_head_then_html_then_the_start) 
     const place_case cases[] = {
         {"head", "<html>\r\n<head>\r\n<title>t</title>", {14, css_block::new_style}},
         {"head in capitals", "<HTML><HEAD>", {12, css_block::new_style}},
+        {"behind the charset line", "<html><head>\r\n<meta charset=\"utf-8\">\r\n<title>t</title>", {36, css_block::new_style}},
         {"head with attributes is not a head", "<html><head lang=\"x\">", {6, css_block::new_head}},
         {"block with CR LF after the head", "<head>" + opener + "\r\n<!--\r\np {\r\n\r\n}\r\n", {6 + 23 + 8, css_block::existing}},
         {"block with lone CRs", "<head>" + opener + "\r<!--\rp {\r\r}\r", {6 + 23 + 6, css_block::existing}},

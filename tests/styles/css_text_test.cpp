@@ -37,7 +37,7 @@ TEST(add_text_css, writes_each_field_by_its_own_rule) {
         {"keyword test counts letter case", {.letter_spacing = {"Normal", "%"}}, "letter-spacing:Normal%;\r\n"},
         {"prompt entry is written with the unit", {.letter_spacing = {"Exact Value", "%"}}, "letter-spacing:Exact Value%;\r\n"},
         {"indent knows no keyword", {.indent = {"normal", "points"}}, "text-indent:normalpt;\r\n"},
-        {"indent with its unit cleared", {.indent = {"2", ""}}, "text-indent:2;\r\n"},
+        {"indent with its unit cleared gives pixels", {.indent = {"2", ""}}, "text-indent:2px;\r\n"},
         {"colour typed by hand", {.color = "navy"}, "color:navy;\r\n"},
         {"every field in its order", every,
          "text-decoration:underline none;\r\ncolor:#FF0000;\r\ntext-align:center;\r\nletter-spacing:2px;\r\n"

@@ -1,6 +1,7 @@
 #include "commands/ui/page_title_box.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -24,6 +25,24 @@ public:
     }
 };
 
+// Enter made the title one step of the page's history, so Undo and Redo typed in the box act on
+// the page: the box's own undo would leave it showing a title the page does not hold, while the
+// page kept it.
+class page_undo_keys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool ctrl_y = key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier;
+        if (!key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo) && !ctrl_y) return false;
+        event->ignore();  // left to the window's shortcut
+        return true;
+    }
+};
+
 }  // namespace
 
 twips_rect page_title_place(const main_window_layout& places) {
@@ -39,6 +58,7 @@ page_title_box::page_title_box(open_documents& documents, QWidget* parent)
     setObjectName(QStringLiteral("page_title_box"));
     txt_pagetitle_->setObjectName(QStringLiteral("txt_pagetitle"));
     txt_pagetitle_->setValidator(new one_line(txt_pagetitle_));
+    txt_pagetitle_->installEventFilter(new page_undo_keys(txt_pagetitle_));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(label_);

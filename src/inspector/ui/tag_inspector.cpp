@@ -18,6 +18,9 @@ tag_inspector::tag_inspector(tag_inspector_services services)
     connect(&services_.cmdhtrefresh, &QAbstractButton::clicked, this, [this] { cmdhtrefresh_click(); });
     // The view reports a click only when press and release fall on one row, never on an expand arrow.
     connect(&view, &QTreeView::clicked, this, [this] { taginspec_click(); });
+    // Every change of the text, a switch of document included, leaves the tree's offsets behind:
+    // the next click rebuilds it first. Only a flag is set, so typing costs nothing more.
+    services_.text.add_change_listener([&state = services_.state] { state.tag_tree_outdated = true; });
 }
 
 void tag_inspector::cmdhtrefresh_click() {

@@ -187,5 +187,49 @@ TEST_F(completion_in_window, a_space_after_a_tag_name_lists_its_attributes_at_th
     }
 }
 
+struct move_case {
+    const char* name;
+    std::function<void(completion_in_window&)> move;
+};
+
+TEST_F(completion_in_window, a_command_that_moves_the_caret_off_the_word_leaves_enter_a_line_break) {
+    const move_case moves[] = {
+        {"Ctrl+G to line 2",
+         [](completion_in_window& t) {
+             t.prompts.answer_input("2");
+             QTest::keyClick(&t.editor(), Qt::Key_G, Qt::ControlModifier);
+         }},
+        {"Ctrl+Right to the next tag",
+         [](completion_in_window& t) { QTest::keyClick(&t.editor(), Qt::Key_Right, Qt::ControlModifier); }},
+        {"Ctrl+Z of the last key",
+         [](completion_in_window& t) { QTest::keyClick(&t.editor(), Qt::Key_Z, Qt::ControlModifier); }},
+    };
+    for (const move_case& m : moves) {
+        SCOPED_TRACE(m.name);
+        load("x\r\n<p>ab</p>", 1);
+        type("<ta");
+        ASSERT_TRUE(list().isVisible()) << "the tag list is open for <ta";
+        m.move(*this);
+        const std::size_t caret = editor().selection().start;
+        ASSERT_NE(caret, 4u) << "the caret moved";
+        std::string expected = text();
+        expected.insert(caret, "\r\n");
+        key(Qt::Key_Return);
+        EXPECT_EQ(text(), expected);
+        EXPECT_EQ(text().find("table"), std::string::npos);
+        EXPECT_FALSE(list().isVisible());
+    }
+}
+
+TEST_F(completion_in_window, backspace_inside_the_word_keeps_the_list_and_enter_takes_the_item) {
+    load("x\r\n", 1);
+    type("<tab");
+    ASSERT_TRUE(list().isVisible());
+    key(Qt::Key_Backspace);
+    EXPECT_TRUE(list().isVisible()) << "the caret is still in the word";
+    key(Qt::Key_Return);
+    EXPECT_EQ(text().substr(0, 7), "x<table");
+}
+
 }  // namespace
 }  // namespace dravik

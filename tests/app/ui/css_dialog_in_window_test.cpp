@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -190,6 +191,35 @@ TEST_F(css_in_window, the_list_browse_button_picks_through_the_image_dialog_in_i
     ASSERT_TRUE(field.ends_with("images/dot.gif")) << field;
     EXPECT_NE(editor.text().find("ul {\r\nlist-style-image:url(" + field + ");\r\n}\r\n"), std::string::npos);
     EXPECT_EQ(newest_record()->comcaption, "Insert CSS Style");
+}
+
+TEST_F(css_in_window, a_typed_selector_or_value_cannot_end_the_style_block_and_a_bare_width_takes_pixels) {
+    code_editor& editor = window.documents_area().editor();
+    const std::string page = "<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
+    editor.set_text(page);
+    editor.set_selection({page.find("</body>"), 0});
+    testing::modal_steps driver({
+        {"frmcss",
+         [](QDialog& dialog) {
+             testing::child<QLineEdit>(dialog, "txt_type_selector").setText("h2</style><script>alert(1)</script>");
+             testing::child<QPushButton>(dialog, "cmd_next").click();
+             auto& list = testing::child<QTreeWidget>(dialog, "csslv");
+             list.setCurrentItem(list.findItems("Dimension", Qt::MatchExactly).value(0));
+             testing::child<QComboBox>(dialog, "cmbdim_width").setEditText("50");
+             testing::child<QComboBox>(dialog, "cmbdim_height").setEditText("1}body{display:none");
+             testing::child<QPushButton>(dialog, "cmdok").click();
+         }},
+    });
+    menu_bar_model& bar = window.bars().SmartMenuXP2;
+    window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(bar.position_of("mnu_insert_css"))->trigger();
+    ASSERT_EQ(driver.acted(), 1u);
+    const std::string block =
+        "<style type=\"text/css\">\r\n<!--\r\nh2\\3C /style>\\3C script>alert(1)\\3C /script> {\r\n"
+        "height:1\\7D body\\7B display:none;\r\n\r\nwidth:50px;\r\n\r\n\r\n}\r\n-->\r\n</style>";
+    std::string expected = page;
+    // A new block goes behind the charset declaration.
+    expected.insert(page.find("<meta charset=\"utf-8\">") + 22, block);
+    EXPECT_EQ(editor.text(), expected);
 }
 
 }  // namespace

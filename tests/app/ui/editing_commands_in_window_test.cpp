@@ -76,7 +76,7 @@ TEST_F(editing_commands_in_window, the_title_box_shows_the_page_title_and_writes
     QTest::keyClicks(&title_box(), QStringLiteral("Home"));
     QTest::keyClick(&title_box(), Qt::Key_Return);
     EXPECT_EQ(editor().text(), "<html><head><title>Home</title></head><body></body></html>");
-    EXPECT_EQ(undo_item(), "-");
+    EXPECT_EQ(undo_item(), "Before Page Title");
 
     ASSERT_TRUE(documents().close_all_documents(true));
     EXPECT_FALSE(title_box().isEnabled());

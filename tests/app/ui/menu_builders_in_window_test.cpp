@@ -23,6 +23,7 @@
 #include "platform/ui/code_editor.h"
 #include "shared/ui/dialog_preview.h"
 #include "support/act_in_modal.h"
+#include "support/event_wait.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -104,6 +105,67 @@ TEST_F(menu_builders_in_window, the_dropdown_menu_asks_for_a_save_first_then_wri
         EXPECT_EQ(bytes.substr(cr, 2), "\r\n") << "a lone CR at " << cr;
     window.commands().run("mnuundo2_click");
     EXPECT_EQ(std::string(editor().text()), page);
+}
+
+// What the preview shows of its links, once its last page has loaded.
+std::string shown_link_texts(dialog_preview& preview) {
+    EXPECT_TRUE(testing::wait_until([&preview] { return preview.ready() && preview.settled(); }));
+    const std::string script = "Array.from(document.querySelectorAll('a')).map(a => a.textContent).join('|')";
+    std::string answer;
+    // The caller compares the answer, which says more than whether the wait ran out.
+    static_cast<void>(testing::wait_until([&] {
+        answer = preview.run_script_and_wait(script, testing::hang_limit).value_or("<no answer>");
+        return answer.find("Tom") != std::string::npos;
+    }));
+    return answer;
+}
+
+TEST_F(menu_builders_in_window, item_text_with_markup_characters_is_shown_whole_in_the_mouse_over_menu) {
+    editor().set_text("<body></body>");
+    editor().set_selection({6, 0});
+    bool acted = false;
+    bool picked = false;
+    std::string shown;
+    testing::act_in_modal<frmjsmenu>([&](frmjsmenu& w) {
+        testing::act_in_modal<linkins>([](linkins& picker) {
+            child<QLineEdit>(picker, "txt_url").setText(QStringLiteral("t.html"));
+            child<QLineEdit>(picker, "txtlinktxt").setText(QStringLiteral("Tom & Jerry <new>"));
+            child<QPushButton>(picker, "cmdok").click();
+        }, picked);
+        child<QPushButton>(w, "cmdmadd").click();
+        shown = shown_link_texts(w.preview());
+        child<QPushButton>(w, "cmdok").click();
+    }, acted);
+    click("mnudhtmlmenu");
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(shown, "Tom & Jerry <new>");
+    const std::string page(editor().text());
+    EXPECT_NE(page.find("\">Tom &amp; Jerry &lt;new&gt;</font></a>"), std::string::npos) << page;
+}
+
+TEST_F(menu_builders_in_window, item_text_with_markup_characters_is_shown_whole_in_the_dropdown_menu) {
+    const std::string page = "<html><head><meta charset=\"utf-8\"><title>t</title></head><body></body></html>";
+    editor().set_text(page);
+    editor().set_selection({page.find("</body>"), 0});
+    std::filesystem::create_directories(folder.file("site"));
+    bool acted = false;
+    std::string shown;
+    testing::act_in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
+        child<QPushButton>(w, "cmd_additem").click();
+        child<QLineEdit>(w, "txt_nodetext").setText(QStringLiteral("Tom & Jerry <new>"));
+        child<QLineEdit>(w, "txt_nodeurl").setText(QStringLiteral("t.html"));
+        shown = shown_link_texts(w.preview());
+        child<QPushButton>(w, "cmd_ok").click();
+    }, acted);
+    prompts.answer_message(message_answer::yes).answer_save(folder.file("site/index.html"));
+    click("mnudropdownmenu");
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(shown, "Tom & Jerry <new>");
+    const std::string written(editor().text());
+    EXPECT_NE(written.find("<li><a href=\"t.html\">Tom &amp; Jerry &lt;new&gt;</a></li>"), std::string::npos) << written;
+    // The style sheet's link goes behind the charset declaration.
+    EXPECT_EQ(written.find("<html><head><meta charset=\"utf-8\">\r\n" + style_sheet_link("dropdownmenu.css")), 0u)
+        << written;
 }
 
 }  // namespace

@@ -36,17 +36,17 @@ void press_in_wizard(const char* button, bool& pressed) {
     });
 }
 
-TEST_F(table_wizard_in_window, ok_replaces_the_selection_and_one_undo_gives_it_back) {
+TEST_F(table_wizard_in_window, ok_puts_the_table_on_its_own_lines_at_the_caret_and_one_undo_gives_it_back) {
     code_editor& editor = window.documents_area().editor();
     editor.set_text("XYZ");
-    editor.set_selection({0, 3});
+    editor.set_selection({1, 0});
     bool pressed = false;
     press_in_wizard("cmdok", pressed);
     window.commands().run("mnutable_click");
     ASSERT_TRUE(pressed);
     table_wizard_settings defaults;
     const std::string table = calculate_main_table_html(defaults).html;
-    EXPECT_EQ(editor.text(), table);
+    EXPECT_EQ(editor.text(), "X\r\n" + table + "\r\nYZ");
     const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
     EXPECT_TRUE(newest.visible);
     EXPECT_EQ(newest.caption, "Before Insert Table");

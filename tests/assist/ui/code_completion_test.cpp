@@ -69,7 +69,8 @@ protected:
         const auto m = doc(marked);
         editor->set_text(m.text);
         editor->set_selection({static_cast<std::size_t>(m.caret), 0});
-        forget_edit_history(document);
+        document.UNDOSTACK.clear();
+        document.REDOSTACK.clear();
     }
 
     // The editor's text with "|" at the caret.

@@ -32,9 +32,10 @@ std::string answer_in_page(const std::string& markup, const std::string& script)
     return view.run_script_and_wait(script, 10s).value_or("<no answer>");
 }
 
+// The address as a mail program decodes it, and the link text.
 const std::string link_seen =
-    "(function () { var a = document.querySelector('p a'); return a ? a.getAttribute('href') + '|' + a.textContent : "
-    "'no link'; })()";
+    "(function () { var a = document.querySelector('p a'); return a ? decodeURIComponent(a.getAttribute('href')) + '|' + "
+    "a.textContent : 'no link'; })()";
 
 TEST(protected_email_link, prints_the_link_with_an_apostrophe_in_the_subject) {
     const std::optional<std::string> markup = build_protected_email_link(

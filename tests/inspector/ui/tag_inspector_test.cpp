@@ -1,5 +1,5 @@
 // The tag tree in the side panel: Refresh, the model the view reads, clicks on node texts, the
-// rebuild after a write-back. A tree nested far deeper than any view lays out is tried in the
+// rebuild after a change of the text. A tree nested far deeper than any view lays out is tried in the
 // main window (tests/app/ui/tag_tree_in_window_test.cpp).
 #include "inspector/ui/tag_inspector.h"
 
@@ -136,18 +136,31 @@ TEST_F(tag_tree_clicks, a_key_the_rebuilt_tree_lacks_leaves_the_caret_and_keeps_
     expect_nothing_done(1);
 }
 
-TEST_F(tag_tree_clicks, a_click_after_the_text_shrank_lands_at_its_end_and_a_switch_keeps_the_tree) {
-    refresh();
-    view().expandAll();
-    ed.set_text("<p>\xC3\xA9");
-    click_text_of(5);
-    EXPECT_EQ(tree().text(5), "</head>") << "the tree still shows the text it was built from";
-    EXPECT_EQ(ed.selection().start, 5u);
-    ed.set_text("<p>\xC3\xA9</p>");
-    refresh();
-    view().expandAll();
-    click_text_of(2);
-    EXPECT_EQ(ed.selection().start, 7u);
+TEST_F(tag_tree_clicks, after_any_change_of_the_text_a_click_rebuilds_first_and_lands_in_the_clicked_tag) {
+    struct change_case {
+        const char* name;
+        text_range replaced;
+        const char* by;
+    };
+    // The node clicked is "</title>" each time; the text in front of it changes.
+    const change_case changes[] = {{"typed in front", {0, 0}, "xx\xC3\xA9"},
+                                   {"removed in front", {19, 6}, ""},
+                                   {"the whole text replaced, as a switch of document does", {0, 52},
+                                    "\r\n\r\n<html><head><title>Other page</title></head></html>"}};
+    for (const change_case& c : changes) {
+        ed.set_text(title_page);
+        refresh();
+        view().expandAll();
+        ASSERT_EQ(tree().text(4), "</title>") << c.name;
+        ed.set_selection(c.replaced);
+        ed.replace_selection(c.by);
+        EXPECT_TRUE(state.tag_tree_outdated) << c.name;
+        click_text_of(4);
+        const std::size_t closing = ed.text().find("</title>");
+        EXPECT_EQ(ed.selection(), (text_range{closing + 2, 0})) << c.name;
+        EXPECT_EQ(switches.property_tag_position, static_cast<std::int32_t>(closing + 2)) << c.name;
+        EXPECT_FALSE(state.tag_tree_outdated) << c.name;
+    }
 }
 
 }  // namespace

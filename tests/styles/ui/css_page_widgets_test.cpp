@@ -101,8 +101,11 @@ TEST_F(css_page_with_services, typing_into_a_click_only_combo_asks_for_no_previe
     child<QCheckBox>(text, "chktextdecoration_1").click();
     child<QLineEdit>(text, "txttextindent").setText("2");
     EXPECT_EQ(asked.count(), 4);
+    // The indent's "%" is what the page starts with, no choice of the user's: a bare number takes px.
     EXPECT_EQ(text.add_css(""), "text-decoration:overline;\r\ncolor:navy;\r\ntext-align:right;\r\nletter-spacing:3px;\r\n"
-                                "text-indent:2%;\r\n");
+                                "text-indent:2px;\r\n");
+    testing::choose_entry(child<QComboBox>(text, "cmbtextindm"), "%");
+    EXPECT_TRUE(text.add_css("").ends_with("text-indent:2%;\r\n")) << "picked, the percent stays";
 }
 
 TEST(css_font_page, lists_the_screen_fonts_in_the_systems_order_without_an_empty_entry) {
