@@ -39,9 +39,9 @@ std::string opening_failure(const std::string& path, const std::string& error) {
 
 head_insertion plan_head_insertion(std::string_view page, std::string_view style_file) {
     const std::string link = style_sheet_link(style_file);
-    if (const std::optional<std::size_t> head = head_insertion_point(page)) return {*head, "\r" + link + "\r"};
+    if (const std::optional<std::size_t> head = head_insertion_point(page)) return {*head, "\r\n" + link + "\r\n"};
     const std::size_t html = find_tag_ignoring_case(page, "<html>");
-    return {html == std::string_view::npos ? 0 : html + 6, "\r<head>\r" + link + "\r</head>"};
+    return {html == std::string_view::npos ? 0 : html + 6, "\r\n<head>\r\n" + link + "\r\n</head>"};
 }
 
 void insert_dropdown_menu(open_documents& documents, hand_over_values& hand_over, std::string_view menu,

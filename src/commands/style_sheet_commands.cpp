@@ -16,10 +16,10 @@ head_point find_head_point(std::string_view text) {
 
 std::string head_block(std::string_view content, bool has_head, std::string_view in_head_end) {
     // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
-    std::string block(1, '\r');
-    if (!has_head) block += "<head>\r";
+    std::string block("\r\n");
+    if (!has_head) block += "<head>\r\n";
     block += content;
-    block += has_head ? in_head_end : std::string_view("\r</head>");
+    block += has_head ? in_head_end : std::string_view("\r\n</head>");
     return block;
 }
 
@@ -34,7 +34,7 @@ void style_sheet_commands::insert_block(const std::string& caption, std::string_
 }
 
 void style_sheet_commands::mnu_css_styletag_click() {
-    insert_block("Insert Style Tag", "<style type=\"text/css\">\r</style>", "");
+    insert_block("Insert Style Tag", "<style type=\"text/css\">\r\n</style>", "");
 }
 
 void style_sheet_commands::mnu_css_external_click() {
@@ -55,7 +55,7 @@ void style_sheet_commands::mnu_css_external_click() {
     const std::string address = calculate_link_path(document->FILENAME, editdialog_.file_name, false);
     const std::string link =
         "<link type=\"text/css\" rel=\"stylesheet\" href=\"" + escape_attribute_value(address) + "\">";
-    insert_block("Insert External Style Sheet", link, "\r");
+    insert_block("Insert External Style Sheet", link, "\r\n");
 }
 
 void style_sheet_commands::register_in(command_registry& commands) {

@@ -169,8 +169,7 @@ bool document_files::save_document_as() {
     if (!chosen) return false;
     const std::string path = editdialog_.file_name;
     if (!may_replace(path, record->FILENAME)) return false;
-    if (!write_document_file(path, std::string(documents_.text_editor().text()) + "\r\n", record->encoding))
-        return false;
+    if (!write_document_file(path, documents_.text_editor().text(), record->encoding)) return false;
 
     record->modified_without_save = false;
     record->FILENAME = path;
@@ -207,7 +206,7 @@ void document_files::save_document_as_template() {
     if (!editdialog_.show_save()) return;
     const std::string path = editdialog_.file_name;
     if (!may_replace(path, record->FILENAME)) return;
-    if (!write_document_file(path, text + "\r\n", record->encoding)) return;
+    if (!write_document_file(path, text, record->encoding)) return;
 
     const int slot = documents_.current_doc_slot();
     documents_.set_doc_file_path(slot, path);

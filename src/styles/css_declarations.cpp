@@ -9,7 +9,8 @@ namespace dravik {
 
 void add_css_declaration(std::string& rule, std::string_view name, std::string_view value, int crs) {
     if (value.empty()) return;
-    rule.append(name).append(":").append(escape_css_value(value)).append(";").append(static_cast<std::size_t>(std::max(crs, 0)), '\r');
+    rule.append(name).append(":").append(escape_css_value(value)).append(";");
+    for (int i = 0; i < crs; ++i) rule += "\r\n";
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // What every category page of the "Insert CSS" dialog writes the same way: a declaration with the
-// CRs that follow it, a value that is either one of the field's keywords or a length with its unit,
-// and the value lists that the page's combos are filled from.
+// line ends (CR LF) that follow it, a value that is either one of the field's keywords or a length
+// with its unit, and the value lists that the page's combos are filled from.
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@
 
 namespace dravik {
 
-// Appends "name:value;" and `crs` CRs; nothing when `value` is empty. The value is written as a CSS
+// Appends "name:value;" and `crs` CR LFs; nothing when `value` is empty. The value is written as a CSS
 // value (shared/css_escape.h), so a typed "}", ";" or "</style>" stays inside its declaration.
 void add_css_declaration(std::string& rule, std::string_view name, std::string_view value, int crs = 1);
 
@@ -32,7 +32,7 @@ struct css_length_field {
 std::string css_keyword_or_length(const css_length_field& field, std::initializer_list<std::string_view> keywords,
                                   std::string_view bare_number_unit = "px");
 
-// How many CRs end a declaration whose value is a keyword, and one whose value is a length.
+// How many CR LFs end a declaration whose value is a keyword, and one whose value is a length.
 struct css_line_ends {
     int after_keyword = 1;
     int after_length = 1;

@@ -42,6 +42,37 @@ std::optional<std::string> css_rule_selector(const css_rule_type& type) {
     return std::nullopt;
 }
 
+namespace {
+
+// The length of the line end at `at`: CR LF, CR or LF; 0 for anything else.
+std::size_t line_end_at(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    if (text[at] == '\n') return 1;
+    if (text[at] != '\r') return 0;
+    return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+// Where a rule goes inside a style block opening at `at`; nothing when no block opens there.
+std::optional<std::size_t> inside_style_block(std::string_view text, std::size_t at) {
+    constexpr std::string_view bare_opener = "<style>";
+    constexpr std::string_view comment_opener = "<!--";
+    std::size_t after;
+    if (ascii_istarts_at(text, at, css_style_opener))
+        after = at + css_style_opener.size();
+    else if (ascii_istarts_at(text, at, bare_opener))
+        after = at + bare_opener.size();
+    else
+        return std::nullopt;
+    after += line_end_at(text, after);
+    if (text.substr(after, comment_opener.size()) == comment_opener) {
+        after += comment_opener.size();
+        after += line_end_at(text, after);
+    }
+    return after;
+}
+
+}  // namespace
+
 css_rule_place find_css_rule_place(std::string_view text) {
     constexpr std::string_view head = "<head>";
     constexpr std::string_view html = "<html>";
@@ -53,7 +84,7 @@ css_rule_place find_css_rule_place(std::string_view text) {
         if (!lt) break;
         at = static_cast<std::size_t>(lt - data);
         // A block found anywhere wins over any head or html before it.
-        if (ascii_istarts_at(text, at, css_block_search_text)) return {at + css_block_search_text.size(), css_block::existing};
+        if (const std::optional<std::size_t> inside = inside_style_block(text, at)) return {*inside, css_block::existing};
         if (!first_head && ascii_istarts_at(text, at, head)) first_head = at;
         if (!first_html && ascii_istarts_at(text, at, html)) first_html = at;
         ++at;
@@ -67,12 +98,12 @@ std::string assemble_css_rule(css_block block, std::string_view selector,
                               const std::function<std::string(std::string)>& add_declarations) {
     std::string text;
     if (block == css_block::new_head) text += "<head>";
-    if (block != css_block::existing) text.append(css_style_opener).append("\r<!--\r");
-    text.append(selector).append(" {\r");
+    if (block != css_block::existing) text.append(css_style_opener).append("\r\n<!--\r\n");
+    text.append(selector).append(" {\r\n");
     text = add_declarations(std::move(text));
-    text += "\r}\r";
-    if (block == css_block::new_style) text += "-->\r</style>";
-    if (block == css_block::new_head) text += "-->\r</style></head>";
+    text += "\r\n}\r\n";
+    if (block == css_block::new_style) text += "-->\r\n</style>";
+    if (block == css_block::new_head) text += "-->\r\n</style></head>";
     return text;
 }
 

@@ -36,19 +36,19 @@ TEST(css_keyword_or_length, writes_keywords_as_they_stand_and_lengths_with_their
 }
 
 TEST(add_css_length, ends_keywords_and_lengths_with_their_own_crs) {
-    std::string rule = "p {\r";
+    std::string rule = "p {\r\n";
     add_css_length(rule, "height", {"auto", "pixels"}, {"auto"}, {.after_keyword = 1, .after_length = 2});
     add_css_length(rule, "width", {"50", "%"}, {"auto"}, {.after_keyword = 1, .after_length = 2});
     add_css_length(rule, "letter-spacing", {"normal", "%"}, {"normal"}, {.after_keyword = 0});
     add_css_length(rule, "left", {"", "pixels"}, {"auto"});
-    EXPECT_EQ(rule, "p {\rheight:auto;\rwidth:50%;\r\rletter-spacing:normal;");
+    EXPECT_EQ(rule, "p {\r\nheight:auto;\r\nwidth:50%;\r\n\r\nletter-spacing:normal;");
 }
 
 TEST(add_css_declaration, a_typed_value_stays_inside_its_declaration) {
     std::string rule;
     add_css_declaration(rule, "color", "red}body{display:none");
     add_css_declaration(rule, "width", "1px;color:red</style>", 0);
-    EXPECT_EQ(rule, "color:red\\7D body\\7B display:none;\rwidth:1px\\3B color:red\\3C /style>;");
+    EXPECT_EQ(rule, "color:red\\7D body\\7B display:none;\r\nwidth:1px\\3B color:red\\3C /style>;");
 }
 
 TEST(add_css_declaration, writes_nothing_for_an_empty_value) {
@@ -57,7 +57,7 @@ TEST(add_css_declaration, writes_nothing_for_an_empty_value) {
     EXPECT_EQ(rule, "");
     add_css_declaration(rule, "color", "navy");
     add_css_declaration(rule, "background-image", "none", 0);
-    EXPECT_EQ(rule, "color:navy;\rbackground-image:none;");
+    EXPECT_EQ(rule, "color:navy;\r\nbackground-image:none;");
 }
 
 }  // namespace

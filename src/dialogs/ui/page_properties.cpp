@@ -20,6 +20,7 @@
 #include "shared/file_pickers.h"
 #include "shared/hand_over_values.h"
 #include "shared/page_title.h"
+#include "shared/text_difference.h"
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
@@ -327,8 +328,15 @@ page_properties_fields page_properties::fields() const {
 }
 
 void page_properties::ok() {
-    if (services_.documents.shown_document())
-        apply_page_properties(services_.documents.text_editor(), lists_, services_.tags, fields());
+    if (services_.documents.shown_document()) {
+        editor& text = services_.documents.text_editor();
+        const std::string before(text.text());
+        apply_page_properties(text, lists_, services_.tags, fields());
+        // The edits went in plain, written inside tags: the changed stretch is coloured afresh.
+        const text_change change = change_between(before, text.text());
+        if (!change.inserted.empty())
+            services_.documents.hooks().set_color_syntax_range(change.start, change.start + change.inserted.size());
+    }
     const std::string failure = apply_page_icon_change(icon_change_);
     if (!failure.empty() && icon_change_.what == page_icon_change::kind::remove)
         services_.asker.message_box("Error.", message_buttons::ok, message_icon::none);

@@ -25,22 +25,28 @@ void insert_dialog_frame::done(int result) {
     QDialog::done(result);
 }
 
-void insert_dialog_frame::showEvent(QShowEvent* event) {
-    if (!loaded_) {
+void insert_dialog_frame::setVisible(bool visible) {
+    if (visible && !loaded_) {
         loaded_ = true;
-        customize_form(*this, look_);
-        load();
-        take_enter_for_ok();
-        // The size follows what the load step left visible, then stays.
-        if (layout()) {
-            layout()->setSizeConstraint(QLayout::SetFixedSize);
-            layout()->activate();
-        } else {
-            setFixedSize(size());
-        }
-        place();
+        prepare();
     }
-    QDialog::showEvent(event);
+    QDialog::setVisible(visible);
+}
+
+void insert_dialog_frame::prepare() {
+    customize_form(*this, look_);
+    load();
+    take_enter_for_ok();
+    // The size follows what the load step left visible, then stays.
+    if (layout()) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->activate();
+    } else {
+        setFixedSize(size());
+    }
+    // Placing needs the window system's frame around the window, which comes with the window.
+    create();
+    place();
 }
 
 void insert_dialog_frame::keyPressEvent(QKeyEvent* event) {

@@ -283,7 +283,11 @@ void new_doc::cmd_add_template_Click() {
 void new_doc::cmd_remove_template_Click() {
     const int row = selected_row(*lstsites_);
     if (row < 0) return;
-    const std::string failure = remove_page_template(services_.program_folder, row_text(*lstsites_, row));
+    const std::string name = row_text(*lstsites_, row);
+    if (services_.prompts.message_box("Delete the template \"" + name + "\"?", message_buttons::yes_no,
+                                      message_icon::question) != message_answer::yes)
+        return;
+    const std::string failure = remove_page_template(services_.program_folder, name);
     if (!failure.empty()) {
         services_.prompts.show(failure);
         return;

@@ -46,7 +46,7 @@ TEST_F(menu_builders_in_window, the_mouse_over_menu_goes_in_place_of_the_selecti
     bool acted = false;
     bool picked = false;
     testing::act_in_modal<frmjsmenu>([&](frmjsmenu& w) {
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, dravik::testing::hang_limit_ms));
+        EXPECT_TRUE(testing::wait_until([&w] { return w.preview().ready(); }));
         testing::act_in_modal<linkins>([](linkins& picker) {
             child<QLineEdit>(picker, "txt_url").setText(QStringLiteral("index.html"));
             child<QLineEdit>(picker, "txtlinktxt").setText(QStringLiteral("Home"));
@@ -92,12 +92,17 @@ TEST_F(menu_builders_in_window, the_dropdown_menu_asks_for_a_save_first_then_wri
     prompts.answer_message(message_answer::yes).answer_save(saved);
     click("mnudropdownmenu");
     ASSERT_TRUE(acted);
-    const std::string head = "\r" + style_sheet_link("dropdownmenu.css") + "\r";
+    const std::string head = "\r\n" + style_sheet_link("dropdownmenu.css") + "\r\n";
     EXPECT_EQ(std::string(editor().text()), "<html><head>" + head + "<title>t</title></head><body>" + menu + "</body></html>");
     EXPECT_EQ(undo_item("mnuundo1"), "Before Insert Dropdown Menu");
     EXPECT_EQ(undo_item("mnuundo2"), "Before Insert CSS Style");
     EXPECT_TRUE(std::filesystem::exists(folder.file("site/dropdownmenu.css")));
     EXPECT_TRUE(std::filesystem::exists(folder.file("site/csshover.htc")));
+    window.commands().run("mnusave_click");
+    const std::string bytes = testing::read_file_bytes(saved);
+    EXPECT_EQ(bytes, std::string(editor().text()));
+    for (std::size_t cr = bytes.find('\r'); cr != std::string::npos; cr = bytes.find('\r', cr + 1))
+        EXPECT_EQ(bytes.substr(cr, 2), "\r\n") << "a lone CR at " << cr;
     window.commands().run("mnuundo2_click");
     EXPECT_EQ(std::string(editor().text()), page);
 }
@@ -159,7 +164,7 @@ TEST_F(menu_builders_in_window, item_text_with_markup_characters_is_shown_whole_
     const std::string written(editor().text());
     EXPECT_NE(written.find("<li><a href=\"t.html\">Tom &amp; Jerry &lt;new&gt;</a></li>"), std::string::npos) << written;
     // The style sheet's link goes behind the charset declaration.
-    EXPECT_EQ(written.find("<html><head><meta charset=\"utf-8\">\r" + style_sheet_link("dropdownmenu.css")), 0u)
+    EXPECT_EQ(written.find("<html><head><meta charset=\"utf-8\">\r\n" + style_sheet_link("dropdownmenu.css")), 0u)
         << written;
 }
 

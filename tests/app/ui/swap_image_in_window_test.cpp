@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <filesystem>
+
 #include "dialogs/swap_image_markup.h"
 #include "dialogs/ui/insimg.h"
 #include "dialogs/ui/linkins.h"
@@ -38,7 +40,7 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
     bool image_picked = false;
     bool link_picked = false;
     testing::act_in_modal<swap_image_wizard>([&](swap_image_wizard& w) {
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, dravik::testing::hang_limit_ms)) << "the blank page loads";
+        EXPECT_TRUE(testing::wait_until([&w] { return w.preview().ready(); })) << "the blank page loads";
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Insert Rollover Image"));
         EXPECT_EQ(child<QLineEdit>(w, "txtname").text(), QStringLiteral("Image1"));
         EXPECT_EQ(child<QComboBox>(w, "cmbalign").currentText(), QStringLiteral("None"));
@@ -105,6 +107,59 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
     EXPECT_EQ(std::string(editor.text()), after_first);
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(std::string(editor.text()), "");
+}
+
+TEST_F(swap_image_in_window, typed_picture_paths_count_as_browsed_and_a_missing_one_is_named) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("<html><body></body></html>");
+    const std::string page = folder.file("site/index.html");
+    std::filesystem::create_directories(folder.file("site"));
+    prompts.answer_save(page);
+    window.commands().run("mnusaveas_click");
+    ASSERT_EQ(window.documents_area().documents().shown_document()->FILENAME, page);
+    editor.set_selection({12, 0});
+    const std::string before(editor.text());
+
+    bool acted = false;
+    testing::act_in_modal<swap_image_wizard>([&](swap_image_wizard& w) {
+        EXPECT_TRUE(testing::wait_until([&w] { return w.preview().ready(); }));
+        QTest::keyClicks(&child<QLineEdit>(w, "txtout"), QString::fromStdString(folder.file("site/img/out.gif")));
+        EXPECT_EQ(child<QLineEdit>(w, "txturlout").text(), QStringLiteral("./img/out.gif"));
+        child<QPushButton>(w, "cmdok").click();
+        EXPECT_TRUE(w.isVisible()) << "the second picture has no file";
+        QTest::keyClicks(&child<QLineEdit>(w, "txtover"), QString::fromStdString(folder.file("site/over.gif")));
+        EXPECT_EQ(child<QLineEdit>(w, "txturlover").text(), QStringLiteral("./over.gif"));
+        child<QPushButton>(w, "cmdok").click();
+    }, acted);
+    prompts.answer_message(message_answer::ok);
+    click("mnurolloverimage");
+    ASSERT_TRUE(acted);
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text,
+              "Please choose a file or type an address for the picture \"Image when mouse pointer is OVER image\".");
+    const std::string text(editor.text());
+    EXPECT_NE(text.find("src=\"./img/out.gif\""), std::string::npos) << text;
+    EXPECT_NE(text.find("./over.gif"), std::string::npos) << text;
+    EXPECT_EQ(text.find("src=\"\""), std::string::npos) << text;
+
+    acted = false;
+    testing::act_in_modal<swap_image_wizard>([](swap_image_wizard& w) {
+        QTest::keyClicks(&child<QLineEdit>(w, "txtover"), QStringLiteral("x"));
+        QTest::keyClick(&child<QLineEdit>(w, "txtover"), Qt::Key_Backspace);
+        EXPECT_EQ(child<QLineEdit>(w, "txturlover").text(), QString()) << "an emptied file empties its address";
+        child<QPushButton>(w, "cmdok").click();
+        EXPECT_TRUE(w.isVisible());
+        w.reject();
+    }, acted);
+    prompts.answer_message(message_answer::ok);
+    const std::string after_first(editor.text());
+    click("mnudepressibleimage");
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(prompts.asked().back().text,
+              "Please choose a file or type an address for the picture \"Image before being clicked\".");
+    EXPECT_EQ(std::string(editor.text()), after_first);
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(std::string(editor.text()), before);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST_F(dropdown_menu_dialog, ok_refuses_a_name_outside_the_folder_then_writes_th
     ASSERT_FALSE(ui.asked().empty());
     EXPECT_NE(ui.asked().back().text.find("plain file name"), std::string::npos) << ui.asked().back().text;
     EXPECT_FALSE(std::filesystem::exists(site.file("../x.css")));
-    const std::string head = "\r" + style_sheet_link("menu.css") + "\r";
+    const std::string head = "\r\n" + style_sheet_link("menu.css") + "\r\n";
     EXPECT_EQ(text(), "<html><head>" + head + "<title>t</title></head><body>" + menu + "</body></html>");
     EXPECT_EQ(hand_over.last_inserted_text, menu);
     EXPECT_EQ(item("mnuundo1"), "Before Insert Dropdown Menu");

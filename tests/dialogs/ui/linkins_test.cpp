@@ -97,13 +97,14 @@ TEST_F(link_dialog, enter_inserts_the_link_in_place_of_the_selection_and_colours
     EXPECT_EQ(editor_shown, 1);
 }
 
-TEST_F(link_dialog, ok_replaces_the_selected_text) {
+TEST_F(link_dialog, the_selected_text_becomes_the_description_and_the_link_wraps_it) {
     select("<p>");
     show({}, [](linkins& d) {
+        EXPECT_EQ(child<QLineEdit>(d, "txtlinktxt").text(), QStringLiteral("<p>"));
         type(child<QLineEdit>(d, "txt_url"), "page.html");
         child<QPushButton>(d, "cmdok").click();
     });
-    EXPECT_EQ(text(), "<a href=\"page.html\" ></a></p>");
+    EXPECT_EQ(text(), "<a href=\"page.html\" ><p></a></p>");
 }
 
 TEST_F(link_dialog, cancel_and_the_close_box_change_nothing_and_answer_nothing) {

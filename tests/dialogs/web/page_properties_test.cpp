@@ -111,10 +111,12 @@ TEST_F(page_properties_dialog, load_shows_the_page_and_ok_writes_it_back_in_plac
         box(d, "txttitle").setText(QStringLiteral("Home"));
         ok(d);
     });
-    EXPECT_EQ(text(), "<html><head>\r\n<title>Home</title>\r\n</head> \r\n"
-                      "<body BGCOLOR=\"#FF0000\" leftmargin=\"10\" marginwidth=\"10\" >\r\n</body>\r\n</html>");
+    const std::string written = "<html><head>\r\n<title>Home</title>\r\n</head> \r\n"
+                                "<body BGCOLOR=\"#FF0000\" leftmargin=\"10\" marginwidth=\"10\" >\r\n</body>\r\n</html>";
+    EXPECT_EQ(text(), written);
     EXPECT_EQ(hand_over.last_inserted_text, "");
-    EXPECT_TRUE(coloured.empty()) << "nothing it writes is coloured";
+    // From the first changed byte to the last: the head it made up to the body's new attributes.
+    EXPECT_EQ(coloured, (std::vector<text_range>{{6, written.find(">\r\n</body>") - 6}}));
 }
 
 TEST_F(page_properties_dialog, same_keeps_each_margin_pair_equal_from_load_and_typing) {

@@ -112,12 +112,13 @@ TEST_F(swap_image_preview, ok_leaves_the_element_as_the_last_inserted_text_colou
     bool acted = false;
     act_in_modal<swap_image_wizard>([](swap_image_wizard& wizard) {
         child<QLineEdit>(wizard, "txturlout").setText(QStringLiteral("a.gif"));
+        child<QLineEdit>(wizard, "txturlover").setText(QStringLiteral("b.gif"));
         child<QPushButton>(wizard, "cmdok").click();
         EXPECT_FALSE(wizard.isVisible());
     }, acted, browser_window_wait);
     EXPECT_EQ(dialogs.show("frmimaged", "", dialog_showing::modal), dialog_outcome::closed);
     ASSERT_TRUE(acted);
-    const std::string element = swap_element(swap_kind::depressible, {"Image1", "", "a.gif", "", "", "None"});
+    const std::string element = swap_element(swap_kind::depressible, {"Image1", "", "a.gif", "b.gif", "", "None"});
     EXPECT_EQ(hand_over.last_inserted_text, element);
     const std::size_t start = text().find(element);
     ASSERT_NE(start, std::string::npos);

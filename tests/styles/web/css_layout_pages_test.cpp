@@ -60,9 +60,9 @@ TEST_F(css_layout_pages, one_rule_over_every_page_keeps_the_order_of_the_pages_b
     for (const auto& [name, value] : settings) box(*dialog, name).setEditText(QString::fromUtf8(value));
     press(*dialog, "cmdok");
     const std::string rule =
-        "p {\rbackground-color:#FF0000;\rborder-top-style:solid;\rmargin-top:auto;\rfloat:left;\rz-index:2;\r"
-        "list-style-type:disc;\rtable-layout:fixed;\r\rtext-align:center;\rheight:auto;\rfont-family:Arial;\r\r}\r";
-    EXPECT_EQ(hand_over.last_inserted_text, "<style type=\"text/css\">\r<!--\r" + rule + "-->\r</style>");
+        "p {\r\nbackground-color:#FF0000;\r\nborder-top-style:solid;\r\nmargin-top:auto;\r\nfloat:left;\r\nz-index:2;\r\n"
+        "list-style-type:disc;\r\ntable-layout:fixed;\r\n\r\ntext-align:center;\r\nheight:auto;\r\nfont-family:Arial;\r\n\r\n}\r\n";
+    EXPECT_EQ(hand_over.last_inserted_text, "<style type=\"text/css\">\r\n<!--\r\n" + rule + "-->\r\n</style>");
 }
 
 TEST_F(css_layout_pages, start_with_percent_units_on_positioning_and_empty_units_on_dimension_then_write_pixels) {
@@ -76,7 +76,7 @@ TEST_F(css_layout_pages, start_with_percent_units_on_positioning_and_empty_units
     pick_tag(*dialog, "p");
     press(*dialog, "cmdok");
     // An untouched unit gives a bare number pixels; line-height keeps its plain multiple.
-    EXPECT_NE(hand_over.last_inserted_text.find("p {\rtop:10px;\rline-height:1.5;\r\r\r}"), std::string::npos)
+    EXPECT_NE(hand_over.last_inserted_text.find("p {\r\ntop:10px;\r\nline-height:1.5;\r\n\r\n\r\n}"), std::string::npos)
         << hand_over.last_inserted_text;
 }
 
@@ -174,14 +174,14 @@ TEST_F(css_layout_pages, a_width_without_a_unit_is_50_pixels_in_the_preview_and_
     box(*dialog, "cmbdim_width").setEditText("50");
     EXPECT_EQ(preview_until(*dialog, "String(document.images[0].width)", "50"), "50");
     press(*dialog, "cmdok");
-    EXPECT_NE(hand_over.last_inserted_text.find("img {\rwidth:50px;\r\r\r}"), std::string::npos)
+    EXPECT_NE(hand_over.last_inserted_text.find("img {\r\nwidth:50px;\r\n\r\n\r\n}"), std::string::npos)
         << hand_over.last_inserted_text;
 
     auto percent = open_dimension_page("img");
     testing::choose_entry(box(*percent, "cmbdim_widthm"), "%");
     box(*percent, "cmbdim_width").setEditText("50");
     press(*percent, "cmdok");
-    EXPECT_NE(hand_over.last_inserted_text.find("img {\rwidth:50%;\r\r\r}"), std::string::npos)
+    EXPECT_NE(hand_over.last_inserted_text.find("img {\r\nwidth:50%;\r\n\r\n\r\n}"), std::string::npos)
         << hand_over.last_inserted_text;
 }
 

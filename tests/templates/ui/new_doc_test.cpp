@@ -161,7 +161,7 @@ TEST_F(new_doc_test, templates_are_added_chosen_and_removed) {
     program.home.write("basic/templates/b.html", "b");
     program.home.write("basic/templates/a.b.html", "ab");
     reopen();
-    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a.b", "b"}));
 
     const std::string page = "<p>intro \xe9</p>\r\n";
     add_template("intro", elsewhere.write("chosen.html", page));
@@ -169,7 +169,7 @@ TEST_F(new_doc_test, templates_are_added_chosen_and_removed) {
     EXPECT_EQ(prompts.asked()[0].title, "Name of Template");
     EXPECT_EQ(prompts.asked()[1].detail, "HTML Files (*.html,*.htm)|*.html;*.htm|All Files (*.*)|*.*");
     EXPECT_EQ(read_file_bytes(template_file("intro")), page);
-    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a", "b", "intro"}));
+    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a.b", "b", "intro"}));
 
     select(dialog->lstsites(), "intro");
     EXPECT_EQ(dialog->chosen_file_path(), template_file("intro"));
@@ -179,25 +179,54 @@ TEST_F(new_doc_test, templates_are_added_chosen_and_removed) {
     EXPECT_EQ(dialog->answer()->encoding.kind, page_encoding::form::windows_1252);
 
     reopen();
-    select(dialog->lstsites(), "a");
-    EXPECT_EQ(dialog->chosen_file_path(), template_file("a")) << "a listed name is its name and .html";
+    select(dialog->lstsites(), "a.b");
+    EXPECT_EQ(dialog->chosen_file_path(), template_file("a.b")) << "a listed name is its name and .html";
     select(dialog->lstsites(), "b");
+    prompts.answer_message(message_answer::no);
+    push("cmd_remove_template").click();
+    EXPECT_EQ(prompts.asked().back().text, "Delete the template \"b\"?");
+    EXPECT_EQ(prompts.asked().back().buttons, message_buttons::yes_no);
+    EXPECT_TRUE(fs::exists(template_file("b"))) << "No keeps it";
+    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a.b", "b", "intro"}));
+    prompts.answer_message(message_answer::yes);
     push("cmd_remove_template").click();
     EXPECT_FALSE(fs::exists(template_file("b")));
-    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a", "intro"}));
+    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a.b", "intro"}));
+}
+
+TEST_F(new_doc_test, a_name_with_dots_blanks_and_accents_is_kept_whole_from_adding_to_removing) {
+    const std::string name = "v1.2 caf\xc3\xa9";
+    add_template(name, elsewhere.write("chosen.html", "<p>v1.2</p>"));
+    EXPECT_TRUE(fs::exists(template_file(name)));
+    reopen();
+    EXPECT_EQ(rows(dialog->lstsites()), std::vector<std::string>{name});
+    select(dialog->lstsites(), name.c_str());
+    push("cmdokbasic").click();
+    ASSERT_TRUE(dialog->answer());
+    EXPECT_EQ(dialog->answer()->text, "<p>v1.2</p>");
+
+    reopen();
+    select(dialog->lstsites(), name.c_str());
+    prompts.answer_message(message_answer::yes);
+    push("cmd_remove_template").click();
+    EXPECT_EQ(prompts.asked().back().text, "Delete the template \"" + name + "\"?");
+    EXPECT_FALSE(fs::exists(template_file(name)));
+    reopen();
+    EXPECT_TRUE(rows(dialog->lstsites()).empty());
 }
 
 TEST_F(new_doc_test, a_removed_template_chosen_before_is_reported_on_ok_and_the_dialog_stays) {
     program.home.write("basic/templates/gone.html", "x");
     reopen();
     select(dialog->lstsites(), "gone");
+    prompts.answer_message(message_answer::yes);
     push("cmd_remove_template").click();
     prompts.answer_message(message_answer::ok);
     push("cmdokbasic").click();
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text,
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[1].text,
               "Error while opening file : " + template_file("gone") + " No such file or directory");
-    EXPECT_EQ(prompts.asked()[0].icon, message_icon::warning);
+    EXPECT_EQ(prompts.asked()[1].icon, message_icon::warning);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->answer());
 }
