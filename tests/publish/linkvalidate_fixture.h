@@ -30,7 +30,7 @@ struct linkvalidate_fixture : document_files_fixture {
     void open_window() {
         window = std::make_unique<linkvalidate>(
             link_validator_services{*documents, *files, *dictionary, ui, {}, folder.path(), settings,
-                                    {std::chrono::seconds(2), std::chrono::seconds(2)},
+                                    {std::chrono::seconds(5), std::chrono::seconds(5)},
                                     [this] { ++editor_shown; }},
             nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);

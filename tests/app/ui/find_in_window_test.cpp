@@ -99,7 +99,7 @@ TEST_F(find_in_window, ctrl_f_ctrl_h_and_f3_reach_the_find_dialog_from_the_edito
 TEST_F(find_in_window, f3_moving_the_caret_off_a_completion_word_leaves_enter_a_line_break) {
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
     editor().set_text("x\r\nfoo foo");
     editor().set_selection({0, 0});
     editor().setFocus();

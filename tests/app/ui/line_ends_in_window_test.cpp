@@ -33,9 +33,7 @@ TEST_F(main_window_fixture, an_lf_page_typed_into_and_saved_keeps_its_lf_line_en
     const std::string copy = folder.file("copy of lf page.html");
     prompts.answer_save(copy);
     click("mnusaveas");
-    const std::string copied = read_file_bytes(copy);
-    EXPECT_EQ(copied.substr(0, bytes.size() + 1), bytes + "Z");
-    EXPECT_EQ(copied.find('\r'), std::string::npos) << "a line end Save As adds is written as LF too";
+    EXPECT_EQ(read_file_bytes(copy), bytes + "Z") << "Save As writes the same bytes as Save";
 
     click("mnufile_fileinfo");
     const frm_doc_info* info = window.file_menu().document_info_window();

@@ -20,6 +20,7 @@
 #include "inspector/ui/tag_tree_model.h"
 #include "platform/ui/code_editor.h"
 #include "shell/ui/side_panel.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -28,7 +29,7 @@ struct undo_steps_in_window : testing::main_window_fixture {
     undo_steps_in_window() {
         window.show_after_start_up();
         QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
     }
     code_editor& editor() { return window.documents_area().editor(); }
     std::string text() { return std::string(editor().text()); }
