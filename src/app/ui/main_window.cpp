@@ -444,9 +444,12 @@ void main_window::wire_code_editing() {
     document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
         colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
     };
-    const auto gutter_colour = [this] { document_area_->gutter().set_back_colour(preferences_.colours().gutter_back); };
-    gutter_colour();
-    connect(&preferences_, &editor_preferences::colours_changed, this, gutter_colour);
+    const auto paint_editing_area = [this] {
+        document_area_->gutter().set_back_colour(preferences_.colours().gutter_back);
+        document_area_->editor().set_paper(preferences_.colours().editbox_back);
+    };
+    paint_editing_area();
+    connect(&preferences_, &editor_preferences::colours_changed, this, paint_editing_area);
 }
 
 // The completion list over the editor and the closing of tags, on the key handling's hooks.

@@ -9,6 +9,8 @@
 
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/escape_cancels.h"
+#include "shared/ui/field_labels.h"
 
 namespace dravik {
 
@@ -39,13 +41,15 @@ void insert_dialog_frame::showEvent(QShowEvent* event) {
             setFixedSize(size());
         }
         place();
+        pair_fields_with_labels(*this);
     }
     QDialog::showEvent(event);
 }
 
 void insert_dialog_frame::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape) {
+    if (event->matches(QKeySequence::Cancel)) {
         event->accept();
+        press_cancel(*this);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,5 +1,5 @@
 // The common insert-dialog window: its load step after the caller's parameters, Enter for OK
-// alone, no key for Cancel, a fixed size, and the hand-over text emptied on every close without OK.
+// alone, Escape for Cancel, a fixed size, and the hand-over text emptied on every close without OK.
 #include "shared/ui/insert_dialog_frame.h"
 
 #include <gtest/gtest.h>
@@ -113,15 +113,46 @@ TEST_F(insert_dialog_frame_test, enter_presses_ok_alone_wherever_the_focus_is) {
     EXPECT_EQ(dialog.other_presses, 0);
 }
 
-TEST_F(insert_dialog_frame_test, escape_does_nothing) {
+TEST_F(insert_dialog_frame_test, escape_presses_cancel_wherever_the_focus_is) {
+    struct focus_case {
+        const char* where;
+        QWidget* (*focused)(sample_dialog&);
+    };
+    const focus_case cases[] = {
+        {"text box", [](sample_dialog& d) -> QWidget* { return d.field; }},
+        {"other button", [](sample_dialog& d) -> QWidget* { return d.other; }},
+        {"window", [](sample_dialog& d) -> QWidget* { return &d; }},
+    };
+    for (const focus_case& c : cases) {
+        sample_dialog dialog(&owner, hand_over, dialog_placement::centre_of_screen);
+        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), &dialog);
+        dialog.layout()->addWidget(cancel);
+        int cancel_presses = 0;
+        // The dialog's own Cancel step runs, not a bare close.
+        QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] {
+            ++cancel_presses;
+            dialog.reject();
+        });
+        dialog.show();
+        hand_over.last_inserted_text = "#FF0000";
+        QTest::keyClick(c.focused(dialog), Qt::Key_Escape);
+        EXPECT_EQ(cancel_presses, 1) << c.where;
+        EXPECT_FALSE(dialog.isVisible()) << c.where;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.where;
+        EXPECT_EQ(dialog.ok_presses, 0) << c.where;
+        EXPECT_EQ(hand_over.last_inserted_text, "") << c.where;
+    }
+}
+
+TEST_F(insert_dialog_frame_test, escape_closes_a_window_without_cancel_unanswered) {
     sample_dialog dialog(&owner, hand_over, dialog_placement::centre_of_screen);
     dialog.show();
     hand_over.last_inserted_text = "#FF0000";
     QTest::keyClick(dialog.field, Qt::Key_Escape);
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(hand_over.last_inserted_text, "#FF0000");
+    EXPECT_EQ(dialog.ok_presses + dialog.other_presses, 0);
+    EXPECT_EQ(hand_over.last_inserted_text, "");
 }
 
 TEST_F(insert_dialog_frame_test, closing_without_ok_empties_what_a_picker_left_and_ok_keeps_it) {
