@@ -2,10 +2,14 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -56,6 +60,72 @@ QString spoken(QString caption) {
     return caption.trimmed();
 }
 
+// The page a widget stands on: the tab page or stacked page holding it, or else the window.
+const QWidget* page_of(const QWidget& widget, const QWidget& window) {
+    const QWidget* at = &widget;
+    while (at != &window && at->parentWidget() && !qobject_cast<const QStackedWidget*>(at->parentWidget()))
+        at = at->parentWidget();
+    return at;
+}
+
+void name_by(QWidget& field, QLabel& label) {
+    if (field.accessibleName().isEmpty()) field.setAccessibleName(spoken(label.text()));
+    if (!label.buddy()) label.setBuddy(&field);
+}
+
+// The text field a layout cell holds: the field itself, the only field of a compound control, or
+// the first field of a row laid out in the cell.
+QWidget* field_in(QLayoutItem* item) {
+    if (!item) return nullptr;
+    if (QWidget* widget = item->widget()) {
+        if (is_text_field(*widget)) return widget;
+        QWidget* only = nullptr;
+        for (QWidget* inner : widget->findChildren<QWidget*>()) {
+            if (!is_text_field(*inner)) continue;
+            if (only) return nullptr;
+            only = inner;
+        }
+        return only;
+    }
+    if (QLayout* row = item->layout())
+        for (int i = 0; i < row->count(); ++i)
+            if (QWidget* found = field_in(row->itemAt(i))) return found;
+    return nullptr;
+}
+
+QLabel* label_in(QLayoutItem* item) {
+    QLabel* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    return label && !label->text().trimmed().isEmpty() && label->pixmap().isNull() ? label : nullptr;
+}
+
+// Pairs by the layouts: a form row's label, the label in the grid cell left of a field, the label
+// just before a field in a row or column. Laid out this way, a page not yet shown pairs as well.
+void pair_by_layouts(QWidget& window) {
+    for (QLayout* layout : window.findChildren<QLayout*>()) {
+        if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+            for (int row = 0; row < form->rowCount(); ++row) {
+                QLabel* label = label_in(form->itemAt(row, QFormLayout::LabelRole));
+                QWidget* field = field_in(form->itemAt(row, QFormLayout::FieldRole));
+                if (label && field) name_by(*field, *label);
+            }
+        } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            for (int i = 0; i < grid->count(); ++i) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                QWidget* field = field_in(grid->itemAt(i));
+                QLabel* label = column > 0 ? label_in(grid->itemAtPosition(row, column - 1)) : nullptr;
+                if (label && field) name_by(*field, *label);
+            }
+        } else if (qobject_cast<QBoxLayout*>(layout)) {
+            for (int i = 1; i < layout->count(); ++i) {
+                QLabel* label = label_in(layout->itemAt(i - 1));
+                QWidget* field = field_in(layout->itemAt(i));
+                if (label && field) name_by(*field, *label);
+            }
+        }
+    }
+}
+
 class pair_on_show : public QObject {
 public:
     using QObject::QObject;
@@ -76,6 +146,14 @@ protected:
 }  // namespace
 
 void pair_fields_with_labels(QWidget& window) {
+    pair_by_layouts(window);
+    // A label already bound to a compound control names the field inside it.
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (QWidget* buddy = label->buddy(); buddy && !is_text_field(*buddy)) {
+            QWidgetItem cell(buddy);
+            if (QWidget* inner = field_in(&cell); inner && inner->accessibleName().isEmpty())
+                inner->setAccessibleName(spoken(label->text()));
+        }
     std::vector<QLabel*> labels;
     for (QLabel* label : window.findChildren<QLabel*>())
         if (names_something(*label)) labels.push_back(label);
@@ -85,12 +163,12 @@ void pair_fields_with_labels(QWidget& window) {
         for (QLabel* label : window.findChildren<QLabel*>()) has_buddy = has_buddy || label->buddy() == field;
         if (has_buddy) continue;
         // Only a label on the same page: a tab page's label never names a field on another page.
-        const QWidget* page = field->parentWidget();
+        const QWidget* page = page_of(*field, window);
         const QRect place = in_window(*field, window);
         QLabel* nearest = nullptr;
         int nearest_distance = nearest_reach;
         for (QLabel* label : labels) {
-            if (label->buddy() || label->parentWidget() != page) continue;
+            if (label->buddy() || page_of(*label, window) != page) continue;
             const int d = distance(in_window(*label, window), place);
             if (d < nearest_distance) {
                 nearest_distance = d;

@@ -38,7 +38,7 @@ QStringList unnamed_fields(QWidget& window) {
     QStringList unnamed;
     for (QWidget* field : window.findChildren<QWidget*>())
         if (is_text_field(*field) && field->isVisible() && spoken_name(*field).isEmpty())
-            unnamed << field->objectName();
+            unnamed << field->objectName() + QStringLiteral(" in ") + field->parentWidget()->objectName();
     return unnamed;
 }
 
@@ -82,12 +82,41 @@ TEST_F(screen_reader_in_window, every_text_field_of_the_link_picture_and_form_di
         testing::act_in_modal<QDialog>(
             [item](QDialog& dialog) {
                 EXPECT_FALSE(dialog.windowTitle().trimmed().isEmpty()) << item << " has no title";
-                EXPECT_EQ(unnamed_fields_on_every_page(dialog), QStringList()) << item;
+                EXPECT_EQ(unnamed_fields_on_every_page(dialog).join(QStringLiteral(", ")).toStdString(), "") << item;
                 dialog.reject();
             },
             acted);
         ASSERT_TRUE(choose(item)) << item;
         EXPECT_TRUE(acted) << item;
+    }
+}
+
+TEST_F(screen_reader_in_window, a_field_is_named_by_the_label_beside_it) {
+    struct name_case {
+        const char* item;
+        const char* field;
+        const char* name;
+    };
+    const name_case cases[] = {
+        {"mnulink", "txtlinktxt", "Description"},
+        {"mnulink", "cmblinktarget", "Target"},
+        {"mnu_insert_picture", "cmb_img_file", "Filename"},
+        {"mnu_insert_picture", "txtlinktxt", "Description"},
+        {"mnuformtextfield", "txttextsize_text", "Size (Number of Characters)"},
+    };
+    window.show();
+    for (const name_case& c : cases) {
+        bool acted = false;
+        testing::act_in_modal<QDialog>(
+            [&c](QDialog& dialog) {
+                auto* field = dialog.findChild<QWidget*>(QString::fromUtf8(c.field));
+                ASSERT_NE(field, nullptr) << c.field;
+                EXPECT_EQ(spoken_name(*field).toStdString(), c.name) << c.item << " " << c.field;
+                dialog.reject();
+            },
+            acted);
+        ASSERT_TRUE(choose(c.item)) << c.item;
+        EXPECT_TRUE(acted) << c.item;
     }
 }
 

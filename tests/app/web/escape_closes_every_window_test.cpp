@@ -123,20 +123,21 @@ TEST_F(escape_in_window, escape_closes_every_window_the_menus_open_and_leaves_th
         clock.start();
         *poll = [&, poll] {
             QWidget* found = new_window(before);
-            if (!found || !found->isActiveWindow()) {
+            if (!found) {
                 if (clock.elapsed() < testing::hang_limit.count()) QTimer::singleShot(20, *poll);
                 return;
             }
             shown = found;
             title = found->windowTitle();
-            QWidget* focused = QApplication::focusWidget();
-            QTest::keyClick(focused && focused->window() == found ? focused : found, Qt::Key_Escape);
+            // The key goes where the window's focus is, as the user's key does.
+            QWidget* focused = found->focusWidget();
+            QTest::keyClick(focused ? focused : found, Qt::Key_Escape);
             escaped = true;
         };
         QTimer::singleShot(0, *poll);
         ASSERT_TRUE(choose(c.item)) << c.item << " is on no menu";
         ASSERT_TRUE(testing::wait_until([&] { return escaped; })) << c.item << " opened no window";
-        EXPECT_EQ(title, QString::fromUtf8(c.title)) << c.item;
+        EXPECT_EQ(title.toStdString(), c.title) << c.item;
         EXPECT_TRUE(testing::wait_until([&] { return !shown || !shown->isVisible(); }))
             << c.item << ": Escape left " << title.toStdString() << " open";
         if (shown && shown->isVisible()) shown->close();
