@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_controls.h"
@@ -23,6 +24,12 @@ insert_dialog_frame::insert_dialog_frame(QWidget* owner, const dialog_look& look
       placement_(placement) {}
 
 void insert_dialog_frame::done(int result) {
+    // A load step that waits (for its browser) lets Escape or Cancel in: the window closes once
+    // the load step is over, never under it.
+    if (loading_) {
+        QTimer::singleShot(10, this, [this, result] { done(result); });
+        return;
+    }
     if (result != QDialog::Accepted) hand_over_.last_inserted_text.clear();
     QDialog::done(result);
 }
@@ -31,7 +38,9 @@ void insert_dialog_frame::showEvent(QShowEvent* event) {
     if (!loaded_) {
         loaded_ = true;
         customize_form(*this, look_);
+        loading_ = true;
         load();
+        loading_ = false;
         take_enter_for_ok();
         // The size follows what the load step left visible, then stays.
         if (layout()) {

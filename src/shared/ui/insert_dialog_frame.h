@@ -56,6 +56,7 @@ private:
     dialog_placement placement_;
     QPushButton* ok_ = nullptr;
     bool loaded_ = false;
+    bool loading_ = false;
 };
 
 }  // namespace dravik

@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QEventLoop>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "shared/hand_over_values.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -153,6 +157,39 @@ TEST_F(insert_dialog_frame_test, escape_closes_a_window_without_cancel_unanswere
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.ok_presses + dialog.other_presses, 0);
     EXPECT_EQ(hand_over.last_inserted_text, "");
+}
+
+// A dialog whose load step waits in an event loop (as one waiting for its browser does), and the
+// user presses Escape meanwhile.
+class waiting_dialog : public insert_dialog_frame {
+public:
+    waiting_dialog(QWidget* owner, hand_over_values& hand_over)
+        : insert_dialog_frame(owner, {QIcon(), 0xFFEEDD}, hand_over, dialog_placement::centre_of_screen) {
+        auto* column = new QVBoxLayout(this);
+        column->addWidget(new QPushButton(QStringLiteral("&Cancel"), this));
+    }
+    bool load_finished = false;
+
+protected:
+    void load() override {
+        QEventLoop wait;
+        QTimer::singleShot(0, this, [this] { QTest::keyClick(this, Qt::Key_Escape); });
+        QTimer::singleShot(0, &wait, &QEventLoop::quit);
+        wait.exec();
+        load_finished = true;
+    }
+};
+
+TEST_F(insert_dialog_frame_test, escape_during_a_waiting_load_step_closes_the_window_after_it) {
+    auto* dialog = new waiting_dialog(&owner, hand_over);
+    QObject::connect(dialog->findChild<QPushButton*>(), &QPushButton::clicked, dialog, &QDialog::reject);
+    // The owner of a real dialog deletes it as soon as it closes.
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    QPointer<waiting_dialog> alive(dialog);
+    dialog->show();
+    ASSERT_FALSE(alive.isNull()) << "the window outlived its own load step";
+    EXPECT_TRUE(dialog->load_finished);
+    EXPECT_TRUE(testing::wait_until([&] { return alive.isNull(); })) << "and closed after it";
 }
 
 TEST_F(insert_dialog_frame_test, closing_without_ok_empties_what_a_picker_left_and_ok_keeps_it) {
