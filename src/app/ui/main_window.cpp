@@ -346,17 +346,16 @@ void main_window::start_up() {
     // without it after a few seconds the views say so when used.
     browser_ready_ = wbrowser_->load_and_wait("about:blank", 5s);
     wbrowser_->hide();
-    load_tag_attributes_xml(*tags_, program_folder_);
+    report(load_tag_attributes_xml(*tags_, program_folder_));
     load_menus();
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     document_area_->show();
-    report_missing(program_folder_ + "configuration/tagattributeslist.txt");
-    load_tag_attributes_list(*tags_, program_folder_);
+    report(load_tag_attributes_list(*tags_, program_folder_));
     init_editor_settings();
     colouring_->colorize_visible();
     init_javascript_tables(member_tables_);
-    load_tag_explanations(*tags_, program_folder_);
+    report(load_tag_explanations(*tags_, program_folder_));
     document_area_->gutter().drawnumbers();
     quick_table_chooser_hook();
     document_area_->documents().new_untitled_document();
@@ -423,12 +422,6 @@ bool main_window::choose_safe_colour() {
 
 std::string main_window::choose_colour() {
     return choose_safe_colour() ? hand_over_.last_inserted_text : std::string();
-}
-
-void main_window::report_missing(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        prompts_.show("Error while opening file : " + path + " No such file or directory", message_icon::warning);
 }
 
 // The editor's key handling with the colouring of what is typed, the caret status and the gutter colour.
