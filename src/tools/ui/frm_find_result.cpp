@@ -112,11 +112,16 @@ void frm_find_result::cmd_replace_Click() {
     }
     const std::size_t document = model_.document_of(selected);
     const std::size_t line = model_.line_of(selected);
+    const std::shared_ptr<const std::string> replaced_line = model_.results().documents[document].lines[line].line;
     switch (replace_listed_line(documents_, prompts_, model_.results(), document, line, replacement())) {
-        case line_replacement::replaced:
-            model_.remove_line(document, line);
+        case line_replacement::replaced: {
+            // Every row of the replaced line now shows text the document no longer holds.
+            const std::vector<result_line>& rows = model_.results().documents[document].lines;
+            for (std::size_t row = rows.size(); row-- > 0;)
+                if (rows[row].line == replaced_line) model_.remove_line(document, row);
             model_.lines_moved();
             break;
+        }
         case line_replacement::document_closed: model_.remove_line(document, line); break;
         case line_replacement::declined: break;
     }
