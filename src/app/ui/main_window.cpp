@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "assist/script_member_files.h"
 #include "assist/ui/code_snippets.h"
 #include "assist/syntax_colouring.h"
 #include "assist/ui/code_completion.h"
@@ -355,6 +356,7 @@ void main_window::start_up() {
     init_editor_settings();
     colouring_->colorize_visible();
     init_javascript_tables(member_tables_);
+    report(check_script_member_files(program_folder_));
     report(load_tag_explanations(*tags_, program_folder_));
     document_area_->gutter().drawnumbers();
     quick_table_chooser_hook();
