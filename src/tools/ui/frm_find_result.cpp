@@ -8,6 +8,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "shared/ui/escape_cancels.h"
 #include "tools/listed_replacement.h"
 
 namespace dravik {
@@ -69,6 +70,7 @@ frm_find_result::frm_find_result(open_documents& documents, document_finder& fin
     connect(replace, &QPushButton::clicked, this, &frm_find_result::cmd_replace_Click);
     connect(replace_all, &QPushButton::clicked, this, &frm_find_result::cmd_replace_all_Click);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    escape_cancels(*this);
 }
 
 void frm_find_result::show_results(search_results results) {

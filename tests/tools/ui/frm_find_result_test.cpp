@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeView>
 
 #include "editor/undo_commands.h"
@@ -193,6 +194,15 @@ TEST_F(frm_find_result_test, a_later_listing_reuses_the_window_and_close_unloads
     search("foo");
     ASSERT_NE(tools->results_window(), nullptr);
     EXPECT_TRUE(in_results<QPlainTextEdit>("txt_replace").toPlainText().isEmpty());
+
+    // Escape is Close, from the list and from the box.
+    for (const char* focused : {"tv_res", "txt_replace"}) {
+        if (!tools->results_window()) search("foo");
+        ASSERT_NE(tools->results_window(), nullptr);
+        QTest::keyClick(results().findChild<QWidget*>(QString::fromUtf8(focused)), Qt::Key_Escape);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(tools->results_window(), nullptr) << focused;
+    }
 }
 
 }  // namespace
