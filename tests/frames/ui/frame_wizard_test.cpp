@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -138,33 +137,33 @@ TEST_F(frame_wizard, a_clicked_picture_is_marked_alone_and_named_and_a_double_cl
           }}});
 }
 
-// The keys go where the focus is, as a user's keys do.
-void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+// The keys go where the window's focus is, as a user's keys do.
+void key(QDialog& d, Qt::Key k) { QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, k); }
 
 TEST_F(frame_wizard, the_keyboard_alone_chooses_a_layout_and_finishes) {
     run({{"frmwiz",
           [](QDialog& d) {
               QWidget& pictures = child<QWidget>(d, "Frame1");
-              EXPECT_EQ(QApplication::focusWidget(), &pictures) << "the pictures start with the focus";
+              EXPECT_EQ(d.focusWidget(), &pictures) << "the pictures start with the focus";
               EXPECT_FALSE(pictures.accessibleName().isEmpty());
               // Round the window with Tab and back to the pictures.
-              key(Qt::Key_Tab);
-              EXPECT_NE(QApplication::focusWidget(), &pictures);
-              for (int presses = 0; presses < 4 && QApplication::focusWidget() != &pictures; ++presses) key(Qt::Key_Tab);
-              ASSERT_EQ(QApplication::focusWidget(), &pictures);
+              key(d, Qt::Key_Tab);
+              EXPECT_NE(d.focusWidget(), &pictures);
+              for (int presses = 0; presses < 4 && d.focusWidget() != &pictures; ++presses) key(d, Qt::Key_Tab);
+              ASSERT_EQ(d.focusWidget(), &pictures);
               for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down,
                                 Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
-                  key(k);
+                  key(d, k);
               // Right stops at nothing but the list's ends; Up from the top row and Down from the last do nothing.
               EXPECT_EQ(marks(d), only(11));
               EXPECT_EQ(label(d), pictures.accessibleDescription());
               const QRect shown = at<layout_picture_box>(d, "frpic", 11).geometry();
               EXPECT_TRUE(pictures.rect().contains(shown)) << "the marked picture is scrolled into view";
-              key(Qt::Key_Return);
+              key(d, Qt::Key_Return);
               EXPECT_EQ(chooser(d).frameset_layout(), 11);
               EXPECT_EQ(label(d), QStringLiteral("Top Nested Right"));
           }},
-         {"frmsdetail", [](QDialog&) { key(Qt::Key_Return); }}});
+         {"frmsdetail", [](QDialog& page) { key(page, Qt::Key_Return); }}});
     EXPECT_NE(text().find("<frameset"), std::string::npos) << text();
     EXPECT_NE(text().find("<frameset", text().find("<frameset") + 1), std::string::npos) << "a nested layout";
 }
