@@ -177,6 +177,8 @@ QWidget* insimg::build_events_tab() {
     lstevents_->setMaximumWidth(140);
     txteventaction_ = new QPlainTextEdit(page);
     txteventaction_->setObjectName(QStringLiteral("txteventaction"));
+    // No caption stands by the box: the reader names it after what it holds.
+    txteventaction_->setAccessibleName(QStringLiteral("Script of the chosen event"));
     txteventaction_->installEventFilter(this);
     auto* row = new QHBoxLayout(page);
     row->addWidget(lstevents_);

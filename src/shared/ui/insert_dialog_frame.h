@@ -1,5 +1,5 @@
 // The window every insert dialog stands on: a fixed tool window over its owner, the common look,
-// Enter for OK alone and no key for Cancel, a load step that runs once the caller has set the
+// Enter for OK alone and Escape for Cancel, a load step that runs once the caller has set the
 // dialog's parameters, and an empty `last_inserted_text` whenever it closes without inserting.
 #pragma once
 
@@ -44,7 +44,7 @@ protected:
 
     hand_over_values& hand_over() const { return hand_over_; }
 
-    // Escape leaves the window open: no key is bound to Cancel.
+    // Escape presses Cancel (or closes a window that has none).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -57,6 +57,7 @@ private:
     dialog_placement placement_;
     QPushButton* ok_ = nullptr;
     bool loaded_ = false;
+    bool loading_ = false;
 };
 
 }  // namespace dravik

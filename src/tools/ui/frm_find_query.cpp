@@ -50,7 +50,7 @@ frm_find_query::frm_find_query(document_finder& finder, prompts& prompts, const 
       prompts_(prompts),
       unload_(std::move(unload)) {
     setObjectName(QStringLiteral("frm_find_query"));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Find"));
 
     auto* find_label = named(new QLabel(QStringLiteral("Find:"), this), "lbl_find");
     make_bold(*find_label);
@@ -92,6 +92,9 @@ frm_find_query::frm_find_query(document_finder& finder, prompts& prompts, const 
     for (QWidget* control : std::initializer_list<QWidget*>{opt_current_, opt_all_, chk_case_, chk_whole_words_,
                                                             chk_regexp_, chk_findnext_, direction_label, cmb_direction_})
         normal_font(*control);
+
+    find_label->setBuddy(txt_findstr_);
+    direction_label->setBuddy(cmb_direction_);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(find_button);
@@ -195,6 +198,8 @@ void find_query_window::show_modal() { loaded().exec(); }
 void find_query_window::set_show_replace(bool wanted) {
     load();
     SHOW_REPLACE = wanted;
+    // The title names the command the window came from.
+    window_->setWindowTitle(wanted ? QStringLiteral("Replace") : QStringLiteral("Find"));
 }
 std::string find_query_window::previous_query() const { return window_ ? window_->previous_query() : std::string(); }
 void find_query_window::select_current_document() { loaded().select_current_document(); }

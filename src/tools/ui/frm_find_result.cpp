@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "shared/text_files.h"
+#include "shared/ui/escape_cancels.h"
 #include "tools/listed_replacement.h"
 
 namespace dravik {
@@ -70,6 +71,7 @@ frm_find_result::frm_find_result(open_documents& documents, document_finder& fin
     connect(replace, &QPushButton::clicked, this, &frm_find_result::cmd_replace_Click);
     connect(replace_all, &QPushButton::clicked, this, &frm_find_result::cmd_replace_all_Click);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    escape_cancels(*this);
 }
 
 void frm_find_result::show_results(search_results results) {
@@ -111,11 +113,16 @@ void frm_find_result::cmd_replace_Click() {
     }
     const std::size_t document = model_.document_of(selected);
     const std::size_t line = model_.line_of(selected);
+    const std::shared_ptr<const std::string> replaced_line = model_.results().documents[document].lines[line].line;
     switch (replace_listed_line(documents_, prompts_, model_.results(), document, line, replacement())) {
-        case line_replacement::replaced:
-            model_.remove_line(document, line);
+        case line_replacement::replaced: {
+            // Every row of the replaced line now shows text the document no longer holds.
+            const std::vector<result_line>& rows = model_.results().documents[document].lines;
+            for (std::size_t row = rows.size(); row-- > 0;)
+                if (rows[row].line == replaced_line) model_.remove_line(document, row);
             model_.lines_moved();
             break;
+        }
         case line_replacement::document_closed: model_.remove_line(document, line); break;
         case line_replacement::declined: break;
     }

@@ -40,8 +40,6 @@ TEST_F(link_dialog_in_window, insert_link_colours_the_link_alone_and_one_undo_ta
     testing::act_in_modal<linkins>([](linkins& d) {
         child<QLineEdit>(d, "txt_url").setText(QStringLiteral("a.html"));
         child<QLineEdit>(d, "txtlinktxt").setText(QStringLiteral("Home"));
-        QTest::keyClick(&child<QLineEdit>(d, "txtlinktxt"), Qt::Key_Escape);
-        EXPECT_TRUE(d.isVisible()) << "Escape does nothing";
         QTest::keyClick(&child<QLineEdit>(d, "txtlinktxt"), Qt::Key_Return);
     }, acted);
     click("mnulink");

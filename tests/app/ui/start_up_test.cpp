@@ -74,10 +74,13 @@ TEST(start_up, a_missing_or_spoilt_data_file_is_reported_at_most_once) {
         bool reported;
     };
     const row rows[] = {
-        {"configuration/tagexplanation.txt", nullptr, false},
-        {"configuration/tattrib.xml", nullptr, false},
+        {"configuration/tagexplanation.txt", nullptr, true},
+        {"configuration/tattrib.xml", nullptr, true},
+        {"configuration/tattrib.xml", "<tattrib><tag name=", true},
         {"configuration/pref.xml", "<EDITOR_PREF EDITBOX_BACKCOLOR=", true},
         {"configuration/tagattributeslist.txt", nullptr, true},
+        {"configuration/javascript_autocomplete.xml", nullptr, true},
+        {"configuration/dom_definition/htmldocument.xml", "<document><attribute", true},
     };
     for (const row& r : rows) {
         program_copy copy;

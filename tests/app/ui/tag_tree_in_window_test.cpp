@@ -135,7 +135,8 @@ TEST_F(tag_tree_in_window, two_hundred_thousand_open_paragraphs_survive_refresh_
     QApplication::processEvents();
     EXPECT_EQ(tree().size(), 200001u);
     EXPECT_TRUE(view().isExpanded(model().index_of(tag_tree::root)));
-    EXPECT_FALSE(view().isExpanded(model().index_of(1))) << "a refresh opens the root alone";
+    EXPECT_TRUE(view().isExpanded(model().index_of(1))) << "a refresh keeps the rows the user opened";
+    EXPECT_TRUE(view().isExpanded(model().index_of(tag_tree_model::deepest_expandable - 1)));
     testing::answer_exit_dialog("cmd_exitnosave");
     EXPECT_TRUE(window.close());
 }

@@ -123,12 +123,14 @@ TEST_F(link_dialog, cancel_and_the_close_box_change_nothing_and_answer_nothing) 
     }
 }
 
-TEST_F(link_dialog, escape_leaves_it_open) {
+TEST_F(link_dialog, escape_is_cancel) {
+    hand_over.last_inserted_text = "earlier";
     show({}, [](linkins& d) {
+        child<QLineEdit>(d, "txt_url").setText(QStringLiteral("a.html"));
         QTest::keyClick(&child<QLineEdit>(d, "txt_url"), Qt::Key_Escape);
-        EXPECT_TRUE(d.isVisible());
-        d.reject();
+        EXPECT_FALSE(d.isVisible());
     });
+    EXPECT_EQ(hand_over.last_inserted_text, "");
 }
 
 TEST_F(link_dialog, picker_answers_address_and_description_and_leaves_the_page) {

@@ -93,7 +93,7 @@ TEST_F(tag_tree_clicks, a_click_on_a_node_text_puts_the_caret_in_its_tag_fills_a
     EXPECT_EQ(focused, 1);
 }
 
-TEST_F(tag_tree_clicks, the_root_its_arrows_and_the_blank_beside_a_text_do_nothing) {
+TEST_F(tag_tree_clicks, the_root_its_arrows_and_the_blank_below_the_rows_do_nothing) {
     refresh();
     ed.set_selection({5, 0});
     click_text_of(tag_tree::root);
@@ -101,9 +101,56 @@ TEST_F(tag_tree_clicks, the_root_its_arrows_and_the_blank_beside_a_text_do_nothi
     const QRect item = view().visualRect(html);
     click_at(QPoint(item.left() - view().indentation() / 2, item.center().y()));
     EXPECT_TRUE(view().isExpanded(html)) << "the arrow opened the node and did nothing else";
-    click_at(QPoint(item.right() - 2, item.center().y()));
     click_at(QPoint(5, view().viewport()->height() - 5));
     expect_nothing_done(5);
+}
+
+TEST_F(tag_tree_clicks, a_click_beside_a_text_acts_as_one_on_it) {
+    refresh();
+    view().expandAll();
+    ASSERT_EQ(tree().text(4), "</title>");
+    const QRect item = view().visualRect(model().index_of(4));
+    click_at(QPoint(view().viewport()->width() - 3, item.center().y()));
+    EXPECT_EQ(view().currentIndex(), model().index_of(4)) << "the row is highlighted";
+    EXPECT_EQ(ed.selection(), (text_range{32, 0})) << "and acts";
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(focused, 1);
+}
+
+TEST_F(tag_tree_clicks, refresh_keeps_the_open_rows_and_the_chosen_one_where_the_tree_still_has_them) {
+    ed.set_text("<html><head><title>T</title></head><body><p>A</p><div><b>B</b></div></body></html>");
+    refresh();
+    const QModelIndex root = model().index(0, 0);
+    const QModelIndex html = model().index(0, 0, root);
+    const QModelIndex body = model().index(1, 0, html);
+    ASSERT_EQ(body.data().toString(), QStringLiteral("<body>"));
+    const QModelIndex div = model().index(1, 0, body);
+    ASSERT_EQ(div.data().toString(), QStringLiteral("<div>"));
+    view().expand(html);
+    view().expand(body);
+    view().expand(div);
+    view().setCurrentIndex(model().index(0, 0, div));  // <b>
+    ed.set_text("<html><head><title>T</title></head><body><p>A</p><div><b>B</b><i>C</i></div></body></html>");
+    refresh();
+    const QModelIndex new_html = model().index(0, 0, model().index(0, 0));
+    const QModelIndex new_body = model().index(1, 0, new_html);
+    const QModelIndex new_div = model().index(1, 0, new_body);
+    EXPECT_TRUE(view().isExpanded(new_html));
+    EXPECT_TRUE(view().isExpanded(new_body));
+    EXPECT_TRUE(view().isExpanded(new_div));
+    EXPECT_FALSE(view().isExpanded(model().index(0, 0, new_html))) << "<head> stays closed";
+    EXPECT_EQ(view().currentIndex().data().toString(), QStringLiteral("<b>"));
+    EXPECT_EQ(view().currentIndex().parent(), new_div);
+
+    // A page whose rows moved: what no longer stands where it stood opens nothing.
+    ed.set_text("<html><body><div><b>B</b></div></body></html>");
+    refresh();
+    const QModelIndex moved_html = model().index(0, 0, model().index(0, 0));
+    EXPECT_TRUE(view().isExpanded(moved_html));
+    EXPECT_EQ(model().index(0, 0, moved_html).data().toString(), QStringLiteral("<body>"));
+    EXPECT_FALSE(view().isExpanded(model().index(0, 0, moved_html))) << "<body> now stands where <head> stood";
+    EXPECT_FALSE(view().currentIndex().isValid()) << "the chosen row is gone";
+    expect_nothing_done(ed.selection().start);
 }
 
 TEST_F(tag_tree_clicks, after_a_write_back_a_click_rebuilds_first_and_selects_the_same_key) {

@@ -4,11 +4,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QSignalSpy>
 
 #include "shared/hand_over_values.h"
+#include "shared/ui/font_families.h"
 #include "styles/ui/css_background_page.h"
 #include "styles/ui/css_border_page.h"
 #include "styles/ui/css_box_page.h"
@@ -111,7 +111,7 @@ TEST_F(css_page_with_services, typing_into_a_click_only_combo_asks_for_no_previe
 TEST(css_font_page, lists_the_screen_fonts_in_the_systems_order_without_an_empty_entry) {
     css_font_page font(nullptr);
     font.fill_lists();
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = installed_font_families();
     auto& list = child<QComboBox>(font, "cmbfontffamily");
     ASSERT_EQ(list.count(), families.size());
     ASSERT_FALSE(families.isEmpty());

@@ -72,9 +72,10 @@ TEST_F(new_doc_test, opens_on_the_four_listed_categories_with_nothing_chosen) {
     EXPECT_FALSE(push("cmdaddcustom").isVisible()) << "the look shows every button; the strip is hidden again";
     EXPECT_TRUE(push("cmdokbasic").isDefault());
 
+    dialog->lstnewbasic().setCurrentItem(nullptr);
     prompts.answer_message(message_answer::ok);
     push("cmdokbasic").click();
-    ASSERT_EQ(prompts.asked().size(), 1u);
+    ASSERT_EQ(prompts.asked().size(), 1u) << "OK with no row chosen or highlighted";
     EXPECT_EQ(prompts.asked()[0].text, "Please select a File");
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::none);
     EXPECT_TRUE(dialog->isVisible());
@@ -92,7 +93,6 @@ TEST_F(new_doc_test, a_double_click_on_blank_html_page_hands_over_the_stock_page
 TEST_F(new_doc_test, a_frameset_option_shows_its_sketch_and_ok_hands_over_its_page_unchanged) {
     select(dialog->lstnewbasic(), "Frameset");
     EXPECT_EQ(dialog->lstboptions().count(), 15);
-    EXPECT_TRUE(dialog->lstboptions().hasFocus());
     EXPECT_EQ(dialog->chosen_file_path(), "") << "the category alone chooses no frameset";
     select(dialog->lstboptions(), "Right Nested Top ,Nested Bottom");
     EXPECT_EQ(dialog->shown_sketch(), 15);
@@ -103,13 +103,52 @@ TEST_F(new_doc_test, a_frameset_option_shows_its_sketch_and_ok_hands_over_its_pa
     EXPECT_EQ(dialog->answer()->text, read_file_bytes(program.folder() + "basic/framesets/rntnb.html"));
 }
 
-TEST_F(new_doc_test, the_category_list_takes_the_focus_whenever_the_dialog_is_activated) {
-    select(dialog->lstnewbasic(), "Layouts");
-    ASSERT_TRUE(dialog->lstboptions().hasFocus());
-    QEvent activated(QEvent::WindowActivate);
-    QApplication::sendEvent(dialog.get(), &activated);
-    EXPECT_TRUE(dialog->lstnewbasic().hasFocus());
+TEST_F(new_doc_test, the_focus_stays_in_the_list_the_keys_go_to) {
+    QListWidget& categories = dialog->lstnewbasic();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_TRUE(categories.hasFocus()) << "the categories start with the focus";
     EXPECT_EQ(dialog->chosen_file_path(), "") << "taking the focus chooses nothing";
+    // Down to the third category: its options fill the other list, the keys stay here.
+    categories.setCurrentRow(0);
+    QTest::keyClick(&categories, Qt::Key_Down);
+    QTest::keyClick(&categories, Qt::Key_Down);
+    EXPECT_EQ(categories.currentItem()->text(), QStringLiteral("Frameset"));
+    EXPECT_EQ(dialog->lstboptions().count(), 15);
+    EXPECT_TRUE(categories.hasFocus());
+    QTest::keyClick(&categories, Qt::Key_Down);
+    EXPECT_EQ(rows(dialog->lstboptions()), (std::vector<std::string>{"Basic", "Two Menus", "Line Menu"}));
+    EXPECT_TRUE(categories.hasFocus());
+}
+
+TEST_F(new_doc_test, ok_opens_the_highlighted_row_and_a_double_click_on_an_option_is_ok) {
+    struct highlight_case {
+        const char* category;  // "" for the highlighted category itself
+        const char* row;
+        const char* file;
+    };
+    const highlight_case cases[] = {
+        {"", "Blank HTML Page", "basic/blank.html"},
+        {"Frameset", "Top Bottom", "basic/framesets/tb.html"},
+    };
+    for (const highlight_case& c : cases) {
+        reopen();
+        QListWidget& list = *c.category ? dialog->lstboptions() : dialog->lstnewbasic();
+        if (*c.category) select(dialog->lstnewbasic(), c.category);
+        // The focus rectangle on a row that was never clicked.
+        list.setCurrentItem(list.findItems(QString::fromUtf8(c.row), Qt::MatchExactly).front(),
+                            QItemSelectionModel::NoUpdate);
+        push("cmdokbasic").click();
+        ASSERT_TRUE(dialog->answer()) << c.row;
+        EXPECT_EQ(dialog->answer()->text, text_of(c.file)) << c.row;
+        EXPECT_TRUE(prompts.asked().empty()) << c.row;
+    }
+
+    reopen();
+    select(dialog->lstnewbasic(), "Layouts");
+    double_click(dialog->lstboptions(), "Two Menus");
+    ASSERT_TRUE(dialog->answer());
+    EXPECT_EQ(dialog->answer()->text, text_of("basic/layout/layout_two_menus.htm"));
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(new_doc_test, a_sketch_stays_when_a_page_without_one_is_chosen) {
@@ -144,8 +183,12 @@ TEST_F(new_doc_test, a_category_with_options_keeps_the_earlier_choice_until_an_o
 
 TEST_F(new_doc_test, cancel_the_close_box_and_esc) {
     select(dialog->lstnewbasic(), "Blank HTML Page");
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    EXPECT_TRUE(dialog->isVisible()) << "Esc does nothing";
+    QTest::keyClick(&dialog->lstnewbasic(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible()) << "Escape is Cancel";
+    EXPECT_FALSE(dialog->answer());
+
+    reopen();
+    select(dialog->lstnewbasic(), "Blank HTML Page");
     push("cmdcancelbasic").click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->answer());

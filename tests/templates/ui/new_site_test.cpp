@@ -122,9 +122,11 @@ TEST_F(new_site_test, browse_fills_the_folder_and_a_cancelled_browse_keeps_it) {
 TEST_F(new_site_test, cancel_and_esc_save_nothing_and_a_broken_list_keeps_the_dialog_open) {
     open();
     type("txtsitename", "x");
-    QTest::keyClick(dialog.data(), Qt::Key_Escape);
-    ASSERT_FALSE(closed());
-    EXPECT_TRUE(dialog->isVisible()) << "Esc does nothing";
+    QTest::keyClick(&field<QLineEdit>("txtsitename"), Qt::Key_Escape);
+    EXPECT_TRUE(closed()) << "Escape is Cancel";
+    EXPECT_EQ(sites(), "");
+    open();
+    type("txtsitename", "x");
     field<QPushButton>("cmdcancel").click();
     EXPECT_TRUE(closed());
     EXPECT_EQ(sites(), "");

@@ -25,7 +25,7 @@ void press(QWidget& window, const char* button) { window.findChild<QPushButton*>
 TEST_F(find_windows_fixture, the_dialog_shows_its_controls_as_designed) {
     tools->dialog()->load();
     frm_find_query& dialog = query();
-    EXPECT_TRUE(dialog.windowTitle().isEmpty());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find"));
     EXPECT_TRUE(dialog.windowFlags() & Qt::Tool);
     EXPECT_EQ(in_query<QLabel>("lbl_find").text(), "Find:");
     EXPECT_TRUE(in_query<QLabel>("lbl_find").font().bold());
