@@ -6,7 +6,9 @@
 #include "shared/ascii_case.h"
 #include "shared/attribute_escape.h"
 #include "shared/attribute_parsing.h"
+#include "shared/head_insertion.h"
 #include "shared/image_names.h"
+#include "shared/markup_scan.h"
 #include "shared/paths_and_urls.h"
 
 namespace dravik {
@@ -159,11 +161,11 @@ std::size_t place_swap_image(editor& page, std::string_view element, const swap_
     page.replace_selection(element);
     const std::string script = swap_head_script(fields.name, fields.url_over, fields.url_out);
     const std::string_view text = page.text();
-    const std::size_t head = ascii_ifind(text, "<head>");
-    if (head != std::string_view::npos) {
-        const std::size_t function_at = ascii_ifind(text, setimages_header, head + 6);
+    // Behind the head's charset declaration, which browsers look for in the first 1,024 bytes only.
+    if (const std::optional<std::size_t> head = head_insertion_point(text)) {
+        const std::size_t function_at = ascii_ifind(text, setimages_header, find_start_tag(text, "head"));
         if (function_at == std::string_view::npos)
-            insert_at(page, head + 6, script, element_start);
+            insert_at(page, *head, script, element_start);
         else
             insert_at(page, swap_preload_point(text, function_at),
                       swap_preload_lines(fields.name, fields.url_over, fields.url_out), element_start);
@@ -173,7 +175,7 @@ std::size_t place_swap_image(editor& page, std::string_view element, const swap_
         insert_at(page, 0, swap_page_frame(), element_start);
         page.set_selection({page.length(), 0});
         page.replace_selection(swap_page_closing());
-        insert_at(page, ascii_ifind(page.text(), "<head>") + 6, script, element_start);
+        insert_at(page, head_insertion_point(page.text()).value_or(0), script, element_start);
     }
     page.set_selection({element_start + element.size(), 0});
     return element_start;

@@ -67,16 +67,25 @@ TEST_F(editing_commands_in_window, fieldset_asks_for_its_label) {
 }
 
 TEST_F(editing_commands_in_window, the_title_box_shows_the_page_title_and_writes_a_new_one_on_enter) {
-    new_page("<html><head><title>Old</title></head><body></body></html>");
+    new_page("<html><head><title>Old &amp; &lt;new&gt; &#233;</title></head><body></body></html>");
     EXPECT_TRUE(title_box().isEnabled());
     EXPECT_TRUE(title_box().isVisibleTo(&window));
-    EXPECT_EQ(title_box().text(), QStringLiteral("Old"));
-    new_page("<html><head></head><body></body></html>");
+    EXPECT_EQ(title_box().text(), QStringLiteral("Old & <new> \u00E9"));
+    const std::string untitled = "<html><head><meta charset=\"utf-8\"></head><body></body></html>";
+    new_page(untitled);
     EXPECT_EQ(title_box().text(), QString());
-    QTest::keyClicks(&title_box(), QStringLiteral("Home"));
+    QTest::keyClicks(&title_box(), QStringLiteral("Tom & Jerry <new> \u00E9"));
     QTest::keyClick(&title_box(), Qt::Key_Return);
-    EXPECT_EQ(editor().text(), "<html><head><title>Home</title></head><body></body></html>");
+    const std::string titled = "<html><head><meta charset=\"utf-8\"><title>Tom &amp; Jerry &lt;new&gt; \xC3\xA9</title>"
+                               "</head><body></body></html>";
+    EXPECT_EQ(editor().text(), titled);
     EXPECT_EQ(undo_item(), "Before Page Title");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(editor().text(), untitled);
+    EXPECT_EQ(title_box().text(), QString());
+    window.commands().run("mnuredo_click");
+    EXPECT_EQ(editor().text(), titled);
+    EXPECT_EQ(title_box().text(), QStringLiteral("Tom & Jerry <new> \u00E9"));
 
     ASSERT_TRUE(documents().close_all_documents(true));
     EXPECT_FALSE(title_box().isEnabled());
