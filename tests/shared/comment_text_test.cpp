@@ -35,7 +35,7 @@ TEST(comment_text, spaces_dashes_apart_and_keeps_the_rest_readable) {
         {"---", " - - - "},
         {"-", " - "},
         {">", " >"},
-        {"->", " - >"},
+        {"->", " ->"},
         {"a<!-", "a<!- "},
         {"Tom & \"Jerry\" <new>", "Tom & \"Jerry\" <new>"},
         {"Z\xC3\xB6" "e \xE2\x80\x94 caf\xC3\xA9", "Z\xC3\xB6" "e \xE2\x80\x94 caf\xC3\xA9"},

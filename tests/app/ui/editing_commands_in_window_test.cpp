@@ -74,7 +74,8 @@ TEST_F(editing_commands_in_window, the_title_box_shows_the_page_title_and_writes
     const std::string untitled = "<html><head><meta charset=\"utf-8\"></head><body></body></html>";
     new_page(untitled);
     EXPECT_EQ(title_box().text(), QString());
-    QTest::keyClicks(&title_box(), QStringLiteral("Tom & Jerry <new> \u00E9"));
+    QTest::keyClicks(&title_box(), QStringLiteral("Tom & Jerry <new> "));
+    title_box().insert(QStringLiteral("\u00E9"));  // key clicks carry ASCII only
     QTest::keyClick(&title_box(), Qt::Key_Return);
     const std::string titled = "<html><head><meta charset=\"utf-8\"><title>Tom &amp; Jerry &lt;new&gt; \xC3\xA9</title>"
                                "</head><body></body></html>";
