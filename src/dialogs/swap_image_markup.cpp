@@ -10,6 +10,7 @@
 #include "shared/image_names.h"
 #include "shared/markup_scan.h"
 #include "shared/paths_and_urls.h"
+#include "shared/script_string.h"
 
 namespace dravik {
 
@@ -17,17 +18,6 @@ namespace {
 
 constexpr std::string_view crlf = "\r\n";
 constexpr std::string_view setimages_header = "function qrx_setimages()";
-
-// A URL inside a double-quoted script string.
-std::string script_string(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 std::string joined(std::initializer_list<std::string_view> pieces) {
     std::string out;
@@ -64,8 +54,8 @@ void insert_at(editor& page, std::size_t at, std::string_view text, std::size_t&
 }  // namespace
 
 std::string swap_preload_lines(std::string_view name, std::string_view url_on, std::string_view url_off) {
-    return joined({name, "on= new Image();", crlf, name, "on.src=\"", script_string(url_on), "\";", crlf, name,
-                   "off= new Image();", crlf, name, "off.src=\"", script_string(url_off), "\";", crlf});
+    return joined({name, "on= new Image();", crlf, name, "on.src=\"", escape_script_string(url_on, '"'), "\";", crlf, name,
+                   "off= new Image();", crlf, name, "off.src=\"", escape_script_string(url_off, '"'), "\";", crlf});
 }
 
 std::string swap_head_script(std::string_view name, std::string_view url_on, std::string_view url_off) {

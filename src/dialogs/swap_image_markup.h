@@ -26,8 +26,8 @@ struct swap_image_fields {
     std::string align;     // "None" (exactly) writes no align attribute
 };
 
-// The image's four preload lines, each ending with CR LF; `url_on` and `url_off` go into script
-// strings, with `\` and `"` escaped.
+// The image's four preload lines, each ending with CR LF; `url_on` and `url_off` go into
+// double-quoted script strings by the script string rule.
 std::string swap_preload_lines(std::string_view name, std::string_view url_on, std::string_view url_off);
 // The whole head script: the preload lines inside `qrx_setimages` and the shared `qrx_changeimage`,
 // CR LF-joined, with no line end after its last line.

@@ -46,6 +46,14 @@ TEST(swap_head_script, escapes_backslashes_and_quotes_of_the_addresses) {
               "Ion= new Image();\r\nIon.src=\"a\\\"b.gif\";\r\nIoff= new Image();\r\nIoff.src=\"c\\\\d.gif\";\r\n");
 }
 
+TEST(swap_head_script, an_address_cannot_end_the_script_element) {
+    const std::string script = swap_head_script("I", "x</script><b>.gif", "<!--<script>.gif");
+    EXPECT_EQ(script.find("</script>"), script.size() - 9);
+    EXPECT_EQ(script.find("<!--", 60), std::string::npos);
+    EXPECT_NE(script.find("Ion.src=\"x<\\/script><b>.gif\";"), std::string::npos);
+    EXPECT_NE(script.find("Ioff.src=\"<\\!--<script>.gif\";"), std::string::npos);
+}
+
 struct element_case {
     std::string name;
     swap_kind kind;
