@@ -2,6 +2,7 @@
 
 #include "shared/attribute_escape.h"
 #include "shared/element_content.h"
+#include "shared/script_string.h"
 
 namespace dravik {
 
@@ -9,13 +10,7 @@ namespace {
 
 // A colour as a single-quoted script string inside a double-quoted attribute.
 std::string script_string_in_attribute(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\' || c == '\'') quoted += '\\';
-        quoted += c;
-    }
-    return escape_attribute_value(quoted);
+    return escape_attribute_value(escape_script_string(text, '\''));
 }
 
 std::string menu_cell(const dhtml_menu_item& item, const dhtml_menu_colours& colours) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/undo_commands.h"
+#include "shared/element_content.h"
 #include "shared/page_title.h"
 
 namespace dravik {
@@ -11,7 +12,7 @@ void enter_page_title(open_documents& documents, std::string_view title) {
     if (!documents.shown_document()) return;
     editor& text = documents.text_editor();
     const std::string before(text.text());
-    set_title_in_html(text, title);
+    set_title_in_html(text, escape_element_content(title));
     push_change_since(documents, before, "Page Title");
 }
 

@@ -8,7 +8,7 @@
 
 namespace dravik {
 
-// Writes `title` into the shown page as its title. A control's edit, not a command: no macro step
+// Writes `title`, plain text, into the shown page as its title, escaped as element content. A control's edit, not a command: no macro step
 // and no colouring, but like every change of the text one undo step, "Page Title", when the text
 // changed. Nothing happens without a shown document.
 void enter_page_title(open_documents& documents, std::string_view title);

@@ -1,6 +1,7 @@
 #include "dialogs/email_link_markup.h"
 
 #include "shared/attribute_escape.h"
+#include "shared/script_string.h"
 #include "shared/url_components.h"
 
 namespace dravik {
@@ -13,20 +14,6 @@ void add_query_field(std::string& query, std::string_view name, std::string_view
     query += name;
     query += '=';
     query += encode_url_component(value);
-}
-
-// A field inside a script's apostrophe-quoted string: a backslash or an apostrophe would end the
-// string, and "</" may end the script element.
-std::string script_string_text(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '\\' || c == '\'') out += '\\';
-        out += c;
-        if (c == '<' && at + 1 < text.size() && text[at + 1] == '/') out += '\\';
-    }
-    return out;
 }
 
 // A mail program reads the body's line breaks as CR LF only: a lone LF or CR becomes one.
@@ -70,10 +57,10 @@ std::optional<address_split> split_email_address(std::string_view address) {
 std::optional<std::string> build_protected_email_link(const email_fields& fields) {
     const std::optional<address_split> split = split_email_address(fields.address);
     if (!split) return std::nullopt;
-    const auto quoted = [](std::string_view value) { return script_string_text(escape_attribute_value(value)); };
+    const auto quoted = [](std::string_view value) { return escape_script_string(escape_attribute_value(value), '\''); };
     return "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:" + quoted(split->user) + "&#64;" +
            quoted(split->host) + quoted(split->suffix) + quoted(build_email_query(fields)) + "\">" +
-           script_string_text(fields.text) + "</a> ');\r\n</script>";
+           escape_script_string(fields.text, '\'') + "</a> ');\r\n</script>";
 }
 
 }  // namespace dravik

@@ -46,6 +46,30 @@ TEST_F(page_title_entry_test, the_same_title_keeps_the_history_and_no_document_i
     EXPECT_EQ(text(), hidden);
 }
 
+TEST_F(page_title_entry_test, the_title_is_written_as_element_content_behind_the_charset) {
+    const struct {
+        const char* typed;
+        const char* page;
+        const char* written;
+    } cases[] = {
+        {"Tom & Jerry <new>", "<html><head><title>Old</title></head></html>",
+         "<html><head><title>Tom &amp; Jerry &lt;new&gt;</title></head></html>"},
+        {"</title><script>x()</script>", "<html><head><title></title></head></html>",
+         "<html><head><title>&lt;/title&gt;&lt;script&gt;x()&lt;/script&gt;</title></head></html>"},
+        {"\"Caf\xC3\xA9\" &amp; 'q'", "<html><head><title>Old</title></head></html>",
+         "<html><head><title>\"Caf\xC3\xA9\" &amp; 'q'</title></head></html>"},
+        {"Home & <b>", "<html><head><meta charset=\"utf-8\"></head><body>|</body></html>",
+         "<html><head><meta charset=\"utf-8\"><title>Home &amp; &lt;b&gt;</title></head><body></body></html>"},
+    };
+    for (const auto& c : cases) {
+        open(c.page);
+        enter_page_title(*documents, c.typed);
+        EXPECT_EQ(text(), c.written) << c.typed;
+        ASSERT_EQ(current().UNDOSTACK.size(), 1u) << c.typed;
+        EXPECT_EQ(item("mnuundo1"), "Before Page Title") << c.typed;
+    }
+}
+
 TEST(single_line_title, line_breaks_become_one_blank_each) {
     const std::pair<const char*, const char*> cases[] = {
         {"Home", "Home"}, {"a\r\nb", "a b"}, {"a\nb\rc", "a b c"}, {"\r\n", " "}, {"R&D <b>", "R&D <b>"}};

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "commands/page_title_entry.h"
+#include "shared/element_content.h"
 
 namespace dravik {
 
@@ -65,7 +66,10 @@ page_title_box::page_title_box(open_documents& documents, QWidget* parent)
     row->addWidget(txt_pagetitle_, 1);
     setEnabled(documents.enabled_controls());
     document_hooks& hooks = documents.hooks();
-    hooks.show_page_title = [this](const std::string& title) { txt_pagetitle_->setText(QString::fromStdString(title)); };
+    // The page holds its title escaped; the box shows and takes it as plain text.
+    hooks.show_page_title = [this](const std::string& title) {
+        txt_pagetitle_->setText(QString::fromStdString(decode_element_content(title)));
+    };
     hooks.set_editing_controls = [before = hooks.set_editing_controls, this](bool on) {
         before(on);
         setEnabled(on);

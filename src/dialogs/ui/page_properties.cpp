@@ -17,6 +17,7 @@
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
 #include "shared/colour_codes.h"
+#include "shared/element_content.h"
 #include "shared/file_pickers.h"
 #include "shared/hand_over_values.h"
 #include "shared/page_title.h"
@@ -216,7 +217,9 @@ QWidget* page_properties::build_effects_tab() {
 void page_properties::load() {
     open_documents& documents = services_.documents;
     if (documents.shown_document()) {
-        txttitle_->setText(QString::fromStdString(get_document_title(documents.text_editor().text())));
+        // The field takes plain text, escaped again when applied.
+        txttitle_->setText(
+            QString::fromStdString(decode_element_content(get_document_title(documents.text_editor().text()))));
         load_body_attributes();
     }
     for (const std::string& language : page_languages()) cmblang_->addItem(QString::fromStdString(language));

@@ -34,7 +34,12 @@ struct swap_image_in_window : testing::colour_noting_window_fixture {
 
 TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fields_and_undo_takes_each_back) {
     code_editor& editor = window.documents_area().editor();
-    editor.set_text("");
+    // The script goes behind the charset declaration, which must stay in the page's first bytes.
+    const std::string head = "<html><head><meta charset=\"utf-8\">";
+    const std::string body = "</head><body>";
+    const std::string end = "</body></html>";
+    editor.set_text(head + body + end);
+    editor.set_selection({head.size() + body.size(), 0});
     coloured.clear();
     bool wizard_acted = false;
     bool image_picked = false;
@@ -71,9 +76,8 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
     EXPECT_TRUE(link_picked);
     const swap_image_fields first{"Image1", "index.html", "a.gif", "b.gif", "", "None"};
     const std::string element = swap_element(swap_kind::rollover, first);
-    std::string frame = swap_page_frame();
-    frame.insert(frame.find("<head>") + 6, swap_head_script("Image1", "b.gif", "a.gif"));
-    const std::string after_first = frame + element + "\r\n</html>";
+    const std::string frame = head + swap_head_script("Image1", "b.gif", "a.gif") + body;
+    const std::string after_first = frame + element + end;
     EXPECT_EQ(std::string(editor.text()), after_first);
     EXPECT_EQ(coloured, (std::vector<text_range>{{frame.size(), element.size()}}));
     EXPECT_EQ(editor.selection(), (text_range{frame.size() + element.size(), 0}));
@@ -100,13 +104,13 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
     EXPECT_NE(text.find(swap_preload_lines("Image2", "d.gif", "c.gif") + "Image1on= new Image();"), std::string::npos);
     EXPECT_EQ(text.find("function qrx_changeimage"), text.rfind("function qrx_changeimage"));
     EXPECT_NE(text.find(element + "<a  onMousedown=\"qrx_changeimage('Image2')\" onMouseup=\"qrx_changeimage('Image2')\">"
-                                  "<img src=\"c.gif\" name=\"Image2\" border=\"0\"></a>\r\n</html>"),
+                                  "<img src=\"c.gif\" name=\"Image2\" border=\"0\"></a>" + end),
               std::string::npos);
     EXPECT_EQ(newest_undo(), "Before Insert Depressible Image");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(std::string(editor.text()), after_first);
     window.commands().run("mnuundo1_click");
-    EXPECT_EQ(std::string(editor.text()), "");
+    EXPECT_EQ(std::string(editor.text()), head + body + end);
 }
 
 TEST_F(swap_image_in_window, typed_picture_paths_count_as_browsed_and_a_missing_one_is_named) {

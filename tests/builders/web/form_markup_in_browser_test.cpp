@@ -60,15 +60,17 @@ TEST(form_markup_in_browser, text_area_content_that_would_end_it_comes_back_as_t
               (std::vector<std::string>{typed, "0", "true"}));
 }
 
-TEST(form_markup_in_browser, an_email_form_subject_with_quotes_stays_inside_the_action) {
+TEST(form_markup_in_browser, an_email_form_subject_stays_one_value_inside_the_action) {
     form_fields fields;
     fields.email_form = true;
     fields.email_address = "a@b.c";
-    fields.email_subject = "Re: \"plans\"";
+    fields.email_subject = "Re: \"plans\" & Q#1";
     const std::string markup = calculate_form_html(fields, {}, {});
     EXPECT_EQ(answers_in_page(markup, {"document.querySelector('form').getAttribute('action')",
+                                       "new URL(document.querySelector('form').action).searchParams.get('subject')",
                                        "document.querySelector('form').getAttribute('method')"}),
-              (std::vector<std::string>{"mailto:a@b.c?subject=Re: \"plans\"", "get"}));
+              (std::vector<std::string>{"mailto:a@b.c?subject=Re%3A%20%22plans%22%20%26%20Q%231",
+                                        "Re: \"plans\" & Q#1", "get"}));
 }
 
 }  // namespace

@@ -119,6 +119,15 @@ TEST_F(page_properties_dialog, load_shows_the_page_and_ok_writes_it_back_in_plac
     EXPECT_EQ(coloured, (std::vector<text_range>{{6, written.find(">\r\n</body>") - 6}}));
 }
 
+TEST_F(page_properties_dialog, the_title_shows_as_text_and_goes_back_escaped_unchanged) {
+    open("<html><head><title>Tom &amp; Jerry &lt;new&gt; &#233;</title></head></html>");
+    show([](page_properties& d) {
+        EXPECT_EQ(text_in(d, "txttitle"), "Tom & Jerry <new> \xC3\xA9");
+        ok(d);
+    });
+    EXPECT_EQ(text(), "<html><head><title>Tom &amp; Jerry &lt;new&gt; \xC3\xA9</title></head></html>");
+}
+
 TEST_F(page_properties_dialog, same_keeps_each_margin_pair_equal_from_load_and_typing) {
     open("<title>t</title><body leftmargin=\"10\" marginwidth=\"5\" topmargin=\"1\">");
     show([](page_properties& d) {
