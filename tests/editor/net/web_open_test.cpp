@@ -54,7 +54,7 @@ TEST_F(web_open_test, a_page_in_another_encoding_opens_as_utf8_and_saves_in_its_
     const std::string path = folder.file("saved.html");
     ui.answer_save(path);
     ASSERT_TRUE(files->save_document());
-    EXPECT_EQ(testing::read_file_bytes(path), page + "\r\n") << "Save As adds a line end";
+    EXPECT_EQ(testing::read_file_bytes(path), page) << "Save As writes the page as it came";
 }
 
 TEST_F(web_open_test, an_empty_page_opens_as_an_empty_document) {
