@@ -1,5 +1,6 @@
 #include "editor/ui/frm_doc_info.h"
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/escape_cancels.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -29,6 +30,7 @@ frm_doc_info::frm_doc_info(QWidget* parent, const dialog_look& look) : QWidget(p
     setObjectName(QStringLiteral("frm_doc_info"));
     setWindowTitle(QStringLiteral("Document Information"));
     setAttribute(Qt::WA_DeleteOnClose);
+    escape_cancels(*this);
 
     std::vector<QLabel*> captions;
     const auto add_row = [&captions](QFormLayout& form, const char* caption, QWidget* owner, auto* field) {

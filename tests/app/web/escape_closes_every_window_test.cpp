@@ -57,6 +57,7 @@ TEST_F(escape_in_window, escape_closes_every_window_the_menus_open_and_leaves_th
         {"mnunew", "New"},
         {"mnuopeninternet", "Please specify the URL of the internet webpage"},
         {"mnuepeditbrowserlist", "Options"},
+        {"mnufile_fileinfo", "Document Information"},
         {"mnufind", "Find"},
         {"mnueditreplace", "Replace"},
         {"mnuedit_snippets", "Edit Code Snippets"},
