@@ -1,7 +1,8 @@
 // A dialog's preview browser: shows a page file the caller wrote, or a text through a private
-// temporary page, one load at a time; what arrives during a load waits, and only the latest
-// request is shown after it. A text's page is a file, never a page handed to the browser whole, so
-// its addresses of files resolve as files.
+// temporary page, one load at a time, each as a new document; what arrives during a load waits,
+// and only the latest request is shown after it. A text's page is a file, never a page handed to
+// the browser whole, so its relative addresses resolve beside it; the page reads nothing but the
+// files in its own folder and the program's data.
 #pragma once
 
 #include <QTemporaryDir>
