@@ -53,7 +53,16 @@ void write_ledger(const std::string& ledger, const std::vector<listed_copy>& cop
     std::filesystem::rename(part, ledger, ignored);
 }
 
-bool running(long process) { return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM; }
+// A process that ended but was not yet reaped by its parent still answers kill(); its state in
+// /proc tells it apart.
+bool running(long process) {
+    if (::kill(static_cast<pid_t>(process), 0) != 0 && errno != EPERM) return false;
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string fields;
+    std::getline(stat, fields);
+    const std::size_t name_end = fields.rfind(')');
+    return name_end == std::string::npos || name_end + 2 >= fields.size() || fields[name_end + 2] != 'Z';
+}
 
 }  // namespace
 

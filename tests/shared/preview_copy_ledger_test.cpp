@@ -63,6 +63,19 @@ TEST_F(ledger_fixture, a_start_removes_what_an_ended_run_left_and_nothing_else) 
     EXPECT_EQ(testing::read_file_bytes(ledger()), std::to_string(::getpid()) + "\t" + live + "\n");
 }
 
+TEST_F(ledger_fixture, a_run_that_ended_but_was_not_yet_reaped_counts_as_ended) {
+    const std::string left = site.write("temp.html", "left by a crash");
+    const pid_t zombie = ::fork();
+    if (zombie == 0) ::_exit(0);
+    // Waits for the end without reaping: the process has ended and still has its id.
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &ended, WEXITED | WNOWAIT), 0);
+    list(std::to_string(zombie) + "\t" + left + "\n");
+    remove_leftover_preview_copies(program.path());
+    ::waitpid(zombie, nullptr, 0);
+    EXPECT_FALSE(fs::exists(left));
+}
+
 TEST_F(ledger_fixture, no_list_is_nothing_to_do) {
     remove_leftover_preview_copies(program.path());
     EXPECT_FALSE(fs::exists(ledger()));

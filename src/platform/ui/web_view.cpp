@@ -165,24 +165,19 @@ std::optional<std::string> web_view::run_script_and_wait(const std::string& scri
 
 void web_view::set_reach(std::vector<std::string> places) { places_ = std::move(places); }
 
-void web_view::show_file(const std::string& path, shown_callback done) {
-    page_scheme_handler::instance().keep(host_, "", "");
-    shown_path_ = path;
-    std::vector<std::string> places = places_;
-    places.push_back(path);
-    page_scheme_handler::instance().set_reach(host_, std::move(places));
-    present(page_scheme_handler::address_of_file(host_, path), false, std::move(done));
-}
+void web_view::show_file(const std::string& path, shown_callback done) { present_file(path, false, std::move(done)); }
 
 std::string web_view::shown_file() const { return page_scheme_handler::file_of_address(url()); }
 
-void web_view::refresh_file(const std::string& path, shown_callback done) {
+void web_view::refresh_file(const std::string& path, shown_callback done) { present_file(path, true, std::move(done)); }
+
+void web_view::present_file(const std::string& path, bool keep_scroll, shown_callback done) {
     page_scheme_handler::instance().keep(host_, "", "");
     shown_path_ = path;
     std::vector<std::string> places = places_;
     places.push_back(path);
     page_scheme_handler::instance().set_reach(host_, std::move(places));
-    present(page_scheme_handler::address_of_file(host_, path), true, std::move(done));
+    present(page_scheme_handler::address_of_file(host_, path), keep_scroll, std::move(done));
 }
 
 void web_view::write_document(const std::string& html) {

@@ -102,6 +102,8 @@ private:
     // The one way a page is shown (see show_file): `keep_scroll` scrolls the new page to where
     // the old one stood; the address shown already is asked for again as the browser's reload does.
     void present(const std::string& address, bool keep_scroll, shown_callback done);
+    // The file at `path` shown so, readable with the places given to set_reach.
+    void present_file(const std::string& path, bool keep_scroll, shown_callback done);
     void navigate_to_showing();
     // The watchdog's beat while a page is being shown: asks the renderer whether the new document
     // has been read (and scrolls it back), and stops the page when nothing has answered for
