@@ -31,7 +31,9 @@ void dialog_preview::start(const request& next) {
     loading_ = true;
     ++loads_;
     // The page reads what lies beside it, as its relative addresses expect, and nothing else.
-    set_reach({path.substr(0, path.rfind('/') + 1)});
+    std::vector<std::string> places = also_reachable_;
+    places.push_back(path.substr(0, path.rfind('/') + 1));
+    set_reach(std::move(places));
     // The next page waits until this one is read (not for its pictures, which may never come) or
     // was stopped.
     web_view::show_file(path, [this](std::optional<QPoint>) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/web_view.h"
 
@@ -28,6 +29,9 @@ public:
     // From now on a text's page is written into `folder` (ending with "/"), so the relative
     // addresses in it resolve there; the file goes with the preview.
     void set_page_folder(const std::string& folder);
+    // Files and folders (absolute) the pages may read beside their own folder: the pictures a
+    // user chose for the preview, the document's folder.
+    void set_also_reachable(std::vector<std::string> places) { also_reachable_ = std::move(places); }
 
     // How many pages were asked for since the preview was made, and how many of them reached the
     // browser (the others were replaced by a later one while a load ran).
@@ -48,6 +52,7 @@ private:
 
     QTemporaryDir own_pages_;
     std::string page_folder_;
+    std::vector<std::string> also_reachable_;
     std::unique_ptr<QTemporaryFile> page_in_folder_;
     std::optional<request> pending_;
     bool loading_ = false;

@@ -26,6 +26,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/table_rows.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 #include "tables/dotted_heading.h"
@@ -424,9 +425,15 @@ TEST_F(real_styles_test, the_rounded_preview_draws_its_corners_in_the_scratch_fo
     EXPECT_TRUE(fs::is_empty(site));
     EXPECT_EQ(field("txtroundbodir").text().toStdString(), site);
     settle();
-    EXPECT_EQ(wizard->preview().run_script_and_wait(
-                  "Array.from(document.images).map(i => i.src.split('/').pop() + ':' + i.naturalWidth).join(' ')", 10s),
-              "topleft.jpg:35 topright.jpg:35 botleft.jpg:35 botright.jpg:35");
+    // The page is shown once it is read; its pictures come after.
+    const auto pictures = [&] {
+        return wizard->preview().run_script_and_wait(
+            "Array.from(document.images).every(i => i.complete) ? "
+            "Array.from(document.images).map(i => i.src.split('/').pop() + ':' + i.naturalWidth).join(' ') : ''",
+            10s);
+    };
+    EXPECT_TRUE(testing::wait_until([&] { return !pictures().value_or("").empty(); }));
+    EXPECT_EQ(pictures(), "topleft.jpg:35 topright.jpg:35 botleft.jpg:35 botright.jpg:35");
     find<QPushButton>("cmdcancel").click();
     EXPECT_TRUE(scratch_images().empty());
 }
