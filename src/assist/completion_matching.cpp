@@ -24,6 +24,19 @@ bool ends_typed_word(char c, int mode) {
     }
 }
 
+bool is_member_mode(int mode) {
+    return mode == completion_modes::script_members || mode == completion_modes::document_members;
+}
+
+// A member chain's bytes: "document.forms", "window.$x", and any letter beyond ASCII.
+bool in_member_word(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '$' || c == '.';
+}
+
+bool ends_followed_word(char c, int mode) { return is_member_mode(mode) ? !in_member_word(c) : ends_typed_word(c, mode); }
+
 std::size_t common_prefix_ignoring_case(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     std::size_t i = 0;
@@ -38,6 +51,16 @@ std::size_t typed_word_start(std::string_view text, std::size_t caret, int mode)
     std::size_t start = std::min(caret, text.size());
     while (start > 0 && !ends_typed_word(text[start - 1], mode)) --start;
     return start;
+}
+
+std::size_t followed_word_start(std::string_view text, std::size_t caret, int mode) {
+    std::size_t start = std::min(caret, text.size());
+    while (start > 0 && !ends_followed_word(text[start - 1], mode)) --start;
+    return start;
+}
+
+bool stays_one_word(std::string_view typed, int mode) {
+    return std::none_of(typed.begin(), typed.end(), [mode](char c) { return ends_followed_word(c, mode); });
 }
 
 std::string_view typed_word(std::string_view text, std::size_t caret, int mode) {

@@ -18,6 +18,13 @@ namespace dravik {
 // 0 when nothing stops it before the start of the text. The member lists take 0.
 std::size_t typed_word_start(std::string_view text, std::size_t caret, int mode);
 
+// Where the word the caret stands in begins, as the list of state `mode` reads words: as
+// typed_word_start, and for the member lists over letters, digits, "_", "$" and ".".
+std::size_t followed_word_start(std::string_view text, std::size_t caret, int mode);
+// True when `typed`, the bytes from the start of a followed word to the caret, holds nothing that
+// ends a word of state `mode`: the caret has not left the word.
+bool stays_one_word(std::string_view typed, int mode);
+
 // The word the list follows: the text from its start to the caret, empty when the start is the
 // caret or 0, and in a value list without the opening quote.
 std::string_view typed_word(std::string_view text, std::size_t caret, int mode);

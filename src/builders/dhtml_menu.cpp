@@ -1,6 +1,8 @@
 #include "builders/dhtml_menu.h"
 
 #include "shared/attribute_escape.h"
+#include "shared/element_content.h"
+#include "shared/script_string.h"
 
 namespace dravik {
 
@@ -8,13 +10,7 @@ namespace {
 
 // A colour as a single-quoted script string inside a double-quoted attribute.
 std::string script_string_in_attribute(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\' || c == '\'') quoted += '\\';
-        quoted += c;
-    }
-    return escape_attribute_value(quoted);
+    return escape_attribute_value(escape_script_string(text, '\''));
 }
 
 std::string menu_cell(const dhtml_menu_item& item, const dhtml_menu_colours& colours) {
@@ -23,7 +19,7 @@ std::string menu_cell(const dhtml_menu_item& item, const dhtml_menu_colours& col
     return "<td align=\"center\" bgColor=\"" + out + "\" onMouseOver=\"javascript:this.bgColor='" +
            script_string_in_attribute(colours.over) + "'\" onMouseOut=\"javascript:this.bgColor='" + out_in_script +
            "'\"><a href=\"" + escape_attribute_value(item.address) + "\"><font color=\"" +
-           escape_attribute_value(colours.link) + "\">" + item.text + "</font></a></td>";
+           escape_attribute_value(colours.link) + "\">" + escape_element_content(item.text) + "</font></a></td>";
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct dhtml_menu_colours {
 
 // The menu's markup, lines ended by CR LF: one centred row of cells when `horizontal`, else one
 // row per cell. Colours and addresses are attribute-safe (a colour inside the mouse handlers is
-// also a sound script string); the texts stay as typed, since inline markup is allowed there.
+// also a sound script string); the texts are element content, so "Tom & Jerry <new>" shows whole
+// and a typed reference ("&amp;") stays as typed.
 std::string calculate_dhtmlmenu_html(std::span<const dhtml_menu_item> items, bool horizontal,
                                      const dhtml_menu_colours& colours);
 

@@ -1,6 +1,8 @@
 #include "builders/dropdown_menu_markup.h"
 
 #include "shared/attribute_escape.h"
+#include "shared/css_escape.h"
+#include "shared/element_content.h"
 #include "shared/text_replace.h"
 
 namespace dravik {
@@ -15,7 +17,7 @@ void append_item_line(const dropdown_node& item, std::string& markup) {
     markup += "<li><a href=\"";
     markup += escape_attribute_value(item.link);
     markup += "\">";
-    markup += item.text;
+    markup += escape_element_content(item.text);
     markup += "</a></li>";
     markup += line_end;
 }
@@ -46,11 +48,11 @@ std::string calculate_dropdownmenu_html(const dropdown_menu_tree& tree) {
 }
 
 std::string fill_dropdown_template(std::string_view template_text, const dropdown_colours& colours) {
-    std::string sheet = replace_all(template_text, "#MENU_BG_COLOR", colours.menu_bg);
-    sheet = replace_all(sheet, "#ITEM_BG_COLOR", colours.item_bg);
-    sheet = replace_all(sheet, "#TEXTCOLOR", colours.text);
-    sheet = replace_all(sheet, "#ITEM_HOVER_BG_COLOR", colours.item_hover_bg);
-    return replace_all(sheet, "#TEXT_HOVER_COLOR", colours.text_hover);
+    std::string sheet = replace_all(template_text, "#MENU_BG_COLOR", escape_css_value(colours.menu_bg));
+    sheet = replace_all(sheet, "#ITEM_BG_COLOR", escape_css_value(colours.item_bg));
+    sheet = replace_all(sheet, "#TEXTCOLOR", escape_css_value(colours.text));
+    sheet = replace_all(sheet, "#ITEM_HOVER_BG_COLOR", escape_css_value(colours.item_hover_bg));
+    return replace_all(sheet, "#TEXT_HOVER_COLOR", escape_css_value(colours.text_hover));
 }
 
 std::string name_hover_file(std::string_view style_sheet, std::string_view hover_file) {

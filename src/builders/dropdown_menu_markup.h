@@ -13,8 +13,8 @@ namespace dravik {
 inline constexpr std::string_view dropdown_menu_start =
     "<div id=\"listmenu\" style=\"font-family: verdana, arial, sans-serif; font-size:100%;font-size:.8em;\"><ul>";
 
-// The whole menu, every line ended by CR LF. An item's link is attribute-safe; its text stays as
-// typed (inline markup is allowed there).
+// The whole menu, every line ended by CR LF. An item's link is attribute-safe; its text is element
+// content (a typed reference stays as typed).
 std::string calculate_dropdownmenu_html(const dropdown_menu_tree& tree);
 // Appends the nested list of `item`'s submenu, reopening the item's own line, which `markup`
 // ends with.
@@ -30,6 +30,7 @@ struct dropdown_colours {
 };
 
 // The template's five placeholders replaced, in order, by the colours.
+// Each colour is written as a CSS value, so a typed "}" or ";" cannot end its rule.
 std::string fill_dropdown_template(std::string_view template_text, const dropdown_colours& colours);
 // The style sheet's reference to the stock hover file renamed to `hover_file`.
 std::string name_hover_file(std::string_view style_sheet, std::string_view hover_file);

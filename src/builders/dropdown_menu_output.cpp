@@ -9,6 +9,7 @@
 #include "editor/undo_commands.h"
 #include "shared/ascii_case.h"
 #include "shared/file_replace.h"
+#include "shared/head_insertion.h"
 #include "shared/text_files.h"
 
 namespace dravik {
@@ -38,10 +39,9 @@ std::string opening_failure(const std::string& path, const std::string& error) {
 
 head_insertion plan_head_insertion(std::string_view page, std::string_view style_file) {
     const std::string link = style_sheet_link(style_file);
-    if (const std::size_t head = find_tag_ignoring_case(page, "<head>"); head != std::string_view::npos)
-        return {head + 6, "\r" + link + "\r"};
+    if (const std::optional<std::size_t> head = head_insertion_point(page)) return {*head, "\r\n" + link + "\r\n"};
     const std::size_t html = find_tag_ignoring_case(page, "<html>");
-    return {html == std::string_view::npos ? 0 : html + 6, "\r<head>\r" + link + "\r</head>"};
+    return {html == std::string_view::npos ? 0 : html + 6, "\r\n<head>\r\n" + link + "\r\n</head>"};
 }
 
 void insert_dropdown_menu(open_documents& documents, hand_over_values& hand_over, std::string_view menu,

@@ -21,7 +21,7 @@ inline constexpr const char* dropdown_hover_file = "basic/dropdownmenu/csshover.
 inline constexpr const char* dropdown_preview_file = "basic/dropdownmenu/temp_menu.html";
 inline constexpr const char* dropdown_preview_sheet = "basic/dropdownmenu/dropdownmenu.css";
 
-// The head text and where it goes: right after the first "<head>" (any case); else a head of its
+// The head text and where it goes: the head's insertion point (behind its charset declaration); else a head of its
 // own right after the first "<html>" (any case); else at the start.
 struct head_insertion {
     std::size_t place = 0;

@@ -3,6 +3,7 @@
 #include "builders/builder_events.h"
 #include "shared/ascii_case.h"
 #include "shared/attribute_escape.h"
+#include "shared/url_components.h"
 
 namespace dravik {
 
@@ -20,7 +21,8 @@ std::string always_written(std::string_view name, std::string_view value) {
 std::string action_piece(const form_fields& fields) {
     if (!fields.email_form) return value_piece("action", fields.action);
     std::string address = "mailto:" + fields.email_address;
-    if (!fields.email_subject.empty()) address += "?subject=" + fields.email_subject;
+    // A "&", "#" or "?" typed in the subject would cut it short or start another query field.
+    if (!fields.email_subject.empty()) address += "?subject=" + encode_url_component(fields.email_subject);
     return always_written("action", address);
 }
 

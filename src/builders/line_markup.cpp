@@ -7,7 +7,13 @@ namespace dravik {
 
 namespace {
 
-std::string quoted(std::string_view value) { return "\"" + escape_attribute_value(value) + "\""; }
+std::string quoted(std::string_view value) {
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string text(1, '"');
+    text += escape_attribute_value(value);
+    text += '"';
+    return text;
+}
 
 // The name in URL form, each byte outside the unreserved ones escaped: a "#" in the colour would
 // otherwise start a fragment and the page would ask for "dot_" alone.

@@ -13,7 +13,9 @@ void register_help_commands(command_registry& commands, const std::string& progr
         {"mnu_help_buy_click", site + maker_buy_page},
         {"mnu_help_forum_click", site + maker_forum_page},
     };
-    for (const auto& [name, page] : pages) commands.add(name, [open, page] { open(page); });
+    // The page is captured by an initialiser: a structured binding cannot be captured before
+    // clang 16, which the fuzz build uses.
+    for (const auto& [name, page] : pages) commands.add(name, [open, page = page] { open(page); });
 }
 
 }  // namespace dravik

@@ -2,20 +2,18 @@
 
 #include <string>
 
-#include "editor/undo_stacks.h"
+#include "editor/undo_commands.h"
+#include "shared/element_content.h"
 #include "shared/page_title.h"
 
 namespace dravik {
 
 void enter_page_title(open_documents& documents, std::string_view title) {
-    clscodewindow* shown = documents.shown_document();
-    if (!shown) return;
+    if (!documents.shown_document()) return;
     editor& text = documents.text_editor();
     const std::string before(text.text());
-    set_title_in_html(text, title);
-    if (text.text() == before) return;
-    forget_edit_history(*shown);
-    documents.refresh_undo_menu();
+    set_title_in_html(text, escape_element_content(title));
+    push_change_since(documents, before, "Page Title");
 }
 
 std::string single_line_title(std::string_view typed) {

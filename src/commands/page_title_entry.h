@@ -8,9 +8,9 @@
 
 namespace dravik {
 
-// Writes `title` into the shown page as its title. A control's edit, not a command: no record,
-// no macro step, no colouring; when the text changed, the edit history goes, because no record
-// of it could be undone over it. Nothing happens without a shown document.
+// Writes `title`, plain text, into the shown page as its title, escaped as element content. A control's edit, not a command: no macro step
+// and no colouring, but like every change of the text one undo step, "Page Title", when the text
+// changed. Nothing happens without a shown document.
 void enter_page_title(open_documents& documents, std::string_view title);
 
 // The title as one line: a line break the box was handed becomes a blank.

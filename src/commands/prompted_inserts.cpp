@@ -2,6 +2,8 @@
 
 #include "editor/command_table.h"
 #include "shared/attribute_escape.h"
+#include "shared/comment_text.h"
+#include "shared/element_content.h"
 
 namespace dravik {
 
@@ -35,14 +37,14 @@ void prompted_inserts::mnucomment_Click() {
     answer.clear();
     services_.comment_prompt();
     if (answer.empty()) return;
-    edit.execute_menu_html_command({"Insert Comment", "<!-- " + answer, " !-->"});
+    edit.execute_menu_html_command({"Insert Comment", "<!-- " + comment_text(answer), " !-->"});
 }
 
 void prompted_inserts::insert_label(const std::string& caption, const std::string& prompt, bool fieldset) {
     services_.edit.run(caption, [&]() -> std::optional<recordable_markup> {
         const std::optional<std::string> label = services_.prompts.input_box(prompt, "Enter Label", "");
         if (!label) return std::nullopt;
-        const std::string element = "<label>" + *label + "</label>";
+        const std::string element = "<label>" + escape_element_content(*label) + "</label>";
         return recordable_markup{.opening = fieldset ? "<fieldset>" + element : element,
                                  .closing = fieldset ? "</fieldset>" : "",
                                  .placement = {.colour = false},

@@ -9,11 +9,14 @@ namespace dravik {
 placed_markup insert_markup(open_documents& documents, hand_over_values& hand_over, std::string_view markup,
                             const markup_placement& placement) {
     editor& shown = documents.text_editor();
+    const text_range before = shown.selection();
     if (placement.at) shown.set_selection({*placement.at, 0});
     placed_markup placed{shown.selection().start, shown.selected_text()};
     if (placement.remember) hand_over.last_inserted_text = std::string(markup);
     shown.replace_selection(markup);
     if (placement.colour) documents.hooks().set_color_syntax_range(placed.start, placed.start + markup.size());
+    if (placement.keep_caret && placement.at)
+        shown.set_selection({before.start >= *placement.at ? before.start + markup.size() : before.start, before.length});
     return placed;
 }
 
@@ -30,7 +33,8 @@ void recordable_edit::run(const std::string& caption, const std::function<std::o
     const std::string text = markup->opening + kept + markup->closing;
     const placed_markup placed = insert_markup(documents, services_.hand_over, text, markup->placement);
     const std::size_t end = placed.start + text.size();
-    shown().set_selection({markup->caret_before_closing ? end - markup->closing.size() : end, 0});
+    if (!markup->placement.keep_caret)
+        shown().set_selection({markup->caret_before_closing ? end - markup->closing.size() : end, 0});
     record_macro_step(documents);
     push_undo_record(documents, undo_step(placed.start, text, placed.replaced, caption));
     if (markup->focus) services_.focus_editor();

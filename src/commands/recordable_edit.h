@@ -22,6 +22,9 @@ struct markup_placement {
     std::optional<std::size_t> at;
     bool colour = true;    // colour exactly the inserted range
     bool remember = true;  // store the markup as `last_inserted_text`
+    // For text put into the head while the user works in the body: the selection stays where the
+    // user left it, moved on by the markup's length when it lies at or behind `at`.
+    bool keep_caret = false;
 };
 
 // What the insertion step did: where the markup starts and the text it replaced.
@@ -31,7 +34,7 @@ struct placed_markup {
 };
 
 // The insertion step alone, for dialogs that put their markup in themselves: the caret ends after
-// the markup. No snapshot, no record.
+// the markup unless the placement keeps it. No snapshot, no record.
 placed_markup insert_markup(open_documents& documents, hand_over_values& hand_over, std::string_view markup,
                             const markup_placement& placement = {});
 

@@ -4,18 +4,23 @@
 #include "shared/ascii_case.h"
 #include "shared/attribute_escape.h"
 #include "shared/document_paths.h"
+#include "shared/head_insertion.h"
 
 namespace dravik {
 
 head_point find_head_point(std::string_view text) {
-    if (const std::size_t head = ascii_ifind(text, "<head>"); head != std::string_view::npos) return {head + 6, true};
+    if (const std::optional<std::size_t> head = head_insertion_point(text)) return {*head, true};
     if (const std::size_t html = ascii_ifind(text, "<html>"); html != std::string_view::npos) return {html + 6, false};
     return {0, false};
 }
 
 std::string head_block(std::string_view content, bool has_head, std::string_view in_head_end) {
-    if (has_head) return "\r" + std::string(content) + std::string(in_head_end);
-    return "\r<head>\r" + std::string(content) + "\r</head>";
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string block("\r\n");
+    if (!has_head) block += "<head>\r\n";
+    block += content;
+    block += has_head ? in_head_end : std::string_view("\r\n</head>");
+    return block;
 }
 
 void style_sheet_commands::insert_block(const std::string& caption, std::string_view content,
@@ -29,7 +34,7 @@ void style_sheet_commands::insert_block(const std::string& caption, std::string_
 }
 
 void style_sheet_commands::mnu_css_styletag_click() {
-    insert_block("Insert Style Tag", "<style type=\"text/css\">\r</style>", "");
+    insert_block("Insert Style Tag", "<style type=\"text/css\">\r\n</style>", "");
 }
 
 void style_sheet_commands::mnu_css_external_click() {
@@ -50,7 +55,7 @@ void style_sheet_commands::mnu_css_external_click() {
     const std::string address = calculate_link_path(document->FILENAME, editdialog_.file_name, false);
     const std::string link =
         "<link type=\"text/css\" rel=\"stylesheet\" href=\"" + escape_attribute_value(address) + "\">";
-    insert_block("Insert External Style Sheet", link, "\r");
+    insert_block("Insert External Style Sheet", link, "\r\n");
 }
 
 void style_sheet_commands::register_in(command_registry& commands) {

@@ -1,6 +1,6 @@
 // The CSS menu's Style Tag and External Style Sheet: a style element, or a link to a chosen
 // style-sheet file, put into the page head (a head is made when the page has none). Their
-// blocks separate lines with a lone CR.
+// blocks separate lines with CR LF, the line end every opened page has.
 #pragma once
 
 #include <cstddef>
@@ -13,15 +13,15 @@
 
 namespace dravik {
 
-// Where a head block goes: right after the first "<head>", else after the first "<html>" (both
-// in any case), else at the start; `has_head` tells the first case from the others.
+// Where a head block goes: the head's insertion point (behind its charset declaration), else after
+// the first "<html>" (any case), else at the start; `has_head` tells the first case from the others.
 struct head_point {
     std::size_t at = 0;
     bool has_head = false;
 };
 head_point find_head_point(std::string_view text);
 
-// A lone CR and `content`, then `in_head_end` when the page has a head; else the content wrapped,
+// A CR LF and `content`, then `in_head_end` when the page has a head; else the content wrapped,
 // line by line, in a head of its own.
 std::string head_block(std::string_view content, bool has_head, std::string_view in_head_end);
 

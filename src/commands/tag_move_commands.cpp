@@ -1,12 +1,9 @@
 #include "commands/tag_move_commands.h"
 
 #include <string>
-#include <utility>
 
-#include "editor/recorded_edit.h"
 #include "editor/undo_commands.h"
 #include "shared/tag_moving.h"
-#include "shared/text_difference.h"
 
 namespace dravik {
 
@@ -21,9 +18,7 @@ void move_tag(open_documents& documents, const tag_dictionary& dictionary, tag_m
     const std::string before(shown.text());
     move(shown, dictionary, static_cast<std::ptrdiff_t>(shown.selection().start));
     documents.hooks().colorize_visible();
-    text_change change = change_between(before, shown.text());
-    if (change.removed.empty() && change.inserted.empty()) return;
-    push_undo_record(documents, undo_step(std::move(change), caption));
+    push_change_since(documents, before, caption);
 }
 
 }  // namespace

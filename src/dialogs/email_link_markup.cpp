@@ -1,7 +1,8 @@
 #include "dialogs/email_link_markup.h"
 
 #include "shared/attribute_escape.h"
-#include "shared/text_replace.h"
+#include "shared/script_string.h"
+#include "shared/url_components.h"
 
 namespace dravik {
 
@@ -12,19 +13,20 @@ void add_query_field(std::string& query, std::string_view name, std::string_view
     query += query.empty() ? '?' : '&';
     query += name;
     query += '=';
-    query += value;
+    query += encode_url_component(value);
 }
 
-// A field inside a script's apostrophe-quoted string: a backslash or an apostrophe would end the
-// string, and "</" may end the script element.
-std::string script_string_text(std::string_view text) {
+// A mail program reads the body's line breaks as CR LF only: a lone LF or CR becomes one.
+std::string crlf_line_ends(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() + text.size() / 16);
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '\\' || c == '\'') out += '\\';
-        out += c;
-        if (c == '<' && at + 1 < text.size() && text[at + 1] == '/') out += '\\';
+        if (text[at] == '\r' || text[at] == '\n') {
+            out += "\r\n";
+            if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+        } else {
+            out += text[at];
+        }
     }
     return out;
 }
@@ -36,7 +38,7 @@ std::string build_email_query(const email_fields& fields) {
     add_query_field(query, "cc", fields.cc);
     add_query_field(query, "bcc", fields.bcc);
     add_query_field(query, "subject", fields.subject);
-    add_query_field(query, "body", replace_all(fields.body, "\r\n", "%0A"));
+    add_query_field(query, "body", crlf_line_ends(fields.body));
     return query;
 }
 
@@ -55,10 +57,10 @@ std::optional<address_split> split_email_address(std::string_view address) {
 std::optional<std::string> build_protected_email_link(const email_fields& fields) {
     const std::optional<address_split> split = split_email_address(fields.address);
     if (!split) return std::nullopt;
-    const auto quoted = [](std::string_view value) { return script_string_text(escape_attribute_value(value)); };
+    const auto quoted = [](std::string_view value) { return escape_script_string(escape_attribute_value(value), '\''); };
     return "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:" + quoted(split->user) + "&#64;" +
            quoted(split->host) + quoted(split->suffix) + quoted(build_email_query(fields)) + "\">" +
-           script_string_text(fields.text) + "</a> ');\r\n</script>";
+           escape_script_string(fields.text, '\'') + "</a> ');\r\n</script>";
 }
 
 }  // namespace dravik

@@ -11,7 +11,7 @@ namespace dravik {
 
 struct email_fields {
     std::string address;
-    std::string text;  // the link text, written as typed
+    std::string text;  // the link text, written as typed: inline markup is allowed there
     std::string cc;
     std::string bcc;
     std::string subject;
@@ -19,7 +19,8 @@ struct email_fields {
 };
 
 // "?" before the first optional field that is filled and "&" before each later one: "cc=",
-// "bcc=", "subject=", "body=" (its CR LF as "%0A"), values as typed; empty when none is filled.
+// "bcc=", "subject=", "body=", each value percent-encoded as a URL component, the body's line
+// breaks (CR LF, LF or CR) as "%0D%0A"; empty when none is filled.
 std::string build_email_query(const email_fields& fields);
 
 // The plain link; the address and the query are quoted for the attribute.

@@ -35,6 +35,12 @@ void split_codebase(computed_address& computed) {
 
 }  // namespace
 
+std::string_view first_image_relative_to(std::string_view document_filename, std::string_view site_root) {
+    if (!document_filename.empty()) return relative_to_document;
+    if (!site_root.empty()) return relative_to_site_root;
+    return relative_to_as_is;
+}
+
 std::optional<computed_address> compute_file_address(address_pair pair, const address_fields& fields) {
     std::optional<computed_address> computed;
     const std::string_view relative_to = fields.relative_to;

@@ -35,6 +35,10 @@ struct computed_address {
     std::optional<std::string> codebase;
 };
 
+// The relative-to choice an image's address starts with: the document once the page has a file
+// name, else the site root when it has one, else the file as is.
+std::string_view first_image_relative_to(std::string_view document_filename, std::string_view site_root);
+
 // The new text of the address box (and codebase box); nothing when the relative-to text is none of
 // the three choices and no last step changes the address.
 std::optional<computed_address> compute_file_address(address_pair pair, const address_fields& fields);

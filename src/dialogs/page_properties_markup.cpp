@@ -8,6 +8,8 @@
 #include "shared/attribute_escape.h"
 #include "shared/attribute_rewriting.h"
 #include "shared/editor_text_mirror.h"
+#include "shared/element_content.h"
+#include "shared/head_insertion.h"
 #include "shared/markup_scan.h"
 #include "shared/page_title.h"
 
@@ -33,13 +35,15 @@ std::optional<std::ptrdiff_t> inside_start_tag(std::string_view text, std::strin
     return static_cast<std::ptrdiff_t>(at + 1);
 }
 
-// Just after the ">" that ends the head start tag; the text's start without one.
-std::size_t meta_insertion_point(std::string_view text) {
-    const std::size_t head = find_start_tag(text, "head");
-    if (head == no_index) return 0;
-    const std::size_t end = text.find('>', head);
-    return end == std::string_view::npos ? 0 : end + 1;
+// Just after the ">" of the first start tag named `name`; no_index without one.
+std::size_t after_start_tag(std::string_view text, std::string_view name) {
+    const std::size_t at = find_start_tag(text, name);
+    const std::size_t end = at == no_index ? no_index : text.find('>', at);
+    return end == std::string_view::npos ? no_index : end + 1;
 }
+
+// The head's insertion point; the text's start without a head.
+std::size_t meta_insertion_point(std::string_view text) { return head_insertion_point(text).value_or(0); }
 
 void insert_at(editor& ed, std::size_t offset, std::string_view markup) {
     if (markup.empty()) return;
@@ -78,7 +82,14 @@ std::vector<body_attribute_value> read_body_attributes(const editor& ed, tag_att
 
 void apply_page_properties(editor& ed, tag_attribute_lists& lists, const tag_dictionary& dictionary,
                            const page_properties_fields& fields) {
-    set_title_in_html(ed, fields.title);
+    // Every edit lies in the head or in the html and body start tags: a caret in the body keeps
+    // its distance from the end of the text, one before the body content keeps its offset.
+    const text_range caret = ed.selection();
+    const std::size_t body_content = after_start_tag(ed.text(), "body");
+    const bool caret_in_body = body_content != no_index && caret.start >= body_content;
+    const std::size_t from_end = ed.length() - caret.start;
+
+    set_title_in_html(ed, escape_element_content(fields.title));
 
     if (const std::optional<std::ptrdiff_t> body = inside_start_tag(ed.text(), "body")) {
         // Every edit lies behind the tag's "<", so the offset holds for all ten.
@@ -102,6 +113,9 @@ void apply_page_properties(editor& ed, tag_attribute_lists& lists, const tag_dic
 
     // A rule changed in place answers nothing; a new style element goes in before the meta lines.
     if (fields.custom_scrollbar) insert_at(ed, point, paste_sb_html(ed, dictionary, fields.scrollbar));
+
+    const std::size_t start = caret_in_body ? ed.length() - from_end : std::min(caret.start, ed.length());
+    ed.set_selection({start, std::min(caret.length, ed.length() - start)});
 }
 
 }  // namespace dravik

@@ -56,8 +56,9 @@ std::vector<body_attribute_value> read_body_attributes(const editor& ed, tag_att
                                                        const tag_dictionary& dictionary);
 
 // The five steps of OK, each reading the text again: the title, the body attributes, lang and
-// dir, the meta lines after the head start tag, the scrollbar colours. Attribute values are
-// quoted safely; an empty one removes its attribute.
+// dir, the meta lines at the head's insertion point (behind its charset declaration), the
+// scrollbar colours. The title is written as element content, attribute values are quoted
+// safely; an empty one removes its attribute. A caret in the body stays at its place in the body.
 void apply_page_properties(editor& ed, tag_attribute_lists& lists, const tag_dictionary& dictionary,
                            const page_properties_fields& fields);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "shared/css_escape.h"
 #include "shared/paths_and_urls.h"
 #include "shared/style_rules.h"
 
@@ -20,7 +21,7 @@ std::string style_block(std::string_view start_tag, const scrollbar_colours& col
         if (i > 0) block += crlf;
         block += scrollbar_colour_rows[i].property;
         block += ": ";
-        block += colours[i];
+        block += escape_css_value(colours[i]);
         block += ";";
     }
     block += crlf;
@@ -73,19 +74,21 @@ std::string paste_sb_html(editor& ed, const tag_dictionary& dictionary, const sc
     if (!found) return style_block("<style type=\"text/css\">", colours);
     // Each call reads the rule again, so it sees the declarations the calls before it added.
     for (std::size_t i = 0; i < scrollbar_colour_count; ++i)
-        css_set_property(ed, scrollbar_colour_rows[i].property, colours[i], found->rule, found->style_start,
+        css_set_property(ed, scrollbar_colour_rows[i].property, escape_css_value(colours[i]), found->rule, found->style_start,
                          found->style_tag_end);
     return "";
 }
 
 std::string scrollbar_preview_page(const scrollbar_colours& colours) {
-    const std::string& arrow = colours[0];
-    const std::string& light = colours[1];
-    const std::string& highlight = colours[2];
-    const std::string& face = colours[3];
-    const std::string& shadow = colours[4];
-    const std::string& dark_shadow = colours[5];
-    const std::string& track = colours[6];
+    scrollbar_colours safe;
+    for (std::size_t i = 0; i < scrollbar_colour_count; ++i) safe[i] = escape_css_value(colours[i]);
+    const std::string& arrow = safe[0];
+    const std::string& light = safe[1];
+    const std::string& highlight = safe[2];
+    const std::string& face = safe[3];
+    const std::string& shadow = safe[4];
+    const std::string& dark_shadow = safe[5];
+    const std::string& track = safe[6];
     // The browser paints none of the legacy properties; its own scroll bar rules show them. Each
     // colour stands in a declaration of its own, so a text that is no colour drops only that one.
     std::string own = "<style>html{overflow-y:scroll}body{min-height:300vh}"

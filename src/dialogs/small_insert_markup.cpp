@@ -1,6 +1,7 @@
 #include "dialogs/small_insert_markup.h"
 
 #include "shared/attribute_escape.h"
+#include "shared/head_insertion.h"
 #include "shared/markup_scan.h"
 
 namespace dravik {
@@ -8,7 +9,10 @@ namespace dravik {
 namespace {
 
 std::string attribute(std::string_view name, std::string_view value) {
-    return " " + std::string(name) + "=\"" + escape_attribute_value(value) + "\"";
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string text(1, ' ');
+    text.append(name).append("=\"").append(escape_attribute_value(value)).append("\"");
+    return text;
 }
 
 // The offset just after the first ">" after `tag`; the start of the text when there is none.
@@ -26,8 +30,7 @@ std::string build_meta_element(std::string_view name, std::string_view content) 
 }
 
 meta_insertion plan_meta_insertion(std::string_view text, std::string_view meta_element) {
-    if (const std::size_t head = find_start_tag(text, "head"); head != no_index)
-        return {after_tag_end(text, head), std::string(meta_element)};
+    if (const std::optional<std::size_t> head = head_insertion_point(text)) return {*head, std::string(meta_element)};
     if (const std::size_t html = find_start_tag(text, "html"); html != no_index)
         return {after_tag_end(text, html), "<head>\r\n" + std::string(meta_element) + "</head>"};
     return {std::nullopt, std::string(meta_element)};

@@ -25,8 +25,7 @@ struct meta_insertion {
     std::optional<std::size_t> at;  // nothing: in place of the selection
     std::string inserted;
 };
-// Right after the ">" that follows the head's start tag (at the start of the text when no ">"
-// follows it); else right after the html start tag's ">", inside a new head; else at the caret.
+// At the head's insertion point (behind its charset declaration); else right after the html start tag's ">", inside a new head; else at the caret.
 meta_insertion plan_meta_insertion(std::string_view text, std::string_view meta_element);
 
 struct placeholder_fields {

@@ -6,8 +6,11 @@
 #include "shared/ascii_case.h"
 #include "shared/attribute_escape.h"
 #include "shared/attribute_parsing.h"
+#include "shared/head_insertion.h"
 #include "shared/image_names.h"
+#include "shared/markup_scan.h"
 #include "shared/paths_and_urls.h"
+#include "shared/script_string.h"
 
 namespace dravik {
 
@@ -15,17 +18,6 @@ namespace {
 
 constexpr std::string_view crlf = "\r\n";
 constexpr std::string_view setimages_header = "function qrx_setimages()";
-
-// A URL inside a double-quoted script string.
-std::string script_string(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 std::string joined(std::initializer_list<std::string_view> pieces) {
     std::string out;
@@ -62,8 +54,8 @@ void insert_at(editor& page, std::size_t at, std::string_view text, std::size_t&
 }  // namespace
 
 std::string swap_preload_lines(std::string_view name, std::string_view url_on, std::string_view url_off) {
-    return joined({name, "on= new Image();", crlf, name, "on.src=\"", script_string(url_on), "\";", crlf, name,
-                   "off= new Image();", crlf, name, "off.src=\"", script_string(url_off), "\";", crlf});
+    return joined({name, "on= new Image();", crlf, name, "on.src=\"", escape_script_string(url_on, '"'), "\";", crlf, name,
+                   "off= new Image();", crlf, name, "off.src=\"", escape_script_string(url_off, '"'), "\";", crlf});
 }
 
 std::string swap_head_script(std::string_view name, std::string_view url_on, std::string_view url_off) {
@@ -160,11 +152,11 @@ std::size_t place_swap_image(editor& page, std::string_view element, const swap_
     page.replace_selection(element);
     const std::string script = swap_head_script(fields.name, fields.url_over, fields.url_out);
     const std::string_view text = page.text();
-    const std::size_t head = ascii_ifind(text, "<head>");
-    if (head != std::string_view::npos) {
-        const std::size_t function_at = ascii_ifind(text, setimages_header, head + 6);
+    // Behind the head's charset declaration, which browsers look for in the first 1,024 bytes only.
+    if (const std::optional<std::size_t> head = head_insertion_point(text)) {
+        const std::size_t function_at = ascii_ifind(text, setimages_header, find_start_tag(text, "head"));
         if (function_at == std::string_view::npos)
-            insert_at(page, head + 6, script, element_start);
+            insert_at(page, *head, script, element_start);
         else
             insert_at(page, swap_preload_point(text, function_at),
                       swap_preload_lines(fields.name, fields.url_over, fields.url_out), element_start);
@@ -174,7 +166,7 @@ std::size_t place_swap_image(editor& page, std::string_view element, const swap_
         insert_at(page, 0, swap_page_frame(), element_start);
         page.set_selection({page.length(), 0});
         page.replace_selection(swap_page_closing());
-        insert_at(page, ascii_ifind(page.text(), "<head>") + 6, script, element_start);
+        insert_at(page, head_insertion_point(page.text()).value_or(0), script, element_start);
     }
     page.set_selection({element_start + element.size(), 0});
     return element_start;

@@ -26,8 +26,8 @@ struct swap_image_fields {
     std::string align;     // "None" (exactly) writes no align attribute
 };
 
-// The image's four preload lines, each ending with CR LF; `url_on` and `url_off` go into script
-// strings, with `\` and `"` escaped.
+// The image's four preload lines, each ending with CR LF; `url_on` and `url_off` go into
+// double-quoted script strings by the script string rule.
 std::string swap_preload_lines(std::string_view name, std::string_view url_on, std::string_view url_off);
 // The whole head script: the preload lines inside `qrx_setimages` and the shared `qrx_changeimage`,
 // CR LF-joined, with no line end after its last line.
@@ -63,8 +63,9 @@ std::string find_appropriate_imagename(const editor& page, const tag_dictionary&
 // the text's end.
 std::size_t swap_preload_point(std::string_view text, std::size_t function_at);
 
-// Puts `element` in place of the selection, then the head script into the new text: after the
-// first "<head>" (the preload lines alone when the script is there already), else a new head after
+// Puts `element` in place of the selection, then the head script into the new text: at the head's
+// insertion point, behind its charset declaration (the preload lines alone when the script is there
+// already), else a new head after
 // the first "<html>", else the page frame around the text with the script in its head. Tags are
 // found by exact text without regard to ASCII case; every edit goes through the selection. The
 // caret ends after the element; the answer is where the element starts.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct clscodewindow {
     std::string site_root;                // folder for site-root addresses
     std::string pagetitle;                // the page title read when the file was opened
     bool new_doc = false;                 // never saved to a file
+    // A new page's text as it was made: closed unchanged it has nothing to save.
+    std::optional<std::string> start_text;
     page_encoding encoding;               // what the file is written in; the text is UTF-8 whatever it is
     std::string tempFilename;             // the preview copy, "" when there is none
     std::vector<std::int32_t> bookmarks;  // bookmarked line numbers

@@ -9,7 +9,10 @@ static_assert(text_styles::credit_banner > text_styles::tag(text_styles::last_ta
 
 std::string credit_banner_markup(const std::string& program_folder) {
     const std::string site = std::string("\"") + credit_site_address + "\"";
-    const std::string logo = "\"" + create_url_from_path(program_folder + credit_logo_file) + "\"";
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string logo(1, '"');
+    logo += create_url_from_path(program_folder + credit_logo_file);
+    logo += '"';
     return "<div align=\"center\"><table width=\"98%\" border=\"0\">"
            "<tr bgcolor=\"#93C9FF\"><td><font face=\"Verdana, Arial, Helvetica, sans-serif\" size=\"1\">This"
            "Webpage was made with <a href=" +

@@ -8,7 +8,6 @@
 
 #include "editor/credit_banner.h"
 #include "editor/undo_commands.h"
-#include "editor/undo_stacks.h"
 #include "platform/url_download.h"
 #include "shared/preview_copy_ledger.h"
 #include "shared/page_files.h"
@@ -167,8 +166,7 @@ bool document_files::save_document_as() {
     if (!chosen) return false;
     const std::string path = editdialog_.file_name;
     if (!may_replace(path, record->FILENAME)) return false;
-    if (!write_document_file(path, std::string(documents_.text_editor().text()) + "\r\n", record->encoding))
-        return false;
+    if (!write_document_file(path, documents_.text_editor().text(), record->encoding)) return false;
 
     record->modified_without_save = false;
     record->FILENAME = path;
@@ -205,7 +203,7 @@ void document_files::save_document_as_template() {
     if (!editdialog_.show_save()) return;
     const std::string path = editdialog_.file_name;
     if (!may_replace(path, record->FILENAME)) return;
-    if (!write_document_file(path, text + "\r\n", record->encoding)) return;
+    if (!write_document_file(path, text, record->encoding)) return;
 
     const int slot = documents_.current_doc_slot();
     documents_.set_doc_file_path(slot, path);
@@ -214,11 +212,7 @@ void document_files::save_document_as_template() {
         if (tab_slots[tab - 1] == slot) documents_.tabs().set_caption(tab, get_filename_from_path(path));
     documents_.set_doc_has_file(slot, true);
 
-    if (insert_credit_banner(documents_.text_editor(), program_folder_)) {
-        // A change that no record describes: the stored steps may no longer fit the text.
-        forget_edit_history(*record);
-        documents_.refresh_undo_menu();
-    }
+    if (insert_credit_banner(documents_.text_editor(), program_folder_)) push_change_since(documents_, text, "Credit");
 }
 
 void document_files::mnudddopen_Click() {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/utf8.h"
+#include "shared/page_files.h"
 
 namespace dravik {
 
@@ -14,9 +15,10 @@ document_information describe_document(const document_facts& facts) {
                                               : "Not modified";
     // The size the file would have if saved now; a text the encoding cannot hold would not be
     // written at all.
-    const encoded_text file = encode_page(facts.text, facts.encoding);
+    const encoded_text file = page_file_bytes(facts.text, facts.encoding);
     info.file_size = file.ok ? file.bytes.size() : 0;
     info.encoding = encoding_name(facts.encoding);
+    info.line_ends = line_end_name(facts.encoding.line_ends);
     info.characters = utf8_count(facts.text, facts.text.size());
     info.lines = facts.line_count;
     info.dates = read_file_dates(facts.filename);

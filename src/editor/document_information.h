@@ -1,5 +1,5 @@
 // What the File Information window shows about a document: its file's dates, name, status, size
-// counts and encoding, computed from the editor's text in memory.
+// counts, encoding and line ends, computed from the editor's text in memory.
 #pragma once
 
 #include <QDateTime>
@@ -21,7 +21,7 @@ struct document_facts {
     bool new_doc = false;
     std::string_view text;            // the editor's text
     std::size_t line_count = 0;       // as the editor counts lines
-    page_encoding encoding;           // the record's
+    page_encoding encoding;           // the record's, with the file's line ends
 };
 
 // Each date is invalid when the file system does not keep it (not every one records creation).
@@ -36,6 +36,7 @@ struct document_information {
     std::string status;         // "Modified without save", "New Document" or "Not modified"
     std::size_t file_size = 0;  // bytes the text takes as a file, in its encoding
     std::string encoding;       // the name of the encoding the file is written in
+    std::string line_ends;      // "LF" or "CR LF", the line ends the file is written with
     std::size_t characters = 0; // characters of the text (a CR LF is two)
     std::size_t lines = 0;
     // Absent for a document without a file on disk.

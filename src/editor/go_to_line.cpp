@@ -67,7 +67,9 @@ void mnugo_to_linenumber_Click(editor& shown, dravik::prompts& prompts, const go
     const std::size_t count = shown.line_count();
     const std::optional<std::string> answer =
         prompts.input_box("Enter Line number: ( 1 - " + std::to_string(count) + " )", go_to_line_title, "");
-    const std::optional<double> number = answer ? line_number_answer(*answer) : std::nullopt;
+    // Cancel (or Escape) was the user's choice, not a wrong answer.
+    if (!answer) return;
+    const std::optional<double> number = line_number_answer(*answer);
     if (!number) {
         prompts.message_box(go_to_line_not_a_number, message_buttons::ok, message_icon::error);
         return;

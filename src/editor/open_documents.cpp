@@ -61,10 +61,13 @@ void open_documents::store_state(clscodewindow& record) {
 
 void open_documents::new_untitled_document() {
     // A missing or unreadable page is reported by the reader; the document then starts empty.
-    const std::string text = read_text_file(services_.prompts, services_.program_folder + "basic/blank.html");
-    start_document(with_crlf_line_ends(text));
+    const std::string text = with_crlf_line_ends(
+        read_text_file(services_.prompts, services_.program_folder + "basic/blank.html"));
+    start_document(text);
     hooks_.colorize_visible();
-    append_record(untitled_record());
+    clscodewindow record = untitled_record();
+    record.start_text = text;
+    append_record(std::move(record));
     hooks_.fix_bookmarks_menu();
     refresh_undo_menu();
     hooks_.show_page_title(get_document_title(services_.shown.text()));
@@ -78,7 +81,10 @@ void open_documents::mnunew_Click() {
     hooks_.show_page_title(get_document_title(services_.shown.text()));
     hooks_.colorize_visible();
     clscodewindow record = untitled_record();
+    record.start_text = std::string(services_.shown.text());
     record.encoding = chosen->encoding;
+    // A new document is written with CR LF, whatever line ends its template's file has.
+    record.encoding.line_ends = line_end_style::crlf;
     append_record(std::move(record));
     hooks_.fix_bookmarks_menu();
     refresh_undo_menu();
@@ -175,13 +181,14 @@ bool open_documents::close_current_document(bool force) {
         hooks_.show_page_title("");
         return true;
     }
-    if (record->modified_without_save && !force) {
+    const bool untouched = record->new_doc && record->start_text && services_.shown.text() == *record->start_text;
+    if (record->modified_without_save && !force && !untouched) {
         const bool never_saved = record->new_doc;
         const std::string question = never_saved
                                          ? "Do you want to save the document to a file ? "
                                          : "Do you want to save the changes to " + record->FILENAME + " ?";
         const message_answer answer =
-            services_.prompts.message_box(question, message_buttons::yes_no, message_icon::question);
+            services_.prompts.message_box(question, message_buttons::yes_no_cancel, message_icon::question);
         // Backing out of the question keeps the document, as a cancelled save does.
         if (answer == message_answer::cancel) return false;
         if (answer == message_answer::yes) {

@@ -24,8 +24,10 @@ void register_tag_navigation_commands(command_registry& commands, open_documents
         {"mnustart_click", find_matching_start_tag},
         {"mnuend_click", find_matching_end_tag},
     };
-    for (const auto& [name, find] : finders)
-        commands.add(name, [&documents, &dictionary, find] {
+    // The finder is captured by an initialiser: a structured binding cannot be captured before
+    // clang 16, which the fuzz build uses.
+    for (const auto& finder : finders)
+        commands.add(finder.first, [&documents, &dictionary, find = finder.second] {
             if (documents.shown_document()) move_caret_to(documents.text_editor(), dictionary, find);
         });
     commands.add("mnuselecttag_click", [&documents, &dictionary] {

@@ -1,9 +1,12 @@
 #include "editor/undo_commands.h"
 
 #include <string>
+#include <utility>
 
+#include "editor/recorded_edit.h"
 #include "editor/undo_menu.h"
 #include "editor/undo_stacks.h"
+#include "shared/page_title.h"
 
 namespace dravik {
 
@@ -12,18 +15,40 @@ void push_undo_record(open_documents& documents, clsundo record) {
     documents.refresh_undo_menu();
 }
 
+void push_change_since(open_documents& documents, std::string_view before, std::string caption) {
+    text_change change = change_between(before, documents.text_editor().text());
+    if (change.removed.empty() && change.inserted.empty()) return;
+    push_undo_record(documents, undo_step(std::move(change), std::move(caption)));
+}
+
+namespace {
+
+// A step taken back or again may have been the page title's: the title box shows what the page
+// now holds.
+void show_title_after_step(open_documents& documents, history_step step) {
+    if (step == history_step::applied)
+        documents.hooks().show_page_title(get_document_title(documents.text_editor().text()));
+}
+
+}  // namespace
+
 void undo_last_actions(open_documents& documents, int count) {
     clscodewindow* shown = documents.shown_document();
     if (!shown) return;
-    for (int pass = 0; pass < count; ++pass)
-        if (undo_last_action(*shown, documents.text_editor()) != history_step::applied) break;
+    history_step last = history_step::none;
+    for (int pass = 0; pass < count; ++pass) {
+        const history_step step = undo_last_action(*shown, documents.text_editor());
+        if (step != history_step::applied) break;
+        last = step;
+    }
+    show_title_after_step(documents, last);
     documents.refresh_undo_menu();
 }
 
 void redo_last_action(open_documents& documents) {
     clscodewindow* shown = documents.shown_document();
     if (!shown) return;
-    redo_last_action(*shown, documents.text_editor());
+    show_title_after_step(documents, redo_last_action(*shown, documents.text_editor()));
     documents.refresh_undo_menu();
 }
 

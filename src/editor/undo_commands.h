@@ -1,6 +1,9 @@
 // Recording edit steps for the shown document, and the Undo and Redo commands of the Edit menu.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "editor/open_documents.h"
 #include "editor/undo_record.h"
 #include "shell/command_registry.h"
@@ -11,6 +14,9 @@ namespace dravik {
 // document's undo stack and the Undo and Redo items name it. Without a shown document nothing
 // is recorded.
 void push_undo_record(open_documents& documents, clsundo record);
+// The same for a change found by comparing the shown text with `before`, the text the change
+// began from; nothing is recorded when the two are the same.
+void push_change_since(open_documents& documents, std::string_view before, std::string caption);
 
 // Undoes up to `count` of the shown document's newest steps, stopping at an empty stack or at
 // a step that no longer fits the text.

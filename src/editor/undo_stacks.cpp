@@ -7,6 +7,11 @@ namespace dravik {
 
 namespace {
 
+void forget_edit_history(clscodewindow& document) {
+    document.UNDOSTACK.clear();
+    document.REDOSTACK.clear();
+}
+
 // Whether the editor holds `expected` at the record's place.
 bool text_matches(const editor& shown, std::int32_t start, const std::string& expected) {
     if (start < 0) return false;
@@ -44,11 +49,6 @@ void push_undo_record(clscodewindow& document, clsundo record) {
     auto& stack = document.UNDOSTACK;
     if (stack.size() >= undo_stack_limit) stack.erase(stack.begin(), stack.end() - (undo_stack_limit - 1));
     stack.push_back(std::move(record));
-    document.REDOSTACK.clear();
-}
-
-void forget_edit_history(clscodewindow& document) {
-    document.UNDOSTACK.clear();
     document.REDOSTACK.clear();
 }
 

@@ -15,15 +15,11 @@ inline constexpr std::size_t undo_stack_limit = 20;
 // meaningless, so the redo stack is emptied. A record of a large change is best moved in.
 void push_undo_record(clscodewindow& document, clsundo record);
 
-// Drops both stacks: for a change of the text that pushes no record of its own (a rewrite of the
-// whole text), after which no stored record can be trusted to fit the text.
-void forget_edit_history(clscodewindow& document);
-
 enum class history_step {
     none,     // the stack was empty: nothing changed
     applied,  // the record's text was put back and the record moved to the other stack
     stale,    // the text at the record's place no longer matches it: the text is left alone
-              // and both stacks are emptied
+              // and both stacks are emptied, as no stored record can be trusted to fit the text
 };
 
 // Replaces the newest step's inserted text by the text it replaced, in the editor that shows

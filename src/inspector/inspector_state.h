@@ -7,8 +7,8 @@
 namespace dravik {
 
 struct inspector_state {
-    // Set by every write-back of the property panel; the tag tree rebuilds itself on its next
-    // click and clears it.
+    // Set by every change of the editor's text; the tag tree rebuilds itself on its next click
+    // and clears it.
     bool tag_tree_outdated = false;
     // The last row the latest fill of a known tag showed; -1 when that tag has no attributes.
     std::int32_t last_property_row = 0;

@@ -2,6 +2,7 @@
 
 #include "shared/ascii_case.h"
 #include "shared/attribute_rewriting.h"
+#include "shared/markup_scan.h"
 
 namespace dravik {
 
@@ -22,8 +23,8 @@ char enclosing_quote(const tag_attribute_lists& lists, std::string_view text, st
 // The bytes from the tag's "<" through its ">" (or to the end of the text): every change the
 // rewrite makes lies there or shifts what follows.
 std::string_view tag_bytes(std::string_view text, std::size_t tag_start) {
-    const std::size_t gt = text.find('>', tag_start);
-    return text.substr(tag_start, gt == std::string_view::npos ? std::string_view::npos : gt + 1 - tag_start);
+    const std::size_t gt = tag_close_outside_quotes(text, tag_start);
+    return text.substr(tag_start, gt == no_index ? no_index : gt + 1 - tag_start);
 }
 
 }  // namespace
@@ -38,22 +39,33 @@ std::string value_refusal(std::string_view value, char quote) {
     return "The value cannot be written into the tag: a value without quotes may not hold a blank, \">\" or a quote.";
 }
 
-write_back_result write_property_back(inspector_state& state, const property_panel_model& panel,
-                                      tag_attribute_lists& lists, editor& ed, const tag_dictionary& dictionary,
-                                      std::int32_t position, std::string_view name, std::string_view value,
-                                      std::string& refusal) {
+write_back_outcome write_property_back(inspector_state& state, const property_panel_model& panel,
+                                       tag_attribute_lists& lists, editor& ed, const tag_dictionary& dictionary,
+                                       std::int32_t position, std::string_view name, std::string_view value) {
     state.tag_tree_outdated = true;
+    write_back_outcome outcome;
     const editor_text_mirror mirror(ed);
-    if (!property_tag_still_there(panel, mirror, dictionary, position)) return write_back_result::stale_tag;
+    if (!property_tag_still_there(panel, mirror, dictionary, position)) {
+        outcome.result = write_back_result::stale_tag;
+        return outcome;
+    }
     parse_tag_attributes_at(lists, mirror, dictionary, position, false);
-    refusal = value_refusal(value, enclosing_quote(lists, ed.text(), name));
-    if (!refusal.empty()) return write_back_result::refused;
+    outcome.refusal = value_refusal(value, enclosing_quote(lists, ed.text(), name));
+    if (!outcome.refusal.empty()) {
+        outcome.result = write_back_result::refused;
+        return outcome;
+    }
 
     const std::size_t length_before = ed.length();
     const std::string before(tag_bytes(ed.text(), panel.tag_start));
     set_tag_attribute(lists, ed, dictionary, position, name, value);
-    const bool same = ed.length() == length_before && ed.text().substr(panel.tag_start, before.size()) == before;
-    return same ? write_back_result::unchanged : write_back_result::changed;
+    // The rewrite stays inside the tag, so the tag's bytes now run that much longer or shorter.
+    const std::size_t after_length = before.size() + ed.length() - length_before;
+    outcome.change = change_between(before, ed.bytes_in({panel.tag_start, after_length}));
+    outcome.change.start += panel.tag_start;
+    const bool same = outcome.change.removed.empty() && outcome.change.inserted.empty();
+    outcome.result = same ? write_back_result::unchanged : write_back_result::changed;
+    return outcome;
 }
 
 }  // namespace dravik

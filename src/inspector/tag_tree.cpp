@@ -54,7 +54,13 @@ void tag_tree::index_children() {
         children_[first_child_[nodes_[n].parent] + nodes_[n].row] = static_cast<node>(n);
 }
 
-std::string tag_tree::key(node n) const { return n == root ? std::string("Root") : "K" + std::to_string(n); }
+std::string tag_tree::key(node n) const {
+    if (n == root) return "Root";
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string key(1, 'K');
+    key += std::to_string(n);
+    return key;
+}
 
 std::string tag_tree::text(node n) const {
     if (n == root) return "<Root>";

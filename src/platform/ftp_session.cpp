@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/curl_perform.h"
+
 namespace dravik {
 
 namespace {
@@ -22,6 +24,9 @@ struct curl_cleanup {
 };
 struct slist_cleanup {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct multi_cleanup {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
 };
 struct url_cleanup {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
@@ -128,16 +133,80 @@ bool open_scratch_beside(const std::string& target, scratch_file& scratch, std::
     return true;
 }
 
+// A runner that keeps one connection: a control connection abandoned for a fresh one (see
+// perform) is closed, never reused.
+CURLM* make_runner() {
+    CURLM* multi = curl_multi_init();
+    if (multi) curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 1L);
+    return multi;
+}
+
+// The figures of the running operation, kept between the library's reports, so the watcher can be
+// asked again while nothing moves.
+struct watched {
+    ftp_progress progress;
+    std::uint64_t done = 0;
+    std::uint64_t total = 0;
+    bool go_on() const { return !progress || progress(done, total); }
+};
+
+int report_progress(void* watcher, curl_off_t down_total, curl_off_t down_now, curl_off_t up_total,
+                    curl_off_t up_now) {
+    auto& watching = *static_cast<watched*>(watcher);
+    const bool up = up_total > 0 || up_now > 0;
+    watching.done = static_cast<std::uint64_t>(up ? up_now : down_now);
+    watching.total = static_cast<std::uint64_t>(up ? up_total : down_total);
+    return watching.go_on() ? 0 : 1;
+}
+
+// Keeps the server's last answer line, so a refusal can be told in the server's own words.
+int keep_server_answer(CURL*, curl_infotype type, char* data, std::size_t size, void* answer) {
+    if (type != CURLINFO_HEADER_IN) return 0;
+    std::string line(data, size);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (!line.empty()) *static_cast<std::string*>(answer) = std::move(line);
+    return 0;
+}
+
+// A failure that is the server's refusal, and the refusal ("4xx" or "5xx" and its text) it gave:
+// other failures (no answer, a lost connection, a local file) are told in the library's words,
+// as an earlier refusal of an optional command may still stand as the last answer.
+bool server_refused(CURLcode code) {
+    switch (code) {
+        case CURLE_LOGIN_DENIED:
+        case CURLE_REMOTE_ACCESS_DENIED:
+        case CURLE_QUOTE_ERROR:
+        case CURLE_REMOTE_FILE_NOT_FOUND:
+        case CURLE_FTP_COULDNT_RETR_FILE:
+        case CURLE_UPLOAD_FAILED:
+        case CURLE_REMOTE_DISK_FULL:
+        case CURLE_REMOTE_FILE_EXISTS:
+        case CURLE_FTP_COULDNT_SET_TYPE:
+        case CURLE_FTP_WEIRD_SERVER_REPLY:
+        case CURLE_FTP_PORT_FAILED: return true;
+        default: return false;
+    }
+}
+bool is_refusal(const std::string& line) {
+    return line.size() >= 4 && (line[0] == '4' || line[0] == '5') && std::isdigit(static_cast<unsigned char>(line[1])) &&
+           std::isdigit(static_cast<unsigned char>(line[2])) && (line[3] == ' ' || line[3] == '-');
+}
+
 }  // namespace
 
 struct ftp_session::state {
     ftp_limits limits;
     std::unique_ptr<CURL, curl_cleanup> handle;
+    // Runs every operation and keeps the control connection from one to the next.
+    std::unique_ptr<CURLM, multi_cleanup> multi{make_runner()};
     ftp_login login;
     bool open = false;
     bool passive = false;
     std::string folder = "/";
     std::string error;
+    bool stopped = false;
+    watched watching;
+    std::string server_answer;
     char message[CURL_ERROR_SIZE] = "";
 
     // The options every operation starts from; the handle is reset between operations (which
@@ -150,6 +219,8 @@ struct ftp_session::state {
         }
         curl_easy_reset(h);
         message[0] = '\0';
+        server_answer.clear();
+        stopped = false;
         std::string host = login.host;
         if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
         std::unique_ptr<CURLU, url_cleanup> url(curl_url());
@@ -172,7 +243,16 @@ struct ftp_session::state {
         curl_easy_setopt(h, CURLOPT_USERNAME, login.user.c_str());
         curl_easy_setopt(h, CURLOPT_PASSWORD, login.password.c_str());
         if (!login.proxy.empty()) curl_easy_setopt(h, CURLOPT_PROXY, login.proxy.c_str());
-        curl_easy_setopt(h, CURLOPT_VERBOSE, 0L);
+        // The debug stream carries the server's answers; nothing of it is printed.
+        curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, keep_server_answer);
+        curl_easy_setopt(h, CURLOPT_DEBUGDATA, &server_answer);
+        watching.done = watching.total = 0;
+        if (watching.progress) {
+            curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, report_progress);
+            curl_easy_setopt(h, CURLOPT_XFERINFODATA, &watching);
+        }
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
@@ -183,7 +263,6 @@ struct ftp_session::state {
         // Paths are absolute and handed whole to each command: the server's own current folder
         // never matters, so no folder change precedes a transfer.
         curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
-        curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 1L);
         if (!passive) curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
         return true;
     }
@@ -199,15 +278,23 @@ struct ftp_session::state {
             // new one, which replaces it.
             if (retry) curl_easy_setopt(handle.get(), CURLOPT_FRESH_CONNECT, 1L);
             configure(handle.get());
-            const CURLcode code = curl_easy_perform(handle.get());
+            const CURLcode code = multi ? perform_while(multi.get(), handle.get(), [this] { return watching.go_on(); })
+                                        : CURLE_FAILED_INIT;
             long reply = 0;
             curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &reply);
             if (code == CURLE_OK) {
                 error.clear();
                 return true;
             }
-            error = message[0] ? message : curl_easy_strerror(code);
-            if (!uses_data_connection || passive || !data_connection_failed(code, reply)) return false;
+            stopped = code == CURLE_ABORTED_BY_CALLBACK;
+            if (stopped) {
+                error = "Cancelled.";
+            } else if (server_refused(code) && is_refusal(server_answer)) {
+                error = server_answer;
+            } else {
+                error = message[0] ? message : curl_easy_strerror(code);
+            }
+            if (stopped || !uses_data_connection || passive || !data_connection_failed(code, reply)) return false;
             passive = true;
             if (before_retry) before_retry();
         }
@@ -266,13 +353,18 @@ bool ftp_session::open(const ftp_login& login) {
 void ftp_session::close() {
     state& s = *state_;
     s.handle.reset();
+    // The kept connection ends with the runner that holds it: the server is told goodbye.
+    s.multi.reset(make_runner());
     s.open = false;
     s.passive = false;
-    s.folder = "/";
+    // Not `= "..."`: GCC 12 at -O2 takes assigning a literal over a string for a possible overflow.
+    s.folder.assign(1, '/');
 }
 
 bool ftp_session::is_open() const { return state_->open; }
 const std::string& ftp_session::error() const { return state_->error; }
+bool ftp_session::stopped() const { return state_->stopped; }
+void ftp_session::watch(ftp_progress progress) { state_->watching.progress = std::move(progress); }
 bool ftp_session::passive() const { return state_->passive; }
 const std::string& ftp_session::current_folder() const { return state_->folder; }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,10 @@ struct ftp_login {
 
 enum class ftp_transfer { ascii, binary };
 
+// Told the bytes moved so far by the running operation and its whole size (0 while unknown), at
+// least every 100 ms even while nothing moves; answering false stops the operation at once.
+using ftp_progress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
+
 class ftp_session {
 public:
     explicit ftp_session(ftp_limits limits = {});
@@ -43,8 +49,14 @@ public:
     void close();
     bool is_open() const;
 
-    // Why the last operation failed; "" after one that succeeded. Never holds the password.
+    // Why the last operation failed: the server's own answer when it refused ("530 Login
+    // incorrect."), else the transfer library's reason; "" after one that succeeded. Never holds
+    // the password.
     const std::string& error() const;
+    // Whether the last operation ended because the progress watcher answered false.
+    bool stopped() const;
+    // Watches every later operation; an empty watcher stops watching.
+    void watch(ftp_progress progress);
     // Whether data connections are opened passively: the session starts active and turns
     // passive for good once the server could not open a data connection to us.
     bool passive() const;

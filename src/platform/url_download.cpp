@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/curl_perform.h"
+
 namespace dravik {
 
 namespace {
@@ -24,10 +26,11 @@ std::size_t write_to_file(char* data, std::size_t size, std::size_t count, void*
 
 download_result failure(std::string error) { return {false, std::move(error)}; }
 
+
 }  // namespace
 
 download_result download_url_to_file(const std::string& url, const std::string& path,
-                                     std::chrono::milliseconds time_limit) {
+                                     std::chrono::milliseconds time_limit, const std::atomic<bool>* cancel) {
     std::unique_ptr<CURL, curl_cleanup> handle(curl_easy_init());
     if (!handle) return failure("The transfer library could not be started.");
     std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "wb"));
@@ -51,8 +54,9 @@ download_result download_url_to_file(const std::string& url, const std::string& 
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_file);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, file.get());
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = perform_while(h, [cancel] { return !cancel || !cancel->load(); });
     const bool flushed = std::fflush(file.get()) == 0;
+    if (code == CURLE_ABORTED_BY_CALLBACK) return failure("Cancelled.");
     if (code != CURLE_OK) return failure(message[0] ? message : curl_easy_strerror(code));
     if (!flushed || std::ferror(file.get())) return failure(path + ": " + std::strerror(errno));
     return {true, ""};

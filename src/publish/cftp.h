@@ -72,8 +72,12 @@ public:
                  const std::string& ProxyName);
     void CloseConnection() { session_.close(); }
 
-    // Why the last failed operation failed, in the transfer library's words; never the password.
+    // Why the last failed operation failed, in the server's or the transfer library's words;
+    // never the password.
     const std::string& LastError() const { return session_.error(); }
+    // Whether the last operation was stopped by the watcher; see ftp_session::watch.
+    bool Stopped() const { return session_.stopped(); }
+    void Watch(ftp_progress progress) { session_.watch(std::move(progress)); }
 
 private:
     void raise_no_session_error() const;

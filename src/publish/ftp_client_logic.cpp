@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 
 #include "publish/cftp.h"
+#include "publish/remote_names.h"
 #include "shared/paths_and_urls.h"
 
 namespace dravik {
@@ -29,9 +31,46 @@ std::string local_transfer_path(std::string_view folder, std::string_view name) 
     return add_trailing_backslash(folder) + std::string(name);
 }
 
-void add_failed_name(std::string& failures, std::string_view name) {
+void add_failed_name(std::string& failures, std::string_view name, std::string_view reason) {
     failures += ' ';
     failures += name;
+    if (reason.empty()) return;
+    failures += " (";
+    failures += reason;
+    failures += ')';
+}
+
+std::string failure_message(std::string_view what, std::string_view reason) {
+    std::string message = std::string(what) + ": " + std::string(reason);
+    if (!message.ends_with('.')) message += '.';
+    return message;
+}
+
+namespace {
+
+std::string byte_size_text(std::uint64_t bytes) {
+    if (bytes < 1024) return std::to_string(bytes) + " bytes";
+    const double kilo = static_cast<double>(bytes) / 1024.0;
+    const bool mega = kilo >= 1024.0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", mega ? kilo / 1024.0 : kilo, mega ? "MB" : "KB");
+    return text;
+}
+
+}  // namespace
+
+std::string transfer_progress_text(std::uint64_t done, std::uint64_t total) {
+    std::string text = byte_size_text(done);
+    if (total > 0) text += " of " + byte_size_text(total);
+    return text;
+}
+
+std::string replace_question(std::string_view name) { return "Replace " + std::string(name) + "?"; }
+
+std::string delete_question(const std::vector<std::string>& names) {
+    std::string text = "Delete these entries from the server?\n";
+    for (const std::string& name : names) text += "\n" + name;
+    return text;
 }
 
 local_folder_listing list_local_folder_files(const std::string& folder) {
@@ -74,8 +113,8 @@ std::string download_newer_files(CFtp& ftp, const std::vector<listed_row>& local
     for (const listed_row& remote : remote_rows) {
         const int local = find_list_item_index(local_rows, remote_rows, remote.text, "LOCAL");
         if (local != 0 && local_rows[static_cast<std::size_t>(local - 1)].date.date() >= remote.date.date()) continue;
-        if (!ftp.GetFile(remote.text, local_transfer_path(folder, remote.text), false))
-            add_failed_name(failures, remote.text);
+        const std::optional<std::string> target = local_path_inside(folder, remote.text);
+        if (!target || !ftp.GetFile(remote.text, *target, false)) add_failed_name(failures, remote.text);
     }
     return failures;
 }

@@ -21,11 +21,27 @@ std::optional<int> ftp_port_from_text(std::string_view text);
 // A folder box that names no folder: empty or only blanks.
 bool is_blank_folder(std::string_view folder);
 
-// The local path of a transferred file: the folder with a "/" added when it lacks one, then the name.
+// The local path of an uploaded file: the folder with a "/" added when it lacks one, then the
+// name. (A download's target is checked by local_path_inside.)
 std::string local_transfer_path(std::string_view folder, std::string_view name);
 
-// The failure list of a transfer: each name preceded by one blank.
-void add_failed_name(std::string& failures, std::string_view name);
+// The failure list of a transfer: each name preceded by one blank, then its reason in brackets
+// when there is one (" a.txt (550 Permission denied.)").
+void add_failed_name(std::string& failures, std::string_view name, std::string_view reason = {});
+
+// A message that names a failure: `what`, ": ", the reason, and a full stop unless the reason
+// ends with one ("Could not connect: 530 Login incorrect.").
+std::string failure_message(std::string_view what, std::string_view reason);
+
+// The bytes a transfer has moved, for its progress line: "512 bytes", "1.5 KB", "20.0 MB",
+// followed by " of " and the whole size when it is known (not 0).
+std::string transfer_progress_text(std::uint64_t done, std::uint64_t total);
+
+// The question asked before a download replaces a local file.
+std::string replace_question(std::string_view name);
+
+// The question asked before remote entries are deleted, naming each on a line of its own.
+std::string delete_question(const std::vector<std::string>& names);
 
 struct local_file_row {
     std::string name;
@@ -57,7 +73,8 @@ int find_list_item_index(const std::vector<listed_row>& local_rows, const std::v
                          std::string_view text, std::string_view which);
 
 // Downloads into `folder` every remote row with no local row of that name, or whose local row's
-// day is before the remote row's day (times of day left aside). Answers the failure list.
+// day is before the remote row's day (times of day left aside). Answers the failure list, which
+// also names the rows whose name is no name inside the folder (see remote_names.h).
 std::string download_newer_files(CFtp& ftp, const std::vector<listed_row>& local_rows,
                                  const std::vector<listed_row>& remote_rows, const std::string& folder);
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "publish/ftp_listing.h"
+#include "publish/remote_names.h"
 
 namespace dravik {
 
@@ -10,6 +11,7 @@ const CFtpFile& CFtpFiles::Add(const QDateTime& FileDate, std::int64_t FileSize,
                                std::uint32_t Attributes) {
     CFtpFile entry;
     entry.filename_ = FILENAME.substr(0, FILENAME.find('\0'));
+    entry.usable_name_ = is_usable_remote_name(FILENAME);
     entry.attributes_ = Attributes;
     entry.is_directory_ = (Attributes & ftp_folder_attribute) != 0;
     entry.file_size_ = FileSize;

@@ -18,6 +18,9 @@ public:
     bool IsDirectory() const { return is_directory_; }
     std::int64_t FileSize() const { return file_size_; }
     const QDateTime& FileDate() const { return file_date_; }
+    // False for a listed name that is a path or holds a control byte (see remote_names.h): such an
+    // entry is shown, never transferred.
+    bool IsUsableName() const { return usable_name_; }
 
 private:
     friend class CFtpFiles;
@@ -25,13 +28,15 @@ private:
     std::uint32_t attributes_ = 0;
     std::string filename_;
     bool is_directory_ = false;
+    bool usable_name_ = true;
     std::int64_t file_size_ = 0;
     QDateTime file_date_;
 };
 
 class CFtpFiles {
 public:
-    // Appends an entry: the name up to its first NUL, a folder when bit 0x10 is set.
+    // Appends an entry: the name up to its first NUL, a folder when bit 0x10 is set; a name that is
+    // not usable as it was listed (a NUL in it included) stays unusable.
     const CFtpFile& Add(const QDateTime& FileDate, std::int64_t FileSize, const std::string& FILENAME,
                         std::uint32_t Attributes);
     // The entry at a position counted from 1; throws std::out_of_range outside 1..Count().

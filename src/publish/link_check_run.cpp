@@ -2,23 +2,27 @@
 
 #include <algorithm>
 
-#include "publish/link_address.h"
-#include "publish/link_reply.h"
-
 namespace dravik {
 
-std::vector<link_start> link_check_run::begin(link_lists links, int highest_socket) {
+std::vector<link_start> link_check_run::begin(link_lists links, int highest_socket, const std::string& base_url,
+                                              const std::string& page_address) {
     links_ = std::move(links);
     rows_.clear();
+    targets_.clear();
     rows_.reserve(links_.size());
-    for (const std::string& url : links_.link_urls) {
+    targets_.reserve(links_.size());
+    for (std::size_t n = 0; n < links_.size(); ++n) {
         result_row row;
-        row.link = url;
+        row.link = links_.link_urls[n];
         row.sub_items[result_row::status] = not_checked_row_status;
         rows_.push_back(std::move(row));
+        const std::string& file = links_.link_files[n];
+        targets_.push_back(resolve_link(links_.link_urls[n], {base_url, file == web_server_link_file ? page_address : file}));
     }
     links_handed_out_ = 0;
-    connections_.assign(static_cast<std::size_t>(std::max(highest_socket, 0)) + 1, connection{});
+    checked_ = 0;
+    started_ = true;
+    connections_.assign(static_cast<std::size_t>(std::max(highest_socket, 0)) + 1, 0);
     std::vector<link_start> starts;
     for (int s = 0; s <= highest_socket && static_cast<std::size_t>(s) < links_.size(); ++s) {
         links_handed_out_ = s + 1;
@@ -27,84 +31,55 @@ std::vector<link_start> link_check_run::begin(link_lists links, int highest_sock
     return starts;
 }
 
+void link_check_run::clear() {
+    begin({}, 0);
+    started_ = false;
+}
+
 link_start link_check_run::start(int socket, int link) {
-    const std::string& url = links_.link_urls[static_cast<std::size_t>(link - 1)];
-    connection& on = connections_[static_cast<std::size_t>(socket)];
-    on = connection{link_request(url), {}, link, connection_state::opening};
-    link_endpoint endpoint = get_link_endpoint(url);
-    return {socket, link, std::move(endpoint.host), endpoint.port, on.request};
+    connections_[static_cast<std::size_t>(socket)] = link;
+    return {socket, link, targets_[static_cast<std::size_t>(link - 1)]};
 }
 
-link_check_run::connection* link_check_run::find(int socket) {
-    if (socket < 0 || static_cast<std::size_t>(socket) >= connections_.size()) return nullptr;
-    connection& on = connections_[static_cast<std::size_t>(socket)];
-    return on.link > 0 ? &on : nullptr;
-}
-
-const std::string& link_check_run::connected(int socket) {
-    static const std::string nothing;
-    connection* on = find(socket);
-    if (!on) return nothing;
-    on->reply.clear();
-    on->state = connection_state::connected;
-    progress_ = "connecting";
-    return on->request;
-}
-
-bool link_check_run::data_arrived(int socket, std::string_view data) {
-    connection* on = find(socket);
-    if (!on) return false;
-    on->reply.append(data);
-    result_row& row = rows_[static_cast<std::size_t>(on->link - 1)];
-    const bool had_data = on->state == connection_state::data_received;
-    if (!had_data) {
-        const reply_status status = first_reply_status(on->reply);
-        if (status == reply_status::not_found) progress_ = "404-File not found error";
-        if (status == reply_status::forbidden) progress_ = "403-Forbidden";
-        row.icon = status == reply_status::ok ? row_icon::ok : row_icon::error;
-        row.sub_items[result_row::status] = reply_status_text(status);
-    }
-    if (std::optional<std::string> type = reply_content_type(on->reply)) row.sub_items[result_row::type] = *type;
-    on->state = connection_state::data_received;
-    return had_data;
-}
-
-void link_check_run::error(int socket, int number, std::string_view description) {
-    connection* on = find(socket);
-    if (!on) return;
-    progress_ = std::to_string(number) + " " + std::string(description);
-    result_row& row = rows_[static_cast<std::size_t>(on->link - 1)];
-    row.icon = row_icon::error;
-    row.colour_tag = error_row_colour_tag;
-    row.sub_items[result_row::status] = socket_error_status(number, description);
-    links_.link_error_states[static_cast<std::size_t>(on->link - 1)] = "Error: " + std::string(description);
+void link_check_run::finished(int socket, const link_outcome& outcome) {
+    const int link = link_on(socket);
+    if (link == 0) return;
+    const auto n = static_cast<std::size_t>(link - 1);
+    result_row& row = rows_[n];
+    row.icon = outcome.icon;
+    row.sub_items[result_row::status] = outcome.status;
+    row.sub_items[result_row::type] = outcome.type;
+    row.sub_items[result_row::retries] = std::to_string(links_.link_retry_counts[n]);
+    if (outcome.icon == row_icon::error) row.colour_tag = error_row_colour_tag;
+    links_.link_error_states[n] = outcome.unreached ? "Error: " + outcome.status : std::string();
 }
 
 std::optional<link_start> link_check_run::closed(int socket, int retries) {
-    connection* on = find(socket);
-    if (!on) return std::nullopt;
-    const auto n = static_cast<std::size_t>(on->link - 1);
-    // A later reply does not clear an error state, so such a link is fetched until its retries run out.
+    const int link = link_on(socket);
+    if (link == 0) return std::nullopt;
+    const auto n = static_cast<std::size_t>(link - 1);
     if (links_.link_retry_counts[n] < retries && links_.link_error_states[n].starts_with("Error")) {
         ++links_.link_retry_counts[n];
-        return start(socket, on->link);
+        return start(socket, link);
     }
-    if (static_cast<std::size_t>(links_handed_out_) >= links_.size()) {
-        on->link = 0;
-        return std::nullopt;
-    }
+    ++checked_;
+    connections_[static_cast<std::size_t>(socket)] = 0;
+    if (static_cast<std::size_t>(links_handed_out_) >= links_.size()) return std::nullopt;
     ++links_handed_out_;
     return start(socket, links_handed_out_);
 }
 
-bool link_check_run::has_data(int socket) const {
-    if (socket < 0 || static_cast<std::size_t>(socket) >= connections_.size()) return false;
-    return connections_[static_cast<std::size_t>(socket)].state == connection_state::data_received;
-}
-
 int link_check_run::link_on(int socket) const {
     if (socket < 0 || static_cast<std::size_t>(socket) >= connections_.size()) return 0;
-    return connections_[static_cast<std::size_t>(socket)].link;
+    return connections_[static_cast<std::size_t>(socket)];
+}
+
+std::string link_check_run::progress() const {
+    if (!started_) return {};
+    const std::string count = std::to_string(links_.size());
+    if (!done()) return "Checking " + std::to_string(links_handed_out_) + " of " + count;
+    const auto errors = std::count_if(rows_.begin(), rows_.end(), [](const result_row& row) { return row.icon == row_icon::error; });
+    return "Done: " + count + " links, " + std::to_string(errors) + " errors";
 }
 
 }  // namespace dravik

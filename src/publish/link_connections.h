@@ -1,43 +1,41 @@
-// The connections of a link check: one TCP socket per connection index, whose events drive the
-// run. Every connection ends within its limits, and each end runs the run's close step.
+// The connections of a link check: each connection index checks one link at a time on a thread
+// of a pool of its own, so no check holds up the window; each finished check runs the run's
+// close step, which hands the connection its next link.
 #pragma once
 
-#include <QAbstractSocket>
 #include <QObject>
+#include <QThreadPool>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "platform/http_probe.h"
 #include "publish/link_check_run.h"
 
-class QTcpSocket;
-class QTimer;
-
 namespace dravik {
-
-// The error number a socket error is reported with; any error without one of the four
-// numbers of the table answers its own code above 20000.
-int link_socket_error_number(QAbstractSocket::SocketError error);
 
 class link_connections : public QObject {
     Q_OBJECT
 public:
     struct limits {
-        // Until the connection is open, and then between two pieces of data.
+        // Until the connection is open, and then between two pieces of the answer.
         std::chrono::milliseconds connect{20000};
         std::chrono::milliseconds silence{20000};
     };
 
-    // `retries` answers the retry limit each time a connection ends.
+    // `retries` answers the retry limit each time a check ends.
     link_connections(link_check_run& run, std::function<int()> retries, limits within, QObject* parent = nullptr);
+    // Cancels the checks under way and waits for them (each stops within a tenth of a second).
     ~link_connections() override;
 
-    // Ends every connection of the previous run, without close steps, and opens `starts`.
+    // Ends the checks of the previous run, without close steps, and starts `starts`.
     void start(const std::vector<link_start>& starts);
-    // Ends every connection; nothing more happens until the next start.
+    // Ends every check; nothing more happens until the next start.
     void stop();
-    // The connections open or opening now.
+    // The checks under way now.
     int open_count() const;
 
 signals:
@@ -46,28 +44,18 @@ signals:
     void progress_changed();
 
 private:
-    struct slot {
-        QTcpSocket* socket = nullptr;
-        QTimer* limit = nullptr;
-        bool open = false;
-    };
-
-    slot& slot_for(int index);
     void open(const link_start& start);
-    void on_connected(int index);
-    void on_data(int index);
-    void on_error(int index, QAbstractSocket::SocketError error);
-    void on_limit(int index);
-    // Ends the connection and, once its events are done, runs the close step.
-    void end(int index);
-    void changed(int index);
+    void on_finished(int socket, unsigned run, const link_outcome& outcome);
 
     link_check_run& run_;
     std::function<int()> retries_;
-    limits limits_;
-    std::vector<slot> slots_;
-    // Counts runs, so a close step queued by an earlier run does nothing.
+    http_probe_limits limits_;
+    std::vector<bool> open_;
+    // Set for the checks of the current run when it is stopped.
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    // Counts runs, so a check finishing for an earlier run does nothing.
     unsigned generation_ = 0;
+    QThreadPool pool_;
 };
 
 }  // namespace dravik

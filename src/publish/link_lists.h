@@ -15,7 +15,7 @@ inline constexpr const char* web_server_link_file = "WEBSERVER";
 struct link_lists {
     std::vector<std::string> link_urls;             // as written, quotes removed
     std::vector<std::int32_t> link_retry_counts;    // fetches again after an error
-    std::vector<std::string> link_error_states;     // "Error: ..." once a connection failed
+    std::vector<std::string> link_error_states;     // "Error: ..." while the link was not reached
     std::vector<std::int64_t> link_positions;       // 1-based position of the tag's "<"
     std::vector<std::string> link_files;            // the listed file, or web_server_link_file
 

@@ -23,12 +23,12 @@ collected_links collect_file_links(const std::vector<std::string>& files, const 
 }
 
 std::string web_page_address(const std::string& typed) {
-    return typed.starts_with("http://") ? typed : "http://" + typed;
+    return typed.starts_with("http://") || typed.starts_with("https://") ? typed : "http://" + typed;
 }
 
 collected_links collect_web_page_links(const std::string& address, const page_file_reader& read,
                                        tag_attribute_lists& lists, const tag_dictionary& dictionary,
-                                       std::chrono::milliseconds time_limit) {
+                                       std::chrono::milliseconds time_limit, const std::atomic<bool>* cancel) {
     collected_links collected;
     const QTemporaryDir scratch;
     if (!scratch.isValid()) {
@@ -36,7 +36,7 @@ collected_links collect_web_page_links(const std::string& address, const page_fi
         return collected;
     }
     const std::string file = scratch.path().toStdString() + "/fetched_page.html";
-    const download_result fetched = download_url_to_file(address, file, time_limit);
+    const download_result fetched = download_url_to_file(address, file, time_limit, cancel);
     if (!fetched.ok) {
         collected.fetch_error = fetched.error;
         return collected;

@@ -1,6 +1,7 @@
 // Where a run's links come from: the listed local files, or one page fetched from a web address.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -31,14 +32,17 @@ struct collected_links {
 collected_links collect_file_links(const std::vector<std::string>& files, const page_file_reader& read,
                                    tag_attribute_lists& lists, const tag_dictionary& dictionary);
 
-// The address a typed web address is fetched from: "http://" in front unless it begins so.
+// The address a typed web address is fetched from: "http://" in front unless it begins with
+// "http://" or "https://".
 std::string web_page_address(const std::string& typed);
 
 // The links of the page at `address`, each filed under web_server_link_file. The page goes
-// through a scratch file of its own, removed afterwards.
+// through a scratch file of its own, removed afterwards. `cancel`, when given, turning true stops
+// the fetch within a tenth of a second.
 collected_links collect_web_page_links(const std::string& address, const page_file_reader& read,
                                        tag_attribute_lists& lists, const tag_dictionary& dictionary,
-                                       std::chrono::milliseconds time_limit = web_page_time_limit);
+                                       std::chrono::milliseconds time_limit = web_page_time_limit,
+                                       const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace dravik
 

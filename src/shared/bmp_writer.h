@@ -13,12 +13,16 @@ namespace dravik {
 // no picture.
 class bmp_save_error : public std::runtime_error {
 public:
-    bmp_save_error(int number, const std::string& description) : std::runtime_error(description), number_(number) {}
+    bmp_save_error(int number, const std::string& description, std::string reason)
+        : std::runtime_error(description), number_(number), reason_(std::move(reason)) {}
     int number() const { return number_; }
+    // Why the file was not written, in words for a message after its name.
+    const std::string& reason() const { return reason_; }
     std::string description() const { return what(); }
 
 private:
     int number_;
+    std::string reason_;
 };
 
 inline constexpr int bmp_file_access_error = 75;

@@ -1,5 +1,8 @@
 #include "shared/element_content.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace dravik {
 namespace {
 
@@ -31,7 +34,67 @@ std::size_t reference_length(std::string_view text, std::size_t at) {
     return i < text.size() && text[i] == ';' ? i + 1 - at : 0;
 }
 
+// The character a numeric reference's digits name, or nothing for no character (zero, a surrogate,
+// beyond U+10FFFF).
+std::optional<char32_t> numeric_reference(std::string_view digits) {
+    const bool hex = !digits.empty() && (digits.front() == 'x' || digits.front() == 'X');
+    if (hex) digits.remove_prefix(1);
+    std::uint32_t value = 0;
+    for (const char c : digits) {
+        const std::uint32_t digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+        value = value * (hex ? 16 : 10) + digit;
+        if (value > 0x10FFFF) return std::nullopt;
+    }
+    if (value == 0 || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
+    return value;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The character the reference `ref` ("&...;") stands for, when it is one this program writes.
+std::optional<char32_t> decoded_reference(std::string_view ref) {
+    const std::string_view name = ref.substr(1, ref.size() - 2);
+    if (name == "amp") return U'&';
+    if (name == "lt") return U'<';
+    if (name == "gt") return U'>';
+    if (name == "quot") return U'"';
+    if (name.front() == '#') return numeric_reference(name.substr(1));
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string decode_element_content(std::string_view text) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t length = text[i] == '&' ? reference_length(text, i) : 0;
+        const std::optional<char32_t> c = length ? decoded_reference(text.substr(i, length)) : std::nullopt;
+        if (!c) {
+            decoded += text[i];
+            continue;
+        }
+        append_utf8(decoded, *c);
+        i += length - 1;
+    }
+    return decoded;
+}
 
 std::string escape_element_content(std::string_view text) {
     std::string escaped;

@@ -13,4 +13,10 @@ namespace dravik {
 // reference ("&name;", "&#123;", "&#x1F;") as "&amp;". Everything else, UTF-8 included, is kept.
 std::string escape_element_content(std::string_view text);
 
+// The text a reader of such content sees, for a box that shows it as text: "&amp;", "&lt;",
+// "&gt;", "&quot;" and numeric references ("&#233;", "&#xE9;") become their characters (UTF-8).
+// Other named references, a numeric one naming no character, and a bare "&" stay as written, so
+// writing the answer back through escape_element_content gives the same content.
+std::string decode_element_content(std::string_view text);
+
 }  // namespace dravik

@@ -128,22 +128,25 @@ encode_stage encode(const cDIBSection& buffer, int quality, std::vector<JOCTET>&
 
 bool save_dib_to_jpeg(const cDIBSection& buffer, const std::string& file_name, int quality) {
     if (is_read_only_file(file_name))
-        throw jpeg_save_error(file_access_error, "Path/File access error: " + file_name);
+        throw jpeg_save_error(file_access_error, "Path/File access error: " + file_name, "the file is read-only");
 
     std::vector<JOCTET> bytes;
     int code = 0;
     switch (encode(buffer, quality, bytes, code)) {
         case encode_stage::starting:
-            throw jpeg_save_error(jpeg_library_error, "Failed to initialise the IJL library: " + std::to_string(code));
+            throw jpeg_save_error(jpeg_library_error, "Failed to initialise the IJL library: " + std::to_string(code),
+                                  "the JPEG encoder could not start");
         case encode_stage::encoding:
-            throw jpeg_save_error(jpeg_library_error, "Failed to save to JPG " + std::to_string(code));
+            throw jpeg_save_error(jpeg_library_error, "Failed to save to JPG " + std::to_string(code),
+                                  "the JPEG encoder failed");
         case encode_stage::done:
             break;
     }
     const std::string_view encoded(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     file_write_result written = write_file_replacing(file_name, encoded, true);
     if (!written.ok)
-        throw jpeg_save_error(jpeg_library_error, "Failed to save to JPG " + std::to_string(written.error_number));
+        throw jpeg_save_error(jpeg_library_error, "Failed to save to JPG " + std::to_string(written.error_number),
+                              written.error);
     return true;
 }
 

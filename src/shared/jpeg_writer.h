@@ -13,14 +13,17 @@ namespace dravik {
 // number), 75 when an existing file may not be replaced.
 class jpeg_save_error : public std::runtime_error {
 public:
-    jpeg_save_error(int number, const std::string& description)
-        : std::runtime_error(description), number_(number) {}
+    jpeg_save_error(int number, const std::string& description, std::string reason)
+        : std::runtime_error(description), number_(number), reason_(std::move(reason)) {}
     int number() const { return number_; }
+    // Why the file was not written, in words for a message after its name.
+    const std::string& reason() const { return reason_; }
     const std::string& source() const { return source_; }
     std::string description() const { return what(); }
 
 private:
     int number_;
+    std::string reason_;
     std::string source_ = "dravik.jpeg_writer";
 };
 

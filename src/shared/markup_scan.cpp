@@ -12,6 +12,22 @@ std::size_t last_before(std::string_view text, std::size_t end, char c) {
     return text.rfind(c, end - 1);
 }
 
+std::size_t tag_close_outside_quotes(std::string_view text, std::size_t lt) {
+    std::size_t i = lt + 1;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '>') return i;
+        ++i;
+        if (c != '=') continue;
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) continue;
+        const std::size_t closing = text.find(text[i], i + 1);
+        if (closing == no_index) return text.find('>', lt + 1);
+        i = closing + 1;
+    }
+    return no_index;
+}
+
 bool starts_tag_named(std::string_view text, std::size_t at, std::string_view name) {
     std::size_t after = at + 1 + name.size();
     return at < text.size() && text[at] == '<' && after < text.size() && ends_tag_name(text[after]) &&

@@ -18,6 +18,11 @@ constexpr bool ends_tag_name(char c) { return c == ' ' || c == '=' || c == '>' |
 // Index of the last `c` in text[0, end), or no_index.
 std::size_t last_before(std::string_view text, std::size_t end, char c);
 
+// Index of the ">" that closes the tag whose "<" stands at `lt`. A ">" inside a quoted value (a
+// quote after "=" and blanks, through the same quote) does not close it; a quote that never
+// closes counts for nothing, so that the first ">" closes the tag. no_index without a ">".
+std::size_t tag_close_outside_quotes(std::string_view text, std::size_t lt);
+
 // True when a start tag named `name` begins at index `at`: "<", the name in any case, then a
 // byte that ends a tag name. So "<br>" and "<body>" are no start tags of "b".
 bool starts_tag_named(std::string_view text, std::size_t at, std::string_view name);

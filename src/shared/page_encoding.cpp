@@ -1,5 +1,6 @@
 #include "shared/page_encoding.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/utf8.h"
@@ -33,7 +34,7 @@ constexpr std::array<charset_alias, 16> aliases = {{
 
 // Charsets whose bytes are not ASCII where markup is, so a declaration written in ASCII cannot
 // be theirs.
-bool ascii_incompatible(std::string_view label) {
+bool ascii_incompatible_label(std::string_view label) {
     for (std::string_view wide : {"utf-16", "utf16", "utf-32", "utf32", "ucs-2", "ucs2", "ucs-4", "ucs4", "utf-7", "utf7"})
         if (label.starts_with(wide)) return true;
     return false;
@@ -49,7 +50,7 @@ std::string converter_name(const page_encoding& encoding) {
 
 std::optional<page_encoding> encoding_for_label(const std::string& label) {
     if (label == "utf-8" || label == "utf8") return page_encoding{};
-    if (ascii_incompatible(label)) return std::nullopt;
+    if (ascii_incompatible_label(label)) return std::nullopt;
     for (const charset_alias& alias : aliases)
         if (alias.label == label && alias.charset.empty()) return page_encoding{form::windows_1252, false, ""};
     page_encoding declared{form::charset, false, to_ascii_upper(label)};
@@ -77,6 +78,21 @@ std::optional<std::string> decode_body(std::string_view body, const page_encodin
     case form::charset: return decode_charset(body, converter_name(encoding));
     }
     return std::nullopt;
+}
+
+// Whether the declared charset reads the page's markup as other characters than ASCII (as the
+// EBCDIC code pages do): the declaration, found as ASCII, cannot then be the page's own. The
+// head up to its first byte that is not ASCII (or an escape, which shifts some charsets into
+// other letters) is markup and text in ASCII whatever the page's charset, and must decode to
+// itself.
+bool ascii_incompatible(std::string_view bytes, const page_encoding& declared) {
+    std::string_view head = bytes.substr(0, declaration_window);
+    const auto not_plain = std::find_if(head.begin(), head.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || c == '\x1B';
+    });
+    head = head.substr(0, static_cast<std::size_t>(not_plain - head.begin()));
+    const std::optional<std::string> read = decode_body(head, declared);
+    return !read || *read != head;
 }
 
 encoded_text encode_body(std::string_view text, const page_encoding& encoding) {
@@ -156,7 +172,7 @@ decoded_page decode_page(std::string&& bytes) {
         if (std::optional<std::string> text = decode_exactly(bytes, *marked)) return {std::move(*text), *marked};
     if (utf8_valid(bytes)) return {std::move(bytes), page_encoding{}};
     if (std::optional<std::string> label = declared_charset(bytes))
-        if (std::optional<page_encoding> declared = encoding_for_label(*label))
+        if (std::optional<page_encoding> declared = encoding_for_label(*label); declared && !ascii_incompatible(bytes, *declared))
             if (std::optional<std::string> text = decode_exactly(bytes, *declared))
                 return {std::move(*text), *declared};
     return {decode_windows_1252(bytes), page_encoding{form::windows_1252, false, ""}};

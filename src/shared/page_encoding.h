@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shared/encoded_text.h"
+#include "shared/line_ends.h"
 
 namespace dravik {
 
@@ -14,6 +15,7 @@ struct page_encoding {
     form kind = form::utf8;
     bool byte_order_mark = false;  // the file starts with one, and keeps it
     std::string charset;           // for `form::charset`, the name the page declares, upper-cased
+    line_end_style line_ends = line_end_style::crlf;  // the file's, given back when it is written (see page_files.h)
     bool operator==(const page_encoding&) const = default;
 };
 

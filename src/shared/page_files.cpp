@@ -25,17 +25,42 @@ std::string unwritable(std::string_view text, std::size_t at, const page_encodin
            ") cannot be written" + in;
 }
 
+// The offset in `text` of the character at `offset` in its form with LF line ends.
+std::size_t offset_before_lf_line_ends(std::string_view text, std::size_t offset) {
+    std::size_t dropped = 0;
+    for (std::size_t cr = text.find("\r\n"); cr != std::string_view::npos && cr - dropped < offset;
+         cr = text.find("\r\n", cr + 2))
+        ++dropped;
+    return offset + dropped;
+}
+
 }  // namespace
 
 page_read_result read_page_file(const std::string& path) {
     file_read_result read = read_whole_file(path);
     if (!read.ok) return {false, "", {}, std::move(read.error)};
     decoded_page page = decode_page(std::move(read.bytes));
+    page.encoding.line_ends = line_ends_of(page.text);
     return {true, std::move(page.text), page.encoding, ""};
 }
 
+encoded_text page_file_bytes(std::string_view text, const page_encoding& encoding) {
+    if (encoding.line_ends != line_end_style::lf) return encode_page(text, encoding);
+    // The line ends are restored on the UTF-8 text, character by character, never in the bytes
+    // of a wider encoding; a UTF-8 file is that text after its byte-order mark (an empty text's
+    // bytes), if it has one.
+    const bool utf8 = encoding.kind == page_encoding::form::utf8;
+    encoded_text file = utf8 ? encode_page({}, encoding) : encoded_text{};
+    if (const std::size_t invalid = append_utf8_with_lf_line_ends(file.bytes, text); invalid != text.size())
+        return {false, "", invalid};
+    if (utf8) return file;
+    encoded_text encoded = encode_page(file.bytes, encoding);
+    if (!encoded.ok) encoded.failed_at = offset_before_lf_line_ends(text, encoded.failed_at);
+    return encoded;
+}
+
 file_write_result write_page_file(const std::string& path, std::string_view text, const page_encoding& encoding) {
-    const encoded_text encoded = encode_page(text, encoding);
+    const encoded_text encoded = page_file_bytes(text, encoding);
     if (!encoded.ok) return {false, EILSEQ, unwritable(text, encoded.failed_at, encoding)};
     return write_file_replacing(path, encoded.bytes);
 }

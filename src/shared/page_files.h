@@ -14,15 +14,19 @@ namespace dravik {
 struct page_read_result {
     bool ok = false;
     std::string text;        // the page as UTF-8 when ok, line ends as the file has them
-    page_encoding encoding;  // what the page is written in, to write it back the same way
+    page_encoding encoding;  // what the page is written in, its line ends too, to write it back the same way
     std::string error;       // the system's description of the failure
 };
 
 page_read_result read_page_file(const std::string& path);
 
-// Writes the UTF-8 `text` as the whole file `path` in `encoding`, through write_file_replacing.
-// When the text cannot be written in that encoding, the file is left as it was and the error
-// names the character.
+// The file's bytes for the UTF-8 `text`: written in `encoding`, and with every CR LF written as
+// LF when the file's line ends are LF. Fails, at an offset in `text`, as encode_page does.
+encoded_text page_file_bytes(std::string_view text, const page_encoding& encoding);
+
+// Writes page_file_bytes of `text` as the whole file `path`, through write_file_replacing. When
+// the text cannot be written in that encoding, the file is left as it was and the error names the
+// character.
 file_write_result write_page_file(const std::string& path, std::string_view text, const page_encoding& encoding);
 
 }  // namespace dravik

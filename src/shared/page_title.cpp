@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "shared/ascii_case.h"
+#include "shared/head_insertion.h"
 
 namespace dravik {
 
@@ -45,8 +46,8 @@ void set_title_in_html(editor& ed, std::string_view title) {
     if (auto old = find_title(text)) {
         ed.set_selection(*old);
         ed.replace_selection(title);
-    } else if (std::size_t head = ascii_ifind(text, "<head>"); head != std::string_view::npos) {
-        insert_at(ed, head + 6, element);
+    } else if (const std::optional<std::size_t> head = head_insertion_point(text)) {
+        insert_at(ed, *head, element);
     } else if (std::size_t html = ascii_ifind(text, "<html>"); html != std::string_view::npos) {
         insert_at(ed, html + 6, "<head>" + std::string(crlf) + element + std::string(crlf) + "</head> ");
     } else {

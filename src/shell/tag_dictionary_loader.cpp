@@ -3,6 +3,7 @@
 
 #include "shared/ascii_case.h"
 #include "shared/text_files.h"
+#include "shared/xml_routines.h"
 
 #include <algorithm>
 #include <optional>
@@ -277,25 +278,39 @@ void read_tag_explanations(tag_dictionary& dictionary, std::string_view text) {
     explanation_reader(dictionary, text).run();
 }
 
-void load_tag_attributes_list(tag_dictionary& dictionary, const std::string& program_folder) {
-    if (file_read_result read = read_whole_file(configuration_file(program_folder, "tagattributeslist.txt")); read.ok) {
-        read_tag_attributes_list(dictionary, read.bytes);
-    }
+namespace {
+
+load_report not_opened(const std::string& path, const std::string& error) {
+    return {false, "Error while opening file : " + path + " " + error};
 }
 
-void load_tag_explanations(tag_dictionary& dictionary, const std::string& program_folder) {
-    if (!explain_builtin_attributes(dictionary)) return;
-    if (file_read_result read = read_whole_file(configuration_file(program_folder, "tagexplanation.txt")); read.ok) {
-        read_tag_explanations(dictionary, read.bytes);
-    }
+}  // namespace
+
+load_report load_tag_attributes_list(tag_dictionary& dictionary, const std::string& program_folder) {
+    const std::string path = configuration_file(program_folder, "tagattributeslist.txt");
+    const file_read_result read = read_whole_file(path);
+    if (!read.ok) return not_opened(path, read.error);
+    read_tag_attributes_list(dictionary, read.bytes);
+    return {};
 }
 
-void load_tag_attributes_xml(tag_dictionary& dictionary, const std::string& program_folder) {
+load_report load_tag_explanations(tag_dictionary& dictionary, const std::string& program_folder) {
+    if (!explain_builtin_attributes(dictionary)) return {};
+    const std::string path = configuration_file(program_folder, "tagexplanation.txt");
+    const file_read_result read = read_whole_file(path);
+    if (!read.ok) return not_opened(path, read.error);
+    read_tag_explanations(dictionary, read.bytes);
+    return {};
+}
+
+load_report load_tag_attributes_xml(tag_dictionary& dictionary, const std::string& program_folder) {
     // A missing or malformed file leaves the document empty (the parser keeps what it read before
     // an error); nothing reads the document during the run.
-    if (!dictionary.tag_attributes_xml.load_file(configuration_file(program_folder, "tattrib.xml").c_str())) {
-        dictionary.tag_attributes_xml.reset();
-    }
+    const std::string path = configuration_file(program_folder, "tattrib.xml");
+    std::string error;
+    if (load_xml_file(dictionary.tag_attributes_xml, path, error)) return {};
+    dictionary.tag_attributes_xml.reset();
+    return {false, "The tag attributes could not be read from " + path + ": " + error};
 }
 
 }  // namespace dravik

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "shared/tag_dictionary.h"
+#include "shell/load_report.h"
 
 namespace dravik {
 
@@ -26,10 +27,11 @@ bool explain_builtin_attributes(tag_dictionary& dictionary);
 // Reading ends quietly at the first failure, keeping what was stored before it.
 void read_tag_explanations(tag_dictionary& dictionary, std::string_view text);
 
-// The start-up steps over the program folder (a path ending with "/"). A missing file loads
-// nothing and start-up goes on.
-void load_tag_attributes_list(tag_dictionary& dictionary, const std::string& program_folder);
-void load_tag_explanations(tag_dictionary& dictionary, const std::string& program_folder);
-void load_tag_attributes_xml(tag_dictionary& dictionary, const std::string& program_folder);
+// The start-up steps over the program folder (a path ending with "/"). A file that is missing,
+// cannot be read or (the XML one) is malformed loads nothing, start-up goes on, and the report
+// names the file for the user.
+load_report load_tag_attributes_list(tag_dictionary& dictionary, const std::string& program_folder);
+load_report load_tag_explanations(tag_dictionary& dictionary, const std::string& program_folder);
+load_report load_tag_attributes_xml(tag_dictionary& dictionary, const std::string& program_folder);
 
 }  // namespace dravik

@@ -92,14 +92,15 @@ constexpr tooltip_command dispatch_list[] = {
     {"List Item", "mnulist_li_click"},
     {"Definition List", "mnulist_dl_click"},
     {"Table Tag", "mnutabletag_click"},
-    // The frame page's first seven buttons do what their tooltips say.
     {"Frame Helper", "mnufrwiz_click"},
     {"Left Frame", "mnufleft_click"},
     {"Right Frame", "mnufright_click"},
     {"Top Frame", "mnuftop_click"},
     {"Bottom Frame", "mnufbottom_click"},
-    {"Left Nested Top", "mnuflnt_click"},
-    {"Right Nested Top", "mnufrnt_click"},
+    {"Frameset", "mnufframeset_click"},
+    {"Frame", "mnufframe_click"},
+    {"Floating Frame", "mnuffloating_click"},
+    {"Noframes", "mnufnoframes_click"},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "styles/css_background.h"
 
+#include "styles/css_preview_markup.h"
+
 namespace dravik {
 
 std::vector<css_value_list> background_lists() {
@@ -32,8 +34,8 @@ std::string add_background_css(std::string rule, const background_fields& fields
 }
 
 std::string background_preview_page(const background_fields& fields) {
-    return "<html><body style=\"" + add_background_css("", fields) +
-           "\">This is the preview for the desired background settings<br><br><br><br>The body tag of the webpage has "
+    return std::string(css_preview_doctype) + "<html><body" + css_style_attribute(add_background_css("", fields)) +
+           ">This is the preview for the desired background settings<br><br><br><br>The body tag of the webpage has "
            "the background properties you have specified.<br><br><br><br><br><br><br><br><br>This is the last line "
            "of the preview page.</body></html>";
 }

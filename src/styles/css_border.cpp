@@ -1,5 +1,7 @@
 #include "styles/css_border.h"
 
+#include "styles/css_preview_markup.h"
+
 namespace dravik {
 
 namespace {
@@ -34,8 +36,8 @@ std::string add_border_css(std::string rule, const border_fields& fields) {
 }
 
 std::string border_preview_page(const border_fields& fields) {
-    return "<html><body><p style=\"" + add_border_css("", fields) +
-           "\">This preview uses a paragraph tag.<br>This is the second row of the preview text</p></body></html>";
+    return std::string(css_preview_doctype) + "<html><body><p" + css_style_attribute(add_border_css("", fields)) +
+           ">This preview uses a paragraph tag.<br>This is the second row of the preview text</p></body></html>";
 }
 
 }  // namespace dravik

@@ -1,5 +1,7 @@
 #include "styles/css_box.h"
 
+#include "styles/css_preview_markup.h"
+
 namespace dravik {
 
 namespace {
@@ -35,10 +37,10 @@ std::string add_box_css(std::string rule, const box_fields& fields) {
 }
 
 std::string box_preview_page(const box_fields& fields) {
-    return "<html><body><p style=\"" + margin_declarations(fields) +
-           "\">This is a paragraph with the margins you have specified.</p><br><br><table border=\"1\"><tr><td style=\"" +
-           padding_declarations(fields) +
-           "\">This is a table cell with the padding you have specified.</td><td>A second cell</td></tr>"
+    return std::string(css_preview_doctype) + "<html><body><p" + css_style_attribute(margin_declarations(fields)) +
+           ">This is a paragraph with the margins you have specified.</p><br><br><table border=\"1\"><tr><td" +
+           css_style_attribute(padding_declarations(fields)) +
+           ">This is a table cell with the padding you have specified.</td><td>A second cell</td></tr>"
            "<tr><td>Second Row</td><td>Fourth cell</td></tr></table></body></html>";
 }
 

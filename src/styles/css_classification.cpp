@@ -1,5 +1,6 @@
 #include "styles/css_classification.h"
 
+#include "styles/css_preview_markup.h"
 #include "styles/css_sample_image.h"
 
 namespace dravik {
@@ -31,10 +32,11 @@ std::string add_classification_css(std::string rule, const classification_fields
 }
 
 std::string classification_preview_page(const classification_fields& fields, std::string_view program_folder) {
-    return "<html><body>The image does has the style properties you have specified.This is text that goes before the "
-           "image.<img style=\"" +
-           add_classification_css("", fields) + "\" src=\"" + css_sample_image_address(program_folder) +
-           "\">This is text that goes after the image.</body></html>";
+    return std::string(css_preview_doctype) +
+           "<html><body>The image does has the style properties you have specified.This is text that goes before the "
+           "image.<img" +
+           css_style_attribute(add_classification_css("", fields)) + " src=\"" +
+           css_sample_image_address(program_folder) + "\">This is text that goes after the image.</body></html>";
 }
 
 }  // namespace dravik

@@ -1,5 +1,6 @@
 #include "styles/css_dimension.h"
 
+#include "styles/css_preview_markup.h"
 #include "styles/css_sample_image.h"
 
 namespace dravik {
@@ -18,7 +19,7 @@ std::string line_height_declaration(const dimension_fields& fields) {
     std::string text;
     // "number" is a prompt to type over; left in the field it is written like a keyword.
     add_css_length(text, "line-height", fields.line_height, {"normal", "number", "auto"},
-                   {.after_keyword = 2, .after_length = 2});
+                   {.after_keyword = 2, .after_length = 2}, "");
     return text;
 }
 
@@ -41,10 +42,11 @@ std::string add_dimension_css(std::string rule, const dimension_fields& fields) 
 }
 
 std::string dimension_preview_page(const dimension_fields& fields, std::string_view program_folder) {
-    return "<html><body>This image has the height and width that you have chosen.<img style=\"" +
-           size_declarations(fields) + "\" src=\"" + css_sample_image_address(program_folder) + "\"><div style=\"" +
-           line_height_declaration(fields) +
-           "\"> These lines do have the line height that you have defined.<br>This is the first line<br>This is the "
+    return std::string(css_preview_doctype) +
+           "<html><body>This image has the height and width that you have chosen.<img" +
+           css_style_attribute(size_declarations(fields)) + " src=\"" + css_sample_image_address(program_folder) +
+           "\"><div" + css_style_attribute(line_height_declaration(fields)) +
+           "> These lines do have the line height that you have defined.<br>This is the first line<br>This is the "
            "second line<br>This is the third line<br></div></body></html>";
 }
 

@@ -1,5 +1,7 @@
 #include "styles/css_font.h"
 
+#include "styles/css_preview_markup.h"
+
 namespace dravik {
 
 std::vector<css_value_list> font_lists() {
@@ -25,8 +27,8 @@ std::string add_font_css(std::string rule, const font_fields& fields) {
 }
 
 std::string font_preview_page(const font_fields& fields) {
-    return "<html><body><p style=\"" + add_font_css("", fields) +
-           "\">This preview uses a paragraph tag.<br>This is the second row of the preview text</p></body></html>";
+    return std::string(css_preview_doctype) + "<html><body><p" + css_style_attribute(add_font_css("", fields)) +
+           ">This preview uses a paragraph tag.<br>This is the second row of the preview text</p></body></html>";
 }
 
 }  // namespace dravik

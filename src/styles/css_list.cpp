@@ -1,5 +1,7 @@
 #include "styles/css_list.h"
 
+#include "styles/css_preview_markup.h"
+
 namespace dravik {
 
 std::vector<css_value_list> list_style_lists() {
@@ -20,8 +22,8 @@ std::string add_list_css(std::string rule, const css_list_fields& fields) {
 
 std::string list_preview_page(const css_list_fields& fields) {
     // The page ends with the list: it has no closing html tag.
-    return "<html><ol style=\"" + add_list_css("", fields) +
-           "\"><li>First Line</li><li>Second Line</li><li>Third Line</li><li>Fourth Line</li><li>Fifth Line</li></ol>";
+    return std::string(css_preview_doctype) + "<html><ol" + css_style_attribute(add_list_css("", fields)) +
+           "><li>First Line</li><li>Second Line</li><li>Third Line</li><li>Fourth Line</li><li>Fifth Line</li></ol>";
 }
 
 }  // namespace dravik

@@ -1,5 +1,6 @@
 // The rule the "Insert CSS" dialog writes: its selector, its place in the page (the existing style
-// block, a new block in the head, or a new head), and its text. Every line ends with a CR alone.
+// block, a new block in the head, or a new head), and its text. Every line ends with CR LF, the
+// line end every opened page has.
 #pragma once
 
 #include <cstddef>
@@ -27,16 +28,16 @@ struct css_rule_type {
     std::string custom_class;
 };
 
-// The selector of the ticked box; nothing when no box is ticked.
+// The selector of the ticked box, written as a CSS selector (shared/css_escape.h) so that typed text
+// cannot end the style block or the rule; nothing when no box is ticked.
 std::optional<std::string> css_rule_selector(const css_rule_type& type);
 
-// The opening of the style block the dialog writes and looks for.
+// The opening of the style block the dialog writes.
 inline constexpr std::string_view css_style_opener = "<style type=\"text/css\">";
-inline constexpr std::string_view css_block_search_text = "<style type=\"text/css\">\r<!--\r";
 
 enum class css_block {
-    existing,  // right after the block search text: the rule needs nothing around it
-    new_style, // right after "<head>": a new style block
+    existing,  // inside a style block, after its opening: the rule needs nothing around it
+    new_style, // at the head's insertion point, behind its charset declaration: a new style block
     new_head,  // right after "<html>", or at the start: a new head holding a new block
 };
 
@@ -46,13 +47,15 @@ struct css_rule_place {
     bool operator==(const css_rule_place&) const = default;
 };
 
-// The first block search text in any case, else the first "<head>", else the first "<html>",
-// else the start of the text. One pass over the text's "<".
+// In the first style block (the dialog's opening or a bare "<style>", in any case), right after its
+// opening and the line end (CR, LF or CR LF) that may follow it, and after a comment opener "<!--"
+// there with its own line end; else right after the first "<head>", else after the first "<html>",
+// else at the start of the text. One pass over the text's "<".
 css_rule_place find_css_rule_place(std::string_view text);
 
-// The inserted text: what the block needs before the rule, `selector`, " {", CR, what
-// `add_declarations` appends (the category pages' builders in their order), CR, "}", CR, and what
-// closes a new block.
+// The inserted text: what the block needs before the rule, `selector`, " {", CR LF, what
+// `add_declarations` appends (the category pages' builders in their order), CR LF, "}", CR LF, and
+// what closes a new block.
 std::string assemble_css_rule(css_block block, std::string_view selector,
                               const std::function<std::string(std::string)>& add_declarations);
 

@@ -1,5 +1,7 @@
 #include "styles/css_text.h"
 
+#include "styles/css_preview_markup.h"
+
 namespace dravik {
 
 std::vector<css_value_list> text_lists() {
@@ -35,8 +37,8 @@ std::string add_text_css(std::string rule, const text_fields& fields) {
 }
 
 std::string text_preview_page(const text_fields& fields) {
-    return "<html><div style=\"" + add_text_css("", fields) +
-           "\">This is the preview text.<br>This is the second row of the preview. <br>Finally this is the last row "
+    return std::string(css_preview_doctype) + "<html><div" + css_style_attribute(add_text_css("", fields)) +
+           ">This is the preview text.<br>This is the second row of the preview. <br>Finally this is the last row "
            "of the preview</div></html>";
 }
 

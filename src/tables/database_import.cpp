@@ -1,27 +1,46 @@
 #include "tables/database_import.h"
 
+#include <algorithm>
+
+#include "tables/sqlite_database.h"
 #include "tables/tabular_database.h"
-#include "templates/template_markers.h"
 
 namespace dravik {
 
 std::string table_select(const std::string& table, const std::vector<std::string>& output_fields) {
+    const std::string quoted_table = quoted_identifier(table);
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < output_fields.size(); ++i) {
         if (i) sql += ", ";
-        sql += table + "." + output_fields[i];
+        sql += quoted_table + "." + quoted_identifier(output_fields[i]);
     }
-    return sql + " FROM [" + table + "];";
+    return sql + " FROM " + quoted_table + ";";
 }
+
+std::string import_statement(const database_import_source& source) {
+    if (!source.table_chosen) return source.query;
+    if (source.table.empty() || source.output_fields.empty()) return {};
+    return table_select(source.table, source.output_fields);
+}
+
+std::string binary_cell_text(std::size_t bytes) { return "(binary, " + std::to_string(bytes) + " bytes)"; }
 
 database_import_answer calculate_database_html(const database_import_source& source, const import_table_style& style,
                                                tabular_database* database) {
-    const std::string sql = source.table_chosen ? table_select(source.table, source.output_fields) : source.query;
-    if (sql.empty()) return {};
-    if (!database) return {std::string(template_error), sql};
+    if (!database) return {"", no_database_message};
+    if (source.table_chosen) {
+        const std::vector<std::string>& tables = database->tables();
+        if (source.table.empty() || std::find(tables.begin(), tables.end(), source.table) == tables.end())
+            return {"", choose_table_message};
+        if (source.output_fields.empty()) return {"", choose_fields_message};
+    } else if (source.query.find_first_not_of(" \t\r\n") == std::string::npos) {
+        return {"", type_query_message};
+    }
+    const std::string sql = import_statement(source);
 
     // Rows are written as they are read: a table of many rows is never held twice.
     import_table_writer table(style);
+    std::size_t records = 0;
     const std::string error = database->run_each(
         sql, {[&](const std::vector<std::string>& names) {
                   table.start_row();
@@ -29,14 +48,17 @@ database_import_answer calculate_database_html(const database_import_source& sou
                   table.end_row();
               },
               [&](const std::vector<database_value>& row) {
+                  ++records;
                   table.start_row();
                   for (const database_value& value : row) {
-                      if (value.what == database_value::kind::null) table.cell("&nbsp;");
+                      if (value.what == database_value::kind::null) table.blank_cell();
                       else if (value.what == database_value::kind::text) table.cell(value.text);
+                      else table.cell(binary_cell_text(value.bytes));
                   }
                   table.end_row();
               }});
-    if (!error.empty()) return {std::string(template_error), sql};
+    if (!error.empty()) return {"", query_error_message + sql + "\n" + error};
+    if (records == 0) return {"", no_records_message};
     return {table.finish(), {}};
 }
 

@@ -20,21 +20,31 @@ struct database_import_source {
 };
 
 struct database_import_answer {
-    // The table, "" for an empty query, or the template routines' failure text when `failed_sql`
-    // is set.
-    std::string html;
-    std::string failed_sql;  // the statement that could not be opened, to be told
+    std::string html;   // the table, "" when `error` is set
+    std::string error;  // what is told instead of inserting anything
 };
 
-// "SELECT T.f1, T.f2 FROM [T];": the field list unbracketed, the table bracketed.
+// The statement the source runs: the chosen table's output fields, every name quoted as SQLite
+// quotes identifiers, or the query as typed. "" when the choice is incomplete.
+std::string import_statement(const database_import_source& source);
+
+// SELECT "T"."f1", "T"."f2" FROM "T";
 std::string table_select(const std::string& table, const std::vector<std::string>& output_fields);
 
-// Runs the chosen table's SELECT or the query (no database answers as a failing statement) and
-// writes its field names as the first row, then a row per record: a null as a non-breaking
-// space, a value with no text form leaving its cell out, every text unescaped.
+// Runs the source's statement and writes the field names as the first row, then a row per record:
+// a null as a non-breaking space, a blob as "(binary, N bytes)", every text as text. A missing
+// choice, a failing statement (with the engine's reason) and an answer of no records are told.
 database_import_answer calculate_database_html(const database_import_source& source, const import_table_style& style,
                                                tabular_database* database);
 
+// What a value that has no text form, a blob, shows in its cell.
+std::string binary_cell_text(std::size_t bytes);
+
 inline constexpr const char* query_error_message = "Error while opening SQL Query ";
+inline constexpr const char* choose_table_message = "Please choose a table.";
+inline constexpr const char* choose_fields_message = "Please choose the fields to import.";
+inline constexpr const char* type_query_message = "Please type a query.";
+inline constexpr const char* no_database_message = "Please choose the database file to import from.";
+inline constexpr const char* no_records_message = "There is nothing to import: the query answers no records.";
 
 }  // namespace dravik

@@ -38,7 +38,7 @@ void dotted_save_gifs(const std::string& designer_folder, std::string_view dot_c
     if (!read.ok) throw table_image_error("Error while opening file : " + spacer + " " + read.error);
     const std::string copy = table_image_path(folder, spacer_name);
     const file_write_result written = write_file_replacing(copy, read.bytes);
-    if (!written.ok) throw table_image_error("Cannot write the image " + copy + ": " + written.error);
+    if (!written.ok) throw table_image_error("Cannot write " + copy + ": " + written.error);
     created_files.push_back(copy);
 }
 

@@ -1,9 +1,11 @@
 #include "tables/gradient_heading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "shared/attribute_escape.h"
+#include "shared/colour_codes.h"
 #include "tables/main_table_markup.h"
 #include "tables/table_images.h"
 
@@ -32,6 +34,13 @@ std::optional<int> gradient_heading_size(std::string_view text) {
     return size;
 }
 
+colour_value gradient_colour(std::string_view typed, colour_value face) {
+    std::string_view digits = typed;
+    if (digits.starts_with('#')) digits.remove_prefix(1);
+    const bool code = digits.size() == 6 && digits.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+    return code ? html_code_to_color(typed) : face;
+}
+
 std::string gradient_image_name(const table_wizard_settings& s) {
     const std::string along = s.optgrad_vertical ? "_v" + s.txtgrad_headh : "_h" + s.Text1[width_field];
     return "grd_" + s.txtgrad_fc + s.txtgrad_tc + along + ".jpg";
@@ -40,10 +49,11 @@ std::string gradient_image_name(const table_wizard_settings& s) {
 QImage draw_gradient_strip(colour_value from, colour_value to, bool vertical, int length) {
     QImage strip(vertical ? 1 : length, vertical ? length : 1, QImage::Format_RGB32);
     const components start = split(from), end = split(to);
-    const double red_step = double(end.red - start.red) / length;
-    const double green_step = double(end.green - start.green) / length;
-    const double blue_step = double(end.blue - start.blue) / length;
-    // Position `length` would lie past the strip's end, so the end colour itself is never drawn.
+    // The last pixel is the end colour itself; a strip of one pixel is the start colour alone.
+    const int steps = std::max(length - 1, 1);
+    const double red_step = double(end.red - start.red) / steps;
+    const double green_step = double(end.green - start.green) / steps;
+    const double blue_step = double(end.blue - start.blue) / steps;
     for (int i = 0; i < length; ++i) {
         const QRgb colour = qRgb(rounded(start.red + i * red_step), rounded(start.green + i * green_step),
                                  rounded(start.blue + i * blue_step));
@@ -58,7 +68,8 @@ std::string write_gradient_image(const table_wizard_settings& s, const std::stri
     if (!length) throw table_image_error(gradient_heading_size_message);
     const std::string path = typed_image_path(folder, gradient_image_name(s));
     image_canvas canvas;
-    canvas.picture() = draw_gradient_strip(s.cmdgrad_fc, s.cmdgrad_tc, s.optgrad_vertical, *length);
+    canvas.picture() = draw_gradient_strip(gradient_colour(s.txtgrad_fc, s.cmdgrad_fc), gradient_colour(s.txtgrad_tc, s.cmdgrad_tc),
+                                           s.optgrad_vertical, *length);
     canvas.write_jpeg(path);
     created_files.push_back(path);
     return path;

@@ -24,12 +24,16 @@ std::optional<int> gradient_heading_size(std::string_view text);
 // "_v" + the heading size text (vertical) + ".jpg".
 std::string gradient_image_name(const table_wizard_settings& settings);
 
+// The colour a gradient end is drawn in: the colour code typed in its box ("#RRGGBB" or "RRGGBB"),
+// else the face of its button.
+colour_value gradient_colour(std::string_view typed, colour_value face);
+
 // The strip, `length` × 1 pixels (1 × `length` when vertical): pixel i has each component of
-// `from` plus i steps of (to − from) / length, rounded half to even, so the last pixel stops one
-// step short of `to`. `length` is at least 1.
+// `from` plus i steps of (to − from) / (length − 1), rounded half to even, so the first pixel is
+// `from` and the last `to`. `length` is at least 1.
 QImage draw_gradient_strip(colour_value from, colour_value to, bool vertical, int length);
 
-// Draws the strip with the buttons' colours and writes it as a JPEG file into `folder` (the folder
+// Draws the strip with the typed colours (gradient_colour) and writes it as a JPEG file into `folder` (the folder
 // box's text), replacing a file of that name; notes the file in `created_files` and answers its
 // full name. Throws table_image_error, with gradient_heading_size_message for a heading size the
 // strip cannot be drawn at, before anything is written.

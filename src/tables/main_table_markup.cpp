@@ -62,7 +62,10 @@ table_markup calculate_main_table_html(table_wizard_settings& s) {
     int rows = count_field_value(s.Text1[rows_field]);
     int columns = count_field_value(s.Text1[columns_field]);
     const int every = count_field_value(s.cmbswapcolors);
-    if (table_too_large(rows, columns)) {
+    // The size is judged by the numbers as typed: 40,000 rows are too many even where a count
+    // past 32,767 reads as none.
+    const auto typed = [](const std::string& text) { return rounded_whole_number(text).value_or(0); };
+    if (table_too_large(typed(s.Text1[rows_field]), typed(s.Text1[columns_field]))) {
         out.refused = true;
         return out;
     }
@@ -87,8 +90,6 @@ table_markup calculate_main_table_html(table_wizard_settings& s) {
     if (!s.Text1[padding_field].empty()) append_attribute(h, "cellpadding", s.Text1[padding_field]);
     if (!s.txttablebc.empty()) append_attribute(h, "bgcolor", s.txttablebc);
     h += " >";
-    if (s.Text1[rows_field].empty()) set_field(out, s.Text1[rows_field], "1");
-    if (s.Text1[columns_field].empty()) set_field(out, s.Text1[columns_field], "1");
 
     const std::string& text_colour = s.txttabletxtc;
     if (s.chktoprow) {

@@ -6,8 +6,8 @@
 namespace dravik {
 
 // The main table from the "Basic" and "Colors" settings; ends with "</table>" and no line end.
-// An empty rows or columns field is set to "1" afterwards (this table is built with 0 of them).
-// A table of more cells than the program builds is refused.
+// An empty rows or columns field builds none of them and is left empty for the user to type in.
+// A table of more cells than the program builds, by the counts as typed, is refused.
 table_markup calculate_main_table_html(table_wizard_settings& settings);
 
 }  // namespace dravik

@@ -73,7 +73,9 @@ std::string iso_date(double days) {
     const long long day = doy - (153 * mp + 2) / 5 + 1;
     const long long month = mp < 10 ? mp + 3 : mp - 9;
     const long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-    std::array<char, 40> text{};
+    // Room for six numbers of any size (20 characters each) and their separators, so no field is
+    // ever cut, however odd the stored date.
+    std::array<char, 128> text{};
     std::snprintf(text.data(), text.size(), "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld", year, month, day, seconds / 3600,
                   seconds / 60 % 60, seconds % 60);
     return text.data();

@@ -14,7 +14,8 @@ std::string image_file_name(table_corner corner) { return std::string(corner_nam
 
 void rounded_save_gifs(const std::string& designer_folder, std::string_view table_colour, std::string_view page_colour,
                        std::string_view folder, std::vector<std::string>* created_files) {
-    const image_colours colours = convert_image_colours(table_colour, page_colour);
+    // No page colour: the page's own default, white, outside the curve.
+    const image_colours colours = convert_image_colours(table_colour, page_colour.empty() ? "#FFFFFF" : page_colour);
     image_canvas canvas;
     for (const table_corner corner : rounded_corner_order) {
         recolour_corner(canvas, designer_folder, corner, colours);

@@ -18,7 +18,7 @@ inline constexpr std::array<table_corner, 4> rounded_corner_order{table_corner::
                                                                   table_corner::topleft, table_corner::topright};
 
 // Writes the four corners into `folder` (the folder box's text) on a canvas of its own, the table
-// colour read first; notes each file in `created_files` when it is given. Throws table_image_error.
+// colour read first, an empty page colour drawn white; notes each file in `created_files` when it is given. Throws table_image_error.
 void rounded_save_gifs(const std::string& designer_folder, std::string_view table_colour, std::string_view page_colour,
                        std::string_view folder, std::vector<std::string>* created_files);
 

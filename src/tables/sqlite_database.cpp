@@ -2,7 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <array>
+#include <charconv>
 
 #include <QDateTime>
 #include <QLocale>
@@ -11,11 +12,6 @@
 namespace dravik {
 
 namespace {
-
-using clock = std::chrono::steady_clock;
-
-// A query may run away (a recursive one that never ends); past this the engine stops it.
-constexpr auto query_time_limit = std::chrono::seconds(60);
 
 std::string engine_error(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
@@ -43,23 +39,37 @@ std::string date_text(const std::string& stored) {
     return stored;
 }
 
-database_value value_at(sqlite3_stmt* row, int column, bool date_column) {
+// Reads a value into `value`, whose text keeps its room from the row before: a table of many rows
+// allocates nothing per value. `locale` is the user's, read once per statement.
+void read_value(sqlite3_stmt* row, int column, bool date_column, const QLocale& locale, database_value& value) {
+    value.bytes = 0;
     switch (sqlite3_column_type(row, column)) {
     case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        return {database_value::kind::text, std::to_string(sqlite3_column_int64(row, column))};
+        value.what = database_value::kind::null;
+        value.text.clear();
+        return;
+    case SQLITE_INTEGER: {
+        value.what = database_value::kind::text;
+        std::array<char, 24> digits{};
+        const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), sqlite3_column_int64(row, column));
+        value.text.assign(digits.data(), end);
+        return;
+    }
     case SQLITE_FLOAT:
-        return {database_value::kind::text,
-                QLocale::system().toString(sqlite3_column_double(row, column), 'g', QLocale::FloatingPointShortest).toStdString()};
+        value.what = database_value::kind::text;
+        value.text = locale.toString(sqlite3_column_double(row, column), 'g', QLocale::FloatingPointShortest).toStdString();
+        return;
     case SQLITE_TEXT: {
+        value.what = database_value::kind::text;
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        std::string text(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
-        if (date_column) text = date_text(text);
-        return {database_value::kind::text, std::move(text)};
+        value.text.assign(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+        if (date_column) value.text = date_text(value.text);
+        return;
     }
     default:
-        return {database_value::kind::no_text, {}};
+        value.what = database_value::kind::no_text;
+        value.text.clear();
+        value.bytes = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
     }
 }
 
@@ -83,21 +93,18 @@ std::string each_statement_row(sqlite3* db, const std::string& sql, bool refuse_
         date_columns.push_back(declared_as_date(sqlite3_column_decltype(query.handle, column)));
     }
     into.columns(names);
-    clock::time_point deadline = clock::now() + query_time_limit;
-    sqlite3_progress_handler(db, 100000, [](void* until) {
-        return clock::now() > *static_cast<clock::time_point*>(until) ? 1 : 0;
-    }, &deadline);
+    const QLocale locale = QLocale::system();
     int step = SQLITE_ROW;
-    std::vector<database_value> row;
+    std::vector<database_value> row(static_cast<std::size_t>(columns));
     while ((step = sqlite3_step(query.handle)) == SQLITE_ROW) {
-        row.clear();
-        for (int column = 0; column < columns; ++column)
-            row.push_back(value_at(query.handle, column, date_columns[static_cast<std::size_t>(column)]));
+        for (int column = 0; column < columns; ++column) {
+            const auto at = static_cast<std::size_t>(column);
+            read_value(query.handle, column, date_columns[at], locale, row[at]);
+        }
         into.row(row);
     }
-    sqlite3_progress_handler(db, 0, nullptr, nullptr);
     if (step == SQLITE_DONE) return "";
-    return step == SQLITE_INTERRUPT ? "The query took too long and was stopped." : engine_error(db);
+    return engine_error(db);
 }
 
 database_answer run_statement(sqlite3* db, const std::string& sql, bool refuse_changes) {
@@ -171,5 +178,8 @@ database_answer sqlite_database::fields(const std::string& table) {
 std::string sqlite_database::run_each(const std::string& sql, const database_rows& into) {
     return each_statement_row(db_, sql, true, into);
 }
+
+// The one call of the engine that is safe from another thread while a statement runs.
+void sqlite_database::interrupt() { sqlite3_interrupt(db_); }
 
 }  // namespace dravik

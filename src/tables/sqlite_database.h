@@ -27,6 +27,7 @@ public:
     const std::vector<std::string>& tables() const override { return tables_; }
     database_answer fields(const std::string& table) override;
     std::string run_each(const std::string& sql, const database_rows& into) override;
+    void interrupt() override;
 
 private:
     explicit sqlite_database(sqlite3* db) : db_(db) {}

@@ -116,7 +116,7 @@ void image_canvas::write_jpeg(const std::string& file_name) const {
     try {
         save_dib_to_jpeg(bitmap(), file_name, 100);
     } catch (const jpeg_save_error& error) {
-        throw table_image_error("Cannot write the image " + file_name + ": " + error.description());
+        throw table_image_error("Cannot write " + file_name + ": " + error.reason());
     }
 }
 
@@ -124,7 +124,7 @@ void image_canvas::write_bmp(const std::string& file_name) const {
     try {
         save_dib_to_bmp(bitmap(), file_name);
     } catch (const bmp_save_error& error) {
-        throw table_image_error("Cannot write the image " + file_name + ": " + error.description());
+        throw table_image_error("Cannot write " + file_name + ": " + error.reason());
     }
 }
 
@@ -138,7 +138,7 @@ std::string table_image_path(std::string_view folder, std::string_view file_name
 
 std::string typed_image_path(std::string_view folder, std::string_view file_name) {
     if (file_name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-        throw table_image_error("Cannot write the image \"" + std::string(file_name) +
+        throw table_image_error("Cannot write \"" + std::string(file_name) +
                                 "\": a name made from typed texts may not hold \"/\".");
     return table_image_path(folder, file_name);
 }

@@ -13,6 +13,7 @@ struct database_value {
     enum class kind { null, text, no_text };  // no_text: a value with no text form, such as a blob
     kind what = kind::null;
     std::string text;
+    std::size_t bytes = 0;  // the size of a value with no text form
 };
 
 struct database_answer {
@@ -42,6 +43,9 @@ public:
     // table is never held whole; answers the engine's error, "" when the statement ran to its end.
     // Nothing it runs changes the user's file.
     virtual std::string run_each(const std::string& sql, const database_rows& into) = 0;
+    // Stops the statement `run_each` runs on another thread as soon as the engine can; it then
+    // answers the engine's "interrupted". Does nothing while no statement runs.
+    virtual void interrupt() = 0;
     // The same, the whole answer collected.
     database_answer run(const std::string& sql) {
         return collected_answer([&](const database_rows& into) { return run_each(sql, into); });

@@ -1,7 +1,8 @@
 // Tabular data from a delimited text file: the table's opening tag and first-row cells from the
-// style settings, and rows cut from the file's flat list of fields.
+// style settings, and one row of cells per line of the file.
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,13 +29,18 @@ public:
 
     void start_row() { html_ += "<tr>"; }
     void end_row() { html_ += "</tr>\r\n"; }
+    // The text is the user's data, written as text: it can neither end the table nor open a tag.
     // A cell of the first row takes the first-row format; a format no list item names writes no cell.
     void first_row_cell(std::string_view text);
     void cell(std::string_view text);
+    // A cell that shows as empty but keeps its row's height: a null of a database.
+    void blank_cell();
     // The whole table; the writer is spent afterwards.
     std::string finish();
 
 private:
+    void append_text(std::string_view text);
+
     std::string html_;
     std::string first_open_;
     std::string first_close_;
@@ -46,13 +52,15 @@ private:
 std::optional<std::string> import_delimiter(std::string_view cmbdeli, std::string_view txtother);
 
 struct text_import_answer {
-    std::string html;   // the table; "" when there is nothing to import
+    std::string html;   // the table; "" with an error, or when stopped
     std::string error;  // when set, nothing is inserted and this is told
 };
 
-// The table of a file's text (already decoded): the first line gives the number of columns, and
-// rows are cut from all the fields of the file in order, line ends counting as delimiters.
-text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style);
+// The table of a file's text (already decoded): a row per line as read_delimited_rows reads them,
+// as wide as the widest row, shorter rows filled with empty cells. Checks `stop` between rows and
+// answers nothing once it is set.
+text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style,
+                                   const std::atomic<bool>* stop = nullptr);
 
 // The text-file page of the import dialog.
 struct text_import_source {
@@ -61,15 +69,17 @@ struct text_import_source {
     std::string txtother;
 };
 
-// Reads the named file (UTF-8 as it stands, anything else as Windows-1252) and makes its table;
-// no file named and an empty file answer "".
-text_import_answer calculate_from_text_html(const text_import_source& source, const import_table_style& style);
+// Reads the named file in the encoding it is written in, as a page is read, and makes its table.
+// No file named, a file that cannot be read, an empty file and no delimiter are each told.
+text_import_answer calculate_from_text_html(const text_import_source& source, const import_table_style& style,
+                                            const std::atomic<bool>* stop = nullptr);
 
 // The sample table the dialog's preview shows in the chosen style.
 std::string sample_table_html(const import_table_style& style);
 
 inline constexpr const char* no_delimiter_message = "Please choose a delimiter.";
-inline constexpr const char* empty_first_line_message =
-    "The first line of the file is empty, so the number of columns is not known.";
+inline constexpr const char* no_text_file_message = "Please choose the text file to import.";
+// Followed by the file's name.
+inline constexpr const char* empty_text_file_message = "There is nothing to import: the file is empty: ";
 
 }  // namespace dravik

@@ -7,15 +7,12 @@
 namespace dravik {
 namespace {
 
-// The main table at 100 percent, built on a copy so the user's width stays; only what the main
-// table writes into the rows and columns fields reaches the settings.
-table_markup full_width_main_table(table_wizard_settings& s, table_markup& out) {
+// The main table at 100 percent, built on a copy so the user's width stays.
+table_markup full_width_main_table(const table_wizard_settings& s, table_markup& out) {
     table_wizard_settings full = s;
     full.Text1[width_field] = "100";
     full.Combo1 = "Percent";
     table_markup table = calculate_main_table_html(full);
-    set_field(out, s.Text1[rows_field], full.Text1[rows_field]);
-    set_field(out, s.Text1[columns_field], full.Text1[columns_field]);
     out.refused = table.refused;
     return table;
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "shared/ascii_case.h"
+#include "shared/element_content.h"
 #include "shared/paths_and_urls.h"
+#include "shared/url_components.h"
 #include "templates/folder_listing.h"
 
 namespace dravik {
@@ -60,13 +62,25 @@ constexpr std::array<field_rule, 5> field_rules = {{
     {"#-->", "Error . Please insert in a directory for your Auto Filelist."},
 }};
 
-// Appends copies of the body while files remain, each tag of a copy taking the next file.
+// Whether the file-name tag at `at` stands inside a start tag (an href or a src value) rather
+// than in the text: a "<" after the last ">" before it.
+bool inside_a_tag(std::string_view body, std::size_t at) {
+    const std::size_t open = body.rfind('<', at == 0 ? npos : at - 1);
+    if (at == 0 || open == npos) return false;
+    const std::size_t close = body.rfind('>', at - 1);
+    return close == npos || close < open;
+}
+
+// Appends copies of the body while files remain, each tag of a copy taking the next file: as an
+// address inside a tag, as text elsewhere, so no file name can add an attribute or an element.
 void write_copies(std::string& out, std::string_view body, autofilelist_pending& pending) {
     while (!pending.empty()) {
         std::size_t copied = 0;
         for (std::size_t tag = ascii_ifind(body, autofilename_tag); tag != npos;
              tag = ascii_ifind(body, autofilename_tag, copied)) {
-            out.append(body.substr(copied, tag - copied)).append(pending.pop_next_listed_file());
+            const std::string path = pending.pop_next_listed_file();
+            out.append(body.substr(copied, tag - copied))
+                .append(inside_a_tag(body, tag) ? encode_url_path(path) : escape_element_content(path));
             copied = tag + autofilename_tag.size();
         }
         out.append(body.substr(copied));

@@ -13,7 +13,11 @@ constexpr std::string_view line_end = "\r\n";
 std::string caret_change_text(const macro_caret_change& change) {
     if (const auto* read = std::get_if<std::string>(&change)) return *read;
     const std::int32_t number = std::get<std::int32_t>(change);
-    return (number < 0 ? "" : " ") + std::to_string(number) + " ";
+    // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
+    std::string text = number < 0 ? std::string() : std::string(1, ' ');
+    text += std::to_string(number);
+    text += ' ';
+    return text;
 }
 
 // The lines of a text: CR LF, a lone LF and a lone CR each end one; a last line end opens no
@@ -33,6 +37,39 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return lines;
 }
 
+// "\\" for a backslash, "\r" for a CR and "\n" for an LF: the text on one line.
+std::string escaped_line(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The text escaped_line wrote; a backslash before any other character stays as it is.
+std::string unescaped(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        if (line[i] != '\\' || (next != '\\' && next != 'r' && next != 'n')) {
+            out += line[i];
+            continue;
+        }
+        out += next == 'r' ? '\r' : next == 'n' ? '\n' : '\\';
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string macro_file_text(const macro_steps& steps) {
@@ -44,8 +81,14 @@ std::string macro_file_text(const macro_steps& steps) {
     for (std::size_t i = 0; i < steps.macro_command_names.size(); ++i) {
         line(macro_command_name_marker);
         line(steps.macro_command_names[i]);
-        line(macro_pasted_string_marker);
-        line(steps.macro_pasted_strings[i]);
+        const std::string& pasted = steps.macro_pasted_strings[i];
+        if (pasted.find_first_of("\r\n") == std::string::npos) {
+            line(macro_pasted_string_marker);
+            line(pasted);
+        } else {
+            line(macro_escaped_string_marker);
+            line(escaped_line(pasted));
+        }
         line(macro_selstart_change_marker);
         line(caret_change_text(steps.macro_caret_changes[i]));
     }
@@ -60,13 +103,15 @@ macro_steps read_macro_file_text(std::string_view bytes) {
         if (lines[i] == macro_command_name_marker) {
             if (++i == lines.size()) break;
             name = utf8_or_windows_1252(lines[i]);
-        } else if (lines[i] == macro_pasted_string_marker) {
+        } else if (lines[i] == macro_pasted_string_marker || lines[i] == macro_escaped_string_marker) {
+            const bool escaped = lines[i] == macro_escaped_string_marker;
             std::string pasted;
             std::size_t at = i + 1;
             for (; at < lines.size() && lines[at] != macro_selstart_change_marker; ++at) {
                 if (at > i + 1) pasted += line_end;
                 pasted += lines[at];
             }
+            if (escaped) pasted = unescaped(pasted);
             i = at + 1;
             if (i >= lines.size()) break;
             if (name) {

@@ -1,5 +1,7 @@
-// The macro file (.dvkm): each step as its three marked sections, CR LF lines, the pasted text
-// written unchanged across as many lines as it holds.
+// The macro file (.dvkm): each step as its three marked sections, CR LF lines. A pasted text
+// without line breaks is written unchanged on its line; one holding a CR or LF goes under its own
+// marker on one line, its breaks and backslashes escaped, so each comes back as it was. Files that
+// wrote such a text across several lines still load, as those lines joined by CR LF.
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@ namespace dravik {
 
 inline constexpr std::string_view macro_command_name_marker = "###QRX_MACRO###COMMAND_NAME";
 inline constexpr std::string_view macro_pasted_string_marker = "###QRX_MACRO###PASTED_STRING";
+inline constexpr std::string_view macro_escaped_string_marker = "###QRX_MACRO###PASTED_STRING_ESCAPED";
 inline constexpr std::string_view macro_selstart_change_marker = "###QRX_MACRO###SELSTART_CHANGE";
 
 // The file's bytes; an empty macro gives none. A recorded caret change is written " 12 " or

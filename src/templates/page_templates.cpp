@@ -12,12 +12,18 @@ namespace dravik {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view template_ending = ".html";
+
+}  // namespace
+
 std::string page_templates_folder(const std::string& program_folder) {
     return add_trailing_backslash(program_folder) + "basic/templates/";
 }
 
 std::string page_template_path(const std::string& program_folder, const std::string& name) {
-    return page_templates_folder(program_folder) + name + ".html";
+    return page_templates_folder(program_folder) + name + std::string(template_ending);
 }
 
 std::vector<std::string> list_page_templates(const std::string& program_folder) {
@@ -27,12 +33,13 @@ std::vector<std::string> list_page_templates(const std::string& program_folder) 
          entry.increment(error)) {
         std::error_code kind_error;
         if (!entry->is_regular_file(kind_error)) continue;
-        std::string name = get_basename_without_extension(entry->path().filename().string());
-        // A hidden file has no name before its first "." and could never be chosen.
+        // Only a file that page_template_path names can be chosen: its name is the template's and the ending.
+        const std::string file = entry->path().filename().string();
+        if (!file.ends_with(template_ending)) continue;
+        std::string name = file.substr(0, file.size() - template_ending.size());
         if (is_valid_template_name(name)) names.push_back(std::move(name));
     }
     std::ranges::sort(names);
-    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

@@ -13,8 +13,8 @@ std::string page_templates_folder(const std::string& program_folder);
 // The file of the template `name`.
 std::string page_template_path(const std::string& program_folder, const std::string& name);
 
-// The templates by name (a file's name before its first "."), sorted, each once; a missing folder
-// has none.
+// The templates by name (a ".html" file's whole name before that ending, dots, blanks and any
+// letters kept), sorted; a missing folder has none.
 std::vector<std::string> list_page_templates(const std::string& program_folder);
 
 // A name that names a file in the folder itself: not empty, no "/" or NUL, not starting with ".".

@@ -25,8 +25,9 @@ counts read_counts(const repeated_table_fields& f) {
 }
 
 void fill_empty_counts(repeated_table_fields& f) {
-    if (f.rows.empty()) f.rows = "1";
-    if (f.columns.empty()) f.columns = "1";
+    // Not `= "..."`: GCC 12 at -O2 takes assigning a literal over a string for a possible overflow.
+    if (f.rows.empty()) f.rows += '1';
+    if (f.columns.empty()) f.columns += '1';
 }
 
 // A field left empty writes no attribute.

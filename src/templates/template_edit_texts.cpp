@@ -43,7 +43,8 @@ bool remove_all_comments(std::string& text, std::string_view prefix) {
 }  // namespace
 
 bool is_valid_region_name(std::string_view name) {
-    return !name.empty() && name.find('#') == npos && name.find(comment_close) == npos;
+    // "--!>" ends a comment in a browser just as "-->" does, and would leave the marker's rest on the page.
+    return !name.empty() && name.find('#') == npos && name.find(comment_close) == npos && name.find("--!>") == npos;
 }
 
 marked_region mark_template_region(region_kind kind, std::string_view name, text_range selected) {

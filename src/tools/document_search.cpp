@@ -15,8 +15,10 @@ void each_match(const regexp& expression, const searched_document& document, boo
 
 // Lists a match; answers false once the listing is full.
 bool list(search_results& results, const searched_document& document, match_lines& lines, text_range match) {
+    std::shared_ptr<const std::string> line = lines.line_at(match.start);
     results.add(document.number, document.filename,
-                {match.start, std::string(document.text.substr(match.start, match.length)), lines.line_at(match.start)});
+                {match.start, std::string(document.text.substr(match.start, match.length)), std::move(line),
+                 lines.line_number()});
     if (!results.full()) return true;
     results.cut_short = true;
     return false;

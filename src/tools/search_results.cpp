@@ -45,6 +45,13 @@ std::string without_line_feeds(std::string_view line) {
 std::shared_ptr<const std::string> match_lines::line_at(std::size_t position) {
     if (line_ && position >= start_ && position <= end_) return line_;
     const line_bounds line = line_around(text_, position);
+    if (line.start < counted_to_) {  // an earlier line: count afresh
+        counted_to_ = 0;
+        number_ = 1;
+    }
+    number_ += static_cast<std::size_t>(
+        std::count(text_.begin() + static_cast<std::ptrdiff_t>(counted_to_), text_.begin() + static_cast<std::ptrdiff_t>(line.start), '\r'));
+    counted_to_ = line.start;
     start_ = line.start;
     end_ = line.end;
     line_ = std::make_shared<const std::string>(without_line_feeds(text_.substr(start_, end_ - start_)));

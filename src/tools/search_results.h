@@ -19,6 +19,7 @@ struct result_line {
     std::string matched;       // the text found there
     // The line that holds it, line feeds left out; matches on one line share it.
     std::shared_ptr<const std::string> line;
+    std::size_t line_number = 0;  // counted from 1 when listed; 0 when unknown
     const std::string& text() const { return *line; }
     bool operator==(const result_line& other) const {
         return position == other.position && matched == other.matched && text() == other.text();
@@ -52,11 +53,16 @@ class match_lines {
 public:
     explicit match_lines(std::string_view text) : text_(text) {}
     std::shared_ptr<const std::string> line_at(std::size_t position);
+    // The number of the line `line_at` answered last, counted from 1. The lines are counted on
+    // as the positions go forward, so a whole listing reads the text once.
+    std::size_t line_number() const { return number_; }
 
 private:
     std::string_view text_;
     std::size_t start_ = 0, end_ = 0;  // the last line's bytes, before its CR
     std::shared_ptr<const std::string> line_;
+    std::size_t counted_to_ = 0;  // the line breaks before here are counted
+    std::size_t number_ = 1;
 };
 
 // The names the result tree gives its nodes: "par_" and the document's number; "chl_", the

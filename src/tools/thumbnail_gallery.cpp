@@ -7,9 +7,12 @@
 #include <system_error>
 
 #include "platform/prompts.h"
+#include "shared/attribute_escape.h"
+#include "shared/element_content.h"
 #include "shared/file_replace.h"
 #include "shared/jpeg_writer.h"
 #include "shared/paths_and_urls.h"
+#include "shared/url_components.h"
 #include "shell/whole_number.h"
 
 namespace dravik {
@@ -29,23 +32,34 @@ bool is_count(const std::string& text, std::int32_t most = std::numeric_limits<s
 
 std::int64_t count_of(const std::string& text) { return rounded_whole_number(text).value_or(1); }
 
+// Where a page finds a picture. File names and the typed relative folder are encoded as
+// address paths; the typed web address is the user's own address and keeps its bytes.
 std::string address(gallery_location location, const std::string& web, const std::string& relative,
                     const std::string& name) {
     switch (location) {
-        case gallery_location::web_address: return web + "/" + name;
-        case gallery_location::relative: return relative + "/" + name;
+        case gallery_location::web_address: return web + "/" + encode_url_path(name);
+        case gallery_location::relative: return encode_url_path(relative + "/" + name);
         case gallery_location::same_as_page: break;
     }
-    return name;
+    return encode_url_path(name);
+}
+
+// ` name="value"`, the value escaped for its quotes.
+std::string attribute(const char* name, const std::string& value) {
+    return std::string(" ") + name + "=\"" + escape_attribute_value(value) + "\"";
+}
+
+std::string link_to(const std::string& address, const std::string& content) {
+    return "<a" + attribute("href", address) + ">" + content + "</a>";
 }
 
 std::string head(const gallery_settings& settings, const std::string& opener) {
     return std::string("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">") + crlf + "<html>" + crlf +
-           "<head>" + crlf + "<title>" + settings.title + "</title>" + crlf + "</head>" + opener;
+           "<head>" + crlf + "<title>" + escape_element_content(settings.title) + "</title>" + crlf + "</head>" + opener;
 }
 
 std::string table(const gallery_settings& settings) {
-    return "<table border=" + settings.border + " bgcolor=" + settings.table_colour + ">";
+    return "<table" + attribute("border", settings.border) + attribute("bgcolor", settings.table_colour) + ">";
 }
 
 // One table row with the cells of images first .. first + per_row - 1 that exist.
@@ -75,16 +89,18 @@ std::vector<gallery_page> page_series(const gallery_settings& settings) {
     const std::string base = remove_file_extension(settings.file_name).value_or("");
     const std::string extension = get_file_extension(settings.file_name).value_or("");
     const auto page_name = [&](std::int64_t number) { return base + std::to_string(number) + "." + extension; };
+    const auto page_link = [&](std::int64_t number, const std::string& content) {
+        return link_to(encode_url_path(page_name(number)), content);
+    };
 
     std::vector<gallery_page> pages;
     for (std::int64_t p = 0; p < page_count; ++p) {
         std::string text = head(settings, "<body><div align=\"center\">") + table(settings);
         for (std::int64_t r = 0; r < rows; ++r) text += row(settings, p * per_page + r * per_row, per_row);
         text += "</table><BR><BR>";
-        if (p > 0) text += "<a href=" + page_name(p) + "> Back </a>";
-        for (std::int64_t t = 1; t <= page_count; ++t)
-            text += "<a href=" + page_name(t) + ">&nbsp;" + std::to_string(t) + "&nbsp;</a>";
-        if (p + 2 <= page_count) text += "<a href=" + page_name(p + 2) + ">&nbsp;Next&nbsp;</a>";
+        if (p > 0) text += page_link(p, " Back ");
+        for (std::int64_t t = 1; t <= page_count; ++t) text += page_link(t, "&nbsp;" + std::to_string(t) + "&nbsp;");
+        if (p + 2 <= page_count) text += page_link(p + 2, "&nbsp;Next&nbsp;");
         text += "</div></body> </html>";
         pages.push_back({page_name(p + 1), std::move(text)});
     }
@@ -176,10 +192,10 @@ thumbnail_size target_thumbnail_size(const gallery_settings& settings, std::int3
 std::string gallery_cell(const gallery_settings& settings, const std::string& path) {
     const std::string name = get_filename_from_path(path);
     const std::string thumbnail = thumbnail_file_name(settings, path);
-    return "<td><a href=" +
-           address(settings.image_location, settings.image_web_address, settings.image_relative, name) + "><img src=" +
-           address(settings.thumbnail_location, settings.thumbnail_web_address, settings.thumbnail_relative, thumbnail) +
-           "></a></td>" + crlf;
+    const std::string image = address(settings.image_location, settings.image_web_address, settings.image_relative, name);
+    const std::string small =
+        address(settings.thumbnail_location, settings.thumbnail_web_address, settings.thumbnail_relative, thumbnail);
+    return "<td>" + link_to(image, "<img" + attribute("src", small) + ">") + "</td>" + crlf;
 }
 
 std::vector<gallery_page> gallery_pages(const gallery_settings& settings) {

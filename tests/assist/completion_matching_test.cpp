@@ -99,5 +99,35 @@ const match_case match_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(tag_list, match_test, ::testing::ValuesIn(match_cases), testing::case_name{});
 
+struct followed_case {
+    const char* name;
+    int mode;
+    const char* text;  // "|" marks the caret
+    std::size_t start;
+    // The word from `start` to the caret after the keys typed next.
+    const char* typed_on;
+    bool stays;
+};
+
+TEST(followed_word, starts_as_the_state_reads_words_and_ends_at_what_ends_them) {
+    using m = completion_modes;
+    const followed_case cases[] = {
+        {"tag name after its bracket", m::tag_names, "x<|", 2, "tab", true},
+        {"tag name left by a line end", m::tag_names, "x<ta|", 2, "ta\r\n", false},
+        {"tag name left by a blank", m::tag_names, "<ta|", 1, "ta ", false},
+        {"attribute name after a blank", m::attribute_names, "<td wi|", 4, "wid", true},
+        {"attribute name left by a quote", m::attribute_names, "<td |", 4, "w\"", false},
+        {"value takes its opening quote", m::attribute_values, "<td align=|", 10, "\"le", true},
+        {"value left by a bracket", m::attribute_values, "<td align=\"x|", 10, "\"x>", false},
+        {"member chain over its dots", m::script_members, "a = document.f|", 4, "document.fo", true},
+        {"member chain left by a parenthesis", m::document_members, "document.|", 0, "document.x(", false},
+    };
+    for (const followed_case& c : cases) {
+        const auto t = doc(c.text);
+        EXPECT_EQ(followed_word_start(t.text, static_cast<std::size_t>(t.caret), c.mode), c.start) << c.name;
+        EXPECT_EQ(stays_one_word(c.typed_on, c.mode), c.stays) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace dravik

@@ -42,13 +42,13 @@ TEST(dhtml_menu, the_list_entry_shows_text_and_address_which_stay_apart_whatever
               std::string::npos);
 }
 
-TEST(dhtml_menu, typed_values_cannot_end_an_attribute_or_a_script_string_and_texts_stay_as_typed) {
-    const std::vector<dhtml_menu_item> items{{"<b>Bold</b> & \"quoted\"", "a.html?x=\"1\""}};
+TEST(dhtml_menu, typed_values_cannot_end_an_attribute_or_a_script_string_and_texts_are_element_content) {
+    const std::vector<dhtml_menu_item> items{{"<b>Bold</b> & \"quoted\" &amp;", "a.html?x=\"1\""}};
     const std::string html = calculate_dhtmlmenu_html(items, false, {"red\" onclick=\"x", "it's\\", "#0\"0"});
     EXPECT_NE(html.find("bgColor=\"red&quot; onclick=&quot;x\""), std::string::npos) << html;
     EXPECT_NE(html.find("onMouseOver=\"javascript:this.bgColor='it\\'s\\\\'\""), std::string::npos) << html;
     EXPECT_NE(html.find("onMouseOut=\"javascript:this.bgColor='red&quot; onclick=&quot;x'\""), std::string::npos) << html;
-    EXPECT_NE(html.find("<a href=\"a.html?x=&quot;1&quot;\"><font color=\"#0&quot;0\"><b>Bold</b> & \"quoted\"</font>"),
+    EXPECT_NE(html.find("<a href=\"a.html?x=&quot;1&quot;\"><font color=\"#0&quot;0\">&lt;b&gt;Bold&lt;/b&gt; &amp; \"quoted\" &amp;</font>"),
               std::string::npos)
         << html;
 }

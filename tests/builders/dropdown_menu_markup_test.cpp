@@ -44,11 +44,12 @@ TEST(dropdown_menu_markup, nested_submenus_close_in_order) {
                   "</ul>\r\n</li>\r\n</ul>\r\n</li>\r\n</ul>\r\n</div>\r\n");
 }
 
-TEST(dropdown_menu_markup, a_typed_separator_or_quote_neither_cuts_the_text_nor_ends_the_link) {
+TEST(dropdown_menu_markup, a_typed_separator_quote_or_tag_neither_cuts_the_text_nor_ends_the_link) {
     dropdown_menu_tree tree;
-    tree.set_item(tree.add_item(std::nullopt), "Fish|+++|Chips <i>hot</i>", "menu.html?a=\"b\"|+++|c");
+    tree.set_item(tree.add_item(std::nullopt), "Fish|+++|Chips <i>hot</i> & Tom &amp; Jerry", "menu.html?a=\"b\"|+++|c");
     EXPECT_EQ(calculate_dropdownmenu_html(tree),
-              start + "<li><a href=\"menu.html?a=&quot;b&quot;|+++|c\">Fish|+++|Chips <i>hot</i></a></li>\r\n</ul>\r\n</div>\r\n");
+              start + "<li><a href=\"menu.html?a=&quot;b&quot;|+++|c\">Fish|+++|Chips &lt;i&gt;hot&lt;/i&gt; &amp; Tom &amp; "
+                      "Jerry</a></li>\r\n</ul>\r\n</div>\r\n");
 }
 
 TEST(dropdown_menu_markup, the_template_takes_the_five_colours_in_order_and_the_hover_name_only_when_asked) {
@@ -59,6 +60,9 @@ TEST(dropdown_menu_markup, the_template_takes_the_five_colours_in_order_and_the_
     EXPECT_EQ(name_hover_file(filled, "hover.htc"), "a{#CCCCFF #FFFFAA #006699 #FFFFFF #FF3333 #006699} b{behavior:url(hover.htc)}");
     // One placeholder after another: a colour that spells a later placeholder is replaced in turn.
     EXPECT_EQ(fill_dropdown_template("#MENU_BG_COLOR", {.menu_bg = "#TEXTCOLOR"}), "#006699");
+    // A typed colour cannot end its rule or the sheet's other rules.
+    EXPECT_EQ(fill_dropdown_template("a{color:#TEXTCOLOR;}", {.text = "red;}body{display:none"}),
+              "a{color:red\\3B \\7D body\\7B display:none;}");
 }
 
 TEST(dropdown_menu_markup, the_link_and_the_preview_page_name_their_style_sheets) {

@@ -27,19 +27,20 @@ struct head_case {
 
 class head_place : public ::testing::TestWithParam<head_case> {};
 
-TEST_P(head_place, is_found_ignoring_case_and_a_head_is_made_where_there_is_none) {
+TEST_P(head_place, is_found_ignoring_case_behind_the_charset_and_a_head_is_made_where_there_is_none) {
     EXPECT_EQ(plan_head_insertion(GetParam().page, "dropdownmenu.css"), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     pages, head_place,
     ::testing::Values(
-        head_case{"plain_head", "<html><head><title>t</title></head>", {12, "\r" + link + "\r"}},
-        head_case{"capital_head", "<HTML><HEAD></HEAD>", {12, "\r" + link + "\r"}},
-        head_case{"head_with_attributes_counts_as_none", "<p><Html><head lang=\"en\"></head>",
-                  {9, "\r<head>\r" + link + "\r</head>"}},
-        head_case{"neither_head_nor_html", "<p>x</p><head", {0, "\r<head>\r" + link + "\r</head>"}},
-        head_case{"the_first_head_counts", "<x><head><head>", {9, "\r" + link + "\r"}}),
+        head_case{"plain_head", "<html><head><title>t</title></head>", {12, "\r\n" + link + "\r\n"}},
+        head_case{"capital_head", "<HTML><HEAD></HEAD>", {12, "\r\n" + link + "\r\n"}},
+        head_case{"head_with_attributes", "<p><Html><head lang=\"en\"></head>", {25, "\r\n" + link + "\r\n"}},
+        head_case{"behind_the_charset_line", "<html><head><meta charset=\"utf-8\"><title>t</title></head>",
+                  {34, "\r\n" + link + "\r\n"}},
+        head_case{"neither_head_nor_html", "<p>x</p><head", {0, "\r\n<head>\r\n" + link + "\r\n</head>"}},
+        head_case{"the_first_head_counts", "<x><head><head>", {9, "\r\n" + link + "\r\n"}}),
     testing::case_name{});
 
 // `text` with the first `part` replaced by `by`.
@@ -65,7 +66,7 @@ TEST_F(dropdown_ok, puts_the_link_into_the_head_and_the_menu_at_the_moved_caret_
     coloured.clear();
     const std::string m = menu();
     insert_dropdown_menu(*documents, hand_over, m, "dropdownmenu.css");
-    const std::string head = "\r" + link + "\r";
+    const std::string head = "\r\n" + link + "\r\n";
     EXPECT_EQ(text(), "<html><head>" + head + "<title>t</title></head><body>" + m + "</body></html>");
     const std::size_t menu_at = 41 + head.size();
     EXPECT_EQ(coloured, (std::vector<text_range>{{12, head.size()}, {menu_at, m.size()}}));
@@ -87,7 +88,7 @@ TEST_F(dropdown_ok, replaces_exactly_the_selected_text_before_or_after_the_head_
         open(saved_page);
         select(part);
         insert_dropdown_menu(*documents, hand_over, "<M>", "x.css");
-        const std::string expected_head = "<html><head>\r" + style_sheet_link("x.css") + "\r";
+        const std::string expected_head = "<html><head>\r\n" + style_sheet_link("x.css") + "\r\n";
         EXPECT_EQ(text().find(part), std::string::npos) << part;
         EXPECT_EQ(text(), replace_first(expected_head + saved_page.substr(12), part, "<M>")) << part;
         EXPECT_EQ(current().UNDOSTACK.back().DelText, part);
@@ -103,7 +104,7 @@ TEST_F(dropdown_ok, a_selection_that_holds_the_head_place_goes_whole_with_the_ne
     insert_dropdown_menu(*documents, hand_over, "<M>", "x.css");
     EXPECT_EQ(text(), "<html><M>t</title></head><body></body></html>");
     run("mnuundo1_click");
-    EXPECT_EQ(text(), "<html><head>\r" + style_sheet_link("x.css") + "\r<title>t</title></head><body></body></html>");
+    EXPECT_EQ(text(), "<html><head>\r\n" + style_sheet_link("x.css") + "\r\n<title>t</title></head><body></body></html>");
     run("mnuundo1_click");
     EXPECT_EQ(text(), saved_page);
 }

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }),
                      {},
                      "<textarea name=\"t\" rows=\"4\" cols=\"30\" disabled=\"true\" readonly=\"true\" >line 1\r\n"
-                     "&lt;/textarea>&lt;b> &amp;</textarea>"},
+                     "&lt;/textarea&gt;&lt;b&gt; &amp;</textarea>"},
         element_case{"common_fields_in_their_order", "text", {}, common_with([](common_attribute_values& c) {
                          c.access_key = "k";
                          c.id = "i";

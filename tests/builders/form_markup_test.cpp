@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                            f.name = "f1";
                            f.target = "_blank";
                        }),
-                  "<form action=\"mailto:a@b.c?subject=Hi there\" method=\"post\" enctype=\"text/plain\" name=\"f1\" "
+                  "<form action=\"mailto:a@b.c?subject=Hi%20there\" method=\"post\" enctype=\"text/plain\" name=\"f1\" "
                   "target=\"_blank\" ></form>"},
         form_case{"email_leaves_the_typed_action_out",
                   with(email("a@b.c", ""), [](form_fields& f) { f.action = "go.cgi"; }),
@@ -73,8 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "accept-charset=\"utf-8\" target=\"_top\" ></form>"},
         form_case{"a_quote_in_the_subject_cannot_end_the_action",
                   email("a@b.c", "say \"hi\""),
-                  "<form action=\"mailto:a@b.c?subject=say &quot;hi&quot;\" method=\"post\" enctype=\"text/plain\" "
-                  "></form>"}),
+                  "<form action=\"mailto:a@b.c?subject=say%20%22hi%22\" method=\"post\" enctype=\"text/plain\" "
+                  "></form>"},
+        form_case{"a_subject_is_one_query_value",
+                  email("a@b.c", "Q&A #1? <caf\xC3\xA9>"),
+                  "<form action=\"mailto:a@b.c?subject=Q%26A%20%231%3F%20%3Ccaf%C3%A9%3E\" method=\"post\" "
+                  "enctype=\"text/plain\" ></form>"}),
     testing::case_name{});
 
 TEST(form_markup_pieces, common_fields_then_form_events_in_list_order) {

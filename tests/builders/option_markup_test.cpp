@@ -88,7 +88,7 @@ TEST(option_markup, each_mode_writes_its_pieces_in_order) {
 
 TEST(option_markup, text_and_values_cannot_end_the_element_or_a_value_early) {
     option_fields f = option("a<b & c");
-    EXPECT_EQ(calculate_option_html("option", f, {control_events, {}}), "<option>a&lt;b & c</option>");
+    EXPECT_EQ(calculate_option_html("option", f, {control_events, {}}), "<option>a&lt;b &amp; c</option>");
     f = valued("say \"hi\"", "");
     EXPECT_EQ(calculate_option_html("option", f, {control_events, {}}), "<option value=\"say &quot;hi&quot;\" >A</option>");
     f = group("\"G\"");

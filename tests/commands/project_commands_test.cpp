@@ -112,7 +112,7 @@ TEST_F(project_commands_test, an_unsaved_page_is_added_only_once_save_as_has_sav
     ui.answer_message(message_answer::yes).answer_save(path);
     run("mnuaddproj_click");
     EXPECT_EQ(list(), path + ";");
-    EXPECT_EQ(read_file_bytes(path), std::string(shown.text()) + "\r\n");
+    EXPECT_EQ(read_file_bytes(path), std::string(shown.text()));
 
     ASSERT_EQ(ui.asked().size(), 5u);
     for (const std::size_t asked : {0u, 1u, 3u}) {

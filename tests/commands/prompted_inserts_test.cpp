@@ -62,7 +62,13 @@ TEST_F(prompted_inserts_test, the_comment_goes_in_only_with_an_answer) {
         const char* name;
         std::optional<std::string> answer;  // nothing: the close box
         const char* result;
-    } cases[] = {{"ok", "note", "a<!-- notex !-->"}, {"cancel", "", "ax"}, {"close box", std::nullopt, "ax"}};
+    } cases[] = {{"ok", "note", "a<!-- notex !-->"},
+                 {"a typed end cannot close the comment early", "a --> <b>live</b> --!>",
+                  "a<!-- a - -> <b>live</b> - -!>x !-->"},
+                 {"a typed opener cannot nest", "<!-- inner-", "a<!-- <!- - inner- x !-->"},
+                 {"non-ASCII", "caf\xC3\xA9 \xE2\x80\x94 \"q\" & <", "a<!-- caf\xC3\xA9 \xE2\x80\x94 \"q\" & <x !-->"},
+                 {"cancel", "", "ax"},
+                 {"close box", std::nullopt, "ax"}};
     for (const auto& c : cases) {
         open("ax");
         select("x");
@@ -71,7 +77,7 @@ TEST_F(prompted_inserts_test, the_comment_goes_in_only_with_an_answer) {
         run("mnucomment_click");
         EXPECT_EQ(text(), c.result) << c.name;
         if (c.answer && !c.answer->empty()) {
-            EXPECT_EQ(caret(), 11u) << c.name;
+            EXPECT_EQ(caret(), text().size() - 5) << c.name;
             EXPECT_EQ(item("mnuundo1"), "Before Insert Comment") << c.name;
         } else {
             EXPECT_TRUE(undo_stack().empty()) << c.name;
@@ -92,7 +98,11 @@ TEST_F(prompted_inserts_test, fieldset_and_label_ask_then_insert_uncoloured) {
          "x<fieldset><label>Name</label>abc</fieldset>y"},
         {"mnuformlabel_click", "Insert Label", "Enter the Label ", "Name", "x<label>Name</label>y"},
         {"mnuformlabel_click", "Insert Label", "Enter the Label ", "", "x<label></label>y"},
-        {"mnuformlabel_click", "Insert Label", "Enter the Label ", "<b>R&D</b>", "x<label><b>R&D</b></label>y"},
+        {"mnuformlabel_click", "Insert Label", "Enter the Label ", "<b>R&D</b>",
+         "x<label>&lt;b&gt;R&amp;D&lt;/b&gt;</label>y"},
+        {"mnuformfieldset_click", "Insert Fieldset", "Enter the Label for the Fieldset",
+         "</fieldset>\"Caf\xC3\xA9\" &amp;",
+         "x<fieldset><label>&lt;/fieldset&gt;\"Caf\xC3\xA9\" &amp;</label>abc</fieldset>y"},
     };
     for (const auto& c : cases) {
         open("xabcy");

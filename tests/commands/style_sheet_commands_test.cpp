@@ -7,9 +7,9 @@ namespace {
 
 using style_sheet_test = command_fixture;
 
-constexpr const char* style = "<style type=\"text/css\">\r</style>";
+constexpr const char* style = "<style type=\"text/css\">\r\n</style>";
 
-TEST_F(style_sheet_test, the_style_tag_goes_after_the_head_or_brings_a_head) {
+TEST_F(style_sheet_test, the_style_tag_goes_after_the_head_and_its_charset_line_or_brings_a_head) {
     const struct {
         const char* name;
         const char* page;
@@ -18,6 +18,8 @@ TEST_F(style_sheet_test, the_style_tag_goes_after_the_head_or_brings_a_head) {
     } cases[] = {
         {"after the head", "<html><head><title>T</title></head></html>", 12, false},
         {"head in capitals", "<HTML><HEAD></HEAD></HTML>", 12, false},
+        {"behind the charset line", "<html><head><meta charset=\"utf-8\"><title>T</title></head></html>", 34, false},
+        {"head with attributes", "<html><head lang=\"en\"><title>T</title></head></html>", 22, false},
         {"html without a head", "<HTML><body></body></HTML>", 6, true},
         {"neither: the start", "<p>x</p>", 0, true},
     };
@@ -26,8 +28,8 @@ TEST_F(style_sheet_test, the_style_tag_goes_after_the_head_or_brings_a_head) {
         select(c.page[1] == 'p' ? "x" : "</");  // a selection elsewhere stays where it is
         const std::string before = text();
         run("mnu_css_styletag_click");
-        const std::string block = c.brings_head ? std::string("\r<head>\r") + style + "\r</head>"
-                                                : std::string("\r") + style;
+        const std::string block = c.brings_head ? std::string("\r\n<head>\r\n") + style + "\r\n</head>"
+                                                : std::string("\r\n") + style;
         EXPECT_EQ(text(), before.substr(0, c.at) + block + before.substr(c.at)) << c.name;
         EXPECT_EQ(caret(), c.at + block.size()) << c.name;
         EXPECT_EQ(undo_stack().back(), (clsundo{block, "", static_cast<std::int32_t>(c.at), "Insert Style Tag"}))
@@ -42,12 +44,12 @@ TEST_F(style_sheet_test, the_style_tag_goes_after_the_head_or_brings_a_head) {
 TEST_F(style_sheet_test, the_worked_page_gets_its_block_and_each_use_adds_one) {
     open("<html><head><title>T</title></head></html>");
     run("mnu_css_styletag_click");
-    EXPECT_EQ(text(), std::string("<html><head>\r") + style + "<title>T</title></head></html>");
-    EXPECT_EQ(caret(), 45u);
+    EXPECT_EQ(text(), std::string("<html><head>\r\n") + style + "<title>T</title></head></html>");
+    EXPECT_EQ(caret(), 47u);
     run("mnu_css_styletag_click");
-    EXPECT_EQ(text(), std::string("<html><head>\r") + style + "\r" + style + "<title>T</title></head></html>");
+    EXPECT_EQ(text(), std::string("<html><head>\r\n") + style + "\r\n" + style + "<title>T</title></head></html>");
     undo();
-    EXPECT_EQ(text(), std::string("<html><head>\r") + style + "<title>T</title></head></html>");
+    EXPECT_EQ(text(), std::string("<html><head>\r\n") + style + "<title>T</title></head></html>");
 }
 
 TEST_F(style_sheet_test, the_external_sheet_links_the_chosen_file_by_the_document_rule) {
@@ -69,8 +71,8 @@ TEST_F(style_sheet_test, the_external_sheet_links_the_chosen_file_by_the_documen
         ui.answer_open(c.chosen);
         run("mnu_css_external_click");
         const std::string link = std::string("<link type=\"text/css\" rel=\"stylesheet\" href=\"") + c.address + "\">";
-        EXPECT_EQ(text(), "<html><head>\r" + link + "\r</head></html>") << c.name;
-        EXPECT_EQ(caret(), 12 + link.size() + 2) << c.name;
+        EXPECT_EQ(text(), "<html><head>\r\n" + link + "\r\n</head></html>") << c.name;
+        EXPECT_EQ(caret(), 12 + link.size() + 4) << c.name;
         EXPECT_EQ(item("mnuundo1"), "Before Insert External Style Sheet") << c.name;
         EXPECT_EQ(editdialog.file_name, c.chosen) << c.name;
     }
@@ -89,7 +91,7 @@ TEST_F(style_sheet_test, the_file_dialog_asks_for_a_style_sheet_and_is_left_as_i
     EXPECT_EQ(ui.asked()[0].detail, "CSS Files (*.css)|*.css|All Files (*.*)|*.*");
     EXPECT_EQ(ui.asked()[0].filter_index, 1);
     EXPECT_EQ(ui.asked()[0].file_name, "");
-    EXPECT_EQ(text(), "\r<head>\r<link type=\"text/css\" rel=\"stylesheet\" href=\"file:///d/a.css\">\r</head><p>x</p>");
+    EXPECT_EQ(text(), "\r\n<head>\r\n<link type=\"text/css\" rel=\"stylesheet\" href=\"file:///d/a.css\">\r\n</head><p>x</p>");
     EXPECT_EQ(editdialog.title, "Open");
     EXPECT_EQ(editdialog.filter, "HTML|*.html");
     EXPECT_EQ(editdialog.filter_index, 2);

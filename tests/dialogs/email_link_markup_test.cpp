@@ -13,14 +13,26 @@ const email_fields john{.address = "john.doe@mail.example.com", .text = "Mail me
 TEST(email_link, protected_form_writes_the_first_at_as_a_reference) {
     EXPECT_EQ(build_protected_email_link(john),
               "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:john.doe&#64;mail.example.com"
-              "?cc=a@b.c&subject=Hi\">Mail me</a> ');\r\n</script>");
+              "?cc=a%40b.c&subject=Hi\">Mail me</a> ');\r\n</script>");
 }
 
 TEST(email_link, plain_form_puts_the_body_lines_into_one_value) {
     email_fields fields = john;
     fields.body = "l1\r\nl2";
     EXPECT_EQ(build_plain_email_link(fields),
-              "<a href=\"mailto:john.doe@mail.example.com?cc=a@b.c&subject=Hi&body=l1%0Al2\">Mail me</a>");
+              "<a href=\"mailto:john.doe@mail.example.com?cc=a%40b.c&subject=Hi&body=l1%0D%0Al2\">Mail me</a>");
+}
+
+TEST(email_link, typed_fields_cannot_end_the_address) {
+    const email_fields fields{.address = "a@b.org", .text = "Tom &amp; <b>Jerry</b>", .subject = "Q&A #1",
+                              .body = "Dear \"you\",\r\nsee </a>"};
+    EXPECT_EQ(build_plain_email_link(fields),
+              "<a href=\"mailto:a@b.org?subject=Q%26A%20%231&body=Dear%20%22you%22%2C%0D%0Asee%20%3C%2Fa%3E\">"
+              "Tom &amp; <b>Jerry</b></a>");
+    EXPECT_EQ(build_protected_email_link(fields),
+              "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:a&#64;b.org"
+              "?subject=Q%26A%20%231&body=Dear%20%22you%22%2C%0D%0Asee%20%3C%2Fa%3E\">Tom &amp; <b>Jerry<\\/b></a> ');"
+              "\r\n</script>");
 }
 
 struct query_case {
@@ -36,10 +48,14 @@ TEST_P(email_query, takes_the_filled_fields_in_order) { EXPECT_EQ(build_email_qu
 INSTANTIATE_TEST_SUITE_P(
     fields, email_query,
     ::testing::Values(query_case{"none_gives_no_question_mark", {.address = "a@b.c", .text = "t"}, ""},
-                      query_case{"body_alone", {.body = "x y"}, "?body=x y"},
+                      query_case{"body_alone", {.body = "x y"}, "?body=x%20y"},
+                      query_case{"every_line_break_as_cr_lf", {.body = "a\nb\rc\r\n\r\nd"},
+                                 "?body=a%0D%0Ab%0D%0Ac%0D%0A%0D%0Ad"},
+                      query_case{"all_special", {.subject = "&=?#%+ "}, "?subject=%26%3D%3F%23%25%2B%20"},
+                      query_case{"non_ascii_byte_by_byte", {.cc = "J\xC3\xBCrgen"}, "?cc=J%C3%BCrgen"},
                       query_case{"copy_and_subject_skip_the_blind_copy", {.cc = "c", .subject = "s"}, "?cc=c&subject=s"},
                       query_case{"all_four_in_order", {.cc = "c", .bcc = "b", .subject = "s", .body = "1\r\n2\r\n"},
-                                 "?cc=c&bcc=b&subject=s&body=1%0A2%0A"}),
+                                 "?cc=c&bcc=b&subject=s&body=1%0D%0A2%0D%0A"}),
     testing::case_name{});
 
 struct split_case {
@@ -82,9 +98,9 @@ TEST(email_link, fields_cannot_end_the_script_string_or_the_attribute) {
     email_fields fields{.address = "o'neil@x.y", .text = "it's <b>me</b> \\o/", .subject = "it's \"ok\""};
     EXPECT_EQ(build_protected_email_link(fields),
               "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:o\\'neil&#64;x.y"
-              "?subject=it\\'s &quot;ok&quot;\">it\\'s <b>me<\\/b> \\\\o/</a> ');\r\n</script>");
+              "?subject=it%27s%20%22ok%22\">it\\'s <b>me<\\/b> \\\\o/</a> ');\r\n</script>");
     EXPECT_EQ(build_plain_email_link(fields),
-              "<a href=\"mailto:o'neil@x.y?subject=it's &quot;ok&quot;\">it's <b>me</b> \\o/</a>");
+              "<a href=\"mailto:o'neil@x.y?subject=it%27s%20%22ok%22\">it's <b>me</b> \\o/</a>");
 }
 
 }  // namespace

@@ -137,9 +137,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "<head>" + meta_a_k + "<title>t</title>"},
         page_case{"meta_lines_go_first_without_a_head", "<title>t</title><header></header>", meta("A", "K"),
                   meta_a_k + "<title>t</title><header></header>"},
+        page_case{"meta_lines_go_behind_the_charset_line", "<head><meta charset=\"utf-8\"><title>t</title>",
+                  meta("A", "K"), "<head><meta charset=\"utf-8\">" + meta_a_k + "<title>t</title>"},
+        page_case{"the_title_is_element_content", "<head><title>old</title>",
+                  [](auto& f) { f.title = "a </title> & b &amp; c"; },
+                  "<head><title>a &lt;/title&gt; &amp; b &amp; c</title>"},
         page_case{"meta_content_is_quoted_safely", "<head><title>t</title>", meta("say \"hi\"", ""),
                   "<head><meta name=\"Title\" content=\"say &quot;hi&quot;\">\r\n<title>t</title>"}),
     testing::case_name{});
+
+TEST(page_properties_ok, a_caret_in_the_body_keeps_its_place_in_the_body_and_one_in_the_head_its_offset) {
+    page_properties_fields fields = titled("A longer title");
+    fields.meta_keywords = "k";
+    fields.body[body_index::bgcolor] = "#FFFFFF";
+    fields.custom_scrollbar = true;
+    const std::string page = "<html><head><title>t</title></head><body>Q</body></html>";
+    const std::size_t in_head = page.find("<title>");
+    for (const std::size_t caret : {page.find('Q'), in_head}) {
+        memory_editor ed(page);
+        ed.set_selection({caret, 1});
+        tag_attribute_lists lists;
+        apply_page_properties(ed, lists, *dictionary, fields);
+        const std::string text(ed.text());
+        ASSERT_NE(text.find("<meta name=\"Keywords\" content=\"k\">"), std::string::npos) << text;
+        ASSERT_NE(text.find("bgcolor"), std::string::npos) << text;
+        const std::size_t expected = caret == in_head ? in_head : text.find('Q');
+        EXPECT_EQ(ed.selection(), (text_range{expected, 1})) << caret << "\n" << text;
+    }
+}
 
 TEST(page_properties_ok, adds_the_meta_lines_again_at_each_ok) {
     page_properties_fields fields = titled("t");

@@ -129,6 +129,18 @@ TEST(scrollbar_rule_writer, writes_a_colour_name_unchanged) {
     EXPECT_EQ(rule_values(after)[3], "red");
 }
 
+TEST(scrollbar_rule_writer, a_typed_colour_stays_inside_its_declaration) {
+    scrollbar_colours colours = numbered;
+    colours[3] = "red}</style><script>x()</script>";
+    const std::string escaped = "red\\7D \\3C /style>\\3C script>x()\\3C /script>";
+    EXPECT_NE(calculate_sb_html(colours).find("scrollbar-face-color: " + escaped + ";"), std::string::npos);
+    const std::string after =
+        ok_with("<head><title>t</title><style type=\"text/css\">body{color:blue}</style></head>", colours);
+    EXPECT_EQ(rule_values(after)[3], escaped);
+    EXPECT_EQ(count(after, "</style>"), 1u) << after;
+    EXPECT_NE(scrollbar_preview_page(colours).find("background-color:" + escaped + ";"), std::string::npos);
+}
+
 TEST(scrollbar_preview_page, keeps_the_style_block_and_paints_each_colour_on_the_browsers_own_bar) {
     scrollbar_colours colours = numbered;
     colours[0] = "#FF0000";
@@ -143,7 +155,9 @@ TEST(scrollbar_preview_page, keeps_the_style_block_and_paints_each_colour_on_the
     // The arrow colour reaches each button's picture encoded, never as raw text in the rule.
     EXPECT_EQ(count(page, "fill%3D%27%23FF0000%27"), 4u);
     colours[0] = "\"){}body{background:red}";
-    EXPECT_EQ(count(scrollbar_preview_page(colours), "body{background:red}"), 1u) << "only in the block, as typed";
+    const std::string typed = scrollbar_preview_page(colours);
+    EXPECT_EQ(count(typed, "body{background:red}"), 0u) << "neither the block nor a picture's rule is ended";
+    EXPECT_GE(count(typed, "body\\7B background:red\\7D "), 1u) << typed;
 }
 
 }  // namespace

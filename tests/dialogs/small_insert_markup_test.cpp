@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                       meta_case{"header_is_no_head", "<header>x</header>", std::nullopt, meta},
                       meta_case{"htmlx_is_no_html", "<htmlx><header>", std::nullopt, meta},
                       meta_case{"header_before_a_real_head", "<header></header><head>", 23, meta},
-                      meta_case{"head_without_a_closing_bracket_goes_first", "x <head \r\n", 0, meta},
+                      meta_case{"behind_the_charset_line", "<html><head>\r\n<meta charset=\"utf-8\">\r\n<title>", 36, meta},
+                      meta_case{"behind_a_content_type_line",
+                                "<head><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">", 78,
+                                meta},
+                      meta_case{"head_without_a_closing_bracket_is_no_head", "x <head \r\n", std::nullopt, meta},
                       meta_case{"head_at_the_text_end_is_no_tag", "<p><head", std::nullopt, meta},
                       meta_case{"neither", "<p>x</p>", std::nullopt, meta}),
     testing::case_name{});

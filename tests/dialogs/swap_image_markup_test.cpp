@@ -46,6 +46,14 @@ TEST(swap_head_script, escapes_backslashes_and_quotes_of_the_addresses) {
               "Ion= new Image();\r\nIon.src=\"a\\\"b.gif\";\r\nIoff= new Image();\r\nIoff.src=\"c\\\\d.gif\";\r\n");
 }
 
+TEST(swap_head_script, an_address_cannot_end_the_script_element) {
+    const std::string script = swap_head_script("I", "x</script><b>.gif", "<!--<script>.gif");
+    EXPECT_EQ(script.find("</script>"), script.size() - 9);
+    EXPECT_EQ(script.find("<!--", 60), std::string::npos);
+    EXPECT_NE(script.find("Ion.src=\"x<\\/script><b>.gif\";"), std::string::npos);
+    EXPECT_NE(script.find("Ioff.src=\"<\\!--<script>.gif\";"), std::string::npos);
+}
+
 struct element_case {
     std::string name;
     swap_kind kind;
@@ -192,8 +200,13 @@ INSTANTIATE_TEST_SUITE_P(
         placement_case{"head_in_capitals", "<html><HEAD></HEAD><body>", "", "</body></html>",
                        "<html><HEAD>@S</HEAD><body>@E</body></html>"},
         placement_case{"html_without_head", "<html><body>", "", "</body></html>", "<html>@H<body>@E</body></html>"},
-        placement_case{"head_with_attributes_gets_a_second_head", "<html><head lang=\"en\"></head><body>", "", "</body></html>",
-                       "<html>@H<head lang=\"en\"></head><body>@E</body></html>"},
+        placement_case{"head_with_attributes", "<html><head lang=\"en\"></head><body>", "", "</body></html>",
+                       "<html><head lang=\"en\">@S</head><body>@E</body></html>"},
+        placement_case{"behind_the_charset", "<html><head><title>t</title><META charset=\"utf-8\"></head><body>", "",
+                       "</body></html>", "<html><head><title>t</title><META charset=\"utf-8\">@S</head><body>@E</body></html>"},
+        placement_case{"behind_a_content_type_charset",
+                       "<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n</head>", "", "",
+                       "<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">@S\r\n</head>@E"},
         placement_case{"caret_at_the_start", "", "", "<html><head></head></html>", "@E<html><head>@S</head></html>"},
         placement_case{"selection_in_the_body", "<html><head></head><body>", "old", "</body></html>",
                        "<html><head>@S</head><body>@E</body></html>"},

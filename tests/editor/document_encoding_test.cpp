@@ -74,12 +74,12 @@ TEST_F(encoding_test, save_as_and_the_template_save_keep_the_page_encoding) {
     const std::string copy = folder.file("copy.html");
     ui.answer_save(copy);
     ASSERT_TRUE(files->save_document_as());
-    EXPECT_EQ(read_file_bytes(copy), bytes + "\r\0\n\0"s) << "Save As adds a line end, in UTF-16 too";
+    EXPECT_EQ(read_file_bytes(copy), bytes) << "Save As writes the page as it stands, in UTF-16 too";
 
     const std::string template_path = folder.file("page.dvkt");
     ui.answer_save(template_path);
     files->save_document_as_template();
-    EXPECT_EQ(read_file_bytes(template_path).substr(0, 2), "\xFF\xFE");
+    EXPECT_EQ(read_file_bytes(template_path), bytes);
 }
 
 TEST_F(encoding_test, the_record_reading_decodes_the_chosen_file) {

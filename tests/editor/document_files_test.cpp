@@ -168,7 +168,7 @@ TEST_F(files_test, the_slot_tables_limit_the_open_documents) {
 
 // --- Save and Save As
 
-TEST_F(files_test, save_as_adds_a_line_end_and_a_later_save_writes_the_text_as_it_stands) {
+TEST_F(files_test, save_as_and_a_later_save_write_the_text_as_it_stands) {
     start_files();
     const std::string text = shown_text();
     const std::string path = folder.file("saved.html");
@@ -177,7 +177,7 @@ TEST_F(files_test, save_as_adds_a_line_end_and_a_later_save_writes_the_text_as_i
     EXPECT_EQ(ui.asked().back().title, "Save Untitiled-1.html as ?");
     EXPECT_EQ(ui.asked().back().detail, html_file_filter);
     EXPECT_EQ(editdialog.title, "") << "the dialog's title is left for the next user";
-    EXPECT_EQ(read_file_bytes(path), text + "\r\n");
+    EXPECT_EQ(read_file_bytes(path), text);
     EXPECT_EQ(record(1).FILENAME, path);
     EXPECT_FALSE(record(1).new_doc);
     EXPECT_FALSE(record(1).modified_without_save);
@@ -191,6 +191,26 @@ TEST_F(files_test, save_as_adds_a_line_end_and_a_later_save_writes_the_text_as_i
     EXPECT_FALSE(record(1).modified_without_save);
     EXPECT_EQ(date_refreshes, 2);
     EXPECT_EQ(ui.asked().size(), 1u) << "Save asks nothing";
+}
+
+TEST_F(files_test, a_page_saved_as_opened_and_saved_as_again_keeps_its_bytes) {
+    start_files();
+    const std::vector<std::string> pages{"<p>one</p>", "<p>one</p>\r\n", "<p>one</p>\r\n\r\n", ""};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string page = pages[i];
+        const std::string name = std::to_string(i);
+        open(folder.write("first" + name + ".html", page));
+        const std::string second = folder.file("second" + name + ".html");
+        ui.answer_save(second);
+        ASSERT_TRUE(files->save_document_as());
+        open(second);
+        const std::string third = folder.file("third" + name + ".html");
+        ui.answer_save(third);
+        ASSERT_TRUE(files->save_document_as());
+        EXPECT_EQ(read_file_bytes(second), page) << i;
+        EXPECT_EQ(read_file_bytes(third), page) << i;
+    }
+    EXPECT_EQ(ui.unanswered(), 0u);
 }
 
 TEST_F(files_test, a_cancelled_save_as_writes_nothing_and_keeps_name_and_mark) {
@@ -255,7 +275,7 @@ TEST_F(files_test, save_as_asks_before_replacing_another_file) {
 
     ui.answer_save(other).answer_message(message_answer::yes);
     EXPECT_TRUE(files->save_document_as());
-    EXPECT_EQ(read_file_bytes(other), shown_text() + "\r\n");
+    EXPECT_EQ(read_file_bytes(other), shown_text());
 
     // Its own file is replaced without a question.
     ui.answer_save(other);
@@ -282,7 +302,7 @@ TEST_F(files_test, save_all_asks_a_name_only_for_the_never_saved_document_and_en
     ASSERT_EQ(std::count_if(asked.begin(), asked.end(), [](const asked_prompt& a) { return a.kind == prompt_kind::save_file; }), 1);
     EXPECT_EQ(asked.back().title, "Save Untitiled-2.html as ?");
     EXPECT_EQ(read_file_bytes(first), "edited one");
-    EXPECT_EQ(read_file_bytes(second), "two\r\n");
+    EXPECT_EQ(read_file_bytes(second), "two");
     EXPECT_EQ(read_file_bytes(third), "three");
     EXPECT_EQ(documents->current_doc_index(), 3);
     EXPECT_EQ(tabs.selected(), 3);
@@ -314,7 +334,7 @@ TEST_F(files_test, a_template_is_written_without_the_banner_that_the_text_then_g
     files->save_document_as_template();
 
     EXPECT_EQ(ui.asked().back().detail, template_file_filter);
-    EXPECT_EQ(read_file_bytes(templ), page + "\r\n");
+    EXPECT_EQ(read_file_bytes(templ), page);
     const std::string with_banner = "<html><body>x</body>" + credit_banner_markup(folder.path()) + "</html>\r\n";
     EXPECT_EQ(shown_text(), with_banner);
     EXPECT_EQ(tabs.captions().back(), "mine.dvkt");
@@ -322,11 +342,15 @@ TEST_F(files_test, a_template_is_written_without_the_banner_that_the_text_then_g
     EXPECT_FALSE(record(2).new_doc);
     EXPECT_EQ(documents->doc_file_path(1), templ);
     EXPECT_TRUE(documents->doc_has_file(1));
-    EXPECT_TRUE(record(2).UNDOSTACK.empty()) << "no stored step is sure to fit the text any more";
+    ASSERT_EQ(record(2).UNDOSTACK.size(), 2u) << "the banner is one step on top of the history";
+    EXPECT_EQ(record(2).UNDOSTACK.back().comcaption, "Credit");
 
     ui.answer_save(folder.file("again.dvkt"));
     files->save_document_as_template();
     EXPECT_EQ(shown_text(), with_banner);
+    EXPECT_EQ(record(2).UNDOSTACK.size(), 2u);
+    undo_last_actions(*documents, 1);
+    EXPECT_EQ(shown_text(), page) << "undoing the step takes the banner out";
 }
 
 TEST_F(files_test, a_banner_in_other_letter_case_is_not_added_again) {

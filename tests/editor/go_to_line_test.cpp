@@ -90,8 +90,7 @@ TEST_F(go_to_line, answers_in_and_out_of_the_text) {
 
 TEST_F(go_to_line, an_answer_that_is_no_number_is_told_and_changes_nothing) {
     const text_range before = ed.selection();
-    for (std::optional<std::string> typed : {std::optional<std::string>("abc"), std::optional<std::string>(""),
-                                             std::optional<std::string>()}) {
+    for (std::optional<std::string> typed : {std::optional<std::string>("abc"), std::optional<std::string>("")}) {
         prompts = scripted_prompts();
         prompts.answer_input(typed).answer_message(message_answer::ok);
         mnugo_to_linenumber_Click(ed, prompts, hooks);
@@ -104,6 +103,15 @@ TEST_F(go_to_line, an_answer_that_is_no_number_is_told_and_changes_nothing) {
         EXPECT_EQ(ed.selection(), before);
         EXPECT_TRUE(calls.empty());
     }
+}
+
+TEST_F(go_to_line, a_cancelled_question_does_nothing_and_tells_nothing) {
+    const text_range before = ed.selection();
+    answer(std::nullopt);
+    ASSERT_EQ(prompts.asked().size(), 1u) << "no box after the question";
+    EXPECT_EQ(prompts.asked()[0].kind, prompt_kind::input);
+    EXPECT_EQ(ed.selection(), before);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(go_to_line, a_line_beyond_the_32_bit_range_ends_through_the_menu_dispatchers_message) {

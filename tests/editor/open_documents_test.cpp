@@ -30,11 +30,12 @@ TEST_F(documents_test, start_up_shows_the_blank_page_as_untitled_document_one) {
     EXPECT_EQ(documents->current_doc_slot(), 0);
     EXPECT_EQ(documents->doc_slot_counter(), 1);
 
+    type_over({0, 0}, "x");
     ui.answer_message(message_answer::no);
     EXPECT_TRUE(documents->close_current_document(false));
     ASSERT_EQ(ui.asked().size(), 1u);
     EXPECT_EQ(ui.asked()[0].text, "Do you want to save the document to a file ? ");
-    EXPECT_EQ(ui.asked()[0].buttons, message_buttons::yes_no);
+    EXPECT_EQ(ui.asked()[0].buttons, message_buttons::yes_no_cancel);
     EXPECT_EQ(ui.asked()[0].icon, message_icon::question);
     EXPECT_TRUE(saves.empty());
 }
@@ -263,20 +264,25 @@ TEST_F(documents_test, force_closes_without_asking) {
 
 TEST_F(documents_test, close_all_asks_from_the_first_tab_on_and_stops_at_a_failed_save) {
     start();
+    type_over({0, 0}, "x");
     new_document("<p>2</p>");
+    type_over({0, 0}, "x");
     new_document("<p>3</p>");
+    type_over({0, 0}, "x");
     ui.answer_message(message_answer::no).answer_message(message_answer::yes);
     EXPECT_FALSE(documents->close_all_documents(false));
     EXPECT_EQ(ui.asked().size(), 2u) << "the third document is not asked about";
     EXPECT_EQ(file_names(), (std::vector<std::string>{"Untitiled-2.html", "Untitiled-3.html"}));
     EXPECT_EQ(documents->current_doc_index(), 1);
-    EXPECT_EQ(shown.text(), "<p>2</p>");
+    EXPECT_EQ(shown.text(), "x<p>2</p>");
     EXPECT_TRUE(documents->enabled_controls());
 }
 
 TEST_F(documents_test, backing_out_of_the_save_question_keeps_the_document_and_stops_close_all) {
     start();
+    type_over({0, 0}, "x");
     new_document("<p>2</p>");
+    type_over({0, 0}, "x");
     ui.answer_message(message_answer::cancel);
     EXPECT_FALSE(documents->close_current_document(false));
     ui.answer_message(message_answer::no).answer_message(message_answer::cancel);
@@ -284,14 +290,14 @@ TEST_F(documents_test, backing_out_of_the_save_question_keeps_the_document_and_s
 
     EXPECT_TRUE(saves.empty());
     EXPECT_EQ(file_names(), std::vector<std::string>{"Untitiled-2.html"}) << "the first was answered No";
-    EXPECT_EQ(shown.text(), "<p>2</p>");
+    EXPECT_EQ(shown.text(), "x<p>2</p>");
     EXPECT_TRUE(documents->enabled_controls());
 }
 
 TEST_F(documents_test, closing_the_last_document_enters_the_no_document_state) {
     start();
-    ui.answer_message(message_answer::no);
     documents->close_current_document(false);
+    EXPECT_TRUE(ui.asked().empty()) << "the start page as it was made";
 
     EXPECT_EQ(documents->current_doc_index(), 0);
     EXPECT_EQ(documents->shown_document(), nullptr);
@@ -308,7 +314,7 @@ TEST_F(documents_test, closing_the_last_document_enters_the_no_document_state) {
     EXPECT_TRUE(documents->close_all_documents(false));
     EXPECT_EQ(title_box, "") << "Close only empties the title box";
     EXPECT_EQ(tabs.count(), 0);
-    EXPECT_EQ(ui.asked().size(), 1u);
+    EXPECT_TRUE(ui.asked().empty());
 
     new_document("<p>again</p>");
     EXPECT_EQ(editing_controls, true);

@@ -10,9 +10,13 @@ namespace {
 
 struct property_write_back : testing::property_fill {
     std::string refusal;
+    text_change change;
 
     write_back_result write(std::string_view name, std::string_view value) {
-        return write_property_back(state, panel, lists, ed, *dictionary, position, name, value, refusal);
+        write_back_outcome outcome = write_property_back(state, panel, lists, ed, *dictionary, position, name, value);
+        refusal = outcome.refusal;
+        change = outcome.change;
+        return outcome.result;
     }
 };
 
@@ -30,10 +34,17 @@ class property_write_back_cases : public property_write_back, public ::testing::
 TEST_P(property_write_back_cases, writes_the_value_into_the_tag_of_the_fill) {
     const write_case& c = GetParam();
     fill(c.tag);
+    const std::string before(ed.text());
     EXPECT_EQ(write(c.attribute, c.value), c.result);
     EXPECT_EQ(ed.text(), c.after);
     EXPECT_TRUE(state.tag_tree_outdated);
     EXPECT_EQ(refusal, "");
+    // The change, put back over the text after, gives the text before: what undoing it does.
+    std::string undone(ed.text());
+    ASSERT_LE(change.start + change.inserted.size(), undone.size());
+    EXPECT_EQ(undone.substr(change.start, change.inserted.size()), change.inserted);
+    undone.replace(change.start, change.inserted.size(), change.removed);
+    EXPECT_EQ(undone, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         write_case{"empty_value_for_an_absent_attribute", "<img| src=a.gif>", "alt", "", "<img src=a.gif>",
                    write_back_result::unchanged},
         write_case{"other_quote_inside_a_quoted_value", "<p| title=\"x\">", "title", "it's", "<p title=\"it's\">",
-                   write_back_result::changed}),
+                   write_back_result::changed},
+        write_case{"tag_behind_text_and_before_another", "ab <img| src=a.gif alt='x>y'> <img src=b.gif>", "alt",
+                   "", "ab <img src=a.gif> <img src=b.gif>", write_back_result::changed}),
     testing::case_name());
 
 TEST_F(property_write_back, text_put_before_the_tag_after_the_fill_stops_the_write) {

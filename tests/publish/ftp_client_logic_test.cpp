@@ -36,8 +36,32 @@ TEST(ftp_client_logic, transfer_paths_and_failure_lists) {
     EXPECT_EQ(local_transfer_path("/home/u/site/", "x"), "/home/u/site/x");
     std::string failures;
     add_failed_name(failures, "a b");
-    add_failed_name(failures, "c");
-    EXPECT_EQ(failures, " a b c");
+    add_failed_name(failures, "c", "550 No such file.");
+    EXPECT_EQ(failures, " a b c (550 No such file.)");
+}
+
+TEST(ftp_client_logic, messages_name_the_failure_with_one_full_stop) {
+    EXPECT_EQ(failure_message("Could not connect", "530 Login incorrect."), "Could not connect: 530 Login incorrect.");
+    EXPECT_EQ(failure_message("Could not connect", "Connection refused"), "Could not connect: Connection refused.");
+    EXPECT_EQ(replace_question("a 'b'.html"), "Replace a 'b'.html?");
+    EXPECT_EQ(delete_question({"a b", "x.txt"}), "Delete these entries from the server?\n\na b\nx.txt");
+}
+
+TEST(ftp_client_logic, progress_texts_in_bytes_kilobytes_and_megabytes) {
+    struct progress_case {
+        std::uint64_t done;
+        std::uint64_t total;
+        const char* text;
+    };
+    const progress_case cases[] = {
+        {0, 0, "0 bytes"},
+        {1023, 0, "1023 bytes"},
+        {1536, 4096, "1.5 KB of 4.0 KB"},
+        {5 << 20, 20 << 20, "5.0 MB of 20.0 MB"},
+        {20 << 20, 20 << 20, "20.0 MB of 20.0 MB"},
+        {std::uint64_t(3) << 40, 0, "3145728.0 MB"},
+    };
+    for (const progress_case& c : cases) EXPECT_EQ(transfer_progress_text(c.done, c.total), c.text) << c.done;
 }
 
 TEST(ftp_client_logic, the_local_list_holds_files_only_with_their_sizes_and_dates) {

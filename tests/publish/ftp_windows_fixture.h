@@ -16,6 +16,7 @@
 #include "platform/scripted_prompts.h"
 #include "publish/ftp_server_store.h"
 #include "publish/ui/ftp_window_services.h"
+#include "support/event_wait.h"
 #include "support/ftp_test_server.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
@@ -29,18 +30,20 @@ struct ftp_windows_fixture : ::testing::Test {
 
     temp_folder program;
     scripted_prompts prompts;
-    ftp_window_services services{prompts, [] { return dialog_look{}; }, program.path(), short_ftp_limits()};
+    ftp_window_services services{prompts, [] { return dialog_look{}; }, program.path(), ftp_test_limits()};
     ftp_client_fields fields;
 };
 
-// Once a modal window named `name` shows, runs `act` on it; a window that never shows fails the
-// test and closes whatever modal window stands instead, so nothing waits forever.
-inline void when_shown(const char* name, std::function<void(QWidget&)> act) {
+// Once a modal window named `name` shows and `ready` holds for it, runs `act` on it; a window
+// that never gets there fails the test and closes whatever modal window stands instead, so
+// nothing waits forever.
+inline void when_shown(const char* name, std::function<void(QWidget&)> act,
+                       std::function<bool(QWidget&)> ready = [](QWidget&) { return true; }) {
     auto* poll = new QTimer;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, act = std::move(act), deadline] {
+    const auto deadline = std::chrono::steady_clock::now() + hang_limit;
+    QObject::connect(poll, &QTimer::timeout, [poll, name, act = std::move(act), ready = std::move(ready), deadline] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == QString::fromUtf8(name)) {
+        if (modal && modal->objectName() == QString::fromUtf8(name) && ready(*modal)) {
             poll->stop();
             poll->deleteLater();
             act(*modal);

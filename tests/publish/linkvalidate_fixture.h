@@ -29,7 +29,8 @@ struct linkvalidate_fixture : document_files_fixture {
     // Opens the window; linksverify.conf is read from the fixture's folder as it opens.
     void open_window() {
         window = std::make_unique<linkvalidate>(
-            link_validator_services{*documents, *files, *dictionary, ui, {}, folder.path(), settings, {},
+            link_validator_services{*documents, *files, *dictionary, ui, {}, folder.path(), settings,
+                                    {std::chrono::seconds(5), std::chrono::seconds(5)},
                                     [this] { ++editor_shown; }},
             nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);

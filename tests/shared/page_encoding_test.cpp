@@ -186,8 +186,22 @@ INSTANTIATE_TEST_SUITE_P(
         fallback_case{"utf16_lone_low_surrogate", std::string("\xFE\xFF\0x\xDC\x00", 6)},
         fallback_case{"utf8_mark_over_bad_bytes", "\xEF\xBB\xBF<p>\xE9</p>"},
         fallback_case{"latin1_declared", "<meta charset=\"iso-8859-1\"><p>\x80 caf\xE9</p>"},
-        fallback_case{"wide_charset_declared", "<meta charset=\"utf-16\"><p>caf\xE9</p>"}),
+        fallback_case{"wide_charset_declared", "<meta charset=\"utf-16\"><p>caf\xE9</p>"},
+        // Both code pages are EBCDIC: they would read the page's markup as other letters.
+        fallback_case{"ebcdic_cp037_declared", "<html><head><meta charset=\"cp037\"></head><p>caf\xE9</p>"},
+        fallback_case{"ebcdic_ibm1047_declared", "<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                                 "charset=IBM1047\"><p>caf\xE9</p>"}),
     testing::case_name{});
+
+TEST(page_encoding, a_character_typed_into_a_page_that_declares_an_ebcdic_charset_is_saved_in_windows_1252) {
+    const std::string bytes = "<html><head><meta charset=\"cp037\"></head><body>x\xE9</body></html>";
+    decoded_page page = decode_page(std::string(bytes));
+    ASSERT_EQ(page.encoding, windows_1252);
+    EXPECT_EQ(page.text, "<html><head><meta charset=\"cp037\"></head><body>x\xC3\xA9</body></html>");
+    page.text.insert(page.text.find("</body>"), "\xC3\xA9");
+    EXPECT_EQ(encode_page(page.text, page.encoding).bytes,
+              "<html><head><meta charset=\"cp037\"></head><body>x\xE9\xE9</body></html>");
+}
 
 struct unicode_case {
     std::string name;

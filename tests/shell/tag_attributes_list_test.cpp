@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -150,30 +151,45 @@ TEST(tag_attributes_list, empty_and_binary_files_leave_the_builtin_tags) {
     EXPECT_EQ(empty->attribute_value_lists[0].editor_kind, "");
 }
 
-TEST(tag_attributes_list, loads_from_the_program_folder_and_survives_a_missing_file) {
+TEST(tag_attributes_list, loads_from_the_program_folder_and_names_a_missing_or_unreadable_file) {
     testing::temp_folder folder;
     auto dictionary = make_builtin_tag_dictionary();
-    load_tag_attributes_list(*dictionary, folder.path());
+    const std::string path = folder.path() + "configuration/tagattributeslist.txt";
+    load_report told = load_tag_attributes_list(*dictionary, folder.path());
+    EXPECT_FALSE(told.ok);
+    EXPECT_EQ(told.message, "Error while opening file : " + path + " No such file or directory");
     EXPECT_EQ(dictionary->tag_attribute_names[0][0], "");
 
+    // A folder where the file should be cannot be read as one.
+    std::filesystem::create_directories(path);
+    told = load_tag_attributes_list(*dictionary, folder.path());
+    EXPECT_FALSE(told.ok);
+    EXPECT_NE(told.message.find(path), std::string::npos) << told.message;
+    std::filesystem::remove(path);
+
     folder.write("configuration/tagattributeslist.txt", "===a\r\nUhref\r\n");
-    load_tag_attributes_list(*dictionary, folder.path());
+    EXPECT_TRUE(load_tag_attributes_list(*dictionary, folder.path()).ok);
     EXPECT_EQ(dictionary->tag_attribute_names[0][0], "href");
     EXPECT_EQ(dictionary->tag_attribute_kinds[0][0], attribute_kind::uri);
 }
 
-TEST(tag_attributes_xml, holds_the_document_and_passes_over_a_bad_one) {
+TEST(tag_attributes_xml, holds_the_document_and_names_a_missing_or_bad_one) {
     testing::temp_folder folder;
     auto dictionary = make_builtin_tag_dictionary();
-    load_tag_attributes_xml(*dictionary, folder.path());
+    const std::string path = folder.path() + "configuration/tattrib.xml";
+    load_report told = load_tag_attributes_xml(*dictionary, folder.path());
+    EXPECT_FALSE(told.ok);
+    EXPECT_NE(told.message.find(path), std::string::npos) << told.message;
     EXPECT_FALSE(dictionary->tag_attributes_xml.first_child()) << "missing file";
 
     folder.write("configuration/tattrib.xml", "<tattrib><tag name=\"a\"/></tattrib>");
-    load_tag_attributes_xml(*dictionary, folder.path());
+    EXPECT_TRUE(load_tag_attributes_xml(*dictionary, folder.path()).ok);
     EXPECT_STREQ(dictionary->tag_attributes_xml.document_element().name(), "tattrib");
 
     folder.write("configuration/tattrib.xml", "<tattrib><unclosed>");
-    load_tag_attributes_xml(*dictionary, folder.path());
+    told = load_tag_attributes_xml(*dictionary, folder.path());
+    EXPECT_FALSE(told.ok);
+    EXPECT_NE(told.message.find(path), std::string::npos) << told.message;
     EXPECT_FALSE(dictionary->tag_attributes_xml.first_child()) << "malformed file";
 }
 

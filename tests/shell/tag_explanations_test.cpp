@@ -118,7 +118,9 @@ TEST(tag_explanations, loading_keeps_the_builtin_texts_when_the_file_is_missing)
     testing::temp_folder folder;
     auto dictionary = dictionary_with_attributes();
     dictionary->tag_attribute_names[tag_a][2] = "onclick";
-    load_tag_explanations(*dictionary, folder.path());
+    const load_report told = load_tag_explanations(*dictionary, folder.path());
+    EXPECT_FALSE(told.ok);
+    EXPECT_EQ(told.message, "Error while opening file : " + folder.path() + "configuration/tagexplanation.txt No such file or directory");
     EXPECT_EQ(dictionary->attribute_explanations[tag_a][2], "a pointer button was clicked");
 
     folder.write("configuration/tagexplanation.txt", "tagexpl:a: --A--\r\n<!ATTLIST a\r\n  onclick -- mine --\r\nspare\r\n");

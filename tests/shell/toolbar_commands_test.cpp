@@ -16,7 +16,7 @@ TEST(toolbar_commands, tooltips_name_their_commands) {
     } cases[] = {
         {"Preview Webpage", "preview_in_default_browser"},
         {"Link", "mnulink_click"},
-        {"Email Link", "mnuemail_click"},  // buttons 1, 49 and 50
+        {"Email Link", "mnuemail_click"},
         {"Table Tag", "mnutabletag_click"},  // reached through the list's last text
         {"Table tag", "mnutabletag_click"},
         {"Picture", "mnu_insert_picture_click"},
@@ -30,9 +30,12 @@ TEST(toolbar_commands, tooltips_name_their_commands) {
         {"Frame Helper", "mnufrwiz_click"},
         {"Left Frame", "mnufleft_click"},  // button 43
         {"Bottom Frame", "mnufbottom_click"},
-        {"Left Nested Top", "mnuflnt_click"},
-        {"Right Nested Top", "mnufrnt_click"},
+        {"Frameset", "mnufframeset_click"},  // the frame page's pictures from 47 on
+        {"Frame", "mnufframe_click"},
+        {"Floating Frame", "mnuffloating_click"},
+        {"Noframes", "mnufnoframes_click"},
         {"Frame Right Nested Top", "mnufrnt_click"},
+        {"Left Nested Top", ""},  // a layout's name, no button's
         {"Fieldset", "mnuformfieldset_click"},
         {"Unknown Button", ""},
         {"table", ""},  // letter case counts

@@ -29,18 +29,18 @@ TEST(add_border_css, writes_widths_then_colours_then_styles_bottom_first) {
     width_and_colour.colors[left] = "red";
     const border_case cases[] = {
         {"untouched", {}, ""},
-        {"width with its unit", width(bottom, {"2", "pixels"}), "border-bottom-width:2px;\r"},
-        {"width with the empty unit entry", width(bottom, {"2", ""}), "border-bottom-width:2;\r"},
-        {"width keyword ignores the unit", width(top, {"thin", "pixels"}), "border-top-width:thin;\r"},
-        {"keyword test counts letter case", width(top, {"Thin", "pixels"}), "border-top-width:Thinpx;\r"},
-        {"no default style", width_and_colour, "border-left-width:thick;\rborder-left-color:red;\r"},
+        {"width with its unit", width(bottom, {"2", "pixels"}), "border-bottom-width:2px;\r\n"},
+        {"width with the empty unit entry takes pixels", width(bottom, {"2", ""}), "border-bottom-width:2px;\r\n"},
+        {"width keyword ignores the unit", width(top, {"thin", "pixels"}), "border-top-width:thin;\r\n"},
+        {"keyword test counts letter case", width(top, {"Thin", "pixels"}), "border-top-width:Thinpx;\r\n"},
+        {"no default style", width_and_colour, "border-left-width:thick;\r\nborder-left-color:red;\r\n"},
         {"all twelve",
          every,
-         "border-bottom-width:1bpx;\rborder-top-width:1tpx;\rborder-left-width:1lpx;\rborder-right-width:1rpx;\r"
-         "border-bottom-color:cb;\rborder-top-color:ct;\rborder-left-color:cl;\rborder-right-color:cr;\r"
-         "border-bottom-style:sb;\rborder-top-style:st;\rborder-left-style:sl;\rborder-right-style:sr;\r"},
+         "border-bottom-width:1bpx;\r\nborder-top-width:1tpx;\r\nborder-left-width:1lpx;\r\nborder-right-width:1rpx;\r\n"
+         "border-bottom-color:cb;\r\nborder-top-color:ct;\r\nborder-left-color:cl;\r\nborder-right-color:cr;\r\n"
+         "border-bottom-style:sb;\r\nborder-top-style:st;\r\nborder-left-style:sl;\r\nborder-right-style:sr;\r\n"},
     };
-    for (const border_case& c : cases) EXPECT_EQ(add_border_css("p {\r", c.fields), "p {\r" + c.expected) << c.name;
+    for (const border_case& c : cases) EXPECT_EQ(add_border_css("p {\r\n", c.fields), "p {\r\n" + c.expected) << c.name;
 }
 
 }  // namespace

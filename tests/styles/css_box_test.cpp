@@ -33,18 +33,18 @@ TEST(add_box_css, writes_margins_with_their_keyword_then_paddings_without_one) {
     }
     const box_case cases[] = {
         {"untouched", {}, ""},
-        {"length and auto", top_and_bottom, "margin-top:10px;\rmargin-bottom:auto;\r"},
-        {"empty unit entry", margin(top, {"10", ""}), "margin-top:10;\r"},
-        {"keyword test counts letter case", margin(top, {"Auto", "pixels"}), "margin-top:Autopx;\r"},
-        {"unit typed into the value", margin(top, {"10px", "pixels"}), "margin-top:10pxpx;\r"},
-        {"each side by its own field", margin(left, {"auto", ""}), "margin-left:auto;\r"},
-        {"padding knows no keyword", padding(top, {"auto", "points"}), "padding-top:autopt;\r"},
+        {"length and auto", top_and_bottom, "margin-top:10px;\r\nmargin-bottom:auto;\r\n"},
+        {"empty unit entry takes pixels", margin(top, {"10", ""}), "margin-top:10px;\r\n"},
+        {"keyword test counts letter case", margin(top, {"Auto", "pixels"}), "margin-top:Autopx;\r\n"},
+        {"unit typed into the value", margin(top, {"10px", "pixels"}), "margin-top:10pxpx;\r\n"},
+        {"each side by its own field", margin(left, {"auto", ""}), "margin-left:auto;\r\n"},
+        {"padding knows no keyword", padding(top, {"auto", "points"}), "padding-top:autopt;\r\n"},
         {"every side",
          all,
-         "margin-top:1pt;\rmargin-bottom:1pt;\rmargin-left:1pt;\rmargin-right:1pt;\r"
-         "padding-top:2%;\rpadding-bottom:2%;\rpadding-left:2%;\rpadding-right:2%;\r"},
+         "margin-top:1pt;\r\nmargin-bottom:1pt;\r\nmargin-left:1pt;\r\nmargin-right:1pt;\r\n"
+         "padding-top:2%;\r\npadding-bottom:2%;\r\npadding-left:2%;\r\npadding-right:2%;\r\n"},
     };
-    for (const box_case& c : cases) EXPECT_EQ(add_box_css("p {\r", c.fields), "p {\r" + c.expected) << c.name;
+    for (const box_case& c : cases) EXPECT_EQ(add_box_css("p {\r\n", c.fields), "p {\r\n" + c.expected) << c.name;
 }
 
 TEST(box_preview_page, puts_the_margins_on_the_paragraph_and_the_paddings_on_the_first_cell) {
@@ -52,8 +52,8 @@ TEST(box_preview_page, puts_the_margins_on_the_paragraph_and_the_paddings_on_the
     fields.margins[top] = {"10", "pixels"};
     fields.paddings[right] = {"3", "millimeters"};
     const std::string page = box_preview_page(fields);
-    EXPECT_EQ(page.find("<p style=\"margin-top:10px;\r\">"), page.find("<p "));
-    EXPECT_NE(page.find("<tr><td style=\"padding-right:3mm;\r\">This is a table cell"), std::string::npos);
+    EXPECT_EQ(page.find("<p style=\"margin-top:10px;\r\n\">"), page.find("<p "));
+    EXPECT_NE(page.find("<tr><td style=\"padding-right:3mm;\r\n\">This is a table cell"), std::string::npos);
     EXPECT_EQ(box_preview_page({}).find("style=\"margin"), std::string::npos);
 }
 

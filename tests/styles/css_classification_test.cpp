@@ -8,13 +8,13 @@ namespace dravik {
 namespace {
 
 TEST(add_classification_css, writes_each_field_as_it_stands_in_the_page_order) {
-    EXPECT_EQ(add_classification_css("p {\r", {}), "p {\r");
+    EXPECT_EQ(add_classification_css("p {\r\n", {}), "p {\r\n");
     classification_fields float_and_cursor;
     float_and_cursor.floating = "left";
     float_and_cursor.cursor = "pointer";
-    EXPECT_EQ(add_classification_css("", float_and_cursor), "cursor:pointer;\rfloat:left;\r");
+    EXPECT_EQ(add_classification_css("", float_and_cursor), "cursor:pointer;\r\nfloat:left;\r\n");
     EXPECT_EQ(add_classification_css("", {"both", "wait", "inline-block", "right", "fixed", "hidden"}),
-              "clear:both;\rcursor:wait;\rdisplay:inline-block;\rfloat:right;\rposition:fixed;\rvisibility:hidden;\r");
+              "clear:both;\r\ncursor:wait;\r\ndisplay:inline-block;\r\nfloat:right;\r\nposition:fixed;\r\nvisibility:hidden;\r\n");
 }
 
 TEST(css_sample_image_address, joins_the_folder_without_its_trailing_slash) {
@@ -27,8 +27,8 @@ TEST(classification_preview_page, puts_the_declarations_on_the_sample_picture_be
     classification_fields fields;
     fields.display = "none";
     EXPECT_EQ(classification_preview_page(fields, "/p/"),
-              "<html><body>The image does has the style properties you have specified.This is text that goes before "
-              "the image.<img style=\"display:none;\r\" src=\"/p/basic/preview/css_background.jpg\">This is text that "
+              "<!DOCTYPE html>\r\n<html><body>The image does has the style properties you have specified.This is text that goes before "
+              "the image.<img style=\"display:none;\r\n\" src=\"/p/basic/preview/css_background.jpg\">This is text that "
               "goes after the image.</body></html>");
 }
 

@@ -15,32 +15,32 @@ TEST(add_list_css, writes_type_then_position_then_the_image_without_a_line_end) 
     };
     const list_case cases[] = {
         {"untouched", {}, ""},
-        {"type and position", {"upper-roman", "", "inside"}, "list-style-type:upper-roman;\rlist-style-position:inside;\r"},
+        {"type and position", {"upper-roman", "", "inside"}, "list-style-type:upper-roman;\r\nlist-style-position:inside;\r\n"},
         {"image", {"", "images/dot.gif", ""}, "list-style-image:url(images/dot.gif);"},
         {"image after the others", {"square", "b.gif", "outside"},
-         "list-style-type:square;\rlist-style-position:outside;\rlist-style-image:url(b.gif);"},
+         "list-style-type:square;\r\nlist-style-position:outside;\r\nlist-style-image:url(b.gif);"},
         {"blanks in the address stay unquoted", {"", "my images/dot 1.gif", ""}, "list-style-image:url(my images/dot 1.gif);"},
-        {"typed text goes in unchanged", {"Roman", "", " in"}, "list-style-type:Roman;\rlist-style-position: in;\r"},
+        {"typed text goes in unchanged", {"Roman", "", " in"}, "list-style-type:Roman;\r\nlist-style-position: in;\r\n"},
     };
-    for (const list_case& c : cases) EXPECT_EQ(add_list_css("ol {\r", c.fields), "ol {\r" + c.expected) << c.name;
+    for (const list_case& c : cases) EXPECT_EQ(add_list_css("ol {\r\n", c.fields), "ol {\r\n" + c.expected) << c.name;
 }
 
 TEST(add_table_css, follows_each_setting_with_an_empty_line) {
     EXPECT_EQ(add_table_css("t", {}), "t");
-    EXPECT_EQ(add_table_css("", {"separate", "auto"}), "border-collapse:separate;\r\rtable-layout:auto;\r\r");
-    EXPECT_EQ(add_table_css("", {"", "fixed"}), "table-layout:fixed;\r\r");
+    EXPECT_EQ(add_table_css("", {"separate", "auto"}), "border-collapse:separate;\r\n\r\ntable-layout:auto;\r\n\r\n");
+    EXPECT_EQ(add_table_css("", {"", "fixed"}), "table-layout:fixed;\r\n\r\n");
 }
 
 TEST(list_and_table_css, an_image_is_followed_on_its_line_by_the_table_settings) {
     const std::string rule = add_table_css(add_list_css("", {"", "images/dot.gif", ""}), {"collapse", "fixed"});
-    EXPECT_EQ(rule, "list-style-image:url(images/dot.gif);border-collapse:collapse;\r\rtable-layout:fixed;\r\r");
+    EXPECT_EQ(rule, "list-style-image:url(images/dot.gif);border-collapse:collapse;\r\n\r\ntable-layout:fixed;\r\n\r\n");
 }
 
 TEST(list_preview_page, is_the_five_item_list_with_the_declarations_and_no_closing_html_tag) {
     const std::string items =
         "\"><li>First Line</li><li>Second Line</li><li>Third Line</li><li>Fourth Line</li><li>Fifth Line</li></ol>";
-    EXPECT_EQ(list_preview_page({}), "<html><ol style=\"" + items);
-    EXPECT_EQ(list_preview_page({"square", "", ""}), "<html><ol style=\"list-style-type:square;\r" + items);
+    EXPECT_EQ(list_preview_page({}), "<!DOCTYPE html>\r\n<html><ol style=\"" + items);
+    EXPECT_EQ(list_preview_page({"square", "", ""}), "<!DOCTYPE html>\r\n<html><ol style=\"list-style-type:square;\r\n" + items);
 }
 
 TEST(list_and_table_lists, offer_no_empty_list_entries_but_empty_table_entries) {

@@ -18,30 +18,31 @@ TEST(add_positioning_css, writes_offsets_bottom_first_then_overflow_alignment_an
     };
     const positioning_case cases[] = {
         {"untouched", {}, ""},
-        {"starting unit", with([](positioning_fields& f) { f.top = {"10", "%"}; }), "top:10%;\r"},
+        {"starting unit", with([](positioning_fields& f) { f.top = {"10", "%"}; }), "top:10%;\r\n"},
         {"each side by its own unit", with([](positioning_fields& f) {
              f.top = {"10", "pixels"};
              f.left = {"2", "centimeters"};
          }),
-         "top:10px;\rleft:2cm;\r"},
-        {"auto ignores the unit", with([](positioning_fields& f) { f.bottom = {"auto", "pixels"}; }), "bottom:auto;\r"},
-        {"empty unit entry", with([](positioning_fields& f) { f.right = {"5", ""}; }), "right:5;\r"},
+         "top:10px;\r\nleft:2cm;\r\n"},
+        {"auto ignores the unit", with([](positioning_fields& f) { f.bottom = {"auto", "pixels"}; }), "bottom:auto;\r\n"},
+        {"empty unit entry gives pixels", with([](positioning_fields& f) { f.right = {"5", ""}; }), "right:5px;\r\n"},
         {"keyword test counts letter case", with([](positioning_fields& f) { f.top = {"Auto", "pixels"}; }),
-         "top:Autopx;\r"},
+         "top:Autopx;\r\n"},
         {"alignment keyword takes no unit", with([](positioning_fields& f) { f.vertical_align = {"middle", "pixels"}; }),
-         "vertical-align:middle;\r"},
+         "vertical-align:middle;\r\n"},
         {"alignment length takes its unit", with([](positioning_fields& f) { f.vertical_align = {"-3", "pixels"}; }),
-         "vertical-align:-3px;\r"},
+         "vertical-align:-3px;\r\n"},
         {"overflow and z-index", with([](positioning_fields& f) {
              f.overflow = "hidden";
              f.z_index = "2";
          }),
-         "overflow:hidden;\rz-index:2;\r"},
-        {"prompt written as it stands", with([](positioning_fields& f) { f.z_index = "<number>"; }), "z-index:<number>;\r"},
+         "overflow:hidden;\r\nz-index:2;\r\n"},
+        {"prompt written as a CSS value", with([](positioning_fields& f) { f.z_index = "<number>"; }),
+         "z-index:\\3C number>;\r\n"},
         {"every field", {{"1", "pixels"}, {"2", "points"}, {"3", "inches"}, {"4", "picas"}, "scroll", {"text-top", "%"}, "7"},
-         "bottom:2pt;\rtop:1px;\rleft:3in;\rright:4pc;\roverflow:scroll;\rvertical-align:text-top;\rz-index:7;\r"},
+         "bottom:2pt;\r\ntop:1px;\r\nleft:3in;\r\nright:4pc;\r\noverflow:scroll;\r\nvertical-align:text-top;\r\nz-index:7;\r\n"},
     };
-    for (const positioning_case& c : cases) EXPECT_EQ(add_positioning_css("p {\r", c.fields), "p {\r" + c.expected) << c.name;
+    for (const positioning_case& c : cases) EXPECT_EQ(add_positioning_css("p {\r\n", c.fields), "p {\r\n" + c.expected) << c.name;
 }
 
 TEST(positioning_lists, give_offsets_auto_and_units_an_empty_entry_except_the_alignment_unit) {

@@ -27,23 +27,23 @@ TEST(add_text_css, writes_each_field_by_its_own_rule) {
     every.white_space = "pre";
     const text_case cases[] = {
         {"untouched", {}, ""},
-        {"one decoration", decorated({0}), "text-decoration:underline;\r"},
-        {"decorations in index order", decorated({3, 0, 2}), "text-decoration:underline line-through blink;\r"},
-        {"none with others", decorated({4, 0}), "text-decoration:underline none;\r"},
+        {"one decoration", decorated({0}), "text-decoration:underline;\r\n"},
+        {"decorations in index order", decorated({3, 0, 2}), "text-decoration:underline line-through blink;\r\n"},
+        {"none with others", decorated({4, 0}), "text-decoration:underline none;\r\n"},
         {"normal spacings run on one line",
          {.letter_spacing = {"normal", "%"}, .word_spacing = {"normal", "%"}, .indent = {"10", "pixels"}},
-         "letter-spacing:normal;word-spacing:normal;text-indent:10px;\r"},
+         "letter-spacing:normal;word-spacing:normal;text-indent:10px;\r\n"},
         {"normal last ends without a CR", {.letter_spacing = {"normal", "pixels"}}, "letter-spacing:normal;"},
-        {"keyword test counts letter case", {.letter_spacing = {"Normal", "%"}}, "letter-spacing:Normal%;\r"},
-        {"prompt entry is written with the unit", {.letter_spacing = {"Exact Value", "%"}}, "letter-spacing:Exact Value%;\r"},
-        {"indent knows no keyword", {.indent = {"normal", "points"}}, "text-indent:normalpt;\r"},
-        {"indent with its unit cleared", {.indent = {"2", ""}}, "text-indent:2;\r"},
-        {"colour typed by hand", {.color = "navy"}, "color:navy;\r"},
+        {"keyword test counts letter case", {.letter_spacing = {"Normal", "%"}}, "letter-spacing:Normal%;\r\n"},
+        {"prompt entry is written with the unit", {.letter_spacing = {"Exact Value", "%"}}, "letter-spacing:Exact Value%;\r\n"},
+        {"indent knows no keyword", {.indent = {"normal", "points"}}, "text-indent:normalpt;\r\n"},
+        {"indent with its unit cleared gives pixels", {.indent = {"2", ""}}, "text-indent:2px;\r\n"},
+        {"colour typed by hand", {.color = "navy"}, "color:navy;\r\n"},
         {"every field in its order", every,
-         "text-decoration:underline none;\rcolor:#FF0000;\rtext-align:center;\rletter-spacing:2px;\r"
-         "word-spacing:0.5em;\rtext-indent:1in;\rtext-transform:uppercase;\rwhite-space:pre;\r"},
+         "text-decoration:underline none;\r\ncolor:#FF0000;\r\ntext-align:center;\r\nletter-spacing:2px;\r\n"
+         "word-spacing:0.5em;\r\ntext-indent:1in;\r\ntext-transform:uppercase;\r\nwhite-space:pre;\r\n"},
     };
-    for (const text_case& c : cases) EXPECT_EQ(add_text_css("p {\r", c.fields), "p {\r" + c.expected) << c.name;
+    for (const text_case& c : cases) EXPECT_EQ(add_text_css("p {\r\n", c.fields), "p {\r\n" + c.expected) << c.name;
 }
 
 TEST(text_lists, keep_the_spacing_units_in_their_own_order) {

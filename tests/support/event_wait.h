@@ -12,6 +12,9 @@ namespace dravik::testing {
 // slow or busy machine (two cores shared with other builds) only makes the event come later, so
 // no test bounds a wait by the speed it expects.
 inline constexpr std::chrono::milliseconds hang_limit = std::chrono::minutes(3);
+// The same for Qt's waits that take whole milliseconds (QTest::qWaitFor, qWaitForWindowActive,
+// QSignalSpy::wait), whose own defaults of a few seconds are a speed bound.
+inline constexpr int hang_limit_ms = static_cast<int>(hang_limit.count());
 
 // Handles events until `done` holds or `limit` has passed; answers `done`.
 template <typename condition>

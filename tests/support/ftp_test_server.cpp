@@ -53,7 +53,9 @@ ftp_test_server::ftp_test_server(ftp_server_options options) {
                                      "--root", options.root,
                                      "--active", mode_name(options.active),
                                      "--command-log", scratch_.file("commands.log"),
-                                     "--drop-after", std::to_string(options.drop_after)};
+                                     "--drop-after", std::to_string(options.drop_after),
+                                     "--throttle", std::to_string(options.throttle)};
+    for (const std::string& name : options.listed) args.insert(args.end(), {"--listed", name});
     if (!options.user.empty()) {
         args.insert(args.end(), {"--user", options.user, "--password", options.password});
     }
@@ -77,7 +79,7 @@ ftp_test_server::ftp_test_server(ftp_server_options options) {
         pid_ = -1;
         throw std::runtime_error("the FTP test server could not be started");
     }
-    const std::string line = first_line(out[0], 10s);
+    const std::string line = first_line(out[0], hang_limit);
     ::close(out[0]);
     try {
         port_ = std::stoi(line);

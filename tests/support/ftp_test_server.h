@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ftp_session.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik::testing {
@@ -20,18 +21,23 @@ struct ftp_server_options {
     bool anonymous = false;
     // Closes the data and the control connection after this many bytes of a RETR or STOR; 0 never.
     long drop_after = 0;
+    // Bytes a second each data connection moves; 0 as fast as it can.
+    long throttle = 0;
+    // Names every listing adds as file lines, whatever the folder holds ("../escaped.txt").
+    std::vector<std::string> listed;
     // How the server treats EPRT and PORT: as a server should, agreeing and never connecting
     // (what NAT does to active mode), or answering 502.
     enum class active_mode { normal, never_connects, refused } active = active_mode::normal;
 };
 
-// Waits short enough that a test of a failure ends quickly, long enough for a loaded machine.
-inline ftp_limits short_ftp_limits() {
+// Limits only a hang reaches, for a server that answers: a busy machine only makes it answer
+// later. A test of a server that stays silent sets the limit it means to reach.
+inline ftp_limits ftp_test_limits() {
     ftp_limits limits;
-    limits.connect = std::chrono::seconds(2);
-    limits.answer = std::chrono::seconds(2);
-    limits.data_connection = std::chrono::seconds(1);
-    limits.stall = std::chrono::seconds(2);
+    limits.connect = hang_limit;
+    limits.answer = hang_limit;
+    limits.data_connection = hang_limit;
+    limits.stall = hang_limit;
     return limits;
 }
 

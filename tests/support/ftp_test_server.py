@@ -7,7 +7,8 @@ import logging
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import ActiveDTP, DTPHandler, FTPHandler
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import ActiveDTP, DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -52,6 +53,19 @@ def dropping_dtp(limit):
     return DroppingDTP
 
 
+def listing_with(names):
+    """A file system whose listings end with a file line for each of `names` (which need not
+    exist, and may be paths): what a hostile or broken server sends."""
+
+    class ListingFS(AbstractedFS):
+        def format_list(self, basedir, listing, ignore_err=True):
+            yield from AbstractedFS.format_list(self, basedir, listing, ignore_err)
+            for name in names:
+                yield ("-rw-r--r--   1 owner    group          12 Jan 01  2024 " + name + "\r\n").encode("utf8")
+
+    return ListingFS
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
@@ -61,6 +75,8 @@ def main():
     parser.add_argument("--drop-after", type=int, default=0)
     parser.add_argument("--active", choices=["normal", "never-connects", "refused"], default="normal")
     parser.add_argument("--command-log", default="")
+    parser.add_argument("--throttle", type=int, default=0, help="bytes a second a data connection sends")
+    parser.add_argument("--listed", action="append", default=[], help="a name every listing adds")
     options = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -82,10 +98,18 @@ def main():
             FTPHandler.pre_process_command(self, line, cmd, arg)
 
     Handler.authorizer = authorizer
+    # A refused log-in is answered at once: the tests read the refusal, not the pause before it.
+    Handler.auth_failed_timeout = 0
     if options.active == "never-connects":
         Handler.active_dtp = SilentActiveDTP
     if options.drop_after > 0:
         Handler.dtp_handler = dropping_dtp(options.drop_after)
+    if options.throttle > 0:
+        ThrottledDTPHandler.write_limit = options.throttle
+        ThrottledDTPHandler.read_limit = options.throttle
+        Handler.dtp_handler = ThrottledDTPHandler
+    if options.listed:
+        Handler.abstracted_fs = listing_with(options.listed)
     Handler.use_sendfile = False
 
     logging.basicConfig(level=logging.ERROR, stream=sys.stderr)

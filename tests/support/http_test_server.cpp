@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+
+#include "support/event_wait.h"
 
 extern char** environ;
 
@@ -24,7 +27,7 @@ std::string from_hex(const std::string& hex) {
 
 }  // namespace
 
-http_test_server::http_test_server() {
+http_test_server::http_test_server(security how) : tls_(how == security::self_signed_tls) {
     int out[2];
     if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
@@ -36,6 +39,14 @@ http_test_server::http_test_server() {
     // Debian's interpreter, which scripts/install-deps installs, before any other on the PATH.
     const std::string python = ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
     std::vector<std::string> words{python, script, files_.path(), log};
+    if (tls_) {
+        const std::string certificate = log_folder_.file("cert.pem");
+        const std::string key = log_folder_.file("key.pem");
+        const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" + key +
+                                 "' -out '" + certificate + "' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+        words.insert(words.end(), {certificate, key});
+    }
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -48,7 +59,7 @@ http_test_server::http_test_server() {
     }
     std::string said;
     pollfd watched{out[0], POLLIN, 0};
-    while (said.find('\n') == std::string::npos && ::poll(&watched, 1, 10000) > 0) {
+    while (said.find('\n') == std::string::npos && ::poll(&watched, 1, hang_limit_ms) > 0) {
         char chunk[64];
         const ssize_t got = ::read(out[0], chunk, sizeof chunk);
         if (got <= 0) break;
@@ -69,7 +80,7 @@ http_test_server::~http_test_server() {
 }
 
 std::string http_test_server::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 std::vector<std::string> http_test_server::requests() const {

@@ -12,9 +12,10 @@ namespace dravik::testing {
 
 class http_test_server {
 public:
+    enum class security { plain, self_signed_tls };
     // Starts the server over a folder of its own (see files()); throws when it has not said its
-    // port within 10 seconds.
-    http_test_server();
+    // port within the hang limit. With TLS it shows a certificate it signed itself.
+    explicit http_test_server(security how = security::plain);
     ~http_test_server();
     http_test_server(const http_test_server&) = delete;
     http_test_server& operator=(const http_test_server&) = delete;
@@ -22,7 +23,7 @@ public:
     // The folder served; fixtures are written into it.
     const temp_folder& files() const { return files_; }
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>" followed by `path`.
+    // "http://127.0.0.1:<port>" (or "https://...") followed by `path`.
     std::string url(const std::string& path) const;
     // Every request's bytes, in the order received.
     std::vector<std::string> requests() const;
@@ -34,6 +35,7 @@ private:
     temp_folder log_folder_;
     pid_t pid_ = -1;
     int port_ = 0;
+    bool tls_ = false;
 };
 
 }  // namespace dravik::testing

@@ -4,15 +4,18 @@
 Serves the files of a folder: a file gives 200 with its Content-Type header (the lines of
 "<file>.headers" beside it when there is one), a missing file 404, paths under /forbidden/ 403,
 paths under /twochunks/ the file's reply in two writes with a pause between them, and paths under
-/silent/ a connection that is accepted and never answered. After the two writes of /twochunks/
+/silent/ a connection that is accepted and never answered, /status/<code> that status with its
+reason phrase, /moved/<path> a 301 to /<path>, and /loop a 301 to itself. After the two writes of /twochunks/
 the connection stays open until the client closes it. Prints its port first. Logs every
 request's bytes as received, and the most connections open at once, to the log file.
 
-Usage: http_test_server.py FOLDER LOG
+Usage: http_test_server.py FOLDER LOG [CERTIFICATE KEY]  (with the last two it speaks TLS)
 """
+import http.client
 import os
 import socket
 import socketserver
+import ssl
 import sys
 import threading
 import time
@@ -84,6 +87,15 @@ class handler(socketserver.BaseRequestHandler):
         if target.startswith("/silent/"):
             self.wait_for_client_close()
             return
+        if target.startswith("/status/"):
+            code = int(target.split("/")[2])
+            phrase = http.client.responses.get(code, "")
+            self.request.sendall(("HTTP/1.0 %d %s\r\nContent-Type: text/html\r\n\r\n%s" % (code, phrase, phrase)).encode())
+            return
+        if target.startswith("/moved/") or target == "/loop":
+            where = "/loop" if target == "/loop" else "/" + target[len("/moved/"):]
+            self.request.sendall(("HTTP/1.0 301 Moved Permanently\r\nLocation: %s\r\n\r\n" % where).encode())
+            return
         if target.startswith("/forbidden/"):
             self.request.sendall(b"HTTP/1.0 403 Forbidden\r\nContent-Type: text/html\r\n\r\nforbidden")
             return
@@ -106,7 +118,10 @@ class handler(socketserver.BaseRequestHandler):
                 return
             self.wait_for_client_close()
         else:
-            self.request.sendall(reply)
+            try:
+                self.request.sendall(reply)
+            except OSError:
+                pass  # a client that read what it needed and closed
 
 
 class server(socketserver.ThreadingTCPServer):
@@ -115,5 +130,9 @@ class server(socketserver.ThreadingTCPServer):
 
 
 with server(("127.0.0.1", 0), handler) as running:
+    if len(sys.argv) > 4:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(sys.argv[3], sys.argv[4])
+        running.socket = context.wrap_socket(running.socket, server_side=True)
     print(running.server_address[1], flush=True)
     running.serve_forever()

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/event_wait.h"
+
 namespace dravik::testing {
 
 struct modal_step {
@@ -23,8 +25,8 @@ struct modal_step {
     std::function<void(QDialog&)> act;
 };
 
-// Starts at once and stops when destroyed. A step whose window does not come within ten seconds
-// fails, and every modal window then open is closed so that the test goes on.
+// Starts at once and stops when destroyed. A step whose window does not come within the hang
+// limit fails, and every modal window then open is closed so that the test goes on.
 class modal_steps {
 public:
     explicit modal_steps(std::vector<modal_step> steps) : state_(std::make_shared<state>()) {
@@ -62,7 +64,7 @@ private:
             step.act(*window);
             return;
         }
-        if (s->clock.elapsed() < 10000) return;
+        if (s->clock.elapsed() < hang_limit.count()) return;
         ADD_FAILURE() << "no window " << step.window << " for step " << s->next;
         s->stopped = true;
         while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->reject();

@@ -68,14 +68,14 @@ TEST(thin_line, separators_follow_every_row_but_the_last) {
     }
 }
 
-TEST(thin_line, an_empty_columns_field_is_read_as_written_by_the_main_table) {
+TEST(thin_line, an_empty_columns_field_gives_rows_without_cells_and_stays_empty) {
     table_wizard_settings s;
     s.Text1[columns_field] = "";
     s.txtthinbl_lc = "#000000";
     const table_markup made = calculate_thin_border_with_line_html(s);
-    EXPECT_NE(made.html.find("\r\n  " + separator_1 + "\r\n  <tr>\r\n  </tr>\r\n</table>"), std::string::npos)
-        << "rows without cells, ruled across the 1 written into the field";
-    EXPECT_EQ(s.Text1[columns_field], "1");
+    EXPECT_NE(made.html.find("\r\n  <tr>\r\n  </tr>\r\n</table>"), std::string::npos) << made.html;
+    EXPECT_EQ(s.Text1[columns_field], "");
+    EXPECT_FALSE(testing::was_changed(made, s.Text1[columns_field]));
 }
 
 TEST(thin_line, a_table_without_any_row_end_comes_back_whole) {

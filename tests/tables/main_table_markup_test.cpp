@@ -218,18 +218,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {R"(<table width = "75%" bgcolor="a&quot;b" >)", "  <tr>", R"(   <td><font color="&amp;">&nbsp;</font></td>)", "  </tr>", "</table>"}}),
     testing::case_name());
 
-TEST(main_table_markup, empty_count_fields_read_1_afterwards_so_the_next_table_has_a_row) {
+TEST(main_table_markup, empty_count_fields_build_nothing_and_stay_empty_for_the_user_to_type_in) {
     table_wizard_settings s;
     s.Text1[rows_field] = "";
     s.Text1[columns_field] = "";
     const table_markup made = calculate_main_table_html(s);
     EXPECT_EQ(made.html, "<table width = \"75%\" >\r\n</table>");
-    EXPECT_EQ(s.Text1[rows_field], "1");
-    EXPECT_EQ(s.Text1[columns_field], "1");
-    EXPECT_TRUE(testing::was_changed(made, s.Text1[rows_field]));
-    EXPECT_TRUE(testing::was_changed(made, s.Text1[columns_field]));
-    EXPECT_EQ(crlf_lines(calculate_main_table_html(s).html),
-              (std::vector<std::string>{R"(<table width = "75%" >)", "  <tr>", cell, "  </tr>", "</table>"}));
+    EXPECT_EQ(s.Text1[rows_field], "");
+    EXPECT_EQ(s.Text1[columns_field], "");
+    EXPECT_TRUE(made.changed.empty());
 }
 
 TEST(main_table_markup, more_than_100000_cells_are_refused_and_up_to_it_built) {
@@ -251,6 +248,13 @@ TEST(main_table_markup, more_than_100000_cells_are_refused_and_up_to_it_built) {
     s.Text1[rows_field] = "-400";  // builds nothing, so nothing to refuse
     s.Text1[columns_field] = "-400";
     EXPECT_FALSE(calculate_main_table_html(s).refused);
+
+    // Counts past 32,767 read as none, yet the size is judged by what was typed.
+    for (const auto& [rows, columns] : {std::pair{"40000", "3"}, {"100001", "1"}, {"1e6", "1"}, {"3", "40000"}}) {
+        s.Text1[rows_field] = rows;
+        s.Text1[columns_field] = columns;
+        EXPECT_TRUE(calculate_main_table_html(s).refused) << rows << " x " << columns;
+    }
 }
 
 }  // namespace

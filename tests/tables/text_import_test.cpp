@@ -1,5 +1,6 @@
-// Tables made from delimited text files: the file's lines, its fields cut into rows, the style's
-// opening tag and first-row cells, and the answers for files that give no table.
+// Tables made from delimited text files: a row per line, cells written as text, the file read in
+// its own encoding, the style's opening tag and first-row cells, and the answers for files that
+// give no table.
 #include "tables/text_import.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include "support/temp_folder.h"
+#include "tables/table_grid.h"
 
 namespace dravik {
 namespace {
@@ -31,34 +33,61 @@ struct text_import : ::testing::Test {
     }
 };
 
-TEST_F(text_import, fields_are_cut_into_rows_from_the_whole_file_not_from_its_lines) {
+TEST_F(text_import, each_line_is_one_row_as_wide_as_the_widest_with_no_row_after_the_last) {
     const struct {
         const char* name;
         std::string file;
         std::string table;
     } cases[] = {
-        {"every line full leaves one empty cell", "a,b\r\nc,d\r\n",
-         rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>", "<tr><td></td></tr>"})},
-        {"the same without a final line break", "a,b\r\nc,d",
-         rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>", "<tr><td></td></tr>"})},
-        {"a short line draws on the next", "a,b,c\r\nd,e",
+        {"a final line break starts no row", "a,b\r\nc,d\r\n", rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
+        {"the same without it", "a,b\r\nc,d", rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
+        {"a short line is filled with empty cells", "a,b,c\r\nd,e",
          rows({"<tr><td>a</td><td>b</td><td>c</td></tr>", "<tr><td>d</td><td>e</td><td></td></tr>"})},
-        {"an empty line is one empty field", "a,b\r\n\r\nc,d",
-         rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td></td><td>c</td></tr>", "<tr><td>d</td><td></td></tr>"})},
-        {"a lone LF stays in its line, yet splits the fields", "a,b\nc,d\n",
-         rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>", "<tr><td></td><td></td></tr>"})},
-        {"a lone CR ends a line", "a,b\rc,d\r",
-         rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>", "<tr><td></td></tr>"})},
-        {"markup and quotes go in as they stand", "<p>,\"x,y\"\r\n&amp;,z",
-         rows({"<tr><td><p></td><td>\"x</td><td>y\"</td></tr>", "<tr><td>&amp;</td><td>z</td><td></td></tr>"})},
-        {"Windows-1252 becomes UTF-8", "caf\xE9,x", rows({"<tr><td>caf\xC3\xA9</td><td>x</td></tr>", "<tr><td></td></tr>"})},
-        {"UTF-8 stays", "caf\xC3\xA9,x", rows({"<tr><td>caf\xC3\xA9</td><td>x</td></tr>", "<tr><td></td></tr>"})},
-        {"a NUL byte is a character like any other", "a\0b,c"s, rows({"<tr><td>a\0b</td><td>c</td></tr>"s, "<tr><td></td></tr>"})},
+        {"a long line widens the table", "a\r\nb,c,d",
+         rows({"<tr><td>a</td><td></td><td></td></tr>", "<tr><td>b</td><td>c</td><td>d</td></tr>"})},
+        {"an empty line is a row of empty cells", "a,b\r\n\r\nc,d",
+         rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td></td><td></td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
+        {"LF line ends", "a,b\nc,d\n", rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
+        {"quotes keep a comma and go", "x,\"Malm\xC3\xB6, SE\"\r\ny,\"say \"\"hi\"\"\"",
+         rows({"<tr><td>x</td><td>Malm\xC3\xB6, SE</td></tr>", "<tr><td>y</td><td>say \"hi\"</td></tr>"})},
+        {"a cell is text, never markup", "Bo,</table><b>x\r\n<script>alert(1)</script>,a<b & c",
+         rows({"<tr><td>Bo</td><td>&lt;/table&gt;&lt;b&gt;x</td></tr>",
+               "<tr><td>&lt;script&gt;alert(1)&lt;/script&gt;</td><td>a&lt;b &amp; c</td></tr>"})},
+        {"a typed reference stays as typed", "&amp;,&#160;", rows({"<tr><td>&amp;</td><td>&#160;</td></tr>"})},
+        {"Windows-1252 becomes UTF-8", "K\xF6ln,x", rows({"<tr><td>K\xC3\xB6ln</td><td>x</td></tr>"})},
+        {"UTF-8 stays", "K\xC3\xB6ln,x", rows({"<tr><td>K\xC3\xB6ln</td><td>x</td></tr>"})},
+        {"a NUL byte is a character like any other", "a\0b,c"s, rows({"<tr><td>a\0b</td><td>c</td></tr>"s})},
     };
     for (const auto& c : cases) {
         const text_import_answer answer = import(c.file);
         EXPECT_EQ(answer.html, c.table) << c.name;
         EXPECT_EQ(answer.error, "") << c.name;
+    }
+}
+
+TEST_F(text_import, the_table_reads_back_as_the_grid_of_the_file_whatever_its_cells_hold) {
+    const std::vector<std::vector<std::string>> data{
+        {"Name", "Note", "Place"},
+        {"Zo\xC3\xAB", "a<b & c", "Malm\xC3\xB6, SE"},
+        {"Bo", "</table><b>x", "two\r\nlines"},
+        {"<script>alert(1)</script>", "5 > 3", "\"quoted\""},
+        {"", "", "last"},
+    };
+    for (const auto& [delimiter, entry] : {std::pair{",", "Comma ,"}, {"\t", "Tab"}, {";", "Semicolon ;"}, {":", "Colon :"}}) {
+        for (const std::string line_end : {"\r\n", "\n"}) {
+            std::string file;
+            for (const auto& row : data) {
+                for (std::size_t i = 0; i < row.size(); ++i) {
+                    std::string doubled;
+                    for (const char c : row[i]) doubled += c == '"' ? std::string("\"\"") : std::string(1, c);
+                    file += (i ? delimiter : "") + ("\"" + doubled + "\"");
+                }
+                file += line_end;
+            }
+            const text_import_answer answer = import(file, entry);
+            ASSERT_EQ(answer.error, "");
+            EXPECT_EQ(testing::table_grid(answer.html), data) << entry << (line_end == "\n" ? " LF" : " CR LF");
+        }
     }
 }
 
@@ -69,15 +98,11 @@ TEST_F(text_import, the_delimiter_is_the_entry_the_combo_names) {
         std::string file;
         std::string table;
     } cases[] = {
-        {"Tab", "", "a\tb", rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td></td></tr>"})},
-        {"Semicolon ;", "", "a;b", rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td></td></tr>"})},
-        {"Colon :", "", "a:b", rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td></td></tr>"})},
+        {"Tab", "", "a\tb", rows({"<tr><td>a</td><td>b</td></tr>"})},
+        {"Semicolon ;", "", "a;b,c", rows({"<tr><td>a</td><td>b,c</td></tr>"})},
+        {"Colon :", "", "a:b", rows({"<tr><td>a</td><td>b</td></tr>"})},
         {"Other", "||", "a||b|c\r\nd", rows({"<tr><td>a</td><td>b|c</td></tr>", "<tr><td>d</td><td></td></tr>"})},
-        // Nothing to split at: the whole file, its line breaks gone, is one field.
-        {"Other", "", "a,b\r\nc", rows({"<tr><td>a,bc</td></tr>"})},
-        // Line ends become the delimiter first, then every LF left does, the delimiter's own included.
-        {"Other", "x\n", "a\nb\r\nc",
-         rows({"<tr><td>a</td></tr>", "<tr><td>bx</td></tr>", "<tr><td>cx</td></tr>", "<tr><td></td></tr>"})},
+        {"Other", "", "a,b\r\nc", rows({"<tr><td>a,b</td></tr>", "<tr><td>c</td></tr>"})},
     };
     for (const auto& c : cases) {
         source.txtother = c.other;
@@ -106,11 +131,10 @@ TEST_F(text_import, the_first_row_takes_the_chosen_format) {
     for (const auto& c : cases) {
         style.cmdformat = c.format;
         style.txtcolor = c.colour;
-        EXPECT_EQ(import("a\r\nb").html, rows({c.first_row, "<tr><td>b</td></tr>", "<tr><td></td></tr>"})) << c.format;
+        EXPECT_EQ(import("a\r\nb").html, rows({c.first_row, "<tr><td>b</td></tr>"})) << c.format;
     }
     style.cmdformat = "Bold";
-    EXPECT_EQ(import("a,b\r\n\r\nc,d").html, rows({"<tr><td><b>a</b></td><td><b>b</b></td></tr>", "<tr><td></td><td>c</td></tr>",
-                                                    "<tr><td>d</td><td></td></tr>"}));
+    EXPECT_EQ(import("a<\r\nc,d").html, rows({"<tr><td><b>a&lt;</b></td><td><b></b></td></tr>", "<tr><td>c</td><td>d</td></tr>"}));
 }
 
 TEST_F(text_import, the_opening_tag_takes_the_filled_in_settings) {
@@ -130,21 +154,18 @@ TEST_F(text_import, the_opening_tag_takes_the_filled_in_settings) {
     };
     for (const auto& c : cases) {
         style = c.style;
-        EXPECT_EQ(import("a").html, std::string(c.tag) + "\r\n<tr><td>a</td></tr>\r\n<tr><td></td></tr>\r\n</table>") << c.name;
+        EXPECT_EQ(import("a").html, std::string(c.tag) + "\r\n<tr><td>a</td></tr>\r\n</table>") << c.name;
     }
 }
 
-TEST_F(text_import, files_that_give_no_table_say_why_or_answer_nothing) {
+TEST_F(text_import, files_that_give_no_table_say_why) {
     const struct {
         const char* name;
         std::string file;
         const char* delimiter;
-        const char* error;
+        std::string error;
     } cases[] = {
-        {"an empty file", "", "Comma ,", ""},
-        {"an empty file whatever the delimiter", "", "Comma", ""},
-        {"a first line that is empty", "\r\na,b", "Comma ,", empty_first_line_message},
-        {"a first line that is a lone LF", "\na,b", "Comma ,", empty_first_line_message},
+        {"an empty file", "", "Comma ,", empty_text_file_message + folder.file("data.txt")},
         {"a delimiter typed that names no entry", "a,b", "Comma", no_delimiter_message},
         {"a delimiter in another case", "a,b", "comma ,", no_delimiter_message},
     };
@@ -155,7 +176,15 @@ TEST_F(text_import, files_that_give_no_table_say_why_or_answer_nothing) {
     }
     source.txtfile.clear();
     EXPECT_EQ(calculate_from_text_html(source, style).html, "") << "no file named";
-    EXPECT_EQ(calculate_from_text_html(source, style).error, "") << "no file named";
+    EXPECT_EQ(calculate_from_text_html(source, style).error, no_text_file_message) << "no file named";
+}
+
+TEST_F(text_import, a_stop_asked_for_answers_nothing) {
+    const std::atomic<bool> stop{true};
+    source.txtfile = folder.write("data.txt", "a,b\r\nc,d");
+    const text_import_answer answer = calculate_from_text_html(source, style, &stop);
+    EXPECT_EQ(answer.html, "");
+    EXPECT_EQ(answer.error, "");
 }
 
 TEST_F(text_import, a_file_that_cannot_be_read_is_told_with_its_path_and_reason) {

@@ -68,13 +68,13 @@ TEST(inner_thin_border, wraps_the_table_as_it_stands_in_two_tables) {
     EXPECT_EQ(s.Text1, before.Text1);
 }
 
-TEST(wrapped_styles, an_empty_rows_field_reads_1_afterwards_also_when_built_on_a_copy) {
+TEST(wrapped_styles, an_empty_rows_field_stays_empty_also_when_built_on_a_copy) {
     for (auto* style : {calculate_thin_border_html, calculate_stripes_html}) {
         table_wizard_settings s;
         s.Text1[rows_field] = "";
         const table_markup made = style(s);
-        EXPECT_EQ(s.Text1[rows_field], "1");
-        EXPECT_TRUE(testing::was_changed(made, s.Text1[rows_field]));
+        EXPECT_EQ(s.Text1[rows_field], "");
+        EXPECT_FALSE(testing::was_changed(made, s.Text1[rows_field]));
     }
 }
 

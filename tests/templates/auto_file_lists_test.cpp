@@ -125,7 +125,22 @@ TEST_F(auto_file_lists, a_block_at_the_very_start_and_two_blocks_in_order) {
 TEST_F(auto_file_lists, expands_in_one_pass_whatever_the_file_names_hold) {
     site.write("files/<!--#autofilename#-->.txt", "t");
     EXPECT_EQ(expand(block("L", "no", "*.txt", "<!--#autofilename#-->")).text,
-              site.file("files/<!--#autofilename#-->.txt"));
+              site.file("files/&lt;!--#autofilename#--&gt;.txt"));
+}
+
+TEST_F(auto_file_lists, a_crafted_name_is_an_address_in_a_tag_and_text_between_tags) {
+    site.write("crafted/x\" onmouseover=\"alert(1).html", "x");
+    site.write("crafted/<i>Tom & Jerry #1.html", "t");
+    const std::string body = "<li><a href=\"<!--#autofilename#-->\"><!--#autofilename#--></a></li>";
+    const std::string folder = site.file("crafted/");
+    // Each tag takes the next file: the first name goes into the address, the second into the text.
+    EXPECT_EQ(expand(block("L", "no", "*.html", body, "crafted/")).text,
+              "<li><a href=\"" + folder + "%3Ci%3ETom%20&%20Jerry%20%231.html\">" + folder +
+                  "x\" onmouseover=\"alert(1).html</a></li>");
+    EXPECT_EQ(expand(block("L", "no", "*.html", "<p><!--#autofilename#--></p><img src=<!--#autofilename#-->>",
+                           "crafted/")).text,
+              "<p>" + folder + "&lt;i&gt;Tom &amp; Jerry #1.html</p><img src=" + folder +
+                  "x%22%20onmouseover=%22alert(1).html>");
 }
 
 TEST_F(auto_file_lists, a_second_block_without_its_end_stops_after_the_first) {

@@ -10,7 +10,7 @@ TEST(macro_file, steps_are_written_as_marked_crlf_lines_and_read_back_equal) {
     const std::string expected =
         "###QRX_MACRO###COMMAND_NAME\r\nClear\r\n###QRX_MACRO###PASTED_STRING\r\n\r\n"
         "###QRX_MACRO###SELSTART_CHANGE\r\n 0 \r\n"
-        "###QRX_MACRO###COMMAND_NAME\r\nInsert Font\r\n###QRX_MACRO###PASTED_STRING\r\na\r\nb\r\n"
+        "###QRX_MACRO###COMMAND_NAME\r\nInsert Font\r\n###QRX_MACRO###PASTED_STRING_ESCAPED\r\na\\r\\nb\r\n"
         "###QRX_MACRO###SELSTART_CHANGE\r\n 12 \r\n";
     EXPECT_EQ(macro_file_text(steps), expected);
     const macro_steps read = read_macro_file_text(expected);
@@ -33,6 +33,28 @@ TEST(macro_file, texts_survive_writing_and_reading) {
     EXPECT_EQ(read.macro_pasted_strings, steps.macro_pasted_strings);
     EXPECT_EQ(macro_file_text(read), bytes);
     EXPECT_EQ(macro_file_text({}), "") << "an empty macro";
+}
+
+TEST(macro_file, line_breaks_and_backslashes_in_a_pasted_text_come_back_as_they_were) {
+    const std::vector<std::string> texts{"a\nb",       "a\rb",         "a\r\nb",     "\n",          "\r",
+                                         "\r\r\n\n",   "end\n",        "\\r\n",     "a\\nb\nc",  "\\",
+                                         "C:\\dir\\",  "x\\\r\\y", "\\\\\n", "caf\xC3\xA9\r"};
+    for (const std::string& text : texts) {
+        const macro_steps steps{{"Paste", "Cut"}, {text, "after"}, {0, 1}};
+        const std::string bytes = macro_file_text(steps);
+        const macro_steps read = read_macro_file_text(bytes);
+        EXPECT_EQ(read.macro_pasted_strings, steps.macro_pasted_strings) << bytes;
+        EXPECT_EQ(read.macro_command_names, steps.macro_command_names) << bytes;
+        EXPECT_EQ(macro_file_text(read), bytes);
+    }
+}
+
+TEST(macro_file, a_file_with_a_pasted_text_across_lines_still_loads) {
+    const std::string old_file = "###QRX_MACRO###COMMAND_NAME\r\nPaste\r\n###QRX_MACRO###PASTED_STRING\r\n"
+                                 "one\\n\r\ntwo\nthree\r\n###QRX_MACRO###SELSTART_CHANGE\r\n 4 \r\n";
+    const macro_steps read = read_macro_file_text(old_file);
+    EXPECT_EQ(read.macro_pasted_strings, std::vector<std::string>{"one\\n\r\ntwo\r\nthree"});
+    EXPECT_EQ(read.macro_caret_changes, std::vector<macro_caret_change>{std::string(" 4 ")});
 }
 
 TEST(macro_file, damaged_and_foreign_files_read_without_harm) {

@@ -22,15 +22,19 @@ struct page_templates : ::testing::Test {
     std::string folder() const { return program.file("basic/templates/"); }
 };
 
-TEST_F(page_templates, lists_files_by_the_name_before_their_first_dot_sorted_and_once) {
+TEST_F(page_templates, lists_each_html_file_by_its_whole_name_before_the_ending_sorted) {
     EXPECT_TRUE(list_page_templates(program.path()).empty()) << "a missing folder lists nothing";
     program.write("basic/templates/zeta.html", "z");
     program.write("basic/templates/a.b.html", "ab");
     program.write("basic/templates/a.html", "a");
+    program.write("basic/templates/v1.2 caf\xc3\xa9.html", "v");
     program.write("basic/templates/Intro.htm", "i");
+    program.write("basic/templates/notes.html.bak", "n");
     program.write("basic/templates/.hidden.html", "h");
     fs::create_directories(folder() + "sub.html");
-    EXPECT_EQ(list_page_templates(program.path()), (std::vector<std::string>{"Intro", "a", "zeta"}));
+    const std::vector<std::string> listed = list_page_templates(program.path());
+    EXPECT_EQ(listed, (std::vector<std::string>{"a", "a.b", "v1.2 caf\xc3\xa9", "zeta"}));
+    for (const std::string& name : listed) EXPECT_TRUE(fs::is_regular_file(page_template_path(program.path(), name))) << name;
     EXPECT_EQ(page_template_path(program.path(), "a"), folder() + "a.html");
 }
 

@@ -35,6 +35,8 @@ TEST(region_names, refuse_what_would_not_read_back_as_typed) {
     EXPECT_FALSE(is_valid_region_name(""));
     EXPECT_FALSE(is_valid_region_name("a#b"));
     EXPECT_FALSE(is_valid_region_name("a-->b"));
+    EXPECT_FALSE(is_valid_region_name("a--!>b"));
+    EXPECT_TRUE(is_valid_region_name("a-!>b"));
 }
 
 struct removal_case {

@@ -51,6 +51,19 @@ TEST(match_lines, matches_in_one_line_share_it_and_a_later_line_is_its_own) {
     EXPECT_NE(first.get(), next.get());
 }
 
+TEST(match_lines, numbers_the_lines_counted_from_one_as_the_positions_go_forward) {
+    const std::string text = "a\r\nb x x\r\n\r\nc x";
+    match_lines lines(text);
+    const struct {
+        std::size_t position;
+        std::size_t number;
+    } cases[] = {{0, 1}, {3, 2}, {7, 2}, {12, 4}, {14, 4}, {3, 2}};  // the last goes back: counted afresh
+    for (const auto& c : cases) {
+        lines.line_at(c.position);
+        EXPECT_EQ(lines.line_number(), c.number) << c.position;
+    }
+}
+
 TEST(search_results, names_nodes_by_document_number_and_position) {
     const result_line line{14, "foo", std::make_shared<const std::string>("xfoo foo")};
     EXPECT_EQ(document_node_key(1), "par_1");

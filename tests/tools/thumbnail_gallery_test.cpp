@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
+#include "platform/editor.h"
 #include "platform/scripted_prompts.h"
+#include "shared/attribute_parsing.h"
+#include "shared/tag_nodes.h"
 #include "support/named_case.h"
 #include "support/temp_folder.h"
 
@@ -61,10 +65,10 @@ TEST_F(gallery_run_test, single_page_with_jpeg_thumbnails_under_the_source_names
     for (const char* name : {"t/thumb_a.jpg", "t/thumb_b.gif", "t/thumb_c.bmp"})
         EXPECT_EQ(jpeg_start(folder.file(name)), "\xFF\xD8\xFF") << name;
     EXPECT_EQ(read_file_bytes(folder.file("w/thumbnails.html")),
-              lines({doctype, "<html>", "<head>", "<title>Trip</title>", "</head><body><table border=1 bgcolor=>", "<tr>",
-                     "", "<tr><td><a href=a.jpg><img src=thumb_a.jpg></a></td>",
-                     "<td><a href=b.gif><img src=thumb_b.gif></a></td>", "</tr>",
-                     "<tr><td><a href=c.bmp><img src=thumb_c.bmp></a></td>", "</tr></table> </body> </html>"}));
+              lines({doctype, "<html>", "<head>", "<title>Trip</title>", "</head><body><table border=\"1\" bgcolor=\"\">", "<tr>",
+                     "", "<tr><td><a href=\"a.jpg\"><img src=\"thumb_a.jpg\"></a></td>",
+                     "<td><a href=\"b.gif\"><img src=\"thumb_b.gif\"></a></td>", "</tr>",
+                     "<tr><td><a href=\"c.bmp\"><img src=\"thumb_c.bmp\"></a></td>", "</tr></table> </body> </html>"}));
     EXPECT_TRUE(asker.asked().empty());
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {0, 3}, {1, 3}, {2, 3}}));
 }
@@ -76,19 +80,19 @@ TEST_F(gallery_run_test, series_of_pages_links_back_by_number_and_next) {
     settings.multiple_pages = true;
     run(settings);
     const std::string page_head = lines({doctype, "<html>", "<head>", "<title>Trip</title>"}) +
-                                  "</head><body><div align=\"center\"><table border=1 bgcolor=>\r\n";
+                                  "</head><body><div align=\"center\"><table border=\"1\" bgcolor=\"\">\r\n";
     EXPECT_EQ(read_file_bytes(folder.file("w/thumbnails1.html")),
-              page_head + lines({"<tr><td><a href=a.jpg><img src=thumb_a.jpg></a></td>",
-                                 "<td><a href=b.jpg><img src=thumb_b.jpg></a></td>", "</tr>",
-                                 "<tr><td><a href=c.jpg><img src=thumb_c.jpg></a></td>",
-                                 "<td><a href=d.jpg><img src=thumb_d.jpg></a></td>",
-                                 "</tr></table><BR><BR><a href=thumbnails1.html>&nbsp;1&nbsp;</a><a "
-                                 "href=thumbnails2.html>&nbsp;2&nbsp;</a><a href=thumbnails2.html>&nbsp;Next&nbsp;</"
+              page_head + lines({"<tr><td><a href=\"a.jpg\"><img src=\"thumb_a.jpg\"></a></td>",
+                                 "<td><a href=\"b.jpg\"><img src=\"thumb_b.jpg\"></a></td>", "</tr>",
+                                 "<tr><td><a href=\"c.jpg\"><img src=\"thumb_c.jpg\"></a></td>",
+                                 "<td><a href=\"d.jpg\"><img src=\"thumb_d.jpg\"></a></td>",
+                                 "</tr></table><BR><BR><a href=\"thumbnails1.html\">&nbsp;1&nbsp;</a><a "
+                                 "href=\"thumbnails2.html\">&nbsp;2&nbsp;</a><a href=\"thumbnails2.html\">&nbsp;Next&nbsp;</"
                                  "a></div></body> </html>"}));
     EXPECT_EQ(read_file_bytes(folder.file("w/thumbnails2.html")),
-              page_head + lines({"<tr><td><a href=e.jpg><img src=thumb_e.jpg></a></td>", "</tr>",
-                                 "<tr></tr></table><BR><BR><a href=thumbnails1.html> Back </a><a "
-                                 "href=thumbnails1.html>&nbsp;1&nbsp;</a><a href=thumbnails2.html>&nbsp;2&nbsp;</a></"
+              page_head + lines({"<tr><td><a href=\"e.jpg\"><img src=\"thumb_e.jpg\"></a></td>", "</tr>",
+                                 "<tr></tr></table><BR><BR><a href=\"thumbnails1.html\"> Back </a><a "
+                                 "href=\"thumbnails1.html\">&nbsp;1&nbsp;</a><a href=\"thumbnails2.html\">&nbsp;2&nbsp;</a></"
                                  "div></body> </html>"}));
     EXPECT_FALSE(std::filesystem::exists(folder.file("w/thumbnails3.html")));
 }
@@ -100,7 +104,7 @@ TEST_F(gallery_run_test, a_full_series_page_is_the_only_one) {
     const std::vector<gallery_page> pages = gallery_pages(settings);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].file_name, "thumbnails1.html");
-    EXPECT_TRUE(pages[0].text.ends_with("</tr></table><BR><BR><a href=thumbnails1.html>&nbsp;1&nbsp;</a></div></body> </html>"));
+    EXPECT_TRUE(pages[0].text.ends_with("</tr></table><BR><BR><a href=\"thumbnails1.html\">&nbsp;1&nbsp;</a></div></body> </html>"));
 }
 
 TEST_F(gallery_run_test, thumbnails_replacing_their_own_pictures_are_skipped) {
@@ -265,25 +269,34 @@ INSTANTIATE_TEST_SUITE_P(
     names, gallery_naming_test,
     ::testing::Values(
         naming_case{"prefix", [](gallery_settings&) {}, "/p/a.jpg", "thumb_a.jpg",
-                    "<td><a href=a.jpg><img src=thumb_a.jpg></a></td>"},
+                    "<td><a href=\"a.jpg\"><img src=\"thumb_a.jpg\"></a></td>"},
         naming_case{"suffix", [](gallery_settings& s) { s.suffix_naming = true; }, "/p/a.jpg", "a_thumb.jpg",
-                    "<td><a href=a.jpg><img src=a_thumb.jpg></a></td>"},
+                    "<td><a href=\"a.jpg\"><img src=\"a_thumb.jpg\"></a></td>"},
         naming_case{"several_dots", [](gallery_settings& s) { s.suffix_naming = true; }, "/p.q/x.y.jpg", "x.y_thumb.jpg",
-                    "<td><a href=x.y.jpg><img src=x.y_thumb.jpg></a></td>"},
-        naming_case{"no_dot", [](gallery_settings&) {}, "/p/readme", "thumb_.", "<td><a href=readme><img src=thumb_.></a></td>"},
+                    "<td><a href=\"x.y.jpg\"><img src=\"x.y_thumb.jpg\"></a></td>"},
+        naming_case{"no_dot", [](gallery_settings&) {}, "/p/readme", "thumb_.", "<td><a href=\"readme\"><img src=\"thumb_.\"></a></td>"},
         naming_case{"relative_in_both_frames",
                     [](gallery_settings& s) {
                         s.image_location = s.thumbnail_location = gallery_location::relative;
                         s.image_relative = s.thumbnail_relative = "images";
                     },
-                    "/p/a.jpg", "thumb_a.jpg", "<td><a href=images/a.jpg><img src=images/thumb_a.jpg></a></td>"},
+                    "/p/a.jpg", "thumb_a.jpg", "<td><a href=\"images/a.jpg\"><img src=\"images/thumb_a.jpg\"></a></td>"},
         naming_case{"untouched_web_address_and_slash_always_added",
                     [](gallery_settings& s) {
                         s.thumbnail_location = gallery_location::web_address;
                         s.image_location = gallery_location::relative;
                         s.image_relative = "pics/";
                     },
-                    "/p/a.jpg", "thumb_a.jpg", "<td><a href=pics//a.jpg><img src=http:///thumb_a.jpg></a></td>"}),
+                    "/p/a.jpg", "thumb_a.jpg", "<td><a href=\"pics//a.jpg\"><img src=\"http:///thumb_a.jpg\"></a></td>"},
+        naming_case{"typed_folder_and_web_address_keep_or_encode_their_bytes",
+                    [](gallery_settings& s) {
+                        s.thumbnail_location = gallery_location::web_address;
+                        s.thumbnail_web_address = "http://h.test/a?b=\"c\"";
+                        s.image_location = gallery_location::relative;
+                        s.image_relative = "my pics";
+                    },
+                    "/p/a b.jpg", "thumb_a b.jpg",
+                    "<td><a href=\"my%20pics/a%20b.jpg\"><img src=\"http://h.test/a?b=&quot;c&quot;/thumb_a%20b.jpg\"></a></td>"}),
     testing::case_name{});
 
 struct size_case {
@@ -315,6 +328,56 @@ INSTANTIATE_TEST_SUITE_P(
                                 333, 100, {30, 7}},
                       size_case{"past_32_bits_gives_zero", [](gallery_settings& s) { s.size = "2000000000"; }, 5000, 1, {0, 20000000}}),
     testing::case_name{});
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+// The value as the page holds it, its quotes taken off.
+std::string unquoted(std::string value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+// Names with a blank or a quote: each written page parses, tag by tag, to the intended addresses,
+// and the title stays text.
+TEST(gallery_pages, names_with_blanks_and_quotes_parse_as_the_intended_links) {
+    gallery_settings settings;
+    settings.images = {"/p/Holiday 01.jpg", "/p/a'b.jpg", "/p/plain-\xC3\xA9t\xC3\xA9.jpg"};
+    settings.title = "Tom & <Jerry>";
+    settings.table_colour = "#FF\"00";
+    for (const bool series : {false, true}) {
+        settings.multiple_pages = series;
+        const std::vector<gallery_page> pages = gallery_pages(settings);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::string& text = pages[0].text;
+        EXPECT_NE(text.find("<title>Tom &amp; &lt;Jerry&gt;</title>"), std::string::npos);
+        std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
+        memory_editor ed(text);
+        tag_attribute_lists lists;
+        std::vector<std::string> hrefs;
+        for (const clshtnode& node : find_tag_nodes(ed, *dictionary, "a")) {
+            parse_tag_attributes_in_text(lists, *dictionary, text, node.spos);
+            hrefs.push_back(unquoted(get_attribute_value(lists, "href")));
+        }
+        std::vector<std::string> expected = {"Holiday%2001.jpg", "a%27b.jpg", "plain-\xC3\xA9t\xC3\xA9.jpg"};
+        if (series) expected.push_back("thumbnails1.html");
+        EXPECT_EQ(hrefs, expected) << text;
+        std::vector<std::string> sources;
+        for (const clshtnode& node : find_tag_nodes(ed, *dictionary, "img")) {
+            parse_tag_attributes_in_text(lists, *dictionary, text, node.spos);
+            sources.push_back(unquoted(get_attribute_value(lists, "src")));
+        }
+        EXPECT_EQ(sources, (std::vector<std::string>{"thumb_Holiday%2001.jpg", "thumb_a%27b.jpg",
+                                                     "thumb_plain-\xC3\xA9t\xC3\xA9.jpg"}));
+        const std::vector<clshtnode> tables = find_tag_nodes(ed, *dictionary, "table");
+        ASSERT_EQ(tables.size(), 1u);
+        parse_tag_attributes_in_text(lists, *dictionary, text, tables[0].spos);
+        EXPECT_EQ(unquoted(get_attribute_value(lists, "bgcolor")), "#FF&quot;00");
+    }
+}
 
 }  // namespace
 }  // namespace dravik

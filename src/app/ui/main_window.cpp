@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "assist/script_member_files.h"
 #include "assist/ui/code_snippets.h"
 #include "assist/syntax_colouring.h"
 #include "assist/ui/code_completion.h"
@@ -353,17 +354,17 @@ void main_window::start_up() {
     // without it after a few seconds the views say so when used.
     browser_ready_ = wbrowser_->load_and_wait("about:blank", 5s);
     wbrowser_->hide();
-    load_tag_attributes_xml(*tags_, program_folder_);
+    report(load_tag_attributes_xml(*tags_, program_folder_));
     load_menus();
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
     load_external_browsers(settings_, bars_.SmartMenuXP1, external_browser_paths_);
     document_area_->show();
-    report_missing(program_folder_ + "configuration/tagattributeslist.txt");
-    load_tag_attributes_list(*tags_, program_folder_);
+    report(load_tag_attributes_list(*tags_, program_folder_));
     init_editor_settings();
     colouring_->colorize_visible();
     init_javascript_tables(member_tables_);
-    load_tag_explanations(*tags_, program_folder_);
+    report(check_script_member_files(program_folder_));
+    report(load_tag_explanations(*tags_, program_folder_));
     document_area_->gutter().drawnumbers();
     quick_table_chooser_hook();
     document_area_->documents().new_untitled_document();
@@ -432,12 +433,6 @@ std::string main_window::choose_colour() {
     return choose_safe_colour() ? hand_over_.last_inserted_text : std::string();
 }
 
-void main_window::report_missing(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        prompts_.show("Error while opening file : " + path + " No such file or directory", message_icon::warning);
-}
-
 // The editor's key handling with the colouring of what is typed, the caret status and the gutter colour.
 void main_window::wire_code_editing() {
     editing_ = std::make_unique<editbox_handling>(*document_area_, *tags_, prompts_, *surface_);
@@ -451,9 +446,12 @@ void main_window::wire_code_editing() {
     document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
         colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
     };
-    const auto gutter_colour = [this] { document_area_->gutter().set_back_colour(preferences_.colours().gutter_back); };
-    gutter_colour();
-    connect(&preferences_, &editor_preferences::colours_changed, this, gutter_colour);
+    const auto paint_editing_area = [this] {
+        document_area_->gutter().set_back_colour(preferences_.colours().gutter_back);
+        document_area_->editor().set_paper(preferences_.colours().editbox_back);
+    };
+    paint_editing_area();
+    connect(&preferences_, &editor_preferences::colours_changed, this, paint_editing_area);
 }
 
 // The completion list over the editor and the closing of tags, on the key handling's hooks.

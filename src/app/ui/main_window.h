@@ -138,8 +138,6 @@ private:
     bool choose_safe_colour();
     // The colour chooser's answer as "#RRGGBB", "" when cancelled.
     std::string choose_colour();
-    // Tells once that a data file start-up needs is missing.
-    void report_missing(const std::string& path);
     void load_menus();
     void wire_code_editing();
     void wire_code_completion(const picture_lookup& pictures);

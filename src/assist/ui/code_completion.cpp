@@ -1,5 +1,6 @@
 #include "assist/ui/code_completion.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -64,11 +65,61 @@ code_completion::code_completion(code_editor& editbox, QWidget& surface, complet
     list_->on_key_press = [this](int character) { return autoclv_KeyPress(character); };
     list_->on_key_up = [this](int key, int shift) { autoclv_KeyUp(key, shift); };
     // A list left behind by a caret that went elsewhere would replace a word where the caret now
-    // is: it goes as soon as the caret leaves the word it was opened for.
+    // is: it goes as soon as the caret leaves the word it was opened for, by a key, a click, a
+    // command (Go to Line, Find Next, the tag moves) or a change of the text that no key of the
+    // editor made (Undo, Redo). A key checks again before it acts, as the caret's signal comes
+    // only when the editor next paints.
     editbox_.add_key_down_handler([this](editor_key& key) {
-        if (moves_caret_off_the_word(key.key_code)) hide_list_and_explanation();
+        if (moves_caret_off_the_word(key.key_code))
+            hide_list_and_explanation();
+        else
+            close_if_caret_left_word();
     });
     editbox_.add_mouse_up_handler([this] { hide_list_and_explanation(); });
+    editbox_.add_key_start_handler([this] { in_key_ = true; });
+    editbox_.add_key_end_handler([this] {
+        in_key_ = false;
+        if (word_pending_) note_followed_word();
+    });
+    editbox_.add_edit_listener([this](const text_edit&) {
+        if (!in_key_ && list_visible()) hide_list_and_explanation();
+    });
+    connect(&editbox_, &QsciScintilla::cursorPositionChanged, this, [this] { close_if_caret_left_word(); });
+    list_->installEventFilter(this);
+}
+
+bool code_completion::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::Show) {
+        // A list shown by a key is shown before the key's character is typed.
+        word_pending_ = in_key_;
+        if (!in_key_) note_followed_word();
+    } else if (watched == list_ && event->type() == QEvent::Hide) {
+        followed_start_.reset();
+        word_pending_ = false;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void code_completion::note_followed_word() {
+    word_pending_ = false;
+    const std::size_t at = caret();
+    const std::size_t line_start = editbox_.line_start(editbox_.line_from_position(at));
+    followed_mode_ = autocomplete_mode();
+    followed_start_ =
+        line_start + followed_word_start(editbox_.bytes_in({line_start, at - line_start}), at - line_start, followed_mode_);
+}
+
+bool code_completion::caret_in_followed_word() const {
+    if (!followed_start_) return true;
+    const std::size_t at = caret();
+    if (at < *followed_start_) return false;
+    // Every state's word ends at a line end, so the bytes read never pass the caret's line.
+    if (editbox_.line_from_position(at) != editbox_.line_from_position(*followed_start_)) return false;
+    return stays_one_word(editbox_.bytes_in({*followed_start_, at - *followed_start_}), followed_mode_);
+}
+
+void code_completion::close_if_caret_left_word() {
+    if (list_visible() && !caret_in_followed_word()) hide_list_and_explanation();
 }
 
 code_completion::~code_completion() = default;
@@ -239,6 +290,12 @@ void code_completion::refresh_explanation() {
 }
 
 void code_completion::accept_selected_item() {
+    if (!caret_in_followed_word()) {
+        // The item was for a word the caret has left: nothing is put anywhere.
+        hide_list_and_explanation();
+        give_editor_the_focus();
+        return;
+    }
     box_->hide();
     switches_.skip_next_editor_keyup = true;
     const int row = list_->currentRow();

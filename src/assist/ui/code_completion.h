@@ -118,7 +118,16 @@ public:
     // tag's style, and hides the list; false when it wrote nothing.
     bool auto_close_tag();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Notes the word the caret stands in as the one the list was opened for.
+    void note_followed_word();
+    // False once the caret has left the word the list was opened for.
+    bool caret_in_followed_word() const;
+    // Hides the list when the caret has left its word.
+    void close_if_caret_left_word();
     // The acceptance of the selected item.
     void accept_selected_item();
     // The value a value item stands for: the item, or what its chooser gives; "" when cancelled.
@@ -137,6 +146,12 @@ private:
     std::vector<completion_item> items_;  // what the list shows, row by row
     // The tag whose attributes the list shows, for their explanations.
     int listed_tag_ = no_tag;
+    // The word the shown list was opened for: where it starts, read as the list of that state
+    // reads words. A list opened during a key is noted when the key's edits are done.
+    std::optional<std::size_t> followed_start_;
+    int followed_mode_ = completion_modes::tag_names;
+    bool in_key_ = false;
+    bool word_pending_ = false;
 };
 
 }  // namespace dravik

@@ -90,6 +90,8 @@ QWidget* common_attribute_pages::build_events_page() {
     lstevents_->setCurrentRow(-1);
     txteventaction_ = new QPlainTextEdit(box);
     txteventaction_->setObjectName(QStringLiteral("txteventaction"));
+    // No caption stands by the box: the reader names it after what it holds.
+    txteventaction_->setAccessibleName(QStringLiteral("Script of the chosen event"));
     row->addWidget(lstevents_);
     row->addWidget(txteventaction_, 1);
     column->addLayout(row, 1);

@@ -36,7 +36,6 @@ QGroupBox* frame(QWidget* parent, const char* name) {
 ins_form_opt::ins_form_opt(hand_over_values& hand_over, const dialog_look& look, QWidget* owner)
     : insert_dialog_frame(owner, look, hand_over, dialog_placement::centre_of_screen) {
     setObjectName(QStringLiteral("ins_form_opt"));
-    setWindowTitle(QString());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     auto* general = new QWidget(tabs_);
@@ -94,6 +93,7 @@ void ins_form_opt::load() {
     const bool option = mode_ == option_node_kind;
     frmopt_->setVisible(option);
     frmoptgrp_->setVisible(!option);
+    setWindowTitle(option ? QStringLiteral("Option") : QStringLiteral("Option Group"));
     (option ? txtopttext_ : txtoptgrplabel_)->setFocus();
 }
 

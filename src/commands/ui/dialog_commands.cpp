@@ -158,8 +158,10 @@ void dialog_commands::run(const dialog_command& row) {
             slide_insertion_to(change, text.text(), insertion_offset_after_head(text));
         if (!change.inserted.empty() || !change.removed.empty()) {
             push_undo_record(documents, undo_step(std::move(change), row.caption));
-            // The editor changed behind a modal window: its line numbers follow only the next key.
+            // The editor changed behind a modal window: its line numbers follow only the next key,
+            // and the title box only the next switch of documents.
             documents.hooks().drawnumbers();
+            documents.hooks().show_page_title(get_document_title(text.text()));
         }
         if (row.variant == variant::special_character)
             text.set_selection({selection.start + (outcome == dialog_outcome::closed ? answer.size() : 0), 0});

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "shared/ascii_case.h"
+#include "shared/ui/escape_cancels.h"
+#include "shared/ui/field_labels.h"
 #include "shell/not_available.h"
 
 namespace dravik {
@@ -95,6 +97,8 @@ dialog_outcome dialog_interface::show(std::string_view name, std::string_view ca
     if (!window->isWindow()) window->setWindowFlag(Qt::Window);
     window->setWindowModality(showing == dialog_showing::modal ? Qt::ApplicationModal : Qt::NonModal);
     watch(key, window);
+    escape_cancels(*window);
+    pair_fields_with_labels_when_shown(*window);
     window->show();
     window->raise();
     window->activateWindow();

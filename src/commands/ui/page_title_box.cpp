@@ -1,6 +1,7 @@
 #include "commands/ui/page_title_box.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "commands/page_title_entry.h"
+#include "shared/element_content.h"
 
 namespace dravik {
 
@@ -21,6 +23,24 @@ public:
         if (input.contains(QLatin1Char('\n')) || input.contains(QLatin1Char('\r')))
             input = QString::fromStdString(single_line_title(input.toStdString()));
         return Acceptable;
+    }
+};
+
+// Enter made the title one step of the page's history, so Undo and Redo typed in the box act on
+// the page: the box's own undo would leave it showing a title the page does not hold, while the
+// page kept it.
+class page_undo_keys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool ctrl_y = key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier;
+        if (!key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo) && !ctrl_y) return false;
+        event->ignore();  // left to the window's shortcut
+        return true;
     }
 };
 
@@ -39,13 +59,17 @@ page_title_box::page_title_box(open_documents& documents, QWidget* parent)
     setObjectName(QStringLiteral("page_title_box"));
     txt_pagetitle_->setObjectName(QStringLiteral("txt_pagetitle"));
     txt_pagetitle_->setValidator(new one_line(txt_pagetitle_));
+    txt_pagetitle_->installEventFilter(new page_undo_keys(txt_pagetitle_));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(label_);
     row->addWidget(txt_pagetitle_, 1);
     setEnabled(documents.enabled_controls());
     document_hooks& hooks = documents.hooks();
-    hooks.show_page_title = [this](const std::string& title) { txt_pagetitle_->setText(QString::fromStdString(title)); };
+    // The page holds its title escaped; the box shows and takes it as plain text.
+    hooks.show_page_title = [this](const std::string& title) {
+        txt_pagetitle_->setText(QString::fromStdString(decode_element_content(title)));
+    };
     hooks.set_editing_controls = [before = hooks.set_editing_controls, this](bool on) {
         before(on);
         setEnabled(on);

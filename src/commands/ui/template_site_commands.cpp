@@ -1,5 +1,7 @@
 #include "commands/ui/template_site_commands.h"
 
+#include <cstdlib>
+
 #include "commands/site_list.h"
 #include "editor/command_table.h"
 #include "editor/recorded_edit.h"
@@ -68,8 +70,10 @@ void template_site_commands::mnuupdatetsite_click() {
     }
     if (!log_) log_ = new frmresultlog(services_.owner, services_.look());
     log_->set_action("Updated the following pages:");
-    const site_folder_lookup site =
-        site_folder_of_page(services_.program_folder + "sites.xml", get_directory_from_path(add_trailing_backslash(page)));
+    const char* home = std::getenv("HOME");
+    const site_folder_lookup site = site_folder_of_page(services_.program_folder + "sites.xml",
+                                                        get_directory_from_path(add_trailing_backslash(page)),
+                                                        home ? home : "");
     if (!site.error.empty()) services_.prompts.show(site.error);
     std::vector<std::string> lines;
     services_.engine.update_site_folder_from_templates(site.folder, lines);

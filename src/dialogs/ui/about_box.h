@@ -15,8 +15,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Escape leaves the window open: no key is bound to Cancel.
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Registers the box as "frmmona", made afresh at each showing.

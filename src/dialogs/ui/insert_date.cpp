@@ -11,7 +11,7 @@
 #include "dialogs/autodates.h"
 #include "editor/document_hooks.h"
 #include "editor/open_documents.h"
-#include "editor/undo_stacks.h"
+#include "editor/undo_commands.h"
 #include "shared/ui/dialog_controls.h"
 
 namespace dravik {
@@ -108,10 +108,10 @@ void connect_autodate_refresh(document_hooks& hooks, open_documents& documents, 
                               date_clock clock) {
     hooks.calculate_autodate = [&documents, &dialogs, clock = std::move(clock)] {
         if (QWidget* open = dialogs.open_window("insert_date")) open->close();
-        clscodewindow* shown = documents.shown_document();
-        if (!shown || !refresh_autodates(documents.text_editor(), clock())) return;
-        forget_edit_history(*shown);
-        documents.refresh_undo_menu();
+        if (!documents.shown_document()) return;
+        editor& text = documents.text_editor();
+        const std::string before(text.text());
+        if (refresh_autodates(text, clock())) push_change_since(documents, before, "Update Dates");
     };
 }
 

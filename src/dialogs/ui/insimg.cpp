@@ -177,6 +177,8 @@ QWidget* insimg::build_events_tab() {
     lstevents_->setMaximumWidth(140);
     txteventaction_ = new QPlainTextEdit(page);
     txteventaction_->setObjectName(QStringLiteral("txteventaction"));
+    // No caption stands by the box: the reader names it after what it holds.
+    txteventaction_->setAccessibleName(QStringLiteral("Script of the chosen event"));
     txteventaction_->installEventFilter(this);
     auto* row = new QHBoxLayout(page);
     row->addWidget(lstevents_);
@@ -235,14 +237,11 @@ void insimg::load() {
     fill_list(*cmb_filename_, read_history(services_.settings, link_history_stem), {});
 
     const clscodewindow* shown = services_.documents.shown_document();
-    const char* choice = relative_to_as_is;
-    if (shown && !shown->FILENAME.empty())
-        choice = relative_to_document;
-    else if (shown && !shown->site_root.empty())
-        choice = relative_to_site_root;
+    const std::string_view choice =
+        shown ? first_image_relative_to(shown->FILENAME, shown->site_root) : std::string_view(relative_to_as_is);
     for (QComboBox* relative_to : {cmb_relative_, cmblink_relativeto_}) {
         const QSignalBlocker quiet(relative_to);
-        relative_to->setEditText(QString::fromUtf8(choice));
+        relative_to->setEditText(QString::fromUtf8(choice.data(), static_cast<qsizetype>(choice.size())));
     }
     scripts_at_opening_ = services_.scripts;
     if (!preset_file_.isEmpty()) cmb_img_file_->setEditText(preset_file_);

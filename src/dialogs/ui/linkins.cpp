@@ -70,6 +70,9 @@ void linkins::load() {
     // Choosing the first entry counts as a click on it.
     address_rows_.relative_to->setCurrentIndex(0);
     recompute_address();
+    // The link goes in place of the selection, which stays its text.
+    if (form_mode_ == insert_link && services_.documents.shown_document())
+        txtlinktxt_->setText(QString::fromStdString(services_.documents.text_editor().selected_text()));
     if (form_mode_ == flash_insert) {
         const std::initializer_list<QWidget*> link_only{description_label_, txtlinktxt_, target_label_, cmblinktarget_,
                                                         frame2_};

@@ -58,7 +58,7 @@ void metafrm::insert_meta_element() {
         const std::string meta = build_meta_element(cmb_metaname_->currentText().toStdString(),
                                                     txt_metacontent_->text().toStdString());
         const meta_insertion place = plan_meta_insertion(documents.text_editor().text(), meta);
-        insert_markup(documents, hand_over(), place.inserted, {.at = place.at});
+        insert_markup(documents, hand_over(), place.inserted, {.at = place.at, .keep_caret = true});
     }
     accept();
 }

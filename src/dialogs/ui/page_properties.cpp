@@ -17,9 +17,11 @@
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
 #include "shared/colour_codes.h"
+#include "shared/element_content.h"
 #include "shared/file_pickers.h"
 #include "shared/hand_over_values.h"
 #include "shared/page_title.h"
+#include "shared/text_difference.h"
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
@@ -215,7 +217,9 @@ QWidget* page_properties::build_effects_tab() {
 void page_properties::load() {
     open_documents& documents = services_.documents;
     if (documents.shown_document()) {
-        txttitle_->setText(QString::fromStdString(get_document_title(documents.text_editor().text())));
+        // The field takes plain text, escaped again when applied.
+        txttitle_->setText(
+            QString::fromStdString(decode_element_content(get_document_title(documents.text_editor().text()))));
         load_body_attributes();
     }
     for (const std::string& language : page_languages()) cmblang_->addItem(QString::fromStdString(language));
@@ -327,8 +331,15 @@ page_properties_fields page_properties::fields() const {
 }
 
 void page_properties::ok() {
-    if (services_.documents.shown_document())
-        apply_page_properties(services_.documents.text_editor(), lists_, services_.tags, fields());
+    if (services_.documents.shown_document()) {
+        editor& text = services_.documents.text_editor();
+        const std::string before(text.text());
+        apply_page_properties(text, lists_, services_.tags, fields());
+        // The edits went in plain, written inside tags: the changed stretch is coloured afresh.
+        const text_change change = change_between(before, text.text());
+        if (!change.inserted.empty())
+            services_.documents.hooks().set_color_syntax_range(change.start, change.start + change.inserted.size());
+    }
     const std::string failure = apply_page_icon_change(icon_change_);
     if (!failure.empty() && icon_change_.what == page_icon_change::kind::remove)
         services_.asker.message_box("Error.", message_buttons::ok, message_icon::none);

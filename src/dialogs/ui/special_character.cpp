@@ -69,7 +69,7 @@ special_character::special_character(special_character_services services, QWidge
     }
     wbspecial_->setObjectName(QStringLiteral("wbspecial"));
     wbspecial_->setFixedSize(560, 420);
-    auto* hint = new QLabel(QStringLiteral("Click on a row to paste the character"));
+    auto* hint = new QLabel(QStringLiteral("Double-click a row to paste the character"));
     hint->setObjectName(QStringLiteral("Label1"));
     auto* close = new QPushButton(QStringLiteral("&Close"));
     close->setObjectName(QStringLiteral("cmdclose"));

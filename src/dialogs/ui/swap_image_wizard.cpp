@@ -11,6 +11,8 @@
 
 #include <chrono>
 
+#include "dialogs/file_address_fields.h"
+#include "editor/code_window.h"
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
 #include "shared/page_files.h"
@@ -132,6 +134,8 @@ swap_image_wizard::swap_image_wizard(swap_kind kind, swap_image_services service
     connect(cmdbrowseout, &QPushButton::clicked, this, [this, first_mode] { browse_image(*txtout_, *txturlout_, first_mode); });
     connect(cmdbrowseover, &QPushButton::clicked, this,
             [this, first_mode] { browse_image(*txtover_, *txturlover_, static_cast<std::int16_t>(first_mode + 1)); });
+    connect(txtout_, &QLineEdit::textEdited, this, [this] { address_of_typed_file(*txtout_, *txturlout_); });
+    connect(txtover_, &QLineEdit::textEdited, this, [this] { address_of_typed_file(*txtover_, *txturlover_); });
     connect(cmdbrowselink, &QPushButton::clicked, this, [this] { browse_link(); });
     connect(cmdpreview, &QPushButton::clicked, this, [this] { show_swap_preview(); });
     connect(cmdok, &QPushButton::clicked, this, [this] { ok(); });
@@ -163,6 +167,24 @@ void swap_image_wizard::browse_image(QLineEdit& file, QLineEdit& url, std::int16
     if (!picked) return;
     url.setText(QString::fromStdString(picked->address));
     file.setText(QString::fromStdString(picked->file_path));
+}
+
+void swap_image_wizard::address_of_typed_file(const QLineEdit& file, QLineEdit& url) {
+    const clscodewindow* shown = services_.documents.shown_document();
+    const std::string_view document = shown ? std::string_view(shown->FILENAME) : std::string_view();
+    const std::string_view site_root = shown ? std::string_view(shown->site_root) : std::string_view();
+    const std::string path = text_of(file);
+    const std::string address = text_of(url);
+    const std::optional<computed_address> computed = compute_file_address(
+        address_pair::image_file, {first_image_relative_to(document, site_root), path, address, document, site_root});
+    url.setText(computed && !path.empty() ? QString::fromStdString(computed->address) : QString());
+}
+
+std::string swap_image_wizard::missing_picture() const {
+    const variant_texts& texts = texts_of(kind_);
+    if (txturlout_->text().isEmpty()) return texts.first_heading;
+    if (txturlover_->text().isEmpty()) return texts.second_heading;
+    return "";
 }
 
 void swap_image_wizard::browse_link() {
@@ -203,6 +225,11 @@ void swap_image_wizard::show_swap_preview() {
 }
 
 void swap_image_wizard::ok() {
+    if (const std::string missing = missing_picture(); !missing.empty()) {
+        services_.asker.show("Please choose a file or type an address for the picture \"" +
+                             missing.substr(0, missing.find_last_not_of(" :") + 1) + "\".");
+        return;
+    }
     const swap_image_fields typed = fields();
     // The name prefixes the page's shared script variables: one bad name stops every swapping image.
     if (!is_script_identifier(typed.name)) {

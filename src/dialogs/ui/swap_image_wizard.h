@@ -50,6 +50,10 @@ protected:
 
 private:
     void browse_image(QLineEdit& file, QLineEdit& url, std::int16_t mode);
+    // A typed file path gives the address a browse would: relative as the image dialog starts.
+    void address_of_typed_file(const QLineEdit& file, QLineEdit& url);
+    // The heading of the first picture whose address is empty, "" when both have one.
+    std::string missing_picture() const;
     void browse_link();
     void show_swap_preview();
     void ok();

@@ -1,9 +1,9 @@
 #include "editor/ui/document_area.h"
 
-
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 #include "editor/document_commands.h"
@@ -29,6 +29,7 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
         gutter_->setVisible(on);
     };
     hooks.drawnumbers = [this] { gutter_->drawnumbers(); };
+    connect(gutter_, &line_number_gutter::width_changed, this, [this] { lay_out(); });
     documents_ = std::make_unique<open_documents>(
         document_services{*editor_, *tabs_, bars, prompts, std::move(program_folder)}, std::move(hooks));
     gutter_->set_bookmark_source([this]() -> const std::vector<std::int32_t>* {
@@ -61,11 +62,28 @@ void document_area::bring_editor_forward() {
     editor_->setFocus();
 }
 
-// Until the views place them, the gutter stands left of the editor and the tabs below it.
 void document_area::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (placed_) return;
+    if (!placed_) lay_out();
+}
+
+// Until the views place them, the gutter stands left of the editor and the tabs below it.
+void document_area::lay_out() {
     const int gutter_width = gutter_->sizeHint().width();
+    if (placed_) {
+        // Only an editor and tabs that start where the gutter ends (give or take the pixel the
+        // design's rounding leaves) make room for a wider one.
+        const int extra = std::max(0, gutter_width - placed_gutter_.width());
+        const int gutter_end = placed_gutter_.left() + placed_gutter_.width();
+        const auto pushed = [gutter_end, extra](QRect part) {
+            if (extra > 0 && std::abs(part.left() - gutter_end) <= 2) part.setLeft(std::max(part.left(), gutter_end + extra));
+            return part;
+        };
+        gutter_->setGeometry(placed_gutter_.adjusted(0, 0, extra, 0));
+        editor_->setGeometry(pushed(placed_editor_));
+        tabs_->setGeometry(pushed(placed_tabs_));
+        return;
+    }
     const int tabs_height = tabs_->sizeHint().height();
     const int editor_height = std::max(0, height() - tabs_height);
     gutter_->setGeometry(0, 0, gutter_width, editor_height);
@@ -77,9 +95,10 @@ void document_area::place(const QRect& gutter, const QRect& editor, const QRect&
     placed_ = true;
     const QRect all = gutter.united(editor).united(tabs);
     setGeometry(all);
-    gutter_->setGeometry(gutter.translated(-all.topLeft()));
-    editor_->setGeometry(editor.translated(-all.topLeft()));
-    tabs_->setGeometry(tabs.translated(-all.topLeft()));
+    placed_gutter_ = gutter.translated(-all.topLeft());
+    placed_editor_ = editor.translated(-all.topLeft());
+    placed_tabs_ = tabs.translated(-all.topLeft());
+    lay_out();
 }
 
 // The widgets go first: their last events must not reach documents already gone.

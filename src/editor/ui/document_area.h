@@ -37,18 +37,25 @@ public:
     void bring_editor_forward();
 
     // Places the gutter, the editor and the document tabs, each given in the parent's coordinates;
-    // the area spans the three.
+    // the area spans the three. A gutter that needs more room (five-digit line numbers) takes it
+    // from the editor and the tabs beside it.
     void place(const QRect& gutter, const QRect& editor, const QRect& tabs);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void lay_out();
+
     code_editor* editor_;
     document_tab_bar* tabs_;
     line_number_gutter* gutter_;
     std::unique_ptr<open_documents> documents_;
     bool placed_ = false;
+    // What the views gave, in the area's coordinates.
+    QRect placed_gutter_;
+    QRect placed_editor_;
+    QRect placed_tabs_;
 };
 
 }  // namespace dravik

@@ -1,5 +1,6 @@
 #include "editor/ui/frm_doc_info.h"
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/escape_cancels.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -29,6 +30,7 @@ frm_doc_info::frm_doc_info(QWidget* parent, const dialog_look& look) : QWidget(p
     setObjectName(QStringLiteral("frm_doc_info"));
     setWindowTitle(QStringLiteral("Document Information"));
     setAttribute(Qt::WA_DeleteOnClose);
+    escape_cancels(*this);
 
     std::vector<QLabel*> captions;
     const auto add_row = [&captions](QFormLayout& form, const char* caption, QWidget* owner, auto* field) {
@@ -48,6 +50,7 @@ frm_doc_info::frm_doc_info(QWidget* parent, const dialog_look& look) : QWidget(p
     size_row->addWidget(new QLabel(QStringLiteral("bytes"), file_frame));
     add_row(*file, "File size:", file_frame, size_row);
     add_row(*file, "Encoding:", file_frame, read_only_box(file_frame, "txt_encoding"));
+    add_row(*file, "Line ends:", file_frame, read_only_box(file_frame, "txt_line_ends"));
     add_row(*file, "Last modified:", file_frame, read_only_box(file_frame, "txt_lastmod_date"));
     add_row(*file, "Created on:", file_frame, read_only_box(file_frame, "txt_creation_date"));
     add_row(*file, "Last accessed:", file_frame, read_only_box(file_frame, "txt_lastac_date"));
@@ -72,7 +75,7 @@ frm_doc_info::frm_doc_info(QWidget* parent, const dialog_look& look) : QWidget(p
     column->addLayout(document);
     column->addWidget(file_frame);
     column->addLayout(bottom);
-    resize(562, 355);  // 8430 x 4875 twips, and the encoding's row
+    resize(562, 385);  // 8430 x 4875 twips, and the rows of the encoding and the line ends
     customize_form(*this, look);
 }
 
@@ -94,6 +97,7 @@ void frm_doc_info::fill(const document_information& info) {
     set("txt_chars", std::to_string(info.characters));
     set("txt_filesize", std::to_string(info.file_size));
     set("txt_encoding", info.encoding);
+    set("txt_line_ends", info.line_ends);
     set("txt_status", info.status);
     set("txt_lines", std::to_string(info.lines));
 }

@@ -68,6 +68,7 @@ void line_number_gutter::drawnumbers() {
     if (wanted != needed_width_) {
         needed_width_ = wanted;
         setFixedWidth(wanted);
+        emit width_changed();
     }
     update();
 }

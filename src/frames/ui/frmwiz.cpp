@@ -1,6 +1,9 @@
 #include "frames/ui/frmwiz.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -60,6 +63,12 @@ frmwiz::frmwiz(const dialog_look& look, hand_over_values& hand_over, QWidget* ow
     row->addWidget(vscroll1_);
     row->addLayout(side);
 
+    frame1_->setFocusPolicy(Qt::StrongFocus);
+    frame1_->setAccessibleName(QStringLiteral("Frame layouts"));
+    frame1_->installEventFilter(this);
+    setTabOrder(frame1_, cmdnext);
+    setTabOrder(cmdnext, cmdcancel);
+
     connect(vscroll1_, &QScrollBar::valueChanged, this, [this](int value) { scrolled(value); });
     connect(cmdnext, &QPushButton::clicked, this, [this] { next(); });
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -89,6 +98,46 @@ void frmwiz::load() {
     }
     remembered_scroll_ = vscroll1_->value();
     mark(0);
+    frame1_->setFocus();
+}
+
+bool frmwiz::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != frame1_) return insert_dialog_frame::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (const int at = marked(); at >= 0) frpic_[static_cast<std::size_t>(at)]->update();
+    } else if (event->type() == QEvent::KeyPress) {
+        int step = 0;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Left: step = -1; break;
+            case Qt::Key_Right: step = 1; break;
+            case Qt::Key_Up: step = -pictures_per_row; break;
+            case Qt::Key_Down: step = pictures_per_row; break;
+            default: return false;
+        }
+        const int target = marked() + step;
+        if (target >= 0 && target < wizard_layout_count) {
+            mark(target);
+            show_marked();
+        }
+        return true;
+    }
+    return false;
+}
+
+int frmwiz::marked() const {
+    for (int i = 0; i < wizard_layout_count; ++i)
+        if (frpic_[static_cast<std::size_t>(i)] && frpic_[static_cast<std::size_t>(i)]->marked()) return i;
+    return -1;
+}
+
+void frmwiz::show_marked() {
+    const int row = marked() / pictures_per_row;
+    // Where the picture's row stands with the view at the top, in twips.
+    const int top = first_picture_at + row * (picture_extent + picture_gap);
+    int value = vscroll1_->value();
+    if (top - value < 0) value = top - first_picture_at;
+    if (top - value + picture_extent > area_height) value = top + picture_extent + first_picture_at - area_height;
+    vscroll1_->setValue(std::clamp(value, vscroll1_->minimum(), vscroll1_->maximum()));
 }
 
 void frmwiz::mark(int picture) {
@@ -97,11 +146,11 @@ void frmwiz::mark(int picture) {
         if (each) each->set_marked(false);
     frpic_[static_cast<std::size_t>(picture)]->set_marked(true);
     label1_->setText(QString::fromUtf8(wizard_layouts()[static_cast<std::size_t>(picture)].name));
+    frame1_->setAccessibleDescription(label1_->text());
 }
 
 void frmwiz::next() {
-    for (int i = 0; i < wizard_layout_count; ++i)
-        if (frpic_[static_cast<std::size_t>(i)] && frpic_[static_cast<std::size_t>(i)]->marked()) frameset_layout_ = i;
+    if (const int at = marked(); at >= 0) frameset_layout_ = at;
     accept();
 }
 

@@ -1,5 +1,6 @@
 // The frame wizard's layout chooser ("Frame Wizard"): fifteen layout pictures in a scrolling area,
-// one of them always marked and named; Next (or a double click) takes the marked layout.
+// one of them always marked and named; Next (or a double click, or Enter) takes the marked layout.
+// The pictures take the focus as one control whose arrow keys move the mark.
 #pragma once
 
 #include <array>
@@ -28,8 +29,12 @@ public:
 
 protected:
     void load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int marked() const;
+    // Scrolls the marked picture fully into view.
+    void show_marked();
     void next();
     void scrolled(int value);
     void place(int picture);

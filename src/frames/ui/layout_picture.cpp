@@ -48,6 +48,11 @@ void layout_picture_box::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    // The chooser's keyboard focus shows on its marked picture.
+    if (parentWidget() && parentWidget()->hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
 }
 
 void layout_picture_box::mousePressEvent(QMouseEvent* event) {

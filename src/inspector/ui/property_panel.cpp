@@ -17,6 +17,7 @@
 #include "platform/ui/qt_colour.h"
 #include "shared/colour_codes.h"
 #include "shared/document_paths.h"
+#include "shared/markup_scan.h"
 #include "shared/scoped_switch.h"
 #include "shell/ui/design_geometry.h"
 
@@ -101,6 +102,10 @@ property_panel::property_panel(QWidget* parent, property_panel_services services
     connect(vscrollprop_, &QScrollBar::valueChanged, this, [this](int value) { scroll_to(value); });
     connect(refresh_, &QPushButton::clicked, this, [this] { cmd_refresh_prop_panel_Click(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { focus_moved(old, now); });
+    // The panel's own write-back edits the tag it follows; every other edit is followed.
+    services_.text.add_edit_listener([followed = followed_, writing = writing_](const text_edit& edit) {
+        if (!*writing) follow_edit(*followed, edit);
+    });
 }
 
 property_panel::~property_panel() = default;
@@ -170,14 +175,27 @@ void property_panel::fill_properties_panel() {
     if (detached_) return;
     const text_range selection = services_.text.selection();
     try {
+        const std::int32_t position = services_.switches.property_tag_position;
         fill_property_rows(model_, services_.state, services_.lists, editor_text_mirror(services_.text),
-                           services_.dictionary, services_.switches.property_tag_position, visible_height());
+                           services_.dictionary, position, visible_height());
+        follow_filled_tag(position);
         show_model();
     } catch (const std::exception&) {
         services_.asker.show("ERROR FILL PROP", message_icon::none);
         return;
     }
     if (services_.text.selection() != selection) services_.text.set_selection(selection);
+}
+
+void property_panel::follow_filled_tag(std::int32_t position) {
+    const std::string_view text = services_.text.text();
+    const bool shown = std::any_of(model_.rows.begin(), model_.rows.end(), [](const property_row& r) { return r.shown; });
+    if (position <= 0 || !shown || model_.tag_start >= text.size()) {
+        *followed_ = followed_tag{};
+        return;
+    }
+    const std::size_t gt = tag_close_outside_quotes(text, model_.tag_start);
+    *followed_ = {model_.tag_start, gt == no_index ? text.size() : gt + 1, static_cast<std::size_t>(position), false};
 }
 
 void property_panel::cmd_refresh_prop_panel_Click() {
@@ -305,17 +323,46 @@ void property_panel::focus_moved(QWidget* old, QWidget* now) {
 
 void property_panel::write_back(const cell& c) {
     paint_at_rest(c);
+    const property_row& row = model_.rows[static_cast<std::size_t>(c.row)];
+    if (followed_->lost) {
+        if (cell_text(c) != row.value) refuse_lost_tag(c);
+        return;
+    }
+    // Text put in front of the tag since the fill moved it: the value goes where it now stands.
+    model_.tag_start = followed_->start;
+    services_.switches.property_tag_position = static_cast<std::int32_t>(followed_->position);
     try {
-        std::string refusal;
-        const write_back_result result = write_property_back(
-            services_.state, model_, services_.lists, services_.text, services_.dictionary,
-            services_.switches.property_tag_position, model_.rows[static_cast<std::size_t>(c.row)].attribute_name(),
-            cell_text(c), refusal);
-        if (result == write_back_result::refused) tell(refusal);
-        if (result == write_back_result::changed) services_.text_changed_unrecorded();
+        const std::size_t length_before = services_.text.length();
+        write_back_outcome outcome;
+        {
+            const scoped_switch writing(*writing_);
+            outcome = write_property_back(services_.state, model_, services_.lists, services_.text,
+                                          services_.dictionary, services_.switches.property_tag_position,
+                                          row.attribute_name(), cell_text(c));
+        }
+        followed_->end = followed_->end + services_.text.length() - length_before;
+        if (outcome.result == write_back_result::stale_tag) refuse_lost_tag(c);
+        if (outcome.result == write_back_result::refused) tell(outcome.refusal);
+        if (outcome.result == write_back_result::changed || outcome.result == write_back_result::unchanged) {
+            // The page now holds what the cell shows.
+            model_.rows[static_cast<std::size_t>(c.row)].value = shown_.rows[static_cast<std::size_t>(c.row)].value =
+                cell_text(c);
+        }
+        if (outcome.result == write_back_result::changed)
+            services_.record_change(std::move(outcome.change), "Set " + row.attribute_name());
     } catch (const std::exception& error) {
         tell(error.what());
     }
+}
+
+void property_panel::refuse_lost_tag(const cell& c) {
+    tell("The tag has changed; click it again in the tag tree.");
+    const QString value = QString::fromUtf8(model_.rows[static_cast<std::size_t>(c.row)].value);
+    row_controls& controls = rows_[static_cast<std::size_t>(c.row)];
+    if (c.list)
+        controls.list->setEditText(value);
+    else
+        controls.text->setText(value);
 }
 
 void property_panel::tell(const std::string& message) {

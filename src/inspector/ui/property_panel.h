@@ -6,15 +6,18 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "editor/editor_switches.h"
+#include "inspector/followed_tag.h"
 #include "inspector/inspector_state.h"
 #include "inspector/property_rows.h"
 #include "platform/editor.h"
 #include "platform/prompts.h"
 #include "shared/attribute_parsing.h"
+#include "shared/text_difference.h"
 #include "shell/screen_scaling.h"
 #include "shell/ui/picture_lookup.h"
 
@@ -40,8 +43,8 @@ struct property_panel_services {
     std::function<std::string()> choose_colour;
     // The shown document's file name, "" for none.
     std::function<std::string()> document_filename;
-    // After a write-back changed the text, which no undo record describes.
-    std::function<void()> text_changed_unrecorded;
+    // A write-back changed the text: one undo step with this caption.
+    std::function<void(text_change change, const std::string& caption)> record_change;
 };
 
 class property_panel : public QTabWidget {
@@ -94,6 +97,8 @@ private:
     };
 
     void build_rows();
+    // Follows the tag the rows were just filled from, read at `position`, through later edits.
+    void follow_filled_tag(std::int32_t position);
     void show_model();
     void show_row(int r, const property_row& row, const property_row& before);
     void focus_moved(QWidget* old, QWidget* now);
@@ -103,6 +108,8 @@ private:
     void paint_focused(const cell& c);
     void paint_at_rest(const cell& c);
     void write_back(const cell& c);
+    // The tag of the fill cannot be found any more: says so and shows the page's value again.
+    void refuse_lost_tag(const cell& c);
     void tell(const std::string& message);
     void go_to_row(const cell& from, int key_code, int shift);
     void choose(int r);
@@ -115,6 +122,9 @@ private:
     property_panel_model shown_;
     bool shown_once_ = false;
     bool detached_ = false;
+    // Shared with the editor's edit listener, which may outlive the panel.
+    std::shared_ptr<followed_tag> followed_ = std::make_shared<followed_tag>();
+    std::shared_ptr<bool> writing_ = std::make_shared<bool>(false);
     // A message box takes the focus from the cell it speaks about; that is not leaving the cell.
     bool telling_ = false;
     std::array<row_controls, property_row_count> rows_;

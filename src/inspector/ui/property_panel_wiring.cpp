@@ -3,7 +3,8 @@
 #include <QEvent>
 
 #include "editor/open_documents.h"
-#include "editor/undo_stacks.h"
+#include "editor/recorded_edit.h"
+#include "editor/undo_commands.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/editbox_handling.h"
 #include "platform/ui/code_editor.h"
@@ -53,10 +54,8 @@ property_panel* add_property_panel(const property_panel_wiring& wiring) {
             const clscodewindow* shown = documents.shown_document();
             return shown ? shown->FILENAME : std::string();
         },
-        // The change pushed no record, so the stored steps no longer fit the text.
-        [&documents] {
-            if (clscodewindow* shown = documents.shown_document()) forget_edit_history(*shown);
-            documents.refresh_undo_menu();
+        [&documents](text_change change, const std::string& caption) {
+            push_undo_record(documents, undo_step(std::move(change), caption));
         },
     };
     auto* panel = new property_panel(&wiring.surface, std::move(services));

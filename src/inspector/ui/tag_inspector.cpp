@@ -2,13 +2,54 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QTreeView>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "inspector/tree_positions.h"
 #include "inspector/ui/tag_tree_model.h"
 
 namespace dravik {
+
+namespace {
+
+// A row named by its way down from the root: at each level its row number and its text. A rebuilt
+// tree still has the row when the same texts stand at the same places down to it.
+using row_path = std::vector<std::pair<int, QString>>;
+
+row_path path_of(QModelIndex index) {
+    row_path path;
+    for (; index.isValid(); index = index.parent()) path.emplace_back(index.row(), index.data().toString());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+QModelIndex find_path(const QAbstractItemModel& model, const row_path& path) {
+    QModelIndex at;
+    for (const auto& [row, text] : path) {
+        at = model.index(row, 0, at);
+        if (!at.isValid() || at.data().toString() != text) return {};
+    }
+    return at;
+}
+
+// The expanded rows under `top`, parents before their children; only open rows are walked.
+std::vector<row_path> expanded_rows(const QTreeView& view, const QModelIndex& top) {
+    std::vector<row_path> open;
+    std::vector<QModelIndex> waiting{top};
+    while (!waiting.empty()) {
+        const QModelIndex at = waiting.back();
+        waiting.pop_back();
+        if (!view.isExpanded(at)) continue;
+        open.push_back(path_of(at));
+        for (int row = view.model()->rowCount(at) - 1; row >= 0; --row) waiting.push_back(view.model()->index(row, 0, at));
+    }
+    return open;
+}
+
+}  // namespace
 
 tag_inspector::tag_inspector(tag_inspector_services services)
     : QObject(&services.taginspec), services_(std::move(services)), model_(new tag_tree_model(this)) {
@@ -18,11 +59,21 @@ tag_inspector::tag_inspector(tag_inspector_services services)
     connect(&services_.cmdhtrefresh, &QAbstractButton::clicked, this, [this] { cmdhtrefresh_click(); });
     // The view reports a click only when press and release fall on one row, never on an expand arrow.
     connect(&view, &QTreeView::clicked, this, [this] { taginspec_click(); });
+    // Every change of the text, a switch of document included, leaves the tree's offsets behind:
+    // the next click rebuilds it first. Only a flag is set, so typing costs nothing more.
+    services_.text.add_change_listener([&state = services_.state] { state.tag_tree_outdated = true; });
 }
 
 void tag_inspector::cmdhtrefresh_click() {
+    QTreeView& view = services_.taginspec;
+    // The rows the user opened and the chosen one stay so where the new tree still has them.
+    const std::vector<row_path> open = expanded_rows(view, model_->index_of(tag_tree::root));
+    const row_path chosen = path_of(view.currentIndex());
     model_->show_tree(refresh_tag_tree(services_.text.text(), services_.dictionary));
-    services_.taginspec.expand(model_->index_of(tag_tree::root));
+    view.expand(model_->index_of(tag_tree::root));
+    for (const row_path& path : open)
+        if (const QModelIndex row = find_path(*model_, path); row.isValid()) view.expand(row);
+    if (const QModelIndex row = find_path(*model_, chosen); row.isValid() && !chosen.empty()) view.setCurrentIndex(row);
 }
 
 std::optional<tag_tree::node> tag_inspector::node_at(QPoint at) const {
@@ -30,11 +81,8 @@ std::optional<tag_tree::node> tag_inspector::node_at(QPoint at) const {
     const QModelIndex index = view.indexAt(at);
     const std::optional<tag_tree::node> n = model_->node_of(index);
     if (!n) return std::nullopt;
-    // The item's rectangle leaves the expand arrow out; its text takes what its letters take.
-    const QRect item = view.visualRect(index);
-    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    const int text_width = view.fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin;
-    if (!item.contains(at) || at.x() >= item.left() + text_width) return std::nullopt;
+    // The item's rectangle leaves the expand arrow out and reaches across the row beside the text.
+    if (!view.visualRect(index).contains(at)) return std::nullopt;
     return n;
 }
 

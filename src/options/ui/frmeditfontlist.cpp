@@ -1,6 +1,5 @@
 #include "options/ui/frmeditfontlist.h"
 
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include <memory>
 
 #include "options/menu_font_lists.h"
+#include "shared/ui/font_families.h"
 #include "shell/command_registry.h"
 #include "shell/font_lists.h"
 
@@ -112,7 +112,7 @@ frmeditfontlist::frmeditfontlist(const font_list_dialog_services& services, QWid
 
 void frmeditfontlist::fill_all_fonts_list() {
     lstnotdisplayed_->clear();
-    lstnotdisplayed_->addItems(QFontDatabase::families());
+    lstnotdisplayed_->addItems(installed_font_families());
 }
 
 void frmeditfontlist::cmd_select_Click() {

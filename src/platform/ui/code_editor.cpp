@@ -147,6 +147,15 @@ void code_editor::set_up_looks() {
     send(SCI_STYLECLEARALL);
 }
 
+void code_editor::set_paper(colour_value color) {
+    const long back = static_cast<long>(color & 0xFFFFFF);
+    send(SCI_STYLESETBACK, STYLE_DEFAULT, back);
+    for (int style = 0; style <= STYLE_MAX; ++style)
+        if (style < STYLE_DEFAULT || style > STYLE_LASTPREDEFINED) send(SCI_STYLESETBACK, style, back);
+}
+
+colour_value code_editor::paper() const { return static_cast<colour_value>(send(SCI_STYLEGETBACK, STYLE_DEFAULT)); }
+
 void code_editor::set_up_keys() {
     // A key bound in the control's command set would be claimed before the window's shortcuts
     // see it, so Ctrl+C and the like could never reach the Edit menu.

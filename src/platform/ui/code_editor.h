@@ -44,6 +44,9 @@ public:
 
     // The caret's top-left corner in pixels within the editor's viewport.
     QPoint caret_point() const;
+    // The background behind the text: the paper of every text style, so coloured syntax keeps it.
+    void set_paper(colour_value color);
+    colour_value paper() const;
 
     // The events of one key, in this order: key-down; key-press for a key that types (a
     // character, Enter, Tab, Backspace), also when key-down swallowed the key; what neither

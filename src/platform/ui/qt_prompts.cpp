@@ -34,6 +34,8 @@ QMessageBox::StandardButtons qt_buttons(message_buttons buttons) {
         case message_buttons::ok_cancel: return QMessageBox::Ok | QMessageBox::Cancel;
         case message_buttons::yes_no: return QMessageBox::Yes | QMessageBox::No;
         case message_buttons::yes_no_cancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case message_buttons::yes_all_no_cancel:
+            return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -65,6 +67,7 @@ message_answer qt_prompts::message_box(const std::string& text, message_buttons 
     if (buttons == message_buttons::yes_no) box.addButton(QMessageBox::Cancel)->hide();
     switch (box.exec()) {
         case QMessageBox::Yes: return message_answer::yes;
+        case QMessageBox::YesToAll: return message_answer::yes_to_all;
         case QMessageBox::No: return message_answer::no;
         case QMessageBox::Ok: return message_answer::ok;
         default: return message_answer::cancel;

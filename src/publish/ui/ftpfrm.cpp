@@ -7,17 +7,21 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <climits>
+#include <filesystem>
 #include <map>
 
 #include "platform/twips.h"
 #include "publish/ftp_client_logic.h"
-#include "publish/ui/hourglass.h"
+#include "publish/remote_names.h"
 #include "shared/file_pickers.h"
 
 namespace dravik {
@@ -49,6 +53,23 @@ QTreeWidget* file_list(QWidget* parent) {
     list->setSortingEnabled(false);
     list->setUniformRowHeights(true);
     return list;
+}
+
+// A push button that Enter never presses: Enter in the folder box lists the folder.
+QPushButton* plain_button(const QString& caption, QWidget* parent) {
+    auto* made = new QPushButton(caption, parent);
+    made->setAutoDefault(false);
+    made->setDefault(false);
+    return made;
+}
+
+// A listed name as a row shows it: control bytes, which a row cannot show, as "?".
+QString shown_name(const std::string& name) {
+    std::string shown = name;
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return text_of(shown);
 }
 
 QString short_date(const QDateTime& when) { return QLocale().toString(when, QLocale::ShortFormat); }
@@ -104,11 +125,16 @@ void ftpfrm::build_controls() {
     ftpmenu_->setStyleSheet(QStringLiteral("QMenuBar { background: white; } QMenuBar::item:selected { background: #C8D2FD; }"));
 
     auto* frame1 = placed(new QGroupBox(QStringLiteral("Localhost:"), this), "Frame1", 120, 600, 4095, 7575);
-    placed(new QLabel(QStringLiteral("Folder :"), frame1), "Label1", 120, 360);
+    auto* folder_label = placed(new QLabel(QStringLiteral("Folder :"), frame1), "Label1", 120, 360);
     txtFolder_ = placed(new QLineEdit(frame1), "txtFolder", 120, 600, 3855, 285);
-    auto* browse = placed(new QPushButton(QStringLiteral("Browse Folders"), frame1), "btnBrowseDir", 2280, 960, 1695, 375);
+    txtFolder_->setAccessibleName(QStringLiteral("Folder"));
+    folder_label->setBuddy(txtFolder_);
+    // A typed folder lists once the typing ends: Enter, or the focus moving on.
+    connect(txtFolder_, &QLineEdit::editingFinished, this, [this] { list_local_folder_files(); });
+    auto* browse = placed(plain_button(QStringLiteral("Browse Folders"), frame1), "btnBrowseDir", 2280, 960, 1695, 375);
     connect(browse, &QPushButton::clicked, this, [this] { btnBrowseDir_Click(); });
     lvlocal_ = placed(file_list(frame1), "lvlocal", 240, 1560, 3495, 5775);
+    lvlocal_->setAccessibleName(QStringLiteral("Local files"));
     // The pointer over a local row shows the row's whole name, which the column may cut.
     lvlocal_->setMouseTracking(true);
     connect(lvlocal_, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* row) { lvlocal_->setToolTip(row->text(0)); });
@@ -118,27 +144,50 @@ void ftpfrm::build_controls() {
         button->setIcon(style()->standardIcon(picture));
         button->setIconSize(QSize(32, 32));
         button->setToolTip(QString::fromUtf8(tip));
+        button->setAccessibleName(button->toolTip());
         return button;
     };
-    connect(picture_button("cmdupload", 3000, QStyle::SP_ArrowRight, "Upload"), &QToolButton::clicked, this,
-            [this] { cmdupload_Click(); });
-    connect(picture_button("cmddownload", 3840, QStyle::SP_ArrowLeft, "Download"), &QToolButton::clicked, this,
-            [this] { cmddownload_Click(); });
-    auto* disconnect = placed(new QPushButton(QStringLiteral("&Disconnect"), this), "cmd_disconnect", 4800, 5040, 1575, 375);
+    auto* upload = picture_button("cmdupload", 3000, QStyle::SP_ArrowRight, "Upload");
+    connect(upload, &QToolButton::clicked, this, [this] { cmdupload_Click(); });
+    auto* download = picture_button("cmddownload", 3840, QStyle::SP_ArrowLeft, "Download");
+    connect(download, &QToolButton::clicked, this, [this] { cmddownload_Click(); });
+    auto* disconnect = placed(plain_button(QStringLiteral("&Disconnect"), this), "cmd_disconnect", 4800, 5040, 1575, 375);
     connect(disconnect, &QPushButton::clicked, this, [this] { cmd_disconnect_Click(); });
+    cmdcancel_ = placed(plain_button(QStringLiteral("Cancel"), this), "cmdcancel", 4800, 5520, 1575, 375);
+    cmdcancel_->setToolTip(QStringLiteral("Stop the operation under way"));
+    cmdcancel_->setAccessibleName(cmdcancel_->toolTip());
+    cmdcancel_->hide();
+    connect(cmdcancel_, &QPushButton::clicked, this, [this] {
+        if (worker_) worker_->cancel();
+    });
+    prgtransfer_ = placed(new QProgressBar(this), "prgtransfer", 4320, 6060, 2250, 255);
+    prgtransfer_->setAccessibleName(QStringLiteral("Transfer progress"));
+    prgtransfer_->setTextVisible(false);
+    prgtransfer_->hide();
+    lblprogress_ = placed(new QLabel(this), "lblprogress", 4320, 6360, 2250, 255);
+    lblprogress_->hide();
     placed(new QLabel(QStringLiteral("Status:"), this), "Label8", 4320, 7080);
     lblstatus_ = placed(new QLabel(QStringLiteral("Offline"), this), "lblstatus", 4320, 7440, 2250, 675);
     lblstatus_->setWordWrap(true);
     lblstatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* frame2 = placed(new QGroupBox(QStringLiteral("FTP Site:"), this), "Frame2", 6720, 600, 4935, 7575);
-    lvftp_ = placed(file_list(frame2), "lvftp", 120, 240, 4695, 7095);
+    auto* up = placed(new QToolButton(frame2), "cmdup", 120, 240, 435, 315);
+    up->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
+    up->setToolTip(QStringLiteral("Up to the parent folder"));
+    up->setAccessibleName(up->toolTip());
+    connect(up, &QToolButton::clicked, this, [this] { cmdup_Click(); });
+    lblremotefolder_ = placed(new QLabel(frame2), "lblremotefolder", 660, 270, 4155, 255);
+    lvftp_ = placed(file_list(frame2), "lvftp", 120, 660, 4695, 6675);
+    lvftp_->setAccessibleName(QStringLiteral("Server files"));
     connect(lvftp_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) { lvftp_DblClick(row); });
+    waiting_controls_ = {chkascii_, chkbinary_, menu_holder, frame1, upload, download, disconnect, frame2};
 }
 
 bool ftpfrm::load() {
     customize_form(*this, services_.look());
-    ftp_ = std::make_unique<CFtp>(services_.limits);
+    worker_ = std::make_unique<ftp_worker>(services_.limits);
+    connect(worker_.get(), &ftp_worker::progress, this, &ftpfrm::show_progress);
     ftpmenu_->clear();
     QMenu* header = ftpmenu_->addMenu(QStringLiteral("FTP Site Menu"));
     header->setObjectName(QStringLiteral("8ftpmenu"));
@@ -153,47 +202,115 @@ bool ftpfrm::load() {
     QWidget* holder = ftpmenu_->parentWidget();
     holder->resize(std::max(holder->width(), ftpmenu_->sizeHint().width()), std::max(holder->height(), ftpmenu_->sizeHint().height()));
     ftpmenu_->setGeometry(holder->rect());
+    // The window shows while it connects, so the progress and Cancel can be seen.
+    show();
     try {
         cmdconnect_Click();
         return true;
-    } catch (const std::exception&) {
-        services_.asker.message_box("Error ! Could not connect ", message_buttons::ok, message_icon::warning);
+    } catch (const std::exception& failure) {
+        // A connection the user cancelled is no error.
+        if (!worker_->was_cancelled())
+            services_.asker.message_box(failure.what(), message_buttons::ok, message_icon::warning);
         done(QDialog::Rejected);
         return false;
     }
 }
 
 void ftpfrm::cmdconnect_Click() {
-    hourglass busy;
-    ftp_->RemoteHost(fields_.HOSTNAME);
+    CFtp& ftp = worker_->session();
+    ftp.RemoteHost(fields_.HOSTNAME);
     if (!fields_.Port.empty()) {
         const std::optional<int> port = ftp_port_from_text(fields_.Port);
-        if (!port) throw std::invalid_argument("The port is not a number from 1 to 65535.");
-        ftp_->Port(*port);
+        if (!port) throw std::invalid_argument("Could not connect: the port is not a number from 1 to 65535.");
+        ftp.Port(*port);
     }
-    ftp_->UserName(fields_.UserName);
-    ftp_->Password(fields_.Password);
-    ftp_->ProxyName(fields_.PROXY);
+    ftp.UserName(fields_.UserName);
+    ftp.Password(fields_.Password);
+    ftp.ProxyName(fields_.PROXY);
     // The boxes are read only here: later changes of them leave the session as it is.
-    ftp_->TransferType(chkascii_->isChecked() ? ftp_transfer_ascii : ftp_transfer_binary);
+    ftp.TransferType(chkascii_->isChecked() ? ftp_transfer_ascii : ftp_transfer_binary);
     set_status("Connecting...");
-    ftp_->Connect("", "", "", "");
+    if (!in_background([](CFtp& session) { return session.Connect("", "", "", ""); })) {
+        set_status("Offline");
+        throw std::runtime_error(failure_message("Could not connect", ftp.LastError()));
+    }
     set_status("Connected");
-    if (!fields_.REMOTEDIRECTORY.empty()) ftp_->ChangeDir(fields_.REMOTEDIRECTORY);
-    ftp_->ListDir("");
-    display_dir_files();
+    const std::string folder = fields_.REMOTEDIRECTORY;
+    if (!folder.empty() && !in_background([&folder](CFtp& session) { return session.ChangeDir(folder); }))
+        set_status(failure_message("Connected; the folder " + folder + " could not be opened", ftp.LastError()));
+    list_remote_folder();
     setWindowTitle(text_of("FTP Client - Session : " + fields_.SESSION));
+}
+
+bool ftpfrm::in_background(const std::function<bool(CFtp&)>& job) {
+    for (QWidget* control : waiting_controls_) control->setEnabled(false);
+    prgtransfer_->setRange(0, 0);  // moving, until a size is known
+    lblprogress_->clear();
+    // Quick operations end before the progress shows, so it never flickers.
+    QTimer show_later;
+    show_later.setSingleShot(true);
+    connect(&show_later, &QTimer::timeout, this, [this] {
+        cmdcancel_->show();
+        prgtransfer_->show();
+        lblprogress_->show();
+    });
+    show_later.start(500);
+    const auto restore = [this] {
+        cmdcancel_->hide();
+        prgtransfer_->hide();
+        lblprogress_->hide();
+        for (QWidget* control : waiting_controls_) control->setEnabled(true);
+    };
+    try {
+        const bool answer = worker_->run(job);
+        restore();
+        return answer;
+    } catch (...) {
+        restore();
+        throw;
+    }
+}
+
+void ftpfrm::show_progress(qint64 done, qint64 total) {
+    if (total > 0) {
+        // The bar counts kilobytes, so sizes beyond the range of its int stay exact enough.
+        prgtransfer_->setRange(0, static_cast<int>(std::min<qint64>(total / 1024 + 1, INT_MAX)));
+        prgtransfer_->setValue(static_cast<int>(std::min<qint64>(done / 1024, INT_MAX)));
+    }
+    lblprogress_->setText(text_of(transfer_progress_text(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total))));
+}
+
+void ftpfrm::list_remote_folder() {
+    if (!in_background([](CFtp& session) { return session.ListDir(""); }) && !worker_->was_cancelled())
+        set_status(failure_message("Could not list the folder", worker_->session().LastError()));
+    display_dir_files();
 }
 
 void ftpfrm::display_dir_files() {
     lvftp_->clear();
+    CFtp& ftp = worker_->session();
+    try {
+        lblremotefolder_->setText(text_of(ftp.GetCurrDir()));
+    } catch (const std::exception&) {
+        lblremotefolder_->clear();
+    }
     const QIcon folder = style()->standardIcon(QStyle::SP_DirIcon);
-    for (const CFtpFile& file : ftp_->Files()) {
-        auto* row = new QTreeWidgetItem(lvftp_, {text_of(file.FILENAME()), QString::number(file.FileSize()),
-                                                 short_date(file.FileDate()), QString::number(file.Attributes())});
+    QList<QTreeWidgetItem*> rows;
+    for (const CFtpFile& file : ftp.Files()) {
+        auto* row = new QTreeWidgetItem({shown_name(file.FILENAME()), QString::number(file.FileSize()),
+                                         short_date(file.FileDate()), QString::number(file.Attributes())});
         if (file.IsDirectory()) row->setIcon(0, folder);
         row->setToolTip(0, row->text(0));  // a long name is cut in its column
+        if (!file.IsUsableName()) {
+            // Shown, so the listing is whole, but greyed and never selected: no transfer, rename
+            // or delete can reach it.
+            row->setFlags(Qt::NoItemFlags);
+            row->setToolTip(0, row->text(0) +
+                                   QStringLiteral(" - not a usable name: it is a path or holds a control character"));
+        }
+        rows.append(row);
     }
+    lvftp_->addTopLevelItems(rows);
     fit_columns(*lvftp_);
 }
 
@@ -210,11 +327,7 @@ void ftpfrm::list_local_folder_files() {
     if (!listing.ok) services_.asker.message_box(listing.error, message_buttons::ok, message_icon::none);
 }
 
-void ftpfrm::set_status(const std::string& text) {
-    lblstatus_->setText(text_of(text));
-    // No events run during a transfer; the status must still show what is under way.
-    lblstatus_->repaint();
-}
+void ftpfrm::set_status(const std::string& text) { lblstatus_->setText(text_of(text)); }
 
 bool ftpfrm::has_local_folder() {
     if (!is_blank_folder(txtFolder_->text().toStdString())) return true;
@@ -224,59 +337,113 @@ bool ftpfrm::has_local_folder() {
 }
 
 void ftpfrm::cmdupload_Click() {
-    transfer_selected(*lvlocal_, {"Uploading ", "uploading"}, [this](const std::string& name, const std::string& path) {
-        return ftp_->PutFile(path, name);
-    }, [this] {
-        ftp_->ListDir("");
-        display_dir_files();
-    });
+    if (!has_local_folder()) return;
+    const std::string folder = txtFolder_->text().toStdString();
+    transfer_outcome outcome;
+    try {
+        for (int i = 0; i < lvlocal_->topLevelItemCount() && !outcome.cancelled; ++i) {
+            const QTreeWidgetItem* row = lvlocal_->topLevelItem(i);
+            if (!row->isSelected()) continue;
+            const std::string name = row_text(row);
+            const std::string path = local_transfer_path(folder, name);
+            set_status("Uploading " + name);
+            transfer_one(outcome, name, [&](CFtp& ftp) { return ftp.PutFile(path, name); });
+        }
+        list_remote_folder();
+    } catch (const std::exception&) {
+        services_.asker.message_box("Error while uploading files.", message_buttons::ok, message_icon::warning);
+        set_status("Error");
+        return;
+    }
+    finish_transfer("uploading", outcome);
 }
 
 void ftpfrm::cmddownload_Click() {
-    transfer_selected(*lvftp_, {"Downloading ", "downloading"}, [this](const std::string& name, const std::string& path) {
-        return ftp_->GetFile(name, path, false);
-    }, [this] { list_local_folder_files(); });
-}
-
-void ftpfrm::transfer_selected(QTreeWidget& from, const transfer_words& words,
-                               const std::function<bool(const std::string& name, const std::string& path)>& move,
-                               const std::function<void()>& refresh) {
     if (!has_local_folder()) return;
-    hourglass busy;
-    std::string failures;
+    const std::string folder = txtFolder_->text().toStdString();
+    transfer_outcome outcome;
+    bool replace_all = false;
+    // Rows address the listing by position, so the entries are read before anything changes.
+    std::vector<CFtpFile> chosen;
+    const CFtpFiles& files = worker_->session().Files();
+    for (int i = 0; i < lvftp_->topLevelItemCount() && i < files.Count(); ++i) {
+        if (lvftp_->topLevelItem(i)->isSelected()) chosen.push_back(files.Item(i + 1));
+    }
     try {
-        const std::string folder = txtFolder_->text().toStdString();
-        for (int i = 0; i < from.topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = from.topLevelItem(i);
-            if (!row->isSelected()) continue;
-            set_status(words.status + row_text(row));
-            if (!move(row_text(row), local_transfer_path(folder, row_text(row)))) add_failed_name(failures, row_text(row));
-        }
-        refresh();
-        if (!failures.empty()) {
-            services_.asker.message_box("Error while " + words.verb + " these files:" + failures, message_buttons::ok,
-                                        message_icon::warning);
-        } else {
-            set_status("");
+        for (const CFtpFile& entry : chosen) {
+            const std::string& name = entry.FILENAME();
+            if (!entry.IsUsableName()) {
+                add_failed_name(outcome.failures, name, "not a name inside the chosen folder");
+                continue;
+            }
+            const std::optional<std::string> target = local_path_inside(folder, name);
+            if (!target) {
+                add_failed_name(outcome.failures, name, "no file of that name can be written in the chosen folder");
+                continue;
+            }
+            if (entry.IsDirectory()) {
+                add_failed_name(outcome.failures, name, "a folder");
+                continue;
+            }
+            std::error_code error;
+            if (!replace_all && std::filesystem::exists(*target, error)) {
+                const message_answer answer = services_.asker.message_box(
+                    replace_question(name), message_buttons::yes_all_no_cancel, message_icon::question);
+                if (answer == message_answer::cancel) break;
+                if (answer == message_answer::no) continue;
+                replace_all = answer == message_answer::yes_to_all;
+            }
+            set_status("Downloading " + name);
+            transfer_one(outcome, name, [&](CFtp& ftp) { return ftp.GetFile(name, *target, false); });
+            if (outcome.cancelled) break;
         }
     } catch (const std::exception&) {
-        services_.asker.message_box("Error while " + words.verb + " files.", message_buttons::ok, message_icon::warning);
+        services_.asker.message_box("Error while downloading files.", message_buttons::ok, message_icon::warning);
         set_status("Error");
+        return;
+    }
+    list_local_folder_files();
+    finish_transfer("downloading", outcome);
+}
+
+void ftpfrm::transfer_one(transfer_outcome& outcome, const std::string& name, const std::function<bool(CFtp&)>& move) {
+    const bool moved = in_background(move);
+    if (worker_->was_cancelled()) {
+        outcome.cancelled = true;
+    } else if (!moved) {
+        add_failed_name(outcome.failures, name, worker_->session().LastError());
+    }
+}
+
+void ftpfrm::finish_transfer(const std::string& verb, const transfer_outcome& outcome) {
+    set_status(outcome.cancelled ? "Cancelled" : "");
+    if (!outcome.failures.empty()) {
+        services_.asker.message_box("Error while " + verb + " these files:" + outcome.failures, message_buttons::ok,
+                                    message_icon::warning);
     }
 }
 
 void ftpfrm::lvftp_DblClick(QTreeWidgetItem* row) {
-    hourglass busy;
+    const CFtpFiles& files = worker_->session().Files();
+    const int index = lvftp_->indexOfTopLevelItem(row);
+    if (index < 0 || index >= files.Count()) return;
+    const CFtpFile& entry = files.Item(index + 1);
+    if (!entry.IsDirectory() || !entry.IsUsableName()) return;
+    open_remote_folder(entry.FILENAME() + "/");
+}
+
+void ftpfrm::cmdup_Click() { open_remote_folder(".."); }
+
+void ftpfrm::open_remote_folder(const std::string& path) {
     try {
-        const int index = lvftp_->indexOfTopLevelItem(row);
-        if (index < 0 || index >= ftp_->Files().Count()) return;
-        const CFtpFile& entry = ftp_->Files().Item(index + 1);
-        if (!entry.IsDirectory()) return;
-        ftp_->ChangeDir(entry.FILENAME() + "/");
-        ftp_->ListDir("");
-        display_dir_files();
-    } catch (const std::exception&) {
-        // A folder that cannot be entered leaves the list as it was; the pointer comes back.
+        if (!in_background([&path](CFtp& ftp) { return ftp.ChangeDir(path); })) {
+            // A folder that cannot be entered leaves the list as it was.
+            if (!worker_->was_cancelled()) set_status(failure_message("Could not open " + path, worker_->session().LastError()));
+            return;
+        }
+        list_remote_folder();
+    } catch (const std::exception& failure) {
+        set_status(failure.what());
     }
 }
 
@@ -291,9 +458,9 @@ void ftpfrm::mnucreatedir() {
         const std::optional<std::string> name =
             services_.asker.input_box("Please enter the directory name", site_menu_title, "");
         if (!name || name->empty()) return;
-        ftp_->MakeDir(*name);
-        ftp_->ListDir("");
-        display_dir_files();
+        if (!in_background([&name](CFtp& ftp) { return ftp.MakeDir(*name); }) && !worker_->was_cancelled())
+            throw std::runtime_error(worker_->session().LastError());
+        list_remote_folder();
     } catch (const std::exception&) {
         services_.asker.message_box("Error could not create directory !", message_buttons::ok, message_icon::warning,
                                     site_menu_title);
@@ -310,9 +477,9 @@ void ftpfrm::mnurename() {
         const std::optional<std::string> new_name = services_.asker.input_box(
             "Please enter the new file name", std::string(site_menu_title) + " - Rename file " + old_name, "");
         if (!new_name || new_name->empty()) return;
-        ftp_->RenFile(old_name, *new_name);
-        ftp_->ListDir("");
-        display_dir_files();
+        if (!in_background([&](CFtp& ftp) { return ftp.RenFile(old_name, *new_name); }) && !worker_->was_cancelled())
+            throw std::runtime_error(worker_->session().LastError());
+        list_remote_folder();
     } catch (const std::exception&) {
         services_.asker.message_box("Error could not rename file !", message_buttons::ok, message_icon::warning,
                                     site_menu_title);
@@ -320,46 +487,73 @@ void ftpfrm::mnurename() {
 }
 
 void ftpfrm::mnudelete() {
+    // Rows address the listing by position, so the entries are read before anything changes.
+    std::vector<CFtpFile> chosen;
+    std::vector<std::string> names;
+    const CFtpFiles& files = worker_->session().Files();
+    for (int i = 0; i < lvftp_->topLevelItemCount() && i < files.Count(); ++i) {
+        if (!lvftp_->topLevelItem(i)->isSelected()) continue;
+        chosen.push_back(files.Item(i + 1));
+        names.push_back(chosen.back().FILENAME());
+    }
+    if (chosen.empty()) return;
+    if (services_.asker.message_box(delete_question(names), message_buttons::yes_no, message_icon::question,
+                                    site_menu_title) != message_answer::yes)
+        return;
+    std::string failures;
     try {
-        // Rows address the listing by position, so the rows are read before anything changes.
-        for (int i = 0; i < lvftp_->topLevelItemCount() && i < ftp_->Files().Count(); ++i) {
-            if (!lvftp_->topLevelItem(i)->isSelected()) continue;
-            const CFtpFile& entry = ftp_->Files().Item(i + 1);
-            if (entry.IsDirectory()) {
-                ftp_->DeleteDir(entry.FILENAME());
-            } else {
-                ftp_->DeleteFile(entry.FILENAME());
-            }
+        for (const CFtpFile& entry : chosen) {
+            const std::string& name = entry.FILENAME();
+            const bool deleted = in_background([&](CFtp& ftp) {
+                return entry.IsDirectory() ? ftp.DeleteDir(name) : ftp.DeleteFile(name);
+            });
+            if (worker_->was_cancelled()) break;
+            if (!deleted) add_failed_name(failures, name, worker_->session().LastError());
         }
-        ftp_->ListDir("");
-        display_dir_files();
+        list_remote_folder();
     } catch (const std::exception&) {
-        services_.asker.message_box("Error could not delete file(s) !", message_buttons::ok, message_icon::warning,
-                                    site_menu_title);
+        failures = " (there is no session)";
+    }
+    if (!failures.empty()) {
+        services_.asker.message_box("Error could not delete these entries:" + failures, message_buttons::ok,
+                                    message_icon::warning, site_menu_title);
     }
 }
 
 void ftpfrm::btnBrowseDir_Click() {
     // A cancelled folder dialog leaves the box as it was.
     const std::string folder = browse_for_folder(services_.asker);
-    if (!folder.empty()) txtFolder_->setText(text_of(folder));
+    if (folder.empty()) return;
+    txtFolder_->setText(text_of(folder));
+    list_local_folder_files();
 }
 
 void ftpfrm::cmd_disconnect_Click() {
-    try {
-        if (ftp_) ftp_->CloseConnection();
-        lvftp_->clear();
-        close();
-    } catch (const std::exception&) {
-        services_.asker.message_box("Error ! Could not close connection .", message_buttons::ok, message_icon::warning);
-    }
+    lvftp_->clear();
+    close();
 }
 
 void ftpfrm::done(int result) {
-    // However the window closes, its session ends with it.
-    if (ftp_) ftp_->CloseConnection();
-    ftp_.reset();
+    // A running operation is cancelled first, and the window closes once it has stopped.
+    if (busy()) {
+        worker_->cancel();
+        QTimer::singleShot(100, this, [this, result] { done(result); });
+        return;
+    }
     QDialog::done(result);
+    // However the window closes, its session ends with it; the server's goodbye is awaited off
+    // the interface thread too.
+    if (worker_) {
+        try {
+            in_background([](CFtp& ftp) {
+                ftp.CloseConnection();
+                return true;
+            });
+        } catch (const std::exception&) {
+            // The session ends all the same.
+        }
+    }
+    worker_.reset();
 }
 
 }  // namespace dravik

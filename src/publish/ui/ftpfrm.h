@@ -7,14 +7,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "publish/cftp.h"
+#include "publish/ftp_worker.h"
 #include "publish/ui/ftp_window_services.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -26,11 +31,13 @@ public:
     ftpfrm(ftp_client_fields& fields, const ftp_window_services& services, QWidget* parent);
     ~ftpfrm() override;
 
-    // The load step: the look, a new session, the menu and the connection. When the connection
-    // fails the user has been told, the window has closed, and the answer is false.
+    // The load step: the look, a new session, the menu, and the connection with the window shown.
+    // When the connection fails the user has been told (unless they cancelled it), the window has
+    // closed, and the answer is false.
     bool load();
 
-    // Connects with the public fields and lists the remote folder; throws when it cannot.
+    // Connects with the public fields and lists the remote folder; throws when it cannot, the
+    // message saying why ("Could not connect: 530 Login incorrect.").
     void cmdconnect_Click();
     // Fills the remote list from the session's listing, row i from entry i.
     void display_dir_files();
@@ -39,9 +46,13 @@ public:
     void mnurename();
     // Fills the local list from the folder box.
     void list_local_folder_files();
+    // Lists the parent of the remote folder.
+    void cmdup_Click();
 
     // The session while the window is open; null once it has closed.
-    CFtp* session() const { return ftp_.get(); }
+    CFtp* session() const { return worker_ ? &worker_->session() : nullptr; }
+    // Whether an operation runs on the server now (Cancel then shows).
+    bool busy() const { return worker_ && worker_->busy(); }
 
 protected:
     void done(int result) override;
@@ -52,25 +63,30 @@ private:
     void cmd_disconnect_Click();
     void cmdupload_Click();
     void cmddownload_Click();
-    // The status shown for each file ("Uploading ") and the word of the messages ("uploading").
-    struct transfer_words {
-        std::string status;
-        std::string verb;
+    struct transfer_outcome {
+        std::string failures;  // see add_failed_name
+        bool cancelled = false;
     };
-    // Moves each selected row of `from` in list order, then refreshes the lists and names the
-    // files that failed; an error on the way ends the whole transfer there.
-    void transfer_selected(QTreeWidget& from, const transfer_words& words,
-                           const std::function<bool(const std::string& name, const std::string& path)>& move,
-                           const std::function<void()>& refresh);
+    // Moves one file in the background and notes a failure with its reason, or the cancel.
+    void transfer_one(transfer_outcome& outcome, const std::string& name, const std::function<bool(CFtp&)>& move);
+    // Tells how a transfer of several files ended; a cancel is no error.
+    void finish_transfer(const std::string& verb, const transfer_outcome& outcome);
+    void open_remote_folder(const std::string& path);
     void lvftp_DblClick(QTreeWidgetItem* row);
     void ftpmenu_Click(const std::string& key);
     void set_status(const std::string& text);
+    // Runs `job` on the session's thread: meanwhile the window's controls wait, the progress and
+    // Cancel show, and the rest of the program answers. Exceptions of the job come through.
+    bool in_background(const std::function<bool(CFtp&)>& job);
+    // Lists the current remote folder again and shows it.
+    void list_remote_folder();
+    void show_progress(qint64 done, qint64 total);
     // A transfer needs a local folder: the root of the file system is never used in its place.
     bool has_local_folder();
 
     ftp_client_fields& fields_;
     const ftp_window_services& services_;
-    std::unique_ptr<CFtp> ftp_;
+    std::unique_ptr<ftp_worker> worker_;
     QCheckBox* chkascii_;
     QCheckBox* chkbinary_;
     QMenuBar* ftpmenu_;
@@ -78,6 +94,12 @@ private:
     QTreeWidget* lvlocal_;
     QTreeWidget* lvftp_;
     QLabel* lblstatus_;
+    QLabel* lblremotefolder_;
+    QLabel* lblprogress_;
+    QProgressBar* prgtransfer_;
+    QPushButton* cmdcancel_;
+    // The controls that wait while an operation runs.
+    std::vector<QWidget*> waiting_controls_;
 };
 
 }  // namespace dravik

@@ -81,6 +81,8 @@ void ftpfrm_servers::cmd_connect_Click() {
     // The list shows the hourglass for as long as the FTP window stands over it.
     setCursor(Qt::WaitCursor);
     ftpfrm window(fields_, services_, this);
+    // The window shows as it connects, already modal as its exec below makes it.
+    window.setWindowModality(Qt::ApplicationModal);
     if (!window.load()) {
         unsetCursor();  // the window said why; another server may be chosen
         return;

@@ -22,6 +22,7 @@
 
 #include "platform/twips.h"
 #include "platform/ui/qt_colour.h"
+#include "publish/background_job.h"
 #include "publish/link_jump.h"
 #include "publish/ui/link_check_settings_window.h"
 
@@ -87,7 +88,7 @@ linkvalidate::linkvalidate(link_validator_services services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     connections_ = new link_connections(run_, [this] { return services_.settings.retries; }, services_.limits, this);
     connect(connections_, &link_connections::row_changed, this, &linkvalidate::refresh_row);
-    connect(connections_, &link_connections::progress_changed, this, [this] { Label2_->setText(qt(run_.progress())); });
+    connect(connections_, &link_connections::progress_changed, this, &linkvalidate::show_progress);
     build_menus();
     build_controls();
     customize_form(*this, services_.look);
@@ -149,10 +150,13 @@ void linkvalidate::build_controls() {
     List1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QPushButton* cmdadd = button(this, "cmdadd", "Add Files");
     QPushButton* cmdremove = button(this, "cmdremove", "Remove File");
-    QPushButton* cmdvalidate = button(this, "cmdvalidate", "Validate");
+    cmdvalidate_ = button(this, "cmdvalidate", "Validate");
+    cmdcancel_ = button(this, "cmdcancel", "Cancel");
+    cmdcancel_->setEnabled(false);
     connect(cmdadd, &QPushButton::clicked, this, &linkvalidate::cmdadd_click);
     connect(cmdremove, &QPushButton::clicked, this, &linkvalidate::cmdremove_click);
-    connect(cmdvalidate, &QPushButton::clicked, this, &linkvalidate::cmdvalidate_click);
+    connect(cmdvalidate_, &QPushButton::clicked, this, &linkvalidate::cmdvalidate_click);
+    connect(cmdcancel_, &QPushButton::clicked, this, &linkvalidate::cmdcancel_click);
 
     auto* Label3 = new QGroupBox(QStringLiteral("Validate Files "), this);
     Option1_ = new QRadioButton(QStringLiteral("Stored on local computer"), Label3);
@@ -176,9 +180,11 @@ void linkvalidate::build_controls() {
 
     auto* Label4 = new QLabel(
         QStringLiteral("Project Base URL (this will be used for short links without protocol declaration)"), this);
-    auto* Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Label2_ = new QLabel(QStringLiteral("Label2"), this);
+    Text1_ = new QLineEdit(this);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setAccessibleName(QStringLiteral("Project Base URL"));
+    Label4->setBuddy(Text1_);
+    Label2_ = new QLabel(this);
     Label2_->setObjectName(QStringLiteral("Label2"));
 
     ListView1_ = new QTreeWidget(this);
@@ -198,7 +204,8 @@ void linkvalidate::build_controls() {
     buttons->addWidget(cmdadd);
     buttons->addWidget(cmdremove);
     buttons->addStretch(1);
-    buttons->addWidget(cmdvalidate);
+    buttons->addWidget(cmdvalidate_);
+    buttons->addWidget(cmdcancel_);
     auto* files = new QGridLayout;
     files->addWidget(Label1, 0, 0);
     files->addWidget(List1_, 1, 0);
@@ -210,7 +217,7 @@ void linkvalidate::build_controls() {
     layout->setMenuBar(menu_bar_);
     layout->addLayout(files);
     layout->addWidget(Label4);
-    layout->addWidget(Text1);
+    layout->addWidget(Text1_);
     layout->addWidget(Label2_);
     layout->addWidget(ListView1_, 1);
 }
@@ -235,11 +242,23 @@ void linkvalidate::mnusettings_click() {
     settings.exec();
 }
 
-collected_links linkvalidate::collect() {
+collected_links linkvalidate::collect(std::string& page_address) {
     if (Option2_->isChecked()) {
         if (txtaddress_->text().isEmpty()) return {};
-        return collect_web_page_links(web_page_address(txtaddress_->text().toStdString()), services_.read_page,
-                                      attribute_lists_, services_.dictionary, services_.page_time_limit);
+        page_address = web_page_address(txtaddress_->text().toStdString());
+        Label2_->setText(qt("Fetching " + page_address));
+        cmdvalidate_->setEnabled(false);
+        cmdcancel_->setEnabled(true);
+        cancel_fetch_ = false;
+        collected_links collected;
+        run_while_answering([&] {
+            collected = collect_web_page_links(page_address, services_.read_page, attribute_lists_, services_.dictionary,
+                                               services_.page_time_limit, &cancel_fetch_);
+        }, [this] { cancel_fetch_ = true; });
+        cmdvalidate_->setEnabled(true);
+        cmdcancel_->setEnabled(false);
+        Label2_->clear();
+        return collected;
     }
     std::vector<std::string> files;
     for (int i = 0; i < List1_->count(); ++i) files.push_back(List1_->item(i)->text().toStdString());
@@ -248,9 +267,15 @@ collected_links linkvalidate::collect() {
 
 void linkvalidate::cmdvalidate_click() {
     connections_->stop();
-    run_.begin({}, 0);
+    run_.clear();
+    show_progress();
     ListView1_->clear();
-    collected_links collected = collect();
+    std::string page_address;
+    collected_links collected = collect(page_address);
+    if (cancel_fetch_) {
+        Label2_->setText(QStringLiteral("Cancelled"));  // a cancel is no error
+        return;
+    }
     if (!collected.fetch_error.empty()) {
         services_.prompts.show("The page could not be fetched: " + collected.fetch_error, message_icon::warning);
         return;
@@ -260,9 +285,24 @@ void linkvalidate::cmdvalidate_click() {
         for (const std::string& file : collected.unreadable_files) list += "\n" + file;
         services_.prompts.show("These files could not be read and give no links:" + list, message_icon::warning);
     }
-    const std::vector<link_start> starts = run_.begin(std::move(collected.links), services_.settings.threads);
+    const std::vector<link_start> starts =
+        run_.begin(std::move(collected.links), services_.settings.threads, Text1_->text().trimmed().toStdString(), page_address);
     show_rows();
     connections_->start(starts);
+    show_progress();
+    cmdcancel_->setEnabled(!run_.done());
+}
+
+void linkvalidate::cmdcancel_click() {
+    cancel_fetch_ = true;
+    connections_->stop();
+    cmdcancel_->setEnabled(false);
+    if (!run_.done()) Label2_->setText(QStringLiteral("Cancelled"));
+}
+
+void linkvalidate::show_progress() {
+    Label2_->setText(qt(run_.progress()));
+    if (run_.done()) cmdcancel_->setEnabled(false);
 }
 
 void linkvalidate::show_rows() {
@@ -281,6 +321,9 @@ void linkvalidate::refresh_row(int row) {
     const result_row& shown = run_.rows()[static_cast<std::size_t>(row)];
     item->setText(0, qt(shown.link));
     for (std::size_t i = 0; i < shown.sub_items.size(); ++i) item->setText(static_cast<int>(i) + 1, qt(shown.sub_items[i]));
+    // A redirect's target or a long address may not fit its column.
+    item->setToolTip(0, item->text(0));
+    item->setToolTip(1, item->text(1));
     item->setIcon(0, row_pictures_[static_cast<std::size_t>(shown.icon) - 1]);
     const QBrush back(to_qcolor(colours_.of(shown)));
     for (int column = 0; column < item->columnCount(); ++column) item->setBackground(column, back);

@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
+class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 
@@ -59,6 +61,8 @@ public:
     void cmdadd_click();
     void cmdremove_click();
     void cmdvalidate_click();
+    // Stops the fetch of the page and the checks under way.
+    void cmdcancel_click();
     void mnusettings_click();
     // The double click on result row `row` (0-based).
     void jump_to_row(int row);
@@ -79,7 +83,10 @@ private:
     void show_rows();
     void refresh_row(int row);
     void set_web_option(bool web);
-    collected_links collect();
+    // The links of the listed files, or of the page fetched off the interface thread (with
+    // Cancel); `page_address` is set to the fetched page's address.
+    collected_links collect(std::string& page_address);
+    void show_progress();
     // The save dialog's choice, once the user agreed to replace an existing file; "" otherwise.
     std::string choose_export_target();
     void report_export(const std::string& path, const file_write_result& written);
@@ -97,6 +104,11 @@ private:
     QLabel* lbladdress_ = nullptr;
     QLineEdit* txtaddress_ = nullptr;
     QLabel* Label2_ = nullptr;
+    QLineEdit* Text1_ = nullptr;
+    QPushButton* cmdvalidate_ = nullptr;
+    QPushButton* cmdcancel_ = nullptr;
+    // Set while the page is fetched to stop the fetch.
+    std::atomic<bool> cancel_fetch_ = false;
     QTreeWidget* ListView1_ = nullptr;
     // The row pictures by icon number - 1.
     std::array<QIcon, 3> row_pictures_;

@@ -1,8 +1,11 @@
-// A dialog with no cancel button: Esc leaves it open, as the dialogs designed that way expect.
+// A dialog that keeps QDialog's own Escape handling (a bare reject()) away from its Cancel button:
+// Escape presses that button, so it runs what a click on it runs.
 #pragma once
 
 #include <QDialog>
 #include <QKeyEvent>
+
+#include "shared/ui/escape_cancels.h"
 
 namespace dravik {
 
@@ -12,7 +15,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape) return;
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            press_cancel(*this);
+            return;
+        }
         QDialog::keyPressEvent(event);
     }
 };

@@ -6,9 +6,12 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/escape_cancels.h"
+#include "shared/ui/field_labels.h"
 
 namespace dravik {
 
@@ -21,31 +24,47 @@ insert_dialog_frame::insert_dialog_frame(QWidget* owner, const dialog_look& look
       placement_(placement) {}
 
 void insert_dialog_frame::done(int result) {
+    // A load step that waits (for its browser) lets Escape or Cancel in: the window closes once
+    // the load step is over, never under it.
+    if (loading_) {
+        QTimer::singleShot(10, this, [this, result] { done(result); });
+        return;
+    }
     if (result != QDialog::Accepted) hand_over_.last_inserted_text.clear();
     QDialog::done(result);
 }
 
-void insert_dialog_frame::showEvent(QShowEvent* event) {
-    if (!loaded_) {
+void insert_dialog_frame::setVisible(bool visible) {
+    if (visible && !loaded_) {
         loaded_ = true;
-        customize_form(*this, look_);
-        load();
-        take_enter_for_ok();
-        // The size follows what the load step left visible, then stays.
-        if (layout()) {
-            layout()->setSizeConstraint(QLayout::SetFixedSize);
-            layout()->activate();
-        } else {
-            setFixedSize(size());
-        }
-        place();
+        prepare();
     }
-    QDialog::showEvent(event);
+    QDialog::setVisible(visible);
+}
+
+void insert_dialog_frame::prepare() {
+    customize_form(*this, look_);
+    loading_ = true;
+    load();
+    loading_ = false;
+    take_enter_for_ok();
+    // The size follows what the load step left visible, then stays.
+    if (layout()) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->activate();
+    } else {
+        setFixedSize(size());
+    }
+    // Placing needs the window system's frame around the window, which comes with the window.
+    create();
+    place();
+    pair_fields_with_labels(*this);
 }
 
 void insert_dialog_frame::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape) {
+    if (event->matches(QKeySequence::Cancel)) {
         event->accept();
+        press_cancel(*this);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,5 +1,5 @@
 // The window every insert dialog stands on: a fixed tool window over its owner, the common look,
-// Enter for OK alone and no key for Cancel, a load step that runs once the caller has set the
+// Enter for OK alone and Escape for Cancel, a load step that runs once the caller has set the
 // dialog's parameters, and an empty `last_inserted_text` whenever it closes without inserting.
 #pragma once
 
@@ -28,10 +28,13 @@ public:
     // Closing without OK (Cancel, the close box) empties `last_inserted_text`, whatever a picker
     // or the colour chooser left there while the dialog was open.
     void done(int result) override;
+    // The load step runs before the window is shown: a browser control that a load step waits for
+    // would otherwise put the window on the screen first, without the modality it was given.
+    void setVisible(bool visible) override;
 
 protected:
-    // The dialog's own load step; it runs once, as the window is first shown, after the look has
-    // been applied, so it sees every parameter the caller set and may hide what it must.
+    // The dialog's own load step; it runs once, as the window is first asked to show, after the
+    // look has been applied, so it sees every parameter the caller set and may hide what it must.
     virtual void load() = 0;
     // The button that Enter presses; every other push button of the window gives up Enter.
     void set_ok_button(QPushButton& ok) { ok_ = &ok; }
@@ -41,11 +44,11 @@ protected:
 
     hand_over_values& hand_over() const { return hand_over_; }
 
-    void showEvent(QShowEvent* event) override;
-    // Escape leaves the window open: no key is bound to Cancel.
+    // Escape presses Cancel (or closes a window that has none).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void prepare();
     void take_enter_for_ok();
     void place();
 
@@ -54,6 +57,7 @@ private:
     dialog_placement placement_;
     QPushButton* ok_ = nullptr;
     bool loaded_ = false;
+    bool loading_ = false;
 };
 
 }  // namespace dravik

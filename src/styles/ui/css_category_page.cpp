@@ -26,11 +26,24 @@
 
 namespace dravik {
 
+namespace {
+
+constexpr const char* unit_chosen_property = "unit_chosen";
+
+bool unit_chosen(const QComboBox& unit) { return unit.property(unit_chosen_property).toBool(); }
+
+}  // namespace
+
 css_category_page::css_category_page(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
 QComboBox* css_category_page::combo(const char* name) {
     QComboBox* box = editable_combo(this, name);
     box->setCurrentIndex(-1);
+    // Only an entry the user picks or types counts as a chosen unit, not what the load step left.
+    // Connected first, so the preview that the same pick asks for already sees it.
+    const auto mark_chosen = [box] { box->setProperty(unit_chosen_property, true); };
+    connect(box, &QComboBox::activated, box, mark_chosen);
+    if (QLineEdit* edit = box->lineEdit()) connect(edit, &QLineEdit::textEdited, box, mark_chosen);
     return box;
 }
 
@@ -141,8 +154,12 @@ css_category_page* make_css_category_page(const css_category_slot& slot, const c
     return page;
 }
 
-css_length_field length_field(const QComboBox& value, const QComboBox& unit) { return {text_of(value), text_of(unit)}; }
+css_length_field length_field(const QComboBox& value, const QComboBox& unit) {
+    return {text_of(value), text_of(unit), unit_chosen(unit)};
+}
 
-css_length_field length_field(const QLineEdit& value, const QComboBox& unit) { return {text_of(value), text_of(unit)}; }
+css_length_field length_field(const QLineEdit& value, const QComboBox& unit) {
+    return {text_of(value), text_of(unit), unit_chosen(unit)};
+}
 
 }  // namespace dravik

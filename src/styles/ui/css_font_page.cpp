@@ -1,12 +1,12 @@
 #include "styles/ui/css_font_page.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/font_families.h"
 #include "shared/ui/dialog_preview.h"
 
 namespace dravik {
@@ -44,7 +44,7 @@ css_font_page::css_font_page(QWidget* parent) : css_category_page(QStringLiteral
 void css_font_page::fill_lists() {
     fill_value_lists(font_lists(), {"cmbfontlength"});
     const QSignalBlocker quiet(cmbfontffamily_);
-    cmbfontffamily_->addItems(QFontDatabase::families());
+    cmbfontffamily_->addItems(installed_font_families());
     cmbfontffamily_->setCurrentIndex(-1);
     cmbfontffamily_->setEditText(QString());
 }

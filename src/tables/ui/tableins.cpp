@@ -25,7 +25,9 @@
 #include "shared/ui/dialog_preview.h"
 #include "tables/gradient_heading.h"
 #include "tables/main_table_markup.h"
+#include "tables/markup_lines.h"
 #include "tables/table_images.h"
+#include "tables/table_wizard_checks.h"
 #include "shared/ui/colour_swatch.h"
 
 namespace dravik {
@@ -148,6 +150,7 @@ void tableins::request_refresh() {
     }
     holding_ = false;
     again_ = false;
+    previewed_style_ = lst_style_->currentItem() ? lst_style_->currentItem()->text().toStdString() : "";
 }
 
 void tableins::show_table_preview() { request_refresh(); }
@@ -224,25 +227,21 @@ void tableins::gradient_save_gifs(const std::string& folder) {
 }
 
 void tableins::choose_style() {
-    if (tabtable_->currentIndex() != 2) return;
+    // The gradient's own switch to "None" and back, made while a refresh runs, leaves the frames
+    // as they are: hiding the one being typed in would take the keyboard focus from its field.
+    if (tabtable_->currentIndex() != 2 || holding_) return;
     for (const auto& [name, frame] : style_frames_) frame->hide();
     const std::string style = lst_style_->currentItem() ? lst_style_->currentItem()->text().toStdString() : "";
     const char* frame_names[] = {nullptr,      "frtrounded", "frtabtable",     "frgradh",  "frbolesstr",
                                  "frdothead",  "frthinb",    "frinthinb",      "frthinb_line", "frtart",
                                  "frart2",     "frtpicturefr", "friectbo",     "frstripes"};
     const int row = lst_style_->currentRow();
+    // The three fields refresh nothing each: the choice refreshes once at its end.
     const auto set_zero = [this] {
-        // One refresh for the three fields, after all of them are set.
-        const bool held = holding_;
         holding_ = true;
         for (QLineEdit* field : {findChild<QLineEdit*>("Text1_5_text"), findChild<QLineEdit*>("Text1_4_text"),
                                  findChild<QLineEdit*>("Text1_6_text")})
             field->setText(QStringLiteral("0"));
-        holding_ = held;
-        if (!held && again_) {
-            again_ = false;
-            request_refresh();
-        }
     };
     if (style == "Borderless - Colored Top Row") set_zero();
     if (style == "Gradient Heading Table")
@@ -251,6 +250,12 @@ void tableins::choose_style() {
         for (const auto& [name, frame] : style_frames_)
             if (name == frame_names[row]) frame->show();
     if (style == "Thin border with line between rows") set_zero();
+    holding_ = false;
+    // The preview shows the style chosen. A click reports a new row and then the click: the
+    // second, like a click on the style shown, changes nothing to refresh.
+    const bool refresh = again_ || style != previewed_style_;
+    again_ = false;
+    if (refresh) preview_if_ticked();
 }
 
 void tableins::choose_colour(const colour_pair& pair) {
@@ -278,6 +283,10 @@ void tableins::choose_picture() {
 void tableins::ok() {
     read_settings();
     const std::string style = lst_style_->currentItem() ? lst_style_->currentItem()->text().toStdString() : "";
+    if (const std::string problem = table_wizard_problem(settings_, style); !problem.empty()) {
+        services_.asker.show(problem, message_icon::warning);
+        return;
+    }
     table_markup markup;
     closing_ = true;  // what the writers fill in refreshes no preview any more
     if (std::string* folder = image_folder_field(settings_, style)) {
@@ -302,9 +311,10 @@ void tableins::ok() {
         closing_ = false;
         return;
     }
-    const std::string inserted = markup_to_insert(style, markup.html);
-    services_.hand_over.last_inserted_text = inserted;
     editor& text = services_.text_editor;
+    const text_range chosen = text.selection();
+    const std::string inserted = on_own_lines(markup_to_insert(style, markup.html), text.text(), chosen.start, chosen.end());
+    services_.hand_over.last_inserted_text = inserted;
     text.replace_selection(inserted);
     const std::size_t caret = text.selection().start;
     services_.set_color_syntax_range(caret - inserted.size(), caret);

@@ -92,7 +92,7 @@ private:
     QCheckBox* check(QGridLayout& grid, int row, int column, const char* name, const char* caption, bool& value);
     QRadioButton* option(QGridLayout& grid, int row, int column, const char* name, const char* caption, bool checked);
     colour_pair colour(QGridLayout& grid, int row, int column, const char* label, const char* field_name,
-                       const char* button_name, std::string& value, bool watched, std::uint32_t* face = nullptr);
+                       const char* button_name, std::string& value, std::uint32_t* face = nullptr);
     void folder(QGridLayout& grid, int row, const char* field_name, const char* button_name, std::string& value);
     QWidget* style_frame(const char* name, const char* caption);
     QLabel* note(QGridLayout& grid, int row, const char* text);
@@ -129,6 +129,7 @@ private:
     std::vector<std::string> created_files_;
     std::string last_preview_page_;
     std::string gradient_image_path_;
+    std::string previewed_style_;  // the style the preview shows
     unsigned page_number_ = 0;
     bool holding_ = false;  // a refresh runs or is held; further requests run once after it
     bool again_ = false;

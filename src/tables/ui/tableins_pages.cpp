@@ -42,6 +42,8 @@ QLineEdit* tableins::text_field(QGridLayout& grid, int row, int column, const ch
     grid.addWidget(field, row, column);
     texts_.push_back({&value, [field] { return field->text().toStdString(); },
                       [field](const std::string& text) { field->setText(qs(text)); }});
+    // The preview follows every field as it is typed.
+    connect(field, &QLineEdit::textChanged, this, [this] { preview_if_ticked(); });
     return field;
 }
 
@@ -77,7 +79,7 @@ QRadioButton* tableins::option(QGridLayout& grid, int row, int column, const cha
 }
 
 tableins::colour_pair tableins::colour(QGridLayout& grid, int row, int column, const char* label, const char* field_name,
-                                       const char* button_name, std::string& value, bool watched, std::uint32_t* face) {
+                                       const char* button_name, std::string& value, std::uint32_t* face) {
     grid.addWidget(new QLabel(QString::fromUtf8(label)), row, column);
     colour_pair pair{text_field(grid, row, column + 1, field_name, value), new QPushButton, face};
     pair.field->setFixedWidth(64);
@@ -87,12 +89,10 @@ tableins::colour_pair tableins::colour(QGridLayout& grid, int row, int column, c
     grid.addWidget(pair.button, row, column + 2);
     paint_colour_swatch(*pair.button, face ? *face : html_code_to_color(value));
     connect(pair.button, &QPushButton::clicked, this, [this, pair] { choose_colour(pair); });
-    if (watched) {
-        connect(pair.field, &QLineEdit::textChanged, this, [this, pair](const QString& text) {
-            preview_if_ticked();
-            paint_colour_swatch(*pair.button, html_code_to_color(text.toStdString()));
-        });
-    }
+    // A typed colour is a chosen one: the swatch shows it (and the gradient draws it).
+    connect(pair.field, &QLineEdit::textChanged, this, [pair](const QString& text) {
+        paint_colour_swatch(*pair.button, html_code_to_color(text.toStdString()));
+    });
     return pair;
 }
 
@@ -162,8 +162,8 @@ void tableins::build_basic_tab(QWidget& page) {
 
     QGridLayout* colours = nullptr;
     group(page, "Colors", colours)->setGeometry(390, 8, 242, 130);
-    colour(*colours, 0, 0, "Background Color:", "txttablebc", "cmdtablebc", settings_.txttablebc, true);
-    colour(*colours, 1, 0, "Text Color:", "txttabletxtc", "cmdtabletxtc", settings_.txttabletxtc, true);
+    colour(*colours, 0, 0, "Background Color:", "txttablebc", "cmdtablebc", settings_.txttablebc);
+    colour(*colours, 1, 0, "Text Color:", "txttabletxtc", "cmdtabletxtc", settings_.txttabletxtc);
     colours->setRowStretch(2, 1);
 }
 
@@ -181,8 +181,8 @@ void tableins::build_colors_tab(QWidget& page) {
         std::string& value;
     };
     const auto bg_and_text = [this](QGridLayout& grid, const colour_names& bg, const colour_names& text) {
-        return std::pair{colour(grid, 0, 0, "Bg Color:", bg.field, bg.button, bg.value, true),
-                         colour(grid, 1, 0, "Text Color:", text.field, text.button, text.value, true)};
+        return std::pair{colour(grid, 0, 0, "Bg Color:", bg.field, bg.button, bg.value),
+                         colour(grid, 1, 0, "Text Color:", text.field, text.button, text.value)};
     };
     auto& s = settings_;
     const struct {
@@ -264,24 +264,27 @@ void tableins::build_style_tab(QWidget& page) {
         style_frames_.emplace_back(name, frame);
         return *grid;
     };
+    const auto refresh_on_edit = [this](QComboBox* box) {
+        connect(box, &QComboBox::editTextChanged, this, [this] { preview_if_ticked(); });
+    };
     auto& s = settings_;
     {
         QGridLayout& g = frame_grid("frtrounded", "Rounded Corners Table");
-        colour(g, 0, 0, "Table Background Color:", "txttbackcolor", "cmdtbackcolor", s.txttbackcolor, false);
-        colour(g, 1, 0, "Webpage Background Color:", "txtwpbackcolor", "cmdwpbackcolor", s.txtwpbackcolor, false);
+        colour(g, 0, 0, "Table Background Color:", "txttbackcolor", "cmdtbackcolor", s.txttbackcolor);
+        colour(g, 1, 0, "Webpage Background Color:", "txtwpbackcolor", "cmdwpbackcolor", s.txtwpbackcolor);
         folder(g, 2, "txtroundbodir", "cmdroundbodir", s.txtroundbodir);
         g.addWidget(new QLabel(QStringLiteral("Corner size:")), 4, 0);
-        combo(g, 4, 1, "cmbtrocosize", s.cmbtrocosize, {"Big - 35", "Small - 15", "<Value>"});
+        refresh_on_edit(combo(g, 4, 1, "cmbtrocosize", s.cmbtrocosize, {"Big - 35", "Small - 15", "<Value>"}));
         g.addWidget(new QLabel(QStringLiteral("pixels")), 4, 2);
         g.setRowStretch(5, 1);
     }
     {
         QGridLayout& g = frame_grid("frtabtable", "Tab Table");
         g.setVerticalSpacing(1);
-        colour(g, 0, 0, "Top Row Color:", "txtttabtoprowc", "cmdttabtoprowc", s.txtttabtoprowc, false);
+        colour(g, 0, 0, "Top Row Color:", "txtttabtoprowc", "cmdttabtoprowc", s.txtttabtoprowc);
         folder(g, 1, "txtttabimgdir", "cmdttabimgdir", s.txtttabimgdir);
         g.addWidget(new QLabel(QStringLiteral("Corner size:")), 3, 0);
-        combo(g, 3, 1, "cmbttabcornsize", s.cmbttabcornsize, {"Big - 35", "Minimum - 20", "<Value>"});
+        refresh_on_edit(combo(g, 3, 1, "cmbttabcornsize", s.cmbttabcornsize, {"Big - 35", "Minimum - 20", "<Value>"}));
         g.addWidget(new QLabel(QStringLiteral("pixels")), 3, 2);
         g.addWidget(new QLabel(QStringLiteral("Top Row Alignment:")), 4, 0);
         auto* options = new QGridLayout;
@@ -299,8 +302,8 @@ void tableins::build_style_tab(QWidget& page) {
         // The strip is drawn with the buttons' faces, which start as plain buttons look.
         const QColor face = palette().color(QPalette::Button);
         s.cmdgrad_fc = s.cmdgrad_tc = static_cast<std::uint32_t>(face.red() + 256 * face.green() + 65536 * face.blue());
-        colour(g, 0, 0, "From Color:", "txtgrad_fc", "cmdgrad_fc", s.txtgrad_fc, false, &s.cmdgrad_fc);
-        colour(g, 1, 0, "To Color:", "txtgrad_tc", "cmdgrad_tc", s.txtgrad_tc, false, &s.cmdgrad_tc);
+        colour(g, 0, 0, "From Color:", "txtgrad_fc", "cmdgrad_fc", s.txtgrad_fc, &s.cmdgrad_fc);
+        colour(g, 1, 0, "To Color:", "txtgrad_tc", "cmdgrad_tc", s.txtgrad_tc, &s.cmdgrad_tc);
         auto* type = new QGridLayout;
         g.addLayout(type, 2, 0, 1, 3);
         type->addWidget(new QLabel(QStringLiteral("Gradient Type:")), 0, 0);
@@ -317,6 +320,7 @@ void tableins::build_style_tab(QWidget& page) {
         g.addWidget(height, 5, 1);
         texts_.push_back({&s.txtgrad_headh, [height] { return height->text().toStdString(); },
                           [height](const std::string& text) { height->setText(qs(text)); }});
+        connect(height, &text_stepper::textChanged, this, [this] { preview_if_ticked(); });
         note(g, 6, "Please note that if you use Horizontal Gradient you have to specify the Table Width in pixels and if you use a "
                    "Vertical Gradient you have to specify the Heading Height in pixels instead.");
         connect(horizontal, &QRadioButton::clicked, this, [this] { lblgradhh_->setText("Heading Width (in Pixels)"); });
@@ -330,40 +334,40 @@ void tableins::build_style_tab(QWidget& page) {
     }
     {
         QGridLayout& g = frame_grid("frdothead", "Dotted Table with Heading");
-        colour(g, 0, 0, "Dot Color:", "txtdoth_dc", "cmddoth_dc", s.txtdoth_dc, false);
+        colour(g, 0, 0, "Dot Color:", "txtdoth_dc", "cmddoth_dc", s.txtdoth_dc);
         QGridLayout* heading = nullptr;
         QGroupBox* box = group(*lst_style_->parentWidget(), "Heading", heading);
         g.addWidget(box, 1, 0, 1, 3);
-        colour(*heading, 0, 0, "Bg Color:", "txtdoth_hbc", "cmddoth_hbc", s.txtdoth_hbc, false);
-        colour(*heading, 1, 0, "Text Color:", "txtdoth_htc", "cmddoth_htc", s.txtdoth_htc, false);
+        colour(*heading, 0, 0, "Bg Color:", "txtdoth_hbc", "cmddoth_hbc", s.txtdoth_hbc);
+        colour(*heading, 1, 0, "Text Color:", "txtdoth_htc", "cmddoth_htc", s.txtdoth_htc);
         folder(g, 2, "txtdoth_imgdir", "cmddoth_imgdir", s.txtdoth_imgdir);
         g.setRowStretch(4, 1);
     }
     {
         QGridLayout& g = frame_grid("frthinb", "Thin Border Table");
-        colour(g, 0, 0, "Border Color:", "txtthinb_bc", "cmdthinb_bc", s.txtthinb_bc, false);
+        colour(g, 0, 0, "Border Color:", "txtthinb_bc", "cmdthinb_bc", s.txtthinb_bc);
         g.setRowStretch(1, 1);
         g.setColumnStretch(3, 1);
     }
     {
         QGridLayout& g = frame_grid("frinthinb", "Inner Thin Border Table");
-        colour(g, 0, 0, "Inner Border Color:", "txtinthinb_ibc", "cmdinthinb_ibc", s.txtinthinb_ibc, false);
-        colour(g, 1, 0, "OuterTable Background Color:", "txtinthinb_tbc", "cmdinthinb_tbc", s.txtinthinb_tbc, false);
+        colour(g, 0, 0, "Inner Border Color:", "txtinthinb_ibc", "cmdinthinb_ibc", s.txtinthinb_ibc);
+        colour(g, 1, 0, "OuterTable Background Color:", "txtinthinb_tbc", "cmdinthinb_tbc", s.txtinthinb_tbc);
         note(g, 2, "Please note that you have to choose a Main Table Background Color in the 'Basic' tab. It is advised to be "
                    "the same as the Outer Table Background Color.");
         g.setRowStretch(3, 1);
     }
     {
         QGridLayout& g = frame_grid("frthinb_line", "Thin border with line between rows");
-        colour(g, 0, 0, "Line Color:", "txtthinbl_lc", "cmdthinbl_lc", s.txtthinbl_lc, false);
+        colour(g, 0, 0, "Line Color:", "txtthinbl_lc", "cmdthinbl_lc", s.txtthinbl_lc);
         note(g, 1, "It is advised to use only one column in this type of table.");
         g.setRowStretch(2, 1);
     }
     {
         QGridLayout& g = frame_grid("frtart", "Artistic Tables");
-        colour(g, 0, 0, "First Color:", "txtart_fc", "cmdart_fc", s.txtart_fc, false);
-        colour(g, 1, 0, "Main Color:", "txtart_mc", "cmdart_mc", s.txtart_mc, false);
-        colour(g, 2, 0, "Second Color:", "txtart_sc", "cmdart_sc", s.txtart_sc, false);
+        colour(g, 0, 0, "First Color:", "txtart_fc", "cmdart_fc", s.txtart_fc);
+        colour(g, 1, 0, "Main Color:", "txtart_mc", "cmdart_mc", s.txtart_mc);
+        colour(g, 2, 0, "Second Color:", "txtart_sc", "cmdart_sc", s.txtart_sc);
         auto* alignment = new QGridLayout;
         g.addLayout(alignment, 3, 0, 1, 3);
         alignment->addWidget(new QLabel(QStringLiteral("Alignment:")), 0, 0);
@@ -373,9 +377,9 @@ void tableins::build_style_tab(QWidget& page) {
     }
     {
         QGridLayout& g = frame_grid("frart2", "Artistic Table II");
-        colour(g, 0, 0, "Top Row Color:", "txtart2_trc", "cmdart2_trc", s.txtart2_trc, false);
-        colour(g, 1, 0, "Main Color:", "txtart2_mc", "cmdart2_mc", s.txtart2_mc, false);
-        colour(g, 2, 0, "Border Color:", "txtart2_boc", "cmdart2_boc", s.txtart2_boc, false);
+        colour(g, 0, 0, "Top Row Color:", "txtart2_trc", "cmdart2_trc", s.txtart2_trc);
+        colour(g, 1, 0, "Main Color:", "txtart2_mc", "cmdart2_mc", s.txtart2_mc);
+        colour(g, 2, 0, "Border Color:", "txtart2_boc", "cmdart2_boc", s.txtart2_boc);
         g.addWidget(new QLabel(QStringLiteral("Top Row Caption:")), 3, 0);
         text_field(g, 3, 1, "txtart2_trcapt", s.txtart2_trcapt);
         g.setRowStretch(4, 1);
@@ -407,17 +411,17 @@ void tableins::build_style_tab(QWidget& page) {
     }
     {
         QGridLayout& g = frame_grid("friectbo", "Two-Tone Colored Table Borders");
-        colour(g, 0, 0, "Left and Top Outer Border Color:", "txtiectbo_lto", "cmdiectbo_lto", s.txtiectbo_lto, false);
-        colour(g, 1, 0, "Right and Bottom Outer Border Color:", "txtiectbo_rbo", "cmdiectbo_rbo", s.txtiectbo_rbo, false);
-        colour(g, 2, 0, "Left and Top Inner Border Color:", "txtiectbo_lti", "cmdiectbo_lti", s.txtiectbo_lti, false);
-        colour(g, 3, 0, "Right and Bottom Inner Border Color:", "txtiectbo_rbi", "cmdiectbo_rbi", s.txtiectbo_rbi, false);
-        colour(g, 4, 0, "Table Background Color:", "txtiectb_tbackc", "cmdiectb_tbackc", s.txtiectb_tbackc, false);
+        colour(g, 0, 0, "Left and Top Outer Border Color:", "txtiectbo_lto", "cmdiectbo_lto", s.txtiectbo_lto);
+        colour(g, 1, 0, "Right and Bottom Outer Border Color:", "txtiectbo_rbo", "cmdiectbo_rbo", s.txtiectbo_rbo);
+        colour(g, 2, 0, "Left and Top Inner Border Color:", "txtiectbo_lti", "cmdiectbo_lti", s.txtiectbo_lti);
+        colour(g, 3, 0, "Right and Bottom Inner Border Color:", "txtiectbo_rbi", "cmdiectbo_rbi", s.txtiectbo_rbi);
+        colour(g, 4, 0, "Table Background Color:", "txtiectb_tbackc", "cmdiectb_tbackc", s.txtiectb_tbackc);
         g.setRowStretch(5, 1);
     }
     {
         QGridLayout& g = frame_grid("frstripes", "Table with Stripes");
-        colour(g, 0, 0, "Outer Stripes Color:", "txtstripes_oc", "cmdstripes_oc", s.txtstripes_oc, false);
-        colour(g, 1, 0, "Inner Stripes Color:", "txtstripes_ic", "cmdstripes_ic", s.txtstripes_ic, false);
+        colour(g, 0, 0, "Outer Stripes Color:", "txtstripes_oc", "cmdstripes_oc", s.txtstripes_oc);
+        colour(g, 1, 0, "Inner Stripes Color:", "txtstripes_ic", "cmdstripes_ic", s.txtstripes_ic);
         g.setRowStretch(2, 1);
     }
 }

@@ -19,7 +19,10 @@
 #include "shared/hand_over_values.h"
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/editor.h"
+#include "tables/markup_lines.h"
 #include "tables/tabular_database.h"
+#include "tables/ui/import_progress.h"
 
 namespace dravik {
 
@@ -29,9 +32,12 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string text_of(const QLineEdit* box) { return box->text().toStdString(); }
 std::string text_of(const QComboBox* box) { return box->currentText().toStdString(); }
 
-// Offers SQLite files beside .mdb files; it stays the file dialog's filter for the Text page too.
+// Offers SQLite files beside .mdb files.
 constexpr const char* database_files_filter =
     "Database Files (*.mdb;*.sqlite;*.db)|*.mdb;*.sqlite;*.db|All Files (*.*)|*.*";
+constexpr const char* text_files_filter =
+    "Text Files (*.csv;*.txt;*.tsv;*.tab)|*.csv;*.txt;*.tsv;*.tab|All Files (*.*)|*.*";
+constexpr const char* no_source_message = "Please tick the source to import from: a text file or a database file.";
 
 bool names_a_colour_format(const QString& format) {
     return format == "Colored" || format == "Bold and Colored" || format == "Italic and Colored";
@@ -75,9 +81,10 @@ tabular_data::tabular_data(tabular_data_services services, QWidget* owner)
     build_database_page(*database);
     build_style_page(*style);
 
-    auto* cmdok = place(new QPushButton(QStringLiteral("&OK"), this), "cmdok", {590, 30, 94, 28});
+    cmdok_ = place(new QPushButton(QStringLiteral("&OK"), this), "cmdok", {590, 30, 94, 28});
     auto* cmdcancel = place(new QPushButton(QStringLiteral("&Cancel"), this), "cmdcancel", {590, 64, 94, 28});
-    connect(cmdok, &QPushButton::clicked, this, [this] { cmdok_Click(); });
+    progress_ = new import_progress(*this);
+    connect(cmdok_, &QPushButton::clicked, this, [this] { cmdok_Click(); });
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The two sources exclude each other; both may be unticked.
@@ -164,6 +171,10 @@ void tabular_data::build_database_page(QWidget& page) {
         });
     }
     connect(cmddatabasesource_, &QPushButton::clicked, this, [this] { cmddatabasesource_Click(); });
+    // A typed name is opened as a browsed one once the user leaves the box or presses Enter.
+    connect(txtdatabase_, &QLineEdit::editingFinished, this, [this] {
+        if (!txtdatabase_->text().isEmpty() && text_of(txtdatabase_) != opened_path_) open_typed_database();
+    });
     connect(cmbdatabase_, &QComboBox::activated, this, [this] { cmbdatabase_Click(); });
     // The same field may be output more than once.
     connect(cmdadddatabase_, &QPushButton::clicked, this, [this] {
@@ -230,6 +241,7 @@ void tabular_data::show_colour_controls() {
 
 // A cancelled choice keeps the name the box holds and leaves the sources as they were.
 void tabular_data::cmdbrowse_Click() {
+    editdialog_.filter = text_files_filter;
     if (!editdialog_.show_open()) return;
     txtfile_->setText(qs(editdialog_.file_name));
     chktxt_->setChecked(true);
@@ -244,12 +256,20 @@ void tabular_data::cmddatabasesource_Click() {
     chkdatabase_->setChecked(true);
     chktxt_->setChecked(false);
     if (editdialog_.file_name.empty()) return;
+    open_database(editdialog_.file_name);
+}
+
+void tabular_data::open_database(const std::string& path) {
     cmbdatabase_->clear();
+    lstdatabaseallf_->clear();
+    lstdatabasefields_->clear();
+    opened_path_ = path;
     // The database opened before is closed whether or not this one opens.
-    opened_database opened = open_tabular_database(editdialog_.file_name);
+    opened_database opened = open_tabular_database(path);
     services_.last_database = std::move(opened.database);
+    open_error_ = opened.error;
     if (!opened.error.empty()) {
-        services_.asker.show(opened.error);
+        services_.asker.show(opened.error, message_icon::warning);
         return;
     }
     if (!opened.warnings.empty()) {
@@ -261,6 +281,18 @@ void tabular_data::cmddatabasesource_Click() {
     cmbdatabase_->setCurrentIndex(-1);
 }
 
+// An empty box keeps the database opened before, also one of an earlier showing of the dialog.
+bool tabular_data::open_typed_database() {
+    const std::string typed = text_of(txtdatabase_);
+    if (!typed.empty() && typed != opened_path_) {
+        open_database(typed);
+        return services_.last_database != nullptr;
+    }
+    if (services_.last_database) return true;
+    services_.asker.show(open_error_.empty() ? no_database_message : open_error_, message_icon::warning);
+    return false;
+}
+
 // Every field of the chosen table is at first an output field.
 void tabular_data::cmbdatabase_Click() {
     tabular_database* database = services_.last_database.get();
@@ -270,7 +302,7 @@ void tabular_data::cmbdatabase_Click() {
     lstdatabaseallf_->clear();
     lstdatabasefields_->clear();
     if (fields.failed()) {
-        services_.asker.show(query_error_message + ("SELECT * FROM [" + table + "];"));
+        services_.asker.show("The fields of the table " + table + " could not be read:\n" + fields.error, message_icon::warning);
         return;
     }
     for (const std::string& field : fields.columns) {
@@ -300,32 +332,56 @@ void tabular_data::cmdtstylecol_Click() {
 }
 
 void tabular_data::cmdok_Click() {
-    std::string html;
+    if (importing()) return;
+    const import_table_style style = read_style();
     if (chktxt_->isChecked()) {
-        text_import_answer answer = calculate_from_text_html(
-            {text_of(txtfile_), text_of(cmbdeli_), text_of(txtother_)}, read_style());
-        if (!answer.error.empty()) {
-            services_.asker.show(answer.error);
-            return;
-        }
-        html = std::move(answer.html);
+        const text_import_source source{text_of(txtfile_), text_of(cmbdeli_), text_of(txtother_)};
+        auto stop = std::make_shared<std::atomic<bool>>(false);
+        auto answer = std::make_shared<text_import_answer>();
+        run_import([=] { *answer = calculate_from_text_html(source, style, stop.get()); }, [stop] { *stop = true; },
+                   [answer] { return std::pair{std::move(answer->html), std::move(answer->error)}; });
     } else if (chkdatabase_->isChecked()) {
-        database_import_answer answer = calculate_database_html(read_database_source(), read_style(), services_.last_database.get());
-        if (!answer.failed_sql.empty()) {
-            services_.asker.show(query_error_message + answer.failed_sql, message_icon::warning);
-            return;
-        }
-        html = std::move(answer.html);
+        if (!open_typed_database()) return;
+        tabular_database* database = services_.last_database.get();
+        const database_import_source source = read_database_source();
+        auto answer = std::make_shared<database_import_answer>();
+        run_import([=] { *answer = calculate_database_html(source, style, database); }, [database] { database->interrupt(); },
+                   [answer] { return std::pair{std::move(answer->html), std::move(answer->error)}; });
     } else {
-        return;
+        services_.asker.show(no_source_message);
     }
-    // The editor may have closed every document while the dialog stood open.
-    if (services_.documents.shown_document())
-        insert_markup(services_.documents, services_.hand_over, html, {.colour = false});
-    accept();
 }
 
+// The dialog's controls wait while the work runs, so that nothing changes the database it reads.
+// A cancelled import leaves the dialog as it was; a table is put in on lines of its own.
+void tabular_data::run_import(std::function<void()> work, std::function<void()> stop,
+                              std::function<std::pair<std::string, std::string>()> answer) {
+    SSTab1_->setEnabled(false);
+    cmdok_->setEnabled(false);
+    progress_->start(std::move(work), std::move(stop), [this, answer = std::move(answer)](bool cancelled) {
+        SSTab1_->setEnabled(true);
+        cmdok_->setEnabled(true);
+        if (cancelled) return;
+        const auto [html, error] = answer();
+        if (!error.empty()) {
+            services_.asker.show(error, message_icon::warning);
+            return;
+        }
+        // The editor may have closed every document while the dialog stood open.
+        if (services_.documents.shown_document()) {
+            const editor& text = services_.documents.text_editor();
+            const text_range chosen = text.selection();
+            insert_markup(services_.documents, services_.hand_over,
+                          on_own_lines(html, text.text(), chosen.start, chosen.end()), {.colour = false});
+        }
+        accept();
+    });
+}
+
+bool tabular_data::importing() const { return progress_->running(); }
+
 void tabular_data::done(int result) {
+    progress_->cancel();
     if (services_.unloaded) services_.unloaded();
     QDialog::done(result);
 }

@@ -26,6 +26,7 @@ class QTabWidget;
 namespace dravik {
 
 class dialog_preview;
+class import_progress;
 class open_documents;
 class prompts;
 struct hand_over_values;
@@ -57,6 +58,8 @@ public:
     common_file_dialog& editdialog() { return editdialog_; }
 
     void done(int result) override;
+    // The import that OK started runs until it ends or is cancelled.
+    bool importing() const;
 
 private:
     void build_text_page(QWidget& page);
@@ -65,7 +68,13 @@ private:
     import_table_style read_style() const;
     void cmdbrowse_Click();
     void cmddatabasesource_Click();
+    // Opens the database file as the one to import from; a failure is told, naming the file.
+    void open_database(const std::string& path);
+    // Opens the file named in "Source:" when it is not the one open; false when none is open.
+    bool open_typed_database();
     void cmbdatabase_Click();
+    void run_import(std::function<void()> work, std::function<void()> stop,
+                    std::function<std::pair<std::string, std::string>()> answer);
     database_import_source read_database_source() const;
     void cmdtstylecol_Click();
     void show_colour_controls();
@@ -73,6 +82,10 @@ private:
 
     tabular_data_services services_;
     common_file_dialog editdialog_;
+    import_progress* progress_ = nullptr;
+    std::string opened_path_;  // the database file open, as its name was given
+    std::string open_error_;   // why it could not be opened, when it could not
+    QPushButton* cmdok_ = nullptr;
     QTabWidget* SSTab1_ = nullptr;
     QCheckBox* chktxt_ = nullptr;
     QCheckBox* chkdatabase_ = nullptr;

@@ -140,6 +140,7 @@ void new_doc::build_main_page(QWidget& page) {
     // A double-click has clicked the category first.
     connect(lstnewbasic_, &QListWidget::itemDoubleClicked, this, [this] { cmdokbasic_Click(); });
     connect(lstboptions_, &QListWidget::itemSelectionChanged, this, [this] { option_click(); });
+    connect(lstboptions_, &QListWidget::itemDoubleClicked, this, [this] { cmdokbasic_Click(); });
     connect(cmdaddcustom_, &QPushButton::clicked, this, [this] { cmdaddcustom_Click(); });
 }
 
@@ -159,13 +160,9 @@ void new_doc::build_templates_page(QWidget& page) {
     preview->setFrameShape(QFrame::StyledPanel);
     preview->setGeometry(on_page(6960, 600, 3615, 3735, bar));
     connect(lstsites_, &QListWidget::itemSelectionChanged, this, [this] { lstsites_Click(); });
+    connect(lstsites_, &QListWidget::itemDoubleClicked, this, [this] { cmdokbasic_Click(); });
     connect(add, &QPushButton::clicked, this, [this] { cmd_add_template_Click(); });
     connect(remove, &QPushButton::clicked, this, [this] { cmd_remove_template_Click(); });
-}
-
-bool new_doc::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) lstnewbasic_->setFocus();
-    return QDialog::event(event);
 }
 
 void new_doc::choose_category(const std::string& caption) {
@@ -205,7 +202,6 @@ void new_doc::category_click(const std::string& caption) {
         return;
     }
     for (const catalogue_option& option : category->options) lstboptions_->addItem(text_of(option.caption));
-    lstboptions_->setFocus();
 }
 
 void new_doc::option_click() {
@@ -236,7 +232,18 @@ void new_doc::show_custom_controls(bool shown) {
     cmdaddcustom_->setVisible(shown);
 }
 
+void new_doc::choose_highlighted() {
+    // The focus highlights a row without selecting it; OK takes that row as the user's choice.
+    const bool main_page = tabnew_->currentIndex() == 0;
+    for (QListWidget* list : {main_page ? lstboptions_ : lstsites_, main_page ? lstnewbasic_ : nullptr}) {
+        if (!chosen_file_path_.empty()) return;
+        QListWidgetItem* highlighted = list ? list->currentItem() : nullptr;
+        if (highlighted && !highlighted->isSelected()) highlighted->setSelected(true);
+    }
+}
+
 void new_doc::cmdokbasic_Click() {
+    choose_highlighted();
     if (chosen_file_path_.empty()) {
         services_.prompts.message_box("Please select a File", message_buttons::ok, message_icon::none);
         return;
@@ -283,7 +290,11 @@ void new_doc::cmd_add_template_Click() {
 void new_doc::cmd_remove_template_Click() {
     const int row = selected_row(*lstsites_);
     if (row < 0) return;
-    const std::string failure = remove_page_template(services_.program_folder, row_text(*lstsites_, row));
+    const std::string name = row_text(*lstsites_, row);
+    if (services_.prompts.message_box("Delete the template \"" + name + "\"?", message_buttons::yes_no,
+                                      message_icon::question) != message_answer::yes)
+        return;
+    const std::string failure = remove_page_template(services_.program_folder, name);
     if (!failure.empty()) {
         services_.prompts.show(failure);
         return;

@@ -46,9 +46,6 @@ public:
     QListWidget& lstboptions() const { return *lstboptions_; }
     QListWidget& lstsites() const { return *lstsites_; }
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void build_main_page(QWidget& page);
     void build_templates_page(QWidget& page);
@@ -56,6 +53,8 @@ private:
     void option_click();
     void show_sketch(int sketch);
     void show_custom_controls(bool shown);
+    // Selects the row the focus highlights when nothing is chosen yet.
+    void choose_highlighted();
     void cmdokbasic_Click();
     void cmd_add_template_Click();
     void cmd_remove_template_Click();

@@ -12,6 +12,7 @@
 
 #include "platform/twips.h"
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/escape_cancels.h"
 #include "templates/template_edit_texts.h"
 
 namespace dravik {
@@ -33,6 +34,7 @@ templ_ins_editable::templ_ins_editable(QWidget* parent, const dialog_look& look,
     setObjectName(QStringLiteral("templ_ins_editable"));
     setWindowTitle(QStringLiteral("Insert Editable Template Region"));
     setAttribute(Qt::WA_DeleteOnClose);
+    escape_cancels(*this);
     auto* label1 = new QLabel(QStringLiteral("Editable Region Name:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->adjustSize();

@@ -65,7 +65,6 @@ cleanuphtml::cleanuphtml(QWidget* parent, cleanup_services services, const dialo
     auto* removals = new QGridLayout(remove);
     removals->addWidget(check_box(remove, "chk_remove_empty_container", "Empty container Tags", plain), 0, 0);
     removals->addWidget(check_box(remove, "chk_remove_comments", "Comments", plain), 0, 1);
-    removals->addWidget(check_box(remove, "chk_remove_hvv_tags", "HVVelmora tags", plain), 1, 0);
     QCheckBox* nested = check_box(remove, "Check2", "Useless nested tags", plain);
     nested->hide();
     removals->addWidget(nested, 1, 1);
@@ -106,10 +105,12 @@ cleanuphtml::cleanuphtml(QWidget* parent, cleanup_services services, const dialo
     column->addWidget(remove);
     column->addWidget(convert);
     column->addWidget(quote);
-    column->addStretch(1);
     column->addLayout(buttons);
-    setFixedSize(twips_to_pixels(6405), twips_to_pixels(5925));
     customize_form(*this, look);
+    // As tall as the frames it shows, no taller: the designed height kept room for a frame that
+    // is never shown.
+    column->invalidate();
+    setFixedSize(twips_to_pixels(6405), column->sizeHint().height());
 }
 
 QCheckBox* cleanuphtml::box(const char* name) const { return findChild<QCheckBox*>(QString::fromUtf8(name)); }

@@ -28,7 +28,7 @@ frm_areaweave_path::frm_areaweave_path(QWidget* parent, image_map_launch_service
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         QStringLiteral("Please select the directory where you have installed Halvern Software Areaweave"), this));
-    layout->addWidget(new QLabel(QStringLiteral("For example : c:\\program files\\HVAreaweave\\"), this));
+    layout->addWidget(new QLabel(QStringLiteral("For example : /opt/HVAreaweave/"), this));
     auto* folder_row = new QHBoxLayout;
     txt_areaweave_ = new QLineEdit(this);
     txt_areaweave_->setObjectName(QStringLiteral("txt_areaweave"));

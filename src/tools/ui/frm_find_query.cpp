@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "shared/text_files.h"
 #include "tools/ui/named_control.h"
 
 namespace dravik {
@@ -49,7 +50,7 @@ frm_find_query::frm_find_query(document_finder& finder, prompts& prompts, const 
       prompts_(prompts),
       unload_(std::move(unload)) {
     setObjectName(QStringLiteral("frm_find_query"));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Find"));
 
     auto* find_label = named(new QLabel(QStringLiteral("Find:"), this), "lbl_find");
     make_bold(*find_label);
@@ -92,6 +93,9 @@ frm_find_query::frm_find_query(document_finder& finder, prompts& prompts, const 
                                                             chk_regexp_, chk_findnext_, direction_label, cmb_direction_})
         normal_font(*control);
 
+    find_label->setBuddy(txt_findstr_);
+    direction_label->setBuddy(cmb_direction_);
+
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(find_button);
     buttons->addWidget(cancel);
@@ -119,9 +123,8 @@ frm_find_query::frm_find_query(document_finder& finder, prompts& prompts, const 
 
 find_request frm_find_query::request() const {
     find_request request;
-    request.query = text_of(txt_findstr_->toPlainText());
     // The box holds its lines with LF; the documents hold them with CR LF.
-    for (std::size_t at = 0; (at = request.query.find('\n', at)) != std::string::npos; at += 2) request.query.insert(at, "\r");
+    request.query = with_crlf_line_ends(text_of(txt_findstr_->toPlainText()));
     request.options = {chk_case_->isChecked(), chk_whole_words_->isChecked(), chk_regexp_->isChecked()};
     request.go_to_first_match = chk_findnext_->isChecked();
     return request;
@@ -195,6 +198,8 @@ void find_query_window::show_modal() { loaded().exec(); }
 void find_query_window::set_show_replace(bool wanted) {
     load();
     SHOW_REPLACE = wanted;
+    // The title names the command the window came from.
+    window_->setWindowTitle(wanted ? QStringLiteral("Replace") : QStringLiteral("Find"));
 }
 std::string find_query_window::previous_query() const { return window_ ? window_->previous_query() : std::string(); }
 void find_query_window::select_current_document() { loaded().select_current_document(); }

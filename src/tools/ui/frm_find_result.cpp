@@ -8,6 +8,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "shared/text_files.h"
+#include "shared/ui/escape_cancels.h"
 #include "tools/listed_replacement.h"
 
 namespace dravik {
@@ -69,6 +71,7 @@ frm_find_result::frm_find_result(open_documents& documents, document_finder& fin
     connect(replace, &QPushButton::clicked, this, &frm_find_result::cmd_replace_Click);
     connect(replace_all, &QPushButton::clicked, this, &frm_find_result::cmd_replace_all_Click);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    escape_cancels(*this);
 }
 
 void frm_find_result::show_results(search_results results) {
@@ -86,9 +89,7 @@ void frm_find_result::expand_all() {
 
 std::string frm_find_result::replacement() const {
     // The box holds its lines with LF; the documents hold them with CR LF.
-    std::string text = txt_replace_->toPlainText().toUtf8().toStdString();
-    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
-    return text;
+    return with_crlf_line_ends(txt_replace_->toPlainText().toUtf8().toStdString());
 }
 
 void frm_find_result::tv_res_NodeClick(const QModelIndex& node) {
@@ -112,11 +113,16 @@ void frm_find_result::cmd_replace_Click() {
     }
     const std::size_t document = model_.document_of(selected);
     const std::size_t line = model_.line_of(selected);
+    const std::shared_ptr<const std::string> replaced_line = model_.results().documents[document].lines[line].line;
     switch (replace_listed_line(documents_, prompts_, model_.results(), document, line, replacement())) {
-        case line_replacement::replaced:
-            model_.remove_line(document, line);
+        case line_replacement::replaced: {
+            // Every row of the replaced line now shows text the document no longer holds.
+            const std::vector<result_line>& rows = model_.results().documents[document].lines;
+            for (std::size_t row = rows.size(); row-- > 0;)
+                if (rows[row].line == replaced_line) model_.remove_line(document, row);
             model_.lines_moved();
             break;
+        }
         case line_replacement::document_closed: model_.remove_line(document, line); break;
         case line_replacement::declined: break;
     }

@@ -129,7 +129,9 @@ QVariant search_results_model::data(const QModelIndex& index, int role) const {
         const result_document& document = results_.documents[document_of(index)];
         const result_line& line = document.lines[line_of(index)];
         switch (role) {
-            case Qt::DisplayRole: return shown_line(line.text());
+            case Qt::DisplayRole:
+                if (line.line_number == 0) return shown_line(line.text());
+                return QStringLiteral("Line %1: ").arg(line.line_number) + shown_line(line.text());
             case Qt::ForegroundRole: return QColor(Qt::black);
             case key_role: return text_of(line_node_key(document.document, line));
             case tag_role: return text_of(line_node_tag(line));

@@ -17,6 +17,7 @@
 #include "platform/ui/code_editor.h"
 #include "platform/ui/qt_colour.h"
 #include "shell/ui/main_surface.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 
@@ -27,7 +28,7 @@ struct completion_in_window : ::testing::Test {
     completion_in_window() {
         window.show();
         QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
         editor().set_text("\r\n</html>");
         editor().set_selection({0, 0});
         editor().setFocus();
@@ -185,6 +186,50 @@ TEST_F(completion_in_window, a_space_after_a_tag_name_lists_its_attributes_at_th
         EXPECT_EQ(window.completion().autocomplete_mode(), completion_modes::attribute_names);
         EXPECT_TRUE(items().contains(QStringLiteral("border"))) << (*after ? "in the middle" : "at the end");
     }
+}
+
+struct move_case {
+    const char* name;
+    std::function<void(completion_in_window&)> move;
+};
+
+TEST_F(completion_in_window, a_command_that_moves_the_caret_off_the_word_leaves_enter_a_line_break) {
+    const move_case moves[] = {
+        {"Ctrl+G to line 2",
+         [](completion_in_window& t) {
+             t.prompts.answer_input("2");
+             QTest::keyClick(&t.editor(), Qt::Key_G, Qt::ControlModifier);
+         }},
+        {"Ctrl+Right to the next tag",
+         [](completion_in_window& t) { QTest::keyClick(&t.editor(), Qt::Key_Right, Qt::ControlModifier); }},
+        {"Ctrl+Z of the last key",
+         [](completion_in_window& t) { QTest::keyClick(&t.editor(), Qt::Key_Z, Qt::ControlModifier); }},
+    };
+    for (const move_case& m : moves) {
+        SCOPED_TRACE(m.name);
+        load("x\r\n<p>ab</p>", 1);
+        type("<ta");
+        ASSERT_TRUE(list().isVisible()) << "the tag list is open for <ta";
+        m.move(*this);
+        const std::size_t caret = editor().selection().start;
+        ASSERT_NE(caret, 4u) << "the caret moved";
+        std::string expected = text();
+        expected.insert(caret, "\r\n");
+        key(Qt::Key_Return);
+        EXPECT_EQ(text(), expected);
+        EXPECT_EQ(text().find("table"), std::string::npos);
+        EXPECT_FALSE(list().isVisible());
+    }
+}
+
+TEST_F(completion_in_window, backspace_inside_the_word_keeps_the_list_and_enter_takes_the_item) {
+    load("x\r\n", 1);
+    type("<tab");
+    ASSERT_TRUE(list().isVisible());
+    key(Qt::Key_Backspace);
+    EXPECT_TRUE(list().isVisible()) << "the caret is still in the word";
+    key(Qt::Key_Return);
+    EXPECT_EQ(text().substr(0, 7), "x<table");
 }
 
 }  // namespace

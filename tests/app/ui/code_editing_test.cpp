@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "editor/ui/caret_status_label.h"
@@ -13,6 +14,7 @@
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
 #include "platform/ui/qt_colour.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -62,6 +64,40 @@ TEST_F(code_editing, go_to_line_from_the_edit_menu_moves_the_caret_and_repaints_
     ASSERT_EQ(prompts.asked().size(), 3u);
     EXPECT_EQ(prompts.asked()[2].text, "Error in sub SmartMenuXP1_Click !");
     EXPECT_EQ(editor().selection(), (text_range{editor().line_start(4), 0}));
+}
+
+TEST_F(code_editing, the_gutter_widens_so_the_last_of_twelve_thousand_line_numbers_shows_whole) {
+    window.show();
+    code_editor& editor = window.documents_area().editor();
+    line_number_gutter& gutter = window.documents_area().gutter();
+    const int narrow = gutter.width();
+    std::string text;
+    for (int line = 1; line < 12000; ++line) text += "<p>" + std::to_string(line) + "</p>\r\n";
+    text += "<p>last</p>";
+    editor.set_text(text);
+    editor.set_selection({editor.line_start(11999), 0});
+    editor.set_first_visible_line(11990);
+    ASSERT_TRUE(testing::wait_until([&] {
+        const std::vector<gutter_row> rows = gutter.rows();
+        return !rows.empty() && rows.back().number == 12000 && gutter.width() > narrow;
+    })) << "the gutter follows to the last line and widens";
+    QApplication::processEvents();
+    // The widest number fits with a pixel to spare on each side: its first digit is not cut.
+    const QFontMetrics metrics = gutter.fontMetrics();
+    EXPECT_GE(gutter.width(), metrics.horizontalAdvance(QStringLiteral("12000")) + 2);
+    EXPECT_LE(gutter.mapToGlobal(QPoint(gutter.width(), 0)).x(), editor.mapToGlobal(QPoint(0, 0)).x())
+        << "the editor does not cover the gutter";
+    // Drawn: ink in the column where the number's first digit starts, none left of it.
+    const QImage drawn = gutter.grab().toImage();
+    const gutter_row last = gutter.rows().back();
+    const int start = gutter.width() - metrics.horizontalAdvance(QStringLiteral("12000")) - 1;
+    ASSERT_GE(start, 0);
+    const QColor paper = drawn.pixelColor(0, last.y + 1);
+    bool ink_at_start = false;
+    for (int y = last.y; y < last.y + editor.line_height() && y < drawn.height(); ++y)
+        for (int x = start; x < start + metrics.horizontalAdvance(QStringLiteral("1")); ++x)
+            ink_at_start = ink_at_start || drawn.pixelColor(x, y) != paper;
+    EXPECT_TRUE(ink_at_start) << "the leading 1 is drawn inside the gutter";
 }
 
 }  // namespace

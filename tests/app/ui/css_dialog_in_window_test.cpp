@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -22,6 +23,7 @@
 #include "shell/menu_dispatch.h"
 #include "styles/ui/frmcss.h"
 #include "support/modal_steps.h"
+#include "support/temp_folder.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -56,11 +58,11 @@ TEST_F(css_in_window, the_menu_item_opens_the_dialog_and_its_rule_is_one_undo_st
     editor.set_selection({0, 0});
     ASSERT_TRUE(insert_css("p", "cmdok"));
     EXPECT_TRUE(prompts.asked().empty());
-    const std::string block = "<style type=\"text/css\">\r<!--\rp {\r\r}\r-->\r</style>";
+    const std::string block = "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
     std::string expected = titled_page;
     expected.insert(14, block);
     EXPECT_EQ(editor.text(), expected);
-    EXPECT_EQ(editor.selection(), (text_range{62, 0}));
+    EXPECT_EQ(editor.selection(), (text_range{68, 0}));
     const clsundo* record = newest_record();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->comcaption, "Insert CSS Style");
@@ -70,12 +72,54 @@ TEST_F(css_in_window, the_menu_item_opens_the_dialog_and_its_rule_is_one_undo_st
     EXPECT_EQ(undo.caption, "Before Insert CSS Style");
 
     ASSERT_TRUE(insert_css("h1", "cmdok"));
-    EXPECT_EQ(newest_record()->ebStart, 43);
-    EXPECT_EQ(newest_record()->Addtext, "h1 {\r\r}\r");
+    EXPECT_EQ(newest_record()->ebStart, 45);
+    EXPECT_EQ(newest_record()->Addtext, "h1 {\r\n\r\n}\r\n");
 
     window.commands().run("mnuundo1_click");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(editor.text(), titled_page);
+}
+
+// A line break other than CR LF anywhere in `bytes`.
+bool has_lone_line_break(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return true;
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return true;
+    }
+    return false;
+}
+
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(css_in_window, a_reopened_page_gets_its_second_rule_in_the_block_the_first_one_made) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text(titled_page);
+    ASSERT_TRUE(insert_css("p", "cmdok"));
+    const std::string path = folder.file("styled page.html");
+    prompts.answer_save(path);
+    window.commands().run("mnusave_click");
+    window.commands().run("mnuclose_click");
+    prompts.answer_open(path);
+    window.commands().run("mnuopen_click");
+    ASSERT_EQ(window.documents_area().documents().shown_document()->FILENAME, path);
+
+    ASSERT_TRUE(insert_css("h1", "cmdok"));
+    window.commands().run("mnusave_click");
+    const std::string saved = testing::read_file_bytes(path);
+    EXPECT_EQ(occurrences(saved, "<style"), 1u) << saved;
+    const std::size_t block = saved.find("<!--");
+    EXPECT_EQ(saved.find("h1 {", block), saved.find("<!--\r\n", block) + 6) << saved;
+    EXPECT_LT(saved.find("p {", block), saved.find("-->", block)) << saved;
+
+    window.commands().run("mnu_css_styletag_click");
+    window.commands().run("mnusave_click");
+    const std::string with_style_tag = testing::read_file_bytes(path);
+    EXPECT_EQ(occurrences(with_style_tag, "<style"), 2u) << with_style_tag;
+    EXPECT_FALSE(has_lone_line_break(with_style_tag)) << with_style_tag;
 }
 
 TEST_F(css_in_window, cancel_changes_nothing_and_records_nothing) {
@@ -106,7 +150,7 @@ TEST_F(css_in_window, the_pre_dialog_command_opens_the_editor_whose_rule_is_one_
     dialog->findChild<QPushButton*>("cmdok")->click();
 
     std::string expected = titled_page;
-    expected.insert(14, "<style type=\"text/css\">\r<!--\rp {\r\r}\r-->\r</style>");
+    expected.insert(14, "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>");
     EXPECT_EQ(editor.text(), expected);
     EXPECT_EQ(window.documents_area().documents().shown_document()->UNDOSTACK.size(), records + 1);
     EXPECT_EQ(newest_record()->comcaption, "Insert CSS Style");
@@ -145,8 +189,37 @@ TEST_F(css_in_window, the_list_browse_button_picks_through_the_image_dialog_in_i
     ASSERT_EQ(driver.acted(), 2u);
     EXPECT_EQ(tabs, (std::vector<bool>{true, false, false, false}));
     ASSERT_TRUE(field.ends_with("images/dot.gif")) << field;
-    EXPECT_NE(editor.text().find("ul {\rlist-style-image:url(" + field + ");\r}\r"), std::string::npos);
+    EXPECT_NE(editor.text().find("ul {\r\nlist-style-image:url(" + field + ");\r\n}\r\n"), std::string::npos);
     EXPECT_EQ(newest_record()->comcaption, "Insert CSS Style");
+}
+
+TEST_F(css_in_window, a_typed_selector_or_value_cannot_end_the_style_block_and_a_bare_width_takes_pixels) {
+    code_editor& editor = window.documents_area().editor();
+    const std::string page = "<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
+    editor.set_text(page);
+    editor.set_selection({page.find("</body>"), 0});
+    testing::modal_steps driver({
+        {"frmcss",
+         [](QDialog& dialog) {
+             testing::child<QLineEdit>(dialog, "txt_type_selector").setText("h2</style><script>alert(1)</script>");
+             testing::child<QPushButton>(dialog, "cmd_next").click();
+             auto& list = testing::child<QTreeWidget>(dialog, "csslv");
+             list.setCurrentItem(list.findItems("Dimension", Qt::MatchExactly).value(0));
+             testing::child<QComboBox>(dialog, "cmbdim_width").setEditText("50");
+             testing::child<QComboBox>(dialog, "cmbdim_height").setEditText("1}body{display:none");
+             testing::child<QPushButton>(dialog, "cmdok").click();
+         }},
+    });
+    menu_bar_model& bar = window.bars().SmartMenuXP2;
+    window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(bar.position_of("mnu_insert_css"))->trigger();
+    ASSERT_EQ(driver.acted(), 1u);
+    const std::string block =
+        "<style type=\"text/css\">\r\n<!--\r\nh2\\3C /style>\\3C script>alert(1)\\3C /script> {\r\n"
+        "height:1\\7D body\\7B display:none;\r\n\r\nwidth:50px;\r\n\r\n\r\n}\r\n-->\r\n</style>";
+    std::string expected = page;
+    // A new block goes behind the charset declaration.
+    expected.insert(page.find("<meta charset=\"utf-8\">") + 22, block);
+    EXPECT_EQ(editor.text(), expected);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -93,7 +94,7 @@ TEST_F(inserts_in_window, save_refreshes_the_dates_on_disk_and_a_save_during_the
         << saved;
     EXPECT_EQ(text(), saved) << "nothing inserted";
     EXPECT_EQ(editor().selection(), (text_range{1, 0})) << "the caret stays";
-    EXPECT_EQ(newest_undo(), "-") << "no step for a date never inserted";
+    EXPECT_EQ(newest_undo(), "Before Update Dates") << "the refresh is the one step: no date was inserted";
 }
 
 TEST_F(inserts_in_window, page_without_a_marker_saves_byte_identical_without_a_change) {
@@ -121,6 +122,21 @@ TEST_F(inserts_in_window, email_link_goes_in_uncoloured_and_is_undone_in_one_ste
     EXPECT_EQ(newest_undo(), "Before Insert Email Link");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(text(), "<p></p>");
+}
+
+TEST_F(inserts_in_window, email_link_fields_are_percent_encoded_into_the_address) {
+    editor().set_text("<p></p>");
+    editor().set_selection({3, 0});
+    run("mnuemail", "link_email", [](QWidget& d) {
+        child<QLineEdit>(d, "txtemail").setText(QStringLiteral("a@b.org"));
+        child<QLineEdit>(d, "txttext").setText(QStringLiteral("Mail us"));
+        child<QLineEdit>(d, "txtsubject").setText(QStringLiteral("Q&A #1"));
+        child<QPlainTextEdit>(d, "txtbody").setPlainText(QStringLiteral("Hello,\nsee you"));
+        child<QCheckBox>(d, "chkspam").setChecked(false);
+        child<QPushButton>(d, "cmdok").click();
+    });
+    EXPECT_EQ(text(), "<p><a href=\"mailto:a@b.org?subject=Q%26A%20%231&body=Hello%2C%0D%0Asee%20you\">"
+                      "Mail us</a></p>");
 }
 
 TEST_F(inserts_in_window, named_anchor_and_image_placeholder_go_at_the_caret) {
@@ -154,6 +170,42 @@ TEST_F(inserts_in_window, meta_information_makes_the_head_and_undo_removes_exact
     EXPECT_EQ(newest_undo(), "Before Insert Meta Information");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(text(), page);
+}
+
+TEST_F(inserts_in_window, a_long_meta_line_goes_behind_the_charset_and_the_caret_stays_in_the_body) {
+    const std::string page = read_file_bytes(program.folder() + "basic/blank.html");
+    const std::size_t body = page.find("<body>\r\n") + 8;
+    ASSERT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    editor().set_text(page);
+    editor().set_selection({body, 0});
+    const std::string description(2000, 'd');
+    run("mnu_insert_meta", "metafrm", [&description](QWidget& d) {
+        choose_entry(child<QComboBox>(d, "cmb_metaname"), QStringLiteral("description"));
+        child<QLineEdit>(d, "txt_metacontent").setText(QString::fromStdString(description));
+        child<QPushButton>(d, "cmdok").click();
+    });
+    const std::string meta = "<meta name=\"description\" content=\"" + description + "\">\r\n";
+    std::string expected = page;
+    expected.insert(page.find("<meta charset=\"utf-8\">") + 22, meta);
+    EXPECT_EQ(text(), expected);
+    EXPECT_EQ(editor().selection(), (text_range{body + meta.size(), 0})) << "the caret is where it was in the body";
+
+    run("mnuimageplaceholder", "insimageph", [](QWidget& d) {
+        child<text_stepper>(d, "txt_width").setText(QStringLiteral("8"));
+        child<text_stepper>(d, "txt_height").setText(QStringLiteral("9"));
+        child<QPushButton>(d, "cmdok").click();
+    });
+    const std::string placeholder = "<img src=\"\" width=\"8\" height=\"9\" name=\"\">";
+    expected.insert(body + meta.size(), placeholder);
+    EXPECT_EQ(text(), expected) << "the next insert lands in the body";
+
+    const std::string path = folder.file("long meta.html");
+    prompts.answer_save(path);
+    window.commands().run("mnusaveas_click");
+    const std::string saved = read_file_bytes(path);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_LT(saved.find("<meta charset=\"utf-8\">") + 22, 1024u) << "browsers look no further for the charset";
+    EXPECT_GT(saved.find(description) + description.size(), 1024u) << "the long line ends past the first 1,024 bytes";
 }
 
 }  // namespace

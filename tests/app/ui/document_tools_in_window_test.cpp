@@ -10,6 +10,7 @@
 
 #include "tools/page_weight.h"
 #include "tools/ui/document_weight_command.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -18,7 +19,7 @@ using testing::main_window_fixture;
 
 TEST_F(main_window_fixture, the_page_weight_command_weighs_the_shown_document) {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, dravik::testing::hang_limit_ms));
     prompts.answer_message(message_answer::yes).answer_save(folder.file("weighed.html"));
     window.commands().run("mnudocweight_click");
     document_weight* report = window.page_weight().window();

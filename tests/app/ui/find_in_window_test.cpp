@@ -9,10 +9,12 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "assist/ui/code_completion.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/document_tab_bar.h"
 #include "platform/ui/code_editor.h"
 #include "tools/ui/find_tools.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -72,7 +74,7 @@ TEST_F(find_in_window, edit_replace_and_find_next_reach_the_same_dialog) {
 TEST_F(find_in_window, ctrl_f_ctrl_h_and_f3_reach_the_find_dialog_from_the_editor) {
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     editor().set_text("x foo foo foo");
     editor().set_selection({0, 0});
     editor().setFocus();
@@ -92,6 +94,28 @@ TEST_F(find_in_window, ctrl_f_ctrl_h_and_f3_reach_the_find_dialog_from_the_edito
     }
     EXPECT_EQ(carets, (std::vector<std::size_t>{2, 6}));
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(find_in_window, f3_moving_the_caret_off_a_completion_word_leaves_enter_a_line_break) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+    editor().set_text("x\r\nfoo foo");
+    editor().set_selection({0, 0});
+    editor().setFocus();
+    find_through([this] { QTest::keyClick(&editor(), Qt::Key_F, Qt::ControlModifier); }, "foo");
+    editor().setFocus();
+    editor().set_selection({1, 0});
+    QTest::keyClicks(&editor(), "<ta");
+    ASSERT_TRUE(window.completion().list_visible());
+    QTest::keyClick(&editor(), Qt::Key_F3);
+    const std::size_t caret = editor().selection().start;
+    ASSERT_GE(caret, 6u) << "Find Next went to a \"foo\" on line 2";
+    std::string expected(editor().text());
+    expected.insert(caret, "\r\n");
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    EXPECT_EQ(editor().text(), expected);
+    EXPECT_FALSE(window.completion().list_visible());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "editor/ui/document_tab_bar.h"
 #include "platform/ui/code_editor.h"
 #include "tools/ui/frm_find_replace.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -33,7 +34,7 @@ struct find_replace_over_window : testing::main_window_fixture {
 
 TEST_F(find_replace_over_window, replace_all_and_the_walk_work_on_the_real_editor_and_tabs) {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, dravik::testing::hang_limit_ms));
     editor().set_text("<p>a a a</p>");
     editor().set_selection({5, 0});
     frmFindReplace* dialog = make_window();

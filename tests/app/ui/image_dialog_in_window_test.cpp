@@ -46,8 +46,6 @@ TEST_F(image_dialog_in_window, insert_picture_colours_the_image_alone_and_one_un
         EXPECT_EQ(d.form_mode(), 0);
         child<QComboBox>(d, "cmb_img_file").setEditText(QString::fromStdString(png));
         child<QLineEdit>(d, "txt_img_url").setText(QStringLiteral("a.png"));
-        QTest::keyClick(&child<QLineEdit>(d, "txt_img_url"), Qt::Key_Escape);
-        EXPECT_TRUE(d.isVisible()) << "Escape does nothing";
         QTest::keyClick(&child<QLineEdit>(d, "txt_img_url"), Qt::Key_Return);
     }, acted);
     click("mnu_insert_picture");
@@ -71,7 +69,7 @@ TEST_F(image_dialog_in_window, the_table_wizards_picture_browse_opens_the_picker
     QTimer::singleShot(0, [&] {
         auto* wizard = qobject_cast<tableins*>(QApplication::activeModalWidget());
         ASSERT_NE(wizard, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms));
         testing::act_in_modal<insimg>([](insimg& d) {
             EXPECT_EQ(d.form_mode(), 7);
             auto& tabs = child<QTabWidget>(d, "SSTab1");

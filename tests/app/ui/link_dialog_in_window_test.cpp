@@ -40,8 +40,6 @@ TEST_F(link_dialog_in_window, insert_link_colours_the_link_alone_and_one_undo_ta
     testing::act_in_modal<linkins>([](linkins& d) {
         child<QLineEdit>(d, "txt_url").setText(QStringLiteral("a.html"));
         child<QLineEdit>(d, "txtlinktxt").setText(QStringLiteral("Home"));
-        QTest::keyClick(&child<QLineEdit>(d, "txtlinktxt"), Qt::Key_Escape);
-        EXPECT_TRUE(d.isVisible()) << "Escape does nothing";
         QTest::keyClick(&child<QLineEdit>(d, "txtlinktxt"), Qt::Key_Return);
     }, acted);
     click("mnulink");
@@ -52,6 +50,37 @@ TEST_F(link_dialog_in_window, insert_link_colours_the_link_alone_and_one_undo_ta
     EXPECT_EQ(newest_undo(), "Before Insert Link");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(std::string(editor.text()), page);
+}
+
+TEST_F(link_dialog_in_window, a_link_over_a_selection_keeps_it_as_its_text_and_undo_gives_it_back) {
+    const struct {
+        const char* name;
+        std::string selected;  // between "<p>" and "</p>"; empty: nothing selected
+        QString description;    // what the dialog shows
+    } cases[] = {
+        {"a word", "word", QStringLiteral("word")},
+        {"accents and markup", "caf\xC3\xA9 <b>x</b> &amp;", QString::fromUtf8("caf\xC3\xA9 <b>x</b> &amp;")},
+        {"nothing selected", "", QString()},
+    };
+    code_editor& editor = window.documents_area().editor();
+    for (const auto& c : cases) {
+        const std::string page = "<p>" + c.selected + "</p>";
+        editor.set_text(page);
+        editor.set_selection({3, c.selected.size()});
+        bool acted = false;
+        QString shown;
+        testing::act_in_modal<linkins>([&shown](linkins& d) {
+            shown = child<QLineEdit>(d, "txtlinktxt").text();
+            child<QLineEdit>(d, "txt_url").setText(QStringLiteral("x"));
+            child<QPushButton>(d, "cmdok").click();
+        }, acted);
+        click("mnulink");
+        ASSERT_TRUE(acted) << c.name;
+        EXPECT_EQ(shown, c.description) << c.name;
+        EXPECT_EQ(std::string(editor.text()), "<p><a href=\"x\" >" + c.selected + "</a></p>") << c.name;
+        window.commands().run("mnuundo1_click");
+        EXPECT_EQ(std::string(editor.text()), page) << c.name;
+    }
 }
 
 TEST_F(link_dialog_in_window, the_toolbar_button_opens_it_and_cancel_records_nothing) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "publish/ui/link_validator_commands.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -18,7 +20,7 @@ using testing::main_window_fixture;
 
 TEST_F(main_window_fixture, the_link_validator_command_shows_one_window_that_takes_the_editor_to_a_link) {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, dravik::testing::hang_limit_ms));
     window.commands().run("mnuchklinks_click");
     linkvalidate* validator = window.link_validator().window();
     ASSERT_NE(validator, nullptr);
@@ -31,7 +33,12 @@ TEST_F(main_window_fixture, the_link_validator_command_shows_one_window_that_tak
     prompts.answer_open(page);
     validator->cmdadd_click();
     validator->cmdvalidate_click();
-    ASSERT_EQ(validator->findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItemCount(), 1);
+    auto* rows = validator->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_EQ(rows->topLevelItemCount(), 1);
+    // The picture beside the page is looked for on disk, and its absence is told.
+    ASSERT_TRUE(testing::wait_until([&] { return validator->run().done(); }));
+    EXPECT_EQ(rows->topLevelItem(0)->text(1), QStringLiteral("File not found"));
+    EXPECT_EQ(validator->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Done: 1 links, 1 errors"));
     validator->jump_to_row(0);
     code_editor& editor = window.documents_area().editor();
     EXPECT_EQ(window.documents_area().documents().shown_document()->FILENAME, page);

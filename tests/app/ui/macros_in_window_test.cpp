@@ -11,6 +11,7 @@
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "templates/ui/macro_commands.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -19,7 +20,7 @@ using testing::main_window_fixture;
 
 TEST_F(main_window_fixture, a_recorded_macro_is_listed_on_stop_and_replays_into_the_shown_document) {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, dravik::testing::hang_limit_ms));
     code_editor& editor = window.documents_area().editor();
     editor.set_text("");
     window.commands().run("mnucomrecord_click");

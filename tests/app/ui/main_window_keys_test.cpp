@@ -16,6 +16,7 @@
 #include "editor/ui/document_tab_bar.h"
 #include "platform/ui/code_editor.h"
 #include "shell/ui/menu_bar_views.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -25,7 +26,7 @@ struct keys_in_window : testing::main_window_fixture {
     keys_in_window() {
         window.show();
         QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
         editor().setFocus();
     }
     code_editor& editor() { return window.documents_area().editor(); }

@@ -19,6 +19,7 @@
 #include "shell/ui/insert_toolbar.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/side_panel.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -26,7 +27,7 @@ namespace {
 struct layout_in_window : testing::main_window_fixture {
     layout_in_window() {
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, dravik::testing::hang_limit_ms));
     }
     void resize_client(QSize size) {
         window.resize(size);

@@ -23,6 +23,7 @@
 #include "shell/ui/insert_toolbar.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/view_tabs.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -33,7 +34,7 @@ using testing::main_window_fixture;
 
 TEST_F(main_window_fixture, opens_with_the_system_title) {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, dravik::testing::hang_limit_ms));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Free Velmora 1.5 - Nimbrel Software"));
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
@@ -110,7 +111,7 @@ TEST_F(main_window_fixture, the_edit_menu_works_on_the_shown_document_and_its_bo
 TEST_F(main_window_fixture, the_clipboard_keys_reach_the_edit_menu_from_the_editor) {
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     code_editor& editor = window.documents_area().editor();
     editor.setFocus();
     editor.set_text("hello world");
@@ -163,7 +164,7 @@ TEST_F(main_window_fixture, closing_asks_through_the_exit_dialog_which_can_keep_
                              "mnuopeninternet_click", "mnufile_fileinfo_click", "mnuprintcode_click", "mnufileexit_click"})
         EXPECT_TRUE(window.commands().contains(name)) << name;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, dravik::testing::hang_limit_ms));
 
     answer_exit_dialog("");
     EXPECT_FALSE(window.close());
@@ -191,7 +192,7 @@ TEST_F(main_window_fixture, an_opened_file_is_coloured_to_its_end_and_not_marked
 TEST_F(main_window_fixture, ctrl_j_in_the_editor_expands_the_word_before_the_caret) {
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     code_editor& editor = window.documents_area().editor();
     editor.set_text("x script");
     editor.set_selection({8, 0});

@@ -23,6 +23,7 @@
 #include "platform/ui/code_editor.h"
 #include "shared/ui/dialog_preview.h"
 #include "support/act_in_modal.h"
+#include "support/event_wait.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -45,7 +46,7 @@ TEST_F(menu_builders_in_window, the_mouse_over_menu_goes_in_place_of_the_selecti
     bool acted = false;
     bool picked = false;
     testing::act_in_modal<frmjsmenu>([&](frmjsmenu& w) {
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000));
+        EXPECT_TRUE(testing::wait_until([&w] { return w.preview().ready(); }));
         testing::act_in_modal<linkins>([](linkins& picker) {
             child<QLineEdit>(picker, "txt_url").setText(QStringLiteral("index.html"));
             child<QLineEdit>(picker, "txtlinktxt").setText(QStringLiteral("Home"));
@@ -81,7 +82,7 @@ TEST_F(menu_builders_in_window, the_dropdown_menu_asks_for_a_save_first_then_wri
     std::filesystem::create_directories(folder.file("site"));
     std::string menu;
     testing::act_in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, dravik::testing::hang_limit_ms));
         child<QPushButton>(w, "cmd_additem").click();
         child<QLineEdit>(w, "txt_nodetext").setText(QStringLiteral("A"));
         child<QLineEdit>(w, "txt_nodeurl").setText(QStringLiteral("a.html"));
@@ -91,14 +92,80 @@ TEST_F(menu_builders_in_window, the_dropdown_menu_asks_for_a_save_first_then_wri
     prompts.answer_message(message_answer::yes).answer_save(saved);
     click("mnudropdownmenu");
     ASSERT_TRUE(acted);
-    const std::string head = "\r" + style_sheet_link("dropdownmenu.css") + "\r";
+    const std::string head = "\r\n" + style_sheet_link("dropdownmenu.css") + "\r\n";
     EXPECT_EQ(std::string(editor().text()), "<html><head>" + head + "<title>t</title></head><body>" + menu + "</body></html>");
     EXPECT_EQ(undo_item("mnuundo1"), "Before Insert Dropdown Menu");
     EXPECT_EQ(undo_item("mnuundo2"), "Before Insert CSS Style");
     EXPECT_TRUE(std::filesystem::exists(folder.file("site/dropdownmenu.css")));
     EXPECT_TRUE(std::filesystem::exists(folder.file("site/csshover.htc")));
+    window.commands().run("mnusave_click");
+    const std::string bytes = testing::read_file_bytes(saved);
+    EXPECT_EQ(bytes, std::string(editor().text()));
+    for (std::size_t cr = bytes.find('\r'); cr != std::string::npos; cr = bytes.find('\r', cr + 1))
+        EXPECT_EQ(bytes.substr(cr, 2), "\r\n") << "a lone CR at " << cr;
     window.commands().run("mnuundo2_click");
     EXPECT_EQ(std::string(editor().text()), page);
+}
+
+// What the preview shows of its links, once its last page has loaded.
+std::string shown_link_texts(dialog_preview& preview) {
+    EXPECT_TRUE(testing::wait_until([&preview] { return preview.ready() && preview.settled(); }));
+    const std::string script = "Array.from(document.querySelectorAll('a')).map(a => a.textContent).join('|')";
+    std::string answer;
+    // The caller compares the answer, which says more than whether the wait ran out.
+    static_cast<void>(testing::wait_until([&] {
+        answer = preview.run_script_and_wait(script, testing::hang_limit).value_or("<no answer>");
+        return answer.find("Tom") != std::string::npos;
+    }));
+    return answer;
+}
+
+TEST_F(menu_builders_in_window, item_text_with_markup_characters_is_shown_whole_in_the_mouse_over_menu) {
+    editor().set_text("<body></body>");
+    editor().set_selection({6, 0});
+    bool acted = false;
+    bool picked = false;
+    std::string shown;
+    testing::act_in_modal<frmjsmenu>([&](frmjsmenu& w) {
+        testing::act_in_modal<linkins>([](linkins& picker) {
+            child<QLineEdit>(picker, "txt_url").setText(QStringLiteral("t.html"));
+            child<QLineEdit>(picker, "txtlinktxt").setText(QStringLiteral("Tom & Jerry <new>"));
+            child<QPushButton>(picker, "cmdok").click();
+        }, picked);
+        child<QPushButton>(w, "cmdmadd").click();
+        shown = shown_link_texts(w.preview());
+        child<QPushButton>(w, "cmdok").click();
+    }, acted);
+    click("mnudhtmlmenu");
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(shown, "Tom & Jerry <new>");
+    const std::string page(editor().text());
+    EXPECT_NE(page.find("\">Tom &amp; Jerry &lt;new&gt;</font></a>"), std::string::npos) << page;
+}
+
+TEST_F(menu_builders_in_window, item_text_with_markup_characters_is_shown_whole_in_the_dropdown_menu) {
+    const std::string page = "<html><head><meta charset=\"utf-8\"><title>t</title></head><body></body></html>";
+    editor().set_text(page);
+    editor().set_selection({page.find("</body>"), 0});
+    std::filesystem::create_directories(folder.file("site"));
+    bool acted = false;
+    std::string shown;
+    testing::act_in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
+        child<QPushButton>(w, "cmd_additem").click();
+        child<QLineEdit>(w, "txt_nodetext").setText(QStringLiteral("Tom & Jerry <new>"));
+        child<QLineEdit>(w, "txt_nodeurl").setText(QStringLiteral("t.html"));
+        shown = shown_link_texts(w.preview());
+        child<QPushButton>(w, "cmd_ok").click();
+    }, acted);
+    prompts.answer_message(message_answer::yes).answer_save(folder.file("site/index.html"));
+    click("mnudropdownmenu");
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(shown, "Tom & Jerry <new>");
+    const std::string written(editor().text());
+    EXPECT_NE(written.find("<li><a href=\"t.html\">Tom &amp; Jerry &lt;new&gt;</a></li>"), std::string::npos) << written;
+    // The style sheet's link goes behind the charset declaration.
+    EXPECT_EQ(written.find("<html><head><meta charset=\"utf-8\">\r\n" + style_sheet_link("dropdownmenu.css")), 0u)
+        << written;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 
 #include "commands/ui/dialog_interface.h"
@@ -78,7 +79,41 @@ TEST_F(new_document_in_window, a_windows_1252_template_shows_its_accents_and_sav
     const std::string saved = folder.file("saved.html");
     prompts.answer_save(saved);
     window.commands().run("mnusaveas_click");
-    EXPECT_TRUE(testing::read_file_bytes(saved).starts_with(page)) << "written back in Windows-1252";
+    EXPECT_EQ(testing::read_file_bytes(saved), page) << "written back in Windows-1252, byte for byte";
+}
+
+TEST_F(new_document_in_window, a_template_named_with_dots_blanks_and_accents_is_added_opened_and_removed) {
+    const std::string name = "v1.2 caf\xc3\xa9";
+    const std::string source = folder.write("chosen page.html", "<p>from the template</p>");
+    prompts.answer_input(name).answer_open(source);
+    file_new([](new_doc& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("cmd_add_template"))->click();
+    });
+    const std::string file = program.folder() + "basic/templates/" + name + ".html";
+    EXPECT_EQ(testing::read_file_bytes(file), "<p>from the template</p>");
+
+    file_new([&name](new_doc& dialog) {
+        ASSERT_EQ(dialog.lstsites().count(), 1);
+        EXPECT_EQ(dialog.lstsites().item(0)->text().toStdString(), name);
+        pick(dialog.lstsites(), name.c_str());
+        ok(dialog);
+    });
+    EXPECT_EQ(documents().code_window_col().size(), 2u);
+    EXPECT_EQ(std::string(editor().text()), "<p>from the template</p>");
+    EXPECT_EQ(prompts.asked().size(), 2u) << "no error on opening it";
+
+    prompts.answer_message(message_answer::no).answer_message(message_answer::yes);
+    file_new([&name](new_doc& dialog) {
+        pick(dialog.lstsites(), name.c_str());
+        QPushButton* remove = dialog.findChild<QPushButton*>(QStringLiteral("cmd_remove_template"));
+        remove->click();
+        EXPECT_EQ(dialog.lstsites().count(), 1) << "No keeps it";
+        remove->click();
+        EXPECT_EQ(dialog.lstsites().count(), 0);
+    });
+    EXPECT_EQ(prompts.asked().back().text, "Delete the template \"" + name + "\"?");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(prompts.unanswered(), 0u);
 }
 
 TEST_F(new_document_in_window, the_new_site_dialog_is_shown_by_its_name_and_writes_the_site_list) {

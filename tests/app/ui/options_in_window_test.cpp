@@ -66,6 +66,35 @@ TEST_F(options_in_window, a_saved_gutter_colour_shows_at_once) {
               std::string::npos);
 }
 
+// The colour the editor's text area shows, away from any text.
+QColor editor_paper_pixel(code_editor& editor) {
+    const QImage shot = editor.viewport()->grab().toImage();
+    return shot.pixelColor(shot.width() - 4, shot.height() - 4);
+}
+
+TEST_F(options_in_window, a_saved_editor_backcolor_paints_the_editor_at_once_and_after_a_restart) {
+    const QColor chosen(0xFF, 0xE0, 0xC0);
+    window.show();
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("<p class=\"x\">coloured</p>");
+    ASSERT_NE(editor_paper_pixel(editor), chosen);
+    preferences();
+    prompts.answer_colour(0xC0E0FF);  // #FFE0C0, blue in the high byte
+    press("cmd_editorbackcolor");
+    EXPECT_NE(editor_paper_pixel(editor), chosen) << "nothing changes before Save";
+    press("cmdsave");
+    EXPECT_EQ(editor_paper_pixel(editor), chosen);
+    EXPECT_EQ(editor.paper(), 0xC0E0FFu);
+    // Every text style stands on the same paper, so coloured tags keep their contrast.
+    for (style_number style : editor.styles_in({0, editor.length()}))
+        EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, static_cast<unsigned long>(style)), 0xC0E0FF)
+            << int(style);
+
+    main_window restarted{program.folder(), prompts, settings};
+    restarted.show();
+    EXPECT_EQ(editor_paper_pixel(restarted.documents_area().editor()), chosen);
+}
+
 // The editor colours by style number per tag, so the new colour reaches the form tags at the next
 // colouring; Save itself recolours nothing.
 TEST_F(options_in_window, saved_syntax_colours_reach_the_text_coloured_next) {

@@ -44,5 +44,21 @@ TEST_F(main_window_fixture, cut_and_paste_in_a_windows_1252_page_saves_the_same_
     EXPECT_EQ(prompts.asked().size(), 1u) << "only the file dialog of Open was shown";
 }
 
+TEST_F(main_window_fixture, a_page_declaring_an_ebcdic_charset_opens_as_windows_1252_and_saves_typing_so) {
+    const std::string bytes = "<html><head><meta charset=\"cp037\"></head><body>caf\xE9</body></html>\r\n";
+    const std::string path = folder.write("ebcdic.html", bytes);
+    prompts.answer_open(path);
+    window.commands().run("mnuopen_click");
+    code_editor& editor = window.documents_area().editor();
+    ASSERT_EQ(editor.text(), "<html><head><meta charset=\"cp037\"></head><body>caf\xC3\xA9</body></html>\r\n")
+        << "the markup reads as it is written";
+
+    editor.set_selection({editor.text().find("</body>"), 0});
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+    QApplication::sendEvent(&editor, &press);
+    window.commands().run("mnusave_click");
+    EXPECT_EQ(read_file_bytes(path), "<html><head><meta charset=\"cp037\"></head><body>caf\xE9\xE9</body></html>\r\n");
+}
+
 }  // namespace
 }  // namespace dravik

@@ -15,6 +15,7 @@
 #include "inspector/ui/property_panel.h"
 #include "platform/ui/code_editor.h"
 #include "shell/ui/side_panel.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -25,7 +26,7 @@ struct property_panel_in_window : testing::main_window_fixture {
     void SetUp() override {
         window.show_after_start_up();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     }
 };
 
@@ -44,7 +45,7 @@ TEST_F(property_panel_in_window, stands_below_the_side_panel_and_follows_it) {
     EXPECT_FALSE(panel().isHidden());
 }
 
-TEST_F(property_panel_in_window, space_in_a_tag_fills_the_rows_and_a_row_writes_back_unrecorded) {
+TEST_F(property_panel_in_window, space_in_a_tag_fills_the_rows_and_a_row_writes_back_as_one_step) {
     editor().set_text("");
     editor().setFocus();
     QTest::keyClicks(&editor(), "<img src=\"a.gif\" ");
@@ -69,9 +70,11 @@ TEST_F(property_panel_in_window, space_in_a_tag_fills_the_rows_and_a_row_writes_
     QTest::keyClick(&width, Qt::Key_Return);
     EXPECT_EQ(editor().text(), "<img  src=\"a.gif\" width=\"10\" >");
     EXPECT_TRUE(shown.modified_without_save);
-    EXPECT_TRUE(shown.UNDOSTACK.empty());
-    EXPECT_TRUE(shown.REDOSTACK.empty());
-    EXPECT_FALSE(window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("8mnuundo")).enabled);
+    EXPECT_EQ(newest_undo(), "Before Set width");
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(editor().text(), "<img  src=\"a.gif\">") << "the write-back alone is undone";
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(editor().text(), "<img src=\"a.gif\">") << "then the space typed before it";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/code_editor.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/insert_toolbar.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -38,11 +39,11 @@ struct quick_table_in_window : testing::main_window_fixture {
 TEST_F(quick_table_in_window, the_menu_item_and_the_toolbar_button_open_the_chooser_until_the_shut_down) {
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     window.documents_area().documents().hooks().new_document_chooser = [] { return std::optional<std::string>("abcdef"); };
     window.documents_area().documents().mnunew_Click();
     editor().set_selection({2, 2});
-    chooser().set_wait_limit(20s);
+    chooser().set_wait_limit(testing::hang_limit);
 
     QTimer::singleShot(0, [this] {
         ASSERT_TRUE(chooser().tool_window().IsShown());
@@ -67,7 +68,7 @@ TEST_F(quick_table_in_window, the_menu_item_and_the_toolbar_button_open_the_choo
     waited.start();
     button->click();
     EXPECT_TRUE(opened);
-    EXPECT_LT(waited.elapsed(), 10000) << "the shut-down, not the wait's limit, ended the wait";
+    EXPECT_LT(waited.elapsed(), testing::hang_limit.count()) << "the shut-down, not the wait's limit, ended the wait";
     EXPECT_FALSE(chooser().tool_window().IsShown());
     EXPECT_EQ(window.editing().edit().hand_over().last_inserted_text, "");
 }

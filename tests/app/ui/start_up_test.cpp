@@ -20,6 +20,7 @@
 #include "platform/ui/web_view.h"
 #include "shell/ui/side_panel.h"
 #include "shell/ui/splash_window.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 
@@ -42,7 +43,7 @@ TEST(start_up, leaves_one_untitled_document_the_tag_tree_page_and_the_editor_foc
     main_window window(copy.folder(), prompts, settings);
     window.show_after_start_up();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Free Velmora 1.5 - Nimbrel Software"));
     open_documents& documents = window.documents_area().documents();
@@ -73,10 +74,13 @@ TEST(start_up, a_missing_or_spoilt_data_file_is_reported_at_most_once) {
         bool reported;
     };
     const row rows[] = {
-        {"configuration/tagexplanation.txt", nullptr, false},
-        {"configuration/tattrib.xml", nullptr, false},
+        {"configuration/tagexplanation.txt", nullptr, true},
+        {"configuration/tattrib.xml", nullptr, true},
+        {"configuration/tattrib.xml", "<tattrib><tag name=", true},
         {"configuration/pref.xml", "<EDITOR_PREF EDITBOX_BACKCOLOR=", true},
         {"configuration/tagattributeslist.txt", nullptr, true},
+        {"configuration/javascript_autocomplete.xml", nullptr, true},
+        {"configuration/dom_definition/htmldocument.xml", "<document><attribute", true},
     };
     for (const row& r : rows) {
         program_copy copy;

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <filesystem>
+
 #include "dialogs/swap_image_markup.h"
 #include "dialogs/ui/insimg.h"
 #include "dialogs/ui/linkins.h"
@@ -32,13 +34,18 @@ struct swap_image_in_window : testing::colour_noting_window_fixture {
 
 TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fields_and_undo_takes_each_back) {
     code_editor& editor = window.documents_area().editor();
-    editor.set_text("");
+    // The script goes behind the charset declaration, which must stay in the page's first bytes.
+    const std::string head = "<html><head><meta charset=\"utf-8\">";
+    const std::string body = "</head><body>";
+    const std::string end = "</body></html>";
+    editor.set_text(head + body + end);
+    editor.set_selection({head.size() + body.size(), 0});
     coloured.clear();
     bool wizard_acted = false;
     bool image_picked = false;
     bool link_picked = false;
     testing::act_in_modal<swap_image_wizard>([&](swap_image_wizard& w) {
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000)) << "the blank page loads";
+        EXPECT_TRUE(testing::wait_until([&w] { return w.preview().ready(); })) << "the blank page loads";
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Insert Rollover Image"));
         EXPECT_EQ(child<QLineEdit>(w, "txtname").text(), QStringLiteral("Image1"));
         EXPECT_EQ(child<QComboBox>(w, "cmbalign").currentText(), QStringLiteral("None"));
@@ -69,9 +76,8 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
     EXPECT_TRUE(link_picked);
     const swap_image_fields first{"Image1", "index.html", "a.gif", "b.gif", "", "None"};
     const std::string element = swap_element(swap_kind::rollover, first);
-    std::string frame = swap_page_frame();
-    frame.insert(frame.find("<head>") + 6, swap_head_script("Image1", "b.gif", "a.gif"));
-    const std::string after_first = frame + element + "\r\n</html>";
+    const std::string frame = head + swap_head_script("Image1", "b.gif", "a.gif") + body;
+    const std::string after_first = frame + element + end;
     EXPECT_EQ(std::string(editor.text()), after_first);
     EXPECT_EQ(coloured, (std::vector<text_range>{{frame.size(), element.size()}}));
     EXPECT_EQ(editor.selection(), (text_range{frame.size() + element.size(), 0}));
@@ -98,13 +104,66 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
     EXPECT_NE(text.find(swap_preload_lines("Image2", "d.gif", "c.gif") + "Image1on= new Image();"), std::string::npos);
     EXPECT_EQ(text.find("function qrx_changeimage"), text.rfind("function qrx_changeimage"));
     EXPECT_NE(text.find(element + "<a  onMousedown=\"qrx_changeimage('Image2')\" onMouseup=\"qrx_changeimage('Image2')\">"
-                                  "<img src=\"c.gif\" name=\"Image2\" border=\"0\"></a>\r\n</html>"),
+                                  "<img src=\"c.gif\" name=\"Image2\" border=\"0\"></a>" + end),
               std::string::npos);
     EXPECT_EQ(newest_undo(), "Before Insert Depressible Image");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(std::string(editor.text()), after_first);
     window.commands().run("mnuundo1_click");
-    EXPECT_EQ(std::string(editor.text()), "");
+    EXPECT_EQ(std::string(editor.text()), head + body + end);
+}
+
+TEST_F(swap_image_in_window, typed_picture_paths_count_as_browsed_and_a_missing_one_is_named) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("<html><body></body></html>");
+    const std::string page = folder.file("site/index.html");
+    std::filesystem::create_directories(folder.file("site"));
+    prompts.answer_save(page);
+    window.commands().run("mnusaveas_click");
+    ASSERT_EQ(window.documents_area().documents().shown_document()->FILENAME, page);
+    editor.set_selection({12, 0});
+    const std::string before(editor.text());
+
+    bool acted = false;
+    testing::act_in_modal<swap_image_wizard>([&](swap_image_wizard& w) {
+        EXPECT_TRUE(testing::wait_until([&w] { return w.preview().ready(); }));
+        QTest::keyClicks(&child<QLineEdit>(w, "txtout"), QString::fromStdString(folder.file("site/img/out.gif")));
+        EXPECT_EQ(child<QLineEdit>(w, "txturlout").text(), QStringLiteral("./img/out.gif"));
+        child<QPushButton>(w, "cmdok").click();
+        EXPECT_TRUE(w.isVisible()) << "the second picture has no file";
+        QTest::keyClicks(&child<QLineEdit>(w, "txtover"), QString::fromStdString(folder.file("site/over.gif")));
+        EXPECT_EQ(child<QLineEdit>(w, "txturlover").text(), QStringLiteral("./over.gif"));
+        child<QPushButton>(w, "cmdok").click();
+    }, acted);
+    prompts.answer_message(message_answer::ok);
+    click("mnurolloverimage");
+    ASSERT_TRUE(acted);
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text,
+              "Please choose a file or type an address for the picture \"Image when mouse pointer is OVER image\".");
+    const std::string text(editor.text());
+    EXPECT_NE(text.find("src=\"./img/out.gif\""), std::string::npos) << text;
+    EXPECT_NE(text.find("./over.gif"), std::string::npos) << text;
+    EXPECT_EQ(text.find("src=\"\""), std::string::npos) << text;
+
+    acted = false;
+    testing::act_in_modal<swap_image_wizard>([](swap_image_wizard& w) {
+        QTest::keyClicks(&child<QLineEdit>(w, "txtover"), QStringLiteral("x"));
+        QTest::keyClick(&child<QLineEdit>(w, "txtover"), Qt::Key_Backspace);
+        EXPECT_EQ(child<QLineEdit>(w, "txturlover").text(), QString()) << "an emptied file empties its address";
+        child<QPushButton>(w, "cmdok").click();
+        EXPECT_TRUE(w.isVisible());
+        w.reject();
+    }, acted);
+    prompts.answer_message(message_answer::ok);
+    const std::string after_first(editor.text());
+    click("mnudepressibleimage");
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(prompts.asked().back().text,
+              "Please choose a file or type an address for the picture \"Image before being clicked\".");
+    EXPECT_EQ(std::string(editor.text()), after_first);
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(std::string(editor.text()), before);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/safe_colour_grid.h"
 #include "shared/ui/safecolormap.h"
+#include "support/event_wait.h"
 #include "support/widget_lookup.h"
 #include "tables/database_fixtures.h"
 #include "tables/ui/tabular_data.h"
@@ -59,7 +61,7 @@ struct table_import_in_window : testing::main_window_fixture {
             auto* open = qobject_cast<dialog*>(window.dialogs().open_window(name));
             ASSERT_NE(open, nullptr);
             EXPECT_FALSE(open->isModal());
-            EXPECT_TRUE(QTest::qWaitFor([open] { return open->preview().settled(); }, 20000));
+            EXPECT_TRUE(QTest::qWaitFor([open] { return open->preview().settled(); }, dravik::testing::hang_limit_ms));
             act(*open);
         });
     }
@@ -68,7 +70,7 @@ struct table_import_in_window : testing::main_window_fixture {
 TEST_F(table_import_in_window, import_table_data_puts_the_file_as_a_table_over_the_selection_as_one_undo_step) {
     editor().set_text("ABC");
     editor().set_selection({1, 1});
-    const std::string file = folder.write("people.txt", "a,b\r\nc,d\r\n");
+    const std::string file = folder.write("people.txt", "a,\"Malm\xF6, SE\"\r\n</table><b>x,d\r\n");
     once_open<tabular_data>("tabular_data", [&file](tabular_data& dialog) {
         EXPECT_EQ(child<QTabWidget>(dialog, "SSTab1").count(), 3);
         child<QLineEdit>(dialog, "txtfile").setText(QString::fromStdString(file));
@@ -77,9 +79,10 @@ TEST_F(table_import_in_window, import_table_data_puts_the_file_as_a_table_over_t
         child<QPushButton>(dialog, "cmdok").click();
     });
     import_table_data();
-    const std::string table = "<table>\r\n<tr><td>a</td><td>b</td></tr>\r\n<tr><td>c</td><td>d</td></tr>\r\n<tr><td></td></tr>\r\n</table>";
-    EXPECT_EQ(editor().text(), "A" + table + "C");
-    EXPECT_TRUE(uncoloured({1, table.size()}));
+    const std::string table = "<table>\r\n<tr><td>a</td><td>Malm\xC3\xB6, SE</td></tr>\r\n"
+                              "<tr><td>&lt;/table&gt;&lt;b&gt;x</td><td>d</td></tr>\r\n</table>";
+    EXPECT_EQ(editor().text(), "A\r\n" + table + "\r\nC");
+    EXPECT_TRUE(uncoloured({1, table.size() + 4}));
     EXPECT_EQ(undo_item(), "Before Import Tabular Data");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(editor().text(), "ABC");
@@ -87,8 +90,8 @@ TEST_F(table_import_in_window, import_table_data_puts_the_file_as_a_table_over_t
 
 TEST_F(table_import_in_window, the_database_page_puts_a_chosen_tables_fields_as_a_table_and_keeps_the_database_open) {
     editor().set_text("ABC");
-    editor().set_selection({1, 1});
-    const std::string shop = testing::write_customers_database(folder.file("shop.db"));
+    editor().set_selection({1, 0});
+    const std::string shop = testing::write_customers_database(folder.file("my shop.db"));
     prompts.answer_open(shop);
     once_open<tabular_data>("tabular_data", [](tabular_data& dialog) {
         child<QTabWidget>(dialog, "SSTab1").setCurrentIndex(1);
@@ -96,14 +99,15 @@ TEST_F(table_import_in_window, the_database_page_puts_a_chosen_tables_fields_as_
         child<QRadioButton>(dialog, "optdatabasetable").click();
         testing::choose_entry(child<QComboBox>(dialog, "cmbdatabase"), "Customers");
         auto& output = child<QListWidget>(dialog, "lstdatabasefields");
-        while (output.count() > 2) delete output.item(2);
+        output.clear();
+        output.addItems({"Name", "Notes"});
         child<QPushButton>(dialog, "cmdok").click();
     });
     import_table_data();
-    const std::string table = "<table>\r\n<tr><td>Name</td><td>City</td></tr>\r\n<tr><td>Ann</td><td>Oslo</td></tr>\r\n"
-                              "<tr><td>Bo</td><td></td></tr>\r\n<tr><td>Zo\xC3\xAB</td><td>\xC3\x85re</td></tr>\r\n</table>";
-    EXPECT_EQ(editor().text(), "A" + table + "C");
-    EXPECT_TRUE(uncoloured({1, table.size()}));
+    const std::string table = "<table>\r\n<tr><td>Name</td><td>Notes</td></tr>\r\n<tr><td>Ann</td><td>&nbsp;</td></tr>\r\n"
+                              "<tr><td>Bo</td><td>&lt;b&gt;&amp;</td></tr>\r\n<tr><td>Zo\xC3\xAB</td><td>na\xC3\xAFve</td></tr>\r\n</table>";
+    EXPECT_EQ(editor().text(), "A\r\n" + table + "\r\nBC");
+    EXPECT_TRUE(uncoloured({1, table.size() + 4}));
     EXPECT_EQ(undo_item(), "Before Import Tabular Data");
 
     // Shown again, a query runs against the database opened last.
@@ -115,7 +119,47 @@ TEST_F(table_import_in_window, the_database_page_puts_a_chosen_tables_fields_as_
         child<QPushButton>(dialog, "cmdok").click();
     });
     import_table_data();
-    EXPECT_EQ(editor().text(), "<table>\r\n<tr><td>Age</td></tr>\r\n<tr><td>34</td></tr>\r\n</table>A" + table + "C");
+    EXPECT_EQ(editor().text(), "<table>\r\n<tr><td>Age</td></tr>\r\n<tr><td>34</td></tr>\r\n</table>\r\nA\r\n" + table + "\r\nBC");
+}
+
+TEST_F(table_import_in_window, a_typed_source_imports_a_table_named_with_a_blank_and_a_runaway_query_is_cancelled_as_the_window_answers) {
+    editor().set_text("ABC");
+    editor().set_selection({3, 0});
+    const std::string shop = testing::write_customers_database(folder.file("shop.db"));
+    bool pinged = false;
+    once_open<tabular_data>("tabular_data", [&](tabular_data& dialog) {
+        child<QTabWidget>(dialog, "SSTab1").setCurrentIndex(1);
+        child<QCheckBox>(dialog, "chkdatabase").setChecked(true);
+        auto& source = child<QLineEdit>(dialog, "txtdatabase");
+        source.setFocus();
+        QTest::keyClicks(&source, QString::fromStdString(shop));
+        QTest::keyClick(&source, Qt::Key_Return);
+        child<QPlainTextEdit>(dialog, "txtdatabasequery")
+            .setPlainText("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT count(*) FROM n");
+        child<QRadioButton>(dialog, "optdatabasequery").click();
+        child<QPushButton>(dialog, "cmdok").click();
+        ASSERT_TRUE(dialog.importing());
+        QProgressDialog* progress = nullptr;
+        ASSERT_TRUE(testing::wait_until([&] {
+            progress = dialog.findChild<QProgressDialog*>("import_progress");
+            return progress && progress->isVisible();
+        }));
+        QTimer::singleShot(0, &window, [&] { pinged = dialog.importing(); });
+        ASSERT_TRUE(testing::wait_until([&] { return pinged; }));
+        window.repaint();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        ASSERT_TRUE(testing::wait_until([&] { return !dialog.importing(); }));
+
+        // The same database, its table with a blank in its name.
+        child<QRadioButton>(dialog, "optdatabasetable").click();
+        testing::choose_entry(child<QComboBox>(dialog, "cmbdatabase"), "Order Lines");
+        child<QPushButton>(dialog, "cmdok").click();
+    });
+    import_table_data();
+    EXPECT_TRUE(pinged);
+    EXPECT_EQ(editor().text(), "ABC\r\n<table>\r\n<tr><td>Id</td><td>Line No</td><td>Qty</td><td>Gr\xC3\xB6\xC3\x9F" "e</td></tr>\r\n"
+                               "<tr><td>1</td><td>1</td><td>2</td><td>L</td></tr>\r\n</table>");
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(table_import_in_window, a_colour_chosen_then_cancel_ends_the_wait_only_at_cancel_and_records_nothing) {

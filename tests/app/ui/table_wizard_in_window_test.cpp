@@ -19,6 +19,7 @@
 #include "tables/main_table_markup.h"
 #include "tables/ui/tableins.h"
 #include "main_window_fixture.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -30,23 +31,23 @@ void press_in_wizard(const char* button, bool& pressed) {
     QTimer::singleShot(0, [button, &pressed] {
         auto* wizard = qobject_cast<tableins*>(QApplication::activeModalWidget());
         ASSERT_NE(wizard, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms));
         wizard->findChild<QPushButton*>(button)->click();
         pressed = true;
     });
 }
 
-TEST_F(table_wizard_in_window, ok_replaces_the_selection_and_one_undo_gives_it_back) {
+TEST_F(table_wizard_in_window, ok_puts_the_table_on_its_own_lines_at_the_caret_and_one_undo_gives_it_back) {
     code_editor& editor = window.documents_area().editor();
     editor.set_text("XYZ");
-    editor.set_selection({0, 3});
+    editor.set_selection({1, 0});
     bool pressed = false;
     press_in_wizard("cmdok", pressed);
     window.commands().run("mnutable_click");
     ASSERT_TRUE(pressed);
     table_wizard_settings defaults;
     const std::string table = calculate_main_table_html(defaults).html;
-    EXPECT_EQ(editor.text(), table);
+    EXPECT_EQ(editor.text(), "X\r\n" + table + "\r\nYZ");
     const menu_item& newest = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
     EXPECT_TRUE(newest.visible);
     EXPECT_EQ(newest.caption, "Before Insert Table");
@@ -90,7 +91,7 @@ TEST_F(table_wizard_in_window, the_image_styles_write_their_images_beside_a_save
         QTimer::singleShot(0, [&] {
             auto* wizard = qobject_cast<tableins*>(QApplication::activeModalWidget());
             ASSERT_NE(wizard, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, 20000));
+            EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms));
             wizard->findChild<QTabWidget*>("tabtable")->setCurrentIndex(2);
             auto* list = wizard->findChild<QListWidget*>("lst_style");
             list->setCurrentItem(list->findItems(c.style, Qt::MatchExactly).front());

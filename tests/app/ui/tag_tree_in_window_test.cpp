@@ -1,5 +1,5 @@
 // The tag tree in the main window: Refresh, a click that puts the caret into a tag and refills the
-// property panel, the rebuild after a write-back, a document switch, and a page nested 200,000 deep.
+// property panel, the rebuild after any change of the text, a document switch, and a page nested 200,000 deep.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 
@@ -20,6 +20,7 @@
 #include "inspector/ui/tag_tree_model.h"
 #include "platform/ui/code_editor.h"
 #include "shell/ui/side_panel.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -32,7 +33,7 @@ struct tag_tree_in_window : testing::main_window_fixture {
     void SetUp() override {
         window.show_after_start_up();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     }
     void refresh() { QTest::mouseClick(&window.side_panel_tabs().refresh_button(), Qt::LeftButton); }
     void click_text_of(tag_tree::node n) {
@@ -60,7 +61,7 @@ TEST_F(tag_tree_in_window, a_click_on_a_refreshed_tree_fills_the_panel_and_focus
     EXPECT_EQ(window.code_editing().caret_label().text(), QStringLiteral(" Ln:1 Col:11"));
 }
 
-TEST_F(tag_tree_in_window, after_a_write_back_the_next_click_rebuilds_once) {
+TEST_F(tag_tree_in_window, after_a_write_back_or_typing_the_next_click_rebuilds_first) {
     editor().set_text("<img src=\"a.gif\"><b>y</b>");
     refresh();
     ASSERT_EQ(tree().offset(3), 21u);
@@ -77,25 +78,30 @@ TEST_F(tag_tree_in_window, after_a_write_back_the_next_click_rebuilds_once) {
     click_text_of(3);
     EXPECT_EQ(tree().offset(3), 34u) << "rebuilt from the written text";
     EXPECT_EQ(editor().selection().start, 36u);
-    // The flag is cleared: the next click uses the stored offset in whatever the text now is.
-    editor().set_text("<i>" + std::string(editor().text()));
+    // Text typed in front moves every tag: the click after it rebuilds the tree again.
+    editor().set_selection({0, 0});
+    QTest::keyClicks(&editor(), "xyz");
     click_text_of(3);
-    EXPECT_EQ(tree().offset(3), 34u);
-    EXPECT_EQ(editor().selection().start, 36u);
+    EXPECT_EQ(tree().offset(3), 37u);
+    EXPECT_EQ(editor().selection().start, 39u);
+    EXPECT_EQ(editor().text().substr(37, 4), "</b>");
 }
 
-TEST_F(tag_tree_in_window, a_document_switch_keeps_the_tree_of_the_earlier_text) {
+TEST_F(tag_tree_in_window, after_a_document_switch_a_click_acts_on_the_shown_document) {
     editor().set_text("<html><head><title>Hello World</title></head></html>");
     refresh();
     window.documents_area().documents().hooks().new_document_chooser = [] {
-        return std::optional<std::string>("<p>0123456789012345678901234567890123456789</p>");
+        return std::optional<std::string>("<html>\r\n<head><title>A longer title than before</title></head></html>");
     };
     window.commands().run("mnunew_click");
     ASSERT_EQ(window.documents_area().documents().code_window_col().size(), 2u);
     ASSERT_EQ(tree().size(), 7u);
     EXPECT_EQ(tree().text(4), "</title>");
+    EXPECT_EQ(tree().offset(4), 30u) << "the tree still shows the earlier text until it is used";
     click_text_of(4);
-    EXPECT_EQ(editor().selection().start, 32u) << "the old position in the shown text";
+    const std::size_t closing = editor().text().find("</title>");
+    EXPECT_EQ(tree().offset(4), closing) << "rebuilt from the shown document";
+    EXPECT_EQ(editor().selection().start, closing + 2);
 }
 
 TEST_F(tag_tree_in_window, the_site_page_new_shows_the_new_site_dialog_modeless) {
@@ -129,7 +135,8 @@ TEST_F(tag_tree_in_window, two_hundred_thousand_open_paragraphs_survive_refresh_
     QApplication::processEvents();
     EXPECT_EQ(tree().size(), 200001u);
     EXPECT_TRUE(view().isExpanded(model().index_of(tag_tree::root)));
-    EXPECT_FALSE(view().isExpanded(model().index_of(1))) << "a refresh opens the root alone";
+    EXPECT_TRUE(view().isExpanded(model().index_of(1))) << "a refresh keeps the rows the user opened";
+    EXPECT_TRUE(view().isExpanded(model().index_of(tag_tree_model::deepest_expandable - 1)));
     testing::answer_exit_dialog("cmd_exitnosave");
     EXPECT_TRUE(window.close());
 }

@@ -73,6 +73,42 @@ TEST_F(template_site_in_window, site_update_of_a_page_in_no_listed_site_says_non
     EXPECT_EQ(log()->lines(), std::vector<std::string>{"None"});
 }
 
+TEST_F(template_site_in_window, site_update_of_site_old_leaves_every_page_of_site_byte_for_byte) {
+    const std::string template_path =
+        folder.write("t.dvkt", "<i><!--#template#editable#begin#Main#--><!--#template#editable#end#Main#--></i>");
+    const std::string stale = instance(template_path, "mine");
+    const std::string site_page = folder.write("site/a.html", stale);
+    const std::string site_sub_page = folder.write("site/sub/b.html", stale);
+    const std::string old_page = folder.write("site-old/a.html", stale);
+    // "site" is listed first and its folder text stands in every path of "site-old".
+    program.home.write("sites.xml", "<Sites><Site><Folder>" + folder.file("site") + "</Folder></Site><Site><Folder>" +
+                                        folder.file("site-old/") + "</Folder></Site></Sites>");
+    open(old_page);
+
+    window.commands().run("mnuupdatetsite_click");
+
+    ASSERT_NE(log(), nullptr);
+    EXPECT_EQ(log()->lines(), std::vector<std::string>{old_page});
+    EXPECT_EQ(testing::read_file_bytes(site_page), stale);
+    EXPECT_EQ(testing::read_file_bytes(site_sub_page), stale);
+    EXPECT_EQ(testing::read_file_bytes(old_page),
+              "<!--#instance#begin#" + template_path + "#--><i><!--#instance#editable#begin#Main#-->mine"
+              "<!--#instance#editable#end#Main#--></i><!--#instance#end#" + template_path + "#-->\r\n");
+}
+
+TEST_F(template_site_in_window, site_update_refuses_a_site_whose_folder_is_the_root) {
+    const std::string page = folder.write("anywhere/a.html", "<p>x</p>");
+    program.home.write("sites.xml", "<Sites><Site><Folder>/</Folder></Site></Sites>");
+    open(page);
+    prompts.answer_message(message_answer::ok);
+    window.commands().run("mnuupdatetsite_click");
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, "The site folder / is the root of the file system: its pages are not updated.");
+    ASSERT_NE(log(), nullptr);
+    EXPECT_EQ(log()->lines(), std::vector<std::string>{"None"});
+    EXPECT_EQ(testing::read_file_bytes(page), "<p>x</p>");
+}
+
 TEST_F(template_site_in_window, site_update_of_an_unsaved_page_asks_to_save_it_first) {
     prompts.answer_message(message_answer::ok);
     window.commands().run("mnuupdatetsite_click");

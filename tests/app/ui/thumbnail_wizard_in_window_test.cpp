@@ -59,7 +59,7 @@ TEST_F(main_window_fixture, tools_thumbnail_maker_writes_the_gallery_of_the_chos
     EXPECT_EQ(testing::read_file_bytes(folder.file("t/thumb_b.bmp")).substr(0, 3), "\xFF\xD8\xFF");
     const std::string page = testing::read_file_bytes(folder.file("t/thumbnails.html"));
     EXPECT_NE(page.find("<title>Trip</title>"), std::string::npos);
-    EXPECT_NE(page.find("<tr><td><a href=b.bmp><img src=thumb_b.bmp></a></td>\r\n<td><a href=a.jpg><img src=thumb_a.jpg></a></td>\r\n</tr>"),
+    EXPECT_NE(page.find("<tr><td><a href=\"b.bmp\"><img src=\"thumb_b.bmp\"></a></td>\r\n<td><a href=\"a.jpg\"><img src=\"thumb_a.jpg\"></a></td>\r\n</tr>"),
               std::string::npos);
     EXPECT_TRUE(prompts.asked().empty());
 }

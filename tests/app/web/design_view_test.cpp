@@ -33,7 +33,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The page waits take longer than the shared default.
-bool wait_until(const std::function<bool()>& done) { return testing::wait_until(done, 15s); }
+bool wait_until(const std::function<bool()>& done) { return testing::wait_until(done); }
 
 struct design_view_fixture : ::testing::Test {
     testing::program_folder_copy program;
@@ -51,7 +51,7 @@ struct design_view_fixture : ::testing::Test {
     view_switches& views() { return window->views(); }
     web_view& browser() { return window->hidden_browser(); }
     code_editor& editbox() { return window->documents_area().editor(); }
-    std::string script(const std::string& text) { return browser().run_script_and_wait(text, 10s).value_or("<none>"); }
+    std::string script(const std::string& text) { return browser().run_script_and_wait(text, dravik::testing::hang_limit).value_or("<none>"); }
     // Runs the design view's command as the program does, and waits until its page is written.
     bool design_view_of(const std::string& code) {
         editbox().set_text(code);
@@ -61,7 +61,7 @@ struct design_view_fixture : ::testing::Test {
             written = ok;
             loop.quit();
         });
-        QTimer::singleShot(30s, &loop, &QEventLoop::quit);
+        QTimer::singleShot(testing::hang_limit, &loop, &QEventLoop::quit);
         window->commands().run("mnuviewdesign_click");
         loop.exec();
         QObject::disconnect(connection);

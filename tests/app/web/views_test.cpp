@@ -51,7 +51,7 @@ std::string read_file(const std::string& path) {
 }
 
 // The page waits take longer than the shared default.
-bool wait_until(const std::function<bool()>& done) { return testing::wait_until(done, 15s); }
+bool wait_until(const std::function<bool()>& done) { return testing::wait_until(done); }
 
 struct views_fixture : ::testing::Test {
     testing::program_folder_copy program;
@@ -82,7 +82,7 @@ struct views_fixture : ::testing::Test {
     bool page_complete() { return wait_until([&] { return browser().ready(); }) && browser().last_load_ok(); }
     QSize browser_size() const { return window->hidden_browser().size(); }
     int live_area_px(float twips) const { return twips_to_pixels(twips); }
-    std::string script(const std::string& text) { return browser().run_script_and_wait(text, 10s).value_or("<none>"); }
+    std::string script(const std::string& text) { return browser().run_script_and_wait(text, dravik::testing::hang_limit).value_or("<none>"); }
     bool ruler_mark() {
         const menu_bar_model& bar = window->bars().SmartMenuXP1;
         return bar.at(bar.position_of("mnurulervisible")).checked;
@@ -129,7 +129,7 @@ TEST_F(views_fixture, the_preview_shows_the_page_the_editor_holds) {
 
 TEST_F(views_fixture, a_page_loaded_in_the_code_view_is_in_design_mode_and_in_the_previews_not) {
     start();
-    ASSERT_TRUE(browser().load_and_wait("about:blank", 10s));
+    ASSERT_TRUE(browser().load_and_wait("about:blank", dravik::testing::hang_limit));
     EXPECT_TRUE(wait_until([&] { return script("document.designMode") == "on"; }));
     for (const char* command : {"mnuviewboth_click", "mnuviewpreview_click"}) {
         run(command);
@@ -287,7 +287,7 @@ TEST_F(views_fixture, the_split_preview_follows_typing_after_a_pause_at_its_scro
     run("mnuviewboth_click");
     ASSERT_TRUE(page_complete());
     browser().scroll_to({0, 300});
-    ASSERT_TRUE(wait_until([&] { return browser().scroll_position(2s) == std::optional<QPoint>(QPoint(0, 300)); }));
+    ASSERT_TRUE(wait_until([&] { return browser().scroll_position(dravik::testing::hang_limit) == std::optional<QPoint>(QPoint(0, 300)); }));
     editbox().set_selection({editbox().text().find("x</p>"), 0});
     for (int n = 0; n < 50; ++n) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
@@ -302,7 +302,7 @@ TEST_F(views_fixture, the_split_preview_follows_typing_after_a_pause_at_its_scro
     EXPECT_LE(views().refreshes_started(), 2);
     EXPECT_EQ(read_file(shown_copy()), std::string(editbox().text()));
     EXPECT_EQ(script("document.getElementById('end').textContent"), std::string(50, 'y') + "x");
-    EXPECT_EQ(browser().scroll_position(5s), std::optional<QPoint>(QPoint(0, 300)));
+    EXPECT_EQ(browser().scroll_position(dravik::testing::hang_limit), std::optional<QPoint>(QPoint(0, 300)));
     EXPECT_EQ(views().preview_scroll_top(), 300);
 }
 

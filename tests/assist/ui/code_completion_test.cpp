@@ -19,6 +19,7 @@
 #include "platform/ui/code_editor.h"
 #include "shell/ui/menu_icons.h"
 #include "support/editor_fixtures.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -57,7 +58,7 @@ protected:
         connect_editbox_events(*editor, *events);
         surface.show();
         QApplication::setActiveWindow(&surface);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&surface));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&surface, dravik::testing::hang_limit_ms));
         editor->setFocus();
     }
 
@@ -69,7 +70,8 @@ protected:
         const auto m = doc(marked);
         editor->set_text(m.text);
         editor->set_selection({static_cast<std::size_t>(m.caret), 0});
-        forget_edit_history(document);
+        document.UNDOSTACK.clear();
+        document.REDOSTACK.clear();
     }
 
     // The editor's text with "|" at the caret.

@@ -9,6 +9,7 @@
 #include "platform/scripted_prompts.h"
 #include "platform/ui/code_editor.h"
 #include "shell/menu_table.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -34,7 +35,7 @@ struct code_snippets_test : ::testing::Test {
                                                    [] { return dialog_look{}; }, commands);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
         area->documents().new_untitled_document();
     }
     code_editor& editor() { return area->editor(); }

@@ -14,6 +14,7 @@
 #include "editor/ui/editbox_wiring.h"
 #include "platform/scripted_prompts.h"
 #include "platform/ui/code_editor.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -45,7 +46,7 @@ protected:
         connect_editbox_events(*editor, *events);
         surface.show();
         QApplication::setActiveWindow(&surface);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&surface));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&surface, dravik::testing::hang_limit_ms));
         editor->setFocus();
     }
 

@@ -14,6 +14,7 @@
 
 #include "platform/scripted_prompts.h"
 #include "../snippet_fixtures.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -32,7 +33,7 @@ protected:
         auto dialog = std::make_unique<frm_code_snippet>(store, prompts, dialog_look{});
         dialog->show();
         dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get(), dravik::testing::hang_limit_ms));
         return dialog;
     }
     std::vector<std::string> snippet_files() const { return testing::file_names_in(store.folder()); }
@@ -96,15 +97,13 @@ TEST_F(snippet_editor_window, leaving_a_name_with_a_backslash_warns_and_keeps_th
     dialog->txt_name().setText(QStringLiteral("a\\b"));
     prompts.answer_message(message_answer::ok);
     dialog->rtb_code().setFocus();
-    QTest::qWait(20);
-    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_TRUE(testing::wait_until([&] { return prompts.asked().size() == 1; }));
     EXPECT_TRUE(dialog->txt_name().hasFocus());
 
     // Tab to the next control is refused the same way.
     prompts.answer_message(message_answer::ok);
     QTest::keyClick(&dialog->txt_name(), Qt::Key_Tab);
-    QTest::qWait(20);
-    EXPECT_EQ(prompts.asked().size(), 2u);
+    EXPECT_TRUE(testing::wait_until([&] { return prompts.asked().size() == 2; }));
     EXPECT_TRUE(dialog->txt_name().hasFocus());
 
     // A button clicked needs no check on the way: Close just closes.

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/event_wait.h"
+
 namespace dravik {
 namespace {
 
@@ -14,7 +16,7 @@ protected:
     void SetUp() override {
         window.resize(600, 400);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, dravik::testing::hang_limit_ms));
         list->show_names({"tbl", "page", "script"}, QPoint(20, 30));
     }
     std::vector<std::string> chosen_names() {

@@ -46,7 +46,7 @@ TEST_F(option_editor, ok_answers_the_option_and_leaves_its_fields_readable) {
         EXPECT_TRUE(child<QWidget>(e, "frmopt").isVisible());
         EXPECT_FALSE(child<QWidget>(e, "frmoptgrp").isVisible());
         EXPECT_EQ(e.focusWidget(), &child<QLineEdit>(e, "txtopttext"));
-        EXPECT_TRUE(e.windowTitle().isEmpty());
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("Option"));
         child<QLineEdit>(e, "txtopttext").setText(QStringLiteral("X"));
         child<QCheckBox>(e, "chkoptselected").setChecked(true);
         child<QCheckBox>(e, "chkoptdisabled").setChecked(true);

@@ -54,7 +54,7 @@ struct dhtml_menu_dialog : testing::editing_fixture {
     void show_builder(const std::function<void(frmjsmenu&)>& act) {
         bool acted = false;
         act_in_modal<frmjsmenu>([&](frmjsmenu& w) {
-            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000)) << "the blank page loads";
+            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, dravik::testing::hang_limit_ms)) << "the blank page loads";
             act(w);
         }, acted, browser_window_wait);
         EXPECT_EQ(dialogs.show("frmjsmenu", "Insert DHTML Menu", dialog_showing::modal), dialog_outcome::closed);
@@ -78,7 +78,7 @@ struct dhtml_menu_dialog : testing::editing_fixture {
         });
     }
     static void wait_settled(frmjsmenu& w) {
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().settled() && w.preview().ready(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().settled() && w.preview().ready(); }, dravik::testing::hang_limit_ms));
     }
     std::string text() const { return std::string(shown.text()); }
 };
@@ -161,19 +161,19 @@ TEST_F(dhtml_menu_dialog, a_cell_of_the_preview_takes_the_over_colour_under_the_
         child<QLineEdit>(w, "txtmlinktext").setText(QStringLiteral("#000000"));
         wait_settled(w);
         dialog_preview& page = w.preview();
-        const auto colour = [&page] { return page.run_script_and_wait("document.querySelector('td').bgColor", 5s).value_or("-"); };
+        const auto colour = [&page] { return page.run_script_and_wait("document.querySelector('td').bgColor", dravik::testing::hang_limit).value_or("-"); };
         ASSERT_EQ(colour(), "#FFFFFF");
         const QPointF cell = testing::centre_of(page, "td");
         testing::move_pointer(page, {cell.x() + 200, cell.y() + 100});
         testing::move_pointer(page, cell);
-        EXPECT_TRUE(testing::wait_until([&] { return colour() == "#CCCCCC"; }, 10s)) << colour();
+        EXPECT_TRUE(testing::wait_until([&] { return colour() == "#CCCCCC"; })) << colour();
         testing::move_pointer(page, {cell.x() + 200, cell.y() + 100});
-        EXPECT_TRUE(testing::wait_until([&] { return colour() == "#FFFFFF"; }, 10s)) << colour();
+        EXPECT_TRUE(testing::wait_until([&] { return colour() == "#FFFFFF"; })) << colour();
         EXPECT_EQ(console.lines(), std::vector<std::string>{});
         // The console is heard: a handler that fails is reported.
         page.run_script_and_wait("document.querySelector('td').setAttribute('onclick', 'no_such_call()');"
-                                 "document.querySelector('td').click(); 'clicked'", 5s);
-        EXPECT_TRUE(testing::wait_until([&] { return !console.lines().empty(); }, 5s));
+                                 "document.querySelector('td').click(); 'clicked'", dravik::testing::hang_limit);
+        EXPECT_TRUE(testing::wait_until([&] { return !console.lines().empty(); }));
         child<QPushButton>(w, "cmdcancel").click();
     });
 }

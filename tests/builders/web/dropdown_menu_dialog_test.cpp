@@ -57,7 +57,7 @@ struct dropdown_menu_dialog : testing::editing_fixture {
     void show_builder(const std::function<void(frm_dropdownmenu&)>& act) {
         bool acted = false;
         act_in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
-            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, 20000)) << "the blank page loads";
+            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, dravik::testing::hang_limit_ms)) << "the blank page loads";
             act(w);
         }, acted, browser_window_wait);
         EXPECT_EQ(dialogs.show("frm_dropdownmenu", "Insert Dropdown Menu", dialog_showing::modal), dialog_outcome::closed);
@@ -157,7 +157,7 @@ TEST_F(dropdown_menu_dialog, ok_refuses_a_name_outside_the_folder_then_writes_th
     ASSERT_FALSE(ui.asked().empty());
     EXPECT_NE(ui.asked().back().text.find("plain file name"), std::string::npos) << ui.asked().back().text;
     EXPECT_FALSE(std::filesystem::exists(site.file("../x.css")));
-    const std::string head = "\r" + style_sheet_link("menu.css") + "\r";
+    const std::string head = "\r\n" + style_sheet_link("menu.css") + "\r\n";
     EXPECT_EQ(text(), "<html><head>" + head + "<title>t</title></head><body>" + menu + "</body></html>");
     EXPECT_EQ(hand_over.last_inserted_text, menu);
     EXPECT_EQ(item("mnuundo1"), "Before Insert Dropdown Menu");
@@ -190,15 +190,15 @@ TEST_F(dropdown_menu_dialog, the_written_menu_opens_a_submenu_under_the_real_poi
     ASSERT_TRUE(testing::wait_until([&] { return browser.ready(); }));
     const auto display = [&browser] {
         return browser
-            .run_script_and_wait("getComputedStyle(document.querySelectorAll('#listmenu li')[2].parentNode).display", 5s)
+            .run_script_and_wait("getComputedStyle(document.querySelectorAll('#listmenu li')[2].parentNode).display", dravik::testing::hang_limit)
             .value_or("-");
     };
     EXPECT_EQ(display(), "none") << "C is hidden";
     const QPointF b = testing::centre_of(browser, "#listmenu li:nth-child(2) > a");
     testing::move_pointer(browser, b);
-    EXPECT_TRUE(testing::wait_until([&] { return display() != "none"; }, 10s)) << display();
+    EXPECT_TRUE(testing::wait_until([&] { return display() != "none"; })) << display();
     testing::move_pointer(browser, {b.x() + 500, b.y() + 300});
-    EXPECT_TRUE(testing::wait_until([&] { return display() == "none"; }, 10s)) << display();
+    EXPECT_TRUE(testing::wait_until([&] { return display() == "none"; })) << display();
     EXPECT_EQ(console.lines(), std::vector<std::string>{});
 }
 

@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "platform/ui/web_view.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -27,12 +28,12 @@ std::vector<std::string> answers_in_page(const std::string& markup, const std::v
         loaded = ok;
         loop.quit();
     });
-    QTimer::singleShot(60s, &loop, &QEventLoop::quit);
+    QTimer::singleShot(dravik::testing::hang_limit, &loop, &QEventLoop::quit);
     view.write_document("<html><body>" + markup + "<p id=\"after\">after</p></body></html>");
     loop.exec();
     std::vector<std::string> answers;
     for (const std::string& script : scripts)
-        answers.push_back(loaded ? view.run_script_and_wait(script, 10s).value_or("<no answer>") : "<not loaded>");
+        answers.push_back(loaded ? view.run_script_and_wait(script, dravik::testing::hang_limit).value_or("<no answer>") : "<not loaded>");
     return answers;
 }
 
@@ -59,15 +60,17 @@ TEST(form_markup_in_browser, text_area_content_that_would_end_it_comes_back_as_t
               (std::vector<std::string>{typed, "0", "true"}));
 }
 
-TEST(form_markup_in_browser, an_email_form_subject_with_quotes_stays_inside_the_action) {
+TEST(form_markup_in_browser, an_email_form_subject_stays_one_value_inside_the_action) {
     form_fields fields;
     fields.email_form = true;
     fields.email_address = "a@b.c";
-    fields.email_subject = "Re: \"plans\"";
+    fields.email_subject = "Re: \"plans\" & Q#1";
     const std::string markup = calculate_form_html(fields, {}, {});
     EXPECT_EQ(answers_in_page(markup, {"document.querySelector('form').getAttribute('action')",
+                                       "new URL(document.querySelector('form').action).searchParams.get('subject')",
                                        "document.querySelector('form').getAttribute('method')"}),
-              (std::vector<std::string>{"mailto:a@b.c?subject=Re: \"plans\"", "get"}));
+              (std::vector<std::string>{"mailto:a@b.c?subject=Re%3A%20%22plans%22%20%26%20Q%231",
+                                        "Re: \"plans\" & Q#1", "get"}));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ struct list_wizard : testing::editing_fixture {
     }
 
     static void settle(dialog_preview& page) {
-        EXPECT_TRUE(QTest::qWaitFor([&page] { return page.settled() && page.ready(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&page] { return page.settled() && page.ready(); }, dravik::testing::hang_limit_ms));
     }
 
     void choose_custom_image(listfrm& wizard, const std::string& folder) {
@@ -83,14 +83,14 @@ TEST_F(list_wizard, a_custom_bullet_is_copied_and_addressed_from_the_document) {
         choose_custom_image(wizard, site.path() + "img/");
         dialog_preview& page = wizard.preview();
         EXPECT_TRUE(QTest::qWaitFor(
-            [&page] { return page.settled() && page.run_script_and_wait("String(document.images.length)", 2s) == "2"; },
-            20000));
+            [&page] { return page.settled() && page.run_script_and_wait("String(document.images.length)", dravik::testing::hang_limit) == "2"; },
+            dravik::testing::hang_limit_ms));
         EXPECT_TRUE(QTest::qWaitFor(
             [&page] {
                 return page.run_script_and_wait("String(document.images[0].complete && document.images[0].naturalWidth > 0)",
-                                                2s) == "true";
+                                                dravik::testing::hang_limit) == "true";
             },
-            10000))
+            dravik::testing::hang_limit_ms))
             << "the preview shows the image where it lies";
         child<QPushButton>(wizard, "cmdok").click();
         EXPECT_FALSE(wizard.isVisible());
@@ -130,9 +130,9 @@ TEST_F(list_wizard, custom_bullets_start_with_the_first_predefined_image_in_the_
             [&page] {
                 return page.settled() &&
                        page.run_script_and_wait("String(document.images.length == 1 && document.images[0].naturalWidth)",
-                                                2s) == "12";
+                                                dravik::testing::hang_limit) == "12";
             },
-            20000));
+            dravik::testing::hang_limit_ms));
     });
 }
 
@@ -146,10 +146,10 @@ TEST_F(list_wizard, a_list_of_two_megabytes_reaches_the_preview) {
         EXPECT_TRUE(QTest::qWaitFor(
             [&page] {
                 return page.settled() &&
-                       page.run_script_and_wait("String(document.querySelectorAll('li').length)", 5s) ==
+                       page.run_script_and_wait("String(document.querySelectorAll('li').length)", dravik::testing::hang_limit) ==
                            std::to_string(count + 1);
             },
-            30000));
+            dravik::testing::hang_limit_ms));
     });
 }
 

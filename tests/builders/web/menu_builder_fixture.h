@@ -31,7 +31,7 @@ inline QPointF centre_of(web_view& view, const std::string& selector) {
     const std::optional<std::string> answer = view.run_script_and_wait(
         "(function(){var r=document.querySelector('" + selector +
             "').getBoundingClientRect();return (r.left+r.width/2)+','+(r.top+r.height/2);})()",
-        5s);
+        dravik::testing::hang_limit);
     const QStringList parts = QString::fromStdString(answer.value_or("-1,-1")).split(u',');
     return {parts.value(0).toDouble(), parts.value(1).toDouble()};
 }

@@ -26,6 +26,7 @@
 #include "editor/editing_fixture.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/event_wait.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -82,7 +83,7 @@ struct option_list_wizard : testing::editing_fixture {
     void select(list_place place) { tree_view().setCurrentItem(tree_view().item_at(place)); }
     std::string lines() { return calculate_options_html(wizard->tree()); }
     int requests() { return wizard->preview().requests(); }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return wizard->preview().settled(); }, 20000)); }
+    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms)); }
     // What the browser makes of the shown select element.
     std::string shown_select() {
         settle();
@@ -91,7 +92,7 @@ struct option_list_wizard : testing::editing_fixture {
                 "(() => { const s = document.querySelector('select'); if (!s) return 'no select';"
                 " return [s.options.length, s.multiple, Array.from(s.options).map(o => o.text + '=' + o.value).join(','),"
                 " Array.from(s.querySelectorAll('optgroup')).map(g => g.label).join(',')].join('|'); })()",
-                10s)
+                dravik::testing::hang_limit)
             .value_or("<no answer>");
     }
     // Drops the selected node onto the node at `target` as a drag with the mouse ends. The event
@@ -252,7 +253,7 @@ TEST_F(option_list_wizard, a_dropped_group_lands_before_the_target_with_its_opti
 
 TEST_F(option_list_wizard, option_text_reaches_the_browser_as_typed) {
     add_option("a<b & c", "say \"hi\"");
-    EXPECT_EQ(lines(), "<option value=\"say &quot;hi&quot;\" >a&lt;b & c</option>");
+    EXPECT_EQ(lines(), "<option value=\"say &quot;hi&quot;\" >a&lt;b &amp; c</option>");
     EXPECT_EQ(shown_select(), "1|false|a<b & c=say \"hi\"|");
 }
 

@@ -45,6 +45,14 @@ TEST_F(page_title_box_test, enter_writes_the_typed_title_into_the_page) {
     EXPECT_TRUE(documents->shown_document()->modified_without_save);
 }
 
+TEST_F(page_title_box_test, the_box_shows_the_escaped_title_as_text_and_writes_it_back_escaped) {
+    const std::string page = "<html><head><title>R&amp;D &lt;b&gt; &quot;q&quot; &#233; &nbsp;</title></head></html>";
+    new_document(page);
+    EXPECT_EQ(line().text(), QStringLiteral("R&D <b> \"q\" \u00E9 &nbsp;"));
+    QTest::keyClick(&line(), Qt::Key_Return);
+    EXPECT_EQ(shown.text(), "<html><head><title>R&amp;D &lt;b&gt; \"q\" \xC3\xA9 &nbsp;</title></head></html>");
+}
+
 TEST_F(page_title_box_test, a_pasted_line_break_never_reaches_the_box) {
     new_document("<p>x</p>");
     line().clear();

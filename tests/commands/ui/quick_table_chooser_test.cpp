@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "commands/command_fixture.h"
+#include "support/event_wait.h"
 
 namespace dravik::testing {
 namespace {
@@ -29,10 +30,10 @@ struct quick_table_test : command_fixture {
         owner.setGeometry(40, 30, 500, 400);
         owner.show();
         owner.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner, dravik::testing::hang_limit_ms));
         chooser = std::make_unique<quick_table_chooser>(&owner);
-        // A chooser a test fails to close ends its wait soon rather than in ten minutes.
-        chooser->set_wait_limit(5s);
+        // A chooser a test fails to close ends its wait at the hang limit rather than in ten minutes.
+        chooser->set_wait_limit(testing::hang_limit);
         register_quick_table_command(commands, *edit, *chooser);
     }
 
@@ -154,7 +155,7 @@ TEST_F(quick_table_test, closing_without_a_choice_changes_nothing_but_records_th
     const struct {
         const char* name;
         std::function<void()> user;
-        std::chrono::milliseconds limit = 5s;
+        std::chrono::milliseconds limit = testing::hang_limit;
     } cases[] = {
         {"escape", [this] { QTest::keyClick(&box(), Qt::Key_Escape); }},
         // Through the window system, so the pop-up's own routing brings it to the chooser.
@@ -189,11 +190,11 @@ TEST_F(quick_table_test, closing_without_a_choice_changes_nothing_but_records_th
             closed_at_once = !chooser->tool_window().IsShown();
         });
         // Only the limit's case is left for the limit to close.
-        EXPECT_EQ(closed_at_once, c.limit == 5s) << c.name;
+        EXPECT_EQ(closed_at_once, c.limit == testing::hang_limit) << c.name;
         expect_nothing_inserted(c.name);
         other.hide();
         owner.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner)) << c.name;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner, dravik::testing::hang_limit_ms)) << c.name;
     }
 }
 

@@ -74,7 +74,7 @@ struct template_site_commands_test : command_fixture {
 
 // --- Update every page of the site
 
-TEST_F(template_site_commands_test, the_site_update_walks_the_first_listed_site_holding_the_page_and_logs_what_it_did) {
+TEST_F(template_site_commands_test, the_site_update_walks_the_innermost_listed_site_holding_the_page_and_logs_what_it_did) {
     const std::string site_folder = folder.file("srv/s1/");
     folder.write("sites.xml", "<Sites><Site><Folder>/nowhere/</Folder></Site><Site><Folder>" + site_folder +
                                   "</Folder></Site><Site><Folder>" + folder.path() + "</Folder></Site></Sites>");

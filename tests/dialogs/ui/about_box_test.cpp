@@ -60,12 +60,9 @@ TEST_F(about_box, names_the_product_on_white_and_ok_closes_it) {
     });
 }
 
-TEST_F(about_box, enter_closes_it_and_escape_does_not) {
-    show([](frmmona& box) {
-        QTest::keyClick(&box, Qt::Key_Escape);
-        EXPECT_TRUE(box.isVisible()) << "no key is bound to Cancel";
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
+TEST_F(about_box, enter_and_escape_close_it) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+        show([key](frmmona& box) { QTest::keyClick(&box, key); });
 }
 
 TEST_F(about_box, the_close_box_closes_it) {

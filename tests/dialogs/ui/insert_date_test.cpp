@@ -1,6 +1,6 @@
 // The Insert Date dialog shown modeless through the dialog interface while its caller waits, and
 // the refresh every save runs first: what OK writes, what a save or a document switch during the
-// wait leaves, and when the edit history goes.
+// wait leaves, and the undo step a refresh that changed a date makes.
 #include "dialogs/ui/insert_date.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "dialogs/autodates.h"
 #include "editor/editing_fixture.h"
+#include "editor/undo_commands.h"
 #include "editor/undo_stacks.h"
 #include "shared/hand_over_values.h"
 #include "support/widget_lookup.h"
@@ -121,7 +122,7 @@ TEST_F(date_dialog, ok_after_a_document_switch_inserts_nowhere) {
     EXPECT_EQ(hand_over.last_inserted_text, "");
 }
 
-TEST_F(date_dialog, refresh_forgets_the_edit_history_only_when_a_date_changed) {
+TEST_F(date_dialog, refresh_records_one_step_only_when_a_date_changed) {
     const std::string current = build_autodate_marker({0, 3, 0}, " 5.1.2011");
     type_over({3, 0}, current);
     push_undo_record(*documents->shown_document(), clsundo{current, "", 3, "Insert Date"});
@@ -132,8 +133,12 @@ TEST_F(date_dialog, refresh_forgets_the_edit_history_only_when_a_date_changed) {
     shown.set_selection({1, 0});
     documents->hooks().calculate_autodate();
     EXPECT_EQ(text(), "<p>" + build_autodate_marker({0, 3, 0}, " 6.1.2011") + "</p>");
-    EXPECT_TRUE(documents->shown_document()->UNDOSTACK.empty());
+    const std::vector<clsundo>& steps = documents->shown_document()->UNDOSTACK;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps.back().comcaption, "Update Dates");
     EXPECT_EQ(shown.selection(), (text_range{1, 0}));
+    undo_last_actions(*documents, 1);
+    EXPECT_EQ(text(), "<p>" + current + "</p>") << "the refresh alone is undone";
 }
 
 }  // namespace

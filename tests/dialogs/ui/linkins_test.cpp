@@ -97,13 +97,14 @@ TEST_F(link_dialog, enter_inserts_the_link_in_place_of_the_selection_and_colours
     EXPECT_EQ(editor_shown, 1);
 }
 
-TEST_F(link_dialog, ok_replaces_the_selected_text) {
+TEST_F(link_dialog, the_selected_text_becomes_the_description_and_the_link_wraps_it) {
     select("<p>");
     show({}, [](linkins& d) {
+        EXPECT_EQ(child<QLineEdit>(d, "txtlinktxt").text(), QStringLiteral("<p>"));
         type(child<QLineEdit>(d, "txt_url"), "page.html");
         child<QPushButton>(d, "cmdok").click();
     });
-    EXPECT_EQ(text(), "<a href=\"page.html\" ></a></p>");
+    EXPECT_EQ(text(), "<a href=\"page.html\" ><p></a></p>");
 }
 
 TEST_F(link_dialog, cancel_and_the_close_box_change_nothing_and_answer_nothing) {
@@ -122,12 +123,14 @@ TEST_F(link_dialog, cancel_and_the_close_box_change_nothing_and_answer_nothing) 
     }
 }
 
-TEST_F(link_dialog, escape_leaves_it_open) {
+TEST_F(link_dialog, escape_is_cancel) {
+    hand_over.last_inserted_text = "earlier";
     show({}, [](linkins& d) {
+        child<QLineEdit>(d, "txt_url").setText(QStringLiteral("a.html"));
         QTest::keyClick(&child<QLineEdit>(d, "txt_url"), Qt::Key_Escape);
-        EXPECT_TRUE(d.isVisible());
-        d.reject();
+        EXPECT_FALSE(d.isVisible());
     });
+    EXPECT_EQ(hand_over.last_inserted_text, "");
 }
 
 TEST_F(link_dialog, picker_answers_address_and_description_and_leaves_the_page) {

@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include "platform/ui/web_view.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -46,8 +47,8 @@ TEST(character_tables, every_row_answers_its_own_character_and_dejavu_sans_draws
     for (const char* name : {"tradechmap.html", "specialchmap.html", "symbolchmap.html", "latinchmap.html"}) {
         SCOPED_TRACE(name);
         const QString path = QStringLiteral(DRAVIK_PROGRAM_DATA "/configuration/") + QString::fromUtf8(name);
-        ASSERT_TRUE(view.load_and_wait(QUrl::fromLocalFile(path).toString().toStdString(), 10s));
-        const std::optional<std::string> answer = view.run_script_and_wait(check_rows, 10s);
+        ASSERT_TRUE(view.load_and_wait(QUrl::fromLocalFile(path).toString().toStdString(), dravik::testing::hang_limit));
+        const std::optional<std::string> answer = view.run_script_and_wait(check_rows, dravik::testing::hang_limit);
         ASSERT_TRUE(answer);
         const QJsonObject found = QJsonDocument::fromJson(QByteArray::fromStdString(*answer)).object();
         EXPECT_GT(found["rows"].toInt(), 10);
@@ -61,10 +62,10 @@ TEST(character_tables, every_row_answers_its_own_character_and_dejavu_sans_draws
 TEST(character_tables, the_latin_table_holds_every_character_from_160_to_255) {
     web_view view;
     const QString path = QStringLiteral(DRAVIK_PROGRAM_DATA "/configuration/latinchmap.html");
-    ASSERT_TRUE(view.load_and_wait(QUrl::fromLocalFile(path).toString().toStdString(), 10s));
+    ASSERT_TRUE(view.load_and_wait(QUrl::fromLocalFile(path).toString().toStdString(), dravik::testing::hang_limit));
     const std::optional<std::string> codes = view.run_script_and_wait(
         "Array.from(document.querySelectorAll('tr > td:first-child'))"
-        ".map(function (c) { return c.textContent.codePointAt(0); }).join(',')", 10s);
+        ".map(function (c) { return c.textContent.codePointAt(0); }).join(',')", dravik::testing::hang_limit);
     ASSERT_TRUE(codes);
     QStringList expected;
     for (int c = 160; c <= 255; ++c) expected << QString::number(c);

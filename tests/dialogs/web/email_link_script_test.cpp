@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "platform/ui/web_view.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -25,16 +26,17 @@ std::string answer_in_page(const std::string& markup, const std::string& script)
         loaded = ok;
         loop.quit();
     });
-    QTimer::singleShot(60s, &loop, &QEventLoop::quit);
+    QTimer::singleShot(dravik::testing::hang_limit, &loop, &QEventLoop::quit);
     view.write_document("<html><body><p>" + markup + "</p></body></html>");
     loop.exec();
     if (!loaded) return "<not loaded>";
-    return view.run_script_and_wait(script, 10s).value_or("<no answer>");
+    return view.run_script_and_wait(script, dravik::testing::hang_limit).value_or("<no answer>");
 }
 
+// The address as a mail program decodes it, and the link text.
 const std::string link_seen =
-    "(function () { var a = document.querySelector('p a'); return a ? a.getAttribute('href') + '|' + a.textContent : "
-    "'no link'; })()";
+    "(function () { var a = document.querySelector('p a'); return a ? decodeURIComponent(a.getAttribute('href')) + '|' + "
+    "a.textContent : 'no link'; })()";
 
 TEST(protected_email_link, prints_the_link_with_an_apostrophe_in_the_subject) {
     const std::optional<std::string> markup = build_protected_email_link(

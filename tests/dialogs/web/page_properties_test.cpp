@@ -23,6 +23,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/text_stepper.h"
+#include "support/event_wait.h"
 #include "support/modal_steps.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
@@ -65,7 +66,7 @@ struct page_properties_dialog : testing::editing_fixture {
         bool acted = false;
         testing::modal_steps steps({{"page_properties", [&](QDialog& window) {
                                          auto& dialog = static_cast<page_properties&>(window);
-                                         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.scrollbar().preview().ready(); }, 20000));
+                                         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.scrollbar().preview().ready(); }, dravik::testing::hang_limit_ms));
                                          acted = true;
                                          act(dialog);
                                          if (dialog.isVisible()) {
@@ -110,10 +111,21 @@ TEST_F(page_properties_dialog, load_shows_the_page_and_ok_writes_it_back_in_plac
         box(d, "txttitle").setText(QStringLiteral("Home"));
         ok(d);
     });
-    EXPECT_EQ(text(), "<html><head>\r\n<title>Home</title>\r\n</head> \r\n"
-                      "<body BGCOLOR=\"#FF0000\" leftmargin=\"10\" marginwidth=\"10\" >\r\n</body>\r\n</html>");
+    const std::string written = "<html><head>\r\n<title>Home</title>\r\n</head> \r\n"
+                                "<body BGCOLOR=\"#FF0000\" leftmargin=\"10\" marginwidth=\"10\" >\r\n</body>\r\n</html>";
+    EXPECT_EQ(text(), written);
     EXPECT_EQ(hand_over.last_inserted_text, "");
-    EXPECT_TRUE(coloured.empty()) << "nothing it writes is coloured";
+    // From the first changed byte to the last: the head it made up to the body's new attributes.
+    EXPECT_EQ(coloured, (std::vector<text_range>{{6, written.find(">\r\n</body>") - 6}}));
+}
+
+TEST_F(page_properties_dialog, the_title_shows_as_text_and_goes_back_escaped_unchanged) {
+    open("<html><head><title>Tom &amp; Jerry &lt;new&gt; &#233;</title></head></html>");
+    show([](page_properties& d) {
+        EXPECT_EQ(text_in(d, "txttitle"), "Tom & Jerry <new> \xC3\xA9");
+        ok(d);
+    });
+    EXPECT_EQ(text(), "<html><head><title>Tom &amp; Jerry &lt;new&gt; \xC3\xA9</title></head></html>");
 }
 
 TEST_F(page_properties_dialog, same_keeps_each_margin_pair_equal_from_load_and_typing) {
@@ -232,10 +244,10 @@ TEST_F(page_properties_dialog, the_preview_holds_the_style_block_and_the_page_ba
         std::string answer;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             answer = preview.run_script_and_wait("document.bgColor + '|' + document.designMode + '|' + "
-                                                 "JSON.stringify(document.head.innerHTML)", 2s)
+                                                 "JSON.stringify(document.head.innerHTML)", dravik::testing::hang_limit)
                          .value_or("");
             return answer.find("#00FF00") != std::string::npos && answer.find('|') == 7;
-        }, 20000)) << answer;
+        }, dravik::testing::hang_limit_ms)) << answer;
         EXPECT_EQ(QString::fromStdString(answer.substr(0, 11)).toLower(), QStringLiteral("#ffff00|on|")) << answer;
         EXPECT_NE(answer.find(block), std::string::npos) << answer;
         cancel(d);

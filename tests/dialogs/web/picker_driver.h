@@ -14,11 +14,12 @@
 
 #include "dialogs/ui/special_character.h"
 #include "platform/ui/web_view.h"
+#include "support/event_wait.h"
 
 namespace dravik::testing {
 
 // Runs `act` in the picker once its first table shows, then waits for it to close; a picker
-// still open after ten seconds is closed and counted as a failure.
+// still open at the hang limit is closed and counted as a failure.
 inline void when_picker_shows(const std::function<void(special_character&)>& act, bool& acted) {
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [act, &acted, poll] {
@@ -29,7 +30,7 @@ inline void when_picker_shows(const std::function<void(special_character&)>& act
         }
         acted = true;
         QPointer<special_character> open(picker);
-        QTimer::singleShot(10000, [open] {
+        QTimer::singleShot(hang_limit, [open] {
             if (!open || !open->isVisible()) return;
             ADD_FAILURE() << "the picker is still open";
             open->reject();
@@ -40,7 +41,7 @@ inline void when_picker_shows(const std::function<void(special_character&)>& act
 }
 
 inline std::string in_page(special_character& picker, const std::string& script) {
-    return picker.browser().run_script_and_wait(script, std::chrono::seconds(5)).value_or("<no answer>");
+    return picker.browser().run_script_and_wait(script, dravik::testing::hang_limit).value_or("<no answer>");
 }
 
 // Selects the first word of cell `cell` (0-based) of the row whose first cell has id `id`, and

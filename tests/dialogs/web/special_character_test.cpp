@@ -69,7 +69,7 @@ TEST_F(picker, opens_on_the_trade_table_and_a_double_click_in_a_row_answers_its_
             EXPECT_EQ(tabs.tabData(t).toString(), QString::fromUtf8(keys[t]));
         }
         EXPECT_EQ(tabs.currentIndex(), 0);
-        EXPECT_EQ(child<QLabel>(d, "Label1").text(), QStringLiteral("Click on a row to paste the character"));
+        EXPECT_EQ(child<QLabel>(d, "Label1").text(), QStringLiteral("Double-click a row to paste the character"));
         EXPECT_EQ(child<QPushButton>(d, "cmdclose").text(), QStringLiteral("&Close"));
         EXPECT_TRUE(d.browser().url().toString().endsWith(QStringLiteral("configuration/tradechmap.html")));
         EXPECT_EQ(double_click_cell(d, "copy;", 2), "done");

@@ -63,14 +63,14 @@ struct swap_image_preview : testing::editing_fixture {
         bool acted = false;
         act_in_modal<swap_image_wizard>([&](swap_image_wizard& wizard) {
             dialog_preview& page = wizard.preview();
-            EXPECT_TRUE(QTest::qWaitFor([&page] { return page.ready(); }, 20000));
-            EXPECT_EQ(page.design_mode(5s).value_or("-"), "on") << "the blank page is editable until a preview shows";
+            EXPECT_TRUE(QTest::qWaitFor([&page] { return page.ready(); }, dravik::testing::hang_limit_ms));
+            EXPECT_EQ(page.design_mode(dravik::testing::hang_limit).value_or("-"), "on") << "the blank page is editable until a preview shows";
             child<QLineEdit>(wizard, "txtout").setText(QString::fromStdString(out_picture));
             child<QLineEdit>(wizard, "txtover").setText(QString::fromStdString(over_picture));
             child<QLineEdit>(wizard, "txtlink").setText(QStringLiteral("next.html"));
             child<QPushButton>(wizard, "cmdpreview").click();
-            EXPECT_TRUE(QTest::qWaitFor([&page] { return page.settled() && page.ready(); }, 20000));
-            EXPECT_TRUE(QTest::qWaitFor([&page] { return page.design_mode(5s).value_or("") == "off"; }, 10000));
+            EXPECT_TRUE(QTest::qWaitFor([&page] { return page.settled() && page.ready(); }, dravik::testing::hang_limit_ms));
+            EXPECT_TRUE(QTest::qWaitFor([&page] { return page.design_mode(dravik::testing::hang_limit).value_or("") == "off"; }, dravik::testing::hang_limit_ms));
             act(page);
             wizard.reject();
         }, acted, browser_window_wait);
@@ -83,7 +83,7 @@ struct swap_image_preview : testing::editing_fixture {
         return page
             .run_script_and_wait("document.images[0].dispatchEvent(new MouseEvent('" + event +
                                      "', {bubbles: true})); document.images[0].src",
-                                 5s)
+                                 dravik::testing::hang_limit)
             .value_or("<no answer>");
     }
 
@@ -92,10 +92,10 @@ struct swap_image_preview : testing::editing_fixture {
 
 TEST_F(swap_image_preview, of_a_rollover_swaps_on_mouse_over_and_out_and_links) {
     preview("rollover_image", [this](web_view& page) {
-        EXPECT_EQ(page.run_script_and_wait("document.images[0].complete && document.images[0].naturalWidth", 5s), "20");
+        EXPECT_EQ(page.run_script_and_wait("document.images[0].complete && document.images[0].naturalWidth", dravik::testing::hang_limit), "20");
         EXPECT_EQ(after(page, "mouseover"), preview_url(page, over_picture));
         EXPECT_EQ(after(page, "mouseout"), preview_url(page, out_picture));
-        EXPECT_EQ(page.run_script_and_wait("document.links.length + ' ' + document.links[0].href.endsWith('/next.html')", 5s),
+        EXPECT_EQ(page.run_script_and_wait("document.links.length + ' ' + document.links[0].href.endsWith('/next.html')", dravik::testing::hang_limit),
                   "1 true");
     });
 }
@@ -104,7 +104,7 @@ TEST_F(swap_image_preview, of_a_depressible_image_swaps_on_mouse_down_and_up_wit
     preview("frmimaged", [this](web_view& page) {
         EXPECT_EQ(after(page, "mousedown"), preview_url(page, over_picture));
         EXPECT_EQ(after(page, "mouseup"), preview_url(page, out_picture));
-        EXPECT_EQ(page.run_script_and_wait("String(document.links.length)", 5s), "0");
+        EXPECT_EQ(page.run_script_and_wait("String(document.links.length)", dravik::testing::hang_limit), "0");
     });
 }
 
@@ -113,12 +113,13 @@ TEST_F(swap_image_preview, ok_leaves_the_element_as_the_last_inserted_text_colou
     bool acted = false;
     act_in_modal<swap_image_wizard>([](swap_image_wizard& wizard) {
         child<QLineEdit>(wizard, "txturlout").setText(QStringLiteral("a.gif"));
+        child<QLineEdit>(wizard, "txturlover").setText(QStringLiteral("b.gif"));
         child<QPushButton>(wizard, "cmdok").click();
         EXPECT_FALSE(wizard.isVisible());
     }, acted, browser_window_wait);
     EXPECT_EQ(dialogs.show("frmimaged", "", dialog_showing::modal), dialog_outcome::closed);
     ASSERT_TRUE(acted);
-    const std::string element = swap_element(swap_kind::depressible, {"Image1", "", "a.gif", "", "", "None"});
+    const std::string element = swap_element(swap_kind::depressible, {"Image1", "", "a.gif", "b.gif", "", "None"});
     EXPECT_EQ(hand_over.last_inserted_text, element);
     const std::size_t start = text().find(element);
     ASSERT_NE(start, std::string::npos);
@@ -135,8 +136,8 @@ TEST_F(swap_image_preview, a_hand_formatted_script_still_runs_with_a_second_imag
     const std::string path = folder.file("page.html");
     std::ofstream(path, std::ios::binary) << page.text();
     web_view browser;
-    ASSERT_TRUE(browser.load_and_wait(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString(), 20s));
-    EXPECT_EQ(browser.run_script_and_wait("typeof Image2on + ' ' + typeof Image1on", 5s), "object object");
+    ASSERT_TRUE(browser.load_and_wait(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString(), dravik::testing::hang_limit));
+    EXPECT_EQ(browser.run_script_and_wait("typeof Image2on + ' ' + typeof Image1on", dravik::testing::hang_limit), "object object");
 }
 
 }  // namespace

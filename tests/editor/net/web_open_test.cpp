@@ -8,6 +8,7 @@
 
 #include "editor/document_files_fixture.h"
 #include "editor/ui/frm_open_from_internet.h"
+#include "support/event_wait.h"
 #include "support/local_http_server.h"
 
 namespace dravik {
@@ -23,7 +24,7 @@ TEST_F(web_open_test, a_downloaded_page_becomes_a_new_untitled_document) {
     const std::string page = "<html><head><title>From the web</title></head>\r\n<body>caf\xC3\xA9</body></html>\r\n";
     local_http_server server(page);
     start_files();
-    ASSERT_TRUE(files->open_from_internet(server.url("/page.html"), 5s));
+    ASSERT_TRUE(files->open_from_internet(server.url("/page.html"), testing::hang_limit));
 
     EXPECT_EQ(shown_text(), page);
     ASSERT_EQ(documents->code_window_col().size(), 2u);
@@ -47,19 +48,19 @@ TEST_F(web_open_test, a_page_in_another_encoding_opens_as_utf8_and_saves_in_its_
     const std::string page = "<meta charset=\"koi8-r\"><p>\xD0\xD2\xC9\xD7\xC5\xD4</p>\r\n";
     local_http_server server(page);
     start_files();
-    ASSERT_TRUE(files->open_from_internet(server.url("/page.html"), 5s));
+    ASSERT_TRUE(files->open_from_internet(server.url("/page.html"), testing::hang_limit));
     EXPECT_EQ(shown_text(), "<meta charset=\"koi8-r\"><p>\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82</p>\r\n");
     EXPECT_EQ(encoding_name(record(2).encoding), "KOI8-R");
     const std::string path = folder.file("saved.html");
     ui.answer_save(path);
     ASSERT_TRUE(files->save_document());
-    EXPECT_EQ(testing::read_file_bytes(path), page + "\r\n") << "Save As adds a line end";
+    EXPECT_EQ(testing::read_file_bytes(path), page) << "Save As writes the page as it came";
 }
 
 TEST_F(web_open_test, an_empty_page_opens_as_an_empty_document) {
     local_http_server server("");
     start_files();
-    ASSERT_TRUE(files->open_from_internet(server.url(), 5s));
+    ASSERT_TRUE(files->open_from_internet(server.url(), testing::hang_limit));
     EXPECT_EQ(shown_text(), "");
     EXPECT_EQ(documents->code_window_col().size(), 2u);
 }
@@ -89,7 +90,7 @@ TEST_F(web_open_test, the_dialog_stays_open_with_its_address_after_a_failed_down
     start_files();
     const std::string refused = closed_address();
     frm_open_from_internet dialog(
-        nullptr, [this](const std::string& url) { return files->open_from_internet(url, 5s); }, dialog_look{});
+        nullptr, [this](const std::string& url) { return files->open_from_internet(url, testing::hang_limit); }, dialog_look{});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Please specify the URL of the internet webpage"));
     dialog.show();
     auto* url = dialog.findChild<QLineEdit*>(QStringLiteral("txt_url"));

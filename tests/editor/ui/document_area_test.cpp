@@ -73,13 +73,12 @@ TEST_F(document_area_test, a_users_tab_click_switches_and_restores_the_look_care
 }
 
 TEST_F(document_area_test, closing_the_last_document_hides_the_editor_and_new_brings_it_back) {
-    prompts.answer_message(message_answer::no);
     commands.run("mnuclose_click");
     EXPECT_FALSE(editor().isVisible());
     EXPECT_EQ(area->tabs().count(), 0);
     commands.run("mnucloseall_click");
     commands.run("mnuclose_click");
-    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_TRUE(prompts.asked().empty()) << "the untouched new page had nothing to save";
 
     commands.run("mnunew_click");
     EXPECT_TRUE(editor().isVisible());

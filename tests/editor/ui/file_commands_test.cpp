@@ -85,6 +85,31 @@ TEST_F(file_commands_test, document_information_shows_the_encoding_the_page_is_w
     }
 }
 
+// The size counts the line ends as the file has them.
+TEST_F(file_commands_test, document_information_shows_the_line_ends_the_page_is_written_with) {
+    struct page {
+        std::string bytes;
+        const char* line_ends;
+        const char* size;
+    };
+    const page pages[] = {
+        {"<p>a</p>\n<p>b</p>\n", "LF", "18"},
+        {"<p>a</p>\r\n<p>b</p>\n", "CR LF", "20"},
+        {std::string("\xFF\xFE" "a\0\n\0", 6), "LF", "6"},
+    };
+    for (const page& p : pages) {
+        open("page.html", p.bytes);
+        commands.run("mnufile_fileinfo_click");
+        frm_doc_info* info = file_menu->document_info_window();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->box_text("txt_line_ends").toStdString(), p.line_ends) << p.bytes;
+        EXPECT_EQ(info->box_text("txt_filesize").toStdString(), p.size) << p.bytes;
+    }
+    documents->ebtab_TabClick(1);
+    commands.run("mnufile_fileinfo_click");
+    EXPECT_EQ(file_menu->document_info_window()->box_text("txt_line_ends"), QStringLiteral("CR LF")) << "a new document";
+}
+
 TEST_F(file_commands_test, open_webpage_from_the_internet_asks_for_the_address_in_a_modal_dialog) {
     bool shown = false;
     QTimer::singleShot(0, [&] {

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "editor/editing_fixture.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -38,7 +39,7 @@ struct frm_clipboard_test : testing::editing_fixture {
             ASSERT_NE(dialog, nullptr);
             QTimer::singleShot(3000, dialog, &QDialog::reject);
             dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog, dravik::testing::hang_limit_ms));
             act(*dialog);
         });
         real_registry.run(command);

@@ -65,17 +65,23 @@ TEST_F(frmzbookcom_test, the_comment_prompt_answers_the_typed_text_after_ok_and_
     EXPECT_EQ(hand_over.last_inserted_text, "") << "OK with an empty box";
 }
 
-TEST_F(frmzbookcom_test, the_close_box_leaves_the_answer_as_it_was_and_esc_does_nothing) {
+TEST_F(frmzbookcom_test, the_close_box_leaves_the_answer_as_it_was_and_escape_is_cancel) {
     hand_over.last_inserted_text = "before";
-    bool open_after_esc = false;
-    prompt([&open_after_esc](frmzbookcom& dialog) {
+    prompt([](frmzbookcom& dialog) {
         type(dialog, "typed");
-        QTest::keyClick(&dialog.text_box(), Qt::Key_Escape);
-        open_after_esc = dialog.isVisible();
         dialog.close();
     });
-    EXPECT_TRUE(open_after_esc);
     EXPECT_EQ(hand_over.last_inserted_text, "before");
+    EXPECT_EQ(state.FORM_MODE, 0);
+
+    bool closed_by_escape = false;
+    prompt([&closed_by_escape](frmzbookcom& dialog) {
+        type(dialog, "typed");
+        QTest::keyClick(&dialog.text_box(), Qt::Key_Escape);
+        closed_by_escape = !dialog.isVisible();
+    });
+    EXPECT_TRUE(closed_by_escape);
+    EXPECT_EQ(hand_over.last_inserted_text, "") << "Cancel answers nothing";
     EXPECT_EQ(state.FORM_MODE, 0);
 }
 

@@ -91,14 +91,12 @@ QStringList shown_tabs(QDialog& page) {
     return captions;
 }
 
-TEST_F(frame_wizard, next_at_once_takes_the_first_layout_and_escape_does_nothing_on_either_page) {
+TEST_F(frame_wizard, next_at_once_takes_the_first_layout_and_escape_cancels_either_page) {
     run({{"frmwiz",
           [](QDialog& d) {
               EXPECT_EQ(d.windowTitle(), QStringLiteral("Frame Wizard"));
               EXPECT_EQ(marks(d), only(0));
               EXPECT_EQ(label(d), QStringLiteral("Left"));
-              QTest::keyClick(&d, Qt::Key_Escape);
-              EXPECT_TRUE(d.isVisible());
               next(d);
               EXPECT_EQ(chooser(d).frameset_layout(), 0);
           }},
@@ -107,8 +105,7 @@ TEST_F(frame_wizard, next_at_once_takes_the_first_layout_and_escape_does_nothing
               EXPECT_EQ(label(page), QStringLiteral("Left"));
               EXPECT_EQ(shown_tabs(page), (QStringList{"Left Frame", "Main Frame"}));
               QTest::keyClick(&page, Qt::Key_Escape);
-              EXPECT_TRUE(page.isVisible());
-              cancel(page);
+              EXPECT_FALSE(page.isVisible()) << "Escape is the page's Cancel";
           }}});
     EXPECT_EQ(text(), "<html>\r\n<head>\r\n<title>x</title>\r\n</head>\r\n<body></body>\r\n</html>");
 }
@@ -138,6 +135,37 @@ TEST_F(frame_wizard, a_clicked_picture_is_marked_alone_and_named_and_a_double_cl
               EXPECT_EQ(shown_tabs(page), (QStringList{"Right", "Top", "Main"}));
               cancel(page);
           }}});
+}
+
+// The keys go where the window's focus is, as a user's keys do.
+void key(QDialog& d, Qt::Key k) { QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, k); }
+
+TEST_F(frame_wizard, the_keyboard_alone_chooses_a_layout_and_finishes) {
+    run({{"frmwiz",
+          [](QDialog& d) {
+              QWidget& pictures = child<QWidget>(d, "Frame1");
+              EXPECT_EQ(d.focusWidget(), &pictures) << "the pictures start with the focus";
+              EXPECT_FALSE(pictures.accessibleName().isEmpty());
+              // Round the window with Tab and back to the pictures.
+              key(d, Qt::Key_Tab);
+              EXPECT_NE(d.focusWidget(), &pictures);
+              for (int presses = 0; presses < 4 && d.focusWidget() != &pictures; ++presses) key(d, Qt::Key_Tab);
+              ASSERT_EQ(d.focusWidget(), &pictures);
+              for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down,
+                                Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+                  key(d, k);
+              // Right stops at nothing but the list's ends; Up from the top row and Down from the last do nothing.
+              EXPECT_EQ(marks(d), only(11));
+              EXPECT_EQ(label(d), pictures.accessibleDescription());
+              const QRect shown = at<layout_picture_box>(d, "frpic", 11).geometry();
+              EXPECT_TRUE(pictures.rect().contains(shown)) << "the marked picture is scrolled into view";
+              key(d, Qt::Key_Return);
+              EXPECT_EQ(chooser(d).frameset_layout(), 11);
+              EXPECT_EQ(label(d), QStringLiteral("Top Nested Right"));
+          }},
+         {"frmsdetail", [](QDialog& page) { key(page, Qt::Key_Return); }}});
+    EXPECT_NE(text().find("<frameset"), std::string::npos) << text();
+    EXPECT_NE(text().find("<frameset", text().find("<frameset") + 1), std::string::npos) << "a nested layout";
 }
 
 TEST_F(frame_wizard, the_scroll_bar_moves_the_pictures_and_brings_them_back_and_one_page_click_spans_it) {

@@ -18,6 +18,7 @@
 #include "shared/common_file_dialog.h"
 #include "shared/file_pickers.h"
 #include "support/editor_fixtures.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -57,6 +58,13 @@ private:
     QWidget& box_;
 };
 
+// An edit made to the text after the panel was filled.
+struct text_edit_case {
+    const char* name;
+    text_range replaced;
+    const char* by;
+};
+
 struct property_panel_widgets : ::testing::Test {
     std::unique_ptr<tag_dictionary> dictionary = testing::property_dictionary();
     memory_editor ed;
@@ -67,7 +75,9 @@ struct property_panel_widgets : ::testing::Test {
     common_file_dialog editdialog{prompts};
     std::string colour_answer;
     std::string filename;
-    int unrecorded_changes = 0;
+    // The steps the write-backs recorded: their captions, and the text each one undoes to.
+    std::vector<std::string> captions;
+    std::vector<std::string> undone_texts;
     QWidget host;
     QLineEdit outside{&host};
     QLineEdit message_box_stand_in{&host};
@@ -80,7 +90,14 @@ struct property_panel_widgets : ::testing::Test {
                     return QIcon(picture);
                 },
                 [this] { return browse_html_file(editdialog); }, [this] { return colour_answer; },
-                [this] { return filename; }, [this] { ++unrecorded_changes; }});
+                [this] { return filename; },
+                [this](text_change change, const std::string& caption) {
+                    captions.push_back(caption);
+                    std::string undone(ed.text());
+                    EXPECT_EQ(undone.substr(change.start, change.inserted.size()), change.inserted) << caption;
+                    undone.replace(change.start, change.inserted.size(), change.removed);
+                    undone_texts.push_back(undone);
+                }});
 
     void SetUp() override {
         outside.setGeometry(400, 0, 50, 20);
@@ -88,7 +105,7 @@ struct property_panel_widgets : ::testing::Test {
         host.resize(500, 400);
         host.show();
         QApplication::setActiveWindow(&host);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host, dravik::testing::hang_limit_ms));
     }
     void fill(std::string_view marked) {
         testing::marked_text t = testing::doc(marked);
@@ -182,14 +199,15 @@ TEST_F(property_panel_widgets, leaving_a_cell_and_enter_write_the_value_into_the
     EXPECT_EQ(QApplication::focusWidget(), &panel->proptxt(4)) << "Enter keeps the focus";
     EXPECT_EQ(back(panel->proptxt(4)), QColor(Qt::white)) << "and paints the row at rest";
     EXPECT_TRUE(state.tag_tree_outdated);
-    EXPECT_EQ(unrecorded_changes, 2);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Set width", "Set height"}));
+    EXPECT_EQ(undone_texts, (std::vector<std::string>{"<td width='10'>", "<td>"}));
 
     focus(outside);
     EXPECT_EQ(ed.text(), "<td height=\"20\" >") << "the same value again changes nothing";
-    EXPECT_EQ(unrecorded_changes, 2);
+    EXPECT_EQ(captions.size(), 2u);
 }
 
-TEST_F(property_panel_widgets, a_moved_tag_or_a_value_that_breaks_its_quotes_is_not_written) {
+TEST_F(property_panel_widgets, a_value_that_breaks_its_quotes_is_not_written) {
     fill("<td| width=\"10\">");
     focus(panel->proptxt(3));
     panel->proptxt(3).setText(QStringLiteral("a\"b"));
@@ -199,16 +217,64 @@ TEST_F(property_panel_widgets, a_moved_tag_or_a_value_that_breaks_its_quotes_is_
     ASSERT_FALSE(prompts.asked().empty());
     EXPECT_EQ(prompts.asked().back().kind, prompt_kind::message);
     EXPECT_EQ(panel->proptxt(3).text(), QStringLiteral("a\"b")) << "the cell keeps what was typed";
+    EXPECT_TRUE(captions.empty());
+}
 
-    const std::size_t told = prompts.asked().size();
-    ed.set_selection({0, 0});
-    ed.replace_selection("xx");
-    focus(panel->proptxt(4));
-    panel->proptxt(4).setText(QStringLiteral("20"));
+TEST_F(property_panel_widgets, text_put_in_front_of_the_tag_moves_the_value_with_it) {
+    fill("<p>a</p><td| width=\"10\"><td>");
+    // Each edit lies in front of the tag or behind it, never in it.
+    const text_edit_case edits[] = {{"typed in front", {0, 0}, "xx"},
+                                    {"removed in front", {2, 3}, ""},
+                                    {"replaced right up to the tag", {2, 5}, "\xC3\xA9"},
+                                    {"typed behind", {19, 0}, "yy"}};
+    for (const text_edit_case& e : edits) {
+        ed.set_selection(e.replaced);
+        ed.replace_selection(e.by);
+    }
+    ASSERT_EQ(ed.text(), "xx\xC3\xA9<td width=\"10\">yy<td>");
+    focus(panel->proptxt(3));
+    panel->proptxt(3).setText(QStringLiteral("20"));
     focus(outside);
-    EXPECT_EQ(ed.text(), "xx<td width=\"10\">");
-    EXPECT_EQ(prompts.asked().size(), told);
-    EXPECT_EQ(unrecorded_changes, 0);
+    EXPECT_EQ(ed.text(), "xx\xC3\xA9<td width=\"20\">yy<td>");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Set width"}));
+    EXPECT_EQ(undone_texts, (std::vector<std::string>{"xx\xC3\xA9<td width=\"10\">yy<td>"}));
+
+    ed.set_selection({0, 0});
+    ed.replace_selection("z");
+    focus(panel->proptxt(4));
+    panel->proptxt(4).setText(QStringLiteral("5"));
+    focus(outside);
+    EXPECT_EQ(ed.text(), "zxx\xC3\xA9<td width=\"20\" height=\"5\" >yy<td>") << "its own write-back is followed too";
+}
+
+TEST_F(property_panel_widgets, a_value_for_a_tag_that_was_edited_or_replaced_is_refused_and_the_cell_shows_the_page) {
+    const text_edit_case cases[] = {
+        {"typed into the tag's name", {4, 0}, "x"},
+        {"removed across its bracket", {1, 3}, ""},
+        {"the whole text replaced, as a switch of document does", {0, 19}, "<td width=\"10\">"}};
+    for (const text_edit_case& c : cases) {
+        fill("<p><td| width=\"10\">a");
+        const std::size_t asked = prompts.asked().size();
+        ed.set_selection(c.replaced);
+        ed.replace_selection(c.by);
+        const std::string edited(ed.text());
+        focus(panel->proptxt(3));
+        panel->proptxt(3).setText(QStringLiteral("20"));
+        prompts.answer_message(message_answer::ok);
+        focus(outside);
+        EXPECT_EQ(ed.text(), edited) << c.name;
+        ASSERT_EQ(prompts.asked().size(), asked + 1) << c.name;
+        EXPECT_EQ(prompts.asked().back().text, "The tag has changed; click it again in the tag tree.") << c.name;
+        EXPECT_EQ(panel->proptxt(3).text(), QStringLiteral("10")) << c.name;
+        EXPECT_TRUE(captions.empty()) << c.name;
+    }
+
+    // Leaving a cell whose value was not changed says nothing.
+    focus(panel->proptxt(3));
+    const std::size_t asked = prompts.asked().size();
+    focus(outside);
+    EXPECT_EQ(prompts.asked().size(), asked);
 }
 
 TEST_F(property_panel_widgets, a_refused_value_is_told_once_per_enter_and_again_on_leaving_the_cell) {

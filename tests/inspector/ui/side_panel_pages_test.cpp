@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/ui/side_panel.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -38,7 +39,7 @@ struct side_panel_page_clicks : ::testing::Test {
     void SetUp() override {
         panel.resize(300, 500);
         panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, dravik::testing::hang_limit_ms));
     }
     void show_page(int page) { panel.setCurrentIndex(page); }
     void click(QTreeWidget& tree, QTreeWidgetItem* item) {

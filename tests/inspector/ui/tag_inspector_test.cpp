@@ -1,5 +1,5 @@
 // The tag tree in the side panel: Refresh, the model the view reads, clicks on node texts, the
-// rebuild after a write-back. A tree nested far deeper than any view lays out is tried in the
+// rebuild after a change of the text. A tree nested far deeper than any view lays out is tried in the
 // main window (tests/app/ui/tag_tree_in_window_test.cpp).
 #include "inspector/ui/tag_inspector.h"
 
@@ -12,6 +12,7 @@
 
 #include "inspector/ui/tag_tree_model.h"
 #include "shell/ui/side_panel.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -39,7 +40,7 @@ struct tag_tree_clicks : ::testing::Test {
     void SetUp() override {
         panel.resize(300, 500);
         panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, dravik::testing::hang_limit_ms));
     }
     QTreeView& view() { return panel.tag_tree(); }
     const tag_tree_model& model() { return inspector->model(); }
@@ -92,7 +93,7 @@ TEST_F(tag_tree_clicks, a_click_on_a_node_text_puts_the_caret_in_its_tag_fills_a
     EXPECT_EQ(focused, 1);
 }
 
-TEST_F(tag_tree_clicks, the_root_its_arrows_and_the_blank_beside_a_text_do_nothing) {
+TEST_F(tag_tree_clicks, the_root_its_arrows_and_the_blank_below_the_rows_do_nothing) {
     refresh();
     ed.set_selection({5, 0});
     click_text_of(tag_tree::root);
@@ -100,9 +101,56 @@ TEST_F(tag_tree_clicks, the_root_its_arrows_and_the_blank_beside_a_text_do_nothi
     const QRect item = view().visualRect(html);
     click_at(QPoint(item.left() - view().indentation() / 2, item.center().y()));
     EXPECT_TRUE(view().isExpanded(html)) << "the arrow opened the node and did nothing else";
-    click_at(QPoint(item.right() - 2, item.center().y()));
     click_at(QPoint(5, view().viewport()->height() - 5));
     expect_nothing_done(5);
+}
+
+TEST_F(tag_tree_clicks, a_click_beside_a_text_acts_as_one_on_it) {
+    refresh();
+    view().expandAll();
+    ASSERT_EQ(tree().text(4), "</title>");
+    const QRect item = view().visualRect(model().index_of(4));
+    click_at(QPoint(view().viewport()->width() - 3, item.center().y()));
+    EXPECT_EQ(view().currentIndex(), model().index_of(4)) << "the row is highlighted";
+    EXPECT_EQ(ed.selection(), (text_range{32, 0})) << "and acts";
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(focused, 1);
+}
+
+TEST_F(tag_tree_clicks, refresh_keeps_the_open_rows_and_the_chosen_one_where_the_tree_still_has_them) {
+    ed.set_text("<html><head><title>T</title></head><body><p>A</p><div><b>B</b></div></body></html>");
+    refresh();
+    const QModelIndex root = model().index(0, 0);
+    const QModelIndex html = model().index(0, 0, root);
+    const QModelIndex body = model().index(1, 0, html);
+    ASSERT_EQ(body.data().toString(), QStringLiteral("<body>"));
+    const QModelIndex div = model().index(1, 0, body);
+    ASSERT_EQ(div.data().toString(), QStringLiteral("<div>"));
+    view().expand(html);
+    view().expand(body);
+    view().expand(div);
+    view().setCurrentIndex(model().index(0, 0, div));  // <b>
+    ed.set_text("<html><head><title>T</title></head><body><p>A</p><div><b>B</b><i>C</i></div></body></html>");
+    refresh();
+    const QModelIndex new_html = model().index(0, 0, model().index(0, 0));
+    const QModelIndex new_body = model().index(1, 0, new_html);
+    const QModelIndex new_div = model().index(1, 0, new_body);
+    EXPECT_TRUE(view().isExpanded(new_html));
+    EXPECT_TRUE(view().isExpanded(new_body));
+    EXPECT_TRUE(view().isExpanded(new_div));
+    EXPECT_FALSE(view().isExpanded(model().index(0, 0, new_html))) << "<head> stays closed";
+    EXPECT_EQ(view().currentIndex().data().toString(), QStringLiteral("<b>"));
+    EXPECT_EQ(view().currentIndex().parent(), new_div);
+
+    // A page whose rows moved: what no longer stands where it stood opens nothing.
+    ed.set_text("<html><body><div><b>B</b></div></body></html>");
+    refresh();
+    const QModelIndex moved_html = model().index(0, 0, model().index(0, 0));
+    EXPECT_TRUE(view().isExpanded(moved_html));
+    EXPECT_EQ(model().index(0, 0, moved_html).data().toString(), QStringLiteral("<body>"));
+    EXPECT_FALSE(view().isExpanded(model().index(0, 0, moved_html))) << "<body> now stands where <head> stood";
+    EXPECT_FALSE(view().currentIndex().isValid()) << "the chosen row is gone";
+    expect_nothing_done(ed.selection().start);
 }
 
 TEST_F(tag_tree_clicks, after_a_write_back_a_click_rebuilds_first_and_selects_the_same_key) {
@@ -136,18 +184,31 @@ TEST_F(tag_tree_clicks, a_key_the_rebuilt_tree_lacks_leaves_the_caret_and_keeps_
     expect_nothing_done(1);
 }
 
-TEST_F(tag_tree_clicks, a_click_after_the_text_shrank_lands_at_its_end_and_a_switch_keeps_the_tree) {
-    refresh();
-    view().expandAll();
-    ed.set_text("<p>\xC3\xA9");
-    click_text_of(5);
-    EXPECT_EQ(tree().text(5), "</head>") << "the tree still shows the text it was built from";
-    EXPECT_EQ(ed.selection().start, 5u);
-    ed.set_text("<p>\xC3\xA9</p>");
-    refresh();
-    view().expandAll();
-    click_text_of(2);
-    EXPECT_EQ(ed.selection().start, 7u);
+TEST_F(tag_tree_clicks, after_any_change_of_the_text_a_click_rebuilds_first_and_lands_in_the_clicked_tag) {
+    struct change_case {
+        const char* name;
+        text_range replaced;
+        const char* by;
+    };
+    // The node clicked is "</title>" each time; the text in front of it changes.
+    const change_case changes[] = {{"typed in front", {0, 0}, "xx\xC3\xA9"},
+                                   {"removed in front", {19, 6}, ""},
+                                   {"the whole text replaced, as a switch of document does", {0, 52},
+                                    "\r\n\r\n<html><head><title>Other page</title></head></html>"}};
+    for (const change_case& c : changes) {
+        ed.set_text(title_page);
+        refresh();
+        view().expandAll();
+        ASSERT_EQ(tree().text(4), "</title>") << c.name;
+        ed.set_selection(c.replaced);
+        ed.replace_selection(c.by);
+        EXPECT_TRUE(state.tag_tree_outdated) << c.name;
+        click_text_of(4);
+        const std::size_t closing = ed.text().find("</title>");
+        EXPECT_EQ(ed.selection(), (text_range{closing + 2, 0})) << c.name;
+        EXPECT_EQ(switches.property_tag_position, static_cast<std::int32_t>(closing + 2)) << c.name;
+        EXPECT_FALSE(state.tag_tree_outdated) << c.name;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "options/ui/options_dialog_fixture.h"
 #include "shared/xml_routines.h"
 #include "shell/custom_tags.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(custom_tags_page, a_new_tag_is_typed_saved_and_its_menu_rebuilt) {
     show_page_over(one_two_seven);
     dialog->show();
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), dravik::testing::hang_limit_ms));
     EXPECT_EQ(texts(), (QStringList{"i", "u"})) << "an empty start is not listed";
     EXPECT_EQ(lines().currentRow(), 0);
     EXPECT_EQ(boxes(), "i|i");

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include <memory>
 
 #include "platform/scripted_prompts.h"
+#include "shared/ui/font_families.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
 
@@ -45,7 +45,7 @@ TEST_F(edit_menu_fonts, remove_and_apply_renumber_the_stored_lists) {
     open("3", {"A,B", "C", "D"});
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Menu Fonts"));
     EXPECT_EQ(texts("lstdisplayed"), (QStringList{"A,B", "C", "D"}));
-    EXPECT_EQ(texts("lstnotdisplayed"), QFontDatabase::families());
+    EXPECT_EQ(texts("lstnotdisplayed"), installed_font_families());
     choose("lstdisplayed", "C");
     press("cmdnotdisplay");
     press("cmdapply");
@@ -59,7 +59,7 @@ TEST_F(edit_menu_fonts, remove_and_apply_renumber_the_stored_lists) {
 
 TEST_F(edit_menu_fonts, selected_fonts_join_the_box_and_leave_the_list_until_add_or_clear) {
     open("0", {});
-    const QStringList fonts = QFontDatabase::families();
+    const QStringList fonts = installed_font_families();
     ASSERT_GE(fonts.size(), 2) << "the test needs two screen fonts";
     choose("lstnotdisplayed", fonts[0]);
     press("cmd_select");

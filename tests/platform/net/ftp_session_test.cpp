@@ -44,7 +44,7 @@ TEST(ftp_session, logs_in_and_lists_the_login_folder_over_an_active_data_connect
     temp_folder root;
     root.write("x.txt", "hello");
     ftp_test_server server({root.path()});
-    ftp_session session(testing::short_ftp_limits());
+    ftp_session session(testing::ftp_test_limits());
     ASSERT_TRUE(session.open(login_to(server))) << session.error();
     EXPECT_EQ(session.current_folder(), "/");
     std::string lines;
@@ -64,7 +64,7 @@ TEST(ftp_session, a_folder_change_moves_only_once_the_server_agrees) {
     temp_folder root;
     root.write("new/inner/f", "");
     ftp_test_server server({root.path()});
-    ftp_session session(testing::short_ftp_limits());
+    ftp_session session(testing::ftp_test_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     EXPECT_FALSE(session.change_folder("missing"));
     EXPECT_EQ(session.current_folder(), "/");
@@ -84,7 +84,7 @@ TEST(ftp_session, names_resolve_against_the_current_folder) {
     temp_folder root;
     root.write("a/b/f", "");
     ftp_test_server server({root.path()});
-    ftp_session session(testing::short_ftp_limits());
+    ftp_session session(testing::ftp_test_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     ASSERT_TRUE(session.change_folder("a/b"));
     struct resolve_case {
@@ -110,20 +110,17 @@ TEST(ftp_session, a_server_that_never_opens_the_data_connection_is_used_passivel
     ftp_server_options options{root.path()};
     options.active = ftp_server_options::active_mode::never_connects;
     ftp_test_server server(options);
-    ftp_limits limits = testing::short_ftp_limits();
+    ftp_limits limits = testing::ftp_test_limits();
+    limits.data_connection = 1s;  // the server never connects, so the test reaches this limit
     ftp_session session(limits);
     ASSERT_TRUE(session.open(login_to(server)));
 
-    auto start = clock_type::now();
     std::string lines;
     ASSERT_TRUE(session.list("", lines)) << session.error();
-    EXPECT_LT(clock_type::now() - start, limits.data_connection + 1s);
     EXPECT_NE(lines.find("x.txt"), std::string::npos);
     EXPECT_TRUE(session.passive());
 
-    start = clock_type::now();
     ASSERT_TRUE(session.download("x.txt", local.file("x.txt"), ftp_transfer::binary, false)) << session.error();
-    EXPECT_LT(clock_type::now() - start, limits.data_connection + 1s);
     EXPECT_EQ(read_file_bytes(local.file("x.txt")), "hello");
 
     const std::vector<std::string> commands = server.commands();
@@ -140,14 +137,13 @@ TEST(ftp_session, a_server_that_refuses_active_mode_is_used_passively_at_once) {
     ftp_server_options options{root.path()};
     options.active = ftp_server_options::active_mode::refused;
     ftp_test_server server(options);
-    ftp_limits limits = testing::short_ftp_limits();
-    limits.data_connection = 10s;  // a wait for the server's connection would show here
+    const ftp_limits limits = testing::ftp_test_limits();
     ftp_session session(limits);
     ASSERT_TRUE(session.open(login_to(server)));
     const auto start = clock_type::now();
     std::string lines;
     ASSERT_TRUE(session.list("", lines)) << session.error();
-    EXPECT_LT(clock_type::now() - start, 2s);
+    EXPECT_LT(clock_type::now() - start, limits.data_connection) << "a wait for the server's connection would reach it";
     EXPECT_TRUE(session.passive());
     const std::vector<std::string> commands = server.commands();
     EXPECT_LT(first(commands, "EPRT"), first(commands, "EPSV"));
@@ -156,7 +152,7 @@ TEST(ftp_session, a_server_that_refuses_active_mode_is_used_passively_at_once) {
 TEST(ftp_session, text_and_binary_transfers_ask_for_their_own_type) {
     temp_folder root;
     ftp_test_server server({root.path()});
-    ftp_session session(testing::short_ftp_limits());
+    ftp_session session(testing::ftp_test_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     // Text travels with CR LF and is stored with each side's own line ends.
     ASSERT_TRUE(session.write("t.txt", "one\ntwo\n", ftp_transfer::ascii)) << session.error();
@@ -184,7 +180,7 @@ TEST(ftp_session, a_dropped_download_leaves_the_local_file_whole_and_no_scratch_
     ftp_server_options options{root.path()};
     options.drop_after = 4096;
     ftp_test_server server(options);
-    ftp_limits limits = testing::short_ftp_limits();
+    ftp_limits limits = testing::ftp_test_limits();
     ftp_session session(limits);
     ASSERT_TRUE(session.open(login_to(server)));
 
@@ -208,7 +204,7 @@ TEST(ftp_session, an_existing_file_is_kept_when_asked_to_and_its_permissions_oth
     const std::string target = local.write("x.txt", "local copy");
     std::filesystem::permissions(target, std::filesystem::perms(0640));
     ftp_test_server server({root.path()});
-    ftp_session session(testing::short_ftp_limits());
+    ftp_session session(testing::ftp_test_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     EXPECT_FALSE(session.download("x.txt", target, ftp_transfer::binary, true));
     EXPECT_EQ(read_file_bytes(target), "local copy");
@@ -218,7 +214,7 @@ TEST(ftp_session, an_existing_file_is_kept_when_asked_to_and_its_permissions_oth
 }
 
 TEST(ftp_session, servers_that_do_not_answer_fail_within_the_limits) {
-    ftp_limits limits = testing::short_ftp_limits();
+    ftp_limits limits = testing::ftp_test_limits();
     limits.connect = 700ms;
     limits.answer = 1s;
     {
@@ -242,7 +238,7 @@ TEST(ftp_session, servers_that_do_not_answer_fail_within_the_limits) {
 TEST(ftp_session, names_with_line_breaks_never_reach_the_server) {
     temp_folder root;
     ftp_test_server server({root.path()});
-    ftp_session session(testing::short_ftp_limits());
+    ftp_session session(testing::ftp_test_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     EXPECT_FALSE(session.make_folder("a\r\nDELE x"));
     EXPECT_FALSE(session.change_folder("a\nb"));

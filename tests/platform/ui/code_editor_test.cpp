@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/editor_contract.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 
@@ -345,7 +346,7 @@ TEST(code_editor_shortcuts, keys_the_control_leaves_alone_reach_the_windows_shor
     }
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     ed->setFocus();
     ed->set_text("abc");
     for (Qt::Key k : {Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_A, Qt::Key_Right}) QTest::keyClick(ed, k, Qt::ControlModifier);
@@ -484,7 +485,7 @@ TEST_F(code_editor_test, got_focus_reaches_its_handler) {
     ed.add_got_focus_handler([&] { ++focused; });
     ed.show();
     ed.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed, dravik::testing::hang_limit_ms));
     ed.setFocus();
     QApplication::processEvents();
     EXPECT_GE(focused, 1);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "platform/virtual_keys.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -59,7 +60,7 @@ struct two_bars : ::testing::Test {
     void show_active() {
         window.show();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     }
 };
 

@@ -65,7 +65,7 @@ TEST(qt_prompts, a_prompt_belongs_to_the_window_in_front) {
     main_window.show();
     tool.show();
     QApplication::setActiveWindow(&tool);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool, dravik::testing::hang_limit_ms));
     qt_prompts prompts(&main_window);
     bool acted = false;
     QWidget* owner = nullptr;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -25,7 +26,7 @@ TEST(shell_open, a_program_in_a_folder_with_blanks_and_shell_characters_starts) 
     const std::string program =
         write_program(folder, "Program Files $HOME 'x'/HVAreaweave.exe", "#!/bin/sh\necho started > \"$0.ran\"\n");
     ASSERT_TRUE(shell_open(program));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(program + ".ran"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(program + ".ran"); }, dravik::testing::hang_limit_ms));
 }
 
 TEST(shell_open, a_program_that_will_not_start_or_a_missing_one_is_refused_quietly) {

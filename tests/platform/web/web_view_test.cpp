@@ -24,21 +24,21 @@ using namespace std::chrono_literals;
 TEST(web_view, loads_blank_page_within_the_limit) {
     web_view view;
     EXPECT_FALSE(view.ready());
-    ASSERT_TRUE(view.load_and_wait("about:blank", 10s));
+    ASSERT_TRUE(view.load_and_wait("about:blank", dravik::testing::hang_limit));
     EXPECT_TRUE(view.ready());
-    EXPECT_EQ(view.run_script_and_wait("document.readyState", 10s), "complete");
+    EXPECT_EQ(view.run_script_and_wait("document.readyState", dravik::testing::hang_limit), "complete");
 }
 
 TEST(web_view, script_answers_as_text) {
     web_view view;
-    ASSERT_TRUE(view.load_and_wait("about:blank", 10s));
-    EXPECT_EQ(view.run_script_and_wait("document.write('<p id=x>hi</p>'); document.getElementById('x').textContent", 10s),
+    ASSERT_TRUE(view.load_and_wait("about:blank", dravik::testing::hang_limit));
+    EXPECT_EQ(view.run_script_and_wait("document.write('<p id=x>hi</p>'); document.getElementById('x').textContent", dravik::testing::hang_limit),
               "hi");
 }
 
 TEST(web_view, a_wait_that_runs_out_answers_and_returns) {
     web_view view;
-    ASSERT_TRUE(view.load_and_wait("about:blank", 10s));
+    ASSERT_TRUE(view.load_and_wait("about:blank", dravik::testing::hang_limit));
     QElapsedTimer clock;
     clock.start();
     // A script that keeps the page busy past the limit: the wait gives up instead of hanging,
@@ -73,7 +73,7 @@ struct shown_view : ::testing::Test {
         });
         // A loaded machine takes tens of seconds over a page of several megabytes; the limit only
         // ends a wait that would otherwise hang.
-        QTimer::singleShot(120s, &loop, &QEventLoop::quit);
+        QTimer::singleShot(testing::hang_limit, &loop, &QEventLoop::quit);
         start();
         loop.exec();
         QObject::disconnect(connection);
@@ -96,7 +96,7 @@ struct shown_view : ::testing::Test {
     std::optional<QPoint> rewrite_and_wait(const std::string& html) {
         return shown_after([&](web_view::shown_callback done) { view.rewrite_document(html, std::move(done)); });
     }
-    std::string script(const std::string& text) { return view.run_script_and_wait(text, 10s).value_or("<no answer>"); }
+    std::string script(const std::string& text) { return view.run_script_and_wait(text, dravik::testing::hang_limit).value_or("<no answer>"); }
 };
 
 const std::string tall_page = "<html><body style='margin:0'><div id='top' style='height:3000px;width:2000px'>x</div></body></html>";
@@ -135,16 +135,16 @@ TEST_F(shown_view, a_five_megabyte_page_arrives_whole) {
 TEST_F(shown_view, a_rewrite_in_place_keeps_the_scroll_position_and_the_page_events) {
     ASSERT_TRUE(write_and_wait(tall_page));
     view.scroll_to({40, 300});
-    EXPECT_EQ(view.scroll_position(10s), std::optional<QPoint>(QPoint(40, 300)));
+    EXPECT_EQ(view.scroll_position(dravik::testing::hang_limit), std::optional<QPoint>(QPoint(40, 300)));
     ASSERT_EQ(rewrite_and_wait("<html><body style='margin:0'><div id='new' style='height:3000px;width:2000px'>y</div></body></html>"),
               std::optional<QPoint>(QPoint(40, 300)));
     EXPECT_EQ(script("document.getElementById('new') ? 'new' : 'old'"), "new");
-    EXPECT_EQ(view.scroll_position(10s), std::optional<QPoint>(QPoint(40, 300)));
+    EXPECT_EQ(view.scroll_position(dravik::testing::hang_limit), std::optional<QPoint>(QPoint(40, 300)));
     // The rewritten document still reports a click, with the element's id.
     QString clicked;
     QObject::connect(&view, &web_view::page_click, [&](const QString& id) { clicked = id; });
     EXPECT_EQ(script("document.getElementById('new').click(); 'clicked'"), "clicked");
-    testing::wait_until([&] { return !clicked.isEmpty(); }, 10s);
+    testing::wait_until([&] { return !clicked.isEmpty(); });
     EXPECT_EQ(clicked, QStringLiteral("new"));
 }
 
@@ -165,17 +165,17 @@ TEST_F(shown_view, a_file_shown_through_the_scheme_brings_its_neighbours_and_rew
 
 TEST_F(shown_view, design_mode_turns_on_and_off) {
     ASSERT_TRUE(write_and_wait("<p>x</p>"));
-    EXPECT_EQ(view.design_mode(10s), "off");
+    EXPECT_EQ(view.design_mode(dravik::testing::hang_limit), "off");
     view.set_design_mode(true);
-    EXPECT_EQ(view.design_mode(10s), "on");
+    EXPECT_EQ(view.design_mode(dravik::testing::hang_limit), "on");
     view.set_design_mode(false);
-    EXPECT_EQ(view.design_mode(10s), "off");
+    EXPECT_EQ(view.design_mode(dravik::testing::hang_limit), "off");
 }
 
 TEST_F(shown_view, the_element_at_a_point_is_named_by_its_id) {
     ASSERT_TRUE(write_and_wait("<body style='margin:0'><div id='a' style='height:100px'>a</div><div style='height:100px'>b</div></body>"));
-    EXPECT_EQ(view.element_id_at({10, 50}, 10s), "a");
-    EXPECT_EQ(view.element_id_at({10, 150}, 10s), "");
+    EXPECT_EQ(view.element_id_at({10, 50}, dravik::testing::hang_limit), "a");
+    EXPECT_EQ(view.element_id_at({10, 150}, dravik::testing::hang_limit), "");
 }
 
 TEST_F(shown_view, clicks_and_presses_of_the_user_reach_the_program_and_pointer_moves_are_told) {
@@ -198,7 +198,7 @@ TEST_F(shown_view, clicks_and_presses_of_the_user_reach_the_program_and_pointer_
         QTest::mouseClick(renderer, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
         testing::wait_until([&] { return !heard.isEmpty(); }, 2s);
     }
-    testing::wait_until([&] { return heard.size() >= 2; }, 10s);
+    testing::wait_until([&] { return heard.size() >= 2; });
     EXPECT_EQ(heard, (QStringList{"press target", "click target"}));
 }
 
@@ -312,7 +312,7 @@ TEST(web_view_lifetime, a_view_destroyed_with_a_rewrite_pending_calls_nobody_bac
     bool called = false;
     {
         web_view view;
-        ASSERT_TRUE(view.load_and_wait("about:blank", 10s));
+        ASSERT_TRUE(view.load_and_wait("about:blank", dravik::testing::hang_limit));
         view.page()->runJavaScript(QStringLiteral("var t = Date.now(); while (Date.now() - t < 1000) {}"));
         view.rewrite_document("<p>late</p>", [&](std::optional<QPoint>) { called = true; });
     }

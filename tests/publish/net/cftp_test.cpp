@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 // A CFtp logged in to `server` as u/p, ready for binary transfers.
 struct connected {
-    explicit connected(const ftp_test_server& server) : ftp(testing::short_ftp_limits()) {
+    explicit connected(const ftp_test_server& server) : ftp(testing::ftp_test_limits()) {
         ftp.Port(server.port());
         ftp.TransferType(ftp_transfer_binary);
         connected_ok = ftp.Connect("127.0.0.1", "u", "p", "");
@@ -72,7 +72,7 @@ TEST(cftp, an_empty_user_logs_in_anonymously_even_with_a_password_set) {
     ftp_server_options options{root.path()};
     options.anonymous = true;
     ftp_test_server server(options);
-    CFtp ftp(testing::short_ftp_limits());
+    CFtp ftp(testing::ftp_test_limits());
     ftp.Port(server.port());
     ftp.Password("mine");
     EXPECT_TRUE(ftp.Connect("127.0.0.1", "", "", ""));
@@ -82,7 +82,7 @@ TEST(cftp, an_empty_user_logs_in_anonymously_even_with_a_password_set) {
 }
 
 TEST(cftp, the_port_defaults_to_21_and_holds_any_tcp_port) {
-    CFtp never_set(testing::short_ftp_limits());
+    CFtp never_set(testing::ftp_test_limits());
     never_set.Connect("127.0.0.1", "u", "p", "");  // nothing listens on 21 here; only the port counts
     EXPECT_EQ(never_set.Port(), 21);
 
@@ -102,12 +102,12 @@ TEST(cftp, the_port_defaults_to_21_and_holds_any_tcp_port) {
 TEST(cftp, a_proxy_argument_is_trimmed_and_the_property_is_not) {
     // The proxy is a port where nothing listens, so no name is looked up and nothing is reached.
     const std::string proxy = "127.0.0.1:" + std::to_string(testing::closed_local_port());
-    CFtp by_argument(testing::short_ftp_limits());
+    CFtp by_argument(testing::ftp_test_limits());
     by_argument.Port(testing::closed_local_port());
     EXPECT_FALSE(by_argument.Connect("127.0.0.1", "u", "p", " " + proxy + " "));
     EXPECT_EQ(by_argument.ProxyName(), proxy);
 
-    CFtp by_property(testing::short_ftp_limits());
+    CFtp by_property(testing::ftp_test_limits());
     by_property.Port(testing::closed_local_port());
     by_property.ProxyName(" " + proxy + " ");
     EXPECT_FALSE(by_property.Connect("127.0.0.1", "u", "p", ""));
@@ -216,7 +216,7 @@ TEST(cftp, a_dropped_connection_fails_the_transfer_and_never_hangs) {
     ftp_test_server server(options);
     connected c(server);
     ASSERT_TRUE(c.connected_ok);
-    const ftp_limits limits = testing::short_ftp_limits();
+    const ftp_limits limits = testing::ftp_test_limits();
 
     auto start = clock_type::now();
     EXPECT_FALSE(c.ftp.GetFile("big.dat", target, false));
@@ -237,7 +237,7 @@ TEST(cftp, a_dropped_connection_fails_the_transfer_and_never_hangs) {
 }
 
 TEST(cftp, servers_that_cannot_be_reached_fail_within_the_limits) {
-    ftp_limits limits = testing::short_ftp_limits();
+    ftp_limits limits = testing::ftp_test_limits();
     limits.connect = 700ms;
     limits.answer = 1s;
     testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
@@ -305,15 +305,44 @@ TEST(cftp, a_failed_log_in_never_shows_the_password) {
     temp_folder root;
     ftp_test_server server({root.path()});
     ::testing::internal::CaptureStderr();
-    CFtp ftp(testing::short_ftp_limits());
+    CFtp ftp(testing::ftp_test_limits());
     ftp.Port(server.port());
     const bool connected_ok = ftp.Connect("127.0.0.1", "u", "s3cr!t", "");
     const std::string error = ftp.LastError();
     const std::string captured = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(connected_ok);
-    EXPECT_FALSE(error.empty());
+    // The server's own refusal, as it sent it.
+    EXPECT_TRUE(error.starts_with("530 ")) << error;
     EXPECT_EQ(error.find("s3cr!t"), std::string::npos) << error;
     EXPECT_EQ(captured.find("s3cr!t"), std::string::npos) << captured;
+}
+
+// A watcher that answers false stops a transfer; the session tells the stop apart from a failure,
+// leaves no file, and the next operation works.
+TEST(cftp, a_watcher_stops_a_download_and_leaves_no_file) {
+    temp_folder root;
+    root.write("big.bin", std::string(4 << 20, 'b'));
+    root.write("x.txt", "12345");
+    ftp_server_options options{root.path()};
+    options.throttle = 256 << 10;
+    ftp_test_server server(options);
+    connected c(server);
+    ASSERT_TRUE(c.connected_ok) << c.ftp.LastError();
+    std::uint64_t seen = 0;
+    c.ftp.Watch([&seen](std::uint64_t done, std::uint64_t) {
+        seen = done;
+        return done == 0;
+    });
+    temp_folder local;
+    EXPECT_FALSE(c.ftp.GetFile("big.bin", local.file("big.bin"), false));
+    EXPECT_TRUE(c.ftp.Stopped());
+    EXPECT_EQ(c.ftp.LastError(), "Cancelled.");
+    EXPECT_GT(seen, 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(local.path()));
+    c.ftp.Watch({});
+    EXPECT_TRUE(c.ftp.GetFile("x.txt", local.file("x.txt"), false)) << c.ftp.LastError();
+    EXPECT_FALSE(c.ftp.Stopped());
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "12345");
 }
 
 TEST(cftp, write_ascii_file_stores_text_with_the_servers_line_ends) {

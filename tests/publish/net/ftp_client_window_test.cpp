@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "publish/ftp_client_logic.h"
@@ -19,6 +22,8 @@
 #include "publish/ui/ftpfrm_servers.h"
 #include "shell/command_registry.h"
 #include "support/ftp_test_server.h"
+#include "support/event_wait.h"
+#include "support/local_http_server.h"
 
 namespace dravik {
 namespace {
@@ -126,7 +131,7 @@ TEST_F(ftp_client_window, connecting_from_the_list_shows_the_remote_folder_and_c
         EXPECT_EQ(rows_of(window, "lvftp"), std::vector<std::string>{"inner.txt"});
         EXPECT_EQ(static_cast<ftpfrm&>(window).session()->GetCurrDir(), "/a b");
         child<QPushButton>(window, "cmd_disconnect").click();
-    });
+    }, [](QWidget& window) { return !static_cast<ftpfrm&>(window).busy() && window.windowTitle() != "FTP"; });
     child<QPushButton>(list, "cmd_connect").click();
     EXPECT_TRUE(looked);
     EXPECT_FALSE(list.isVisible());
@@ -144,7 +149,7 @@ TEST_F(ftp_client_window, the_close_box_ends_the_session_like_disconnect) {
     EXPECT_EQ(server->commands().back(), "QUIT");
 }
 
-TEST_F(ftp_client_window, bad_ports_and_a_wrong_password_leave_the_list_open_for_another_choice) {
+TEST_F(ftp_client_window, bad_ports_and_a_wrong_password_say_why_and_leave_the_list_open_for_another_choice) {
     start();
     const std::string port = fields.Port;
     ftp_server_store store(list_file());
@@ -152,16 +157,21 @@ TEST_F(ftp_client_window, bad_ports_and_a_wrong_password_leave_the_list_open_for
     ASSERT_TRUE(store.append({"letters", "127.0.0.1", "u", "p", "abc", "", ""}));
     ASSERT_TRUE(store.append({"too high", "127.0.0.1", "u", "p", "70000", "", ""}));
     ASSERT_TRUE(store.append({"wrong", "127.0.0.1", "u", "nope", port, "", ""}));
+    ASSERT_TRUE(store.append({"refused", "127.0.0.1", "u", "p", std::to_string(testing::closed_local_port()), "", ""}));
+    const char* reasons[] = {"the port is not a number", "the port is not a number", "530", "onnect"};
 
     ftpfrm_servers list(fields, services, nullptr);
     list.show();
     auto& items = child<QListWidget>(list, "lst_ftpservers");
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < 4; ++row) {
         prompts.answer_message(message_answer::ok);
         items.setCurrentRow(row);
         child<QPushButton>(list, "cmd_connect").click();
         ASSERT_EQ(prompts.asked().size(), static_cast<std::size_t>(row + 1));
-        EXPECT_EQ(prompts.asked().back().text, "Error ! Could not connect ");
+        const std::string& told = prompts.asked().back().text;
+        EXPECT_TRUE(told.starts_with("Could not connect: ")) << told;
+        EXPECT_NE(told.find(reasons[row]), std::string::npos) << told;
+        EXPECT_EQ(told.find("nope"), std::string::npos) << "the password shows: " << told;
         EXPECT_EQ(prompts.asked().back().icon, message_icon::warning);
         EXPECT_TRUE(list.isVisible());
         EXPECT_EQ(list.findChild<ftpfrm*>(), nullptr);
@@ -182,10 +192,10 @@ TEST_F(ftp_client_window, uploads_the_selected_files_and_names_those_that_failed
     prompts.answer_message(message_answer::ok);
     child<QToolButton>(*window, "cmdupload").click();
     ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "Error while uploading these files: gone.txt");
+    // The failure names the file and why it failed.
+    EXPECT_TRUE(prompts.asked()[0].text.starts_with("Error while uploading these files: gone.txt (")) << prompts.asked()[0].text;
+    EXPECT_NE(prompts.asked()[0].text.find("No such file"), std::string::npos) << prompts.asked()[0].text;
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::warning);
-    // The status names the last file tried.
-    EXPECT_EQ(status_of(*window).toStdString(), "Uploading " + rows_of(*window, "lvlocal").back());
     const std::vector<std::string> remote = rows_of(*window, "lvftp");
     EXPECT_NE(std::find(remote.begin(), remote.end(), "good.bin"), remote.end());
     EXPECT_EQ(std::find(remote.begin(), remote.end(), "gone.txt"), remote.end());
@@ -210,7 +220,7 @@ TEST_F(ftp_client_window, a_selected_folder_row_downloads_as_a_failure) {
     prompts.answer_message(message_answer::ok);
     child<QToolButton>(*window, "cmddownload").click();
     ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "Error while downloading these files: a b");
+    EXPECT_EQ(prompts.asked()[0].text, "Error while downloading these files: a b (a folder)");
     EXPECT_EQ(read_file_bytes(local.file("x.txt")), "12345");
     EXPECT_FALSE(fs::exists(local.file("a b")));
 }
@@ -238,11 +248,21 @@ TEST_F(ftp_client_window, the_site_menu_creates_renames_and_deletes_and_lists_ag
     EXPECT_EQ(prompts.asked().back().title, "Nimbrel Software Velmora - Rename file new dir");
     EXPECT_EQ(rows_of(*window, "lvftp"), (std::vector<std::string>{"a b", "d2", "x.txt"}));
 
-    // The folder that still holds a file stays: the server's refusal is not reported.
+    // Delete asks first, naming the entries; No keeps them.
     select_rows(*window, "lvftp", {"d2", "x.txt", "a b"});
+    prompts.answer_message(message_answer::no);
+    run_menu(*window, "mnudelete");
+    EXPECT_EQ(prompts.asked().back().text, "Delete these entries from the server?\n\na b\nd2\nx.txt");
+    EXPECT_EQ(prompts.asked().back().buttons, message_buttons::yes_no);
+    EXPECT_EQ(rows_of(*window, "lvftp"), (std::vector<std::string>{"a b", "d2", "x.txt"}));
+
+    // Yes deletes; the folder that still holds a file stays, and the server's refusal is told.
+    prompts.answer_message(message_answer::yes).answer_message(message_answer::ok);
     run_menu(*window, "mnudelete");
     EXPECT_EQ(rows_of(*window, "lvftp"), std::vector<std::string>{"a b"});
     EXPECT_FALSE(fs::exists(root.file("x.txt")));
+    EXPECT_TRUE(prompts.asked().back().text.starts_with("Error could not delete these entries: a b (550 "))
+        << prompts.asked().back().text;
 
     select_rows(*window, "lvftp", {});
     prompts.answer_message(message_answer::ok);
@@ -278,10 +298,11 @@ TEST_F(ftp_client_window, a_dropped_download_is_named_and_leaves_the_local_file_
     ASSERT_TRUE(window);
     local.write("big.bin", "mine");
     select_rows(*window, "lvftp", {"big.bin"});
-    prompts.answer_message(message_answer::ok);
+    prompts.answer_message(message_answer::yes).answer_message(message_answer::ok);
     child<QToolButton>(*window, "cmddownload").click();
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "Error while downloading these files: big.bin");
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].text, "Replace big.bin?");
+    EXPECT_TRUE(prompts.asked()[1].text.starts_with("Error while downloading these files: big.bin (")) << prompts.asked()[1].text;
     EXPECT_EQ(read_file_bytes(local.file("big.bin")), "mine");
     EXPECT_EQ(rows_of(*window, "lvlocal"), std::vector<std::string>{"big.bin"});
 
@@ -299,11 +320,223 @@ TEST_F(ftp_client_window, browse_folders_takes_the_choice_and_cancel_keeps_the_b
     prompts.answer_folder(std::nullopt);
     child<QPushButton>(*window, "btnBrowseDir").click();
     EXPECT_EQ(box.text().toStdString(), local.path());
-    prompts.answer_folder(std::string("/tmp/chosen"));
-    child<QPushButton>(*window, "btnBrowseDir").click();
-    EXPECT_EQ(box.text(), "/tmp/chosen/");
-    EXPECT_EQ(prompts.asked().back().text, "Select the directory");
     EXPECT_TRUE(rows_of(*window, "lvlocal").empty());
+    // A chosen folder is listed at once.
+    temp_folder chosen;
+    chosen.write("page one.html", "x");
+    prompts.answer_folder(chosen.path());
+    child<QPushButton>(*window, "btnBrowseDir").click();
+    EXPECT_EQ(box.text().toStdString(), chosen.path());
+    EXPECT_EQ(prompts.asked().back().text, "Select the directory");
+    EXPECT_EQ(rows_of(*window, "lvlocal"), std::vector<std::string>{"page one.html"});
+}
+
+TEST_F(ftp_client_window, a_typed_folder_lists_on_enter_and_no_button_is_pressed) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    temp_folder typed;
+    typed.write("a & b.html", "x");
+    auto& box = child<QLineEdit>(*window, "txtFolder");
+    box.setFocus();
+    box.setText(QString::fromStdString(typed.path()));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(rows_of(*window, "lvlocal"), std::vector<std::string>{"a & b.html"});
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
+    EXPECT_TRUE(window->isVisible());
+    for (QPushButton* button : window->findChildren<QPushButton*>()) EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+}
+
+TEST_F(ftp_client_window, up_leads_to_the_parent_remote_folder_and_stops_at_the_root) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    double_click(*window, "a b");
+    ASSERT_EQ(rows_of(*window, "lvftp"), std::vector<std::string>{"inner.txt"});
+    EXPECT_EQ(child<QLabel>(*window, "lblremotefolder").text(), "/a b");
+    for (int press = 0; press < 2; ++press) {
+        child<QToolButton>(*window, "cmdup").click();
+        EXPECT_EQ(rows_of(*window, "lvftp"), (std::vector<std::string>{"a b", "x.txt"}));
+        EXPECT_EQ(child<QLabel>(*window, "lblremotefolder").text(), "/");
+    }
+}
+
+TEST_F(ftp_client_window, every_button_is_named_for_assistive_tools_by_its_tooltip) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    for (const char* name : {"cmdupload", "cmddownload", "cmdup"}) {
+        const auto& button = child<QToolButton>(*window, name);
+        EXPECT_FALSE(button.toolTip().isEmpty()) << name;
+        EXPECT_EQ(button.accessibleName(), button.toolTip()) << name;
+    }
+    EXPECT_EQ(child<QLineEdit>(*window, "txtFolder").accessibleName(), "Folder");
+}
+
+TEST_F(ftp_client_window, an_existing_local_file_is_replaced_only_after_yes) {
+    root.write("y.txt", "server y");
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    local.write("x.txt", "mine x");
+    local.write("y.txt", "mine y");
+    select_rows(*window, "lvftp", {"x.txt", "y.txt"});
+    const auto download = [&](std::initializer_list<message_answer> answers) {
+        for (message_answer answer : answers) prompts.answer_message(answer);
+        child<QToolButton>(*window, "cmddownload").click();
+        EXPECT_EQ(prompts.unanswered(), 0u);
+    };
+    download({message_answer::no, message_answer::no});
+    EXPECT_EQ(prompts.asked()[0].text, "Replace x.txt?");
+    EXPECT_EQ(prompts.asked()[0].buttons, message_buttons::yes_all_no_cancel);
+    EXPECT_EQ(prompts.asked()[1].text, "Replace y.txt?");
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "mine x");
+    download({message_answer::cancel});
+    EXPECT_EQ(prompts.asked().size(), 3u);
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "mine x");
+    EXPECT_EQ(read_file_bytes(local.file("y.txt")), "mine y");
+    download({message_answer::no, message_answer::yes});
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "mine x");
+    EXPECT_EQ(read_file_bytes(local.file("y.txt")), "server y");
+    local.write("y.txt", "mine y");
+    download({message_answer::yes_to_all});
+    EXPECT_EQ(prompts.asked().size(), 6u);
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "12345");
+    EXPECT_EQ(read_file_bytes(local.file("y.txt")), "server y");
+}
+
+// Each listed name that is a path: the row shows, greyed and not selectable, and nothing is
+// fetched for it or written outside the chosen folder, even when it is selected anyway.
+TEST_F(ftp_client_window, listed_paths_are_shown_unusable_and_never_leave_the_chosen_folder) {
+    temp_folder outer;
+    const std::string inside = outer.file("inside/");
+    fs::create_directories(inside);
+    outer.write("escaped.txt", "mine");
+    ftp_server_options options;
+    options.listed = {"../escaped.txt", "../../.profile", "/etc/passwd", "a\\b"};
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    child<QLineEdit>(*window, "txtFolder").setText(QString::fromStdString(inside));
+    auto& remote = child<QTreeWidget>(*window, "lvftp");
+    ASSERT_EQ(remote.topLevelItemCount(), 6);
+    for (int i = 2; i < 6; ++i) {
+        QTreeWidgetItem* row = remote.topLevelItem(i);
+        EXPECT_FALSE(row->flags() & Qt::ItemIsSelectable) << row->text(0).toStdString();
+        EXPECT_FALSE(row->flags() & Qt::ItemIsEnabled) << row->text(0).toStdString();
+        remote.selectionModel()->select(remote.model()->index(i, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    const bool any_selected = !remote.selectionModel()->selectedRows().isEmpty();
+    if (any_selected) prompts.answer_message(message_answer::ok);
+    child<QToolButton>(*window, "cmddownload").click();
+    if (any_selected) {
+        EXPECT_NE(prompts.asked().back().text.find("../escaped.txt (not a name inside the chosen folder)"), std::string::npos);
+    }
+    for (const std::string& line : server->command_lines()) EXPECT_NE(line.substr(0, 4), "RETR") << line;
+    EXPECT_EQ(read_file_bytes(outer.file("escaped.txt")), "mine");
+    EXPECT_TRUE(fs::is_empty(inside));
+
+    // The newer-files download refuses them the same way.
+    std::vector<listed_row> remote_rows;
+    for (const CFtpFile& file : window->session()->Files()) remote_rows.push_back({file.FILENAME(), file.FileDate()});
+    const std::string failures = download_newer_files(*window->session(), {}, remote_rows, inside);
+    EXPECT_NE(failures.find(" ../escaped.txt"), std::string::npos);
+    EXPECT_NE(failures.find(" /etc/passwd"), std::string::npos);
+    EXPECT_EQ(read_file_bytes(outer.file("escaped.txt")), "mine");
+    EXPECT_EQ(read_file_bytes(inside + "x.txt"), "12345");
+    for (const std::string& line : server->command_lines()) EXPECT_EQ(line.find(".."), std::string::npos) << line;
+}
+
+// A host that accepts and never greets: the window shows while it waits, and Cancel ends the wait
+// without calling it an error.
+TEST_F(ftp_client_window, cancel_ends_the_wait_for_a_host_that_never_greets) {
+    testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    fields = {"S", "127.0.0.1", "u", "p", std::to_string(silent.port()), "", ""};
+    services.limits.answer = testing::hang_limit;
+    services.limits.connect = testing::hang_limit;
+    ftpfrm window(fields, services, nullptr);
+    bool cancelled = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, &window, [&] {
+        auto& cancel = child<QPushButton>(window, "cmdcancel");
+        if (!cancelled && cancel.isVisible()) {
+            EXPECT_EQ(status_of(window).toStdString(), "Connecting...");
+            EXPECT_FALSE(child<QToolButton>(window, "cmddownload").isEnabled());
+            cancel.click();
+            cancelled = true;
+        }
+    });
+    press.start(20);
+    EXPECT_FALSE(window.load());
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_FALSE(window.isVisible());
+}
+
+// Ten thousand entries and a name of a thousand characters list whole.
+TEST_F(ftp_client_window, a_folder_of_ten_thousand_entries_and_a_long_name_list_whole) {
+    for (int i = 0; i < 10000; ++i) root.write("many/f" + std::to_string(i), "");
+    ftp_server_options options;
+    options.listed = {std::string(1000, 'n')};
+    start(options);
+    fields.REMOTEDIRECTORY = "many";
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    auto& remote = child<QTreeWidget>(*window, "lvftp");
+    ASSERT_EQ(remote.topLevelItemCount(), 10001);
+    EXPECT_EQ(remote.topLevelItem(10000)->text(0).toStdString(), std::string(1000, 'n'));
+    EXPECT_TRUE(remote.topLevelItem(10000)->flags() & Qt::ItemIsSelectable);
+}
+
+// A slow download runs while the rest of the program answers; Cancel stops it and leaves no file,
+// not even a part of one.
+TEST_F(ftp_client_window, a_slow_download_shows_progress_and_cancel_leaves_no_file) {
+    root.write("big.bin", std::string(20 << 20, 'b'));
+    ftp_server_options options;
+    options.throttle = 1 << 20;
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    window->show();
+    select_rows(*window, "lvftp", {"big.bin"});
+
+    QWidget main_window;
+    main_window.show();
+    int pings = 0;
+    qint64 bytes_seen = 0;
+    std::chrono::steady_clock::time_point cancelled_at;
+    QTimer ping;
+    QObject::connect(&ping, &QTimer::timeout, &main_window, [&] {
+        // A ping the main window answers: posted to it and handled there.
+        QCoreApplication::postEvent(&main_window, new QEvent(QEvent::UpdateRequest));
+        ++pings;
+        auto& progress = child<QLabel>(*window, "lblprogress");
+        if (child<QPushButton>(*window, "cmdcancel").isVisible() && progress.text().contains("MB of 20.0 MB") &&
+            pings > 5 && bytes_seen == 0) {
+            bytes_seen = child<QProgressBar>(*window, "prgtransfer").value();
+            cancelled_at = std::chrono::steady_clock::now();
+            child<QPushButton>(*window, "cmdcancel").click();
+        }
+    });
+    ping.start(20);
+    child<QToolButton>(*window, "cmddownload").click();
+    ping.stop();
+    // How long the stop took, for the record only: a busy machine may take longer.
+    RecordProperty("cancel_to_stop_ms", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                             std::chrono::steady_clock::now() - cancelled_at)
+                                                             .count()));
+    EXPECT_GT(bytes_seen, 0);
+    EXPECT_GT(pings, 5);
+    EXPECT_EQ(status_of(*window).toStdString(), "Cancelled");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(fs::is_empty(local.path())) << "a file or part of one stays";
+    EXPECT_FALSE(child<QPushButton>(*window, "cmdcancel").isVisible());
+    EXPECT_TRUE(child<QToolButton>(*window, "cmddownload").isEnabled());
+
+    // The session goes on.
+    select_rows(*window, "lvftp", {"x.txt"});
+    child<QToolButton>(*window, "cmddownload").click();
+    EXPECT_EQ(read_file_bytes(local.file("x.txt")), "12345");
 }
 
 TEST_F(ftp_client_window, the_pointer_over_a_local_row_shows_its_name_as_the_lists_tooltip) {
@@ -340,7 +573,7 @@ TEST_F(ftp_client_window, download_newer_files_fetches_missing_and_older_local_f
     start();
     root.write("old.txt", "server copy");
     root.write("same.txt", "server copy");
-    CFtp ftp(testing::short_ftp_limits());
+    CFtp ftp(testing::ftp_test_limits());
     ftp.Port(server->port());
     ASSERT_TRUE(ftp.Connect("127.0.0.1", "u", "p", ""));
     ASSERT_TRUE(ftp.ListDir(""));
@@ -364,7 +597,7 @@ TEST_F(ftp_client_window, the_modeless_command_connects_with_the_fields_of_the_l
     const auto show = [&dialogs] { return dialogs.show("ftpfrm", "FTP", dialog_showing::modeless); };
     prompts.answer_message(message_answer::ok);
     EXPECT_EQ(show(), dialog_outcome::closed);  // a fresh run: no host, so no connection and no window
-    EXPECT_EQ(prompts.asked().back().text, "Error ! Could not connect ");
+    EXPECT_TRUE(prompts.asked().back().text.starts_with("Could not connect: ")) << prompts.asked().back().text;
     ASSERT_EQ(prompts.unanswered(), 0u);
 
     commands.fields() = fields;

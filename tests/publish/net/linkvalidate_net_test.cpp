@@ -2,9 +2,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "platform/ui/qt_colour.h"
+#include "publish/link_checking.h"
 #include "publish/linkvalidate_fixture.h"
 #include "support/http_test_server.h"
 #include "support/local_http_server.h"
@@ -35,7 +38,106 @@ TEST_F(validator_window_test, validate_twice_gives_the_same_rows_painted_in_the_
         EXPECT_EQ(result_list().topLevelItem(row)->text(1), QStringLiteral("Connection Refused"));
         EXPECT_EQ(result_list().topLevelItem(row)->background(0).color(), to_qcolor(65280));
     }
-    EXPECT_TRUE(child<QLabel>("Label2").text().startsWith(QStringLiteral("10061 ")));
+    EXPECT_EQ(child<QLabel>("Label2").text(), QStringLiteral("Done: 2 links, 2 errors"));
+}
+
+struct row_case {
+    std::string link;
+    std::string status;  // the row's text; a trailing "*" matches any ending
+    enum class look { ok, error, not_checked } colour;
+};
+
+// Each kind of answer gives its own row text and colour: only a 2xx is OK, a redirect names its
+// target (which is checked too), an error shows its code and phrase, silence is "No answer".
+TEST_F(validator_window_test, each_answer_gives_its_row_text_and_colour) {
+    folder.write("linksverify.conf", "255,65280,16711680");
+    testing::http_test_server server;
+    server.files().write("ok.html", "fine");
+    server.files().write("big.bin", std::string(10 << 20, 'b'));
+    testing::http_test_server tls(testing::http_test_server::security::self_signed_tls);
+    testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    folder.write("here.gif", "GIF89a");
+    using look = row_case::look;
+    const std::vector<row_case> cases = {
+        {server.url("/ok.html"), "OK", look::ok},
+        {server.url("/big.bin"), "OK", look::ok},
+        {server.url("/moved/ok.html"), "Redirect 301 to " + server.url("/ok.html"), look::ok},
+        {server.url("/moved/missing.html"), "Redirect 301 to " + server.url("/missing.html") + ": 404 Not Found", look::error},
+        {server.url("/loop"), "Redirect 301 to " + server.url("/loop") + ": more than 5 redirects", look::error},
+        {server.url("/status/404"), "404 Not Found", look::error},
+        {server.url("/status/410"), "410 Gone", look::error},
+        {server.url("/status/500"), "500 Internal Server Error", look::error},
+        {server.url("/status/401"), "401 Unauthorized", look::error},
+        {silent.url("/never"), "No answer", look::error},
+        {tls.url("/ok.html"), "Certificate not trusted", look::error},
+        {"here.gif", "OK", look::ok},
+        {"sub/missing%20one.gif", "File not found", look::error},
+        {"mailto:someone@example.test", "not checked", look::not_checked},
+        {"#top", "not checked", look::not_checked},
+    };
+    std::string page_text;
+    for (const row_case& c : cases) page_text += "<a href=\"" + c.link + "\">x</a>\n";
+    const std::string page = folder.write("page.html", page_text);
+    settings.retries = 0;
+    open_window();
+    add_files(page);
+    EXPECT_EQ(child<QLabel>("Label2").text(), QString());
+    window->cmdvalidate_click();
+    EXPECT_TRUE(child<QLabel>("Label2").text().startsWith(QStringLiteral("Checking ")));
+    ASSERT_TRUE(testing::wait_until([&] { return run_finished(); }));
+    ASSERT_EQ(result_list().topLevelItemCount(), static_cast<int>(cases.size()));
+    int errors = 0;
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const QTreeWidgetItem* row = result_list().topLevelItem(static_cast<int>(n));
+        EXPECT_EQ(row->text(1).toStdString(), cases[n].status) << cases[n].link;
+        const std::uint32_t colour = cases[n].colour == look::ok ? 255 : cases[n].colour == look::error ? 65280 : 16711680;
+        EXPECT_EQ(row->background(1).color(), to_qcolor(colour)) << cases[n].link;
+        errors += cases[n].colour == look::error;
+    }
+    EXPECT_EQ(result_list().topLevelItem(0)->text(4), QStringLiteral("text/html"));
+    EXPECT_EQ(child<QLabel>("Label2").text().toStdString(),
+              "Done: " + std::to_string(cases.size()) + " links, " + std::to_string(errors) + " errors");
+}
+
+// The fetch of a page from a server that never answers: the window answers meanwhile, and Cancel
+// ends it without an error or a row.
+TEST_F(validator_window_test, cancel_ends_the_fetch_of_a_page_from_a_silent_server) {
+    testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    open_window();
+    child<QRadioButton>("Option2").click();
+    child<QLineEdit>("txtaddress").setText(QString::fromStdString(silent.url("/page.html")));
+    bool pressed = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto& cancel = child<QPushButton>("cmdcancel");
+        if (pressed || !cancel.isEnabled()) return;
+        EXPECT_TRUE(child<QLabel>("Label2").text().startsWith(QStringLiteral("Fetching http://127.0.0.1:")));
+        EXPECT_FALSE(child<QPushButton>("cmdvalidate").isEnabled());
+        cancel.click();
+        pressed = true;
+    });
+    press.start(20);
+    window->cmdvalidate_click();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(ui.asked().empty());
+    EXPECT_EQ(result_list().topLevelItemCount(), 0);
+    EXPECT_EQ(child<QLabel>("Label2").text(), QStringLiteral("Cancelled"));
+    EXPECT_TRUE(child<QPushButton>("cmdvalidate").isEnabled());
+}
+
+TEST_F(validator_window_test, relative_links_are_checked_against_the_project_base_url_when_one_is_typed) {
+    testing::http_test_server server;
+    server.files().write("site/ok.html", "fine");
+    folder.write("ok.html", "here too");
+    const std::string page = folder.write("page.html", "<a href=ok.html><a href=gone.html>");
+    open_window();
+    add_files(page);
+    child<QLineEdit>("Text1").setText(QString::fromStdString(server.url("/site/")));
+    window->cmdvalidate_click();
+    ASSERT_TRUE(testing::wait_until([&] { return run_finished(); }));
+    EXPECT_EQ(result_list().topLevelItem(0)->text(1), QStringLiteral("OK"));
+    EXPECT_EQ(result_list().topLevelItem(1)->text(1), QStringLiteral("404 Not Found"));
+    EXPECT_EQ(server.requests().size(), 2u);
 }
 
 TEST_F(validator_window_test, ok_rows_take_the_ok_colour_and_a_single_link_is_checked) {

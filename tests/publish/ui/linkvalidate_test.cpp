@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "publish/linkvalidate_fixture.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -36,7 +37,7 @@ TEST_F(validator_window_test, opens_with_its_controls_menus_and_the_address_hidd
     EXPECT_TRUE(child<QLineEdit>("txtaddress").isVisible());
     child<QRadioButton>("Option1").click();
     EXPECT_FALSE(child<QLineEdit>("txtaddress").isVisible());
-    EXPECT_EQ(child<QLabel>("Label2").text(), QStringLiteral("Label2"));
+    EXPECT_EQ(child<QLabel>("Label2").text(), QString());  // nothing is under way yet
     QStringList headers;
     for (int c = 0; c < result_list().columnCount(); ++c) headers << result_list().headerItem()->text(c);
     EXPECT_EQ(headers, (QStringList{"URL", "Status", "Tag", "Title", "Type", "Last Modified", "Retries"}));
@@ -82,7 +83,7 @@ TEST_F(validator_window_test, double_click_opens_the_file_at_its_tag_and_then_sw
     add_files(page);
     window->cmdvalidate_click();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), dravik::testing::hang_limit_ms));
     QTreeWidgetItem* item = result_list().topLevelItem(0);
     const QPoint at = result_list().visualItemRect(item).center();
     QTest::mouseClick(result_list().viewport(), Qt::LeftButton, {}, at);

@@ -1,5 +1,5 @@
 // The common insert-dialog window: its load step after the caller's parameters, Enter for OK
-// alone, no key for Cancel, a fixed size, and the hand-over text emptied on every close without OK.
+// alone, Escape for Cancel, a fixed size, and the hand-over text emptied on every close without OK.
 #include "shared/ui/insert_dialog_frame.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QEventLoop>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "shared/hand_over_values.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -113,15 +117,79 @@ TEST_F(insert_dialog_frame_test, enter_presses_ok_alone_wherever_the_focus_is) {
     EXPECT_EQ(dialog.other_presses, 0);
 }
 
-TEST_F(insert_dialog_frame_test, escape_does_nothing) {
+TEST_F(insert_dialog_frame_test, escape_presses_cancel_wherever_the_focus_is) {
+    struct focus_case {
+        const char* where;
+        QWidget* (*focused)(sample_dialog&);
+    };
+    const focus_case cases[] = {
+        {"text box", [](sample_dialog& d) -> QWidget* { return d.field; }},
+        {"other button", [](sample_dialog& d) -> QWidget* { return d.other; }},
+        {"window", [](sample_dialog& d) -> QWidget* { return &d; }},
+    };
+    for (const focus_case& c : cases) {
+        sample_dialog dialog(&owner, hand_over, dialog_placement::centre_of_screen);
+        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), &dialog);
+        dialog.layout()->addWidget(cancel);
+        int cancel_presses = 0;
+        // The dialog's own Cancel step runs, not a bare close.
+        QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] {
+            ++cancel_presses;
+            dialog.reject();
+        });
+        dialog.show();
+        hand_over.last_inserted_text = "#FF0000";
+        QTest::keyClick(c.focused(dialog), Qt::Key_Escape);
+        EXPECT_EQ(cancel_presses, 1) << c.where;
+        EXPECT_FALSE(dialog.isVisible()) << c.where;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.where;
+        EXPECT_EQ(dialog.ok_presses, 0) << c.where;
+        EXPECT_EQ(hand_over.last_inserted_text, "") << c.where;
+    }
+}
+
+TEST_F(insert_dialog_frame_test, escape_closes_a_window_without_cancel_unanswered) {
     sample_dialog dialog(&owner, hand_over, dialog_placement::centre_of_screen);
     dialog.show();
     hand_over.last_inserted_text = "#FF0000";
     QTest::keyClick(dialog.field, Qt::Key_Escape);
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(hand_over.last_inserted_text, "#FF0000");
+    EXPECT_EQ(dialog.ok_presses + dialog.other_presses, 0);
+    EXPECT_EQ(hand_over.last_inserted_text, "");
+}
+
+// A dialog whose load step waits in an event loop (as one waiting for its browser does), and the
+// user presses Escape meanwhile.
+class waiting_dialog : public insert_dialog_frame {
+public:
+    waiting_dialog(QWidget* owner, hand_over_values& hand_over)
+        : insert_dialog_frame(owner, {QIcon(), 0xFFEEDD}, hand_over, dialog_placement::centre_of_screen) {
+        auto* column = new QVBoxLayout(this);
+        column->addWidget(new QPushButton(QStringLiteral("&Cancel"), this));
+    }
+    bool load_finished = false;
+
+protected:
+    void load() override {
+        QEventLoop wait;
+        QTimer::singleShot(0, this, [this] { QTest::keyClick(this, Qt::Key_Escape); });
+        QTimer::singleShot(0, &wait, &QEventLoop::quit);
+        wait.exec();
+        load_finished = true;
+    }
+};
+
+TEST_F(insert_dialog_frame_test, escape_during_a_waiting_load_step_closes_the_window_after_it) {
+    auto* dialog = new waiting_dialog(&owner, hand_over);
+    QObject::connect(dialog->findChild<QPushButton*>(), &QPushButton::clicked, dialog, &QDialog::reject);
+    // The owner of a real dialog deletes it as soon as it closes.
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    QPointer<waiting_dialog> alive(dialog);
+    dialog->show();
+    ASSERT_FALSE(alive.isNull()) << "the window outlived its own load step";
+    EXPECT_TRUE(dialog->load_finished);
+    EXPECT_TRUE(testing::wait_until([&] { return alive.isNull(); })) << "and closed after it";
 }
 
 TEST_F(insert_dialog_frame_test, closing_without_ok_empties_what_a_picker_left_and_ok_keeps_it) {

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/event_wait.h"
+
 namespace dravik {
 namespace {
 
@@ -20,8 +22,8 @@ TEST(mouse_over, a_child_counts_as_its_window_and_a_sibling_does_not) {
     sibling.setGeometry(400, 100, 200, 60);
     toolbar.show();
     sibling.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolbar));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sibling));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolbar, dravik::testing::hang_limit_ms));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sibling, dravik::testing::hang_limit_ms));
 
     QCursor::setPos(button->mapToGlobal(button->rect().center()));
     EXPECT_TRUE(is_mouse_over_window(toolbar));

@@ -12,6 +12,7 @@
 #include "platform/scripted_prompts.h"
 #include "platform/ui/qt_colour.h"
 #include "shared/ui/safe_colour_grid.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -48,7 +49,7 @@ struct chooser_fixture : ::testing::Test {
         chooser = std::make_unique<safecolormap>(
             colour_chooser_services{hand_over, asker, {QIcon(), dialog_grey}, program_folder.path()});
         chooser->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser.get(), dravik::testing::hang_limit_ms));
     }
 
     template <typename T>
@@ -202,7 +203,7 @@ TEST(colour_chooser, without_a_colour_list_the_name_box_is_empty_and_the_grid_wo
     hand_over_values hand_over;
     safecolormap chooser(colour_chooser_services{hand_over, asker, {QIcon(), dialog_grey}, empty_folder.path()});
     chooser.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser, dravik::testing::hang_limit_ms));
     EXPECT_EQ(chooser.findChild<QComboBox*>(QStringLiteral("cmbcolnames"))->count(), 0);
     auto* grid = chooser.findChild<safe_colour_grid*>(QStringLiteral("tcol"));
     QTest::mouseDClick(grid, Qt::LeftButton, {}, safe_colour_grid::cell_rect(5).center());

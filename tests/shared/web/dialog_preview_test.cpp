@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -15,8 +16,8 @@ using namespace std::chrono_literals;
 
 std::string body(dialog_preview& preview) {
     // A loaded two-core machine takes its time over 3 MB; a lost page never settles at all.
-    EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
-    return preview.run_script_and_wait("document.body.textContent", 10s).value_or("<no answer>");
+    EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
+    return preview.run_script_and_wait("document.body.textContent", dravik::testing::hang_limit).value_or("<no answer>");
 }
 
 TEST(dialog_preview, shows_a_text_and_a_page_file) {
@@ -45,8 +46,8 @@ TEST(dialog_preview, a_text_of_several_megabytes_arrives_whole) {
     dialog_preview preview;
     preview.show_text(page);
     // A loaded two-core machine takes its time over 3 MB; a lost page never settles at all.
-    EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
-    EXPECT_EQ(preview.run_script_and_wait("document.getElementById('end').textContent", 10s), "end");
+    EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
+    EXPECT_EQ(preview.run_script_and_wait("document.getElementById('end').textContent", dravik::testing::hang_limit), "end");
 }
 
 TEST(dialog_preview, a_text_in_a_page_folder_reaches_files_by_relative_and_absolute_paths) {
@@ -59,12 +60,12 @@ TEST(dialog_preview, a_text_in_a_page_folder_reaches_files_by_relative_and_absol
     dialog_preview preview;
     preview.set_page_folder(program);
     preview.show_text("<p>x</p><img id=a src=\"basic/preview/p.png\"><img id=b src=\"" + program + "basic/preview/p.png\">");
-    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
     const auto width = [&preview](const char* id) {
         return preview.run_script_and_wait(std::string("var i = document.getElementById('") + id +
-                                               "'); i.complete ? String(i.naturalWidth) : 'loading'", 10s);
+                                               "'); i.complete ? String(i.naturalWidth) : 'loading'", dravik::testing::hang_limit);
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return width("a") != "loading" && width("b") != "loading"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return width("a") != "loading" && width("b") != "loading"; }, dravik::testing::hang_limit_ms));
     EXPECT_EQ(width("a"), "7");
     EXPECT_EQ(width("b"), "7");
 }

@@ -42,8 +42,10 @@ TEST_F(toolbar_fixture, a_click_calls_the_command_its_tooltip_names) {
     } cases[] = {
         {64, "mnutabletag_click"},  // "Table Tag"
         {43, "mnufleft_click"},     // "Left Frame"
-        {49, "mnuemail_click"},     // "Email Link" with the "Frameset" picture
-        {50, "mnuemail_click"},
+        {47, "mnufframe_click"},    // each frame picture runs its own Frames command
+        {48, "mnuffloating_click"},
+        {49, "mnufframeset_click"},
+        {50, "mnufnoframes_click"},
         {1, "mnuemail_click"},
         {0, "mnu_insert_picture_click"},
         {26, "mnuh1_click"},

@@ -11,6 +11,7 @@
 #include "shell/dispatch_parts.h"
 #include "shell/menu_shortcuts.h"
 #include "shell/menu_table.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -36,7 +37,7 @@ struct menus_on_screen : ::testing::Test, testing::dispatch_parts {
         build_menus(bars, folder.path());
         window.show();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, dravik::testing::hang_limit_ms));
     }
     QAction* action(menu_bar_id bar, const std::string& key) {
         return views.view(bar).action_at(bars[bar].position_of(key));

@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "support/event_wait.h"
+
 namespace dravik {
 namespace {
 
@@ -61,7 +63,7 @@ TEST_F(hover_fixture, two_moves_before_a_tick_leave_one_timer_running) {
     pointer_inside = false;
     int lowered = 0;
     QObject::connect(&hover.timer(), &QTimer::timeout, [&] { ++lowered; });
-    QTest::qWait(400);
+    EXPECT_TRUE(testing::wait_until([&] { return lowered > 0; }));
     EXPECT_EQ(lowered, 1);
     EXPECT_FALSE(hover.timer().isActive());
     EXPECT_EQ(hover.tag(), "");

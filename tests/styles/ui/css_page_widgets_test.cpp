@@ -4,11 +4,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QSignalSpy>
 
 #include "shared/hand_over_values.h"
+#include "shared/ui/font_families.h"
 #include "styles/ui/css_background_page.h"
 #include "styles/ui/css_border_page.h"
 #include "styles/ui/css_box_page.h"
@@ -32,7 +32,7 @@ TEST(css_box_page, starts_empty_with_no_entry_chosen) {
     }
     EXPECT_EQ(child<QComboBox>(page, "cmbboxmtop").count(), 3);
     EXPECT_EQ(child<QComboBox>(page, "cmbboxptm").count(), 10);
-    EXPECT_EQ(page.add_css("p {\r"), "p {\r");
+    EXPECT_EQ(page.add_css("p {\r\n"), "p {\r\n");
 }
 
 TEST(css_box_page, asks_for_a_preview_only_on_the_events_it_lists) {
@@ -52,7 +52,7 @@ TEST(css_box_page, asks_for_a_preview_only_on_the_events_it_lists) {
     child<QComboBox>(page, "cmbboxmtm").setEditText("points");
     testing::choose_entry(child<QComboBox>(page, "cmbboxptm"), "points");
     EXPECT_EQ(asked.count(), 3);
-    EXPECT_EQ(page.add_css(""), "margin-top:1pt;\rpadding-top:4pt;\r");
+    EXPECT_EQ(page.add_css(""), "margin-top:1pt;\r\npadding-top:4pt;\r\n");
 }
 
 struct css_page_with_services : ::testing::Test {
@@ -85,7 +85,7 @@ TEST_F(css_page_with_services, unit_combos_show_percent_with_no_entry_chosen_and
     }
     // A unit alone writes nothing: every page starts untouched.
     for (css_category_page* page : std::initializer_list<css_category_page*>{&background, &text, &font, &border})
-        EXPECT_EQ(page->add_css("p {\r"), "p {\r") << page->title().toStdString();
+        EXPECT_EQ(page->add_css("p {\r\n"), "p {\r\n") << page->title().toStdString();
 }
 
 TEST_F(css_page_with_services, typing_into_a_click_only_combo_asks_for_no_preview) {
@@ -101,14 +101,17 @@ TEST_F(css_page_with_services, typing_into_a_click_only_combo_asks_for_no_previe
     child<QCheckBox>(text, "chktextdecoration_1").click();
     child<QLineEdit>(text, "txttextindent").setText("2");
     EXPECT_EQ(asked.count(), 4);
-    EXPECT_EQ(text.add_css(""), "text-decoration:overline;\rcolor:navy;\rtext-align:right;\rletter-spacing:3px;\r"
-                                "text-indent:2%;\r");
+    // The indent's "%" is what the page starts with, no choice of the user's: a bare number takes px.
+    EXPECT_EQ(text.add_css(""), "text-decoration:overline;\r\ncolor:navy;\r\ntext-align:right;\r\nletter-spacing:3px;\r\n"
+                                "text-indent:2px;\r\n");
+    testing::choose_entry(child<QComboBox>(text, "cmbtextindm"), "%");
+    EXPECT_TRUE(text.add_css("").ends_with("text-indent:2%;\r\n")) << "picked, the percent stays";
 }
 
 TEST(css_font_page, lists_the_screen_fonts_in_the_systems_order_without_an_empty_entry) {
     css_font_page font(nullptr);
     font.fill_lists();
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = installed_font_families();
     auto& list = child<QComboBox>(font, "cmbfontffamily");
     ASSERT_EQ(list.count(), families.size());
     ASSERT_FALSE(families.isEmpty());
@@ -116,7 +119,7 @@ TEST(css_font_page, lists_the_screen_fonts_in_the_systems_order_without_an_empty
     EXPECT_EQ(list.itemText(list.count() - 1), families.back());
     EXPECT_EQ(list.findText(""), -1);
     testing::choose_entry(list, families.back());
-    EXPECT_EQ(font.add_css(""), "font-family:" + families.back().toStdString() + ";\r");
+    EXPECT_EQ(font.add_css(""), "font-family:" + families.back().toStdString() + ";\r\n");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/safecolormap.h"
 #include "styles/ui/frmcss.h"
+#include "support/event_wait.h"
 #include "support/widget_lookup.h"
 
 namespace dravik::testing {
@@ -80,8 +81,8 @@ struct css_dialog : document_fixture {
     // Waits until the preview has shown its last page, then runs `script` in it.
     static std::string preview_answer(frmcss& dialog, const std::string& script) {
         dialog_preview& preview = dialog.preview();
-        EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
-        return preview.run_script_and_wait(script, std::chrono::seconds(10)).value_or("<no answer>");
+        EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
+        return preview.run_script_and_wait(script, dravik::testing::hang_limit).value_or("<no answer>");
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "styles/web/css_dialog_fixture.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -22,7 +23,18 @@ struct css_layout_pages : css_dialog {
         folder.write(sample_image, testing::read_file_bytes(std::string(DRAVIK_PROGRAM_DATA "/") + sample_image));
     }
     QComboBox& box(frmcss& dialog, const char* name) { return child<QComboBox>(dialog, name); }
-    // Runs `script` in the preview once it has settled; waits up to ten seconds for `expected`.
+    // The dialog on its Dimension page (the rule for `tag` when one is given), once the preview
+    // shows the sample picture.
+    std::unique_ptr<frmcss> open_dimension_page(const char* tag = nullptr) {
+        ship_sample_image();
+        auto dialog = open(titled_page);
+        if (tag) pick_tag(*dialog, tag);
+        press(*dialog, "cmd_next");
+        show_category(*dialog, "Dimension");
+        EXPECT_EQ(preview_until(*dialog, "String(document.images[0].naturalWidth)", "160"), "160");
+        return dialog;
+    }
+    // Runs `script` in the preview once it has settled; waits for `expected` up to the hang limit.
     static std::string preview_until(frmcss& dialog, const std::string& script, const std::string& expected) {
         std::string answer;
         // The caller compares the answer, which says more than whether the wait ran out.
@@ -31,7 +43,7 @@ struct css_layout_pages : css_dialog {
                 answer = preview_answer(dialog, script);
                 return answer == expected;
             },
-            10000));
+            dravik::testing::hang_limit_ms));
         return answer;
     }
 };
@@ -48,12 +60,12 @@ TEST_F(css_layout_pages, one_rule_over_every_page_keeps_the_order_of_the_pages_b
     for (const auto& [name, value] : settings) box(*dialog, name).setEditText(QString::fromUtf8(value));
     press(*dialog, "cmdok");
     const std::string rule =
-        "p {\rbackground-color:#FF0000;\rborder-top-style:solid;\rmargin-top:auto;\rfloat:left;\rz-index:2;\r"
-        "list-style-type:disc;\rtable-layout:fixed;\r\rtext-align:center;\rheight:auto;\rfont-family:Arial;\r\r}\r";
-    EXPECT_EQ(hand_over.last_inserted_text, "<style type=\"text/css\">\r<!--\r" + rule + "-->\r</style>");
+        "p {\r\nbackground-color:#FF0000;\r\nborder-top-style:solid;\r\nmargin-top:auto;\r\nfloat:left;\r\nz-index:2;\r\n"
+        "list-style-type:disc;\r\ntable-layout:fixed;\r\n\r\ntext-align:center;\r\nheight:auto;\r\nfont-family:Arial;\r\n\r\n}\r\n";
+    EXPECT_EQ(hand_over.last_inserted_text, "<style type=\"text/css\">\r\n<!--\r\n" + rule + "-->\r\n</style>");
 }
 
-TEST_F(css_layout_pages, start_with_percent_units_on_positioning_and_empty_units_on_dimension) {
+TEST_F(css_layout_pages, start_with_percent_units_on_positioning_and_empty_units_on_dimension_then_write_pixels) {
     auto dialog = open(titled_page);
     for (const char* unit : {"cmbpostopm", "cmbposbotm", "cmbposlefm", "cmbposrigm", "cmbposvalignm"})
         EXPECT_EQ(box(*dialog, unit).currentText(), "%") << unit;
@@ -63,7 +75,9 @@ TEST_F(css_layout_pages, start_with_percent_units_on_positioning_and_empty_units
     box(*dialog, "cmbdim_lheight").setEditText("1.5");
     pick_tag(*dialog, "p");
     press(*dialog, "cmdok");
-    EXPECT_NE(hand_over.last_inserted_text.find("p {\rtop:10%;\rline-height:1.5;\r\r\r}"), std::string::npos);
+    // An untouched unit gives a bare number pixels; line-height keeps its plain multiple.
+    EXPECT_NE(hand_over.last_inserted_text.find("p {\r\ntop:10px;\r\nline-height:1.5;\r\n\r\n\r\n}"), std::string::npos)
+        << hand_over.last_inserted_text;
 }
 
 TEST_F(css_layout_pages, positioning_and_table_leave_the_background_preview_in_the_browser) {
@@ -144,11 +158,7 @@ TEST_F(css_layout_pages, the_classification_picture_loads_and_display_none_hides
 }
 
 TEST_F(css_layout_pages, the_dimension_picture_takes_the_size_and_the_lines_the_line_height) {
-    ship_sample_image();
-    auto dialog = open(titled_page);
-    press(*dialog, "cmd_next");
-    show_category(*dialog, "Dimension");
-    EXPECT_EQ(preview_until(*dialog, "String(document.images[0].naturalWidth)", "160"), "160");
+    auto dialog = open_dimension_page();
     testing::choose_entry(box(*dialog, "cmbdim_widthm"), "pixels");
     box(*dialog, "cmbdim_width").setEditText("40");
     testing::choose_entry(box(*dialog, "cmbdim_lheight"), "normal");
@@ -156,6 +166,34 @@ TEST_F(css_layout_pages, the_dimension_picture_takes_the_size_and_the_lines_the_
     testing::choose_entry(box(*dialog, "cmbdim_lheightm"), "pixels");
     EXPECT_EQ(preview_until(*dialog, "String(document.images[0].width)", "40"), "40");
     EXPECT_EQ(preview_answer(*dialog, "getComputedStyle(document.querySelector('div')).lineHeight"), "30px");
+}
+
+TEST_F(css_layout_pages, a_width_without_a_unit_is_50_pixels_in_the_preview_and_the_rule_and_percent_stays_when_picked) {
+    auto dialog = open_dimension_page("img");
+    EXPECT_EQ(preview_answer(*dialog, "document.compatMode"), "CSS1Compat") << "the new page's doctype";
+    box(*dialog, "cmbdim_width").setEditText("50");
+    EXPECT_EQ(preview_until(*dialog, "String(document.images[0].width)", "50"), "50");
+    press(*dialog, "cmdok");
+    EXPECT_NE(hand_over.last_inserted_text.find("img {\r\nwidth:50px;\r\n\r\n\r\n}"), std::string::npos)
+        << hand_over.last_inserted_text;
+
+    auto percent = open_dimension_page("img");
+    testing::choose_entry(box(*percent, "cmbdim_widthm"), "%");
+    box(*percent, "cmbdim_width").setEditText("50");
+    press(*percent, "cmdok");
+    EXPECT_NE(hand_over.last_inserted_text.find("img {\r\nwidth:50%;\r\n\r\n\r\n}"), std::string::npos)
+        << hand_over.last_inserted_text;
+}
+
+TEST_F(css_layout_pages, a_quote_or_a_brace_in_a_value_stays_inside_the_preview_style) {
+    auto dialog = open_dimension_page();
+    box(*dialog, "cmbdim_width").setEditText("40");
+    box(*dialog, "cmbdim_height").setEditText("1\" onerror=\"x}");
+    EXPECT_EQ(preview_until(*dialog, "String(document.images[0].width)", "40"), "40");
+    EXPECT_EQ(preview_answer(*dialog, "String(document.images[0].getAttributeNames().length)"), "2")
+        << "style and src only";
+    EXPECT_EQ(preview_answer(*dialog, "document.images[0].getAttribute('style').replace(/\\s+/g, ' ')"),
+              "height:1\" onerror=\"x\\7D ; width:40px; ");
 }
 
 TEST_F(css_layout_pages, a_missing_sample_picture_shows_nothing_and_says_nothing) {

@@ -12,6 +12,7 @@
 
 #include "shared/ui/safe_colour_grid.h"
 #include "styles/web/css_dialog_fixture.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -30,7 +31,7 @@ std::string style_attribute(frmcss& dialog, const std::string& selector) {
 }
 
 TEST_F(css_dialog, a_background_colour_goes_first_into_an_existing_block_and_onto_the_preview_body) {
-    const std::string page = "<html><head><style type=\"text/css\">\r<!--\rp {\r\r}\r-->\r</style></head></html>";
+    const std::string page = "<html><head><style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style></head></html>";
     auto dialog = open(page);
     pick_tag(*dialog, "h1");
     press(*dialog, "cmd_next");
@@ -41,7 +42,7 @@ TEST_F(css_dialog, a_background_colour_goes_first_into_an_existing_block_and_ont
     child<QComboBox>(*dialog, "cmbbackgrepeat").setCurrentIndex(-1);
     press(*dialog, "cmdok");
     std::string expected = page;
-    expected.insert(41, "h1 {\rbackground-color:#FF0000;\r\r}\r");
+    expected.insert(43, "h1 {\r\nbackground-color:#FF0000;\r\n\r\n}\r\n");
     EXPECT_EQ(shown.text(), expected);
 }
 
@@ -74,10 +75,10 @@ TEST_F(css_dialog, quick_typing_into_a_position_field_reaches_the_browser_at_mos
     auto dialog = open(titled_page);
     press(*dialog, "cmd_next");
     dialog_preview& preview = dialog->preview();
-    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
     const int loads_before = preview.loads();
     testing::choose_entry(child<QComboBox>(*dialog, "cmbbackgposym"), "pixels");
-    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
     const int loads_typed_from = preview.loads();
     EXPECT_EQ(loads_typed_from, loads_before + 1);
     const int requests_before = preview.requests();
@@ -119,9 +120,9 @@ TEST_F(css_dialog, ok_puts_the_declarations_of_every_page_in_the_rules_order) {
     EXPECT_EQ(computed(*dialog, "p", "border-bottom-width"), "2px");
     child<QComboBox>(*dialog, "cmbbordersb").setEditText("");
     press(*dialog, "cmdok");
-    EXPECT_EQ(shown.text(), "<head><style type=\"text/css\">\r<!--\r"
-                            ".warn {\rborder-bottom-width:2px;\rtext-decoration:underline;\rfont-size:12pt;\r\r}\r"
-                            "-->\r</style></head><p>x</p>");
+    EXPECT_EQ(shown.text(), "<head><style type=\"text/css\">\r\n<!--\r\n"
+                            ".warn {\r\nborder-bottom-width:2px;\r\ntext-decoration:underline;\r\nfont-size:12pt;\r\n\r\n}\r\n"
+                            "-->\r\n</style></head><p>x</p>");
 }
 
 // Cancels the colour chooser once it shows.

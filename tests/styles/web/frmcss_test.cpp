@@ -64,33 +64,33 @@ TEST_F(css_dialog, ok_puts_a_new_block_after_the_head_and_later_rules_first_in_i
     auto dialog = open(titled_page);
     pick_tag(*dialog, "p");
     press(*dialog, "cmdok");
-    const std::string block = "<style type=\"text/css\">\r<!--\rp {\r\r}\r-->\r</style>";
+    const std::string block = "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
     std::string expected = titled_page;
     expected.insert(14, block);
     EXPECT_EQ(shown.text(), expected);
-    EXPECT_EQ(shown.selection(), (text_range{62, 0}));
+    EXPECT_EQ(shown.selection(), (text_range{68, 0}));
     EXPECT_EQ(hand_over.last_inserted_text, block);
-    EXPECT_EQ(coloured, (std::vector<std::pair<std::size_t, std::size_t>>{{14, 62}}));
+    EXPECT_EQ(coloured, (std::vector<std::pair<std::size_t, std::size_t>>{{14, 68}}));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 
     dialog = open(expected);
     pick_tag(*dialog, "h1");
     press(*dialog, "cmdok");
-    expected.insert(43, "h1 {\r\r}\r");
+    expected.insert(45, "h1 {\r\n\r\n}\r\n");
     EXPECT_EQ(shown.text(), expected);
-    EXPECT_EQ(hand_over.last_inserted_text, "h1 {\r\r}\r");
+    EXPECT_EQ(hand_over.last_inserted_text, "h1 {\r\n\r\n}\r\n");
 }
 
 TEST_F(css_dialog, a_page_without_block_head_or_html_gets_a_head_at_the_start) {
     auto dialog = open("<p>x</p>");
     child<QLineEdit>(*dialog, "txt_type_custom_class").setText("warn");
     press(*dialog, "cmdok");
-    EXPECT_EQ(shown.text(), "<head><style type=\"text/css\">\r<!--\r.warn {\r\r}\r-->\r</style></head><p>x</p>");
+    EXPECT_EQ(shown.text(), "<head><style type=\"text/css\">\r\n<!--\r\n.warn {\r\n\r\n}\r\n-->\r\n</style></head><p>x</p>");
 
     dialog = open("<html><head lang=\"x\"></head></html>");
     child<QLineEdit>(*dialog, "txt_type_selector").setText("div p");
     press(*dialog, "cmdok");
-    EXPECT_EQ(shown.text(), "<html><head><style type=\"text/css\">\r<!--\rdiv p {\r\r}\r-->\r</style></head>"
+    EXPECT_EQ(shown.text(), "<html><head><style type=\"text/css\">\r\n<!--\r\ndiv p {\r\n\r\n}\r\n-->\r\n</style></head>"
                             "<head lang=\"x\"></head></html>");
 }
 

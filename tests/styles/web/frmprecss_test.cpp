@@ -26,7 +26,7 @@ namespace {
 using testing::child;
 
 const std::string titled_page = "<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
-const std::string inserted_block = "<style type=\"text/css\">\r<!--\rp {\r\r}\r-->\r</style>";
+const std::string inserted_block = "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
 
 struct pre_dialog : testing::document_fixture {
     std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();

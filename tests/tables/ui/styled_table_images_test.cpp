@@ -121,12 +121,12 @@ TEST(tab_images, failures_name_the_image_and_write_nothing) {
     const std::string missing = error_of([&] {
         tabtable_save_gifs(designer, "#FF0000", "", tab_alignment::top_left_and_right, folder.file("none"), created);
     });
-    EXPECT_EQ(missing.rfind("Cannot write the image " + folder.file("none/tabtable_FF0000__l.jpg") + ": ", 0), 0u)
+    EXPECT_EQ(missing.rfind("Cannot write " + folder.file("none/tabtable_FF0000__l.jpg") + ": ", 0), 0u)
         << missing;
     EXPECT_EQ(error_of([&] {
                   tabtable_save_gifs(designer, "#FF0000", "../../x", tab_alignment::top_left, folder.path(), created);
               }),
-              "Cannot write the image \"tabtable_FF0000_../../x.jpg\": a name made from typed texts may not hold \"/\".");
+              "Cannot write \"tabtable_FF0000_../../x.jpg\": a name made from typed texts may not hold \"/\".");
     EXPECT_TRUE(created.empty());
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
@@ -181,20 +181,20 @@ TEST(dot_images, a_failed_copy_leaves_the_dot_written_and_nothing_listed) {
     fs::permissions(spacer, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::vector<std::string> created;
     const std::string error = error_of([&] { dotted_save_gifs(designer, "#00FF00", folder.path(), created); });
-    EXPECT_EQ(error.rfind("Cannot write the image " + spacer + ": ", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("Cannot write " + spacer + ": ", 0), 0u) << error;
     EXPECT_TRUE(fs::exists(folder.file("dot_00FF00.bmp")));
     EXPECT_EQ(read_file_bytes(spacer), "keep me");
     EXPECT_TRUE(created.empty());
 
     EXPECT_EQ(error_of([&] { dotted_save_gifs(designer, "", folder.file("none"), created); })
-                  .rfind("Cannot write the image " + folder.file("none/dot_.bmp") + ": ", 0),
+                  .rfind("Cannot write " + folder.file("none/dot_.bmp") + ": ", 0),
               0u);
     EXPECT_TRUE(created.empty());
 }
 
 colour_value rgb(int red, int green, int blue) { return red + 256u * green + 65536u * blue; }
 
-TEST(gradient_strip, each_pixel_rounds_half_to_even_and_the_last_stops_one_step_short) {
+TEST(gradient_strip, runs_from_the_first_colour_to_the_last_rounding_half_to_even) {
     struct {
         const char* name;
         colour_value from, to;
@@ -202,11 +202,12 @@ TEST(gradient_strip, each_pixel_rounds_half_to_even_and_the_last_stops_one_step_
         int length;
         std::vector<QRgb> pixels;  // along the strip
     } const cases[] = {
-        {"black to red over 2", rgb(0, 0, 0), rgb(255, 0, 0), false, 2, {qRgb(0, 0, 0), qRgb(128, 0, 0)}},
-        {"halves go to the even neighbour", rgb(0, 0, 0), rgb(3, 5, 1), false, 2, {qRgb(0, 0, 0), qRgb(2, 2, 0)}},
+        {"black to red over 2", rgb(0, 0, 0), rgb(255, 0, 0), false, 2, {qRgb(0, 0, 0), qRgb(255, 0, 0)}},
+        {"halves go to the even neighbour", rgb(0, 0, 0), rgb(3, 5, 1), false, 3, {qRgb(0, 0, 0), qRgb(2, 2, 0), qRgb(3, 5, 1)}},
         {"vertical, all three falling", rgb(10, 20, 30), rgb(0, 0, 0), true, 4,
-         {qRgb(10, 20, 30), qRgb(8, 15, 22), qRgb(5, 10, 15), qRgb(2, 5, 8)}},
+         {qRgb(10, 20, 30), qRgb(7, 13, 20), qRgb(3, 7, 10), qRgb(0, 0, 0)}},
         {"equal colours give one colour", rgb(7, 8, 9), rgb(7, 8, 9), false, 3, {qRgb(7, 8, 9), qRgb(7, 8, 9), qRgb(7, 8, 9)}},
+        {"one pixel is the first colour", rgb(7, 8, 9), rgb(200, 0, 0), false, 1, {qRgb(7, 8, 9)}},
     };
     for (const auto& c : cases) {
         const QImage strip = draw_gradient_strip(c.from, c.to, c.vertical, c.length);
@@ -215,7 +216,7 @@ TEST(gradient_strip, each_pixel_rounds_half_to_even_and_the_last_stops_one_step_
             EXPECT_EQ(strip.pixel(c.vertical ? 0 : i, c.vertical ? i : 0), c.pixels[i]) << c.name << " " << i;
     }
 
-    const QImage falling = draw_gradient_strip(rgb(200, 0, 0), rgb(100, 0, 0), true, 100);
+    const QImage falling = draw_gradient_strip(rgb(200, 0, 0), rgb(101, 0, 0), true, 100);
     ASSERT_EQ(falling.size(), QSize(1, 100));
     for (int y = 0; y < 100; ++y) EXPECT_EQ(falling.pixel(0, y), qRgb(200 - y, 0, 0)) << y;
 }
@@ -253,19 +254,39 @@ TEST(gradient_images, the_strip_is_written_under_its_name_and_listed) {
     }
 }
 
-TEST(gradient_images, the_strip_takes_the_button_colours_whatever_the_texts_say) {
-    temp_folder folder;
-    table_wizard_settings s;
-    s.txtgrad_fc = "#00FF00";
-    s.cmdgrad_fc = rgb(0, 0, 255);
-    s.cmdgrad_tc = rgb(0, 0, 255);
-    std::vector<std::string> created;
-    const std::string path = write_gradient_image(s, folder.path(), created);
-    EXPECT_EQ(path, folder.file("grd_#00FF00_h75.jpg"));
-    const QImage decoded = jpeg(path);
-    ASSERT_EQ(decoded.size(), QSize(20, 1));
-    EXPECT_LE(std::abs(qBlue(decoded.pixel(0, 0)) - 255), 4);
-    EXPECT_LE(qGreen(decoded.pixel(0, 0)), 4);
+TEST(gradient_images, typed_colour_codes_are_drawn_and_the_button_faces_stand_in_for_anything_else) {
+    const QRgb grey = qRgb(239, 239, 239);
+    struct {
+        const char* from;
+        const char* to;
+        QRgb first, last;
+    } const cases[] = {
+        {"#FF0000", "#0000FF", qRgb(255, 0, 0), qRgb(0, 0, 255)},
+        {"00ff00", "#FFFF00", qRgb(0, 255, 0), qRgb(255, 255, 0)},
+        {"", "#0000FF", grey, qRgb(0, 0, 255)},
+        {"red", "#12345", grey, grey},
+    };
+    for (const auto& c : cases) {
+        for (const bool vertical : {false, true}) {
+            temp_folder folder;
+            table_wizard_settings s;
+            s.txtgrad_fc = c.from;
+            s.txtgrad_tc = c.to;
+            s.cmdgrad_fc = s.cmdgrad_tc = rgb(239, 239, 239);  // the faces as the wizard opens
+            s.optgrad_vertical = vertical;
+            std::vector<std::string> created;
+            const QImage decoded = jpeg(write_gradient_image(s, folder.path(), created));
+            ASSERT_EQ(decoded.size(), vertical ? QSize(1, 20) : QSize(20, 1)) << c.from;
+            const QRgb got_first = decoded.pixel(0, 0);
+            const QRgb got_last = vertical ? decoded.pixel(0, 19) : decoded.pixel(19, 0);
+            for (const auto& [want, got] : {std::pair{c.first, got_first}, {c.last, got_last}}) {
+                EXPECT_LE(std::max({std::abs(qRed(want) - qRed(got)), std::abs(qGreen(want) - qGreen(got)),
+                                    std::abs(qBlue(want) - qBlue(got))}),
+                          8)
+                    << c.from << " " << c.to << (vertical ? " vertical" : " horizontal") << " " << std::hex << got;
+            }
+        }
+    }
 }
 
 TEST(gradient_images, a_heading_size_that_cannot_be_drawn_writes_nothing) {
@@ -287,10 +308,10 @@ TEST(gradient_images, a_name_leaving_the_folder_or_a_missing_folder_is_an_error)
     std::vector<std::string> created;
     s.Text1[width_field] = "1/../../x";
     EXPECT_EQ(error_of([&] { write_gradient_image(s, folder.path(), created); }),
-              "Cannot write the image \"grd__h1/../../x.jpg\": a name made from typed texts may not hold \"/\".");
+              "Cannot write \"grd__h1/../../x.jpg\": a name made from typed texts may not hold \"/\".");
     s.Text1[width_field] = "75";
     EXPECT_EQ(error_of([&] { write_gradient_image(s, folder.file("none"), created); })
-                  .rfind("Cannot write the image " + folder.file("none/grd__h75.jpg") + ": ", 0),
+                  .rfind("Cannot write " + folder.file("none/grd__h75.jpg") + ": ", 0),
               0u);
     EXPECT_TRUE(created.empty());
 }

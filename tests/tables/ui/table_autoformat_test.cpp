@@ -147,7 +147,7 @@ TEST_F(table_autoformat_test, an_empty_folder_box_or_an_image_that_cannot_be_wri
     fill("#FF0000", "#FFFFFF", folder.path() + "missing/");
     find<QPushButton>("cmdok").click();
     ASSERT_EQ(ui.asked().size(), 3u);
-    EXPECT_EQ(ui.asked().back().text.rfind("Cannot write the image " + folder.path() + "missing/botleft.jpg: ", 0), 0u)
+    EXPECT_EQ(ui.asked().back().text.rfind("Cannot write " + folder.path() + "missing/botleft.jpg: ", 0), 0u)
         << ui.asked().back().text;
     EXPECT_EQ(page_text(), "keep");
     EXPECT_TRUE(dialog->isVisible());

@@ -227,13 +227,39 @@ TEST(rounded_images, a_blank_line_in_a_list_writes_every_image_and_a_broken_line
     EXPECT_EQ(created.size(), 2u) << "the two images before it stay written";
 }
 
-TEST(rounded_images, a_missing_folder_is_an_error_naming_the_image) {
+TEST(rounded_images, a_missing_folder_is_an_error_naming_the_image_and_the_reason) {
     temp_folder folder;
     std::vector<std::string> created;
     const std::string message =
         error_of([&] { rounded_save_gifs(designer, "#FF0000", "#FFFFFF", folder.file("missing"), &created); });
-    EXPECT_EQ(message.rfind("Cannot write the image " + folder.file("missing/botleft.jpg") + ": ", 0), 0u) << message;
+    EXPECT_EQ(message, "Cannot write " + folder.file("missing/botleft.jpg") + ": No such file or directory");
     EXPECT_TRUE(created.empty());
+}
+
+TEST(rounded_images, no_page_colour_is_white_outside_the_curve) {
+    temp_folder folder;
+    rounded_save_gifs(designer, "#FF0000", "", folder.path(), nullptr);
+    for (const table_corner corner : rounded_corner_order) {
+        const std::string name(corner_name(corner));
+        const QImage decoded(QString::fromStdString(folder.file(name + ".jpg")), "JPEG");
+        ASSERT_EQ(decoded.size(), QSize(35, 35)) << name;
+        const auto near = [](QRgb want, QRgb got) {
+            return std::max({std::abs(qRed(want) - qRed(got)), std::abs(qGreen(want) - qGreen(got)),
+                             std::abs(qBlue(want) - qBlue(got))}) <= 8;
+        };
+        // Pixels away from the edge of the curve, where the JPEG keeps colours close.
+        const QPointF centre = inner_corner(corner);
+        for (int y = 0; y < 35; ++y)
+            for (int x = 0; x < 35; ++x) {
+                const double distance = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y());
+                if (distance > 38) {
+                    EXPECT_TRUE(near(white, decoded.pixel(x, y))) << name << " " << x << "," << y;
+                }
+                if (distance < 32) {
+                    EXPECT_TRUE(near(red, decoded.pixel(x, y))) << name << " " << x << "," << y;
+                }
+            }
+    }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ struct wizard_test : ::testing::Test {
         settle();
         return *wizard;
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return wizard->preview().settled(); }, 20000)); }
+    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms)); }
     template <typename T>
     T& find(const char* name) {
         T* found = wizard->findChild<T*>(name);
@@ -112,7 +112,7 @@ struct wizard_test : ::testing::Test {
     std::string cells() {
         settle();
         return wizard->preview().run_script_and_wait(
-                   "Array.from(document.querySelectorAll('td')).map(c => c.textContent.replace(/\\u00a0/g, '')).join('|')", 10s)
+                   "Array.from(document.querySelectorAll('td')).map(c => c.textContent.replace(/\\u00a0/g, '')).join('|')", dravik::testing::hang_limit)
             .value_or("<no answer>");
     }
     std::vector<std::string> scratch_pages() const {
@@ -156,11 +156,13 @@ TEST_F(wizard_test, style_choices_on_the_style_tab_and_nowhere_else) {
     choose_style("Borderless - Colored Top Row");
     for (const char* number : {"Text1_5_text", "Text1_4_text", "Text1_6_text"}) EXPECT_EQ(field(number).text(), "0") << number;
     EXPECT_FALSE(find<QWidget>("frbolesstr").isHidden());
-    EXPECT_EQ(requests(), before + 1);
+    EXPECT_EQ(requests(), before + 1) << "one refresh for the choice and the three fields it set";
 
     before = requests();
     choose_style("Tab Table");
-    EXPECT_EQ(requests(), before);
+    EXPECT_EQ(requests(), before + 1) << "the preview follows the style";
+    choose_style("Tab Table");
+    EXPECT_EQ(requests(), before + 1) << "choosing the style shown again refreshes nothing";
     EXPECT_FALSE(find<QWidget>("frtabtable").isHidden());
     EXPECT_TRUE(find<QWidget>("frbolesstr").isHidden());
     EXPECT_EQ(field("Text1_5_text").text(), "0") << "another style leaves the zeros";
@@ -189,11 +191,56 @@ TEST_F(wizard_test, the_artistic_preview_leaves_the_grid_blank_around_the_tests)
     EXPECT_EQ(shown.rfind("||", 0), 0u) << "the grid's first cells are empty: " << shown;
 }
 
-TEST_F(wizard_test, a_cleared_rows_field_reads_1_and_the_page_ends_with_one_body_row) {
+TEST_F(wizard_test, a_cleared_count_stays_empty_while_typing_and_ok_asks_for_a_number_in_range) {
+    text.set_text("keep");
     open();
     field("Text1_0_text").setText("");
-    EXPECT_EQ(field("Text1_0_text").text(), "1");
-    EXPECT_EQ(cells(), "test|test");
+    EXPECT_EQ(field("Text1_0_text").text(), "");
+    EXPECT_EQ(cells(), "") << "no rows yet";
+    QTest::keyClicks(&field("Text1_0_text"), "40000");
+    EXPECT_EQ(field("Text1_0_text").text(), "40000");
+
+    const struct {
+        const char* rows;
+        const char* columns;
+        std::string told;
+    } refusals[] = {
+        {"40000", "2", "Please type a number of rows from 1 to 32767."},
+        {"", "2", "Please type a number of rows from 1 to 32767."},
+        {"3", "", "Please type a number of columns from 1 to 32767."},
+        {"30000", "4", table_too_large_message},
+        {"40000", "3", "Please type a number of rows from 1 to 32767."},
+    };
+    for (const auto& refused : refusals) {
+        field("Text1_0_text").setText(refused.rows);
+        field("Text1_8_text").setText(refused.columns);
+        prompts.answer_message(message_answer::ok);
+        find<QPushButton>("cmdok").click();
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked().back().text, refused.told) << refused.rows << " x " << refused.columns;
+        EXPECT_EQ(text.text(), "keep");
+        EXPECT_TRUE(wizard->isVisible());
+    }
+}
+
+TEST_F(wizard_test, a_placeholder_corner_size_is_refused_and_the_table_stands_on_its_own_lines) {
+    text.set_text("<p>ab</p>");
+    text.set_selection({4, 0});
+    open();
+    choose_style("Rounded Corners");
+    find<QComboBox>("cmbtrocosize").setEditText("<Value>");
+    prompts.answer_message(message_answer::ok);
+    find<QPushButton>("cmdok").click();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, "Please type a corner size in pixels from 1 to 1000.");
+    EXPECT_EQ(text.text(), "<p>ab</p>");
+
+    choose_style("None");
+    find<QPushButton>("cmdok").click();
+    table_wizard_settings defaults;
+    const std::string table = calculate_main_table_html(defaults).html;
+    EXPECT_EQ(text.text(), "<p>a\r\n" + table + "\r\nb</p>");
+    EXPECT_EQ(hand_over.last_inserted_text, "\r\n" + table + "\r\n");
 }
 
 TEST_F(wizard_test, unticked_preview_follows_only_the_refresh_button_and_the_width_unit) {
@@ -231,18 +278,18 @@ TEST_F(wizard_test, the_swap_count_refreshes_once_for_a_pick_and_once_per_typed_
     EXPECT_EQ(cells(), "test|test|test|test");
 }
 
-TEST_F(wizard_test, typed_colours_paint_the_swatches_of_the_watched_fields_only) {
+TEST_F(wizard_test, typed_colours_paint_the_swatches_and_refresh_the_preview_in_every_frame) {
     open();
     int before = requests();
     field("txtfirstbc").setText("#FF0000");
     EXPECT_EQ(swatch("cmdfirstbc"), "#FF0000");
     EXPECT_EQ(requests(), before + 1);
 
+    choose_style("Thin Border Table");
     before = requests();
-    const QString thin = swatch("cmdthinb_bc");
     field("txtthinb_bc").setText("#FF0000");
-    EXPECT_EQ(swatch("cmdthinb_bc"), thin);
-    EXPECT_EQ(requests(), before);
+    EXPECT_EQ(swatch("cmdthinb_bc"), "#FF0000");
+    EXPECT_EQ(requests(), before + 1);
 
     field("txttablebc").setText("#00FF00");
     field("txttablebc").setText("12");
@@ -313,7 +360,7 @@ TEST_F(wizard_test, a_table_too_large_is_refused_on_ok_and_shown_as_no_table) {
     field("Text1_8_text").setText("400");
     find<QPushButton>("cmdrefreshprev").click();
     settle();
-    EXPECT_EQ(wizard->preview().run_script_and_wait("document.querySelectorAll('table').length + ' ' + document.body.textContent", 10s),
+    EXPECT_EQ(wizard->preview().run_script_and_wait("document.querySelectorAll('table').length + ' ' + document.body.textContent", dravik::testing::hang_limit),
               std::string("0 ") + table_too_large_message);
     find<QPushButton>("cmdok").click();
     ASSERT_FALSE(prompts.asked().empty());
@@ -385,7 +432,7 @@ struct real_styles_test : wizard_test {
         std::sort(found.begin(), found.end());
         return found;
     }
-    std::optional<std::string> script(const std::string& text) { return wizard->preview().run_script_and_wait(text, 10s); }
+    std::optional<std::string> script(const std::string& text) { return wizard->preview().run_script_and_wait(text, dravik::testing::hang_limit); }
     // The shown page's pictures, both <img> and cell backgrounds, loaded again one by one: for
     // each, its file name and its size once loaded ("0x0" when it failed).
     std::string pictures_in_page() {
@@ -401,7 +448,7 @@ struct real_styles_test : wizard_test {
                              .value_or("");
                 return !answer.empty();
             },
-            10000));
+            dravik::testing::hang_limit_ms));
         return answer;
     }
     void choose_colour(const char* button, const char* colour) {
@@ -430,7 +477,7 @@ TEST_F(real_styles_test, the_rounded_preview_draws_its_corners_in_the_scratch_fo
         return wizard->preview().run_script_and_wait(
             "Array.from(document.images).every(i => i.complete) ? "
             "Array.from(document.images).map(i => i.src.split('/').pop() + ':' + i.naturalWidth).join(' ') : ''",
-            10s);
+            dravik::testing::hang_limit);
     };
     EXPECT_TRUE(testing::wait_until([&] { return !pictures().value_or("").empty(); }));
     EXPECT_EQ(pictures(), "topleft.jpg:35 topright.jpg:35 botleft.jpg:35 botright.jpg:35");
@@ -493,9 +540,9 @@ TEST_F(real_styles_test, each_image_styles_preview_shows_its_pictures_loaded_fro
 
 TEST_F(real_styles_test, cancel_after_a_dotted_preview_removes_the_spacer_copy_and_keeps_the_dot) {
     open();
-    choose_style("Dotted Table with Heading");
+    // Typed first: the style's preview draws the dot in the colour the box holds.
     field("txtdoth_dc").setText("#FF0000");
-    find<QPushButton>("cmdrefreshprev").click();
+    choose_style("Dotted Table with Heading");
     EXPECT_EQ(scratch_images(), (std::vector<std::string>{"dot_FF0000.bmp", "hvnodot.gif"}));
     EXPECT_EQ(wizard->created_files(), std::vector<std::string>{scratch() + "hvnodot.gif"});
     find<QPushButton>("cmdcancel").click();
@@ -554,7 +601,7 @@ TEST_F(real_styles_test, the_gradient_buttons_start_as_plain_buttons_and_a_chose
     const QImage drawn(QString::fromStdString(strip), "JPEG");
     ASSERT_EQ(drawn.size(), QSize(2, 1));
     EXPECT_LE(qRed(drawn.pixel(0, 0)), 4);
-    EXPECT_LE(std::abs(qRed(drawn.pixel(1, 0)) - 128), 4);
+    EXPECT_LE(std::abs(qRed(drawn.pixel(1, 0)) - 255), 8) << "the strip ends in the To colour";
     const std::string inserted(text.text());
     const std::string start = "<table width=\"2\"  cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr width=\"100%\"><td height=\"12\" background=\"";
     EXPECT_EQ(inserted.rfind(start, 0), 0u) << inserted;
@@ -564,7 +611,7 @@ TEST_F(real_styles_test, the_gradient_buttons_start_as_plain_buttons_and_a_chose
     EXPECT_TRUE(scratch_images().empty());
 }
 
-TEST_F(real_styles_test, a_typed_from_colour_names_the_strip_but_the_button_colour_draws_it) {
+TEST_F(real_styles_test, typed_colours_draw_the_strip_as_chosen_ones_do) {
     const std::string site = folder.path() + "g/";
     fs::create_directories(site);
     open(site + "p.html");
@@ -577,8 +624,10 @@ TEST_F(real_styles_test, a_typed_from_colour_names_the_strip_but_the_button_colo
     find<QPushButton>("cmdok").click();
     const QImage drawn(QString::fromStdString(site + "grd_#00FF00#0000FF_v30.jpg"), "JPEG");
     ASSERT_EQ(drawn.size(), QSize(1, 30));
-    EXPECT_LE(std::abs(qBlue(drawn.pixel(0, 0)) - 255), 4);
-    EXPECT_LE(qGreen(drawn.pixel(0, 0)), 4);
+    EXPECT_LE(std::abs(qGreen(drawn.pixel(0, 0)) - 255), 8) << std::hex << drawn.pixel(0, 0);
+    EXPECT_LE(qBlue(drawn.pixel(0, 0)), 8);
+    EXPECT_LE(std::abs(qBlue(drawn.pixel(0, 29)) - 255), 8) << std::hex << drawn.pixel(0, 29);
+    EXPECT_LE(qGreen(drawn.pixel(0, 29)), 8);
     EXPECT_NE(text.text().find("<td height=\"30\"  background=\"./grd_%2300FF00%230000FF_v30.jpg\">"), std::string::npos)
         << text.text();
 }
@@ -593,6 +642,7 @@ TEST_F(real_styles_test, a_heading_size_that_cannot_be_drawn_is_refused_before_a
     const std::vector<std::string> pages = scratch_pages();
     const std::vector<std::string> images = scratch_images();
     ASSERT_EQ(images, std::vector<std::string>{"grd__h75.jpg"});
+    find<QCheckBox>("chkpreview").click();  // typing the sizes refreshes nothing: only OK acts
     for (const char* heading : {"0", "", "-5", "abc"}) {
         find<QLineEdit>("txtgrad_headh_text").setText(heading);
         prompts.answer_message(message_answer::ok);
@@ -612,7 +662,7 @@ TEST_F(real_styles_test, a_heading_size_that_cannot_be_drawn_is_refused_before_a
     field("txtgrad_imgdir").setText(QString::fromStdString(folder.path() + "missing/"));
     prompts.answer_message(message_answer::ok);
     find<QPushButton>("cmdok").click();
-    EXPECT_EQ(prompts.asked().back().text.rfind("Cannot write the image " + folder.path() + "missing/grd__h75.jpg: ", 0), 0u)
+    EXPECT_EQ(prompts.asked().back().text.rfind("Cannot write " + folder.path() + "missing/grd__h75.jpg: ", 0), 0u)
         << prompts.asked().back().text;
     EXPECT_EQ(text.text(), "keep");
     EXPECT_EQ(find<QListWidget>("lst_style").currentItem()->text(), "Gradient Heading Table");

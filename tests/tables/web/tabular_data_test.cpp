@@ -9,14 +9,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/document_fixture.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/event_wait.h"
 #include "support/widget_lookup.h"
 #include "tables/database_fixtures.h"
 #include "tables/tabular_database.h"
@@ -52,7 +55,7 @@ struct tabular_data_test : testing::document_fixture {
         dialog->show();
         settle();
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->preview().settled(); }, 20000)); }
+    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->preview().settled(); }, dravik::testing::hang_limit_ms)); }
     template <typename control>
     control& find(const char* name) { return child<control>(*dialog, name); }
     void choose(const char* list, const char* entry) { testing::choose_entry(find<QComboBox>(list), entry); }
@@ -62,7 +65,11 @@ struct tabular_data_test : testing::document_fixture {
         find<QComboBox>("cmbdeli").setEditText(entry);
         find<QCheckBox>("chktxt").setChecked(true);
     }
-    void ok() { find<QPushButton>("cmdok").click(); }
+    // OK, then the wait for the import it started, if any, to end.
+    void ok() {
+        find<QPushButton>("cmdok").click();
+        ASSERT_TRUE(testing::wait_until([this] { return !dialog->importing(); }));
+    }
     std::string page_text() { return std::string(shown.text()); }
     QStringList entries(const char* list) {
         QStringList texts;
@@ -83,7 +90,7 @@ struct tabular_data_test : testing::document_fixture {
     }
     std::string preview_script(const std::string& script) {
         settle();
-        return dialog->preview().run_script_and_wait(script, 10s).value_or("<no answer>");
+        return dialog->preview().run_script_and_wait(script, dravik::testing::hang_limit).value_or("<no answer>");
     }
 };
 
@@ -118,39 +125,32 @@ TEST_F(tabular_data_test, ok_puts_the_table_over_the_selection_uncoloured_and_un
     const std::string rest = page_text();
     type_over({0, 0}, "XY");
     shown.set_selection({0, 2});
-    text_source("a,b\r\n\r\nc,d\r\n");
+    text_source("a,b\r\n\r\nc,\"d<\"\r\n");
     choose("cmdformat", "Bold");
     ok();
-    const std::string table = "<table>\r\n<tr><td><b>a</b></td><td><b>b</b></td></tr>\r\n<tr><td></td><td>c</td></tr>\r\n"
-                              "<tr><td>d</td><td></td></tr>\r\n</table>";
-    EXPECT_EQ(page_text(), table + rest);
-    EXPECT_EQ(hand_over.last_inserted_text, table);
+    const std::string table = "<table>\r\n<tr><td><b>a</b></td><td><b>b</b></td></tr>\r\n<tr><td></td><td></td></tr>\r\n"
+                              "<tr><td>c</td><td>d&lt;</td></tr>\r\n</table>";
+    ASSERT_EQ(rest.substr(0, 1), "<") << "the page goes on on the same line";
+    EXPECT_EQ(page_text(), table + "\r\n" + rest);
+    EXPECT_EQ(hand_over.last_inserted_text, table + "\r\n");
     EXPECT_EQ(colourings, 0);
     EXPECT_EQ(unloads, 1);
     EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST_F(tabular_data_test, an_empty_file_removes_the_selection_and_closes) {
+TEST_F(tabular_data_test, ok_that_would_import_nothing_says_why_and_keeps_the_dialog_open) {
     const std::string before = page_text();
-    type_over({0, 0}, "XY");
-    shown.set_selection({0, 2});
-    text_source("");
+    ui.answer_message(message_answer::ok);
     ok();
-    EXPECT_EQ(page_text(), before);
-    EXPECT_FALSE(dialog->isVisible());
-}
-
-TEST_F(tabular_data_test, ok_without_a_source_or_with_a_refused_file_keeps_the_dialog_open) {
-    const std::string before = page_text();
-    ok();
-    EXPECT_TRUE(ui.asked().empty());
+    ASSERT_EQ(ui.asked().size(), 1u);
+    EXPECT_EQ(ui.asked().back().text, "Please tick the source to import from: a text file or a database file.");
 
     const struct {
         std::string bytes;
         const char* delimiter;
         std::string message;
     } refusals[] = {
-        {"\r\na,b", "Comma ,", empty_first_line_message},
+        {"", "Comma ,", empty_text_file_message + folder.file("data.txt")},
         {"a,b", "Pipe", no_delimiter_message},
     };
     for (const auto& refused : refusals) {
@@ -160,9 +160,14 @@ TEST_F(tabular_data_test, ok_without_a_source_or_with_a_refused_file_keeps_the_d
         EXPECT_EQ(ui.asked().back().text, refused.message);
     }
     find<QLineEdit>("txtfile").setText(QString::fromStdString(folder.file("gone.txt")));
+    find<QComboBox>("cmbdeli").setEditText("Comma ,");
     ui.answer_message(message_answer::ok);
     ok();
     EXPECT_EQ(ui.asked().back().text, "Error while opening file : " + folder.file("gone.txt") + " No such file or directory");
+    find<QLineEdit>("txtfile").setText("");
+    ui.answer_message(message_answer::ok);
+    ok();
+    EXPECT_EQ(ui.asked().back().text, no_text_file_message);
     EXPECT_EQ(page_text(), before);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(unloads, 0);
@@ -235,10 +240,10 @@ TEST_F(tabular_data_test, database_browse_lists_the_tables_and_a_chosen_table_fi
     EXPECT_EQ(lines("lstdatabasefields"), QStringList({"Name", "City", "Age", "Score", "Joined", "City"}));
     EXPECT_EQ(lines("lstdatabaseallf"), fields);
 
-    // The text page's Browse keeps the filter the database page set.
+    // The text page's Browse offers text files, also after the database page's Browse.
     ui.answer_open(std::nullopt);
     find<QPushButton>("cmdbrowse").click();
-    EXPECT_EQ(ui.asked().back().detail, "Database Files (*.mdb;*.sqlite;*.db)|*.mdb;*.sqlite;*.db|All Files (*.*)|*.*");
+    EXPECT_EQ(ui.asked().back().detail, "Text Files (*.csv;*.txt;*.tsv;*.tab)|*.csv;*.txt;*.tsv;*.tab|All Files (*.*)|*.*");
 
     // A second database replaces the list; a file that is no database leaves it empty with a message.
     browse_database(testing::write_sqlite_database(folder.file("stock.sqlite"), "CREATE TABLE Stock (Item TEXT);"));
@@ -269,10 +274,86 @@ TEST_F(tabular_data_test, ok_on_a_chosen_table_puts_its_records_as_a_table_and_c
     const std::string table = "<table>\r\n<tr><td><b>City</b></td><td><b>Name</b></td></tr>\r\n"
                               "<tr><td>Oslo</td><td>Ann</td></tr>\r\n<tr><td></td><td>Bo</td></tr>\r\n"
                               "<tr><td>\xC3\x85re</td><td>Zo\xC3\xAB</td></tr>\r\n</table>";
-    EXPECT_EQ(page_text(), table + rest);
-    EXPECT_EQ(hand_over.last_inserted_text, table);
+    EXPECT_EQ(page_text(), table + "\r\n" + rest);
+    EXPECT_EQ(hand_over.last_inserted_text, table + "\r\n");
     EXPECT_EQ(colourings, 0);
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(tabular_data_test, a_typed_source_is_opened_like_a_browsed_one_and_a_table_with_blanks_and_a_blob_imports_whole) {
+    const std::string path = testing::write_sqlite_database(folder.file("my shop.db"),
+        "CREATE TABLE [Order Lines] ([Line No] INTEGER, Photo BLOB, Note TEXT);"
+        "INSERT INTO [Order Lines] VALUES (1, x'FFD8FF', '</table><b>x');"
+        "INSERT INTO [Order Lines] VALUES (2, NULL, 'a<b & c');");
+    auto& source = find<QLineEdit>("txtdatabase");
+    source.setText(QString::fromStdString(path));
+    emit source.editingFinished();
+    EXPECT_EQ(entries("cmbdatabase"), QStringList({"Order Lines"}));
+    find<QRadioButton>("optdatabasetable").click();
+    find<QCheckBox>("chkdatabase").setChecked(true);
+
+    ui.answer_message(message_answer::ok);
+    ok();
+    EXPECT_EQ(ui.asked().back().text, choose_table_message) << "no table chosen: nothing runs";
+    EXPECT_TRUE(dialog->isVisible());
+
+    choose("cmbdatabase", "Order Lines");
+    shown.set_selection({0, 0});
+    const std::string rest = page_text();
+    ok();
+    const std::string table = "<table>\r\n<tr><td>Line No</td><td>Photo</td><td>Note</td></tr>\r\n"
+                              "<tr><td>1</td><td>(binary, 3 bytes)</td><td>&lt;/table&gt;&lt;b&gt;x</td></tr>\r\n"
+                              "<tr><td>2</td><td>&nbsp;</td><td>a&lt;b &amp; c</td></tr>\r\n</table>";
+    EXPECT_EQ(page_text(), table + "\r\n" + rest);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(tabular_data_test, a_typed_source_that_cannot_be_opened_names_the_file_and_the_reason_at_ok) {
+    const std::string missing = folder.file("no such.db");
+    find<QLineEdit>("txtdatabase").setText(QString::fromStdString(missing));
+    find<QCheckBox>("chkdatabase").setChecked(true);
+    query("SELECT 1");
+    ui.answer_message(message_answer::ok);
+    ok();
+    ASSERT_FALSE(ui.asked().empty());
+    EXPECT_EQ(ui.asked().back().text, not_a_database_message + missing + "\nNo such file or directory");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(last_database);
+}
+
+TEST_F(tabular_data_test, a_runaway_query_runs_while_the_window_answers_and_cancel_stops_it) {
+    const std::string before = page_text();
+    browse_database(customers_database());
+    query("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT count(*) FROM n");
+    const std::size_t asked = ui.asked().size();
+    find<QPushButton>("cmdok").click();
+    ASSERT_TRUE(dialog->importing()) << "OK came back while the query runs";
+    EXPECT_FALSE(find<QPushButton>("cmdok").isEnabled());
+
+    // The progress bar comes after half a second, the window answering events all along.
+    QProgressDialog* progress = nullptr;
+    ASSERT_TRUE(testing::wait_until([&] {
+        progress = dialog->findChild<QProgressDialog*>("import_progress");
+        return progress && progress->isVisible();
+    }));
+    bool answered = false;
+    QTimer::singleShot(0, dialog.get(), [&] { answered = dialog->importing(); });
+    ASSERT_TRUE(testing::wait_until([&] { return answered; })) << "a ping is answered while the query runs";
+    dialog->repaint();
+
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    ASSERT_TRUE(testing::wait_until([&] { return !dialog->importing(); }));
+    EXPECT_EQ(page_text(), before);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(find<QPushButton>("cmdok").isEnabled());
+    EXPECT_EQ(ui.asked().size(), asked) << "a cancel is no failure to tell";
+    EXPECT_EQ(unloads, 0);
+
+    // The database is ready for the next query.
+    shown.set_selection({0, 0});
+    query("SELECT Name FROM Customers WHERE Age = 34");
+    ok();
+    EXPECT_EQ(hand_over.last_inserted_text, "<table>\r\n<tr><td>Name</td></tr>\r\n<tr><td>Ann</td></tr>\r\n</table>\r\n");
 }
 
 TEST_F(tabular_data_test, statements_that_fail_warn_once_and_keep_the_dialog_open) {
@@ -283,10 +364,10 @@ TEST_F(tabular_data_test, statements_that_fail_warn_once_and_keep_the_dialog_ope
         std::string sql;
         std::string told;
     } failures[] = {
-        {"Order Lines", "", "Error while opening SQL Query SELECT Order Lines.Id, Order Lines.Line No, Order Lines.Qty, "
-                            "Order Lines.Gr\xC3\xB6\xC3\x9F" "e FROM [Order Lines];"},
-        {nullptr, "SELEC Name FROM Customers", "Error while opening SQL Query SELEC Name FROM Customers"},
-        {nullptr, "DROP TABLE Customers", "Error while opening SQL Query DROP TABLE Customers"},
+        {nullptr, "SELEC Name FROM Customers", "Error while opening SQL Query SELEC Name FROM Customers\nnear \"SELEC\": syntax error"},
+        {nullptr, "DROP TABLE Customers", "Error while opening SQL Query DROP TABLE Customers\nThe query would change the database."},
+        {nullptr, "SELECT Name FROM Customers WHERE Age > 99", no_records_message},
+        {nullptr, "", type_query_message},
     };
     for (const auto& failure : failures) {
         if (failure.table) {
@@ -308,25 +389,14 @@ TEST_F(tabular_data_test, statements_that_fail_warn_once_and_keep_the_dialog_ope
     EXPECT_EQ(unloads, 0);
 }
 
-TEST_F(tabular_data_test, neither_option_uses_the_query_and_an_empty_query_removes_the_selection) {
-    const std::string before = page_text();
+TEST_F(tabular_data_test, neither_option_uses_the_query) {
     browse_database(customers_database());
     find<QPlainTextEdit>("txtdatabasequery").setPlainText("SELECT COUNT(*) AS n FROM Customers");
-    type_over({0, 0}, "XY");
+    type_over({0, 0}, "XY\r\n");
     shown.set_selection({0, 2});
+    const std::string rest = page_text().substr(2);
     ok();
-    const std::string table = "<table>\r\n<tr><td>n</td></tr>\r\n<tr><td>3</td></tr>\r\n</table>";
-    EXPECT_EQ(page_text(), table + before);
-
-    dialog = std::make_unique<tabular_data>(tabular_data_services{*documents, hand_over, ui, last_database, {}, {}, {}});
-    dialog->show();
-    shown.set_selection({0, table.size()});
-    find<QCheckBox>("chkdatabase").setChecked(true);
-    query("");
-    ok();
-    EXPECT_EQ(page_text(), before);
-    EXPECT_EQ(hand_over.last_inserted_text, "");
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(page_text(), "<table>\r\n<tr><td>n</td></tr>\r\n<tr><td>3</td></tr>\r\n</table>" + rest);
 }
 
 TEST_F(tabular_data_test, shown_again_a_query_runs_against_the_last_database_and_the_table_list_is_empty) {
@@ -338,8 +408,9 @@ TEST_F(tabular_data_test, shown_again_a_query_runs_against_the_last_database_and
     EXPECT_EQ(find<QLineEdit>("txtdatabase").text(), "");
     find<QCheckBox>("chkdatabase").setChecked(true);
     query("SELECT Name FROM Customers WHERE Age = 41");
+    shown.set_selection({0, 0});
     ok();
-    EXPECT_EQ(hand_over.last_inserted_text, "<table>\r\n<tr><td>Name</td></tr>\r\n<tr><td>Bo</td></tr>\r\n</table>");
+    EXPECT_EQ(hand_over.last_inserted_text, "<table>\r\n<tr><td>Name</td></tr>\r\n<tr><td>Bo</td></tr>\r\n</table>\r\n");
 }
 
 }  // namespace

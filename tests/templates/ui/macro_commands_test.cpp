@@ -231,7 +231,7 @@ TEST_F(macro_commands_test, save_as_and_open_go_through_the_file_dialog) {
     prompts.answer_save(path);
     run("mnucomsaveas_click");
     EXPECT_EQ(file_bytes(path),
-              "###QRX_MACRO###COMMAND_NAME\r\nInsert Font\r\n###QRX_MACRO###PASTED_STRING\r\na\r\nb\r\n"
+              "###QRX_MACRO###COMMAND_NAME\r\nInsert Font\r\n###QRX_MACRO###PASTED_STRING_ESCAPED\r\na\\r\\nb\r\n"
               "###QRX_MACRO###SELSTART_CHANGE\r\n 12 \r\n");
 
     // Cancelled: no message, no file touched, nothing changed.

@@ -15,6 +15,7 @@
 
 #include "platform/scripted_prompts.h"
 #include "shared/page_files.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 
@@ -35,7 +36,7 @@ struct new_doc_test : ::testing::Test {
     void reopen() {
         dialog = std::make_unique<new_doc>(new_doc_services{program.folder(), prompts, editdialog, {}}, nullptr);
         dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), dravik::testing::hang_limit_ms));
     }
     QPushButton& push(const char* name) { return *dialog->findChild<QPushButton*>(QLatin1String(name)); }
     void select(QListWidget& list, const char* text) {
@@ -71,9 +72,10 @@ TEST_F(new_doc_test, opens_on_the_four_listed_categories_with_nothing_chosen) {
     EXPECT_FALSE(push("cmdaddcustom").isVisible()) << "the look shows every button; the strip is hidden again";
     EXPECT_TRUE(push("cmdokbasic").isDefault());
 
+    dialog->lstnewbasic().setCurrentItem(nullptr);
     prompts.answer_message(message_answer::ok);
     push("cmdokbasic").click();
-    ASSERT_EQ(prompts.asked().size(), 1u);
+    ASSERT_EQ(prompts.asked().size(), 1u) << "OK with no row chosen or highlighted";
     EXPECT_EQ(prompts.asked()[0].text, "Please select a File");
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::none);
     EXPECT_TRUE(dialog->isVisible());
@@ -91,7 +93,6 @@ TEST_F(new_doc_test, a_double_click_on_blank_html_page_hands_over_the_stock_page
 TEST_F(new_doc_test, a_frameset_option_shows_its_sketch_and_ok_hands_over_its_page_unchanged) {
     select(dialog->lstnewbasic(), "Frameset");
     EXPECT_EQ(dialog->lstboptions().count(), 15);
-    EXPECT_TRUE(dialog->lstboptions().hasFocus());
     EXPECT_EQ(dialog->chosen_file_path(), "") << "the category alone chooses no frameset";
     select(dialog->lstboptions(), "Right Nested Top ,Nested Bottom");
     EXPECT_EQ(dialog->shown_sketch(), 15);
@@ -102,13 +103,52 @@ TEST_F(new_doc_test, a_frameset_option_shows_its_sketch_and_ok_hands_over_its_pa
     EXPECT_EQ(dialog->answer()->text, read_file_bytes(program.folder() + "basic/framesets/rntnb.html"));
 }
 
-TEST_F(new_doc_test, the_category_list_takes_the_focus_whenever_the_dialog_is_activated) {
-    select(dialog->lstnewbasic(), "Layouts");
-    ASSERT_TRUE(dialog->lstboptions().hasFocus());
-    QEvent activated(QEvent::WindowActivate);
-    QApplication::sendEvent(dialog.get(), &activated);
-    EXPECT_TRUE(dialog->lstnewbasic().hasFocus());
+TEST_F(new_doc_test, the_focus_stays_in_the_list_the_keys_go_to) {
+    QListWidget& categories = dialog->lstnewbasic();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_TRUE(categories.hasFocus()) << "the categories start with the focus";
     EXPECT_EQ(dialog->chosen_file_path(), "") << "taking the focus chooses nothing";
+    // Down to the third category: its options fill the other list, the keys stay here.
+    categories.setCurrentRow(0);
+    QTest::keyClick(&categories, Qt::Key_Down);
+    QTest::keyClick(&categories, Qt::Key_Down);
+    EXPECT_EQ(categories.currentItem()->text(), QStringLiteral("Frameset"));
+    EXPECT_EQ(dialog->lstboptions().count(), 15);
+    EXPECT_TRUE(categories.hasFocus());
+    QTest::keyClick(&categories, Qt::Key_Down);
+    EXPECT_EQ(rows(dialog->lstboptions()), (std::vector<std::string>{"Basic", "Two Menus", "Line Menu"}));
+    EXPECT_TRUE(categories.hasFocus());
+}
+
+TEST_F(new_doc_test, ok_opens_the_highlighted_row_and_a_double_click_on_an_option_is_ok) {
+    struct highlight_case {
+        const char* category;  // "" for the highlighted category itself
+        const char* row;
+        const char* file;
+    };
+    const highlight_case cases[] = {
+        {"", "Blank HTML Page", "basic/blank.html"},
+        {"Frameset", "Top Bottom", "basic/framesets/tb.html"},
+    };
+    for (const highlight_case& c : cases) {
+        reopen();
+        QListWidget& list = *c.category ? dialog->lstboptions() : dialog->lstnewbasic();
+        if (*c.category) select(dialog->lstnewbasic(), c.category);
+        // The focus rectangle on a row that was never clicked.
+        list.setCurrentItem(list.findItems(QString::fromUtf8(c.row), Qt::MatchExactly).front(),
+                            QItemSelectionModel::NoUpdate);
+        push("cmdokbasic").click();
+        ASSERT_TRUE(dialog->answer()) << c.row;
+        EXPECT_EQ(dialog->answer()->text, text_of(c.file)) << c.row;
+        EXPECT_TRUE(prompts.asked().empty()) << c.row;
+    }
+
+    reopen();
+    select(dialog->lstnewbasic(), "Layouts");
+    double_click(dialog->lstboptions(), "Two Menus");
+    ASSERT_TRUE(dialog->answer());
+    EXPECT_EQ(dialog->answer()->text, text_of("basic/layout/layout_two_menus.htm"));
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(new_doc_test, a_sketch_stays_when_a_page_without_one_is_chosen) {
@@ -143,8 +183,12 @@ TEST_F(new_doc_test, a_category_with_options_keeps_the_earlier_choice_until_an_o
 
 TEST_F(new_doc_test, cancel_the_close_box_and_esc) {
     select(dialog->lstnewbasic(), "Blank HTML Page");
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    EXPECT_TRUE(dialog->isVisible()) << "Esc does nothing";
+    QTest::keyClick(&dialog->lstnewbasic(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible()) << "Escape is Cancel";
+    EXPECT_FALSE(dialog->answer());
+
+    reopen();
+    select(dialog->lstnewbasic(), "Blank HTML Page");
     push("cmdcancelbasic").click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->answer());
@@ -160,7 +204,7 @@ TEST_F(new_doc_test, templates_are_added_chosen_and_removed) {
     program.home.write("basic/templates/b.html", "b");
     program.home.write("basic/templates/a.b.html", "ab");
     reopen();
-    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a.b", "b"}));
 
     const std::string page = "<p>intro \xe9</p>\r\n";
     add_template("intro", elsewhere.write("chosen.html", page));
@@ -168,7 +212,7 @@ TEST_F(new_doc_test, templates_are_added_chosen_and_removed) {
     EXPECT_EQ(prompts.asked()[0].title, "Name of Template");
     EXPECT_EQ(prompts.asked()[1].detail, "HTML Files (*.html,*.htm)|*.html;*.htm|All Files (*.*)|*.*");
     EXPECT_EQ(read_file_bytes(template_file("intro")), page);
-    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a", "b", "intro"}));
+    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a.b", "b", "intro"}));
 
     select(dialog->lstsites(), "intro");
     EXPECT_EQ(dialog->chosen_file_path(), template_file("intro"));
@@ -178,25 +222,54 @@ TEST_F(new_doc_test, templates_are_added_chosen_and_removed) {
     EXPECT_EQ(dialog->answer()->encoding.kind, page_encoding::form::windows_1252);
 
     reopen();
-    select(dialog->lstsites(), "a");
-    EXPECT_EQ(dialog->chosen_file_path(), template_file("a")) << "a listed name is its name and .html";
+    select(dialog->lstsites(), "a.b");
+    EXPECT_EQ(dialog->chosen_file_path(), template_file("a.b")) << "a listed name is its name and .html";
     select(dialog->lstsites(), "b");
+    prompts.answer_message(message_answer::no);
+    push("cmd_remove_template").click();
+    EXPECT_EQ(prompts.asked().back().text, "Delete the template \"b\"?");
+    EXPECT_EQ(prompts.asked().back().buttons, message_buttons::yes_no);
+    EXPECT_TRUE(fs::exists(template_file("b"))) << "No keeps it";
+    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a.b", "b", "intro"}));
+    prompts.answer_message(message_answer::yes);
     push("cmd_remove_template").click();
     EXPECT_FALSE(fs::exists(template_file("b")));
-    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a", "intro"}));
+    EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a.b", "intro"}));
+}
+
+TEST_F(new_doc_test, a_name_with_dots_blanks_and_accents_is_kept_whole_from_adding_to_removing) {
+    const std::string name = "v1.2 caf\xc3\xa9";
+    add_template(name, elsewhere.write("chosen.html", "<p>v1.2</p>"));
+    EXPECT_TRUE(fs::exists(template_file(name)));
+    reopen();
+    EXPECT_EQ(rows(dialog->lstsites()), std::vector<std::string>{name});
+    select(dialog->lstsites(), name.c_str());
+    push("cmdokbasic").click();
+    ASSERT_TRUE(dialog->answer());
+    EXPECT_EQ(dialog->answer()->text, "<p>v1.2</p>");
+
+    reopen();
+    select(dialog->lstsites(), name.c_str());
+    prompts.answer_message(message_answer::yes);
+    push("cmd_remove_template").click();
+    EXPECT_EQ(prompts.asked().back().text, "Delete the template \"" + name + "\"?");
+    EXPECT_FALSE(fs::exists(template_file(name)));
+    reopen();
+    EXPECT_TRUE(rows(dialog->lstsites()).empty());
 }
 
 TEST_F(new_doc_test, a_removed_template_chosen_before_is_reported_on_ok_and_the_dialog_stays) {
     program.home.write("basic/templates/gone.html", "x");
     reopen();
     select(dialog->lstsites(), "gone");
+    prompts.answer_message(message_answer::yes);
     push("cmd_remove_template").click();
     prompts.answer_message(message_answer::ok);
     push("cmdokbasic").click();
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text,
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[1].text,
               "Error while opening file : " + template_file("gone") + " No such file or directory");
-    EXPECT_EQ(prompts.asked()[0].icon, message_icon::warning);
+    EXPECT_EQ(prompts.asked()[1].icon, message_icon::warning);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->answer());
 }

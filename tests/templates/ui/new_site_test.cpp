@@ -14,6 +14,7 @@
 
 #include "commands/ui/dialog_interface.h"
 #include "platform/scripted_prompts.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 
 namespace dravik {
@@ -36,7 +37,7 @@ struct new_site_test : ::testing::Test {
         ASSERT_EQ(dialogs.show("new_site", "New Site", dialog_showing::modeless), dialog_outcome::shown);
         dialog = qobject_cast<new_site*>(dialogs.open_window("new_site"));
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data(), dravik::testing::hang_limit_ms));
     }
     // Whether the dialog has closed and is gone.
     bool closed() {
@@ -121,9 +122,11 @@ TEST_F(new_site_test, browse_fills_the_folder_and_a_cancelled_browse_keeps_it) {
 TEST_F(new_site_test, cancel_and_esc_save_nothing_and_a_broken_list_keeps_the_dialog_open) {
     open();
     type("txtsitename", "x");
-    QTest::keyClick(dialog.data(), Qt::Key_Escape);
-    ASSERT_FALSE(closed());
-    EXPECT_TRUE(dialog->isVisible()) << "Esc does nothing";
+    QTest::keyClick(&field<QLineEdit>("txtsitename"), Qt::Key_Escape);
+    EXPECT_TRUE(closed()) << "Escape is Cancel";
+    EXPECT_EQ(sites(), "");
+    open();
+    type("txtsitename", "x");
     field<QPushButton>("cmdcancel").click();
     EXPECT_TRUE(closed());
     EXPECT_EQ(sites(), "");

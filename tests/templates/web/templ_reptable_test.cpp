@@ -15,6 +15,7 @@
 #include "shared/table_rows.h"
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/text_stepper.h"
+#include "support/event_wait.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -39,7 +40,7 @@ struct templ_reptable_test : testing::document_fixture {
         dialog->show();
         settle();
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->preview().settled(); }, 20000)); }
+    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->preview().settled(); }, dravik::testing::hang_limit_ms)); }
     text_stepper& field(const char* name) { return child<text_stepper>(*dialog, name); }
     std::string text(const char* name) { return field(name).text().toStdString(); }
     void set(const char* name, const char* value) { field(name).setText(value); }
@@ -57,7 +58,7 @@ struct templ_reptable_test : testing::document_fixture {
     std::string row_colours() {
         settle();
         return dialog->preview()
-            .run_script_and_wait("Array.from(document.querySelector('table').rows).map(r => r.bgColor || '-').join('|')", 10s)
+            .run_script_and_wait("Array.from(document.querySelector('table').rows).map(r => r.bgColor || '-').join('|')", dravik::testing::hang_limit)
             .value_or("<no answer>");
     }
 };
@@ -120,10 +121,10 @@ TEST_F(templ_reptable_test, the_preview_paints_rows_from_to_to) {
     set("txtrepto", "3");
     set("txtrepfrom", "2");
     EXPECT_EQ(row_colours(), "-|#FF3333|#FF3333|-");
-    EXPECT_EQ(dialog->preview().run_script_and_wait("document.designMode", 10s), "on");
+    EXPECT_EQ(dialog->preview().run_script_and_wait("document.designMode", dravik::testing::hang_limit), "on");
     child<QComboBox>(*dialog, "Combo1").setEditText("Pixels");
     settle();
-    EXPECT_EQ(dialog->preview().run_script_and_wait("document.querySelector('table').getAttribute('width')", 10s), "75");
+    EXPECT_EQ(dialog->preview().run_script_and_wait("document.querySelector('table').getAttribute('width')", dravik::testing::hang_limit), "75");
 }
 
 TEST_F(templ_reptable_test, a_table_too_large_is_refused_and_the_dialog_stays) {

@@ -87,13 +87,17 @@ TEST_F(cleanup_window, opens_fresh_with_the_designed_controls) {
     const cleanuphtml& window = shown_window();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Clean Up"));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.size(), QSize(427, 395));
+    EXPECT_EQ(window.width(), 427);
+    // No empty band between the frames and the buttons.
+    const int frames_end = control<QGroupBox>("Frame1")->geometry().bottom();
+    const int buttons_top = control<QPushButton>("cmdok")->geometry().top();
+    EXPECT_LE(buttons_top - frames_end, 2 * control<QPushButton>("cmdok")->height()) << buttons_top - frames_end;
+    EXPECT_EQ(control<QCheckBox>("chk_remove_hvv_tags"), nullptr) << "no box that does nothing";
     EXPECT_EQ(window.palette().color(QPalette::Window), to_qcolor(0x00C0FFEE)) << "the dialog look";
 
     const std::pair<const char*, const char*> boxes[] = {
         {"chk_remove_empty_container", "Empty container Tags"},
         {"chk_remove_comments", "Comments"},
-        {"chk_remove_hvv_tags", "HVVelmora tags"},
         {"chk_remove_tag", "Specific tags for example font,  img"},
         {"chk_cv_tagnames_ul", "All tag names to"},
         {"chk_cv_tagatttr_ul", "All tag attributes to"},

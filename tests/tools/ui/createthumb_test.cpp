@@ -20,6 +20,7 @@
 #include "platform/scripted_prompts.h"
 #include "shared/jpeg_writer.h"
 #include "shared/ui/text_stepper.h"
+#include "support/event_wait.h"
 #include "support/named_case.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
@@ -255,7 +256,7 @@ struct wizard_validation_test : wizard_test, ::testing::WithParamInterface<valid
 
 TEST_P(wizard_validation_test, tells_the_first_fault_and_focuses_its_field) {
     wizard.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard, dravik::testing::hang_limit_ms));
     click("cmdcreate");
     for (const auto& [name, value] : GetParam().texts) set_text(name, QString::fromUtf8(value));
     asker.answer_message(message_answer::ok);
@@ -289,7 +290,7 @@ TEST_F(wizard_test, finish_writes_the_gallery_and_closes) {
     std::filesystem::create_directories(folder.file("t"));
     std::filesystem::create_directories(folder.file("w"));
     wizard.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard, dravik::testing::hang_limit_ms));
     wizard.set_folder(QString::fromStdString(folder.file("p")));
     click("cmdadddir");
     click("cmdcreate");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -67,6 +68,9 @@ TEST_F(launcher_test, without_a_stored_folder_the_dialog_stores_it_as_typed_and_
     on_dialog([&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Halvern Software Areaweave installation directory"));
         EXPECT_TRUE(dialog.isModal());
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("For example : /opt/HVAreaweave/"))) << "a Linux example";
         type_and_press(dialog, typed, "cmd_ok");
     });
     commands.run("mnuareaweave_click");

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "find_windows_fixture.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -24,7 +25,7 @@ void press(QWidget& window, const char* button) { window.findChild<QPushButton*>
 TEST_F(find_windows_fixture, the_dialog_shows_its_controls_as_designed) {
     tools->dialog()->load();
     frm_find_query& dialog = query();
-    EXPECT_TRUE(dialog.windowTitle().isEmpty());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find"));
     EXPECT_TRUE(dialog.windowFlags() & Qt::Tool);
     EXPECT_EQ(in_query<QLabel>("lbl_find").text(), "Find:");
     EXPECT_TRUE(in_query<QLabel>("lbl_find").font().bold());
@@ -62,7 +63,7 @@ TEST_F(find_windows_fixture, the_dialog_shows_its_controls_as_designed) {
 TEST_F(find_windows_fixture, edit_find_lists_the_matches_of_every_document_and_hides_the_dialog) {
     run_with_dialog("mnufind_click", [](frm_find_query& dialog) {
         dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog, dravik::testing::hang_limit_ms));
         EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QPlainTextEdit*>("txt_findstr"));
         type_query(dialog, "foo");
         press(dialog, "find_next");

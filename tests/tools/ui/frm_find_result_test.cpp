@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeView>
 
 #include "editor/undo_commands.h"
@@ -72,8 +73,8 @@ TEST_F(frm_find_result_test, the_tree_holds_the_root_the_documents_in_green_and_
     EXPECT_EQ(key(second), "par_2");
     EXPECT_EQ(second.data().toString().toStdString(), folder.path() + "b.html");
     EXPECT_TRUE(tree().isExpanded(second));
-    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_0 0|foo foo bar", "chl_1_10 10|foo xfoo foo",
-                                           "chl_1_14 14|foo xfoo foo", "chl_2_0 0|FOO FOO"}));
+    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_0 0|foo Line 1: foo bar", "chl_1_10 10|foo Line 2: xfoo foo",
+                                           "chl_1_14 14|foo Line 2: xfoo foo", "chl_2_0 0|FOO Line 1: FOO"}));
     EXPECT_EQ(line(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     EXPECT_EQ(model().parent(line(1, 0)), second);
 
@@ -113,16 +114,18 @@ TEST_F(frm_find_result_test, replace_needs_a_line) {
     EXPECT_EQ(model().results().line_count, 4u);
 }
 
-TEST_F(frm_find_result_test, replace_takes_the_line_off_and_the_later_ones_follow) {
+TEST_F(frm_find_result_test, replace_takes_the_rows_of_its_line_off_and_the_later_ones_follow) {
     documents->ebtab_TabClick(1);
     replace_with("ba");
     tree().setCurrentIndex(line(0, 1));
     press("cmd_replace");
     EXPECT_EQ(shown.text(), "foo bar\r\nxba foo");
-    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_0 0|foo foo bar", "chl_1_13 13|foo xfoo foo", "chl_2_0 0|FOO FOO"}));
-    tree().setCurrentIndex(line(0, 1));
+    // The line's other match would show the line as it was: it goes with it.
+    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_0 0|foo Line 1: foo bar", "chl_2_0 0|FOO Line 1: FOO"}));
+    tree().setCurrentIndex(line(0, 0));
     press("cmd_replace");
-    EXPECT_EQ(shown.text(), "foo bar\r\nxba ba");
+    EXPECT_EQ(shown.text(), "ba bar\r\nxba foo");
+    EXPECT_EQ(listed_lines(), (QStringList{"chl_2_0 0|FOO Line 1: FOO"}));
     EXPECT_TRUE(ui.asked().empty());
 }
 
@@ -148,8 +151,8 @@ TEST_F(frm_find_result_test, replace_all_replaces_every_line_and_keeps_them_list
     EXPECT_EQ(shown.text(), "X bar\r\nxX X");
     EXPECT_EQ(record(2).rtfText.text, "X");
     EXPECT_TRUE(ui.asked().empty());
-    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_0 0|foo foo bar", "chl_1_8 8|foo xfoo foo",
-                                           "chl_1_10 10|foo xfoo foo", "chl_2_0 0|FOO FOO"}));
+    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_0 0|foo Line 1: foo bar", "chl_1_8 8|foo Line 2: xfoo foo",
+                                           "chl_1_10 10|foo Line 2: xfoo foo", "chl_2_0 0|FOO Line 1: FOO"}));
 }
 
 TEST_F(frm_find_result_test, a_line_of_a_closed_document_is_told_and_dropped) {
@@ -178,12 +181,12 @@ TEST_F(frm_find_result_test, a_later_listing_reuses_the_window_and_close_unloads
     replace_with("kept");
     search("bar");
     EXPECT_EQ(tools->results_window(), window);
-    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_4 4|bar foo bar"}));
+    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_4 4|bar Line 1: foo bar"}));
     EXPECT_EQ(in_results<QPlainTextEdit>("txt_replace").toPlainText(), "kept");
 
     ui.answer_message(message_answer::ok);
     search("nothing here");
-    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_4 4|bar foo bar"})) << "a search that lists nothing leaves it";
+    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_4 4|bar Line 1: foo bar"})) << "a search that lists nothing leaves it";
 
     press("cmd_close");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -191,6 +194,15 @@ TEST_F(frm_find_result_test, a_later_listing_reuses_the_window_and_close_unloads
     search("foo");
     ASSERT_NE(tools->results_window(), nullptr);
     EXPECT_TRUE(in_results<QPlainTextEdit>("txt_replace").toPlainText().isEmpty());
+
+    // Escape is Close, from the list and from the box.
+    for (const char* focused : {"tv_res", "txt_replace"}) {
+        if (!tools->results_window()) search("foo");
+        ASSERT_NE(tools->results_window(), nullptr);
+        QTest::keyClick(results().findChild<QWidget*>(QString::fromUtf8(focused)), Qt::Key_Escape);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(tools->results_window(), nullptr) << focused;
+    }
 }
 
 }  // namespace

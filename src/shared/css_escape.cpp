@@ -1,0 +1,109 @@
+#include "shared/css_escape.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace dravik {
+namespace {
+
+// A character as a CSS hexadecimal escape; the blank that ends the escape is eaten by the reader,
+// so a hexadecimal digit after it cannot join the number.
+void append_css_escape(std::string& out, unsigned char c) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    out += '\\';
+    if (c >= 0x10) out += hex[c >> 4];
+    out += hex[c & 0x0F];
+    out += ' ';
+}
+
+bool ends_the_block_or_rule(char c) { return c == '<' || c == '{' || c == '}' || c == ';'; }
+
+bool is_line_break(char c) { return c == '\r' || c == '\n' || c == '\f'; }
+
+// Where the string opened by the quote at `at` closes on the same line: a backslash takes the
+// character after it along. Nothing (npos) when it stays open.
+std::size_t closing_quote(std::string_view text, std::size_t at) {
+    const char quote = text[at];
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && !is_line_break(text[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (text[i] == quote) return i;
+        if (is_line_break(text[i])) return std::string_view::npos;
+    }
+    return std::string_view::npos;
+}
+
+// The offsets of the "(" and "[" that a later ")" or "]" closes (outside quotes, nested
+// properly); every other opener stays open and would swallow the rest of the style block.
+std::vector<bool> matched_brackets(std::string_view text) {
+    std::vector<bool> matched(text.size(), false);
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\') {
+            ++i;
+        } else if (c == '"' || c == '\'') {
+            if (const std::size_t end = closing_quote(text, i); end != std::string_view::npos) i = end;
+        } else if (c == '(' || c == '[') {
+            open.push_back(i);
+        } else if (c == ')' || c == ']') {
+            const char opener = c == ')' ? '(' : '[';
+            if (!open.empty() && text[open.back()] == opener) {
+                matched[open.back()] = true;
+                matched[i] = true;
+                open.pop_back();
+            }
+        }
+    }
+    return matched;
+}
+
+std::string escape_css_text(std::string_view text) {
+    const std::vector<bool> matched = matched_brackets(text);
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    // The closing quote of the string being copied, or nothing outside a string.
+    std::size_t string_end = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (i == string_end) {
+            string_end = std::string_view::npos;
+            out += c;
+        } else if (c == '\\') {
+            // A typed escape stays; one that would take a line break, or the rule's own ";" after
+            // the end of the text, is written as a backslash itself.
+            if (i + 1 < text.size() && !is_line_break(text[i + 1]) && !ends_the_block_or_rule(text[i + 1])) {
+                out += c;
+                out += text[++i];
+            } else {
+                append_css_escape(out, byte);
+            }
+        } else if (ends_the_block_or_rule(c) || is_line_break(c)) {
+            append_css_escape(out, byte);
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            append_css_escape(out, byte);
+        } else if ((c == '"' || c == '\'') && string_end == std::string_view::npos) {
+            string_end = closing_quote(text, i);
+            if (string_end == std::string_view::npos)
+                append_css_escape(out, byte);
+            else
+                out += c;
+        } else if (string_end == std::string_view::npos && (c == '(' || c == '[' || c == ')' || c == ']') && !matched[i]) {
+            append_css_escape(out, byte);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string escape_css_selector(std::string_view selector) { return escape_css_text(selector); }
+
+std::string escape_css_value(std::string_view value) { return escape_css_text(value); }
+
+}  // namespace dravik

@@ -1,0 +1,21 @@
+// Text typed into a style rule: a selector before its "{" and a value after its ":". A "<" may
+// end the style element ("</style>") and let the rest run as markup or script; "{", "}" and ";"
+// end the selector, the rule or the declaration early; a line break, a quote, a "(" or "[" left
+// open, or a comment opener swallow the rules that follow. Instead of refusing such text, both
+// rules write it as CSS itself escapes a character ("\3C "), so what the user typed stays in the
+// rule, the block stays whole, and a browser at worst ignores the one declaration or rule.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+// A selector ("h2", ".note", "a[href=\"x\"]", "p:not(.a)") as it can stand before " {".
+std::string escape_css_selector(std::string_view selector);
+
+// A declaration's value ("12px", "\"Times New Roman\", serif", "url(a.png)") as it can stand
+// between "name:" and ";".
+std::string escape_css_value(std::string_view value);
+
+}  // namespace dravik

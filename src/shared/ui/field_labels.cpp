@@ -1,0 +1,186 @@
+#include "shared/ui/field_labels.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace dravik {
+
+namespace {
+
+// How far a label may stand from its field, in pixels.
+constexpr int nearest_reach = 240;
+
+bool is_text_field(const QWidget& widget) {
+    // A combo box's own line edit belongs to the box.
+    if (qobject_cast<const QComboBox*>(widget.parentWidget())) return false;
+    // A spin box's own line edit belongs to the spin box.
+    if (qobject_cast<const QAbstractSpinBox*>(widget.parentWidget())) return false;
+    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
+           qobject_cast<const QTextEdit*>(&widget);
+}
+
+bool names_something(const QLabel& label) {
+    return label.buddy() == nullptr && label.pixmap().isNull() && !label.text().trimmed().isEmpty() &&
+           !label.text().contains(QLatin1Char('<'));
+}
+
+// The label's distance from the field, or none when it does not stand left of it on its row or
+// above it.
+int distance(const QRect& label, const QRect& field) {
+    const bool same_row = std::abs(label.center().y() - field.center().y()) <= std::max(label.height(), field.height()) / 2;
+    if (same_row && label.right() <= field.left() + 4) return field.left() - label.right();
+    if (label.bottom() <= field.top() + 4 && std::abs(label.left() - field.left()) <= 16)
+        return field.top() - label.bottom() + nearest_reach / 2;
+    return std::numeric_limits<int>::max();
+}
+
+QRect in_window(const QWidget& widget, const QWidget& window) {
+    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+}
+
+QString spoken(QString caption) {
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+    return caption.trimmed();
+}
+
+// The page a widget stands on: the tab page or stacked page holding it, or else the window.
+const QWidget* page_of(const QWidget& widget, const QWidget& window) {
+    const QWidget* at = &widget;
+    while (at != &window && at->parentWidget() && !qobject_cast<const QStackedWidget*>(at->parentWidget()))
+        at = at->parentWidget();
+    return at;
+}
+
+void name_by(QWidget& field, QLabel& label) {
+    if (field.accessibleName().isEmpty()) field.setAccessibleName(spoken(label.text()));
+    if (!label.buddy()) label.setBuddy(&field);
+}
+
+// The text field a layout cell holds: the field itself, the only field of a compound control, or
+// the first field of a row laid out in the cell.
+QWidget* field_in(QLayoutItem* item) {
+    if (!item) return nullptr;
+    if (QWidget* widget = item->widget()) {
+        if (is_text_field(*widget)) return widget;
+        QWidget* only = nullptr;
+        for (QWidget* inner : widget->findChildren<QWidget*>()) {
+            if (!is_text_field(*inner)) continue;
+            if (only) return nullptr;
+            only = inner;
+        }
+        return only;
+    }
+    if (QLayout* row = item->layout())
+        for (int i = 0; i < row->count(); ++i)
+            if (QWidget* found = field_in(row->itemAt(i))) return found;
+    return nullptr;
+}
+
+QLabel* label_in(QLayoutItem* item) {
+    QLabel* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    return label && !label->text().trimmed().isEmpty() && label->pixmap().isNull() ? label : nullptr;
+}
+
+// Pairs by the layouts: a form row's label, the label in the grid cell left of a field, the label
+// just before a field in a row or column. Laid out this way, a page not yet shown pairs as well.
+void pair_by_layouts(QWidget& window) {
+    for (QLayout* layout : window.findChildren<QLayout*>()) {
+        if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+            for (int row = 0; row < form->rowCount(); ++row) {
+                QLabel* label = label_in(form->itemAt(row, QFormLayout::LabelRole));
+                QWidget* field = field_in(form->itemAt(row, QFormLayout::FieldRole));
+                if (label && field) name_by(*field, *label);
+            }
+        } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            for (int i = 0; i < grid->count(); ++i) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                QWidget* field = field_in(grid->itemAt(i));
+                QLabel* label = column > 0 ? label_in(grid->itemAtPosition(row, column - 1)) : nullptr;
+                if (label && field) name_by(*field, *label);
+            }
+        } else if (qobject_cast<QBoxLayout*>(layout)) {
+            for (int i = 1; i < layout->count(); ++i) {
+                QLabel* label = label_in(layout->itemAt(i - 1));
+                QWidget* field = field_in(layout->itemAt(i));
+                if (label && field) name_by(*field, *label);
+            }
+        }
+    }
+}
+
+class pair_on_show : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // After the window's own show step, which may still fill in or hide labels.
+        if (event->type() == QEvent::Show && watched == parent()) {
+            QMetaObject::invokeMethod(this, [this] {
+                pair_fields_with_labels(*static_cast<QWidget*>(parent()));
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void pair_fields_with_labels(QWidget& window) {
+    pair_by_layouts(window);
+    // A label already bound to a compound control names the field inside it.
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (QWidget* buddy = label->buddy(); buddy && !is_text_field(*buddy)) {
+            QWidgetItem cell(buddy);
+            if (QWidget* inner = field_in(&cell); inner && inner->accessibleName().isEmpty())
+                inner->setAccessibleName(spoken(label->text()));
+        }
+    std::vector<QLabel*> labels;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (names_something(*label)) labels.push_back(label);
+    for (QWidget* field : window.findChildren<QWidget*>()) {
+        if (!is_text_field(*field) || !field->accessibleName().isEmpty()) continue;
+        bool has_buddy = false;
+        for (QLabel* label : window.findChildren<QLabel*>()) has_buddy = has_buddy || label->buddy() == field;
+        if (has_buddy) continue;
+        // Only a label on the same page: a tab page's label never names a field on another page.
+        const QWidget* page = page_of(*field, window);
+        const QRect place = in_window(*field, window);
+        QLabel* nearest = nullptr;
+        int nearest_distance = nearest_reach;
+        for (QLabel* label : labels) {
+            if (label->buddy() || page_of(*label, window) != page) continue;
+            const int d = distance(in_window(*label, window), place);
+            if (d < nearest_distance) {
+                nearest_distance = d;
+                nearest = label;
+            }
+        }
+        if (!nearest) continue;
+        nearest->setBuddy(field);
+        field->setAccessibleName(spoken(nearest->text()));
+    }
+}
+
+void pair_fields_with_labels_when_shown(QWidget& window) { window.installEventFilter(new pair_on_show(&window)); }
+
+}  // namespace dravik
