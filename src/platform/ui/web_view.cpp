@@ -194,7 +194,7 @@ void web_view::rewrite_document(const std::string& html, shown_callback done) {
 void web_view::present(const std::string& address, bool keep_scroll, shown_callback done) {
     // A page still being shown is replaced: its caller hears nothing more of it.
     if (showing_) finish(std::nullopt);
-    showing_ = showing{++serial_, address, keep_scroll, std::nullopt, false, 0, std::move(done)};
+    showing_ = showing{++serial_, address, keep_scroll, std::nullopt, false, {}, false, 0, std::move(done)};
     ready_ = false;
     last_answer_ = std::chrono::steady_clock::now();
     watchdog_->start();
@@ -217,6 +217,7 @@ void web_view::present(const std::string& address, bool keep_scroll, shown_callb
 
 void web_view::navigate_to_showing() {
     showing_->navigated = true;
+    showing_->navigated_at = std::chrono::steady_clock::now();
     showing_->asked_at = QDateTime::currentMSecsSinceEpoch();
     const QUrl target(QString::fromStdString(showing_->address));
     // The same address again is a reload, as a browser's: the old rendering stays up until the new
@@ -234,13 +235,20 @@ void web_view::check_renderer() {
         return;
     }
     if (!showing_->navigated) return;
+    // A navigation the page's own script replaced never brings its document: the caller is told
+    // so, and the next change tries again.
+    if (!showing_->new_document_seen && std::chrono::steady_clock::now() - showing_->navigated_at >= new_document_limit) {
+        finish(std::nullopt);
+        return;
+    }
     const QString scroll_back = showing_->scroll ? QStringLiteral("window.scrollTo(%1, %2);")
                                                        .arg(showing_->scroll->x())
                                                        .arg(showing_->scroll->y())
                                                  : QString();
     page()->runJavaScript(
         QStringLiteral("(function () {"
-                       "  if (!(window.__dravik_born >= %1) || document.readyState === 'loading') return '';"
+                       "  if (!(window.__dravik_born >= %1)) return '';"
+                       "  if (document.readyState === 'loading') return 'loading';"
                        "  %2"
                        "  return location.href + '\\n' + Math.round(window.scrollX) + ',' + Math.round(window.scrollY);"
                        "})()")
@@ -252,6 +260,7 @@ void web_view::check_renderer() {
             // A page whose navigation was under way before this one may be made after it was asked
             // for; only the page at the address asked for counts.
             const QString answer = result.toString();
+            if (!answer.isEmpty()) showing_->new_document_seen = true;
             const qsizetype line_end = answer.indexOf(u'\n');
             if (line_end < 0) return;
             const QUrl shown(answer.left(line_end));

@@ -55,6 +55,8 @@ public:
     // the new page holds, or with nothing when it was stopped or replaced by a later one.
     using shown_callback = std::function<void(std::optional<QPoint>)>;
     static constexpr std::chrono::milliseconds stuck_limit{2000};
+    // How long a navigation may go without a new document before it counts as lost.
+    static constexpr std::chrono::milliseconds new_document_limit{10000};
 
     // Shows the page in the file at `path` (absolute) from its top.
     void show_file(const std::string& path, shown_callback done = nullptr);
@@ -119,6 +121,8 @@ private:
         bool keep_scroll = false;
         std::optional<QPoint> scroll;
         bool navigated = false;
+        std::chrono::steady_clock::time_point navigated_at;
+        bool new_document_seen = false;
         qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
         shown_callback done;
     };

@@ -18,6 +18,7 @@
 #include "editor/editing_fixture.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/event_wait.h"
 #include "support/act_in_modal.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
@@ -92,7 +93,11 @@ struct swap_image_preview : testing::editing_fixture {
 
 TEST_F(swap_image_preview, of_a_rollover_swaps_on_mouse_over_and_out_and_links) {
     preview("rollover_image", [this](web_view& page) {
-        EXPECT_EQ(page.run_script_and_wait("document.images[0].complete && document.images[0].naturalWidth", dravik::testing::hang_limit), "20");
+        // The page is shown once it is read; its picture comes after.
+        EXPECT_TRUE(testing::wait_until([&page] {
+            return page.run_script_and_wait("document.images[0].complete && document.images[0].naturalWidth",
+                                            dravik::testing::hang_limit) == "20";
+        }));
         EXPECT_EQ(after(page, "mouseover"), preview_url(page, over_picture));
         EXPECT_EQ(after(page, "mouseout"), preview_url(page, out_picture));
         EXPECT_EQ(page.run_script_and_wait("document.links.length + ' ' + document.links[0].href.endsWith('/next.html')", dravik::testing::hang_limit),
