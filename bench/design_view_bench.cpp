@@ -30,7 +30,8 @@ bool design_view_shown(dravik::main_window& window) {
         written = ok;
         loop.quit();
     });
-    QTimer::singleShot(dravik::view_switches::refresh_limit + 5s, &loop, &QEventLoop::quit);
+    // Every refresh answers, shown or stopped; the limit only ends a wait that would hang.
+    QTimer::singleShot(10min, &loop, &QEventLoop::quit);
     window.commands().run("mnuviewdesign_click");
     loop.exec();
     QObject::disconnect(connection);

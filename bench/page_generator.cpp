@@ -105,7 +105,6 @@ std::string generate_page(std::size_t bytes) {
             case 1: w.form(); break;
             case 2: w.script_block(); break;
             case 3: w.comment(); break;
-            case 4: w.style_block(); break;
             default: w.paragraph(); break;
         }
     }

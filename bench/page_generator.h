@@ -1,5 +1,7 @@
 // Realistic HTML pages of a chosen size for the benchmarks: nested tables, forms, scripts,
-// style blocks, comments, long attribute values, non-ASCII text, CR LF line ends.
+// comments, long attribute values, non-ASCII text, CR LF line ends, and the style rules in one
+// block in the head, where real pages keep them (a style block in the body makes the browser match
+// every element against every block, a cost no real page has).
 #pragma once
 
 #include <cstddef>

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "editor/ui/editbox_handling.h"
+#include "platform/ui/code_editor.h"
 #include "platform/ui/web_view.h"
 #include "views/ui/view_switches.h"
 #include "window_with_page.h"
@@ -40,14 +42,17 @@ bool refreshed(dravik::view_switches& views) {
         rewritten = ok;
         loop.quit();
     });
-    QTimer::singleShot(dravik::view_switches::refresh_limit + 5s, &loop, &QEventLoop::quit);
+    // Every refresh answers, shown or stopped; the limit only ends a wait that would hang.
+    QTimer::singleShot(10min, &loop, &QEventLoop::quit);
     views.refresh_now();
     loop.exec();
     QObject::disconnect(connection);
     return rewritten;
 }
 
-void preview_refresh(benchmark::State& state, std::size_t bytes) {
+// Each iteration starts with a change to the text (a word typed at the end of the first paragraph,
+// quietly, so that the pause does not start a second refresh) when `changed` says so.
+void preview_refresh(benchmark::State& state, std::size_t bytes, bool changed = false) {
     dravik::bench::window_with_page opened(bytes);
     write_page_pictures(opened.program_folder + "images/");
     dravik::main_window& window = opened.window;
@@ -62,8 +67,18 @@ void preview_refresh(benchmark::State& state, std::size_t bytes) {
     while (browser.scroll_position(10s) != std::optional<QPoint>(QPoint(0, 300)) && loading.elapsed() < 600000)
         browser.scroll_to({0, 300});
     bool all_rewritten = true;
+    dravik::code_editor& editor = opened.editbox();
+    bool& quiet = window.code_editing().switches().suppress_editor_events;
+    int change = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        if (changed) {
+            quiet = true;
+            const std::size_t at = editor.text().find("</p>");
+            editor.set_selection({at, 0});
+            editor.replace_selection(" w" + std::to_string(++change));
+            quiet = false;
+        }
         all_rewritten = refreshed(views) && all_rewritten;
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -77,5 +92,10 @@ BENCHMARK(BM_PreviewRefresh_5MB)->Iterations(3)->UseManualTime()->Unit(benchmark
 
 void BM_PreviewRefresh_1MB(benchmark::State& state) { preview_refresh(state, one_mb); }
 BENCHMARK(BM_PreviewRefresh_1MB)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A page of 20 KB, from the change in the editor to the refreshed page shown and scrolled back;
+// repeated, so the median stands beside the mean.
+void BM_PreviewRefresh_Small(benchmark::State& state) { preview_refresh(state, 20 * 1024, true); }
+BENCHMARK(BM_PreviewRefresh_Small)->Iterations(5)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -101,10 +101,11 @@ std::string swap_element(swap_kind kind, const swap_image_fields& fields) {
     return out + swap_events(kind, fields.name) + image_tag(fields, fields.url_out) + "</a>";
 }
 
+
 std::string swap_preview_page(swap_kind kind, const swap_image_fields& fields, std::string_view file_out,
                               std::string_view file_over) {
-    const std::string script =
-        swap_head_script(fields.name, "file:" + get_relative_url(file_over), "file:" + get_relative_url(file_out));
+    // The preview's own scheme serves the pictures chosen; its page may not read file:// addresses.
+    const std::string script = swap_head_script(fields.name, path_address(file_over), path_address(file_out));
     const std::string image = swap_events(kind, fields.name) + image_tag(fields, file_out) + "</a>";
     if (kind == swap_kind::rollover)
         return joined({"<html><head>", script, "</head><body><a href=\"", escape_attribute_value(fields.link), "\"",

@@ -9,6 +9,7 @@
 #include "editor/credit_banner.h"
 #include "editor/undo_commands.h"
 #include "platform/url_download.h"
+#include "shared/preview_copy_ledger.h"
 #include "shared/page_files.h"
 #include "shared/page_title.h"
 #include "shared/paths_and_urls.h"
@@ -154,11 +155,7 @@ bool document_files::save_document() {
 bool document_files::save_document_as() {
     clscodewindow* record = documents_.shown_document();
     if (!record) return false;
-    if (!record->tempFilename.empty()) {
-        std::error_code ignored;  // a preview copy that cannot be removed is left behind
-        fs::remove(record->tempFilename, ignored);
-        record->tempFilename.clear();
-    }
+    remove_preview_copy(program_folder_, record->tempFilename);
     documents_.hooks().calculate_autodate();
 
     editdialog_.filter = html_file_filter;

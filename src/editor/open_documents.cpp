@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/undo_menu.h"
+#include "shared/preview_copy_ledger.h"
 #include "shared/page_title.h"
 #include "shared/paths_and_urls.h"
 #include "shared/scoped_switch.h"
@@ -199,10 +200,7 @@ bool open_documents::close_current_document(bool force) {
     }
     const int position = current_doc_index_;
     hooks_.show_page_title("");
-    if (!record->tempFilename.empty()) {
-        std::error_code ignored;  // a copy that cannot be deleted is left behind
-        std::filesystem::remove(record->tempFilename, ignored);
-    }
+    remove_preview_copy(services_.program_folder, record->tempFilename);
     if (!record->FILENAME.empty() && !record->new_doc) hooks_.add_recent_file(record->FILENAME);
 
     const int closed_tab = record->tab_index;

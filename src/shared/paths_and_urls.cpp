@@ -188,6 +188,12 @@ std::string get_relative_url(std::string_view path) {
     return url.size() < 5 ? std::string() : url.substr(5);
 }
 
+std::string path_address(std::string_view path) {
+    std::string address = get_relative_url(path);
+    if (address.starts_with("///")) address.erase(0, 2);
+    return address;
+}
+
 std::string canonicalize_url(std::string_view text) {
     std::string canonical;
     if (is_url(text)) canonical = encode_url(text);

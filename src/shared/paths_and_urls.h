@@ -49,6 +49,9 @@ std::string create_url_from_path(std::string_view path);
 // create_url_from_path without its leading "file:": "./images/a.gif", "///home/u/a.gif";
 // "" for "" (callers fall back to the full path on it).
 std::string get_relative_url(std::string_view path);
+// An absolute path as the path of an address ("/home/u/a%20b.gif"), so a page shown through the
+// previews' own scheme reaches the file through it; a relative path as get_relative_url gives it.
+std::string path_address(std::string_view path);
 
 // The canonical address of a path or URL. A path is encoded as by create_url_from_path, an
 // absolute one as a file URL and a relative one as a relative address; a URL (a scheme, or

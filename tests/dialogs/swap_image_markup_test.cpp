@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(swap_preview_page, of_a_rollover_links_the_image_in_a_body) {
     const std::string page = swap_preview_page(swap_kind::rollover, image1(), "/p/a.gif", "/p/b.gif");
     EXPECT_EQ(page.substr(0, 12), "<html><head>");
-    EXPECT_NE(page.find("Image1on.src=\"file:///p/b.gif\";"), std::string::npos);
-    EXPECT_NE(page.find("Image1off.src=\"file:///p/a.gif\";"), std::string::npos);
+    EXPECT_NE(page.find("Image1on.src=\"/p/b.gif\";"), std::string::npos);
+    EXPECT_NE(page.find("Image1off.src=\"/p/a.gif\";"), std::string::npos);
     EXPECT_NE(page.find("</head><body><a href=\"index.html\" onMouseover="), std::string::npos);
     EXPECT_TRUE(page.ends_with("<img src=\"/p/a.gif\" name=\"Image1\" border=\"0\"></a></body></html>"));
 }

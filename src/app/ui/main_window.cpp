@@ -77,6 +77,9 @@
 #include "shell/tag_dictionary_loader.h"
 #include "shell/ui/side_panel.h"
 #include "platform/ui/web_view.h"
+#include "platform/ui/page_scheme.h"
+#include "platform/page_reach.h"
+#include "shared/preview_copy_ledger.h"
 #include "shell/ui/design_geometry.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
@@ -134,6 +137,10 @@ void main_window::build_controls() {
     surface_->set_dispatch([this](const std::string& name, const std::string& caption) { run_command(name, caption); });
     wbrowser_ = new web_view(surface_);
     wbrowser_->hide();
+    // Every preview, the dialogs' too, may show the program's sample pictures and table drawings.
+    page_scheme_handler::instance().set_program_data(program_data_places(program_folder_));
+    // Preview copies a crashed run left behind.
+    remove_leftover_preview_copies(program_folder_);
     misctab_ = new side_panel(surface_);
 
     document_area_ = new document_area(surface_, bars_, prompts_, program_folder_, commands_);

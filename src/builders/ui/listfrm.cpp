@@ -301,7 +301,10 @@ std::string listfrm::calculate_list_html(bool pressedok) {
         } else {
             const bool predefined = chk_predefined_image_->isChecked() && !chk_custom_image_->isChecked();
             const std::optional<std::string> bullet = predefined ? get_custom_bullet_filename() : std::nullopt;
-            address = path_to_file_url(bullet ? *bullet : txtcbfilename_->text().toStdString());
+            // The preview reads the chosen picture through its own scheme, wherever it lies.
+            const std::string picture = bullet ? *bullet : txtcbfilename_->text().toStdString();
+            wblist_->set_also_reachable({picture});
+            address = path_address(picture);
         }
     }
     return dravik::calculate_list_html(fields, address);

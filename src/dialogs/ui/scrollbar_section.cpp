@@ -28,7 +28,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto rewrite_limit = 5s;
 constexpr const char* show_caption = "Show Preview";
 constexpr const char* hide_caption = "Hide Preview";
 constexpr const char* row_property = "scrollbar_row";
@@ -183,7 +182,7 @@ void scrollbar_section::start_refresh() {
     refreshing_ = true;
     const std::string page = std::move(*waiting_page_);
     waiting_page_.reset();
-    wbsb_->rewrite_document(page, rewrite_limit, [this](std::optional<QPoint> written) {
+    wbsb_->rewrite_document(page, [this](std::optional<QPoint> written) {
         if (written) {
             QString script = QStringLiteral("document.designMode = 'on';");
             const std::string background = services_.page_background ? services_.page_background() : std::string();

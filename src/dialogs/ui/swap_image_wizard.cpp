@@ -219,6 +219,8 @@ void swap_image_wizard::show_swap_preview() {
         return;
     }
     preview_asked_ = true;
+    // The preview shows the two pictures chosen, wherever they are, and nothing else of the disk.
+    imagewb_->set_also_reachable({text_of(*txtout_), text_of(*txtover_)});
     imagewb_->show_file(path);
 }
 

@@ -3,21 +3,23 @@
 #include <QBuffer>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QRandomGenerator>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+#include "platform/page_reach.h"
 #include "platform/ui/web_view.h"
 
 namespace dravik {
 
 void register_page_scheme() {
     QWebEngineUrlScheme scheme(page_scheme);
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    // A page shown from a file fetches its rewritten text from here, so the scheme must answer
-    // other origins; its pages may show the user's local pictures.
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed |
-                    QWebEngineUrlScheme::CorsEnabled | QWebEngineUrlScheme::ContentSecurityPolicyIgnored);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // Not local: a page of the scheme may not load file:// addresses. Its own pictures and the
+    // text the program rewrites come through the scheme, which answers only what page_reach allows.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
@@ -26,61 +28,74 @@ page_scheme_handler& page_scheme_handler::instance() {
     if (auto* installed = dynamic_cast<page_scheme_handler*>(
             const_cast<QWebEngineUrlSchemeHandler*>(profile->urlSchemeHandler(page_scheme))))
         return *installed;
+    // A page loaded from a file (a character table of the program's) must not read other files either.
+    profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     auto* handler = new page_scheme_handler(profile);
     profile->installUrlSchemeHandler(page_scheme, handler);
     return *handler;
 }
 
-std::string page_scheme_handler::keep(const std::string& key, std::string html) {
-    pages_[key] = std::move(html);
-    // A new address each time, so the browser never answers from its cache.
-    return std::string(page_scheme) + ":/" + key + "/" + std::to_string(++serial_);
+std::string page_scheme_handler::add_view() {
+    std::string host = "v";
+    for (int n = 0; n < 4; ++n) host += QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0').toStdString();
+    views_[host];
+    return host;
 }
 
-void page_scheme_handler::forget(const std::string& key) { pages_.erase(key); }
-
-namespace {
-constexpr const char* file_prefix = "/file";
+void page_scheme_handler::remove_view(const std::string& host) {
+    if (const auto found = views_.find(host); found != views_.end()) views_.erase(found);
 }
 
-std::string page_scheme_handler::address_of_file(const std::string& path) {
+void page_scheme_handler::set_reach(const std::string& host, std::vector<std::string> places) {
+    views_[host].places = std::move(places);
+}
+
+std::string page_scheme_handler::keep(const std::string& host, const std::string& path, std::string html) {
+    view_place& view = views_[host];
+    view.kept_path = path;
+    view.kept_html = std::move(html);
+    return address_of_file(host, path);
+}
+
+std::string page_scheme_handler::address_of_file(const std::string& host, const std::string& path) {
     QUrl address;
     address.setScheme(QString::fromUtf8(page_scheme));
-    address.setPath(QString::fromUtf8(file_prefix) + QString::fromStdString(path));
+    address.setHost(QString::fromStdString(host));
+    address.setPath(QString::fromStdString(path));
     return address.toString(QUrl::FullyEncoded).toStdString();
 }
 
 std::string page_scheme_handler::file_of_address(const QUrl& address) {
-    const QString path = address.path();
-    if (address.scheme() != QLatin1String(page_scheme) || !path.startsWith(QLatin1String(file_prefix) + u'/')) return "";
-    return path.mid(static_cast<qsizetype>(std::string_view(file_prefix).size())).toStdString();
+    if (address.scheme() != QLatin1String(page_scheme)) return "";
+    return address.path().toStdString();
 }
 
 void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
-    if (const std::string path = file_of_address(job->requestUrl()); !path.empty()) {
-        auto* file = new QFile(QString::fromStdString(path), job);
-        if (!file->open(QIODevice::ReadOnly)) {
-            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-            return;
-        }
-        // A page's own charset declaration decides how it reads, as for a file.
-        job->reply(QMimeDatabase().mimeTypeForFile(file->fileName(), QMimeDatabase::MatchExtension).name().toUtf8(), file);
-        return;
-    }
-    // "/<key>/<serial>"
-    const std::string path = job->requestUrl().path().toStdString();
-    const std::size_t last_slash = path.rfind('/');
-    const auto found = last_slash == std::string::npos || last_slash == 0
-                           ? pages_.end()
-                           : pages_.find(std::string_view(path).substr(1, last_slash - 1));
-    if (found == pages_.end()) {
+    const QUrl address = job->requestUrl();
+    const auto view = views_.find(address.host().toStdString());
+    if (view == views_.end()) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    auto* body = new QBuffer(job);
-    body->setData(QByteArray::fromStdString(found->second));
-    body->open(QIODevice::ReadOnly);
-    job->reply("text/html;charset=utf-8", body);
+    if (!view->second.kept_path.empty() && address.path().toStdString() == view->second.kept_path) {
+        auto* body = new QBuffer(job);
+        body->setData(QByteArray::fromStdString(view->second.kept_html));
+        body->open(QIODevice::ReadOnly);
+        job->reply("text/html;charset=utf-8", body);
+        return;
+    }
+    std::vector<std::string> places = view->second.places;
+    places.insert(places.end(), program_data_.begin(), program_data_.end());
+    const std::optional<std::string> path =
+        reachable_file(address.path(QUrl::FullyEncoded).toStdString(), places);
+    auto* file = path ? new QFile(QString::fromStdString(*path), job) : nullptr;
+    if (!file || !file->open(QIODevice::ReadOnly)) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    // A page's own charset declaration decides how it reads, as for a file.
+    job->reply(QMimeDatabase().mimeTypeForFile(file->fileName(), QMimeDatabase::MatchExtension).name().toUtf8(), file);
 }
 
 }  // namespace dravik

@@ -1,5 +1,7 @@
-// The program's URL scheme: pages the program writes are kept here under a key and served to the
-// browser from there, so no page text ever goes into a script.
+// The program's URL scheme: every page a preview shows comes through it, each view under a host
+// of its own, and a page reads only the files its view was given (page_reach), never the disk at
+// large. Pages the program writes are kept here and served at an address, so no page text ever
+// goes into a script.
 #pragma once
 
 #include <QUrl>
@@ -7,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace dravik {
 
@@ -18,20 +21,32 @@ public:
     // The handler of the default profile, installed on first use.
     static page_scheme_handler& instance();
 
-    // Keeps `html` under `key` (replacing what it held) and answers the address that serves it.
-    std::string keep(const std::string& key, std::string html);
-    void forget(const std::string& key);
-    // The address that serves the file at `path` (absolute), and the path an address serves,
-    // "" for any other. Pages shown so and pages kept here share one origin, so a shown file
-    // can be rewritten in place; the files beside it are served the same way.
-    static std::string address_of_file(const std::string& path);
+    // A new view's host: an unguessable name, so a page of one view cannot ask for another's files.
+    std::string add_view();
+    void remove_view(const std::string& host);
+    // The files and folders (absolute) the view's pages may read, beside the program's data.
+    void set_reach(const std::string& host, std::vector<std::string> places);
+    // The program's data folders every view may read (page_reach's program_data_places).
+    void set_program_data(std::vector<std::string> places) { program_data_ = std::move(places); }
+
+    // Serves `html` at `path` (absolute) of the view, in place of the file there, until the next
+    // text kept; answers the address.
+    std::string keep(const std::string& host, const std::string& path, std::string html);
+    // The address of the file at `path` (absolute) in the view, and the path an address names
+    // ("" for an address of another scheme).
+    static std::string address_of_file(const std::string& host, const std::string& path);
     static std::string file_of_address(const QUrl& address);
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
 private:
-    std::map<std::string, std::string, std::less<>> pages_;
-    unsigned serial_ = 0;
+    struct view_place {
+        std::vector<std::string> places;
+        std::string kept_path;
+        std::string kept_html;
+    };
+    std::map<std::string, view_place, std::less<>> views_;
+    std::vector<std::string> program_data_;
 };
 
 // Registers the scheme; must run before the application object exists.

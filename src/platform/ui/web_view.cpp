@@ -1,7 +1,10 @@
 #include "platform/ui/web_view.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineSettings>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
@@ -9,6 +12,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
+#include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -19,10 +23,9 @@ namespace dravik {
 
 namespace {
 
-// Attached to every new document, and again to a rewritten one (which loses its listeners): clicks,
-// double-clicks and presses go to the program with the id of the element under the pointer, and a
-// click does nothing in the page itself, so a link shown is never followed. It runs in a world of
-// its own, out of reach of the page's scripts.
+// Attached to every new document: clicks, double-clicks and presses go to the program with the id
+// of the element under the pointer, and a click does nothing in the page itself, so a link shown is
+// never followed. It runs in a world of its own, out of reach of the page's scripts.
 constexpr const char* attach_page_events = R"(
 (function () {
   function id_of(e) { return (e.target && e.target.id) ? String(e.target.id) : ''; }
@@ -32,12 +35,11 @@ constexpr const char* attach_page_events = R"(
   }
   function on_press(e) { if (window.__dravik_events) window.__dravik_events.press(id_of(e)); }
   function on_double_click(e) { if (window.__dravik_events) window.__dravik_events.double_click(id_of(e)); }
-  window.__dravik_attach = function () {
-    document.addEventListener('click', on_click, true);
-    document.addEventListener('mousedown', on_press, true);
-    document.addEventListener('dblclick', on_double_click, true);
-  };
-  window.__dravik_attach();
+  // When the document was made, by the clock the program reads: tells a new document from the old.
+  window.__dravik_born = Date.now();
+  document.addEventListener('click', on_click, true);
+  document.addEventListener('mousedown', on_press, true);
+  document.addEventListener('dblclick', on_double_click, true);
   if (typeof qt !== 'undefined' && !window.__dravik_events)
     new QWebChannel(qt.webChannelTransport, function (channel) { window.__dravik_events = channel.objects.page_events; });
 })();
@@ -46,16 +48,6 @@ constexpr const char* attach_page_events = R"(
 QString channel_library() {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// A string as a script literal; used for addresses only, never for page text.
-QString script_literal(const std::string& text) {
-    QString quoted = QStringLiteral("'");
-    for (const QChar c : QString::fromStdString(text)) {
-        if (c == u'\'' || c == u'\\') quoted += u'\\';
-        quoted += c;
-    }
-    return quoted + u'\'';
 }
 
 // "x,y" as the page answers a position; nothing for any other answer.
@@ -94,7 +86,8 @@ web_view::web_view(QWidget* parent)
     : QWebEngineView(parent),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)),
-      page_key_("view" + std::to_string(reinterpret_cast<std::uintptr_t>(this))) {
+      watchdog_(new QTimer(this)),
+      host_(page_scheme_handler::instance().add_view()) {
     connect(this, &QWebEngineView::loadStarted, this, [this] { ready_ = false; });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         ready_ = true;
@@ -102,8 +95,21 @@ web_view::web_view(QWidget* parent)
         watch_renderer();
         emit document_complete(ok);
     });
-    // The scheme must answer before the first page of it is asked for.
-    page_scheme_handler::instance();
+    // Pages shown here read through the scheme only (page_scheme.cpp).
+    page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // The beat at which a page being shown is asked whether it has been read: short, so the page is
+    // scrolled back soon after, and far inside the limit.
+    watchdog_->setInterval(20);
+    connect(watchdog_, &QTimer::timeout, this, &web_view::check_renderer);
+    connect(page(), &QWebEnginePage::renderProcessTerminated, this, &web_view::renderer_gone);
+    // A page that could not be loaded at all never reports itself read. A navigation replaced by a
+    // later one ends as stopped, not failed, so it does not end the later one.
+    connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && showing_ && !dropping_ &&
+            info.url() == QUrl(QString::fromStdString(showing_->address)))
+            finish(std::nullopt);
+    });
     channel_->registerObject(QStringLiteral("page_events"), events_);
     page()->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
     connect(events_, &page_events::clicked, this, &web_view::page_click);
@@ -120,10 +126,12 @@ web_view::web_view(QWidget* parent)
 
 web_view::~web_view() {
     *alive_ = false;
-    page_scheme_handler::instance().forget(page_key_);
+    page_scheme_handler::instance().remove_view(host_);
 }
 
 void web_view::navigate(const std::string& url) {
+    // A page being shown is replaced by this one.
+    if (showing_) finish(std::nullopt);
     ready_ = false;
     load(QUrl::fromUserInput(QString::fromStdString(url)));
 }
@@ -155,45 +163,152 @@ std::optional<std::string> web_view::run_script_and_wait(const std::string& scri
     return *answer;
 }
 
-void web_view::show_file(const std::string& path) {
-    ready_ = false;
-    load(QUrl(QString::fromStdString(page_scheme_handler::address_of_file(path))));
-}
+void web_view::set_reach(std::vector<std::string> places) { places_ = std::move(places); }
+
+void web_view::show_file(const std::string& path, shown_callback done) { present_file(path, false, std::move(done)); }
 
 std::string web_view::shown_file() const { return page_scheme_handler::file_of_address(url()); }
 
-void web_view::write_document(const std::string& html) {
-    ready_ = false;
-    load(QUrl(QString::fromStdString(page_scheme_handler::instance().keep(page_key_, html))));
+void web_view::refresh_file(const std::string& path, shown_callback done) { present_file(path, true, std::move(done)); }
+
+void web_view::present_file(const std::string& path, bool keep_scroll, shown_callback done) {
+    page_scheme_handler::instance().keep(host_, "", "");
+    shown_path_ = path;
+    std::vector<std::string> places = places_;
+    places.push_back(path);
+    page_scheme_handler::instance().set_reach(host_, std::move(places));
+    present(page_scheme_handler::address_of_file(host_, path), keep_scroll, std::move(done));
 }
 
-void web_view::rewrite_document(const std::string& html, std::chrono::milliseconds limit,
-                                std::function<void(std::optional<QPoint>)> done) {
-    const std::string address = page_scheme_handler::instance().keep(page_key_, html);
-    // The text is fetched from the scheme by the page itself; the script carries only the address.
-    const QString script = QStringLiteral(
-                               "(function () {"
-                               "  var request = new XMLHttpRequest();"
-                               "  try { request.open('GET', %1, false); request.send(); } catch (e) { return ''; }"
-                               "  if (request.status !== 200) return '';"
-                               "  var left = window.scrollX, top = window.scrollY;"
-                               "  document.open(); document.write(request.responseText); document.close();"
-                               "  if (window.__dravik_attach) window.__dravik_attach();"
-                               "  window.scrollTo(left, top);"
-                               "  return left + ',' + top;"
-                               "})()")
-                               .arg(script_literal(address));
-    auto pending = std::make_shared<std::function<void(std::optional<QPoint>)>>(std::move(done));
-    const auto answer = [pending](std::optional<QPoint> kept) {
-        if (!*pending) return;
-        auto call = std::move(*pending);
-        *pending = nullptr;
-        call(kept);
-    };
-    QTimer::singleShot(limit, this, [answer] { answer(std::nullopt); });
-    page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [answer, alive = alive_](const QVariant& result) {
-        if (*alive) answer(point_from_text(result.toString()));
-    });
+void web_view::write_document(const std::string& html) {
+    if (showing_) finish(std::nullopt);
+    ready_ = false;
+    load(QUrl(QString::fromStdString(page_scheme_handler::instance().keep(host_, "/", html))));
+}
+
+void web_view::rewrite_document(const std::string& html, shown_callback done) {
+    const std::string path = shown_path_.empty() ? "/" : shown_path_;
+    present(page_scheme_handler::instance().keep(host_, path, html), true, std::move(done));
+}
+
+void web_view::present(const std::string& address, bool keep_scroll, shown_callback done) {
+    // A page still being shown is replaced: its caller hears nothing more of it.
+    if (showing_) finish(std::nullopt);
+    showing_ = showing{++serial_, address, keep_scroll, std::nullopt, false, {}, false, 0, std::move(done)};
+    ready_ = false;
+    last_answer_ = std::chrono::steady_clock::now();
+    watchdog_->start();
+    // A renderer being dropped takes any navigation down with it; this one starts once it is gone.
+    if (dropping_) return;
+    if (!keep_scroll) {
+        navigate_to_showing();
+        return;
+    }
+    // The old page tells where it stands; one that does not answer is stopped by the watchdog.
+    page()->runJavaScript(QStringLiteral("Math.round(window.scrollX) + ',' + Math.round(window.scrollY)"),
+                          QWebEngineScript::ApplicationWorld,
+                          [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
+                              if (!*alive || !showing_ || showing_->serial != serial || showing_->navigated) return;
+                              last_answer_ = std::chrono::steady_clock::now();
+                              showing_->scroll = point_from_text(result.toString());
+                              navigate_to_showing();
+                          });
+}
+
+void web_view::navigate_to_showing() {
+    showing_->navigated = true;
+    showing_->navigated_at = std::chrono::steady_clock::now();
+    showing_->asked_at = QDateTime::currentMSecsSinceEpoch();
+    const QUrl target(QString::fromStdString(showing_->address));
+    // The same address again is a reload, as a browser's: the old rendering stays up until the new
+    // document paints, and the browser brings it back to where the old one stood.
+    if (showing_->keep_scroll && url() == target)
+        page()->triggerAction(QWebEnginePage::Reload);
+    else
+        load(target);
+}
+
+void web_view::check_renderer() {
+    if (!showing_) return;
+    if (std::chrono::steady_clock::now() - last_answer_ >= stuck_limit) {
+        drop_renderer();
+        return;
+    }
+    if (!showing_->navigated) return;
+    // A navigation the page's own script replaced never brings its document: the caller is told
+    // so, and the next change tries again.
+    if (!showing_->new_document_seen && std::chrono::steady_clock::now() - showing_->navigated_at >= new_document_limit) {
+        finish(std::nullopt);
+        return;
+    }
+    const QString scroll_back = showing_->scroll ? QStringLiteral("window.scrollTo(%1, %2);")
+                                                       .arg(showing_->scroll->x())
+                                                       .arg(showing_->scroll->y())
+                                                 : QString();
+    page()->runJavaScript(
+        QStringLiteral("(function () {"
+                       "  if (!(window.__dravik_born >= %1)) return '';"
+                       "  if (document.readyState === 'loading') return 'loading';"
+                       "  %2"
+                       "  return location.href + '\\n' + Math.round(window.scrollX) + ',' + Math.round(window.scrollY);"
+                       "})()")
+            .arg(showing_->asked_at)
+            .arg(scroll_back),
+        QWebEngineScript::ApplicationWorld, [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
+            if (!*alive || !showing_ || showing_->serial != serial) return;
+            last_answer_ = std::chrono::steady_clock::now();
+            // A page whose navigation was under way before this one may be made after it was asked
+            // for; only the page at the address asked for counts.
+            const QString answer = result.toString();
+            if (!answer.isEmpty()) showing_->new_document_seen = true;
+            const qsizetype line_end = answer.indexOf(u'\n');
+            if (line_end < 0) return;
+            const QUrl shown(answer.left(line_end));
+            const QUrl asked(QString::fromStdString(showing_->address));
+            if (shown.host() != asked.host() || shown.path() != asked.path()) return;
+            if (const std::optional<QPoint> kept = point_from_text(answer.mid(line_end + 1))) finish(kept);
+        });
+}
+
+void web_view::finish(std::optional<QPoint> shown) {
+    watchdog_->stop();
+    shown_callback done = std::move(showing_->done);
+    showing_.reset();
+    if (shown) told_stuck_ = false;
+    if (done) done(shown);
+}
+
+void web_view::drop_renderer() {
+    watchdog_->stop();
+    if (!std::exchange(told_stuck_, true)) emit script_stuck();
+    // Killing the process is the only way to stop a script that never yields; the next page gets
+    // a new renderer once this one is gone.
+    const qint64 renderer = page()->renderProcessPid();
+    if (renderer > 0 && ::kill(static_cast<pid_t>(renderer), SIGKILL) == 0) {
+        dropping_ = true;
+        dropped_serial_ = showing_->navigated ? showing_->serial : 0;
+        return;
+    }
+    page()->triggerAction(QWebEnginePage::Stop);
+    finish(std::nullopt);
+}
+
+void web_view::renderer_gone() {
+    if (!std::exchange(dropping_, false)) return;
+    if (showing_ && showing_->serial != dropped_serial_) {
+        // The page that did not answer was the one before: the new renderer shows the page asked
+        // for, from its top.
+        showing_->scroll.reset();
+        last_answer_ = std::chrono::steady_clock::now();
+        watchdog_->start();
+        navigate_to_showing();
+        return;
+    }
+    // The message first: the caller, told now, may already ask for the next page, which replaces it.
+    std::optional<showing> stopped = std::exchange(showing_, std::nullopt);
+    write_document("<html><body style=\"font: 10pt sans-serif; margin: 12px\"><p>This page's script did not finish, "
+                   "so the preview stopped it.</p><p>The page is shown again after your next change.</p></body></html>");
+    if (stopped && stopped->done) stopped->done(std::nullopt);
 }
 
 void web_view::set_design_mode(bool on) {

@@ -12,7 +12,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+class QTimer;
 class QWebChannel;
 
 namespace dravik {
@@ -41,18 +43,32 @@ public:
     // answer within `limit`.
     std::optional<std::string> run_script_and_wait(const std::string& script, std::chrono::milliseconds limit);
 
-    // Shows the page in the file at `path` (absolute), as a new navigation, so that it can be
-    // rewritten in place; the file shown, "" when the page is none.
-    void show_file(const std::string& path);
+    // The files and folders (absolute) a page shown here may read, beside the file it was shown
+    // from and the program's data (page_reach); nothing else on the disk.
+    void set_reach(std::vector<std::string> places);
+
+    // Every page below is shown as a new document with a new global scope, so its scripts run once
+    // as on a fresh load and nothing of an earlier page keeps running. A page whose renderer gives
+    // no answer for `stuck_limit` while it is shown (a script that never ends) is stopped: its
+    // renderer is dropped, a short message takes its place and script_stuck() is emitted, once
+    // until a page is shown again. `done`, when given, is called once: with the scroll position
+    // the new page holds, or with nothing when it was stopped or replaced by a later one.
+    using shown_callback = std::function<void(std::optional<QPoint>)>;
+    static constexpr std::chrono::milliseconds stuck_limit{2000};
+    // How long a navigation may go without a new document before it counts as lost.
+    static constexpr std::chrono::milliseconds new_document_limit{10000};
+
+    // Shows the page in the file at `path` (absolute) from its top.
+    void show_file(const std::string& path, shown_callback done = nullptr);
     std::string shown_file() const;
-    // Makes `html` (UTF-8) the browser's page, as a new navigation.
+    // Shows the file at `path` again, as the browser's own reload does: the old rendering stays
+    // until the new one is read, which is then scrolled to where the old one stood.
+    void refresh_file(const std::string& path, shown_callback done);
+    // Makes `html` (UTF-8) the browser's page, at an address of its own.
     void write_document(const std::string& html);
-    // Rewrites the page now shown with `html` without a navigation, scrolls the new page back to
-    // where the old one stood and attaches the page events to it. `done` is called once, with the
-    // scroll position kept, or with nothing when the page could not be rewritten or gave no answer
-    // within `limit` (a script that never ends); a later answer is dropped.
-    void rewrite_document(const std::string& html, std::chrono::milliseconds limit,
-                          std::function<void(std::optional<QPoint>)> done);
+    // Shows `html` in place of the page now shown, at its address (so its relative addresses
+    // resolve as before), scrolled to where the old one stood.
+    void rewrite_document(const std::string& html, shown_callback done);
 
     // The page's design mode ("on" / "off"); set without waiting.
     void set_design_mode(bool on);
@@ -75,6 +91,8 @@ signals:
     void page_double_click(const QString& element_id);
     // The pointer moved over the page, at `point` in the view's pixels.
     void pointer_moved(QPoint point);
+    // A page's script did not let its renderer answer; the page was stopped.
+    void script_stuck();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,13 +101,48 @@ private:
     // Pointer moves arrive at the widget that renders the page, which the view creates and
     // replaces as pages load.
     void watch_renderer();
+    // The one way a page is shown (see show_file): `keep_scroll` scrolls the new page to where
+    // the old one stood; the address shown already is asked for again as the browser's reload does.
+    void present(const std::string& address, bool keep_scroll, shown_callback done);
+    // The file at `path` shown so, readable with the places given to set_reach.
+    void present_file(const std::string& path, bool keep_scroll, shown_callback done);
+    void navigate_to_showing();
+    // The watchdog's beat while a page is being shown: asks the renderer whether the new document
+    // has been read (and scrolls it back), and stops the page when nothing has answered for
+    // stuck_limit.
+    void check_renderer();
+    void finish(std::optional<QPoint> shown);
+    void drop_renderer();
+    void renderer_gone();
+
+    struct showing {
+        unsigned serial = 0;
+        std::string address;
+        bool keep_scroll = false;
+        std::optional<QPoint> scroll;
+        bool navigated = false;
+        std::chrono::steady_clock::time_point navigated_at;
+        bool new_document_seen = false;
+        qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
+        shown_callback done;
+    };
+    std::optional<showing> showing_;
+    unsigned serial_ = 0;
+    QTimer* watchdog_;
+    std::chrono::steady_clock::time_point last_answer_;
+    bool told_stuck_ = false;
+    bool dropping_ = false;
+    // The page whose renderer is being dropped, 0 when it was the page before it.
+    unsigned dropped_serial_ = 0;
+    std::string host_;
+    std::vector<std::string> places_;
+    std::string shown_path_;
 
     bool ready_ = false;
     bool last_load_ok_ = false;
     QWebChannel* channel_;
     page_events* events_;
     QObject* watched_renderer_ = nullptr;
-    std::string page_key_;
     // The page answers scripts still pending while it is destroyed, when their callers may be gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,20 +1,10 @@
 #include "shared/ui/dialog_preview.h"
 
-#include <QUrl>
-
 #include <fstream>
 
 namespace dravik {
 
-dialog_preview::dialog_preview(QWidget* parent) : web_view(parent) {
-    connect(this, &web_view::document_complete, this, [this](bool) {
-        loading_ = false;
-        if (!pending_) return;
-        const request next = std::move(*pending_);
-        pending_.reset();
-        start(next);
-    });
-}
+dialog_preview::dialog_preview(QWidget* parent) : web_view(parent) {}
 
 void dialog_preview::show_file(const std::string& path) { ask({path, std::nullopt}); }
 
@@ -40,7 +30,19 @@ void dialog_preview::start(const request& next) {
     if (next.text) path = write_page(*next.text);
     loading_ = true;
     ++loads_;
-    navigate(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString());
+    // The page reads what lies beside it, as its relative addresses expect, and nothing else.
+    std::vector<std::string> places = also_reachable_;
+    places.push_back(path.substr(0, path.rfind('/') + 1));
+    set_reach(std::move(places));
+    // The next page waits until this one is read (not for its pictures, which may never come) or
+    // was stopped.
+    web_view::show_file(path, [this](std::optional<QPoint>) {
+        loading_ = false;
+        if (!pending_) return;
+        const request next = std::move(*pending_);
+        pending_.reset();
+        start(next);
+    });
 }
 
 std::string dialog_preview::write_page(const std::string& html) {

@@ -1,7 +1,8 @@
 // A dialog's preview browser: shows a page file the caller wrote, or a text through a private
-// temporary page, one load at a time; what arrives during a load waits, and only the latest
-// request is shown after it. A text's page is a file, never a page handed to the browser whole, so
-// its addresses of files resolve as files.
+// temporary page, one load at a time, each as a new document; what arrives during a load waits,
+// and only the latest request is shown after it. A text's page is a file, never a page handed to
+// the browser whole, so its relative addresses resolve beside it; the page reads nothing but the
+// files in its own folder and the program's data.
 #pragma once
 
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/web_view.h"
 
@@ -27,6 +29,9 @@ public:
     // From now on a text's page is written into `folder` (ending with "/"), so the relative
     // addresses in it resolve there; the file goes with the preview.
     void set_page_folder(const std::string& folder);
+    // Files and folders (absolute) the pages may read beside their own folder: the pictures a
+    // user chose for the preview, the document's folder.
+    void set_also_reachable(std::vector<std::string> places) { also_reachable_ = std::move(places); }
 
     // How many pages were asked for since the preview was made, and how many of them reached the
     // browser (the others were replaced by a later one while a load ran).
@@ -47,6 +52,7 @@ private:
 
     QTemporaryDir own_pages_;
     std::string page_folder_;
+    std::vector<std::string> also_reachable_;
     std::unique_ptr<QTemporaryFile> page_in_folder_;
     std::optional<request> pending_;
     bool loading_ = false;

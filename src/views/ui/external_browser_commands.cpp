@@ -1,12 +1,13 @@
 #include "views/ui/external_browser_commands.h"
 
 #include <QProcess>
+#include <QUrl>
 
 #include "editor/code_window.h"
 #include "editor/ui/document_area.h"
 #include "platform/prompts.h"
 #include "platform/ui/code_editor.h"
-#include "shared/page_files.h"
+#include "views/preview_copy.h"
 
 namespace dravik {
 
@@ -14,16 +15,22 @@ namespace {
 
 void launch_external_browser(const external_browser_services& services, int slot) {
     const std::string& program = services.external_browser_paths[static_cast<std::size_t>(slot)];
-    const std::string page = services.program_folder + external_browser_page;
-    const clscodewindow* shown = services.documents.documents().shown_document();
-    // The page as Save writes it, in the document's own encoding, so the browser reads it the same way.
-    const file_write_result written = write_page_file(page, std::string(services.documents.editor().text()) + "\r\n",
-                                                      shown ? shown->encoding : page_encoding{});
-    if (!written.ok) {
+    clscodewindow* shown = services.documents.documents().shown_document();
+    if (!shown) return;
+    // The copy the views show, with the line end Save writes, in the document's own encoding.
+    const preview_copy_result written =
+        write_preview_copy(*shown, services.documents.editor().text(), true, services.program_folder);
+    if (!written.error_message.empty()) {
         services.prompts.show("Error while executing " + program, message_icon::error);
         return;
     }
-    QProcess::startDetached(QString::fromStdString(program), {QString::fromStdString("file://" + page)});
+    QProcess browser;
+    browser.setProgram(QString::fromStdString(program));
+    browser.setArguments({QUrl::fromLocalFile(QString::fromStdString(written.path)).toString(QUrl::FullyEncoded)});
+    if (!browser.startDetached())
+        services.prompts.message_box("Web Page not Opened: " + program + " could not be started (" +
+                                         browser.errorString().toStdString() + ").",
+                                     message_buttons::ok, message_icon::warning, "URL Failed");
 }
 
 }  // namespace

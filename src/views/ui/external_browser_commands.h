@@ -1,5 +1,6 @@
-// File > External Preview's browsers: the editor's text written to the program folder's temporary
-// page and the chosen browser started with that page's address.
+// File > External Preview's browsers: the editor's text written to the document's preview copy,
+// beside the document so its relative addresses resolve, and the chosen browser started with that
+// copy's address.
 #pragma once
 
 #include <string>
@@ -12,18 +13,16 @@ namespace dravik {
 class document_area;
 class prompts;
 
-// The temporary page, inside the program folder; every launch writes it again.
-inline constexpr const char* external_browser_page = "___888temp888.html";
-
 struct external_browser_services {
     document_area& documents;
     const external_browser_table& external_browser_paths;
-    std::string program_folder;  // ends with "/"
+    std::string program_folder;  // ends with "/"; an untitled page's copy goes here
     dravik::prompts& prompts;
 };
 
 // Registers "mnuextsec1_click" to "mnuextsec5_click": command k starts the program of slot k. A
-// program that does not start is not told; a page that cannot be written is.
+// copy that cannot be written is told, and so is a program that cannot be started, with its path
+// and the reason.
 void register_external_browser_commands(command_registry& commands, const external_browser_services& services);
 
 }  // namespace dravik

@@ -14,6 +14,8 @@
 #include "shell/ui/view_tabs.h"
 #include "views/live_area.h"
 #include "views/preview_copy.h"
+#include "shared/document_paths.h"
+#include "editor/code_window.h"
 
 namespace dravik {
 
@@ -112,8 +114,16 @@ bool view_switches::show_preview_copy(int tab) {
     pause_.stop();
     again_ = false;
     services_.surface.tabs().select(tab);
+    reach_shown_document();
     services_.wbrowser.show_file(*copy);
     return true;
+}
+
+void view_switches::reach_shown_document() {
+    const clscodewindow* shown = services_.documents.documents().shown_document();
+    std::string place = shown ? shown->site_root : "";
+    if (place.empty() && shown && !shown->new_doc) place = get_document_directory(shown->FILENAME);
+    services_.wbrowser.set_reach(place.empty() ? std::vector<std::string>{} : std::vector<std::string>{place});
 }
 
 void view_switches::switch_to_split_view() {
@@ -140,12 +150,18 @@ void view_switches::switch_to_design_view() {
     // The design view has no tab of its own; the view tabs show "Preview" meanwhile.
     enter_design_view(state_, state_.design_rulers);
     services_.surface.tabs().select(1);
-    services_.wbrowser.rewrite_document(std::string(services_.documents.editor().text()), refresh_limit,
-                                        [this](std::optional<QPoint> kept) {
-                                            if (kept && state_.view_mode == design_view)
-                                                services_.wbrowser.set_design_mode(true);
-                                            emit design_view_written(kept.has_value());
-                                        });
+    // The page is shown from the preview copy as a new document, so its scripts start afresh and
+    // its pictures are found beside the document.
+    const std::optional<std::string> copy = write_copy(false, told_refresh_write_);
+    if (copy) {
+        reach_shown_document();
+        services_.wbrowser.refresh_file(*copy, [this](std::optional<QPoint> kept) {
+            if (kept && state_.view_mode == design_view) services_.wbrowser.set_design_mode(true);
+            emit design_view_written(kept.has_value());
+        });
+    } else {
+        emit design_view_written(false);
+    }
     // The stored ruler setting, not the mark, decides the rulers here: it sets the mark again.
     services_.surface.load_ruler_settings(services_.settings, services_.first_bar, design_view);
     enter_design_view(state_, services_.first_bar.at(services_.first_bar.position_of("mnurulervisible")).checked);
@@ -245,17 +261,17 @@ void view_switches::refresh_now() {
     if (!copy) return;
     in_flight_ = true;
     ++refreshes_started_;
-    services_.wbrowser.rewrite_document(
-        std::string(services_.documents.editor().text()), refresh_limit, [this](std::optional<QPoint> kept) {
-            in_flight_ = false;
-            if (kept) {
-                preview_scroll_left_ = kept->x();
-                preview_scroll_top_ = kept->y();
-                wbrowser_DocumentComplete();
-            }
-            emit preview_refreshed(kept.has_value());
-            if (std::exchange(again_, false)) refresh_now();
-        });
+    reach_shown_document();
+    services_.wbrowser.refresh_file(*copy, [this](std::optional<QPoint> kept) {
+        in_flight_ = false;
+        if (kept) {
+            preview_scroll_left_ = kept->x();
+            preview_scroll_top_ = kept->y();
+            wbrowser_DocumentComplete();
+        }
+        emit preview_refreshed(kept.has_value());
+        if (std::exchange(again_, false)) refresh_now();
+    });
 }
 
 }  // namespace dravik

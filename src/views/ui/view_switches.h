@@ -82,10 +82,9 @@ public:
     // The refresh the pause starts: rewrites the preview now, or once more after the one under way.
     void refresh_now();
 
-    // The pause after which the preview follows the text, and the longest a refresh may take
-    // before the next one may start (a large page with many scripts takes seconds).
+    // The pause after which the preview follows the text. A refresh whose page does not answer is
+    // stopped by the browser (web_view::stuck_limit), so the next change tries again.
     static constexpr std::chrono::milliseconds refresh_pause{300};
-    static constexpr std::chrono::milliseconds refresh_limit{180000};
     // Refreshes started so far, for those who watch the preview follow the text.
     int refreshes_started() const { return refreshes_started_; }
     bool refresh_in_flight() const { return in_flight_; }
@@ -107,6 +106,8 @@ private:
     // The preview views need the browser; answers whether it started, saying so once when not.
     bool browser_usable();
     bool show_preview_copy(int tab);
+    // The shown document's folder, or its site's root, is what its page may read.
+    void reach_shown_document();
     void apply_live_area(const live_area_reading& read);
     void toggle_mark(bool& mark, const char* control);
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <filesystem>
 
@@ -18,6 +19,8 @@
 #include "platform/ui/code_editor.h"
 #include "platform/ui/menu_bar.h"
 #include "shell/ui/menu_bar_views.h"
+#include "editor/code_window.h"
+#include "support/event_wait.h"
 #include "support/widget_lookup.h"
 #include "views/ui/external_browser_commands.h"
 
@@ -69,25 +72,53 @@ TEST_F(external_browsers_in_window, the_list_edited_and_saved_shows_in_the_subme
 
     window.documents_area().editor().set_text("<p>caf\xC3\xA9</p>");
     file_item("mnuextsec2")->trigger();
-    const std::string page = program.folder() + external_browser_page;
-    QElapsedTimer clock;
-    clock.start();
-    while (!std::filesystem::exists(folder.file("arguments.txt")) && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // An untitled page's copy stands in the program folder.
+    const std::string page = window.documents_area().documents().shown_document()->tempFilename;
+    EXPECT_EQ(page.rfind(program.folder(), 0), 0u) << page;
+    ASSERT_TRUE(testing::wait_until([&] { return std::filesystem::exists(folder.file("arguments.txt")); }));
     EXPECT_EQ(testing::read_file_bytes(folder.file("arguments.txt")), "1\nfile://" + page + "\n");
     EXPECT_EQ(testing::read_file_bytes(page), "<p>caf\xC3\xA9</p>\r\n");
     EXPECT_TRUE(prompts.asked().empty()) << "nothing is told";
 
-    // A browser that does not start is not told; a page that cannot be written is.
+    // A browser that does not start is told with its path; a page that cannot be written is told.
+    prompts.answer_message(message_answer::ok);
     file_item("mnuextsec1")->trigger();
-    EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text.rfind("Web Page not Opened: /opt/b (2)/run could not be started (", 0), 0u)
+        << prompts.asked()[0].text;
+    EXPECT_EQ(prompts.asked()[0].title, "URL Failed");
     std::filesystem::remove(page);
     std::filesystem::create_directory(page);
     prompts.answer_message(message_answer::ok);
     file_item("mnuextsec2")->trigger();
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "Error while executing " + recorder);
-    EXPECT_EQ(prompts.asked()[0].icon, message_icon::error);
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[1].text, "Error while executing " + recorder);
+    EXPECT_EQ(prompts.asked()[1].icon, message_icon::error);
+}
+
+TEST_F(external_browsers_in_window, a_saved_pages_copy_stands_beside_it_so_its_pictures_load) {
+    window.show();
+    const std::string recorder = folder.write("record", "#!/bin/sh\nprintf '%s' \"$1\" > '" + folder.file("address.part") +
+                                                            "'\nmv '" + folder.file("address.part") + "' '" +
+                                                            folder.file("address.txt") + "'\n");
+    std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+    edit_browser_list({{"Rec", recorder.c_str(), false}});
+    const std::string saved = folder.write("my site/page.html", "<img src=\"pic.png\">");
+    folder.write("my site/pic.png", "png");
+    clscodewindow record;
+    record.FILENAME = saved;
+    window.documents_area().documents().add_document("<img src=\"pic.png\">", std::move(record));
+    file_item("mnuextsec1")->trigger();
+    ASSERT_TRUE(testing::wait_until([&] { return std::filesystem::exists(folder.file("address.txt")); }));
+    const std::string copy = window.documents_area().documents().shown_document()->tempFilename;
+    EXPECT_EQ(copy, folder.file("my site/temp.html"));
+    EXPECT_EQ(testing::read_file_bytes(folder.file("address.txt")),
+              QUrl::fromLocalFile(QString::fromStdString(copy)).toString(QUrl::FullyEncoded).toStdString());
+    EXPECT_EQ(testing::read_file_bytes(copy), "<img src=\"pic.png\">\r\n");
+    EXPECT_TRUE(prompts.asked().empty());
+    // Closing the document removes its copy.
+    window.documents_area().documents().close_current_document(true);
+    EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
 }  // namespace

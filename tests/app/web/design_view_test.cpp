@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/ui/main_window.h"
+#include "editor/code_window.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/document_tab_bar.h"
 #include "editor/ui/line_number_gutter.h"
@@ -83,7 +84,6 @@ struct design_view_fixture : ::testing::Test {
 };
 
 TEST_F(design_view_fixture, the_named_command_shows_the_editor_text_in_design_mode_at_its_place_with_rulers) {
-    const QUrl before = browser().url();
     QWidget* side_panel = window->findChild<QWidget*>(QStringLiteral("misctab"));
     ASSERT_NE(side_panel, nullptr);
     const code_editor& editor = editbox();
@@ -92,7 +92,8 @@ TEST_F(design_view_fixture, the_named_command_shows_the_editor_text_in_design_mo
     EXPECT_EQ(views().view_mode(), 1);
     EXPECT_EQ(window->surface().tabs().currentIndex(), 1);
     EXPECT_FALSE(window->live_area_bar().isVisible()) << "no preview switch";
-    EXPECT_EQ(browser().url(), before) << "no navigation";
+    // A new document, shown from the preview copy so that the page's pictures are found beside it.
+    EXPECT_EQ(browser().shown_file(), window->documents_area().documents().shown_document()->tempFilename);
     EXPECT_EQ(script("document.getElementById('shown').textContent"), "in the design view");
     // "Ruler_Visible" absent: 783 × 398 pixels at (220, T + 200) twips, the rulers along it.
     EXPECT_EQ(on_surface_of(browser()), on_surface({220, top + 200, 783 * 15, 398 * 15}));

@@ -7,12 +7,20 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
 #include "editor/ui/document_area.h"
 #include "editor/ui/document_tab_bar.h"
 #include "platform/scripted_prompts.h"
@@ -25,6 +33,7 @@
 #include "shell/ui/view_tabs.h"
 #include "support/program_folder_copy.h"
 #include "support/event_wait.h"
+#include "support/named_case.h"
 #include "support/temp_folder.h"
 #include "views/ui/view_switches.h"
 
@@ -315,6 +324,157 @@ TEST_F(views_fixture, a_looping_page_script_holds_up_no_key) {
     }
 }
 
+// Types `text` into the editor key by key, as a user does.
+void type_into(code_editor& editor, const std::string& text) {
+    for (const char c : text) {
+        const QString key = QString(QChar(c));
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(&editor, &press);
+        QApplication::sendEvent(&editor, &release);
+    }
+}
+
+// Waits until the refreshes started so far have all answered.
+bool refreshes_settled(view_switches& views, int at_least) {
+    return testing::wait_until([&] { return views.refreshes_started() >= at_least && !views.refresh_in_flight(); });
+}
+
+TEST_F(views_fixture, every_refresh_in_both_runs_the_pages_script_once_as_on_a_fresh_load) {
+    start();
+    editbox().set_text("<html><body><p id='p'>a</p><script>let n = 0; document.title = 'ran ' + (++n);</script></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    EXPECT_EQ(script("document.title"), "ran 1");
+    editbox().set_selection({editbox().text().find("a</p>"), 0});
+    for (int refresh = 1; refresh <= 3; ++refresh) {
+        type_into(editbox(), "b");
+        ASSERT_TRUE(refreshes_settled(views(), refresh));
+        EXPECT_EQ(script("document.getElementById('p').textContent"), std::string(refresh, 'b') + "a");
+        EXPECT_EQ(script("document.title"), "ran 1") << "after refresh " << refresh;
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(views_fixture, an_interval_counts_at_the_same_rate_after_three_refreshes_as_after_one) {
+    start();
+    // The page's own clock measures the rate, so a busy machine slows both measures alike.
+    editbox().set_text("<html><body><p id='p'>a</p><script>var count = 0, since = performance.now();"
+                       "setInterval(function () { document.title = String(++count); }, 50);"
+                       "window.rate = function () { return count * 1000 / (performance.now() - since); };"
+                       "</script></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    editbox().set_selection({editbox().text().find("a</p>"), 0});
+    const auto rate_after_a_second = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        testing::wait_until([&] { return clock.elapsed() > 1500; });
+        return std::stod(script("String(window.rate())"));
+    };
+    type_into(editbox(), "b");
+    ASSERT_TRUE(refreshes_settled(views(), 1));
+    const double after_one = rate_after_a_second();
+    for (int refresh = 2; refresh <= 3; ++refresh) {
+        type_into(editbox(), "b");
+        ASSERT_TRUE(refreshes_settled(views(), refresh));
+    }
+    const double after_three = rate_after_a_second();
+    ASSERT_GT(after_one, 0.0);
+    EXPECT_NEAR(after_three / after_one, 1.0, 0.2) << after_one << " ticks a second after one refresh, " << after_three
+                                                 << " after three";
+}
+
+TEST_F(views_fixture, a_loop_typed_into_the_page_is_stopped_told_once_and_the_page_comes_back_when_it_goes) {
+    start();
+    editbox().set_text("<html><body><p id='p'>page</p></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    int told = 0;
+    QObject::connect(&browser(), &web_view::script_stuck, [&] { ++told; });
+    editbox().set_selection({editbox().text().find("</body>"), 0});
+    type_into(editbox(), "<script>for(;;){}");
+    EXPECT_TRUE(testing::wait_until([&] { return told > 0; }));
+    // Keys typed while the page is stopped all reach the editor at once.
+    editbox().set_selection({editbox().text().find("page</p>"), 0});
+    type_into(editbox(), "xyz");
+    const std::size_t loop_start = editbox().text().find("<script>");
+    editbox().set_selection({loop_start, editbox().text().find("</body>") - loop_start});
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&editbox(), &press);
+    EXPECT_EQ(std::string(editbox().text()), "<html><body><p id='p'>xyzpage</p></body></html>");
+    QElapsedTimer since_removal;
+    since_removal.start();
+    EXPECT_TRUE(testing::wait_until([&] {
+        return browser().run_script_and_wait("document.getElementById('p') ? document.getElementById('p').textContent : ''", 1s) ==
+               std::optional<std::string>("xyzpage");
+    }));
+    std::cout << "the page was shown again " << since_removal.elapsed() << " ms after the loop was removed\n";
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+struct page_behaviour_case {
+    std::string name;
+    std::string script;
+};
+
+class a_page_in_both : public views_fixture, public ::testing::WithParamInterface<page_behaviour_case> {};
+
+// A server on 127.0.0.1 that takes connections and never answers them.
+struct silent_server {
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    silent_server() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) == 0 && ::listen(socket_, 16) == 0 &&
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            port = ntohs(address.sin_port);
+    }
+    ~silent_server() { ::close(socket_); }
+};
+
+TEST_P(a_page_in_both, leaves_the_program_answering_and_the_next_refresh_shows_it_again) {
+    silent_server silent;
+    ASSERT_NE(silent.port, 0);
+    std::string page_script = GetParam().script;
+    if (const std::size_t at = page_script.find("{port}"); at != std::string::npos)
+        page_script.replace(at, 6, std::to_string(silent.port));
+    start();
+    editbox().set_text("<html><body><p id='p'>page</p>" + page_script + "</body></html>");
+    const int windows_before = static_cast<int>(QApplication::topLevelWidgets().size());
+    run("mnuviewboth_click");
+    QElapsedTimer settle;
+    settle.start();
+    testing::wait_until([&] { return settle.elapsed() > 1500; });
+    editbox().set_text("<html><body><p id='p'>again</p></body></html>");
+    views().text_changed();
+    ASSERT_TRUE(refreshes_settled(views(), 1));
+    EXPECT_TRUE(testing::wait_until([&] {
+        return browser().run_script_and_wait("document.getElementById('p') ? document.getElementById('p').textContent : ''", 1s) ==
+               std::optional<std::string>("again");
+    }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windows_before);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, a_page_in_both,
+    ::testing::Values(
+        page_behaviour_case{"reads_the_password_file_and_a_file_above",
+                            "<script>['/etc/passwd', '../../x'].forEach(function (a) { try { var r = new XMLHttpRequest();"
+                            " r.open('GET', a, false); r.send(); document.title += r.status; } catch (e) {} });</script>"},
+        page_behaviour_case{"loops", "<script>for (;;) {}</script>"},
+        page_behaviour_case{"navigates_itself_away", "<script>location.href = 'http://127.0.0.1:9/elsewhere.html';</script>"},
+        page_behaviour_case{"closes_its_window_and_opens_others",
+                            "<script>window.close(); window.open('other.html'); window.open('about:blank', '_blank');</script>"},
+        page_behaviour_case{"waits_for_a_picture_that_never_comes", "<img src='http://127.0.0.1:{port}/never.png'>"}),
+    testing::case_name());
+
 TEST_F(views_fixture, leaving_the_split_view_drops_a_pending_refresh) {
     start();
     run("mnuviewboth_click");
@@ -429,6 +589,40 @@ TEST_F(views_fixture, a_tab_switch_in_the_preview_shows_the_other_documents_copy
     documents.close_current_document(true);
     EXPECT_FALSE(fs::exists(second_copy));
     EXPECT_EQ(read_file(users_temp), "mine");
+}
+
+TEST_F(views_fixture, one_copy_per_document_gone_at_exit_and_a_crashed_runs_copies_gone_at_the_next_start) {
+    // A copy listed by a run that has ended, as a crash leaves it.
+    const std::string left = folder.write("old site/temp.html", "left");
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    std::ofstream(program.folder() + "preview_copies.txt", std::ios::binary) << ended << '\t' << left << '\n';
+    start();
+    EXPECT_FALSE(fs::exists(left));
+    const std::string page = folder.write("site/page.html", "<p>saved</p>");
+    clscodewindow record;
+    record.FILENAME = page;
+    window->documents_area().documents().add_document("<p>saved</p>", std::move(record));
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    for (int refresh = 1; refresh <= 3; ++refresh) {
+        editbox().set_text("<p>saved " + std::to_string(refresh) + "</p>");
+        views().text_changed();
+        ASSERT_TRUE(refreshes_settled(views(), refresh));
+    }
+    views().set_shell_open([](const std::string&) { return true; });
+    run("mnuepbr_click");  // the default browser's copy is the same file
+    const std::string copy = shown_copy();
+    EXPECT_EQ(copy, folder.file("site/temp.html"));
+    std::vector<std::string> in_site;
+    for (const auto& entry : fs::directory_iterator(folder.file("site"))) in_site.push_back(entry.path().filename().string());
+    std::sort(in_site.begin(), in_site.end());
+    EXPECT_EQ(in_site, (std::vector<std::string>{"page.html", "temp.html"}));
+    testing::answer_exit_dialog("cmd_exitnosave");
+    window->close();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(page));
 }
 
 TEST_F(views_fixture, without_a_document_the_switches_and_the_default_browser_do_nothing) {

@@ -182,7 +182,12 @@ TEST_F(dropdown_menu_dialog, the_written_menu_opens_a_submenu_under_the_real_poi
     web_view browser;
     browser.resize(800, 400);
     browser.show();
-    ASSERT_TRUE(browser.load_and_wait(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString(), dravik::testing::hang_limit));
+    // Shown as the previews show a page: through their scheme, reading the folder it lies in.
+    browser.set_reach({site.path()});
+    bool shown = false;
+    browser.show_file(path, [&](std::optional<QPoint> at) { shown = at.has_value(); });
+    ASSERT_TRUE(testing::wait_until([&] { return shown; }));
+    ASSERT_TRUE(testing::wait_until([&] { return browser.ready(); }));
     const auto display = [&browser] {
         return browser
             .run_script_and_wait("getComputedStyle(document.querySelectorAll('#listmenu li')[2].parentNode).display", dravik::testing::hang_limit)

@@ -20,6 +20,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
 #include "shared/paths_and_urls.h"
+#include "support/event_wait.h"
 #include "support/program_folder_copy.h"
 #include "support/act_in_modal.h"
 #include "support/temp_folder.h"
@@ -107,8 +108,12 @@ TEST_F(line_wizard, the_defaults_write_the_dot_image_and_spacer_and_the_page_sho
     ASSERT_TRUE(std::filesystem::exists(out.file("dot_#404040.bmp")));
 
     const std::string page = out.write("page.html", "<html><body>" + dotted + "</body></html>");
+    // Shown as the previews show a page: through their scheme, reading the folder it lies in.
     web_view browser;
-    ASSERT_TRUE(browser.load_and_wait(QUrl::fromLocalFile(QString::fromStdString(page)).toString().toStdString(), dravik::testing::hang_limit));
+    browser.set_reach({out.path()});
+    bool shown = false;
+    browser.show_file(page, [&](std::optional<QPoint> at) { shown = at.has_value(); });
+    ASSERT_TRUE(testing::wait_until([&] { return shown; }));
     EXPECT_EQ(wait_for_background(browser), "2");
 }
 

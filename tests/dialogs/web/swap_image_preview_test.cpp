@@ -18,6 +18,7 @@
 #include "editor/editing_fixture.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/event_wait.h"
 #include "support/act_in_modal.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
@@ -52,8 +53,9 @@ struct swap_image_preview : testing::editing_fixture {
         }
     }
 
-    static std::string file_url(const std::string& path) {
-        return QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString();
+    // The picture's address in the preview, which reads the pictures chosen through its own scheme.
+    static std::string preview_url(web_view& page, const std::string& path) {
+        return std::string(page_scheme) + "://" + page.url().host().toStdString() + path;
     }
 
     // Shows the wizard `name`, fills the picture fields, shows the preview and lets `act` ask the
@@ -91,9 +93,13 @@ struct swap_image_preview : testing::editing_fixture {
 
 TEST_F(swap_image_preview, of_a_rollover_swaps_on_mouse_over_and_out_and_links) {
     preview("rollover_image", [this](web_view& page) {
-        EXPECT_EQ(page.run_script_and_wait("document.images[0].complete && document.images[0].naturalWidth", dravik::testing::hang_limit), "20");
-        EXPECT_EQ(after(page, "mouseover"), file_url(over_picture));
-        EXPECT_EQ(after(page, "mouseout"), file_url(out_picture));
+        // The page is shown once it is read; its picture comes after.
+        EXPECT_TRUE(testing::wait_until([&page] {
+            return page.run_script_and_wait("document.images[0].complete && document.images[0].naturalWidth",
+                                            dravik::testing::hang_limit) == "20";
+        }));
+        EXPECT_EQ(after(page, "mouseover"), preview_url(page, over_picture));
+        EXPECT_EQ(after(page, "mouseout"), preview_url(page, out_picture));
         EXPECT_EQ(page.run_script_and_wait("document.links.length + ' ' + document.links[0].href.endsWith('/next.html')", dravik::testing::hang_limit),
                   "1 true");
     });
@@ -101,8 +107,8 @@ TEST_F(swap_image_preview, of_a_rollover_swaps_on_mouse_over_and_out_and_links) 
 
 TEST_F(swap_image_preview, of_a_depressible_image_swaps_on_mouse_down_and_up_without_a_link) {
     preview("frmimaged", [this](web_view& page) {
-        EXPECT_EQ(after(page, "mousedown"), file_url(over_picture));
-        EXPECT_EQ(after(page, "mouseup"), file_url(out_picture));
+        EXPECT_EQ(after(page, "mousedown"), preview_url(page, over_picture));
+        EXPECT_EQ(after(page, "mouseup"), preview_url(page, out_picture));
         EXPECT_EQ(page.run_script_and_wait("String(document.links.length)", dravik::testing::hang_limit), "0");
     });
 }
@@ -135,7 +141,7 @@ TEST_F(swap_image_preview, a_hand_formatted_script_still_runs_with_a_second_imag
     const std::string path = folder.file("page.html");
     std::ofstream(path, std::ios::binary) << page.text();
     web_view browser;
-    ASSERT_TRUE(browser.load_and_wait(file_url(path), dravik::testing::hang_limit));
+    ASSERT_TRUE(browser.load_and_wait(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString(), dravik::testing::hang_limit));
     EXPECT_EQ(browser.run_script_and_wait("typeof Image2on + ' ' + typeof Image1on", dravik::testing::hang_limit), "object object");
 }
 

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineScript>
 #include <fstream>
 #include <functional>
 
@@ -80,20 +81,20 @@ struct shown_view : ::testing::Test {
     }
     bool write_and_wait(const std::string& html) { return complete_after([&] { view.write_document(html); }); }
     bool show_and_wait(const std::string& path) { return complete_after([&] { view.show_file(path); }); }
-    // Rewrites in place and waits for the answer: the scroll position kept, or nothing.
-    std::optional<QPoint> rewrite_and_wait(const std::string& html, std::chrono::milliseconds limit) {
-        QEventLoop loop;
+    // Starts showing a page through `start` and waits for its answer: the scroll position kept,
+    // or nothing.
+    std::optional<QPoint> shown_after(const std::function<void(web_view::shown_callback)>& start) {
         std::optional<QPoint> answer;
-        bool called = false;
-        view.rewrite_document(html, limit, [&](std::optional<QPoint> kept) {
-            EXPECT_FALSE(called) << "answered twice";
-            called = true;
+        int calls = 0;
+        start([&](std::optional<QPoint> kept) {
+            ++calls;
             answer = kept;
-            loop.quit();
         });
-        QTimer::singleShot(limit + 500ms, &loop, &QEventLoop::quit);
-        loop.exec();
+        EXPECT_TRUE(testing::wait_until([&] { return calls > 0; }));
         return answer;
+    }
+    std::optional<QPoint> rewrite_and_wait(const std::string& html) {
+        return shown_after([&](web_view::shown_callback done) { view.rewrite_document(html, std::move(done)); });
     }
     std::string script(const std::string& text) { return view.run_script_and_wait(text, dravik::testing::hang_limit).value_or("<no answer>"); }
 };
@@ -120,7 +121,7 @@ TEST_F(shown_view, a_five_megabyte_page_arrives_whole) {
     EXPECT_EQ(script("String(document.querySelectorAll('p.r').length)"), std::to_string(rows));
     // Rewritten in place, the same page again arrives whole.
     html.insert(html.size() - 14, "<p id='added'>more</p>");
-    ASSERT_EQ(rewrite_and_wait(html, testing::hang_limit), std::optional<QPoint>(QPoint(0, 0)));
+    ASSERT_EQ(rewrite_and_wait(html), std::optional<QPoint>(QPoint(0, 0)));
     EXPECT_EQ(script("document.getElementById('added').textContent"), "more");
     EXPECT_EQ(script("String(document.querySelectorAll('p.r').length)"), std::to_string(rows));
     // Shown from a file, as the previews show their copy, it arrives whole too.
@@ -135,7 +136,7 @@ TEST_F(shown_view, a_rewrite_in_place_keeps_the_scroll_position_and_the_page_eve
     ASSERT_TRUE(write_and_wait(tall_page));
     view.scroll_to({40, 300});
     EXPECT_EQ(view.scroll_position(dravik::testing::hang_limit), std::optional<QPoint>(QPoint(40, 300)));
-    ASSERT_EQ(rewrite_and_wait("<html><body style='margin:0'><div id='new' style='height:3000px;width:2000px'>y</div></body></html>", testing::hang_limit),
+    ASSERT_EQ(rewrite_and_wait("<html><body style='margin:0'><div id='new' style='height:3000px;width:2000px'>y</div></body></html>"),
               std::optional<QPoint>(QPoint(40, 300)));
     EXPECT_EQ(script("document.getElementById('new') ? 'new' : 'old'"), "new");
     EXPECT_EQ(view.scroll_position(dravik::testing::hang_limit), std::optional<QPoint>(QPoint(40, 300)));
@@ -153,11 +154,12 @@ TEST_F(shown_view, a_file_shown_through_the_scheme_brings_its_neighbours_and_rew
     testing::temp_folder folder;
     std::ofstream(folder.file("page one.html"), std::ios::binary) << "<p id='p'>file</p><iframe id='f' src='side.html'></iframe>";
     std::ofstream(folder.file("side.html"), std::ios::binary) << "<p id='s'>beside</p>";
+    view.set_reach({folder.path()});
     ASSERT_TRUE(show_and_wait(folder.file("page one.html")));
     EXPECT_EQ(script("document.getElementById('p').textContent"), "file");
     EXPECT_EQ(script("document.getElementById('f').contentDocument.getElementById('s').textContent"), "beside");
     EXPECT_EQ(view.shown_file(), folder.file("page one.html"));
-    ASSERT_EQ(rewrite_and_wait("<p id='p'>rewritten</p>", testing::hang_limit), std::optional<QPoint>(QPoint(0, 0)));
+    ASSERT_EQ(rewrite_and_wait("<p id='p'>rewritten</p>"), std::optional<QPoint>(QPoint(0, 0)));
     EXPECT_EQ(script("document.getElementById('p').textContent"), "rewritten");
 }
 
@@ -200,15 +202,102 @@ TEST_F(shown_view, clicks_and_presses_of_the_user_reach_the_program_and_pointer_
     EXPECT_EQ(heard, (QStringList{"press target", "click target"}));
 }
 
-TEST_F(shown_view, a_page_that_never_stops_holds_up_no_caller) {
+TEST_F(shown_view, a_page_whose_script_never_ends_is_stopped_told_once_and_the_next_page_shows) {
+    testing::temp_folder folder;
+    const std::string looping = folder.write("loop.html", "<p>x</p><script>for (;;) {}</script>");
+    int told = 0;
+    QObject::connect(&view, &web_view::script_stuck, [&] { ++told; });
+    EXPECT_EQ(shown_after([&](web_view::shown_callback done) { view.show_file(looping, std::move(done)); }), std::nullopt);
+    // Shown again while it still loops: stopped again, not told again.
+    EXPECT_EQ(shown_after([&](web_view::shown_callback done) { view.refresh_file(looping, std::move(done)); }),
+              std::nullopt);
+    EXPECT_EQ(told, 1);
+    // The stopped renderer is gone: a new one shows the message, and then the next page.
+    EXPECT_TRUE(testing::wait_until([&] {
+        return view.run_script_and_wait("document.body ? document.body.textContent : ''", 2s)
+                   .value_or("")
+                   .find("did not finish") != std::string::npos;
+    }));
+    const std::string fine = folder.write("fine.html", "<p id='p'>fine</p>");
+    EXPECT_EQ(shown_after([&](web_view::shown_callback done) { view.refresh_file(fine, std::move(done)); }),
+              std::optional<QPoint>(QPoint(0, 0)));
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "fine");
+    // After a page that was shown, a page that loops again is told again.
+    EXPECT_EQ(shown_after([&](web_view::shown_callback done) { view.show_file(looping, std::move(done)); }), std::nullopt);
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(shown_view, every_page_shown_is_a_new_document_whose_timers_of_before_are_gone) {
+    testing::temp_folder folder;
+    const std::string page = folder.write(
+        "page.html", "<script>let n = 0; n++; document.title = 'ran ' + n; "
+                     "window.ticks = 0; setInterval(function () { window.ticks++; }, 10); "
+                     "window.addEventListener('message', function () { window.heard = (window.heard || 0) + 1; });</script>");
+    ASSERT_TRUE(shown_after([&](web_view::shown_callback done) { view.show_file(page, std::move(done)); }));
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_TRUE(shown_after([&](web_view::shown_callback done) { view.refresh_file(page, std::move(done)); }));
+        EXPECT_EQ(script("document.title"), "ran 1");
+    }
+    // Only the newest document's listener hears a message.
+    view.page()->runJavaScript(QStringLiteral("window.postMessage('x', '*')"));
+    EXPECT_TRUE(testing::wait_until([&] { return script("String(window.heard)") != "undefined"; }));
+    EXPECT_EQ(script("String(window.heard)"), "1");
+    const std::string rewritten = "<script>document.title = 'rewritten'; window.ticks = 0;</script>";
+    ASSERT_TRUE(rewrite_and_wait(rewritten));
+    EXPECT_EQ(script("document.title"), "rewritten");
+    // A rewrite is a new document too: no interval of the page before it counts on.
+    QElapsedTimer pause;
+    pause.start();
+    testing::wait_until([&] { return pause.elapsed() > 300; });
+    EXPECT_EQ(script("String(window.ticks)"), "0");
+}
+
+// A picture of one pixel.
+const std::string one_pixel_gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"
+                                "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                                43);
+
+TEST_F(shown_view, a_page_reads_the_files_beside_it_and_nothing_else_on_the_disk) {
+    testing::temp_folder root;
+    root.write("site/pic.gif", one_pixel_gif);
+    root.write("outside.txt", "outside");
+    const std::string page = root.write(
+        "site/page.html",
+        "<img id='pic' src='pic.gif'><script>"
+        "function read(address) { try { var r = new XMLHttpRequest(); r.open('GET', address, false); r.send();"
+        " return r.status === 200 ? 'read:' + r.responseText.length : 'status:' + r.status; }"
+        " catch (e) { return 'refused'; } }</script>");
+    view.set_reach({root.file("site/")});
+    ASSERT_TRUE(shown_after([&](web_view::shown_callback done) { view.show_file(page, std::move(done)); }));
+    EXPECT_EQ(script("read('pic.gif')"), "read:43");
+    EXPECT_TRUE(testing::wait_until([&] { return script("String(document.getElementById('pic').naturalWidth)") == "1"; }));
+    const std::string encoded_root = QUrl::fromLocalFile(QString::fromStdString(root.path())).path(QUrl::FullyEncoded).toStdString();
+    for (const std::string& address :
+         {std::string("../outside.txt"), std::string("%2e%2e/outside.txt"), std::string("/etc/passwd"),
+          encoded_root + "outside.txt", std::string("file:///etc/passwd"),
+          std::string("file://") + encoded_root + "outside.txt"}) {
+        const std::string answer = script("read('" + address + "')");
+        EXPECT_TRUE(answer == "refused" || answer.rfind("status:", 0) == 0) << address << " gave " << answer;
+    }
+    // Another view's host does not serve this view's files.
+    web_view other;
+    const std::string other_address = QUrl(QString::fromStdString(script("location.href"))).path().toStdString();
+    EXPECT_NE(script("read('" + std::string(page_scheme) + "://vnone" + other_address + "')").rfind("read:", 0), 0u);
+}
+
+TEST_F(shown_view, the_pages_own_scripts_never_reach_the_programs_channel) {
     ASSERT_TRUE(write_and_wait("<p>x</p>"));
-    // Busy far longer than the limits below.
-    view.page()->runJavaScript(QStringLiteral("var t = Date.now(); while (Date.now() - t < 3000) {}"));
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(rewrite_and_wait("<p>y</p>", 500ms), std::nullopt);
-    EXPECT_EQ(view.scroll_position(300ms), std::nullopt);
-    EXPECT_LT(clock.elapsed(), 5000);
+    // The page's scripts run in the main world, where neither the transport nor the program's
+    // objects exist; the program's own script sees them in its world.
+    const QString probe = QStringLiteral("typeof qt + ',' + typeof window.__dravik_events + ',' + typeof QWebChannel");
+    QString main_world;
+    view.page()->runJavaScript(probe, QWebEngineScript::MainWorld, [&](const QVariant& v) { main_world = v.toString(); });
+    ASSERT_TRUE(testing::wait_until([&] { return !main_world.isEmpty(); }));
+    EXPECT_EQ(main_world, QStringLiteral("undefined,undefined,undefined"));
+    QString own_world;
+    view.page()->runJavaScript(probe, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) { own_world = v.toString(); });
+    ASSERT_TRUE(testing::wait_until([&] { return !own_world.isEmpty(); }));
+    EXPECT_EQ(own_world, QStringLiteral("object,object,function"));
 }
 
 }  // namespace
@@ -225,7 +314,7 @@ TEST(web_view_lifetime, a_view_destroyed_with_a_rewrite_pending_calls_nobody_bac
         web_view view;
         ASSERT_TRUE(view.load_and_wait("about:blank", dravik::testing::hang_limit));
         view.page()->runJavaScript(QStringLiteral("var t = Date.now(); while (Date.now() - t < 1000) {}"));
-        view.rewrite_document("<p>late</p>", 10s, [&](std::optional<QPoint>) { called = true; });
+        view.rewrite_document("<p>late</p>", [&](std::optional<QPoint>) { called = true; });
     }
     QElapsedTimer clock;
     clock.start();

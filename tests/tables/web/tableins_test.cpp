@@ -472,9 +472,15 @@ TEST_F(real_styles_test, the_rounded_preview_draws_its_corners_in_the_scratch_fo
     EXPECT_TRUE(fs::is_empty(site));
     EXPECT_EQ(field("txtroundbodir").text().toStdString(), site);
     settle();
-    EXPECT_EQ(wizard->preview().run_script_and_wait(
-                  "Array.from(document.images).map(i => i.src.split('/').pop() + ':' + i.naturalWidth).join(' ')", dravik::testing::hang_limit),
-              "topleft.jpg:35 topright.jpg:35 botleft.jpg:35 botright.jpg:35");
+    // The page is shown once it is read; its pictures come after.
+    const auto pictures = [&] {
+        return wizard->preview().run_script_and_wait(
+            "Array.from(document.images).every(i => i.complete) ? "
+            "Array.from(document.images).map(i => i.src.split('/').pop() + ':' + i.naturalWidth).join(' ') : ''",
+            dravik::testing::hang_limit);
+    };
+    EXPECT_TRUE(testing::wait_until([&] { return !pictures().value_or("").empty(); }));
+    EXPECT_EQ(pictures(), "topleft.jpg:35 topright.jpg:35 botleft.jpg:35 botright.jpg:35");
     find<QPushButton>("cmdcancel").click();
     EXPECT_TRUE(scratch_images().empty());
 }
