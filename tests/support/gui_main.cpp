@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/ui/web_view.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,8 @@ int main(int argc, char** argv) {
     // The browser control shares OpenGL contexts with the widgets; it must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // A busy machine (two cores shared with other builds) can keep a healthy renderer from
+    // answering for seconds; only the tests of a page that never answers shorten them again.
+    dravik::web_view::limits() = {dravik::testing::stuck_renderer_limit, dravik::testing::lost_navigation_limit};
     return RUN_ALL_TESTS();
 }

@@ -84,10 +84,10 @@ bool wait_for(std::chrono::milliseconds limit, Start&& start) {
 
 web_view::web_view(QWidget* parent)
     : QWebEngineView(parent),
-      channel_(new QWebChannel(this)),
-      events_(new page_events(this)),
       watchdog_(new QTimer(this)),
-      host_(page_scheme_handler::instance().add_view()) {
+      host_(page_scheme_handler::instance().add_view()),
+      channel_(new QWebChannel(this)),
+      events_(new page_events(this)) {
     connect(this, &QWebEngineView::loadStarted, this, [this] { ready_ = false; });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         ready_ = true;
@@ -228,16 +228,21 @@ void web_view::navigate_to_showing() {
         load(target);
 }
 
+web_view::renderer_limits& web_view::limits() {
+    static renderer_limits process_limits;
+    return process_limits;
+}
+
 void web_view::check_renderer() {
     if (!showing_) return;
-    if (std::chrono::steady_clock::now() - last_answer_ >= stuck_limit) {
+    if (std::chrono::steady_clock::now() - last_answer_ >= limits().stuck_limit) {
         drop_renderer();
         return;
     }
     if (!showing_->navigated) return;
     // A navigation the page's own script replaced never brings its document: the caller is told
     // so, and the next change tries again.
-    if (!showing_->new_document_seen && std::chrono::steady_clock::now() - showing_->navigated_at >= new_document_limit) {
+    if (!showing_->new_document_seen && std::chrono::steady_clock::now() - showing_->navigated_at >= limits().new_document_limit) {
         finish(std::nullopt);
         return;
     }

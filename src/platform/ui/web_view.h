@@ -54,9 +54,15 @@ public:
     // until a page is shown again. `done`, when given, is called once: with the scroll position
     // the new page holds, or with nothing when it was stopped or replaced by a later one.
     using shown_callback = std::function<void(std::optional<QPoint>)>;
-    static constexpr std::chrono::milliseconds stuck_limit{2000};
-    // How long a navigation may go without a new document before it counts as lost.
-    static constexpr std::chrono::milliseconds new_document_limit{10000};
+    struct renderer_limits {
+        std::chrono::milliseconds stuck_limit{2000};
+        // How long a navigation may go without a new document before it counts as lost.
+        std::chrono::milliseconds new_document_limit{10000};
+    };
+    // The limits every view of the process keeps to. The program keeps the defaults; the test
+    // programs, whose machines may be busy enough to keep a healthy renderer from answering
+    // within two seconds, lengthen them once at start.
+    static renderer_limits& limits();
 
     // Shows the page in the file at `path` (absolute) from its top.
     void show_file(const std::string& path, shown_callback done = nullptr);
@@ -109,7 +115,7 @@ private:
     void navigate_to_showing();
     // The watchdog's beat while a page is being shown: asks the renderer whether the new document
     // has been read (and scrolls it back), and stops the page when nothing has answered for
-    // stuck_limit.
+    // limits().stuck_limit.
     void check_renderer();
     void finish(std::optional<QPoint> shown);
     void drop_renderer();

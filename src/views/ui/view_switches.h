@@ -83,7 +83,7 @@ public:
     void refresh_now();
 
     // The pause after which the preview follows the text. A refresh whose page does not answer is
-    // stopped by the browser (web_view::stuck_limit), so the next change tries again.
+    // stopped by the browser (web_view::limits()), so the next change tries again.
     static constexpr std::chrono::milliseconds refresh_pause{300};
     // Refreshes started so far, for those who watch the preview follow the text.
     int refreshes_started() const { return refreshes_started_; }
