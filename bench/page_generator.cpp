@@ -1,5 +1,7 @@
 #include "page_generator.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 
@@ -110,6 +112,17 @@ std::string generate_page(std::size_t bytes) {
     }
     w.out += tail;
     return w.out;
+}
+
+void write_page_pictures(const std::string& folder) {
+    static constexpr unsigned char one_pixel_gif[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xFF, 0xFF,
+        0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
+        0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    std::filesystem::create_directories(folder);
+    for (int n = 0; n < 500; ++n)
+        std::ofstream(folder + "pic" + std::to_string(n) + ".gif", std::ios::binary)
+            .write(reinterpret_cast<const char*>(one_pixel_gif), sizeof one_pixel_gif);
 }
 
 const std::string& cached_page(std::size_t bytes) {

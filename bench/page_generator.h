@@ -12,6 +12,11 @@ namespace dravik::bench {
 // A page of about `bytes` bytes (never less), the same for the same size.
 std::string generate_page(std::size_t bytes);
 
+// The pictures the generated page shows ("images/pic0.gif" to "pic499.gif"), written into
+// `folder`, as a page being written has them beside it: a picture that fails to load makes the
+// browser lay the page out again.
+void write_page_pictures(const std::string& folder);
+
 // The generated page of that size, made once per run.
 const std::string& cached_page(std::size_t bytes);
 

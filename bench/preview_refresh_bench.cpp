@@ -7,8 +7,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 
 #include "editor/ui/editbox_handling.h"
 #include "platform/ui/code_editor.h"
@@ -20,19 +18,6 @@ namespace {
 
 using dravik::bench::one_mb;
 using namespace std::chrono_literals;
-
-// The pictures the generated page shows ("images/pic0.gif" to "pic499.gif" beside it), as a page
-// being written has them: a picture that fails to load makes the browser lay the page out again.
-void write_page_pictures(const std::string& folder) {
-    static constexpr unsigned char one_pixel_gif[] = {
-        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xFF, 0xFF,
-        0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
-        0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
-    std::filesystem::create_directories(folder);
-    for (int n = 0; n < 500; ++n)
-        std::ofstream(folder + "pic" + std::to_string(n) + ".gif", std::ios::binary)
-            .write(reinterpret_cast<const char*>(one_pixel_gif), sizeof one_pixel_gif);
-}
 
 // Waits for the live refresh under way; answers whether the page was rewritten.
 bool refreshed(dravik::view_switches& views) {
@@ -54,7 +39,6 @@ bool refreshed(dravik::view_switches& views) {
 // quietly, so that the pause does not start a second refresh) when `changed` says so.
 void preview_refresh(benchmark::State& state, std::size_t bytes, bool changed = false) {
     dravik::bench::window_with_page opened(bytes);
-    write_page_pictures(opened.program_folder + "images/");
     dravik::main_window& window = opened.window;
     dravik::web_view& browser = window.hidden_browser();
     dravik::view_switches& views = window.views();

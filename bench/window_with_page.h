@@ -15,7 +15,11 @@ namespace dravik::bench {
 struct window_with_page : bench_window {
     const std::string& page;
 
-    explicit window_with_page(std::size_t bytes) : page(cached_page(bytes)) { new_document(page); }
+    // The page is new, so its preview copy goes to the program folder: its pictures are put there.
+    explicit window_with_page(std::size_t bytes) : page(cached_page(bytes)) {
+        write_page_pictures(program_folder + "images/");
+        new_document(page);
+    }
 
     code_editor& editbox() { return editor(); }
     // Where a cost that grows with the offset shows most.

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // A busy machine (two cores shared with other builds) can keep a healthy renderer from
     // answering for seconds; only the tests of a page that never answers shorten them again.
-    dravik::web_view::limits() = {dravik::testing::stuck_renderer_limit, dravik::testing::lost_navigation_limit};
+    dravik::web_view::limits().stuck_limit = dravik::testing::stuck_renderer_limit;
+    dravik::web_view::limits().new_document_limit = dravik::testing::lost_navigation_limit;
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QMouseEvent>
 #include <QTimer>
@@ -13,6 +15,9 @@
 #include <QWebEngineScriptCollection>
 
 #include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -88,40 +93,58 @@ web_view::web_view(QWidget* parent)
       host_(page_scheme_handler::instance().add_view()),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)) {
-    connect(this, &QWebEngineView::loadStarted, this, [this] { ready_ = false; });
-    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        ready_ = true;
-        last_load_ok_ = ok;
-        watch_renderer();
-        emit document_complete(ok);
-    });
-    // Pages shown here read through the scheme only (page_scheme.cpp).
-    page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    // The beat at which a page being shown is asked whether it has been read: short, so the page is
-    // scrolled back soon after, and far inside the limit.
-    watchdog_->setInterval(20);
-    connect(watchdog_, &QTimer::timeout, this, &web_view::check_renderer);
-    connect(page(), &QWebEnginePage::renderProcessTerminated, this, &web_view::renderer_gone);
-    // A page that could not be loaded at all never reports itself read. A navigation replaced by a
-    // later one ends as stopped, not failed, so it does not end the later one.
-    connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && showing_ && !dropping_ &&
-            info.url() == QUrl(QString::fromStdString(showing_->address)))
-            finish(std::nullopt);
-    });
     channel_->registerObject(QStringLiteral("page_events"), events_);
-    page()->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
     connect(events_, &page_events::clicked, this, &web_view::page_click);
     connect(events_, &page_events::pressed, this, &web_view::page_press);
     connect(events_, &page_events::double_clicked, this, &web_view::page_double_click);
+    setPage(make_page());
+    reading_ = make_page();
+    // The beat at which a page being shown is asked whether it has been read: short, so the page is
+    // shown soon after, and far inside the limit.
+    watchdog_->setInterval(20);
+    connect(watchdog_, &QTimer::timeout, this, &web_view::check_renderer);
+}
+
+QWebEnginePage* web_view::make_page() {
+    auto* made = new QWebEnginePage(QWebEngineProfile::defaultProfile(), this);
+    // Pages shown here read through the scheme only (page_scheme.cpp).
+    made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    made->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
     QWebEngineScript script;
     script.setName(QStringLiteral("dravik_page_events"));
     script.setSourceCode(channel_library() + QString::fromUtf8(attach_page_events));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
-    page()->scripts().insert(script);
+    made->scripts().insert(script);
+    connect(made, &QWebEnginePage::loadStarted, this, [this, made] {
+        if (made == page()) ready_ = false;
+    });
+    connect(made, &QWebEnginePage::loadFinished, this, [this, made](bool ok) {
+        if (made == page()) page_loaded(ok);
+    });
+    connect(made, &QWebEnginePage::loadingChanged, this,
+            [this, made](const QWebEngineLoadingInfo& info) { page_loading_changed(made, info); });
+    connect(made, &QWebEnginePage::renderProcessTerminated, this, [this, made] { renderer_gone(made); });
+    return made;
+}
+
+void web_view::page_loaded(bool ok) {
+    ready_ = true;
+    last_load_ok_ = ok;
+    watch_renderer();
+    emit document_complete(ok);
+}
+
+void web_view::page_loading_changed(QWebEnginePage* from, const QWebEngineLoadingInfo& info) {
+    if (!showing_ || !showing_->navigated || showing_->swapped || from != reading_ || dropping_) return;
+    // A navigation replaced by a later one ends as stopped, not failed, so it does not end the
+    // later one; the page left behind at each swap reads a blank page, at another address.
+    if (info.url() != QUrl(QString::fromStdString(showing_->address))) return;
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) showing_->loaded = true;
+    // A page that could not be loaded at all never reports itself read.
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) finish(std::nullopt);
 }
 
 web_view::~web_view() {
@@ -177,7 +200,9 @@ void web_view::present_file(const std::string& path, bool keep_scroll, shown_cal
     std::vector<std::string> places = places_;
     places.push_back(path);
     page_scheme_handler::instance().set_reach(host_, std::move(places));
-    present(page_scheme_handler::address_of_file(host_, path), keep_scroll, std::move(done));
+    std::error_code unknown_size;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, unknown_size);
+    present(page_scheme_handler::address_of_file(host_, path), unknown_size ? 0 : bytes, keep_scroll, std::move(done));
 }
 
 void web_view::write_document(const std::string& html) {
@@ -188,13 +213,16 @@ void web_view::write_document(const std::string& html) {
 
 void web_view::rewrite_document(const std::string& html, shown_callback done) {
     const std::string path = shown_path_.empty() ? "/" : shown_path_;
-    present(page_scheme_handler::instance().keep(host_, path, html), true, std::move(done));
+    present(page_scheme_handler::instance().keep(host_, path, html), html.size(), true, std::move(done));
 }
 
-void web_view::present(const std::string& address, bool keep_scroll, shown_callback done) {
+void web_view::present(const std::string& address, std::size_t bytes, bool keep_scroll, shown_callback done) {
     // A page still being shown is replaced: its caller hears nothing more of it.
     if (showing_) finish(std::nullopt);
     showing_ = showing{++serial_, address, keep_scroll, std::nullopt, false, {}, false, 0, std::move(done)};
+    constexpr double megabyte = 1024.0 * 1024.0;
+    showing_->reading_limit = std::chrono::duration_cast<std::chrono::milliseconds>(
+        limits().reading_per_megabyte * (static_cast<double>(bytes) / megabyte));
     ready_ = false;
     last_answer_ = std::chrono::steady_clock::now();
     watchdog_->start();
@@ -219,13 +247,7 @@ void web_view::navigate_to_showing() {
     showing_->navigated = true;
     showing_->navigated_at = std::chrono::steady_clock::now();
     showing_->asked_at = QDateTime::currentMSecsSinceEpoch();
-    const QUrl target(QString::fromStdString(showing_->address));
-    // The same address again is a reload, as a browser's: the old rendering stays up until the new
-    // document paints, and the browser brings it back to where the old one stood.
-    if (showing_->keep_scroll && url() == target)
-        page()->triggerAction(QWebEnginePage::Reload);
-    else
-        load(target);
+    reading_->load(QUrl(QString::fromStdString(showing_->address)));
 }
 
 web_view::renderer_limits& web_view::limits() {
@@ -235,44 +257,62 @@ web_view::renderer_limits& web_view::limits() {
 
 void web_view::check_renderer() {
     if (!showing_) return;
-    if (std::chrono::steady_clock::now() - last_answer_ >= limits().stuck_limit) {
+    // A page read is laid out whole once shown, which takes about as long again.
+    const std::chrono::milliseconds allowance = showing_->navigated ? showing_->reading_limit : std::chrono::milliseconds(0);
+    if (std::chrono::steady_clock::now() - last_answer_ >= limits().stuck_limit + allowance) {
         drop_renderer();
         return;
     }
-    if (!showing_->navigated) return;
+    if (!showing_->navigated || showing_->swapped) return;
     // A navigation the page's own script replaced never brings its document: the caller is told
     // so, and the next change tries again.
     if (!showing_->new_document_seen && std::chrono::steady_clock::now() - showing_->navigated_at >= limits().new_document_limit) {
         finish(std::nullopt);
         return;
     }
-    const QString scroll_back = showing_->scroll ? QStringLiteral("window.scrollTo(%1, %2);")
-                                                       .arg(showing_->scroll->x())
-                                                       .arg(showing_->scroll->y())
-                                                 : QString();
-    page()->runJavaScript(
+    reading_->runJavaScript(
         QStringLiteral("(function () {"
                        "  if (!(window.__dravik_born >= %1)) return '';"
                        "  if (document.readyState === 'loading') return 'loading';"
-                       "  %2"
-                       "  return location.href + '\\n' + Math.round(window.scrollX) + ',' + Math.round(window.scrollY);"
+                       "  return location.href;"
                        "})()")
-            .arg(showing_->asked_at)
-            .arg(scroll_back),
+            .arg(showing_->asked_at),
         QWebEngineScript::ApplicationWorld, [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
-            if (!*alive || !showing_ || showing_->serial != serial) return;
+            if (!*alive || !showing_ || showing_->serial != serial || showing_->swapped) return;
             last_answer_ = std::chrono::steady_clock::now();
             // A page whose navigation was under way before this one may be made after it was asked
             // for; only the page at the address asked for counts.
             const QString answer = result.toString();
             if (!answer.isEmpty()) showing_->new_document_seen = true;
-            const qsizetype line_end = answer.indexOf(u'\n');
-            if (line_end < 0) return;
-            const QUrl shown(answer.left(line_end));
+            const QUrl shown(answer);
             const QUrl asked(QString::fromStdString(showing_->address));
-            if (shown.host() != asked.host() || shown.path() != asked.path()) return;
-            if (const std::optional<QPoint> kept = point_from_text(answer.mid(line_end + 1))) finish(kept);
+            if (shown.scheme() != asked.scheme() || shown.host() != asked.host() || shown.path() != asked.path()) return;
+            show_read_page();
         });
+}
+
+void web_view::show_read_page() {
+    showing_->swapped = true;
+    const bool had_focus = hasFocus() || (focusProxy() && focusProxy()->hasFocus());
+    QWebEnginePage* left = page();
+    setPage(reading_);
+    reading_ = left;
+    // Nothing of the page left behind runs on out of sight.
+    reading_->load(QUrl(QStringLiteral("about:blank")));
+    watch_renderer();
+    if (had_focus) setFocus();
+    if (showing_->loaded) page_loaded(*showing_->loaded);
+    const QString scroll_back = showing_->scroll ? QStringLiteral("window.scrollTo(%1, %2);")
+                                                       .arg(showing_->scroll->x())
+                                                       .arg(showing_->scroll->y())
+                                                 : QString();
+    page()->runJavaScript(scroll_back + QStringLiteral("Math.round(window.scrollX) + ',' + Math.round(window.scrollY)"),
+                          QWebEngineScript::ApplicationWorld,
+                          [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
+                              if (!*alive || !showing_ || showing_->serial != serial) return;
+                              last_answer_ = std::chrono::steady_clock::now();
+                              finish(point_from_text(result.toString()).value_or(QPoint()));
+                          });
 }
 
 void web_view::finish(std::optional<QPoint> shown) {
@@ -288,21 +328,23 @@ void web_view::drop_renderer() {
     if (!std::exchange(told_stuck_, true)) emit script_stuck();
     // Killing the process is the only way to stop a script that never yields; the next page gets
     // a new renderer once this one is gone.
-    const qint64 renderer = page()->renderProcessPid();
+    QWebEnginePage* stuck = showing_->navigated && !showing_->swapped ? reading_ : page();
+    const qint64 renderer = stuck->renderProcessPid();
     if (renderer > 0 && ::kill(static_cast<pid_t>(renderer), SIGKILL) == 0) {
-        dropping_ = true;
+        dropping_ = stuck;
         dropped_serial_ = showing_->navigated ? showing_->serial : 0;
         return;
     }
-    page()->triggerAction(QWebEnginePage::Stop);
+    stuck->triggerAction(QWebEnginePage::Stop);
     finish(std::nullopt);
 }
 
-void web_view::renderer_gone() {
-    if (!std::exchange(dropping_, false)) return;
+void web_view::renderer_gone(QWebEnginePage* from) {
+    if (from != dropping_) return;
+    dropping_ = nullptr;
     if (showing_ && showing_->serial != dropped_serial_) {
-        // The page that did not answer was the one before: the new renderer shows the page asked
-        // for, from its top.
+        // The page that did not answer was the one shown before: the page asked for is read and
+        // shown from its top.
         showing_->scroll.reset();
         last_answer_ = std::chrono::steady_clock::now();
         watchdog_->start();

@@ -16,6 +16,8 @@
 
 class QTimer;
 class QWebChannel;
+class QWebEngineLoadingInfo;
+class QWebEnginePage;
 
 namespace dravik {
 
@@ -56,6 +58,10 @@ public:
     using shown_callback = std::function<void(std::optional<QPoint>)>;
     struct renderer_limits {
         std::chrono::milliseconds stuck_limit{2000};
+        // How much longer a page being read may go without answering, per megabyte of its text:
+        // out of sight, the browser reads a long page in stretches that answer nothing meanwhile
+        // (about half a second a megabyte on a fast machine).
+        std::chrono::milliseconds reading_per_megabyte{2000};
         // How long a navigation may go without a new document before it counts as lost.
         std::chrono::milliseconds new_document_limit{10000};
     };
@@ -67,8 +73,8 @@ public:
     // Shows the page in the file at `path` (absolute) from its top.
     void show_file(const std::string& path, shown_callback done = nullptr);
     std::string shown_file() const;
-    // Shows the file at `path` again, as the browser's own reload does: the old rendering stays
-    // until the new one is read, which is then scrolled to where the old one stood.
+    // Shows the file at `path` again: the old rendering stays until the new one is read, which is
+    // then scrolled to where the old one stood.
     void refresh_file(const std::string& path, shown_callback done);
     // Makes `html` (UTF-8) the browser's page, at an address of its own.
     void write_document(const std::string& html);
@@ -107,19 +113,26 @@ private:
     // Pointer moves arrive at the widget that renders the page, which the view creates and
     // replaces as pages load.
     void watch_renderer();
-    // The one way a page is shown (see show_file): `keep_scroll` scrolls the new page to where
-    // the old one stood; the address shown already is asked for again as the browser's reload does.
-    void present(const std::string& address, bool keep_scroll, shown_callback done);
+    // The one way a page is shown (see show_file): the page is read out of sight and then takes
+    // the shown page's place; `keep_scroll` scrolls it to where the old one stood.
+    // `bytes` is the page's size, which lengthens the time it may take to answer while it is read.
+    void present(const std::string& address, std::size_t bytes, bool keep_scroll, shown_callback done);
     // The file at `path` shown so, readable with the places given to set_reach.
     void present_file(const std::string& path, bool keep_scroll, shown_callback done);
     void navigate_to_showing();
+    // A page of this view, shown or being read, set up as every page here is.
+    QWebEnginePage* make_page();
+    void page_loading_changed(QWebEnginePage* from, const QWebEngineLoadingInfo& info);
+    void page_loaded(bool ok);
+    // The page read out of sight takes the shown one's place, which stops and becomes the next
+    // page to read into; then the new page is scrolled back and the caller told.
+    void show_read_page();
     // The watchdog's beat while a page is being shown: asks the renderer whether the new document
-    // has been read (and scrolls it back), and stops the page when nothing has answered for
-    // limits().stuck_limit.
+    // has been read, and stops the page when nothing has answered for limits().stuck_limit.
     void check_renderer();
     void finish(std::optional<QPoint> shown);
     void drop_renderer();
-    void renderer_gone();
+    void renderer_gone(QWebEnginePage* from);
 
     struct showing {
         unsigned serial = 0;
@@ -131,15 +144,23 @@ private:
         bool new_document_seen = false;
         qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
         shown_callback done;
+        bool swapped = false;       // the page read has taken the shown page's place
+        std::optional<bool> loaded;  // how its load ended, when that came before the swap
+        std::chrono::milliseconds reading_limit{};
     };
     std::optional<showing> showing_;
     unsigned serial_ = 0;
     QTimer* watchdog_;
     std::chrono::steady_clock::time_point last_answer_;
     bool told_stuck_ = false;
-    bool dropping_ = false;
-    // The page whose renderer is being dropped, 0 when it was the page before it.
+    // The page whose renderer is being dropped, and which showing it held up: 0 for the page shown
+    // before it.
+    QWebEnginePage* dropping_ = nullptr;
     unsigned dropped_serial_ = 0;
+    // A browser lays a visible page out and paints it again and again while reading it, a cost
+    // that grows with the square of a long page; a page out of sight is laid out once, when shown.
+    // So each page is read into this one, which then takes the shown page's place.
+    QWebEnginePage* reading_ = nullptr;
     std::string host_;
     std::vector<std::string> places_;
     std::string shown_path_;

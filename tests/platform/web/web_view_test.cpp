@@ -148,6 +148,18 @@ TEST_F(shown_view, a_rewrite_in_place_keeps_the_scroll_position_and_the_page_eve
     EXPECT_EQ(clicked, QStringLiteral("new"));
 }
 
+TEST_F(shown_view, the_page_shown_stays_and_answers_while_the_next_one_is_read) {
+    ASSERT_TRUE(write_and_wait("<title>old</title><p>old</p>"));
+    // The next page keeps its renderer busy for a while as it is read.
+    bool done = false;
+    view.rewrite_document("<title>new</title><script>var t = Date.now(); while (Date.now() - t < 3000) {}</script><p>new</p>",
+                          [&](std::optional<QPoint>) { done = true; });
+    EXPECT_EQ(script("document.title"), "old");
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(testing::wait_until([&] { return done; }));
+    EXPECT_EQ(script("document.title"), "new");
+}
+
 TEST_F(shown_view, a_file_shown_through_the_scheme_brings_its_neighbours_and_rewrites_in_place) {
     // A page shown from a file finds the pictures and pages beside it, and is rewritten in place
     // as a page of the scheme is.
