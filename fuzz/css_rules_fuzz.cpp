@@ -1,6 +1,7 @@
 // CSS rules: the rule reader over any style element reports declarations that stand where it
-// says, and writing each declaration's own value back (or a new one and then the old) leaves
-// the page as it was; the style tree of any text points into it.
+// says and selectors that hold no brace, writing each declaration's own value back (or a new one
+// and then the old) leaves the page as it was, and a declaration the rule lacks goes in right
+// before the rule's own "}"; the style tree of any text points into it.
 #include <algorithm>
 
 #include "fuzz_support.h"
@@ -42,14 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::int32_t at : {css_selector_position(page, index, p), css_declaration_position(page, index, p)})
             require(at == -1 || (at >= 1 && at <= length + 1), "a selector or declaration lies in the text, or none", page);
         std::vector<std::string> written;  // names, lower-cased: a later declaration of one is not the one written
-        for (const clscssat& record : css_parse_rule(page, p, style.spos, style.sepos)) {
+        const css_declarations records = css_parse_rule(page, p, style.spos, style.sepos);
+        for (const clscssat& record : records) {
             require(record.tagpos >= 1 && record.tagpos <= length, "a selector lies in the text", page);
+            require(record.tag.find_first_of("{}") == std::string::npos, "a selector holds no brace", page);
             require(record.atvalpos >= 1 && record.atvalpos - 1 + record.atvallen <= length, "a value lies in the text", page);
             const std::string name = to_ascii_lower(record.atname);
             if (name.empty() || std::find(written.begin(), written.end(), name) != written.end()) continue;
-            // A stray "}" read as the selector is where the writer sees the rule before end: the
-            // reader and the writer part there, so such a rule is not written back.
-            if (record.tag.find_first_of("{}") != std::string::npos) continue;
             written.push_back(name);
             const std::string raw = page.substr(static_cast<std::size_t>(record.atvalpos - 1),
                                                 static_cast<std::size_t>(record.atvallen));
@@ -58,6 +58,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             css_set_property(ed, record.atname, "new", record.tagpos, style.spos, style.sepos);
             css_set_property(ed, record.atname, raw, record.tagpos, style.spos, style.sepos);
             require(ed.text() == page, "a new value and the old one again leave the page as it was", page);
+        }
+        const bool lacks_added = std::none_of(records.begin(), records.end(), [](const clscssat& record) {
+            return equals_ignoring_case(record.atname, "fuzz-added");
+        });
+        if (!records.empty() && lacks_added) {
+            // The rule's "{" is the first after its selectors, which hold none; its "}" the first after that.
+            const std::size_t close = page.find('}', page.find('{', static_cast<std::size_t>(records.front().tagpos - 1)));
+            css_set_property(ed, "fuzz-added", "1", p, style.spos, style.sepos);
+            const std::string_view after = ed.text();
+            require(after.size() > page.size() && after.substr(0, close) == page.substr(0, close) &&
+                        after.substr(after.size() - (page.size() - close)) == page.substr(close),
+                    "a declaration the rule lacks is added right before its own \"}\"", page);
+            ed.set_text(page);
         }
         const std::size_t next = page.find('}', static_cast<std::size_t>(p - 1));
         p = next == std::string::npos ? 0 : static_cast<std::int32_t>(next + 2);

@@ -74,6 +74,11 @@ std::optional<rule_bounds> locate_rule(std::string_view text, std::int32_t rule_
     }
     rule.open = find_before_style_end(text, '{', rule.begin);
     if (rule.open == npos) return std::nullopt;
+    // A "}" that closes no rule (the end of an @media block, or a typo) is skipped: the selectors
+    // are the text after the last "}" before the "{", wherever the caller's position lies, so the
+    // rule read and the rule written are one and no selector holds a "}".
+    const std::size_t stray = text.substr(rule.begin, rule.open - rule.begin).rfind('}');
+    if (stray != npos) rule.begin += stray + 1;
     rule.close = find_before_style_end(text, '}', rule.open);
     if (rule.close == npos) return std::nullopt;
     return rule;
@@ -194,50 +199,24 @@ bool selector_equals(std::string_view text, std::size_t from, std::size_t to, st
     return matched == wanted.size();
 }
 
-// Reads the rules of one style element in one forward pass. Rules that begin after a run of "}"
-// with no "{" between share one "{": their selector lists are tails of one another, so after the
-// first of them only the new first selector can be new, and only that one is compared.
-class element_reader {
-public:
-    element_reader(std::string_view text, std::size_t end, std::string_view wanted)
-        : text_(text), wanted_(wanted), opens_(text, '{', end), closes_(text, '}', end) {}
-
-    // The position of the wanted selector in the rule that begins at `begin`; -1 when it is not there.
-    std::int32_t find_in_rule(std::size_t begin) {
-        const std::size_t open = opens_.at_or_after(begin);
-        if (open == npos) return -1;
-        const std::size_t close = closes_.at_or_after(open);
-        if (close == npos) return -1;
-        const bool seen = open == last_open_;
-        if (!seen) {
-            last_open_ = open;
-            const void* colon = std::memchr(text_.data() + open + 1, ':', close - open - 1);
-            has_declaration_ = colon != nullptr;
-            last_filled_ = open;
-            while (last_filled_ > 0 && is_blank(text_[last_filled_ - 1])) --last_filled_;
-            last_filled_ = last_filled_ == 0 ? npos : last_filled_ - 1;
-        }
-        if (!has_declaration_ || last_filled_ == npos || last_filled_ < begin) return -1;
-        if (selector_equals(text_, begin, open, wanted_)) return position_of(past_blanks(text_, begin));
-        if (seen) return -1;
-        for (std::size_t at = begin; at < open;) {
-            const void* comma = std::memchr(text_.data() + at, ',', open - at);
-            if (!comma) break;
-            at = static_cast<std::size_t>(static_cast<const char*>(comma) - text_.data()) + 1;
-            if (selector_equals(text_, at, open, wanted_)) return position_of(past_spaces(text_, at));
-        }
-        return -1;
+// The position of the wanted selector in the rule whose selectors run from `begin` to its "{" at
+// `open` and whose body ends at `close`; -1 when it is not there. A rule needs a declaration (a
+// ":" in its body) and a selector that is not blank.
+std::int32_t find_in_rule(std::string_view text, std::size_t begin, std::size_t open, std::size_t close,
+                          std::string_view wanted) {
+    if (!std::memchr(text.data() + open + 1, ':', close - open - 1)) return -1;
+    std::size_t last_filled = open;
+    while (last_filled > begin && is_blank(text[last_filled - 1])) --last_filled;
+    if (last_filled == begin) return -1;
+    if (selector_equals(text, begin, open, wanted)) return position_of(past_blanks(text, begin));
+    for (std::size_t at = begin; at < open;) {
+        const void* comma = std::memchr(text.data() + at, ',', open - at);
+        if (!comma) break;
+        at = static_cast<std::size_t>(static_cast<const char*>(comma) - text.data()) + 1;
+        if (selector_equals(text, at, open, wanted)) return position_of(past_spaces(text, at));
     }
-
-private:
-    std::string_view text_;
-    std::string_view wanted_;
-    forward_finder opens_;
-    forward_finder closes_;
-    std::size_t last_open_ = npos;
-    bool has_declaration_ = false;
-    std::size_t last_filled_ = npos;  // the last byte before the "{" that is not blank
-};
+    return -1;
+}
 
 std::string answer(std::int32_t selector_position, const clshtnode& element) {
     return std::to_string(selector_position) + "|" + std::to_string(element.spos) + "|" + std::to_string(element.sepos);
@@ -294,25 +273,27 @@ std::string css_find_selector_rule(const editor& ed, const tag_dictionary& dicti
         if (to_ascii_lower(get_attribute_value(lists, "type")) != "text/css" || element.sepos == 0) continue;
         const std::string_view text = ed.text();
         const std::size_t end = element.epos > 0 ? static_cast<std::size_t>(element.epos - 1) : text.size();
-        element_reader reader(text, end, selector);
         // The first rule begins after a "}" inside the start tag, if it holds one.
         const auto tag_start = static_cast<std::size_t>(element.spos - 1);
         const auto tag_end = static_cast<std::size_t>(element.sepos - 1);
         const std::size_t brace = text.substr(tag_start, tag_end - tag_start + 1).rfind('}');
-        const std::int32_t first = reader.find_in_rule(brace == npos ? tag_end + 1 : tag_start + brace + 1);
-        if (first != -1) return answer(first, element);
-        if (element.epos == -1) continue;
-        forward_finder next_rule(text, '}', end);
-        // A rule whose selector text starts with "}" cannot be found under a name that does not;
-        // its other selectors are those of the rule after that "}", where they are read.
-        const bool skips_brace_runs = !selector.empty() && selector.front() != '}';
-        for (std::size_t close = next_rule.at_or_after(tag_end); close != npos; close = next_rule.at_or_after(close + 1)) {
-            if (skips_brace_runs) {
-                const std::size_t next = past_blanks(text, close + 1);
-                if (next < end && text[next] == '}') continue;
+        // One forward pass: each rule's selectors begin after the last "}" before its "{", as
+        // css_parse_rule reads them, so a "}" that closes no rule only moves the start on.
+        forward_finder opens(text, '{', end);
+        forward_finder closes(text, '}', end);
+        for (std::size_t begin = brace == npos ? tag_end + 1 : tag_start + brace + 1;;) {
+            const std::size_t open = opens.at_or_after(begin);
+            const std::size_t close = closes.at_or_after(begin);
+            if (open == npos || close == npos) break;
+            if (close < open) {
+                begin = close + 1;
+                continue;
             }
-            const std::int32_t found = reader.find_in_rule(close + 1);
+            const std::int32_t found = find_in_rule(text, begin, open, close, selector);
             if (found != -1) return answer(found, element);
+            // Without an end tag only the element's first rule is read.
+            if (element.epos == -1) break;
+            begin = close + 1;
         }
     }
     return std::string(css_no_rule);
@@ -333,7 +314,9 @@ void css_set_property(editor& ed, std::string_view name, std::string_view value,
     const std::string_view text = ed.text();
     if (!positions_fit(text, rule_position, style_start, style_tag_end)) return;
     const std::optional<rule_bounds> rule = locate_rule(text, rule_position, style_start, style_tag_end);
-    if (rule && has_selector(text, *rule)) {
+    if (rule) {
+        // A rule without a selector is none that css_parse_rule reports: nothing is set in it.
+        if (!has_selector(text, *rule)) return;
         for (const declaration_piece& d : read_declarations(text, *rule)) {
             if (!equals_ignoring_case(d.atname, name)) continue;
             const text_range old{static_cast<std::size_t>(d.atvalpos - 1), static_cast<std::size_t>(d.atvallen)};
@@ -341,8 +324,10 @@ void css_set_property(editor& ed, std::string_view name, std::string_view value,
             return;
         }
     }
+    // The rule takes the declaration before its own "}", never before a "}" that closes no rule
+    // and lies between the caller's position and the rule.
     const auto from = static_cast<std::size_t>(rule_position - 1);
-    std::size_t at = find_before_style_end(text, '}', from);
+    std::size_t at = rule ? rule->close : find_before_style_end(text, '}', from);
     if (at == npos) at = find_before_style_end(text, ';', from);
     if (at == npos) return;
     std::string added = "\r\n";

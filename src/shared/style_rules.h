@@ -37,7 +37,8 @@ inline constexpr std::string_view css_no_property = "888NONE888";
 
 // The rule's text begins after the last "}" at or before `rule_position` (when that lies at or
 // after `style_start`), else right after the style element's start tag; it runs to its "{", and
-// its body to the first "}" after that. A "{" without a "}" in the element gives no records.
+// its body to the first "}" after that. A "}" before the "{" closes no rule and is skipped: the
+// text begins after it. A "{" without a "}" in the element gives no records.
 css_declarations css_parse_rule(std::string_view text, std::int32_t rule_position, std::int32_t style_start,
                                 std::int32_t style_tag_end);
 
@@ -62,8 +63,8 @@ std::string css_get_property(const editor& ed, std::int32_t rule_position, std::
 // Gives the first declaration called `name` (any case) the value `value`, or adds
 // CR LF, ";" when the text before lacks one, `name`, " : ", `value`, ";" right before the rule's
 // "}" (else before the next ";"). Only those bytes change: the caret, shifted by a change before
-// it, the colours of the rest and the first visible line stay. A value equal to the old one, or
-// no place to add the declaration, changes nothing.
+// it, the colours of the rest and the first visible line stay. A value equal to the old one, a
+// rule without a selector, or no place to add the declaration, changes nothing.
 void css_set_property(editor& ed, std::string_view name, std::string_view value, std::int32_t rule_position,
                       std::int32_t style_start, std::int32_t style_tag_end);
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "templates/template_instances.h"
 #include "templates/template_markers.h"
@@ -14,9 +15,11 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// A region of the page: its begin marker's start and the start of its end marker.
+// A region of the page: its begin marker's start, its content's start and the start of its end
+// marker.
 struct region_span {
     std::size_t begin = 0;
+    std::size_t content = 0;
     std::size_t end = 0;
 };
 
@@ -24,12 +27,14 @@ struct region_span {
 std::optional<region_span> find_region(std::string_view text, region_kind kind, std::string_view name,
                                        std::size_t from = 0, std::size_t to = npos) {
     to = std::min(to, text.size());
-    const std::size_t begin = text.find(region_begin_marker(marker_side::instance_side, kind, name), from);
+    const std::string begin_marker = region_begin_marker(marker_side::instance_side, kind, name);
+    const std::size_t begin = text.find(begin_marker, from);
     if (begin == npos || begin >= to) return std::nullopt;
     const std::string end_marker = region_end_marker(marker_side::instance_side, kind, name);
-    const std::size_t end = text.find(end_marker, begin);
+    const std::size_t content = begin + begin_marker.size();
+    const std::size_t end = text.find(end_marker, content);
     if (end == npos || end + end_marker.size() > to) return std::nullopt;
-    return region_span{begin, end};
+    return region_span{begin, content, end};
 }
 
 // The name of the marker that starts at the 0-based `at`.
@@ -77,24 +82,25 @@ std::string fill_editable_regions(std::string_view text, std::string_view source
         });
 }
 
-// Where each repeat entry of the page's region starts, and where the region's end marker starts.
+// The page's repeated region, when it has one, and where each of its repeat entries starts.
 struct entry_spans {
+    std::optional<region_span> region;
     std::vector<std::size_t> starts;
-    std::size_t region_end = 0;
-    std::size_t entry_end(std::size_t k) const { return k + 1 < starts.size() ? starts[k + 1] : region_end; }
+    std::size_t entry_end(std::size_t k) const { return k + 1 < starts.size() ? starts[k + 1] : region->end; }
 };
 
 entry_spans find_entries(std::string_view instance_text, std::string_view name) {
     entry_spans found;
-    const std::optional<region_span> region = find_region(instance_text, region_kind::repeated, name);
-    if (!region) return found;
-    found.region_end = region->end;
-    for (std::size_t at = instance_text.find(entry_begin, region->begin + 1); at != npos && at < region->end;
+    found.region = find_region(instance_text, region_kind::repeated, name);
+    if (!found.region) return found;
+    for (std::size_t at = instance_text.find(entry_begin, found.region->begin + 1); at != npos && at < found.region->end;
          at = instance_text.find(entry_begin, at + 1)) {
         found.starts.push_back(at);
     }
     return found;
 }
+
+bool is_blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == npos; }
 
 // A repetition count is a 16-bit number: more entries are a failure of the rebuild.
 std::int16_t checked_count(const entry_spans& entries) {
@@ -106,6 +112,12 @@ std::int16_t checked_count(const entry_spans& entries) {
 
 // The template's repeated regions, each given the page's number of entries. A region ends at the
 // first end stem followed by its name, whatever follows the name.
+//
+// A page made from the template holds each repeated region's body once, as its default row,
+// without entry markers; only the repeat-entry commands add markers, and they copy an entry that
+// exists. So a page region without entries keeps that row, its editable text carried over, and a
+// region the page lacks gets it from the template, as a new page would. Only a region the user
+// emptied of its rows stays empty.
 std::string expand_repeated_regions(std::string_view text, std::string_view instance_text) {
     const std::string_view end_stem = region_end_stem(marker_side::instance_side, region_kind::repeated);
     return rewrite_regions(
@@ -117,6 +129,13 @@ std::string expand_repeated_regions(std::string_view text, std::string_view inst
             const entry_spans entries = find_entries(instance_text, name);
             checked_count(entries);
             std::string out(text.substr(at, body_start - at));
+            if (entries.starts.empty()) {
+                const std::optional<region_span>& row = entries.region;
+                if (!row) return out.append(body);
+                const std::string_view content = instance_text.substr(row->content, row->end - row->content);
+                if (!is_blank(content)) out.append(fill_editable_regions(body, instance_text, row->content, row->end));
+                return out;
+            }
             for (std::size_t k = 0; k < entries.starts.size(); ++k) {
                 out.append(entry_begin).append("\r\n");
                 out.append(fill_editable_regions(body, instance_text, entries.starts[k], entries.entry_end(k)));
@@ -150,14 +169,18 @@ void for_each_editable_region(std::string_view text, visit&& on_region) {
     }
 }
 
+// A page's text is kept when a region of its name in the rebuilt page holds it: a name alone is
+// not enough, since a region that several entries share, or a new default row, takes the text of
+// the first of them only.
 std::vector<std::string> dropped_regions(std::string_view instance_text, std::string_view rebuilt) {
-    std::vector<std::string> kept;
-    for_each_editable_region(rebuilt, [&kept](const written_region& region) { kept.push_back(region.name); });
+    using named_text = std::pair<std::string, std::string_view>;
+    std::vector<named_text> kept;
+    for_each_editable_region(rebuilt, [&kept](const written_region& region) { kept.emplace_back(region.name, region.content); });
     std::sort(kept.begin(), kept.end());
     std::vector<std::string> dropped;
     for_each_editable_region(instance_text, [&](const written_region& region) {
         if (region.content.empty()) return;
-        if (region.readable && std::binary_search(kept.begin(), kept.end(), region.name)) return;
+        if (region.readable && std::binary_search(kept.begin(), kept.end(), named_text(region.name, region.content))) return;
         if (std::find(dropped.begin(), dropped.end(), region.name) == dropped.end()) dropped.push_back(region.name);
     });
     return dropped;

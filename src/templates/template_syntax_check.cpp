@@ -40,6 +40,10 @@ template_syntax_verdict error(const char* message, std::int64_t first, std::int6
     return {message, true, first, last};
 }
 
+// The last byte of `found`, which starts at `at`: a highlight ends there, on the text's own
+// bytes, and takes nothing after the marker it shows.
+std::int64_t last_byte(std::int64_t at, std::string_view found) { return at + static_cast<std::int64_t>(found.size()) - 1; }
+
 }  // namespace
 
 template_syntax_verdict check_template_syntax(std::string_view text) {
@@ -50,17 +54,21 @@ template_syntax_verdict check_template_syntax(std::string_view text) {
 
     const std::int64_t g = find_from(t, frame_begin_stem, 1);
     if (g != f) {
-        const std::int64_t close = find_from(text, "-->", f);
-        if (close != 0) return error("Syntax Error. Instance region tags must be inside the instance begin tag", f, close);
-        return error("Syntax Error. Instance tag did not close correctly", f, f + 13);
+        constexpr std::string_view comment_close = "-->";
+        const std::int64_t close = find_from(text, comment_close, f);
+        if (close != 0) {
+            return error("Syntax Error. Instance region tags must be inside the instance begin tag", f,
+                         last_byte(close, comment_close));
+        }
+        return error("Syntax Error. Instance tag did not close correctly", f, last_byte(f, instance_prefix));
     }
 
     const std::int64_t frame_close = find_from(text, marker_close, f);
-    if (frame_close == 0) return error("Syntax Error. Instance tag did not close correctly", f, f + 13);
+    if (frame_close == 0) return error("Syntax Error. Instance tag did not close correctly", f, last_byte(f, instance_prefix));
     const std::string path(between(t, f + static_cast<std::int64_t>(frame_begin.size()), frame_close));
     if (find_from(t, std::string(frame_end) + path + std::string(marker_close), f) == 0) {
         return error("Syntax. All Instance Begin tags should be ended and with the same name they have begun.", f,
-                     frame_close + 4);
+                     last_byte(frame_close, marker_close));
     }
 
     for (const region_rule& rule : region_rules) {
@@ -68,10 +76,10 @@ template_syntax_verdict check_template_syntax(std::string_view text) {
         const std::string_view end_stem = region_end_stem(marker_side::instance_side, rule.kind);
         for (std::int64_t s = find_from(t, begin_stem, 1); s != 0; s = find_from(t, begin_stem, s + 1)) {
             const std::int64_t close = find_from(text, marker_close, s);
-            if (close == 0) return {rule.message, false, s, s + static_cast<std::int64_t>(begin_stem.size()) - 1};
+            if (close == 0) return {rule.message, false, s, last_byte(s, begin_stem)};
             const std::string name(between(t, s + static_cast<std::int64_t>(begin_stem.size()), close));
             if (find_from(t, std::string(end_stem) + name + std::string(marker_close), s) == 0) {
-                return {rule.message, false, s, close + 4};
+                return {rule.message, false, s, last_byte(close, marker_close)};
             }
         }
     }
@@ -87,10 +95,11 @@ template_syntax_verdict check_template_syntax(std::string_view text) {
     const std::int64_t n = find_from(t, region_end, x);
     const std::int64_t e = find_from(t, entry_end, x);
     const std::int64_t y = find_from(t, entry_begin, x + 1);
-    if (r == 0) return error("Syntax Error. All Repeated Entry tags must be inside a Repeat Region Tag", x, x + 36);
-    if (n == 0) return error("Syntax Error. Repeat region did not end correctly", x, x + 36);
-    if (q != 0 && r < q) return error("Syntax Error. Repeat entry is not within a repeat region.", x, x + 36);
-    if (e == 0 || (y != 0 && y < e)) return error("Syntax Error. Repeat entry did not end correctly.", x, x + 36);
+    const std::int64_t entry_last = last_byte(x, entry_begin);
+    if (r == 0) return error("Syntax Error. All Repeated Entry tags must be inside a Repeat Region Tag", x, entry_last);
+    if (n == 0) return error("Syntax Error. Repeat region did not end correctly", x, entry_last);
+    if (q != 0 && r < q) return error("Syntax Error. Repeat entry is not within a repeat region.", x, entry_last);
+    if (e == 0 || (y != 0 && y < e)) return error("Syntax Error. Repeat entry did not end correctly.", x, entry_last);
     return {template_syntax_ok, false, 0, 0};
 }
 

@@ -85,6 +85,49 @@ TEST_F(style_page, text_after_the_end_tag_is_never_read_nor_rewritten) {
     EXPECT_EQ(ed.text(), page);
 }
 
+// A "}" that closes no rule (the end of an @media block, or a typo) is skipped: the reader takes
+// the selectors after it, and a property set from any position before the rule is written inside
+// that rule, never beside the stray brace.
+struct stray_brace_case {
+    const char* name;
+    std::string sheet;
+    std::string read_after;  // the caller's position is the byte after this start of the sheet
+    std::vector<std::string> selectors;
+    const char* property;
+    std::string written;  // the sheet after the property is set to "3"
+};
+
+class stray_braces : public style_page, public ::testing::WithParamInterface<stray_brace_case> {};
+
+TEST_P(stray_braces, read_and_written_as_one_rule) {
+    const stray_brace_case& c = GetParam();
+    const std::string page = css_open + c.sheet + "</style>";
+    ed.set_text(page);
+    const auto position = static_cast<std::int32_t>(css_open.size() + c.read_after.size() + 1);
+    std::vector<std::string> selectors;
+    for (const clscssat& record : css_parse_rule(page, position, 1, 23))
+        if (selectors.empty() || selectors.back() != record.tag) selectors.push_back(record.tag);
+    EXPECT_EQ(selectors, c.selectors);
+    css_set_property(ed, c.property, "3", position, 1, 23);
+    EXPECT_EQ(ed.text(), css_open + c.written + "</style>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    style_rules, stray_braces,
+    ::testing::Values(
+        stray_brace_case{"text_and_a_stray_brace_before_the_rule", "a{x:1}\r\nnote}b{y:2}", "a{x:1}", {"b"}, "z",
+                         "a{x:1}\r\nnote}b{y:2\r\n;z : 3;}"},
+        stray_brace_case{"blank_and_a_stray_brace_before_the_rule", "a{x:1} }b{y:2}", "a{x:1}", {"b"}, "z",
+                         "a{x:1} }b{y:2\r\n;z : 3;}"},
+        stray_brace_case{"stray_brace_after_a_comma", "h1,}p{y:2}", "", {"p"}, "y", "h1,}p{y:3}"},
+        stray_brace_case{"end_of_a_media_block", "@media print{a{x:1}}\r\nb{y:2}", "@media print{a{x:1}", {"b"}, "y",
+                         "@media print{a{x:1}}\r\nb{y:3}"},
+        stray_brace_case{"stray_brace_before_an_empty_selector_list", "a{x:1} }{y:2}", "a{x:1}", {}, "y",
+                         "a{x:1} }{y:2}"},
+        stray_brace_case{"rule_after_the_stray_rule_is_untouched", "note}b{y:2}c{z:4}", "", {"b"}, "z",
+                         "note}b{y:2\r\n;z : 3;}c{z:4}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct find_case {
     const char* name;
     std::string text;
@@ -178,6 +221,7 @@ TEST_F(style_page, round_trips_leave_the_bytes_as_they_were) {
         css_open + "\r\nbody { color : #000 ;\r\n\tbackground:url(a.png) }\r\na, b{x:1;y:2;}\r\n</style>",
         css_open + "/* a comment: { } */ p{font-family:\"Caf\xC3\xA9\"; width : 10px}</style>",
         css_open + "div\t{ padding:1px\r\n 2px ;}</style>",
+        css_open + "a{x:1} }{y:2}\r\n@media print{b{z:3}}\r\nnote}c, }d{w:4}</style>",
     };
     for (const std::string& page : corpus) {
         ed.set_text(page);
@@ -199,9 +243,9 @@ TEST_F(style_page, round_trips_leave_the_bytes_as_they_were) {
     }
 }
 
-// The Part's steps as written, one search after another from each position, with the mends:
-// every search stops at the element's end tag, every selector compares without case, and a
-// "{" without "}" gives nothing.
+// The plain steps, one search after another from each position, with the mends: every search
+// stops at the element's end tag, every selector compares without case, a "{" without "}" gives
+// nothing, and a "}" between the rule's start and its "{" moves the start past it.
 namespace reference {
 
 std::string strip(std::string_view s, std::string_view dropped) {
@@ -228,9 +272,10 @@ std::string trim(const std::string& s) {
 
 css_declarations parse(std::string_view text, std::int32_t r, std::int32_t s, std::int32_t e, std::size_t cut) {
     const std::size_t last = text.rfind('}', static_cast<std::size_t>(r - 1));
-    const std::size_t b = last == std::string::npos || last + 1 < static_cast<std::size_t>(s) ? static_cast<std::size_t>(e) : last + 1;
+    std::size_t b = last == std::string::npos || last + 1 < static_cast<std::size_t>(s) ? static_cast<std::size_t>(e) : last + 1;
     const std::size_t o = text.find('{', b);
     if (o == std::string::npos || o >= cut) return {};
+    if (const std::size_t stray = text.rfind('}', o); stray != std::string::npos && stray >= b) b = stray + 1;
     const std::size_t c = text.find('}', o);
     if (c == std::string::npos || c >= cut) return {};
     css_declarations records;

@@ -9,7 +9,9 @@
 
 #include "support/named_case.h"
 #include "support/temp_folder.h"
+#include "templates/repeated_table.h"
 #include "templates/template_fixtures.h"
+#include "templates/template_instances.h"
 
 namespace dravik {
 namespace {
@@ -46,8 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
                      framed("P", repeated("R", entry("<tr></tr>") + entry("<tr></tr>") + entry("<tr></tr>")))},
         rebuild_case{"no_entries_empty_region", repeated("R", "<tr></tr>", in_template), framed("P", repeated("R", "")),
                      framed("P", repeated("R", ""))},
-        rebuild_case{"no_region_in_the_page_empty_region", repeated("R", "<tr></tr>", in_template), framed("P", ""),
-                     framed("P", repeated("R", ""))},
+        rebuild_case{"blank_region_without_entries_stays_empty", repeated("R", "<tr></tr>", in_template),
+                     framed("P", repeated("R", "\r\n ")), framed("P", repeated("R", ""))},
+        rebuild_case{"no_region_in_the_page_gets_the_default_row", repeated("R", "<tr></tr>", in_template), framed("P", ""),
+                     framed("P", repeated("R", "<tr></tr>"))},
+        rebuild_case{"default_row_of_a_new_page_keeps_its_text",
+                     repeated("R", "<tr><td>" + editable("c", "x", in_template) + "</td></tr>", in_template),
+                     framed("P", repeated("R", "<tr><td>" + editable("c", "mine") + "</td></tr>")),
+                     framed("P", repeated("R", "<tr><td>" + editable("c", "mine") + "</td></tr>"))},
+        rebuild_case{"default_row_takes_the_new_layout_and_its_own_text",
+                     "<p>" + editable("c", "top", in_template) + "</p>" +
+                         repeated("R", "<tr class=\"n\"><td>" + editable("c", "x", in_template) + "</td></tr>", in_template),
+                     framed("P", editable("c", "head") + repeated("R", "<tr><td>" + editable("c", "caf\xC3\xA9 & <b>") + "</td></tr>")),
+                     framed("P", "<p>" + editable("c", "head") + "</p>" +
+                                     repeated("R", "<tr class=\"n\"><td>" + editable("c", "caf\xC3\xA9 & <b>") + "</td></tr>"))},
         rebuild_case{"unclosed_region_ends_at_a_longer_name",
                      "<!--#template#repeated#begin#row#-->X" + repeated("rows", "Y", in_template),
                      framed("P", repeated("row", entry("1") + entry("2"))),
@@ -98,6 +112,22 @@ TEST(instance_rebuild, an_entry_without_the_region_takes_the_first_text_of_the_p
     EXPECT_EQ(rebuilt.text, framed("P", repeated("L", filled + filled)));
 }
 
+// The repeated-table dialog's rows From to To, as a page just made from the template holds them:
+// its default rows, which the update must neither drop nor refuse to carry.
+TEST(instance_rebuild, a_page_just_made_from_a_repeated_table_template_rebuilds_to_itself) {
+    repeated_table_fields fields;
+    fields.txtregname = "rows";
+    fields.rows = "3";
+    fields.txtrepfrom = "2";
+    fields.txtrepto = "3";
+    const std::string template_text = "<body>" + repeated_table_html(fields).html + "</body>";
+    std::string page = make_template_instance(template_text, "P");
+    page.replace(page.find("-->", page.find("RTEditable_Region3")) + 3, 0, "typed");
+    const instance_rebuild rebuilt = update_instance_from_template(template_text, page, "P");
+    EXPECT_EQ(rebuilt.text, page);
+    EXPECT_TRUE(rebuilt.dropped_regions.empty());
+}
+
 TEST(instance_rebuild, names_the_regions_whose_text_would_be_lost) {
     const std::string page = framed("P", editable("Main", "kept") + editable("Old", "mine") + editable("Empty", "") +
                                              editable("Old", "again"));
@@ -114,11 +144,17 @@ TEST(instance_rebuild, text_under_a_name_holding_a_hash_cannot_be_carried_and_is
     }
 }
 
+// The renamed region is new to the page, so it gets its default row, which takes the text of the
+// page's first "cell"; the text of any later entry has no place.
 TEST(instance_rebuild, entries_lost_with_a_renamed_repeated_region_are_named) {
-    const std::string page = framed("P", repeated("rows", entry(editable("cell", "a"))));
-    const instance_rebuild rebuilt =
-        update_instance_from_template(repeated("lines", editable("cell", "", in_template), in_template), page, "P");
-    EXPECT_EQ(rebuilt.dropped_regions, std::vector<std::string>{"cell"});
+    const std::string template_text = repeated("lines", editable("cell", "", in_template), in_template);
+    const instance_rebuild two = update_instance_from_template(
+        template_text, framed("P", repeated("rows", entry(editable("cell", "a")) + entry(editable("cell", "b")))), "P");
+    EXPECT_EQ(two.text, framed("P", repeated("lines", editable("cell", "a"))));
+    EXPECT_EQ(two.dropped_regions, std::vector<std::string>{"cell"});
+    const instance_rebuild one =
+        update_instance_from_template(template_text, framed("P", repeated("rows", entry(editable("cell", "a")))), "P");
+    EXPECT_TRUE(one.dropped_regions.empty());
 }
 
 TEST(instance_rebuild, utf8_editable_text_travels_unchanged) {

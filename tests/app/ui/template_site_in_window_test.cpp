@@ -163,6 +163,24 @@ TEST_F(template_site_in_window, a_page_is_rebuilt_from_its_changed_template_as_o
     EXPECT_EQ(std::string(editor().text()), page);
 }
 
+// A page just made from a template holds each repeated region's row once, without entry markers:
+// the update keeps that row, in the template's new layout, with the text typed into it.
+TEST_F(template_site_in_window, a_new_pages_repeated_row_and_its_text_outlive_an_update) {
+    const std::string row = "<tr><td><!--#template#editable#begin#cell#-->x<!--#template#editable#end#cell#--></td></tr>";
+    const std::string template_path = folder.write(
+        "t/rows.dvkt", "<table class=\"t\"><!--#template#repeated#begin#rows#-->" + row + "<!--#template#repeated#end#rows#--></table>");
+    const auto page = [&template_path](const std::string& table) {
+        return "<!--#instance#begin#" + template_path + "#-->" + table +
+               "<!--#instance#repeated#begin#rows#--><tr><td><!--#instance#editable#begin#cell#-->caf\xC3\xA9 & <b>"
+               "<!--#instance#editable#end#cell#--></td></tr><!--#instance#repeated#end#rows#--></table>"
+               "<!--#instance#end#" + template_path + "#-->";
+    };
+    editor().set_text(page("<table>"));
+    window.commands().run("mnuupdatetempl_click");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(std::string(editor().text()), page("<table class=\"t\">"));
+}
+
 TEST_F(template_site_in_window, the_attached_template_opens_beside_the_page) {
     const std::string template_path = folder.write("t/a.dvkt", "<p>template</p>");
     open(folder.write("a.html", instance(template_path, "mine")));

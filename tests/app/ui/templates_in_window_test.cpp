@@ -60,6 +60,9 @@ TEST_F(templates_in_window, the_syntax_checker_highlights_a_faulty_marker) {
     EXPECT_EQ(prompts.asked()[0].text, "Syntax Error. Instance region tags must be inside the instance begin tag");
     EXPECT_EQ(editor().range_background_at(3), highlight_back_colour);
     EXPECT_EQ(editor().range_background_at(2), std::nullopt);
+    // The highlight ends on the marker's ">", and the text after it keeps its background.
+    EXPECT_EQ(editor().range_background_at(36), highlight_back_colour);
+    EXPECT_EQ(editor().range_background_at(37), std::nullopt);
     EXPECT_FALSE(window.redraw_lock().locked());
 }
 

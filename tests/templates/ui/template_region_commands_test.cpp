@@ -259,11 +259,11 @@ TEST_F(template_region_commands_test, the_checker_highlights_the_faulty_marker_a
     EXPECT_EQ(ui.asked()[0].text, "Syntax Error. Instance region tags must be inside the instance begin tag");
     EXPECT_EQ(ui.asked()[0].icon, message_icon::error);
     const std::size_t marker = page.find("<!--");
-    const std::size_t dash = page.find("-->", marker + 4);
+    const std::size_t marker_end = page.find("-->", marker + 4) + 3;
     EXPECT_EQ(shown.range_background_at(marker - 1), std::nullopt);
     EXPECT_EQ(shown.range_background_at(marker), highlight_back_colour);
-    EXPECT_EQ(shown.range_background_at(dash), highlight_back_colour);
-    EXPECT_EQ(shown.range_background_at(dash + 1), std::nullopt);
+    EXPECT_EQ(shown.range_background_at(marker_end - 1), highlight_back_colour);
+    EXPECT_EQ(shown.range_background_at(marker_end), std::nullopt);
     EXPECT_EQ(shown.selection(), (text_range{2, 0}));
     EXPECT_EQ(text(), page);
     EXPECT_TRUE(documents->shown_document()->UNDOSTACK.empty());
