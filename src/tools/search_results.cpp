@@ -4,17 +4,26 @@
 
 namespace dravik {
 
-void search_results::add(std::int32_t document, std::string_view filename, result_line line) {
+void search_results::add(std::int32_t document, std::string_view filename, listed_match match,
+                         std::shared_ptr<const std::string> line, std::size_t line_number) {
     if (documents.empty() || documents.back().document != document)
         documents.push_back({document, std::string(filename), {}});
-    documents.back().lines.push_back(std::move(line));
-    ++line_count;
+    std::vector<result_line>& lines = documents.back().lines;
+    if (lines.empty() || lines.back().line_number != line_number) {
+        lines.push_back({{}, std::move(line), line_number});
+        ++line_count;
+    }
+    lines.back().matches.push_back(std::move(match));
+    ++match_count;
 }
 
-void search_results::remove_line(std::size_t document_index, std::size_t line_index) {
+void search_results::remove_lines(std::size_t document_index, std::size_t first, std::size_t count) {
     std::vector<result_line>& lines = documents.at(document_index).lines;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line_index));
-    --line_count;
+    const auto from = lines.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto to = from + static_cast<std::ptrdiff_t>(count);
+    for (auto row = from; row != to; ++row) match_count -= row->matches.size();
+    lines.erase(from, to);
+    line_count -= count;
 }
 
 namespace {
@@ -61,9 +70,11 @@ std::shared_ptr<const std::string> match_lines::line_at(std::size_t position) {
 std::string document_node_key(std::int32_t document) { return "par_" + std::to_string(document); }
 
 std::string line_node_key(std::int32_t document, const result_line& line) {
-    return "chl_" + std::to_string(document) + "_" + std::to_string(line.position);
+    return "chl_" + std::to_string(document) + "_" + std::to_string(line.first().position);
 }
 
-std::string line_node_tag(const result_line& line) { return std::to_string(line.position) + "|" + line.matched; }
+std::string line_node_tag(const result_line& line) {
+    return std::to_string(line.first().position) + "|" + line.first().matched;
+}
 
 }  // namespace dravik
