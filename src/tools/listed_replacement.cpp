@@ -21,9 +21,10 @@ bool may_replace(std::string_view text, const listed_match& match, prompts& prom
 }
 
 // Adds the spans of a row's matches that may be replaced to `spans`; answers whether any was.
-bool take_row(std::string_view text, const result_line& row, prompts& prompts, std::vector<text_range>& spans) {
+bool take_row(std::string_view text, const result_document& listed, const result_line& row, prompts& prompts,
+              std::vector<text_range>& spans) {
     bool taken = false;
-    for (const listed_match& match : row.matches) {
+    for (const listed_match& match : listed.matches_of(row)) {
         // A span that runs into the one before cannot be replaced as well: only a changed text
         // the user agreed to replace puts one there.
         if (!spans.empty() && match.position < spans.back().end()) continue;
@@ -35,10 +36,9 @@ bool take_row(std::string_view text, const result_line& row, prompts& prompts, s
 }
 
 // The listed matches of a document move with the replaced spans before them.
-void follow_replacement(std::vector<result_line>& lines, std::span<const text_range> spans, std::size_t length) {
+void follow_replacement(result_document& listed, std::span<const text_range> spans, std::size_t length) {
     const replacement_shifts moved(spans, length);
-    for (result_line& line : lines)
-        for (listed_match& match : line.matches) match.position = moved.after(match.position);
+    for (listed_match& match : listed.matches) match.position = moved.after(match.position);
 }
 
 }  // namespace
@@ -56,16 +56,17 @@ line_replacement replace_listed_line(open_documents& documents, prompts& prompts
     clscodewindow* document = listed_document(documents, prompts, listed.document);
     if (!document) return line_replacement::document_closed;
     std::vector<text_range> spans;
-    if (!take_row(text_of(documents, *document), listed.lines.at(line_index), prompts, spans))
+    if (!take_row(text_of(documents, *document), listed, listed.lines.at(line_index), prompts, spans))
         return line_replacement::declined;
     replace_in_document(documents, *document, spans, replacement);
-    follow_replacement(listed.lines, spans, replacement.size());
+    follow_replacement(listed, spans, replacement.size());
     return line_replacement::replaced;
 }
 
 std::vector<listed_row> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
                                            std::string_view replacement) {
     std::vector<listed_row> gone;
+    gone.reserve(results.line_count);
     for (std::size_t index = 0; index < results.documents.size(); ++index) {
         result_document& listed = results.documents[index];
         if (listed.lines.empty()) continue;
@@ -76,10 +77,11 @@ std::vector<listed_row> replace_all_listed(open_documents& documents, prompts& p
         }
         const std::string_view text = text_of(documents, *document);
         std::vector<text_range> spans;
+        spans.reserve(listed.matches.size());
         for (std::size_t line = 0; line < listed.lines.size(); ++line)
-            if (take_row(text, listed.lines[line], prompts, spans)) gone.push_back({index, line});
+            if (take_row(text, listed, listed.lines[line], prompts, spans)) gone.push_back({index, line});
         replace_in_document(documents, *document, spans, replacement);
-        follow_replacement(listed.lines, spans, replacement.size());
+        follow_replacement(listed, spans, replacement.size());
     }
     return gone;
 }

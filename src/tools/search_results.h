@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,16 +24,18 @@ struct listed_match {
 
 // One row of a listing: a line that holds matches, with every match that begins on it. The
 // user reads a line once however often the query occurs in it, and replacing the row replaces
-// them all, so no row is left showing a line the document no longer holds.
+// them all, so no row is left showing a line the document no longer holds. Its matches stand in
+// its document's list, `count` of them from `first` on.
 struct result_line {
-    std::vector<listed_match> matches;  // in text order; never empty
+    std::size_t first = 0;
+    std::size_t count = 0;  // never 0
     // The line, line feeds left out; shared with the matching that read it.
     std::shared_ptr<const std::string> line;
     std::size_t line_number = 1;  // counted from 1
     const std::string& text() const { return *line; }
-    const listed_match& first() const { return matches.front(); }
     bool operator==(const result_line& other) const {
-        return matches == other.matches && text() == other.text() && line_number == other.line_number;
+        return first == other.first && count == other.count && text() == other.text() &&
+               line_number == other.line_number;
     }
 };
 
@@ -40,6 +43,13 @@ struct result_document {
     std::int32_t document = 0;  // the number the document got when it opened
     std::string filename;
     std::vector<result_line> lines;
+    // The matches of all its rows in text order, kept in one list so that a listing of many
+    // rows costs no allocation per row and replacing moves them in one pass.
+    std::vector<listed_match> matches;
+    std::span<const listed_match> matches_of(const result_line& line) const {
+        return std::span(matches).subspan(line.first, line.count);
+    }
+    const listed_match& first_match(const result_line& line) const { return matches[line.first]; }
     bool operator==(const result_document&) const = default;
 };
 
@@ -89,7 +99,7 @@ private:
 // number, "_" and the position of the row's first match; and a row's tag, that position, "|"
 // and its matched text.
 std::string document_node_key(std::int32_t document);
-std::string line_node_key(std::int32_t document, const result_line& line);
-std::string line_node_tag(const result_line& line);
+std::string line_node_key(const result_document& document, const result_line& line);
+std::string line_node_tag(const result_document& document, const result_line& line);
 
 }  // namespace dravik

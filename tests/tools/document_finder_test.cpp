@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "find_fixture.h"
+#include "listed_matches.h"
 #include "tools/listed_replacement.h"
 
 namespace dravik {
@@ -19,7 +20,7 @@ std::ostream& operator<<(std::ostream& out, const line_seen& l) { return out << 
 std::vector<line_seen> lines_of(const result_document& document) {
     std::vector<line_seen> seen;
     for (const result_line& line : document.lines)
-        seen.push_back({line_node_key(document.document, line), line_node_tag(line), line.text()});
+        seen.push_back({line_node_key(document, line), line_node_tag(document, line), line.text()});
     return seen;
 }
 
@@ -47,7 +48,7 @@ TEST_F(find_fixture, reads_the_shown_document_as_the_editor_holds_it) {
     const search_results results = find("foo");
     ASSERT_EQ(results.documents.size(), 2u);
     ASSERT_EQ(results.documents[1].lines.size(), 1u);
-    EXPECT_EQ(results.documents[1].lines[0].matches,
+    EXPECT_EQ(testing::matches_of(results.documents[1], results.documents[1].lines[0]),
               (std::vector<listed_match>{{0, "foo"}, {4, "FOO"}})) << "the shown document's typing counts";
     EXPECT_TRUE(record(2).rtfText.text.empty()) << "the shown document is not copied into its record";
 }
@@ -100,7 +101,7 @@ TEST_F(find_fixture, up_from_the_caret_jumps_to_the_first_match_or_lists_those_b
     const search_results results = find("foo", "Up", true);
     ASSERT_EQ(results.documents.size(), 1u) << "only the shown document, whatever the scope";
     std::vector<std::size_t> positions;
-    for (const listed_match& match : results.documents[0].lines.at(0).matches) positions.push_back(match.position);
+    for (const listed_match& match : results.documents[0].matches) positions.push_back(match.position);
     EXPECT_EQ(positions, (std::vector<std::size_t>{2, 6, 10}));
 }
 

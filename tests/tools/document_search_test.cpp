@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "listed_matches.h"
 #include "support/named_case.h"
 
 namespace dravik {
@@ -30,7 +31,7 @@ std::vector<listed> flatten(const search_results& results) {
     std::vector<listed> lines;
     for (const result_document& document : results.documents)
         for (const result_line& line : document.lines)
-            for (const listed_match& match : line.matches)
+            for (const listed_match& match : document.matches_of(line))
                 lines.push_back({document.document, match.position, match.matched, line.text()});
     return lines;
 }
@@ -194,7 +195,8 @@ TEST(document_search, an_empty_query_is_stopped_at_the_match_limit) {
     ASSERT_EQ(outcome.results.documents.size(), 1u) << "the search ends at the limit";
     const std::vector<result_line>& lines = outcome.results.documents[0].lines;
     EXPECT_EQ(outcome.results.line_count, lines.size());
-    EXPECT_EQ(lines[1].matches, (std::vector<listed_match>{{4, ""}, {5, ""}, {6, ""}}))
+    EXPECT_EQ(testing::matches_of(outcome.results.documents[0], lines[1]),
+              (std::vector<listed_match>{{4, ""}, {5, ""}, {6, ""}}))
         << "no empty match between CR and LF";
     EXPECT_EQ(lines[1].text(), "ab");
 }
@@ -236,12 +238,12 @@ TEST_P(listing_rows_test, one_row_per_line_that_holds_matches) {
         for (const result_line& line : document.lines) {
             row_seen row{document.document, line.line_number, line.text(), {}};
             const std::string_view text = c.documents.at(static_cast<std::size_t>(document.document - 1)).text;
-            for (const listed_match& match : line.matches) {
+            for (const listed_match& match : document.matches_of(line)) {
                 EXPECT_EQ(text.substr(match.position, match.matched.size()), match.matched)
                     << "the matched text stands at its position";
                 row.positions.push_back(match.position);
             }
-            matches += line.matches.size();
+            matches += line.count;
             rows.push_back(std::move(row));
         }
     EXPECT_EQ(rows, c.rows);

@@ -18,14 +18,15 @@ struct listed_replacement_test : testing::find_fixture {
         for (std::size_t d = 0; d < results.documents.size(); ++d)
             for (std::size_t l = 0; l < results.documents[d].lines.size(); ++l)
                 if (results.documents[d].document == document &&
-                    results.documents[d].lines[l].first().position == position)
+                    results.documents[d].first_match(results.documents[d].lines[l]).position == position)
                     return {d, l};
         ADD_FAILURE() << "no row at " << position << " of document " << document;
         return {};
     }
     std::vector<std::size_t> positions_in_row(std::size_t document, std::size_t line) const {
         std::vector<std::size_t> positions;
-        for (const listed_match& match : results.documents.at(document).lines.at(line).matches)
+        const result_document& listed = results.documents.at(document);
+        for (const listed_match& match : listed.matches_of(listed.lines.at(line)))
             positions.push_back(match.position);
         return positions;
     }

@@ -96,7 +96,7 @@ void frm_find_result::tv_res_NodeClick(const QModelIndex& node) {
     if (model_.kind_of(node) != search_results_model::node_kind::line) return;
     const listed_row row{model_.document_of(node), model_.line_of(node)};
     const result_document& listed = model_.results().documents[row.document];
-    if (!finder_.go_to({listed.document, listed.lines[row.line].first().position})) {
+    if (!finder_.go_to({listed.document, listed.first_match(listed.lines[row.line]).position})) {
         model_.remove_rows({&row, 1});
         return;
     }

@@ -130,8 +130,8 @@ QVariant search_results_model::data(const QModelIndex& index, int role) const {
         switch (role) {
             case Qt::DisplayRole: return QStringLiteral("Line %1: ").arg(line.line_number) + shown_line(line.text());
             case Qt::ForegroundRole: return QColor(Qt::black);
-            case key_role: return text_of(line_node_key(document.document, line));
-            case tag_role: return text_of(line_node_tag(line));
+            case key_role: return text_of(line_node_key(document, line));
+            case tag_role: return text_of(line_node_tag(document, line));
             default: return {};
         }
     }

@@ -196,7 +196,7 @@ TEST_F(find_windows_fixture, a_query_over_two_lines_looks_for_the_line_end_too) 
     ASSERT_NE(tools->results_window(), nullptr);
     const search_results& listed = results().model().results();
     ASSERT_EQ(listed.line_count, 1u);
-    EXPECT_EQ(listed.documents[0].lines[0].first().matched, "bar\r\nxfoo");
+    EXPECT_EQ(listed.documents[0].first_match(listed.documents[0].lines[0]).matched, "bar\r\nxfoo");
 }
 
 }  // namespace
