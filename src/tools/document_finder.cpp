@@ -53,7 +53,7 @@ void document_finder::tell(find_outcome outcome) {
             const bool cut_short = outcome.results.cut_short;
             hooks_.show_results(std::move(outcome.results));
             if (cut_short)
-                prompts_.show("The search stopped after " + std::to_string(result_line_limit) +
+                prompts_.show("The search stopped after " + std::to_string(listed_match_limit) +
                                   " matches; the rest are not listed.",
                               message_icon::information);
             break;

@@ -17,8 +17,8 @@ void each_match(const regexp& expression, const searched_document& document, boo
 bool list(search_results& results, const searched_document& document, match_lines& lines, text_range match) {
     std::shared_ptr<const std::string> line = lines.line_at(match.start);
     results.add(document.number, document.filename,
-                {match.start, std::string(document.text.substr(match.start, match.length)), std::move(line),
-                 lines.line_number()});
+                {match.start, std::string(document.text.substr(match.start, match.length))}, std::move(line),
+                lines.line_number());
     if (!results.full()) return true;
     results.cut_short = true;
     return false;
@@ -27,7 +27,7 @@ bool list(search_results& results, const searched_document& document, match_line
 // The outcome once the documents are read: a listing when anything was listed.
 find_outcome listed_or_not_found(search_results results) {
     find_outcome outcome;
-    if (results.line_count > 0) {
+    if (results.match_count > 0) {
         outcome.what = find_outcome::kind::listed;
         outcome.results = std::move(results);
     }

@@ -1,7 +1,5 @@
 #include "tools/listed_replacement.h"
 
-#include <algorithm>
-
 #include "tools/document_replacement.h"
 
 namespace dravik {
@@ -13,21 +11,35 @@ std::string_view text_of(open_documents& documents, clscodewindow& document) {
                                                    : std::string_view(document.rtfText.text);
 }
 
-// Whether the line's match may be replaced: it still stands where it was listed, or the user
-// agrees to replace what stands there now.
-bool may_replace(std::string_view text, const result_line& line, prompts& prompts) {
-    if (line.position <= text.size() && text.substr(line.position, line.matched.size()) == line.matched) return true;
+// Whether a match may be replaced: it still stands where it was listed, or the user agrees to
+// replace what stands there now.
+bool may_replace(std::string_view text, const listed_match& match, prompts& prompts) {
+    if (match.position <= text.size() && text.substr(match.position, match.matched.size()) == match.matched)
+        return true;
     return prompts.message_box(changed_line_question, message_buttons::yes_no, message_icon::none) ==
            message_answer::yes;
 }
 
-// The listed lines of a document move with the replaced spans before them.
-void follow_replacement(std::vector<result_line>& lines, std::span<const text_range> spans, std::size_t length) {
-    const replacement_shifts moved(spans, length);
-    for (result_line& line : lines) line.position = moved.after(line.position);
+// Adds the spans of a row's matches that may be replaced to `spans`; answers whether any was.
+bool take_row(std::string_view text, const result_document& listed, const result_line& row, prompts& prompts,
+              std::vector<text_range>& spans) {
+    bool taken = false;
+    for (const listed_match& match : listed.matches_of(row)) {
+        // A span that runs into the one before cannot be replaced as well: only a changed text
+        // the user agreed to replace puts one there.
+        if (!spans.empty() && match.position < spans.back().end()) continue;
+        if (!may_replace(text, match, prompts)) continue;
+        spans.push_back({match.position, match.matched.size()});
+        taken = true;
+    }
+    return taken;
 }
 
-text_range span_of(const result_line& line) { return {line.position, line.matched.size()}; }
+// The listed matches of a document move with the replaced spans before them.
+void follow_replacement(result_document& listed, std::span<const text_range> spans, std::size_t length) {
+    const replacement_shifts moved(spans, length);
+    for (listed_match& match : listed.matches) match.position = moved.after(match.position);
+}
 
 }  // namespace
 
@@ -43,37 +55,35 @@ line_replacement replace_listed_line(open_documents& documents, prompts& prompts
     result_document& listed = results.documents.at(document_index);
     clscodewindow* document = listed_document(documents, prompts, listed.document);
     if (!document) return line_replacement::document_closed;
-    const result_line& line = listed.lines.at(line_index);
-    if (!may_replace(text_of(documents, *document), line, prompts)) return line_replacement::declined;
-    const text_range span[] = {span_of(line)};
-    replace_in_document(documents, *document, span, replacement);
-    follow_replacement(listed.lines, span, replacement.size());
+    std::vector<text_range> spans;
+    if (!take_row(text_of(documents, *document), listed, listed.lines.at(line_index), prompts, spans))
+        return line_replacement::declined;
+    replace_in_document(documents, *document, spans, replacement);
+    follow_replacement(listed, spans, replacement.size());
     return line_replacement::replaced;
 }
 
-std::vector<std::size_t> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
-                                            std::string_view replacement) {
-    std::vector<std::size_t> closed;
+std::vector<listed_row> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
+                                           std::string_view replacement) {
+    std::vector<listed_row> gone;
+    gone.reserve(results.line_count);
     for (std::size_t index = 0; index < results.documents.size(); ++index) {
         result_document& listed = results.documents[index];
         if (listed.lines.empty()) continue;
         clscodewindow* document = listed_document(documents, prompts, listed.document);
         if (!document) {
-            closed.push_back(index);
+            for (std::size_t line = 0; line < listed.lines.size(); ++line) gone.push_back({index, line});
             continue;
         }
         const std::string_view text = text_of(documents, *document);
         std::vector<text_range> spans;
-        for (const result_line& line : listed.lines) {
-            // A span that runs into the one before cannot be replaced as well: only a changed text
-            // the user agreed to replace puts one there.
-            if (!spans.empty() && line.position < spans.back().end()) continue;
-            if (may_replace(text, line, prompts)) spans.push_back(span_of(line));
-        }
+        spans.reserve(listed.matches.size());
+        for (std::size_t line = 0; line < listed.lines.size(); ++line)
+            if (take_row(text, listed, listed.lines[line], prompts, spans)) gone.push_back({index, line});
         replace_in_document(documents, *document, spans, replacement);
-        follow_replacement(listed.lines, spans, replacement.size());
+        follow_replacement(listed, spans, replacement.size());
     }
-    return closed;
+    return gone;
 }
 
 }  // namespace dravik

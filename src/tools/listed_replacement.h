@@ -1,6 +1,6 @@
-// Replacing the matches a search listed, one line or all of them, in the documents they came
+// Replacing the matches a search listed, one row or all of them, in the documents they came
 // from: a match whose text has changed since the search is replaced only when the user agrees,
-// and the later lines of a document follow the change of its length.
+// and the later rows of a document follow the change of its length.
 #pragma once
 
 #include <cstddef>
@@ -25,20 +25,20 @@ inline constexpr const char* closed_document_message =
 clscodewindow* listed_document(open_documents& documents, prompts& prompts, std::int32_t number);
 
 enum class line_replacement {
-    replaced,          // the line's match is replaced; the line is still listed
-    declined,          // the text had changed and the user said No: nothing changed
-    document_closed,   // the user was told; the line should go
+    replaced,          // one or more of the row's matches are replaced: the row shows a stale line
+    declined,          // the text had changed and the user said No to every match: nothing changed
+    document_closed,   // the user was told; the row should go
 };
 
-// Replace of one listed line by `replacement`.
+// Replace of one listed row: every match on its line becomes `replacement`, as one step.
 line_replacement replace_listed_line(open_documents& documents, prompts& prompts, search_results& results,
                                      std::size_t document_index, std::size_t line_index,
                                      std::string_view replacement);
 
-// Replace All: every listed line in order, one undo step per document; No at a changed line
-// skips that line. No line is taken off the list, but the lines of documents that have closed
-// should go: their documents' indexes are answered.
-std::vector<std::size_t> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
-                                            std::string_view replacement);
+// Replace All: every listed row in order, one undo step per document; No at a changed match
+// skips that match. Answers, in list order, the rows that should go: those whose line was
+// replaced in, and every row of a document that has closed. The rest stay, moved with the text.
+std::vector<listed_row> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
+                                           std::string_view replacement);
 
 }  // namespace dravik

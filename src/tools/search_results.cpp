@@ -4,17 +4,34 @@
 
 namespace dravik {
 
-void search_results::add(std::int32_t document, std::string_view filename, result_line line) {
+void search_results::add(std::int32_t document, std::string_view filename, listed_match match,
+                         std::shared_ptr<const std::string> line, std::size_t line_number) {
     if (documents.empty() || documents.back().document != document)
-        documents.push_back({document, std::string(filename), {}});
-    documents.back().lines.push_back(std::move(line));
-    ++line_count;
+        documents.push_back({document, std::string(filename), {}, {}});
+    result_document& listed = documents.back();
+    if (listed.lines.empty() || listed.lines.back().line_number != line_number) {
+        listed.lines.push_back({listed.matches.size(), 0, std::move(line), line_number});
+        ++line_count;
+    }
+    listed.matches.push_back(std::move(match));
+    ++listed.lines.back().count;
+    ++match_count;
 }
 
-void search_results::remove_line(std::size_t document_index, std::size_t line_index) {
-    std::vector<result_line>& lines = documents.at(document_index).lines;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line_index));
-    --line_count;
+void search_results::remove_lines(std::size_t document_index, std::size_t first, std::size_t count) {
+    if (count == 0) return;
+    result_document& listed = documents.at(document_index);
+    const auto from = listed.lines.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto to = from + static_cast<std::ptrdiff_t>(count);
+    // The rows' matches stand together: from the first row's first to the last row's end.
+    const std::size_t matches_from = from->first;
+    const std::size_t matches_to = (to - 1)->first + (to - 1)->count;
+    listed.matches.erase(listed.matches.begin() + static_cast<std::ptrdiff_t>(matches_from),
+                         listed.matches.begin() + static_cast<std::ptrdiff_t>(matches_to));
+    for (auto later = to; later != listed.lines.end(); ++later) later->first -= matches_to - matches_from;
+    listed.lines.erase(from, to);
+    line_count -= count;
+    match_count -= matches_to - matches_from;
 }
 
 namespace {
@@ -60,10 +77,13 @@ std::shared_ptr<const std::string> match_lines::line_at(std::size_t position) {
 
 std::string document_node_key(std::int32_t document) { return "par_" + std::to_string(document); }
 
-std::string line_node_key(std::int32_t document, const result_line& line) {
-    return "chl_" + std::to_string(document) + "_" + std::to_string(line.position);
+std::string line_node_key(const result_document& document, const result_line& line) {
+    return "chl_" + std::to_string(document.document) + "_" + std::to_string(document.first_match(line).position);
 }
 
-std::string line_node_tag(const result_line& line) { return std::to_string(line.position) + "|" + line.matched; }
+std::string line_node_tag(const result_document& document, const result_line& line) {
+    const listed_match& first = document.first_match(line);
+    return std::to_string(first.position) + "|" + first.matched;
+}
 
 }  // namespace dravik

@@ -1,28 +1,41 @@
-// What a search lists: per document the matches in text order, each with the line that holds it,
-// as the Search Results window shows them and its replacing works through them.
+// What a search lists: per document the lines that hold matches, in text order, each with its
+// matches, as the Search Results window shows them and its replacing works through them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dravik {
 
-// A listing stops at this many lines and says so: an empty query matches at every position.
-inline constexpr std::size_t result_line_limit = 1'000'000;
+// A listing stops at this many matches and says so: a pattern such as "." matches at every
+// character.
+inline constexpr std::size_t listed_match_limit = 1'000'000;
 
-struct result_line {
+struct listed_match {
     std::size_t position = 0;  // where the match stands in its document now
     std::string matched;       // the text found there
-    // The line that holds it, line feeds left out; matches on one line share it.
+    bool operator==(const listed_match&) const = default;
+};
+
+// One row of a listing: a line that holds matches, with every match that begins on it. The
+// user reads a line once however often the query occurs in it, and replacing the row replaces
+// them all, so no row is left showing a line the document no longer holds. Its matches stand in
+// its document's list, `count` of them from `first` on.
+struct result_line {
+    std::size_t first = 0;
+    std::size_t count = 0;  // never 0
+    // The line, line feeds left out; shared with the matching that read it.
     std::shared_ptr<const std::string> line;
-    std::size_t line_number = 0;  // counted from 1 when listed; 0 when unknown
+    std::size_t line_number = 1;  // counted from 1
     const std::string& text() const { return *line; }
     bool operator==(const result_line& other) const {
-        return position == other.position && matched == other.matched && text() == other.text();
+        return first == other.first && count == other.count && text() == other.text() &&
+               line_number == other.line_number;
     }
 };
 
@@ -30,19 +43,36 @@ struct result_document {
     std::int32_t document = 0;  // the number the document got when it opened
     std::string filename;
     std::vector<result_line> lines;
+    // The matches of all its rows in text order, kept in one list so that a listing of many
+    // rows costs no allocation per row and replacing moves them in one pass.
+    std::vector<listed_match> matches;
+    std::span<const listed_match> matches_of(const result_line& line) const {
+        return std::span(matches).subspan(line.first, line.count);
+    }
+    const listed_match& first_match(const result_line& line) const { return matches[line.first]; }
     bool operator==(const result_document&) const = default;
+};
+
+// A row of a listing: the index of its document in the listing and its own index there.
+struct listed_row {
+    std::size_t document = 0;
+    std::size_t line = 0;
+    bool operator==(const listed_row&) const = default;
 };
 
 struct search_results {
     std::vector<result_document> documents;  // in the order of the open documents
-    std::size_t line_count = 0;
+    std::size_t line_count = 0;              // rows, over every document
+    std::size_t match_count = 0;
     bool cut_short = false;                  // the limit was reached before the search ended
 
-    // Adds a line to the document numbered `document`, which is the last one listed or a new one.
-    void add(std::int32_t document, std::string_view filename, result_line line);
-    bool full() const { return line_count >= result_line_limit; }
-    // Drops one line; its document stays listed.
-    void remove_line(std::size_t document_index, std::size_t line_index);
+    // Adds a match of the document numbered `document`, which is the last one listed or a new
+    // one. Matches come in text order: one on the line of the match before joins its row.
+    void add(std::int32_t document, std::string_view filename, listed_match match,
+             std::shared_ptr<const std::string> line, std::size_t line_number);
+    bool full() const { return match_count >= listed_match_limit; }
+    // Drops `count` rows of one document from `first` on; the document stays listed.
+    void remove_lines(std::size_t document_index, std::size_t first, std::size_t count);
 };
 
 // The lines of one text's matches, taken in text order. The line of a position runs from after
@@ -66,9 +96,10 @@ private:
 };
 
 // The names the result tree gives its nodes: "par_" and the document's number; "chl_", the
-// number, "_" and the position; and a line's tag, the position, "|" and the matched text.
+// number, "_" and the position of the row's first match; and a row's tag, that position, "|"
+// and its matched text.
 std::string document_node_key(std::int32_t document);
-std::string line_node_key(std::int32_t document, const result_line& line);
-std::string line_node_tag(const result_line& line);
+std::string line_node_key(const result_document& document, const result_line& line);
+std::string line_node_tag(const result_document& document, const result_line& line);
 
 }  // namespace dravik

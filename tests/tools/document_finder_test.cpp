@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "find_fixture.h"
+#include "listed_matches.h"
 #include "tools/listed_replacement.h"
 
 namespace dravik {
@@ -19,7 +20,7 @@ std::ostream& operator<<(std::ostream& out, const line_seen& l) { return out << 
 std::vector<line_seen> lines_of(const result_document& document) {
     std::vector<line_seen> seen;
     for (const result_line& line : document.lines)
-        seen.push_back({line_node_key(document.document, line), line_node_tag(line), line.text()});
+        seen.push_back({line_node_key(document, line), line_node_tag(document, line), line.text()});
     return seen;
 }
 
@@ -28,9 +29,9 @@ TEST_F(find_fixture, lists_every_open_document_by_its_number_and_file_name) {
     ASSERT_EQ(results.documents.size(), 2u);
     EXPECT_EQ(document_node_key(results.documents[0].document), "par_1");
     EXPECT_EQ(results.documents[0].filename, "Untitiled-1.html");
-    EXPECT_EQ(lines_of(results.documents[0]), (std::vector<line_seen>{{"chl_1_0", "0|foo", "foo bar"},
-                                                                       {"chl_1_10", "10|foo", "xfoo foo"},
-                                                                       {"chl_1_14", "14|foo", "xfoo foo"}}));
+    EXPECT_EQ(lines_of(results.documents[0]),
+              (std::vector<line_seen>{{"chl_1_0", "0|foo", "foo bar"}, {"chl_1_10", "10|foo", "xfoo foo"}}))
+        << "a line's second match is no row of its own";
     EXPECT_EQ(document_node_key(results.documents[1].document), "par_2");
     EXPECT_EQ(results.documents[1].filename, folder.path() + "b.html");
     EXPECT_EQ(lines_of(results.documents[1]), (std::vector<line_seen>{{"chl_2_0", "0|FOO", "FOO"}}));
@@ -46,8 +47,9 @@ TEST_F(find_fixture, reads_the_shown_document_as_the_editor_holds_it) {
     shown.replace_selection("foo ");
     const search_results results = find("foo");
     ASSERT_EQ(results.documents.size(), 2u);
-    ASSERT_EQ(results.documents[1].lines.size(), 2u) << "the shown document's typing counts";
-    EXPECT_EQ(results.documents[1].lines[1].position, 4u);
+    ASSERT_EQ(results.documents[1].lines.size(), 1u);
+    EXPECT_EQ(testing::matches_of(results.documents[1], results.documents[1].lines[0]),
+              (std::vector<listed_match>{{0, "foo"}, {4, "FOO"}})) << "the shown document's typing counts";
     EXPECT_TRUE(record(2).rtfText.text.empty()) << "the shown document is not copied into its record";
 }
 
@@ -55,7 +57,7 @@ TEST_F(find_fixture, current_document_with_direction_all_ignores_whole_words) {
     show(1);
     const search_results results = find("foo", "All", false, {false, true, false});
     ASSERT_EQ(results.documents.size(), 1u);
-    EXPECT_EQ(results.documents[0].lines.size(), 3u) << "\"xfoo\" counts without the whole-word frame";
+    EXPECT_EQ(results.match_count, 3u) << "\"xfoo\" counts without the whole-word frame";
 }
 
 TEST_F(find_fixture, first_match_over_all_documents_switches_to_its_tab) {
@@ -99,7 +101,7 @@ TEST_F(find_fixture, up_from_the_caret_jumps_to_the_first_match_or_lists_those_b
     const search_results results = find("foo", "Up", true);
     ASSERT_EQ(results.documents.size(), 1u) << "only the shown document, whatever the scope";
     std::vector<std::size_t> positions;
-    for (const result_line& line : results.documents[0].lines) positions.push_back(line.position);
+    for (const listed_match& match : results.documents[0].matches) positions.push_back(match.position);
     EXPECT_EQ(positions, (std::vector<std::size_t>{2, 6, 10}));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "listed_matches.h"
 #include "support/named_case.h"
 
 namespace dravik {
@@ -25,11 +26,13 @@ std::ostream& operator<<(std::ostream& out, const listed& l) {
     return out << "{" << l.document << ", " << l.position << ", \"" << l.matched << "\", \"" << l.line << "\"}";
 }
 
+// Every listed match with the text of its row.
 std::vector<listed> flatten(const search_results& results) {
     std::vector<listed> lines;
     for (const result_document& document : results.documents)
         for (const result_line& line : document.lines)
-            lines.push_back({document.document, line.position, line.matched, line.text()});
+            for (const listed_match& match : document.matches_of(line))
+                lines.push_back({document.document, match.position, match.matched, line.text()});
     return lines;
 }
 
@@ -181,19 +184,101 @@ TEST(document_search, find_next_walks_forward_through_the_matches_and_then_finds
     EXPECT_EQ(visited, (std::vector<std::size_t>{2, 6, 10}));
 }
 
-TEST(document_search, an_empty_query_is_stopped_at_the_line_limit) {
+TEST(document_search, an_empty_query_is_stopped_at_the_match_limit) {
     std::string text;
-    while (text.size() < result_line_limit * 2) text += "ab\r\n";
+    while (text.size() < listed_match_limit * 2) text += "ab\r\n";
     const searched_document documents[] = {{1, "a", text}, {2, "b", "more"}};
     const find_outcome outcome = find_in_documents(documents, query(""), false);
     ASSERT_EQ(outcome.what, kind::listed);
     EXPECT_TRUE(outcome.results.cut_short);
-    EXPECT_EQ(outcome.results.line_count, result_line_limit);
+    EXPECT_EQ(outcome.results.match_count, listed_match_limit);
     ASSERT_EQ(outcome.results.documents.size(), 1u) << "the search ends at the limit";
     const std::vector<result_line>& lines = outcome.results.documents[0].lines;
-    EXPECT_EQ(lines[3].position, 4u) << "no empty match between CR and LF";
-    EXPECT_EQ(lines[3].text(), "ab");
+    EXPECT_EQ(outcome.results.line_count, lines.size());
+    EXPECT_EQ(testing::matches_of(outcome.results.documents[0], lines[1]),
+              (std::vector<listed_match>{{4, ""}, {5, ""}, {6, ""}}))
+        << "no empty match between CR and LF";
+    EXPECT_EQ(lines[1].text(), "ab");
 }
+
+// The rows a listing shows: one per line that holds matches, numbered from 1, with the byte
+// positions of its matches, which the editor's caret counts in.
+struct row_seen {
+    std::int32_t document;
+    std::size_t line_number;
+    std::string text;
+    std::vector<std::size_t> positions;
+    bool operator==(const row_seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const row_seen& r) {
+    out << "{" << r.document << ", line " << r.line_number << ", \"" << r.text << "\", at";
+    for (std::size_t position : r.positions) out << " " << position;
+    return out << "}";
+}
+
+struct rows_case {
+    std::string name;
+    std::vector<document_text> documents;
+    std::string query;
+    std::vector<row_seen> rows;
+};
+
+class listing_rows_test : public ::testing::TestWithParam<rows_case> {};
+
+TEST_P(listing_rows_test, one_row_per_line_that_holds_matches) {
+    const rows_case& c = GetParam();
+    std::vector<searched_document> documents;
+    for (const document_text& d : c.documents) documents.push_back({d.number, d.filename, d.text});
+    const find_outcome outcome = find_in_documents(documents, query(c.query), false);
+    ASSERT_EQ(outcome.what, kind::listed);
+    std::vector<row_seen> rows;
+    std::size_t matches = 0;
+    for (const result_document& document : outcome.results.documents)
+        for (const result_line& line : document.lines) {
+            row_seen row{document.document, line.line_number, line.text(), {}};
+            const std::string_view text = c.documents.at(static_cast<std::size_t>(document.document - 1)).text;
+            for (const listed_match& match : document.matches_of(line)) {
+                EXPECT_EQ(text.substr(match.position, match.matched.size()), match.matched)
+                    << "the matched text stands at its position";
+                row.positions.push_back(match.position);
+            }
+            matches += line.count;
+            rows.push_back(std::move(row));
+        }
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(outcome.results.line_count, c.rows.size());
+    EXPECT_EQ(outcome.results.match_count, matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, listing_rows_test,
+    ::testing::Values(
+        rows_case{"two_matches_on_one_line_are_one_row",
+                  {{1, "a", "<p>foo foo</p>\r\nbar"}},
+                  "foo",
+                  {{1, 1, "<p>foo foo</p>", {3, 7}}}},
+        rows_case{"matches_on_neighbouring_lines_are_a_row_each",
+                  {{1, "a", "foo\r\nfoo\r\nfoo foo\r\nx"}},
+                  "foo",
+                  {{1, 1, "foo", {0}}, {1, 2, "foo", {5}}, {1, 3, "foo foo", {10, 14}}}},
+        rows_case{"a_match_at_the_end_of_a_last_line_without_a_line_end",
+                  {{1, "a", "a\r\n\r\nend foo"}},
+                  "foo",
+                  {{1, 3, "end foo", {9}}}},
+        rows_case{"characters_of_several_bytes_before_a_match",
+                  {{1, "a", "\u00e9 \u00fc foo\r\n\u017efoo \u20acfoo"}},
+                  "foo",
+                  {{1, 1, "\u00e9 \u00fc foo", {6}}, {1, 2, "\u017efoo \u20acfoo", {13, 20}}}},
+        rows_case{"a_match_over_a_line_end_is_on_the_line_it_starts",
+                  {{1, "a", "foo bar\r\nxbar\r\nx"}},
+                  "r\r\nx",
+                  {{1, 1, "foo bar", {6}}, {1, 2, "xbar", {12}}}},
+        rows_case{"the_same_line_of_two_documents_is_two_rows",
+                  two_documents,
+                  "foo",
+                  {{1, 1, "foo bar", {0}}, {1, 2, "xfoo foo", {10, 14}}, {2, 1, "FOO", {0}}}}),
+    testing::case_name{});
 
 TEST(document_search, directions_are_named_exactly) {
     EXPECT_EQ(find_direction_named("All"), find_direction::all);

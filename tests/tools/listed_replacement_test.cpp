@@ -13,14 +13,22 @@ struct listed_replacement_test : testing::find_fixture {
     search_results results;
 
     void list(const std::string& query, query_options options = {}) { results = find(query, "All", true, options); }
-    // The index of the listed line at `position` of the document numbered `document`.
-    std::pair<std::size_t, std::size_t> line_at(std::int32_t document, std::size_t position) const {
+    // The listed row whose first match stands at `position` of the document numbered `document`.
+    listed_row row_at(std::int32_t document, std::size_t position) const {
         for (std::size_t d = 0; d < results.documents.size(); ++d)
             for (std::size_t l = 0; l < results.documents[d].lines.size(); ++l)
-                if (results.documents[d].document == document && results.documents[d].lines[l].position == position)
+                if (results.documents[d].document == document &&
+                    results.documents[d].first_match(results.documents[d].lines[l]).position == position)
                     return {d, l};
-        ADD_FAILURE() << "no line at " << position << " of document " << document;
-        return {0, 0};
+        ADD_FAILURE() << "no row at " << position << " of document " << document;
+        return {};
+    }
+    std::vector<std::size_t> positions_in_row(std::size_t document, std::size_t line) const {
+        std::vector<std::size_t> positions;
+        const result_document& listed = results.documents.at(document);
+        for (const listed_match& match : listed.matches_of(listed.lines.at(line)))
+            positions.push_back(match.position);
+        return positions;
     }
     // A third document, c.html, is listed with the others, and then b.html closes.
     void list_three_and_close_the_second() {
@@ -29,25 +37,28 @@ struct listed_replacement_test : testing::find_fixture {
         show(2);
         documents->close_current_document(true);
     }
-    // Replace on the line as the window does: the line goes once it is replaced or its document is gone.
+    // Replace on the row as the window does: the row goes once it is replaced or its document is gone.
     line_replacement replace(std::int32_t document, std::size_t position, const std::string& replacement) {
-        const auto [d, l] = line_at(document, position);
-        const line_replacement outcome = replace_listed_line(*documents, ui, results, d, l, replacement);
-        if (outcome != line_replacement::declined) results.remove_line(d, l);
+        const listed_row row = row_at(document, position);
+        const line_replacement outcome = replace_listed_line(*documents, ui, results, row.document, row.line, replacement);
+        if (outcome != line_replacement::declined) results.remove_lines(row.document, row.line, 1);
         return outcome;
     }
 };
 
-TEST_F(listed_replacement_test, later_lines_follow_a_replacement_of_another_length) {
+TEST_F(listed_replacement_test, a_row_replaces_every_match_of_its_line_and_later_rows_follow) {
     show(1);
     list("foo");
-    EXPECT_EQ(replace(1, 10, "ba"), line_replacement::replaced);
-    EXPECT_EQ(shown.text(), "foo bar\r\nxba foo");
-    EXPECT_EQ(replace(1, 13, "ba"), line_replacement::replaced) << "the line listed at 14 moved with the text";
-    EXPECT_EQ(shown.text(), "foo bar\r\nxba ba");
-    EXPECT_TRUE(ui.asked().empty()) << "no question for lines the search still fits";
-    EXPECT_EQ(results.documents[0].lines.size(), 1u);
-    EXPECT_EQ(results.documents[0].lines[0].position, 0u) << "an earlier line stays";
+    EXPECT_EQ(replace(1, 0, "q"), line_replacement::replaced);
+    EXPECT_EQ(shown.text(), "q bar\r\nxfoo foo");
+    ASSERT_EQ(results.documents[0].lines.size(), 1u);
+    EXPECT_EQ(positions_in_row(0, 0), (std::vector<std::size_t>{8, 12})) << "line 2's matches moved with the text";
+    EXPECT_EQ(replace(1, 8, "ba"), line_replacement::replaced);
+    EXPECT_EQ(shown.text(), "q bar\r\nxba ba") << "both matches of line 2";
+    EXPECT_TRUE(ui.asked().empty()) << "no question for matches the search still fits";
+    EXPECT_EQ(documents->shown_document()->UNDOSTACK.size(), 2u) << "one step per row";
+    undo_last_actions(*documents, 1);
+    EXPECT_EQ(shown.text(), "q bar\r\nxfoo foo");
 }
 
 TEST_F(listed_replacement_test, text_typed_before_a_match_since_the_search_asks_first) {
@@ -55,28 +66,28 @@ TEST_F(listed_replacement_test, text_typed_before_a_match_since_the_search_asks_
     list("foo");
     shown.set_selection({9, 0});
     shown.replace_selection("yy");  // "foo bar\r\nyyxfoo foo"
-    ui.answer_message(message_answer::no);
+    ui.answer_message(message_answer::no).answer_message(message_answer::no);
     EXPECT_EQ(replace(1, 10, "ba"), line_replacement::declined);
-    ASSERT_EQ(ui.asked().size(), 1u);
+    ASSERT_EQ(ui.asked().size(), 2u) << "once for each match of the row";
     EXPECT_EQ(ui.asked()[0].text, "Line propably has changed  ! Are you sure you want to continue and replace ?");
     EXPECT_EQ(ui.asked()[0].buttons, message_buttons::yes_no);
     EXPECT_EQ(ui.asked()[0].icon, message_icon::none);
     EXPECT_EQ(shown.text(), "foo bar\r\nyyxfoo foo");
-    EXPECT_EQ(results.line_count, 4u);
+    EXPECT_EQ(results.line_count, 3u);
 
-    ui.answer_message(message_answer::yes);
+    ui.answer_message(message_answer::yes).answer_message(message_answer::no);
     EXPECT_EQ(replace(1, 10, "ba"), line_replacement::replaced);
-    EXPECT_EQ(shown.text(), "foo bar\r\nybaoo foo") << "Yes replaces as many bytes at the listed place";
+    EXPECT_EQ(shown.text(), "foo bar\r\nybaoo foo")
+        << "Yes replaces as many bytes at the listed place, No at the row's second match skips it";
 }
 
 TEST_F(listed_replacement_test, replace_all_over_a_document_asks_nothing_and_undoes_in_one_step) {
     show(1);
     results = find("foo", "All", false);
-    const std::vector<std::size_t> closed = replace_all_listed(*documents, ui, results, "X");
-    EXPECT_TRUE(closed.empty());
+    const std::vector<listed_row> gone = replace_all_listed(*documents, ui, results, "X");
     EXPECT_EQ(shown.text(), "X bar\r\nxX X");
     EXPECT_TRUE(ui.asked().empty());
-    EXPECT_EQ(results.line_count, 3u) << "Replace All takes no line off the list";
+    EXPECT_EQ(gone, (std::vector<listed_row>{{0, 0}, {0, 1}})) << "every replaced row should go";
     ASSERT_EQ(documents->shown_document()->UNDOSTACK.size(), 1u);
     undo_last_actions(*documents, 1);
     EXPECT_EQ(shown.text(), "foo bar\r\nxfoo foo");
@@ -86,11 +97,12 @@ TEST_F(listed_replacement_test, replace_all_over_every_document_and_no_skips_one
     show(1);
     shown.set_selection({0, 0});
     list("foo");
-    shown.replace_selection("#");  // every listed line of document 1 now stands one byte off
+    shown.replace_selection("#");  // every listed match of document 1 now stands one byte off
     ui.answer_message(message_answer::yes).answer_message(message_answer::no).answer_message(message_answer::yes);
-    replace_all_listed(*documents, ui, results, "X");
+    const std::vector<listed_row> gone = replace_all_listed(*documents, ui, results, "X");
     EXPECT_EQ(ui.asked().size(), 3u);
     EXPECT_EQ(shown.text(), "Xo bar\r\nxfooXo") << "Yes replaced three bytes at each listed place, No none";
+    EXPECT_EQ(gone, (std::vector<listed_row>{{0, 0}, {0, 1}, {1, 0}})) << "a row replaced in only in part goes too";
     EXPECT_EQ(record(2).rtfText.text, "X");
     EXPECT_EQ(record(2).UNDOSTACK.size(), 1u);
     EXPECT_EQ(documents->shown_document()->UNDOSTACK.size(), 1u) << "one step per document";
@@ -127,13 +139,26 @@ TEST_F(listed_replacement_test, a_line_of_a_closed_document_is_told_and_later_do
     EXPECT_EQ(text_of(2), "say bar") << "c.html moved to position 2 and still took its replacement";
 }
 
-TEST_F(listed_replacement_test, replace_all_answers_the_documents_that_closed) {
+TEST_F(listed_replacement_test, replace_all_answers_the_rows_of_closed_documents_and_keeps_declined_ones) {
     list_three_and_close_the_second();
     ui.answer_message(message_answer::ok);
-    const std::vector<std::size_t> closed = replace_all_listed(*documents, ui, results, "Z");
-    EXPECT_EQ(closed, (std::vector<std::size_t>{1}));
+    std::vector<listed_row> gone = replace_all_listed(*documents, ui, results, "Z");
+    EXPECT_EQ(gone, (std::vector<listed_row>{{0, 0}, {0, 1}, {1, 0}, {2, 0}}));
+    ASSERT_EQ(ui.asked().size(), 1u);
+    EXPECT_EQ(ui.asked()[0].text, closed_document_message);
     EXPECT_EQ(text_of(1), "Z bar\r\nxZ Z");
     EXPECT_EQ(text_of(2), "say Z");
+
+    // Every match of a row declined: the line is as listed, and the row stays.
+    show(1);
+    shown.set_text("foo\r\nfoo");
+    list("foo");
+    shown.set_selection({5, 0});
+    shown.replace_selection("#");
+    ui.answer_message(message_answer::no);
+    gone = replace_all_listed(*documents, ui, results, "Z");
+    EXPECT_EQ(gone, (std::vector<listed_row>{{0, 0}}));
+    EXPECT_EQ(shown.text(), "Z\r\n#foo");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "listed_matches.h"
 #include "support/named_case.h"
 
 namespace dravik {
@@ -64,28 +66,46 @@ TEST(match_lines, numbers_the_lines_counted_from_one_as_the_positions_go_forward
     }
 }
 
-TEST(search_results, names_nodes_by_document_number_and_position) {
-    const result_line line{14, "foo", std::make_shared<const std::string>("xfoo foo")};
+TEST(search_results, names_nodes_by_document_number_and_the_rows_first_match) {
+    result_document document{1, "a.html", {}, {{3, "x"}, {14, "foo"}, {18, "FOO"}}};
+    const result_line line{1, 2, std::make_shared<const std::string>("xfoo foo"), 2};
     EXPECT_EQ(document_node_key(1), "par_1");
-    EXPECT_EQ(line_node_key(1, line), "chl_1_14");
-    EXPECT_EQ(line_node_tag(line), "14|foo");
-    EXPECT_EQ(line_node_tag({3, "", std::make_shared<const std::string>("")}), "3|");
+    EXPECT_EQ(line_node_key(document, line), "chl_1_14");
+    EXPECT_EQ(line_node_tag(document, line), "14|foo");
+    document.matches = {{3, ""}};
+    EXPECT_EQ(line_node_tag(document, {0, 1, std::make_shared<const std::string>(""), 1}), "3|");
 }
 
-TEST(search_results, groups_lines_under_their_document_in_the_order_added) {
+TEST(search_results, joins_the_matches_of_a_line_and_groups_lines_under_their_document) {
     search_results results;
-    const auto line = [](std::size_t at) { return result_line{at, "x", std::make_shared<const std::string>("x")}; };
-    results.add(1, "a.html", line(0));
-    results.add(1, "a.html", line(5));
-    results.add(3, "c.html", line(2));
+    const auto add = [&results](std::int32_t document, std::size_t at, std::size_t line_number) {
+        results.add(document, document == 1 ? "a.html" : "c.html", {at, "x"},
+                    std::make_shared<const std::string>("x"), line_number);
+    };
+    for (const auto& [at, line_number] : {std::pair{0, 1}, {2, 1}, {5, 2}, {9, 3}, {11, 3}, {14, 4}})
+        add(1, static_cast<std::size_t>(at), static_cast<std::size_t>(line_number));
+    add(3, 2, 2);  // line 2 again, of another document: a row of its own
     ASSERT_EQ(results.documents.size(), 2u);
-    EXPECT_EQ(results.documents[0].lines.size(), 2u);
+    const result_document& first = results.documents[0];
+    ASSERT_EQ(first.lines.size(), 4u);
+    EXPECT_EQ(testing::matches_of(first, first.lines[0]), (std::vector<listed_match>{{0, "x"}, {2, "x"}}));
+    EXPECT_EQ(testing::matches_of(first, first.lines[2]), (std::vector<listed_match>{{9, "x"}, {11, "x"}}));
     EXPECT_EQ(results.documents[1].document, 3);
     EXPECT_EQ(results.documents[1].filename, "c.html");
+    EXPECT_EQ(results.documents[1].lines.size(), 1u);
+    EXPECT_EQ(results.line_count, 5u);
+    EXPECT_EQ(results.match_count, 7u);
+
+    results.remove_lines(0, 1, 2);  // lines 2 and 3: three matches
+    ASSERT_EQ(first.lines.size(), 2u);
+    EXPECT_EQ(testing::matches_of(first, first.lines[0]), (std::vector<listed_match>{{0, "x"}, {2, "x"}}));
+    EXPECT_EQ(testing::matches_of(first, first.lines[1]), (std::vector<listed_match>{{14, "x"}}))
+        << "a later row still finds its matches";
     EXPECT_EQ(results.line_count, 3u);
-    results.remove_line(0, 0);
-    EXPECT_EQ(results.documents[0].lines.front().position, 5u);
-    EXPECT_EQ(results.line_count, 2u);
+    EXPECT_EQ(results.match_count, 4u);
+    results.remove_lines(0, 0, 1);
+    EXPECT_EQ(first.first_match(first.lines.front()).position, 14u);
+    EXPECT_EQ(first.matches.size(), 1u);
 }
 
 }  // namespace

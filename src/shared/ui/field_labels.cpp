@@ -17,6 +17,8 @@
 #include <limits>
 #include <vector>
 
+#include "shared/ui/field_label_keys.h"
+
 namespace dravik {
 
 namespace {
@@ -53,9 +55,8 @@ QRect in_window(const QWidget& widget, const QWidget& window) {
     return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
 }
 
-QString spoken(QString caption) {
-    caption.remove(QLatin1Char('&'));
-    caption = caption.trimmed();
+QString spoken(const QString& label_text) {
+    QString caption = caption_shown(label_text).trimmed();
     while (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
     return caption.trimmed();
 }
@@ -147,12 +148,15 @@ protected:
 
 void pair_fields_with_labels(QWidget& window) {
     pair_by_layouts(window);
-    // A label already bound to a compound control names the field inside it.
+    // A label already bound to a compound control names the field inside it, and its key goes
+    // there when the control itself takes no focus.
     for (QLabel* label : window.findChildren<QLabel*>())
         if (QWidget* buddy = label->buddy(); buddy && !is_text_field(*buddy)) {
             QWidgetItem cell(buddy);
-            if (QWidget* inner = field_in(&cell); inner && inner->accessibleName().isEmpty())
-                inner->setAccessibleName(spoken(label->text()));
+            QWidget* inner = field_in(&cell);
+            if (!inner) continue;
+            if (inner->accessibleName().isEmpty()) inner->setAccessibleName(spoken(label->text()));
+            if (buddy->focusPolicy() == Qt::NoFocus && !buddy->focusProxy()) label->setBuddy(inner);
         }
     std::vector<QLabel*> labels;
     for (QLabel* label : window.findChildren<QLabel*>())
@@ -179,6 +183,7 @@ void pair_fields_with_labels(QWidget& window) {
         nearest->setBuddy(field);
         field->setAccessibleName(spoken(nearest->text()));
     }
+    give_field_labels_keys(window);
 }
 
 void pair_fields_with_labels_when_shown(QWidget& window) { window.installEventFilter(new pair_on_show(&window)); }

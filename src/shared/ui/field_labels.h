@@ -9,7 +9,7 @@ class QWidget;
 namespace dravik {
 
 // Pairs the fields and labels of `window` as it is laid out now (a field with a name or a buddy
-// already keeps it).
+// already keeps it), and gives the labels their Alt+letter keys.
 void pair_fields_with_labels(QWidget& window);
 
 // Pairs them once, as the window is first shown and laid out.

@@ -94,11 +94,10 @@ std::string frm_find_result::replacement() const {
 
 void frm_find_result::tv_res_NodeClick(const QModelIndex& node) {
     if (model_.kind_of(node) != search_results_model::node_kind::line) return;
-    const std::size_t document = model_.document_of(node);
-    const std::size_t line = model_.line_of(node);
-    const result_document& listed = model_.results().documents[document];
-    if (!finder_.go_to({listed.document, listed.lines[line].position})) {
-        model_.remove_line(document, line);
+    const listed_row row{model_.document_of(node), model_.line_of(node)};
+    const result_document& listed = model_.results().documents[row.document];
+    if (!finder_.go_to({listed.document, listed.first_match(listed.lines[row.line]).position})) {
+        model_.remove_rows({&row, 1});
         return;
     }
     // The main window came to the front; this window stays over it, as an owned tool window does.
@@ -111,26 +110,19 @@ void frm_find_result::cmd_replace_Click() {
         prompts_.message_box(no_line_selected_message, message_buttons::ok, message_icon::none);
         return;
     }
-    const std::size_t document = model_.document_of(selected);
-    const std::size_t line = model_.line_of(selected);
-    const std::shared_ptr<const std::string> replaced_line = model_.results().documents[document].lines[line].line;
-    switch (replace_listed_line(documents_, prompts_, model_.results(), document, line, replacement())) {
-        case line_replacement::replaced: {
-            // Every row of the replaced line now shows text the document no longer holds.
-            const std::vector<result_line>& rows = model_.results().documents[document].lines;
-            for (std::size_t row = rows.size(); row-- > 0;)
-                if (rows[row].line == replaced_line) model_.remove_line(document, row);
+    const listed_row row{model_.document_of(selected), model_.line_of(selected)};
+    switch (replace_listed_line(documents_, prompts_, model_.results(), row.document, row.line, replacement())) {
+        case line_replacement::replaced:
+            model_.remove_rows({&row, 1});
             model_.lines_moved();
             break;
-        }
-        case line_replacement::document_closed: model_.remove_line(document, line); break;
+        case line_replacement::document_closed: model_.remove_rows({&row, 1}); break;
         case line_replacement::declined: break;
     }
 }
 
 void frm_find_result::cmd_replace_all_Click() {
-    for (const std::size_t closed : replace_all_listed(documents_, prompts_, model_.results(), replacement()))
-        model_.remove_lines_of(closed);
+    model_.remove_rows(replace_all_listed(documents_, prompts_, model_.results(), replacement()));
     model_.lines_moved();
 }
 

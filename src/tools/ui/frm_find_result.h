@@ -1,5 +1,5 @@
-// The Search Results window: the tree of the last listing search, a click on a line going to its
-// match, and Replace and Replace All with the text of the "Replace With:" box. Modeless, owned
+// The Search Results window: the tree of the last listing search, one row per line that holds
+// matches, a click on a row going to its first match, and Replace and Replace All with the text of the "Replace With:" box. Modeless, owned
 // by the main window, kept open across searches until Close.
 #pragma once
 
@@ -27,7 +27,7 @@ public:
     search_results_model& model() { return model_; }
     QTreeView& tree() const { return *tv_res_; }
 
-    // A click on a node: a line goes to its match; the root and documents do nothing.
+    // A click on a node: a line goes to its first match; the root and documents do nothing.
     void tv_res_NodeClick(const QModelIndex& node);
     void cmd_replace_Click();
     void cmd_replace_all_Click();

@@ -54,20 +54,19 @@ std::size_t search_results_model::document_of(const QModelIndex& line) const {
     return static_cast<std::size_t>(line.internalId() - first_line_id);
 }
 
-void search_results_model::remove_line(std::size_t document, std::size_t line) {
-    const int row = static_cast<int>(line);
-    beginRemoveRows(document_index(document), row, row);
-    results_.remove_line(document, line);
-    endRemoveRows();
-}
-
-void search_results_model::remove_lines_of(std::size_t document) {
-    const std::size_t count = results_.documents.at(document).lines.size();
-    if (count == 0) return;
-    beginRemoveRows(document_index(document), 0, static_cast<int>(count) - 1);
-    results_.documents[document].lines.clear();
-    results_.line_count -= count;
-    endRemoveRows();
+void search_results_model::remove_rows(std::span<const listed_row> rows) {
+    // From the last run back, so the rows before a run keep their indexes.
+    for (std::size_t end = rows.size(); end > 0;) {
+        const listed_row last = rows[end - 1];
+        std::size_t begin = end - 1;
+        while (begin > 0 && rows[begin - 1].document == last.document && rows[begin - 1].line + 1 == rows[begin].line)
+            --begin;
+        const listed_row first = rows[begin];
+        beginRemoveRows(document_index(first.document), static_cast<int>(first.line), static_cast<int>(last.line));
+        results_.remove_lines(first.document, first.line, last.line - first.line + 1);
+        endRemoveRows();
+        end = begin;
+    }
 }
 
 void search_results_model::lines_moved() {
@@ -129,12 +128,10 @@ QVariant search_results_model::data(const QModelIndex& index, int role) const {
         const result_document& document = results_.documents[document_of(index)];
         const result_line& line = document.lines[line_of(index)];
         switch (role) {
-            case Qt::DisplayRole:
-                if (line.line_number == 0) return shown_line(line.text());
-                return QStringLiteral("Line %1: ").arg(line.line_number) + shown_line(line.text());
+            case Qt::DisplayRole: return QStringLiteral("Line %1: ").arg(line.line_number) + shown_line(line.text());
             case Qt::ForegroundRole: return QColor(Qt::black);
-            case key_role: return text_of(line_node_key(document.document, line));
-            case tag_role: return text_of(line_node_tag(line));
+            case key_role: return text_of(line_node_key(document, line));
+            case tag_role: return text_of(line_node_tag(document, line));
             default: return {};
         }
     }

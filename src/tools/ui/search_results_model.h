@@ -1,11 +1,13 @@
 // The result tree of a search as a model for a tree view: the root "Root", one node per
-// document ("par_" and its number, its file name, in green) and one per listed line ("chl_",
-// the number, "_" and the position, its line), each with a key and a tag as the tree's users read them.
+// document ("par_" and its number, its file name, in green) and one per line that holds matches
+// ("chl_", the number, "_" and its first match's position; "Line", its number and its text), each
+// with a key and a tag as the tree's users read them.
 #pragma once
 
 #include <QAbstractItemModel>
 
 #include <cstddef>
+#include <span>
 
 #include "tools/search_results.h"
 
@@ -34,8 +36,8 @@ public:
     std::size_t document_of(const QModelIndex& line) const;
     std::size_t line_of(const QModelIndex& line) const { return static_cast<std::size_t>(line.row()); }
 
-    void remove_line(std::size_t document, std::size_t line);
-    void remove_lines_of(std::size_t document);
+    // Drops rows given in list order; neighbouring rows of a document go in one step.
+    void remove_rows(std::span<const listed_row> rows);
     // Lines moved within their documents: their keys and tags are new.
     void lines_moved();
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeView>
 
 #include "assist/ui/code_completion.h"
 #include "editor/ui/document_area.h"
@@ -47,12 +48,52 @@ TEST_F(find_in_window, edit_find_lists_matches_of_every_document_and_a_click_ope
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
     EXPECT_EQ(results->parentWidget(), &window) << "owned by the main window";
-    EXPECT_EQ(results->model().results().line_count, 4u);
+    EXPECT_EQ(results->model().results().match_count, 4u);
 
-    results->tv_res_NodeClick(results->model().line_index(0, 2));
+    results->tv_res_NodeClick(results->model().line_index(1, 0));
+    EXPECT_EQ(window.documents_area().tabs().currentIndex(), 1);
+    EXPECT_EQ(editor().text(), "FOO");
+    results->tv_res_NodeClick(results->model().line_index(0, 1));
     EXPECT_EQ(window.documents_area().tabs().currentIndex(), 0);
     EXPECT_EQ(editor().text(), "foo bar\r\nxfoo foo");
-    EXPECT_EQ(editor().selection(), (text_range{14, 0}));
+    EXPECT_EQ(editor().selection(), (text_range{10, 0}));
+}
+
+// The rows as the user reads them: one per line, its number first, however often the query
+// stands in it; a double-click on one goes to its first match, and Replace leaves no row behind
+// that shows the line as it was.
+TEST_F(find_in_window, search_results_show_a_numbered_row_per_line_and_drop_a_replaced_one) {
+    window.show();
+    editor().set_text("<p>\u00e9t\u00e9 foo, foo</p>\r\n<b>foo</b>\r\nfoo");
+    find_through([this] { edit_item("mnufind").trigger(); }, "foo");
+    frm_find_result* results = window.find_and_replace().results_window();
+    ASSERT_NE(results, nullptr);
+    search_results_model& model = results->model();
+    const auto rows = [&model] {
+        QStringList shown;
+        const QModelIndex document = model.document_index(0);
+        for (int row = 0; row < model.rowCount(document); ++row) shown << model.index(row, 0, document).data().toString();
+        return shown;
+    };
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Line 1: <p>\u00e9t\u00e9 foo, foo</p>"), "Line 2: <b>foo</b>",
+                                   "Line 3: foo"}));
+
+    QTreeView& tree = results->tree();
+    const QModelIndex first = model.line_index(0, 0);
+    tree.scrollTo(first);
+    // Through the window, as the window system hands a double-click over: press, release, press, release.
+    QTest::mouseDClick(results->windowHandle(), Qt::LeftButton, {},
+                       tree.viewport()->mapTo(results, tree.visualRect(first).center()));
+    const std::size_t caret = editor().selection().start;
+    EXPECT_EQ(editor().selection(), (text_range{9, 0})) << "the caret counts the bytes of \"\u00e9\"";
+    EXPECT_EQ(editor().text().substr(caret, 3), "foo");
+
+    results->findChild<QPlainTextEdit*>("txt_replace")->setPlainText("bar");
+    tree.setCurrentIndex(first);
+    results->findChild<QPushButton*>("cmd_replace")->click();
+    EXPECT_EQ(editor().text(), "<p>\u00e9t\u00e9 bar, bar</p>\r\n<b>foo</b>\r\nfoo");
+    EXPECT_EQ(rows(), (QStringList{"Line 2: <b>foo</b>", "Line 3: foo"}));
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(find_in_window, edit_replace_and_find_next_reach_the_same_dialog) {
@@ -81,7 +122,7 @@ TEST_F(find_in_window, ctrl_f_ctrl_h_and_f3_reach_the_find_dialog_from_the_edito
     find_through([this] { QTest::keyClick(&editor(), Qt::Key_F, Qt::ControlModifier); }, "foo");
     EXPECT_FALSE(window.find_and_replace().query_window().show_replace());
     ASSERT_NE(window.find_and_replace().results_window(), nullptr);
-    EXPECT_EQ(window.find_and_replace().results_window()->model().results().line_count, 3u);
+    EXPECT_EQ(window.find_and_replace().results_window()->model().results().match_count, 3u);
 
     find_through([this] { QTest::keyClick(&editor(), Qt::Key_H, Qt::ControlModifier); }, "foo");
     EXPECT_TRUE(window.find_and_replace().query_window().show_replace());

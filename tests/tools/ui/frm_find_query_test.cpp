@@ -73,7 +73,7 @@ TEST_F(find_windows_fixture, edit_find_lists_the_matches_of_every_document_and_h
     EXPECT_TRUE(in_query<QPlainTextEdit>("txt_findstr").toPlainText().isEmpty()) << "the box is emptied";
     ASSERT_NE(tools->results_window(), nullptr);
     EXPECT_TRUE(results().isVisible());
-    EXPECT_EQ(results().model().results().line_count, 4u);
+    EXPECT_EQ(results().model().results().match_count, 4u);
     EXPECT_FALSE(tools->query_window().show_replace());
 }
 
@@ -196,7 +196,7 @@ TEST_F(find_windows_fixture, a_query_over_two_lines_looks_for_the_line_end_too) 
     ASSERT_NE(tools->results_window(), nullptr);
     const search_results& listed = results().model().results();
     ASSERT_EQ(listed.line_count, 1u);
-    EXPECT_EQ(listed.documents[0].lines[0].matched, "bar\r\nxfoo");
+    EXPECT_EQ(listed.documents[0].first_match(listed.documents[0].lines[0]).matched, "bar\r\nxfoo");
 }
 
 }  // namespace

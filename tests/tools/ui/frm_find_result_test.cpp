@@ -73,8 +73,9 @@ TEST_F(frm_find_result_test, the_tree_holds_the_root_the_documents_in_green_and_
     EXPECT_EQ(key(second), "par_2");
     EXPECT_EQ(second.data().toString().toStdString(), folder.path() + "b.html");
     EXPECT_TRUE(tree().isExpanded(second));
+    // Line 2 holds two matches: one row, named by the first.
     EXPECT_EQ(listed_lines(), (QStringList{"chl_1_0 0|foo Line 1: foo bar", "chl_1_10 10|foo Line 2: xfoo foo",
-                                           "chl_1_14 14|foo Line 2: xfoo foo", "chl_2_0 0|FOO Line 1: FOO"}));
+                                           "chl_2_0 0|FOO Line 1: FOO"}));
     EXPECT_EQ(line(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     EXPECT_EQ(model().parent(line(1, 0)), second);
 
@@ -111,20 +112,19 @@ TEST_F(frm_find_result_test, replace_needs_a_line) {
         EXPECT_EQ(asked.buttons, message_buttons::ok);
         EXPECT_EQ(asked.icon, message_icon::none);
     }
-    EXPECT_EQ(model().results().line_count, 4u);
+    EXPECT_EQ(model().results().line_count, 3u);
 }
 
-TEST_F(frm_find_result_test, replace_takes_the_rows_of_its_line_off_and_the_later_ones_follow) {
+TEST_F(frm_find_result_test, replace_takes_its_row_off_and_the_later_rows_follow) {
     documents->ebtab_TabClick(1);
     replace_with("ba");
-    tree().setCurrentIndex(line(0, 1));
-    press("cmd_replace");
-    EXPECT_EQ(shown.text(), "foo bar\r\nxba foo");
-    // The line's other match would show the line as it was: it goes with it.
-    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_0 0|foo Line 1: foo bar", "chl_2_0 0|FOO Line 1: FOO"}));
     tree().setCurrentIndex(line(0, 0));
     press("cmd_replace");
-    EXPECT_EQ(shown.text(), "ba bar\r\nxba foo");
+    EXPECT_EQ(shown.text(), "ba bar\r\nxfoo foo");
+    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_9 9|foo Line 2: xfoo foo", "chl_2_0 0|FOO Line 1: FOO"}));
+    tree().setCurrentIndex(line(0, 0));
+    press("cmd_replace");
+    EXPECT_EQ(shown.text(), "ba bar\r\nxba ba") << "every match of the row";
     EXPECT_EQ(listed_lines(), (QStringList{"chl_2_0 0|FOO Line 1: FOO"}));
     EXPECT_TRUE(ui.asked().empty());
 }
@@ -144,15 +144,26 @@ TEST_F(frm_find_result_test, replace_in_another_document_shows_there_and_undoes_
     EXPECT_EQ(shown.text(), "FOO");
 }
 
-TEST_F(frm_find_result_test, replace_all_replaces_every_line_and_keeps_them_listed) {
+TEST_F(frm_find_result_test, replace_all_takes_off_the_rows_it_replaced_in) {
     documents->ebtab_TabClick(1);
     replace_with("X");
     press("cmd_replace_all");
     EXPECT_EQ(shown.text(), "X bar\r\nxX X");
     EXPECT_EQ(record(2).rtfText.text, "X");
     EXPECT_TRUE(ui.asked().empty());
-    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_0 0|foo Line 1: foo bar", "chl_1_8 8|foo Line 2: xfoo foo",
-                                           "chl_1_10 10|foo Line 2: xfoo foo", "chl_2_0 0|FOO Line 1: FOO"}));
+    EXPECT_EQ(listed_lines(), QStringList{});
+    EXPECT_EQ(model().rowCount(model().root_index()), 2) << "the document nodes stay";
+
+    // A row whose match the user keeps stays, between rows that go.
+    shown.set_text("foo\r\nfoo\r\nfoo");
+    search("foo");
+    shown.set_selection({5, 1});
+    shown.replace_selection("F");
+    ui.answer_message(message_answer::no);
+    press("cmd_replace_all");
+    EXPECT_EQ(ui.asked().size(), 1u);
+    EXPECT_EQ(shown.text(), "X\r\nFoo\r\nX");
+    EXPECT_EQ(listed_lines(), (QStringList{"chl_1_3 3|foo Line 2: foo"}));
 }
 
 TEST_F(frm_find_result_test, a_line_of_a_closed_document_is_told_and_dropped) {
