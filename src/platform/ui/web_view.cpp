@@ -110,6 +110,9 @@ QWebEnginePage* web_view::make_page() {
     // Pages shown here read through the scheme only (page_scheme.cpp).
     made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // A page's script opens no window: a view has no place for one, and a page read out of sight
+    // that asks for one leaves the view broken when it is shown.
+    made->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     made->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
     QWebEngineScript script;
     script.setName(QStringLiteral("dravik_page_events"));
@@ -122,7 +125,10 @@ QWebEnginePage* web_view::make_page() {
         if (made == page()) ready_ = false;
     });
     connect(made, &QWebEnginePage::loadFinished, this, [this, made](bool ok) {
-        if (made == page()) page_loaded(ok);
+        if (made == page())
+            page_loaded(ok);
+        else if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped)
+            showing_->loaded = ok;
     });
     connect(made, &QWebEnginePage::loadingChanged, this,
             [this, made](const QWebEngineLoadingInfo& info) { page_loading_changed(made, info); });
@@ -139,12 +145,11 @@ void web_view::page_loaded(bool ok) {
 
 void web_view::page_loading_changed(QWebEnginePage* from, const QWebEngineLoadingInfo& info) {
     if (!showing_ || !showing_->navigated || showing_->swapped || from != reading_ || dropping_) return;
-    // A navigation replaced by a later one ends as stopped, not failed, so it does not end the
-    // later one; the page left behind at each swap reads a blank page, at another address.
-    if (info.url() != QUrl(QString::fromStdString(showing_->address))) return;
-    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) showing_->loaded = true;
-    // A page that could not be loaded at all never reports itself read.
-    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) finish(std::nullopt);
+    // A page that could not be loaded at all never reports itself read. A navigation replaced by a
+    // later one ends as stopped, not failed, so it does not end the later one.
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+        info.url() == QUrl(QString::fromStdString(showing_->address)))
+        finish(std::nullopt);
 }
 
 web_view::~web_view() {
@@ -263,7 +268,7 @@ void web_view::check_renderer() {
         drop_renderer();
         return;
     }
-    if (!showing_->navigated || showing_->swapped) return;
+    if (!showing_->navigated || showing_->read) return;
     // A navigation the page's own script replaced never brings its document: the caller is told
     // so, and the next change tries again.
     if (!showing_->new_document_seen && std::chrono::steady_clock::now() - showing_->navigated_at >= limits().new_document_limit) {
@@ -273,21 +278,29 @@ void web_view::check_renderer() {
     reading_->runJavaScript(
         QStringLiteral("(function () {"
                        "  if (!(window.__dravik_born >= %1)) return '';"
-                       "  if (document.readyState === 'loading') return 'loading';"
-                       "  return location.href;"
+                       "  return document.readyState + '\\n' + location.href;"
                        "})()")
             .arg(showing_->asked_at),
         QWebEngineScript::ApplicationWorld, [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
-            if (!*alive || !showing_ || showing_->serial != serial || showing_->swapped) return;
+            if (!*alive || !showing_ || showing_->serial != serial || showing_->read) return;
             last_answer_ = std::chrono::steady_clock::now();
             // A page whose navigation was under way before this one may be made after it was asked
             // for; only the page at the address asked for counts.
             const QString answer = result.toString();
             if (!answer.isEmpty()) showing_->new_document_seen = true;
-            const QUrl shown(answer);
+            const qsizetype line_end = answer.indexOf(u'\n');
+            const QString state = answer.left(line_end);
+            if (line_end < 0 || state == u"loading") return;
+            // The page's load may have ended before it was read: a document complete has.
+            if (state == u"complete" && !showing_->loaded) showing_->loaded = true;
+            const QUrl shown(answer.mid(line_end + 1));
             const QUrl asked(QString::fromStdString(showing_->address));
             if (shown.scheme() != asked.scheme() || shown.host() != asked.host() || shown.path() != asked.path()) return;
-            show_read_page();
+            // The swap waits for the page's own answer to be over: a page changed inside it fails.
+            showing_->read = true;
+            QMetaObject::invokeMethod(this, [this, alive = alive_, serial] {
+                if (*alive && showing_ && showing_->serial == serial) show_read_page();
+            }, Qt::QueuedConnection);
         });
 }
 
@@ -332,7 +345,11 @@ void web_view::drop_renderer() {
     const qint64 renderer = stuck->renderProcessPid();
     if (renderer > 0 && ::kill(static_cast<pid_t>(renderer), SIGKILL) == 0) {
         dropping_ = stuck;
-        dropped_serial_ = showing_->navigated ? showing_->serial : 0;
+        // A renderer that hung before the new document answered may have hung on the page before
+        // it (the shown page asked where it stands, or a page left reading), so the page asked
+        // for is read once more in a new one; a page that hangs again is its own.
+        const bool page_before = !showing_->navigated || (!showing_->swapped && !showing_->new_document_seen && !showing_->retried);
+        dropped_serial_ = page_before ? 0 : showing_->serial;
         return;
     }
     stuck->triggerAction(QWebEnginePage::Stop);
@@ -342,10 +359,17 @@ void web_view::drop_renderer() {
 void web_view::renderer_gone(QWebEnginePage* from) {
     if (from != dropping_) return;
     dropping_ = nullptr;
+    // A page whose renderer was killed while it read goes with it, late news of its navigation
+    // and all: the next page is read into a new one.
+    if (from == reading_) {
+        from->deleteLater();
+        reading_ = make_page();
+    }
     if (showing_ && showing_->serial != dropped_serial_) {
-        // The page that did not answer was the one shown before: the page asked for is read and
-        // shown from its top.
+        // The page that did not answer was the one before: the page asked for is read and shown
+        // from its top.
         showing_->scroll.reset();
+        showing_->retried = true;
         last_answer_ = std::chrono::steady_clock::now();
         watchdog_->start();
         navigate_to_showing();

@@ -144,9 +144,11 @@ private:
         bool new_document_seen = false;
         qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
         shown_callback done;
+        bool read = false;          // the page has been read; it takes the shown page's place next
         bool swapped = false;       // the page read has taken the shown page's place
         std::optional<bool> loaded;  // how its load ended, when that came before the swap
         std::chrono::milliseconds reading_limit{};
+        bool retried = false;  // read again after a renderer that hung was dropped
     };
     std::optional<showing> showing_;
     unsigned serial_ = 0;
