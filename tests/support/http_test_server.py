@@ -47,7 +47,16 @@ class handler(socketserver.BaseRequestHandler):
             open_now += 1
             most_open = max(most_open, open_now)
             most = most_open
+        self.counted = True
         log("most " + str(most))
+
+    def uncount(self):
+        # Counted as closed before the client can see the close.
+        global open_now
+        with lock:
+            if self.counted:
+                self.counted = False
+                open_now -= 1
 
     def read_request(self):
         received = b""
@@ -74,10 +83,7 @@ class handler(socketserver.BaseRequestHandler):
         try:
             self.answer()
         finally:
-            # Counted as closed before the client can see the close.
-            global open_now
-            with lock:
-                open_now -= 1
+            self.uncount()
 
     def answer(self):
         received = self.read_request()
@@ -116,6 +122,9 @@ class handler(socketserver.BaseRequestHandler):
                 self.request.sendall(reply[half:])
             except OSError:
                 return
+            # The answer is whole: the client may start its next check before this close reaches
+            # us, so the connection no longer counts as open.
+            self.uncount()
             self.wait_for_client_close()
         else:
             try:
