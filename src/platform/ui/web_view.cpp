@@ -136,6 +136,13 @@ QWebEnginePage* web_view::make_page() {
     return made;
 }
 
+void web_view::give_up_reading() {
+    // The shown page stays, and the last navigation has ended: unsuccessfully. Told before the
+    // caller, who may ask for the next page at once.
+    page_loaded(false);
+    finish(std::nullopt);
+}
+
 void web_view::page_loaded(bool ok) {
     ready_ = true;
     last_load_ok_ = ok;
@@ -147,9 +154,15 @@ void web_view::page_loading_changed(QWebEnginePage* from, const QWebEngineLoadin
     if (!showing_ || !showing_->navigated || showing_->swapped || from != reading_ || dropping_) return;
     // A page that could not be loaded at all never reports itself read. A navigation replaced by a
     // later one ends as stopped, not failed, so it does not end the later one.
-    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-        info.url() == QUrl(QString::fromStdString(showing_->address)))
-        finish(std::nullopt);
+    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.url() != QUrl(QString::fromStdString(showing_->address)))
+        return;
+    // The blank page the reading page was sent to when it was last shown may arrive after this
+    // navigation and cancel it when the machine is busy: it is asked for once more.
+    if (!std::exchange(showing_->asked_again, true)) {
+        navigate_to_showing();
+        return;
+    }
+    give_up_reading();
 }
 
 web_view::~web_view() {
@@ -272,7 +285,7 @@ void web_view::check_renderer() {
     // A navigation the page's own script replaced never brings its document: the caller is told
     // so, and the next change tries again.
     if (!showing_->new_document_seen && std::chrono::steady_clock::now() - showing_->navigated_at >= limits().new_document_limit) {
-        finish(std::nullopt);
+        give_up_reading();
         return;
     }
     reading_->runJavaScript(

@@ -124,6 +124,8 @@ private:
     QWebEnginePage* make_page();
     void page_loading_changed(QWebEnginePage* from, const QWebEngineLoadingInfo& info);
     void page_loaded(bool ok);
+    // A page that could not be read ends its showing as a failed load.
+    void give_up_reading();
     // The page read out of sight takes the shown one's place, which stops and becomes the next
     // page to read into; then the new page is scrolled back and the caller told.
     void show_read_page();
@@ -148,7 +150,8 @@ private:
         bool swapped = false;       // the page read has taken the shown page's place
         std::optional<bool> loaded;  // how its load ended, when that came before the swap
         std::chrono::milliseconds reading_limit{};
-        bool retried = false;  // read again after a renderer that hung was dropped
+        bool retried = false;      // read again after a renderer that hung was dropped
+        bool asked_again = false;  // navigated again after its navigation failed
     };
     std::optional<showing> showing_;
     unsigned serial_ = 0;

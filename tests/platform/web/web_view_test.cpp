@@ -160,6 +160,16 @@ TEST_F(shown_view, the_page_shown_stays_and_answers_while_the_next_one_is_read) 
     EXPECT_EQ(script("document.title"), "new");
 }
 
+TEST_F(shown_view, a_page_that_cannot_be_read_ends_as_a_failed_load_and_the_shown_page_stays) {
+    ASSERT_TRUE(write_and_wait("<title>old</title>"));
+    testing::temp_folder folder;
+    EXPECT_EQ(shown_after([&](web_view::shown_callback done) { view.show_file(folder.file("missing.html"), std::move(done)); }),
+              std::nullopt);
+    EXPECT_TRUE(view.ready());
+    EXPECT_FALSE(view.last_load_ok());
+    EXPECT_EQ(script("document.title"), "old");
+}
+
 TEST_F(shown_view, a_file_shown_through_the_scheme_brings_its_neighbours_and_rewrites_in_place) {
     // A page shown from a file finds the pictures and pages beside it, and is rewritten in place
     // as a page of the scheme is.
