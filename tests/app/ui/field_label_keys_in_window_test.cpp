@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "support/event_wait.h"
+#include "support/every_tab_page.h"
 
 namespace dravik {
 namespace {
@@ -104,21 +105,6 @@ QStringList key_faults(QDialog& dialog) {
     return faults;
 }
 
-// The same on every page of every tab control of the dialog.
-QStringList key_faults_on_every_page(QDialog& dialog) {
-    QStringList faults = key_faults(dialog);
-    for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
-        if (!tabs->isVisible()) continue;
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (!tabs->isTabVisible(page)) continue;
-            tabs->setCurrentIndex(page);
-            for (const QString& fault : key_faults(dialog))
-                if (!faults.contains(fault)) faults << fault;
-        }
-    }
-    return faults;
-}
-
 TEST_F(field_keys_in_window, every_field_caption_of_the_insert_dialogs_has_a_key_of_its_own) {
     const char* items[] = {
         "mnu_insert_picture", "mnurolloverimage",  "mnudepressibleimage", "mnuimageplaceholder", "mnulink",
@@ -135,7 +121,7 @@ TEST_F(field_keys_in_window, every_field_caption_of_the_insert_dialogs_has_a_key
         if (std::string_view(item) == "mnudropdownmenu")
             prompts.answer_message(message_answer::yes).answer_save(folder.file("page.html"));
         in_dialog(item, [item](QDialog& dialog) {
-            EXPECT_EQ(key_faults_on_every_page(dialog).join(QStringLiteral("; ")).toStdString(), "") << item;
+            EXPECT_EQ(testing::faults_on_every_tab_page(dialog, [&dialog](QWidget&) { return key_faults(dialog); }).join(QStringLiteral("; ")).toStdString(), "") << item;
         });
     }
 }

@@ -12,10 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QTextEdit>
 
 #include "support/act_in_modal.h"
+#include "support/every_tab_page.h"
 
 namespace dravik {
 namespace {
@@ -39,21 +39,6 @@ QStringList unnamed_fields(QWidget& window) {
     for (QWidget* field : window.findChildren<QWidget*>())
         if (is_text_field(*field) && field->isVisible() && spoken_name(*field).isEmpty())
             unnamed << field->objectName() + QStringLiteral(" in ") + field->parentWidget()->objectName();
-    return unnamed;
-}
-
-// The same on every page of every tab control of the window.
-QStringList unnamed_fields_on_every_page(QWidget& window) {
-    QStringList unnamed = unnamed_fields(window);
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        if (!tabs->isVisible()) continue;
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (!tabs->isTabVisible(page)) continue;
-            tabs->setCurrentIndex(page);
-            for (const QString& name : unnamed_fields(window))
-                if (!unnamed.contains(name)) unnamed << name;
-        }
-    }
     return unnamed;
 }
 
@@ -82,7 +67,7 @@ TEST_F(screen_reader_in_window, every_text_field_of_the_link_picture_and_form_di
         testing::act_in_modal<QDialog>(
             [item](QDialog& dialog) {
                 EXPECT_FALSE(dialog.windowTitle().trimmed().isEmpty()) << item << " has no title";
-                EXPECT_EQ(unnamed_fields_on_every_page(dialog).join(QStringLiteral(", ")).toStdString(), "") << item;
+                EXPECT_EQ(testing::faults_on_every_tab_page(dialog, unnamed_fields).join(QStringLiteral(", ")).toStdString(), "") << item;
                 dialog.reject();
             },
             acted);
