@@ -16,6 +16,15 @@
 
 namespace {
 
+// Built by appending: GCC 12 at -O2 takes `"prefix" + std::to_string(n)` inlined in a lambda for
+// an overlapping copy (-Wrestrict) it cannot rule out.
+std::string numbered(const char* prefix, long number, const char* suffix = "") {
+    std::string text(prefix);
+    text += std::to_string(number);
+    text += suffix;
+    return text;
+}
+
 // Written once per name; the folder goes when the program ends. `bind` fills the insert's
 // parameters for one record.
 std::string database_file(const QString& name, const char* create, const char* insert_sql, int rows,
@@ -44,8 +53,8 @@ std::string people_database(int rows) {
     return database_file(QString::number(rows) + ".db",
                          "CREATE TABLE People (Name TEXT, Surname TEXT, Street TEXT, Telephone INTEGER, Email TEXT)",
                          "INSERT INTO People VALUES (?, ?, ?, ?, ?)", rows, [](sqlite3_stmt* insert, int row) {
-                             const std::string texts[] = {"N" + std::to_string(row), "S" + std::to_string(row % 977),
-                                                          "St" + std::to_string(row % 300), "e" + std::to_string(row) + "@x.org"};
+                             const std::string texts[] = {numbered("N", row), numbered("S", row % 977), numbered("St", row % 300),
+                                                          numbered("e", row, "@x.org")};
                              sqlite3_bind_text(insert, 1, texts[0].c_str(), -1, SQLITE_TRANSIENT);
                              sqlite3_bind_text(insert, 2, texts[1].c_str(), -1, SQLITE_TRANSIENT);
                              sqlite3_bind_text(insert, 3, texts[2].c_str(), -1, SQLITE_TRANSIENT);
@@ -58,7 +67,7 @@ std::string order_lines_database(int rows) {
     return database_file(QString::number(rows) + "-lines.db",
                          "CREATE TABLE [Order Lines] ([Line No] INTEGER, Item TEXT, Price REAL)",
                          "INSERT INTO [Order Lines] VALUES (?, ?, ?)", rows, [](sqlite3_stmt* insert, int row) {
-                             const std::string item = "Item <" + std::to_string(row % 977) + "> & Co";
+                             const std::string item = numbered("Item <", row % 977, "> & Co");
                              sqlite3_bind_int64(insert, 1, row);
                              sqlite3_bind_text(insert, 2, item.c_str(), -1, SQLITE_TRANSIENT);
                              sqlite3_bind_double(insert, 3, row * 0.25);
