@@ -16,7 +16,31 @@ const char* kind_name(prompt_kind kind) {
 }
 }  // namespace
 
-scripted_prompts::answer scripted_prompts::take(const asked_prompt& question) {
+scripted_prompts& scripted_prompts::push(scripted answer) {
+    script_.push_back(std::move(answer));
+    return *this;
+}
+
+scripted_prompts& scripted_prompts::answer_message(message_answer a) {
+    return push({prompt_kind::message, a, {}, {}});
+}
+scripted_prompts& scripted_prompts::answer_input(std::optional<std::string> a) {
+    return push({prompt_kind::input, {}, std::move(a), {}});
+}
+scripted_prompts& scripted_prompts::answer_open(std::optional<std::string> a) {
+    return push({prompt_kind::open_file, {}, std::move(a), {}});
+}
+scripted_prompts& scripted_prompts::answer_save(std::optional<std::string> a) {
+    return push({prompt_kind::save_file, {}, std::move(a), {}});
+}
+scripted_prompts& scripted_prompts::answer_folder(std::optional<std::string> a) {
+    return push({prompt_kind::folder, {}, std::move(a), {}});
+}
+scripted_prompts& scripted_prompts::answer_colour(std::optional<colour_value> a) {
+    return push({prompt_kind::colour, {}, {}, a});
+}
+
+scripted_prompts::scripted scripted_prompts::take(const asked_prompt& question) {
     asked_.push_back(question);
     if (script_.empty())
         throw std::logic_error(std::string("unscripted ") + kind_name(question.kind) + ": " + question.text);
@@ -25,24 +49,23 @@ scripted_prompts::answer scripted_prompts::take(const asked_prompt& question) {
     if (next.kind != question.kind)
         throw std::logic_error(std::string("scripted a ") + kind_name(next.kind) + " but got a " +
                                kind_name(question.kind) + ": " + question.text);
-    return next.value;
+    return next;
 }
 
 message_answer scripted_prompts::message_box(const std::string& text, message_buttons buttons,
                                              message_icon icon, const std::string& title) {
-    return std::get<message_answer>(take({prompt_kind::message, text, title, buttons, icon, ""}));
+    return take({prompt_kind::message, text, title, buttons, icon, ""}).message;
 }
 
 std::optional<std::string> scripted_prompts::input_box(const std::string& prompt, const std::string& title,
                                                        const std::string& default_text) {
-    return std::get<std::optional<std::string>>(
-        take({prompt_kind::input, prompt, title, message_buttons::ok_cancel, message_icon::none, default_text}));
+    return take({prompt_kind::input, prompt, title, message_buttons::ok_cancel, message_icon::none, default_text}).text;
 }
 
 std::optional<std::string> scripted_prompts::file_picker(prompt_kind kind, const file_dialog_request& request) {
-    return std::get<std::optional<std::string>>(take({kind, request.title, request.title, message_buttons::ok_cancel,
-                                                      message_icon::none, request.filter, request.file_name,
-                                                      request.filter_index}));
+    return take({kind, request.title, request.title, message_buttons::ok_cancel, message_icon::none, request.filter,
+                 request.file_name, request.filter_index})
+        .text;
 }
 
 std::optional<std::string> scripted_prompts::open_file(const file_dialog_request& request) {
@@ -54,13 +77,12 @@ std::optional<std::string> scripted_prompts::save_file(const file_dialog_request
 }
 
 std::optional<std::string> scripted_prompts::pick_folder(const std::string& title, const std::string& folder) {
-    return std::get<std::optional<std::string>>(
-        take({prompt_kind::folder, title, title, message_buttons::ok_cancel, message_icon::none, folder}));
+    return take({prompt_kind::folder, title, title, message_buttons::ok_cancel, message_icon::none, folder}).text;
 }
 
 std::optional<colour_value> scripted_prompts::pick_colour(colour_value initial) {
-    return std::get<std::optional<colour_value>>(take({prompt_kind::colour, "", "", message_buttons::ok_cancel,
-                                                       message_icon::none, std::to_string(initial)}));
+    return take({prompt_kind::colour, "", "", message_buttons::ok_cancel, message_icon::none, std::to_string(initial)})
+        .colour;
 }
 
 }  // namespace dravik

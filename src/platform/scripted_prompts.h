@@ -4,9 +4,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/prompts.h"
@@ -28,12 +28,12 @@ struct asked_prompt {
 
 class scripted_prompts final : public prompts {
 public:
-    scripted_prompts& answer_message(message_answer a) { return push(prompt_kind::message, a); }
-    scripted_prompts& answer_input(std::optional<std::string> a) { return push(prompt_kind::input, a); }
-    scripted_prompts& answer_open(std::optional<std::string> a) { return push(prompt_kind::open_file, a); }
-    scripted_prompts& answer_save(std::optional<std::string> a) { return push(prompt_kind::save_file, a); }
-    scripted_prompts& answer_folder(std::optional<std::string> a) { return push(prompt_kind::folder, a); }
-    scripted_prompts& answer_colour(std::optional<colour_value> a) { return push(prompt_kind::colour, a); }
+    scripted_prompts& answer_message(message_answer a);
+    scripted_prompts& answer_input(std::optional<std::string> a);
+    scripted_prompts& answer_open(std::optional<std::string> a);
+    scripted_prompts& answer_save(std::optional<std::string> a);
+    scripted_prompts& answer_folder(std::optional<std::string> a);
+    scripted_prompts& answer_colour(std::optional<colour_value> a);
 
     const std::vector<asked_prompt>& asked() const { return asked_; }
     std::size_t unanswered() const { return script_.size(); }
@@ -48,16 +48,15 @@ public:
     std::optional<colour_value> pick_colour(colour_value initial) override;
 
 private:
-    using answer = std::variant<message_answer, std::optional<std::string>, std::optional<colour_value>>;
+    // One answer; only the field of its kind is read, and take() has checked the kind.
     struct scripted {
         prompt_kind kind;
-        answer value;
+        message_answer message = message_answer::ok;
+        std::optional<std::string> text;
+        std::optional<colour_value> colour;
     };
-    scripted_prompts& push(prompt_kind kind, answer value) {
-        script_.push_back({kind, std::move(value)});
-        return *this;
-    }
-    answer take(const asked_prompt& question);
+    scripted_prompts& push(scripted answer);
+    scripted take(const asked_prompt& question);
     std::optional<std::string> file_picker(prompt_kind kind, const file_dialog_request& request);
 
     std::deque<scripted> script_;
