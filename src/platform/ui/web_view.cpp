@@ -151,6 +151,12 @@ void web_view::page_loaded(bool ok) {
 }
 
 void web_view::page_loading_changed(QWebEnginePage* from, const QWebEngineLoadingInfo& info) {
+    if (from == reading_ && blanking_ && info.status() != QWebEngineLoadingInfo::LoadStartedStatus &&
+        info.url() == QUrl(QStringLiteral("about:blank"))) {
+        blanking_ = false;
+        if (showing_ && showing_->navigated && !showing_->swapped && !dropping_) load_showing();
+        return;
+    }
     if (!showing_ || !showing_->navigated || showing_->swapped || from != reading_ || dropping_) return;
     // A page that could not be loaded at all never reports itself read. A navigation replaced by a
     // later one ends as stopped, not failed, so it does not end the later one.
@@ -263,8 +269,13 @@ void web_view::present(const std::string& address, std::size_t bytes, bool keep_
 
 void web_view::navigate_to_showing() {
     showing_->navigated = true;
+    if (!blanking_) load_showing();
+}
+
+void web_view::load_showing() {
     showing_->navigated_at = std::chrono::steady_clock::now();
     showing_->asked_at = QDateTime::currentMSecsSinceEpoch();
+    showing_->new_document_seen = false;
     reading_->load(QUrl(QString::fromStdString(showing_->address)));
 }
 
@@ -281,7 +292,7 @@ void web_view::check_renderer() {
         drop_renderer();
         return;
     }
-    if (!showing_->navigated || showing_->read) return;
+    if (!showing_->navigated || showing_->read || blanking_) return;
     // A navigation the page's own script replaced never brings its document: the caller is told
     // so, and the next change tries again.
     if (!showing_->new_document_seen && std::chrono::steady_clock::now() - showing_->navigated_at >= limits().new_document_limit) {
@@ -325,6 +336,7 @@ void web_view::show_read_page() {
     reading_ = left;
     // Nothing of the page left behind runs on out of sight.
     reading_->load(QUrl(QStringLiteral("about:blank")));
+    blanking_ = true;
     watch_renderer();
     if (had_focus) setFocus();
     if (showing_->loaded) page_loaded(*showing_->loaded);
@@ -377,6 +389,7 @@ void web_view::renderer_gone(QWebEnginePage* from) {
     if (from == reading_) {
         from->deleteLater();
         reading_ = make_page();
+        blanking_ = false;
     }
     if (showing_ && showing_->serial != dropped_serial_) {
         // The page that did not answer was the one before: the page asked for is read and shown

@@ -120,6 +120,8 @@ private:
     // The file at `path` shown so, readable with the places given to set_reach.
     void present_file(const std::string& path, bool keep_scroll, shown_callback done);
     void navigate_to_showing();
+    // Starts the reading page's navigation to the page being shown.
+    void load_showing();
     // A page of this view, shown or being read, set up as every page here is.
     QWebEnginePage* make_page();
     void page_loading_changed(QWebEnginePage* from, const QWebEngineLoadingInfo& info);
@@ -166,6 +168,9 @@ private:
     // that grows with the square of a long page; a page out of sight is laid out once, when shown.
     // So each page is read into this one, which then takes the shown page's place.
     QWebEnginePage* reading_ = nullptr;
+    // The reading page is on its way to the blank page it was sent to when last shown. A page asked
+    // for meanwhile is loaded once the blank page has landed: landing later, it would replace it.
+    bool blanking_ = false;
     std::string host_;
     std::vector<std::string> places_;
     std::string shown_path_;

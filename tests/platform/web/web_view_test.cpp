@@ -11,6 +11,8 @@
 #include <QWebEngineScript>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/ui/page_scheme.h"
 #include "support/event_wait.h"
@@ -168,6 +170,26 @@ TEST_F(shown_view, a_page_that_cannot_be_read_ends_as_a_failed_load_and_the_show
     EXPECT_TRUE(view.ready());
     EXPECT_FALSE(view.last_load_ok());
     EXPECT_EQ(script("document.title"), "old");
+}
+
+TEST_F(shown_view, a_page_asked_for_as_the_one_before_is_shown_is_read_and_shown_too) {
+    // The page left behind at each showing is sent to a blank page. A page asked for at once, as a
+    // dialog's preview asks for the change it held back, must not be replaced by that blank page.
+    testing::temp_folder folder;
+    view.set_reach({folder.path()});
+    constexpr int pages = 12;
+    for (int n = 0; n < pages; ++n) folder.write("p" + std::to_string(n) + ".html", "<title>" + std::to_string(n) + "</title>");
+    std::vector<bool> shown;
+    std::function<void(int)> show = [&](int n) {
+        view.show_file(folder.file("p" + std::to_string(n) + ".html"), [&, n](std::optional<QPoint> kept) {
+            shown.push_back(kept.has_value());
+            if (n + 1 < pages) show(n + 1);
+        });
+    };
+    show(0);
+    ASSERT_TRUE(testing::wait_until([&] { return shown.size() == pages; }));
+    EXPECT_EQ(shown, std::vector<bool>(pages, true));
+    EXPECT_EQ(script("document.title"), std::to_string(pages - 1));
 }
 
 TEST_F(shown_view, a_file_shown_through_the_scheme_brings_its_neighbours_and_rewrites_in_place) {
