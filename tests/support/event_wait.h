@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QTimer>
 
 #include <chrono>
 
@@ -12,8 +13,8 @@ namespace dravik::testing {
 // slow or busy machine (two cores shared with other builds) only makes the event come later, so
 // no test bounds a wait by the speed it expects.
 inline constexpr std::chrono::milliseconds hang_limit = std::chrono::minutes(3);
-// The same for Qt's waits that take whole milliseconds (QTest::qWaitFor, qWaitForWindowActive,
-// QSignalSpy::wait), whose own defaults of a few seconds are a speed bound.
+// The same for Qt's waits that take whole milliseconds (qWaitForWindowActive, QSignalSpy::wait),
+// whose own defaults of a few seconds are a speed bound.
 inline constexpr int hang_limit_ms = static_cast<int>(hang_limit.count());
 
 // How long a browser view in a test waits for its renderer's answer before it calls the page's
@@ -26,12 +27,21 @@ inline constexpr std::chrono::milliseconds stuck_renderer_limit = std::chrono::s
 inline constexpr std::chrono::milliseconds lost_navigation_limit = std::chrono::seconds(45);
 
 // Handles events until `done` holds or `limit` has passed; answers `done`.
+// The wait sleeps until the next event and handles it at once. The browser engine runs its own
+// tasks through this thread's event loop, one after another, so a wait that sleeps a fixed while
+// between rounds (QTest::qWaitFor sleeps 10 ms) makes a page take seconds to load, and one that
+// never sleeps takes a core from the browser's processes. The beat wakes it for conditions no
+// event of this thread brings (a file another process writes).
 template <typename condition>
 bool wait_until(condition done, std::chrono::milliseconds limit = hang_limit) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limit.count()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    const QDeadlineTimer deadline(limit);
+    QTimer beat;
+    beat.start(10);
+    while (!done()) {
+        if (deadline.hasExpired()) return done();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 }  // namespace dravik::testing

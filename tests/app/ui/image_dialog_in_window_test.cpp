@@ -69,7 +69,7 @@ TEST_F(image_dialog_in_window, the_table_wizards_picture_browse_opens_the_picker
     QTimer::singleShot(0, [&] {
         auto* wizard = qobject_cast<tableins*>(QApplication::activeModalWidget());
         ASSERT_NE(wizard, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms));
+        EXPECT_TRUE(dravik::testing::wait_until([wizard] { return wizard->preview().settled(); }));
         testing::act_in_modal<insimg>([](insimg& d) {
             EXPECT_EQ(d.form_mode(), 7);
             auto& tabs = child<QTabWidget>(d, "SSTab1");

@@ -82,7 +82,7 @@ TEST_F(menu_builders_in_window, the_dropdown_menu_asks_for_a_save_first_then_wri
     std::filesystem::create_directories(folder.file("site"));
     std::string menu;
     testing::act_in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, dravik::testing::hang_limit_ms));
+        EXPECT_TRUE(dravik::testing::wait_until([&w] { return w.preview().ready(); }));
         child<QPushButton>(w, "cmd_additem").click();
         child<QLineEdit>(w, "txt_nodetext").setText(QStringLiteral("A"));
         child<QLineEdit>(w, "txt_nodeurl").setText(QStringLiteral("a.html"));

@@ -39,7 +39,7 @@ TEST_F(page_properties_in_window, document_menu_opens_it_browse_picks_the_backgr
         {"page_properties",
          [](QDialog& window) {
              auto& dialog = static_cast<page_properties&>(window);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.scrollbar().preview().ready(); }, dravik::testing::hang_limit_ms));
+             EXPECT_TRUE(dravik::testing::wait_until([&] { return dialog.scrollbar().preview().ready(); }));
              EXPECT_EQ(child<QLineEdit>(dialog, "txtbackcolor").text(), QStringLiteral("#FF0000"));
              child<QLineEdit>(dialog, "txttitle").setText(QStringLiteral("Home"));
              child<QPushButton>(dialog, "cmdbrowse").click();

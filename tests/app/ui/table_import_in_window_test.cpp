@@ -61,7 +61,7 @@ struct table_import_in_window : testing::main_window_fixture {
             auto* open = qobject_cast<dialog*>(window.dialogs().open_window(name));
             ASSERT_NE(open, nullptr);
             EXPECT_FALSE(open->isModal());
-            EXPECT_TRUE(QTest::qWaitFor([open] { return open->preview().settled(); }, dravik::testing::hang_limit_ms));
+            EXPECT_TRUE(dravik::testing::wait_until([open] { return open->preview().settled(); }));
             act(*open);
         });
     }

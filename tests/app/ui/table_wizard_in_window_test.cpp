@@ -31,7 +31,7 @@ void press_in_wizard(const char* button, bool& pressed) {
     QTimer::singleShot(0, [button, &pressed] {
         auto* wizard = qobject_cast<tableins*>(QApplication::activeModalWidget());
         ASSERT_NE(wizard, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms));
+        EXPECT_TRUE(dravik::testing::wait_until([wizard] { return wizard->preview().settled(); }));
         wizard->findChild<QPushButton*>(button)->click();
         pressed = true;
     });
@@ -91,7 +91,7 @@ TEST_F(table_wizard_in_window, the_image_styles_write_their_images_beside_a_save
         QTimer::singleShot(0, [&] {
             auto* wizard = qobject_cast<tableins*>(QApplication::activeModalWidget());
             ASSERT_NE(wizard, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms));
+            EXPECT_TRUE(dravik::testing::wait_until([wizard] { return wizard->preview().settled(); }));
             wizard->findChild<QTabWidget*>("tabtable")->setCurrentIndex(2);
             auto* list = wizard->findChild<QListWidget*>("lst_style");
             list->setCurrentItem(list->findItems(c.style, Qt::MatchExactly).front());

@@ -54,7 +54,7 @@ struct dhtml_menu_dialog : testing::editing_fixture {
     void show_builder(const std::function<void(frmjsmenu&)>& act) {
         bool acted = false;
         act_in_modal<frmjsmenu>([&](frmjsmenu& w) {
-            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, dravik::testing::hang_limit_ms)) << "the blank page loads";
+            EXPECT_TRUE(dravik::testing::wait_until([&w] { return w.preview().ready(); })) << "the blank page loads";
             act(w);
         }, acted, browser_window_wait);
         EXPECT_EQ(dialogs.show("frmjsmenu", "Insert DHTML Menu", dialog_showing::modal), dialog_outcome::closed);
@@ -78,7 +78,7 @@ struct dhtml_menu_dialog : testing::editing_fixture {
         });
     }
     static void wait_settled(frmjsmenu& w) {
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().settled() && w.preview().ready(); }, dravik::testing::hang_limit_ms));
+        EXPECT_TRUE(dravik::testing::wait_until([&w] { return w.preview().settled() && w.preview().ready(); }));
     }
     std::string text() const { return std::string(shown.text()); }
 };

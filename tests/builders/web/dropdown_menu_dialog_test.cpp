@@ -57,7 +57,7 @@ struct dropdown_menu_dialog : testing::editing_fixture {
     void show_builder(const std::function<void(frm_dropdownmenu&)>& act) {
         bool acted = false;
         act_in_modal<frm_dropdownmenu>([&](frm_dropdownmenu& w) {
-            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.preview().ready(); }, dravik::testing::hang_limit_ms)) << "the blank page loads";
+            EXPECT_TRUE(dravik::testing::wait_until([&w] { return w.preview().ready(); })) << "the blank page loads";
             act(w);
         }, acted, browser_window_wait);
         EXPECT_EQ(dialogs.show("frm_dropdownmenu", "Insert Dropdown Menu", dialog_showing::modal), dialog_outcome::closed);

@@ -45,12 +45,11 @@ constexpr const char* background_probe =
 
 std::string wait_for_background(web_view& page) {
     std::string answer;
-    const bool answered = QTest::qWaitFor(
+    const bool answered = dravik::testing::wait_until(
         [&] {
             answer = page.run_script_and_wait(background_probe, dravik::testing::hang_limit).value_or("");
             return answer != "waiting" && !answer.empty();
-        },
-        dravik::testing::hang_limit_ms);
+        });
     return answered ? answer : "no answer: " + answer;
 }
 
@@ -122,14 +121,13 @@ TEST_F(line_wizard, a_solid_line_writes_one_bitmap_and_the_preview_shows_it) {
         child<QRadioButton>(wizard, "optsolid").click();
         child<QPushButton>(wizard, "cmddotcol").click();  // a chosen colour refreshes the preview
         dialog_preview& preview = wizard.preview();
-        EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled() && preview.ready(); }, dravik::testing::hang_limit_ms));
+        EXPECT_TRUE(dravik::testing::wait_until([&preview] { return preview.settled() && preview.ready(); }));
         EXPECT_EQ(get_directory_from_path(wizard.preview_page()), home.folder() + "tabledesigner/temp/");
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(dravik::testing::wait_until(
             [&preview] {
                 return preview.run_script_and_wait("String(document.images.length && document.images[0].naturalWidth)",
                                                    dravik::testing::hang_limit) == "1";
-            },
-            dravik::testing::hang_limit_ms))
+            }))
             << "the preview's image was drawn in the scratch folder";
         child<QLineEdit>(wizard, "txtdotcol").setText(QStringLiteral("FF0000"));
         set_folder(wizard, out.path());
@@ -144,7 +142,7 @@ TEST_F(line_wizard, a_solid_line_writes_one_bitmap_and_the_preview_shows_it) {
 TEST_F(line_wizard, a_dotted_preview_shows_the_cell_background) {
     in_wizard([](frmdotline& wizard) {
         dialog_preview& preview = wizard.preview();
-        EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled() && preview.ready(); }, dravik::testing::hang_limit_ms));
+        EXPECT_TRUE(dravik::testing::wait_until([&preview] { return preview.settled() && preview.ready(); }));
         EXPECT_EQ(wait_for_background(preview), "2");
     });
 }

@@ -62,7 +62,7 @@ struct list_wizard : testing::editing_fixture {
     }
 
     static void settle(dialog_preview& page) {
-        EXPECT_TRUE(QTest::qWaitFor([&page] { return page.settled() && page.ready(); }, dravik::testing::hang_limit_ms));
+        EXPECT_TRUE(dravik::testing::wait_until([&page] { return page.settled() && page.ready(); }));
     }
 
     void choose_custom_image(listfrm& wizard, const std::string& folder) {
@@ -82,15 +82,13 @@ TEST_F(list_wizard, a_custom_bullet_is_copied_and_addressed_from_the_document) {
             << "the folder starts as the document's own";
         choose_custom_image(wizard, site.path() + "img/");
         dialog_preview& page = wizard.preview();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&page] { return page.settled() && page.run_script_and_wait("String(document.images.length)", dravik::testing::hang_limit) == "2"; },
-            dravik::testing::hang_limit_ms));
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(dravik::testing::wait_until(
+            [&page] { return page.settled() && page.run_script_and_wait("String(document.images.length)", dravik::testing::hang_limit) == "2"; }));
+        EXPECT_TRUE(dravik::testing::wait_until(
             [&page] {
                 return page.run_script_and_wait("String(document.images[0].complete && document.images[0].naturalWidth > 0)",
                                                 dravik::testing::hang_limit) == "true";
-            },
-            dravik::testing::hang_limit_ms))
+            }))
             << "the preview shows the image where it lies";
         child<QPushButton>(wizard, "cmdok").click();
         EXPECT_FALSE(wizard.isVisible());
@@ -126,13 +124,12 @@ TEST_F(list_wizard, custom_bullets_start_with_the_first_predefined_image_in_the_
         EXPECT_NE(wizard.get_custom_bullet_filename()->find("/images/bullets/"), std::string::npos);
         child<QPlainTextEdit>(wizard, "txtlist").setPlainText(QStringLiteral("x"));
         dialog_preview& page = wizard.preview();
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(dravik::testing::wait_until(
             [&page] {
                 return page.settled() &&
                        page.run_script_and_wait("String(document.images.length == 1 && document.images[0].naturalWidth)",
                                                 dravik::testing::hang_limit) == "12";
-            },
-            dravik::testing::hang_limit_ms));
+            }));
     });
 }
 
@@ -143,13 +140,12 @@ TEST_F(list_wizard, a_list_of_two_megabytes_reaches_the_preview) {
     in_wizard([&lines](listfrm& wizard) {
         child<QPlainTextEdit>(wizard, "txtlist").setPlainText(QString::fromStdString(lines));
         dialog_preview& page = wizard.preview();
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(dravik::testing::wait_until(
             [&page] {
                 return page.settled() &&
                        page.run_script_and_wait("String(document.querySelectorAll('li').length)", dravik::testing::hang_limit) ==
                            std::to_string(count + 1);
-            },
-            dravik::testing::hang_limit_ms));
+            }));
     });
 }
 

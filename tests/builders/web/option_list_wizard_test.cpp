@@ -83,7 +83,7 @@ struct option_list_wizard : testing::editing_fixture {
     void select(list_place place) { tree_view().setCurrentItem(tree_view().item_at(place)); }
     std::string lines() { return calculate_options_html(wizard->tree()); }
     int requests() { return wizard->preview().requests(); }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms)); }
+    void settle() { ASSERT_TRUE(dravik::testing::wait_until([this] { return wizard->preview().settled(); })); }
     // What the browser makes of the shown select element.
     std::string shown_select() {
         settle();

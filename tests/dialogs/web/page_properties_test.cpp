@@ -66,7 +66,7 @@ struct page_properties_dialog : testing::editing_fixture {
         bool acted = false;
         testing::modal_steps steps({{"page_properties", [&](QDialog& window) {
                                          auto& dialog = static_cast<page_properties&>(window);
-                                         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.scrollbar().preview().ready(); }, dravik::testing::hang_limit_ms));
+                                         EXPECT_TRUE(dravik::testing::wait_until([&] { return dialog.scrollbar().preview().ready(); }));
                                          acted = true;
                                          act(dialog);
                                          if (dialog.isVisible()) {
@@ -242,12 +242,12 @@ TEST_F(page_properties_dialog, the_preview_holds_the_style_block_and_the_page_ba
         const std::string block = "body{scrollbar-arrow-color: ;\\nscrollbar-3dlight-color: ;\\nscrollbar-highlight-color: "
                                   ";\\nscrollbar-face-color: #0000FF;";
         std::string answer;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(dravik::testing::wait_until([&] {
             answer = preview.run_script_and_wait("document.bgColor + '|' + document.designMode + '|' + "
                                                  "JSON.stringify(document.head.innerHTML)", dravik::testing::hang_limit)
                          .value_or("");
             return answer.find("#00FF00") != std::string::npos && answer.find('|') == 7;
-        }, dravik::testing::hang_limit_ms)) << answer;
+        })) << answer;
         EXPECT_EQ(QString::fromStdString(answer.substr(0, 11)).toLower(), QStringLiteral("#ffff00|on|")) << answer;
         EXPECT_NE(answer.find(block), std::string::npos) << answer;
         cancel(d);

@@ -64,14 +64,14 @@ struct swap_image_preview : testing::editing_fixture {
         bool acted = false;
         act_in_modal<swap_image_wizard>([&](swap_image_wizard& wizard) {
             dialog_preview& page = wizard.preview();
-            EXPECT_TRUE(QTest::qWaitFor([&page] { return page.ready(); }, dravik::testing::hang_limit_ms));
+            EXPECT_TRUE(dravik::testing::wait_until([&page] { return page.ready(); }));
             EXPECT_EQ(page.design_mode(dravik::testing::hang_limit).value_or("-"), "on") << "the blank page is editable until a preview shows";
             child<QLineEdit>(wizard, "txtout").setText(QString::fromStdString(out_picture));
             child<QLineEdit>(wizard, "txtover").setText(QString::fromStdString(over_picture));
             child<QLineEdit>(wizard, "txtlink").setText(QStringLiteral("next.html"));
             child<QPushButton>(wizard, "cmdpreview").click();
-            EXPECT_TRUE(QTest::qWaitFor([&page] { return page.settled() && page.ready(); }, dravik::testing::hang_limit_ms));
-            EXPECT_TRUE(QTest::qWaitFor([&page] { return page.design_mode(dravik::testing::hang_limit).value_or("") == "off"; }, dravik::testing::hang_limit_ms));
+            EXPECT_TRUE(dravik::testing::wait_until([&page] { return page.settled() && page.ready(); }));
+            EXPECT_TRUE(dravik::testing::wait_until([&page] { return page.design_mode(dravik::testing::hang_limit).value_or("") == "off"; }));
             act(page);
             wizard.reject();
         }, acted, browser_window_wait);

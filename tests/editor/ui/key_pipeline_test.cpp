@@ -66,10 +66,10 @@ protected:
 TEST_F(key_pipeline, the_caret_label_follows_a_caret_moved_without_a_key_or_a_click) {
     open("one\r\ntwo\r\nthree", 0);
     editor().set_selection({10, 0});  // as a search result or a command's insertion puts it
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status() == " Ln:3 Col:1"; }, dravik::testing::hang_limit_ms)) << status();
+    EXPECT_TRUE(dravik::testing::wait_until([&] { return status() == " Ln:3 Col:1"; })) << status();
     next_text = "x";
     commands.run("mnunew_click");  // a new document shows its own caret
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status() == " Ln:1 Col:1"; }, dravik::testing::hang_limit_ms)) << status();
+    EXPECT_TRUE(dravik::testing::wait_until([&] { return status() == " Ln:1 Col:1"; })) << status();
 }
 
 TEST_F(key_pipeline, typing_records_each_key_marks_the_document_and_shows_the_caret) {

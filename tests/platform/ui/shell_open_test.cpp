@@ -26,7 +26,7 @@ TEST(shell_open, a_program_in_a_folder_with_blanks_and_shell_characters_starts) 
     const std::string program =
         write_program(folder, "Program Files $HOME 'x'/HVAreaweave.exe", "#!/bin/sh\necho started > \"$0.ran\"\n");
     ASSERT_TRUE(shell_open(program));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(program + ".ran"); }, dravik::testing::hang_limit_ms));
+    EXPECT_TRUE(dravik::testing::wait_until([&] { return fs::exists(program + ".ran"); }));
 }
 
 TEST(shell_open, a_program_that_will_not_start_or_a_missing_one_is_refused_quietly) {

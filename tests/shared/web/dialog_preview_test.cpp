@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 std::string body(dialog_preview& preview) {
     // A loaded two-core machine takes its time over 3 MB; a lost page never settles at all.
-    EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
+    EXPECT_TRUE(dravik::testing::wait_until([&preview] { return preview.settled(); }));
     return preview.run_script_and_wait("document.body.textContent", dravik::testing::hang_limit).value_or("<no answer>");
 }
 
@@ -46,7 +46,7 @@ TEST(dialog_preview, a_text_of_several_megabytes_arrives_whole) {
     dialog_preview preview;
     preview.show_text(page);
     // A loaded two-core machine takes its time over 3 MB; a lost page never settles at all.
-    EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
+    EXPECT_TRUE(dravik::testing::wait_until([&preview] { return preview.settled(); }));
     EXPECT_EQ(preview.run_script_and_wait("document.getElementById('end').textContent", dravik::testing::hang_limit), "end");
 }
 
@@ -60,12 +60,12 @@ TEST(dialog_preview, a_text_in_a_page_folder_reaches_files_by_relative_and_absol
     dialog_preview preview;
     preview.set_page_folder(program);
     preview.show_text("<p>x</p><img id=a src=\"basic/preview/p.png\"><img id=b src=\"" + program + "basic/preview/p.png\">");
-    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
+    ASSERT_TRUE(dravik::testing::wait_until([&preview] { return preview.settled(); }));
     const auto width = [&preview](const char* id) {
         return preview.run_script_and_wait(std::string("var i = document.getElementById('") + id +
                                                "'); i.complete ? String(i.naturalWidth) : 'loading'", dravik::testing::hang_limit);
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return width("a") != "loading" && width("b") != "loading"; }, dravik::testing::hang_limit_ms));
+    EXPECT_TRUE(dravik::testing::wait_until([&] { return width("a") != "loading" && width("b") != "loading"; }));
     EXPECT_EQ(width("a"), "7");
     EXPECT_EQ(width("b"), "7");
 }

@@ -81,7 +81,7 @@ struct css_dialog : document_fixture {
     // Waits until the preview has shown its last page, then runs `script` in it.
     static std::string preview_answer(frmcss& dialog, const std::string& script) {
         dialog_preview& preview = dialog.preview();
-        EXPECT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
+        EXPECT_TRUE(dravik::testing::wait_until([&preview] { return preview.settled(); }));
         return preview.run_script_and_wait(script, dravik::testing::hang_limit).value_or("<no answer>");
     }
 };

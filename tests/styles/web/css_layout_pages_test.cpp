@@ -38,12 +38,11 @@ struct css_layout_pages : css_dialog {
     static std::string preview_until(frmcss& dialog, const std::string& script, const std::string& expected) {
         std::string answer;
         // The caller compares the answer, which says more than whether the wait ran out.
-        static_cast<void>(QTest::qWaitFor(
+        static_cast<void>(dravik::testing::wait_until(
             [&] {
                 answer = preview_answer(dialog, script);
                 return answer == expected;
-            },
-            dravik::testing::hang_limit_ms));
+            }));
         return answer;
     }
 };

@@ -75,10 +75,10 @@ TEST_F(css_dialog, quick_typing_into_a_position_field_reaches_the_browser_at_mos
     auto dialog = open(titled_page);
     press(*dialog, "cmd_next");
     dialog_preview& preview = dialog->preview();
-    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
+    ASSERT_TRUE(dravik::testing::wait_until([&preview] { return preview.settled(); }));
     const int loads_before = preview.loads();
     testing::choose_entry(child<QComboBox>(*dialog, "cmbbackgposym"), "pixels");
-    ASSERT_TRUE(QTest::qWaitFor([&preview] { return preview.settled(); }, dravik::testing::hang_limit_ms));
+    ASSERT_TRUE(dravik::testing::wait_until([&preview] { return preview.settled(); }));
     const int loads_typed_from = preview.loads();
     EXPECT_EQ(loads_typed_from, loads_before + 1);
     const int requests_before = preview.requests();

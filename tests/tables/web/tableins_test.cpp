@@ -91,7 +91,7 @@ struct wizard_test : ::testing::Test {
         settle();
         return *wizard;
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return wizard->preview().settled(); }, dravik::testing::hang_limit_ms)); }
+    void settle() { ASSERT_TRUE(dravik::testing::wait_until([this] { return wizard->preview().settled(); })); }
     template <typename T>
     T& find(const char* name) {
         T* found = wizard->findChild<T*>(name);
@@ -441,14 +441,13 @@ struct real_styles_test : wizard_test {
                "Array.from(document.querySelectorAll('td[background]')).map(c => c.getAttribute('background'))).map(a => {"
                " const i = new Image(); i.src = a; return i; }); 1");
         std::string answer;
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(dravik::testing::wait_until(
             [&] {
                 answer = script("probes.every(i => i.complete) ? probes.map(i => decodeURIComponent(i.src.split('/').pop())"
                                 " + ':' + i.naturalWidth + 'x' + i.naturalHeight).join(' ') : ''")
                              .value_or("");
                 return !answer.empty();
-            },
-            dravik::testing::hang_limit_ms));
+            }));
         return answer;
     }
     void choose_colour(const char* button, const char* colour) {

@@ -55,7 +55,7 @@ struct tabular_data_test : testing::document_fixture {
         dialog->show();
         settle();
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->preview().settled(); }, dravik::testing::hang_limit_ms)); }
+    void settle() { ASSERT_TRUE(dravik::testing::wait_until([this] { return dialog->preview().settled(); })); }
     template <typename control>
     control& find(const char* name) { return child<control>(*dialog, name); }
     void choose(const char* list, const char* entry) { testing::choose_entry(find<QComboBox>(list), entry); }

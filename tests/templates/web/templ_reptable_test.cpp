@@ -40,7 +40,7 @@ struct templ_reptable_test : testing::document_fixture {
         dialog->show();
         settle();
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->preview().settled(); }, dravik::testing::hang_limit_ms)); }
+    void settle() { ASSERT_TRUE(dravik::testing::wait_until([this] { return dialog->preview().settled(); })); }
     text_stepper& field(const char* name) { return child<text_stepper>(*dialog, name); }
     std::string text(const char* name) { return field(name).text().toStdString(); }
     void set(const char* name, const char* value) { field(name).setText(value); }
