@@ -51,12 +51,17 @@ class handler(socketserver.BaseRequestHandler):
         log("most " + str(most))
 
     def uncount(self):
-        # Counted as closed before the client can see the close.
         global open_now
         with lock:
             if self.counted:
                 self.counted = False
                 open_now -= 1
+
+    def send_last(self, data):
+        # The answer's last bytes. The connection counts as closed before they go: the client may
+        # open its next one as soon as they arrive, before this thread runs again.
+        self.uncount()
+        self.request.sendall(data)
 
     def read_request(self):
         received = b""
@@ -96,20 +101,20 @@ class handler(socketserver.BaseRequestHandler):
         if target.startswith("/status/"):
             code = int(target.split("/")[2])
             phrase = http.client.responses.get(code, "")
-            self.request.sendall(("HTTP/1.0 %d %s\r\nContent-Type: text/html\r\n\r\n%s" % (code, phrase, phrase)).encode())
+            self.send_last(("HTTP/1.0 %d %s\r\nContent-Type: text/html\r\n\r\n%s" % (code, phrase, phrase)).encode())
             return
         if target.startswith("/moved/") or target == "/loop":
             where = "/loop" if target == "/loop" else "/" + target[len("/moved/"):]
-            self.request.sendall(("HTTP/1.0 301 Moved Permanently\r\nLocation: %s\r\n\r\n" % where).encode())
+            self.send_last(("HTTP/1.0 301 Moved Permanently\r\nLocation: %s\r\n\r\n" % where).encode())
             return
         if target.startswith("/forbidden/"):
-            self.request.sendall(b"HTTP/1.0 403 Forbidden\r\nContent-Type: text/html\r\n\r\nforbidden")
+            self.send_last(b"HTTP/1.0 403 Forbidden\r\nContent-Type: text/html\r\n\r\nforbidden")
             return
         two_chunks = target.startswith("/twochunks/")
         relative = target[len("/twochunks/"):] if two_chunks else target.lstrip("/")
         path = os.path.join(folder, relative)
         if not os.path.isfile(path):
-            self.request.sendall(b"HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\nmissing")
+            self.send_last(b"HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\nmissing")
             return
         with open(path, "rb") as served:
             body = served.read()
@@ -119,16 +124,13 @@ class handler(socketserver.BaseRequestHandler):
             self.request.sendall(reply[:half])
             time.sleep(0.4)
             try:
-                self.request.sendall(reply[half:])
+                self.send_last(reply[half:])
             except OSError:
                 return
-            # The answer is whole: the client may start its next check before this close reaches
-            # us, so the connection no longer counts as open.
-            self.uncount()
             self.wait_for_client_close()
         else:
             try:
-                self.request.sendall(reply)
+                self.send_last(reply)
             except OSError:
                 pass  # a client that read what it needed and closed
 
