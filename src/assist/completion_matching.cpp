@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "shared/ascii_case.h"
+#include "shared/markup_scan.h"
 
 namespace dravik {
 namespace {
-
-bool is_quote(char c) { return c == '"' || c == '\''; }
 
 // True when `c` ends the typed word of state `mode` (the word starts after it).
 bool ends_typed_word(char c, int mode) {

@@ -12,8 +12,6 @@ namespace dravik {
 
 namespace {
 
-bool is_quote(char c) { return c == '"' || c == '\''; }
-
 // Paints styles over byte ranges: inside the recoloured range into a window of style bytes that
 // is handed over from the front once a piece has gathered, outside it as runs. A tag paints only
 // from its own "<" on, so every byte before the "<" being looked at is final.

@@ -7,7 +7,7 @@ namespace dravik {
 
 namespace {
 
-std::string quoted(std::string_view value) {
+std::string attribute_quoted(std::string_view value) {
     // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
     std::string text(1, '"');
     text += escape_attribute_value(value);
@@ -30,16 +30,16 @@ std::string line_image_name(line_style style, std::string_view colour) {
 std::string calculate_dotted_line_html(const line_fields& fields) {
     const bool horizontal = fields.alignment == line_alignment::horizontal;
     return "<table cellpadding=\"0\" cellspacing=\"0\" border=\"0\">\r\n"
-           "  <tr><td background=" + quoted(image_address(line_style::dotted, fields.colour)) +
-           (horizontal ? " width=" + quoted(fields.width) : " height=" + quoted(fields.height)) +
+           "  <tr><td background=" + attribute_quoted(image_address(line_style::dotted, fields.colour)) +
+           (horizontal ? " width=" + attribute_quoted(fields.width) : " height=" + attribute_quoted(fields.height)) +
            "><img src=\"" + dotted_line_spacer + "\" height=\"2\" width=\"2\"></td>\r\n"
            "  </tr>\r\n"
            "</table>";
 }
 
 std::string calculate_solid_line_html(const line_fields& fields) {
-    return "<img src=" + quoted(image_address(line_style::solid, fields.colour)) + " width=" + quoted(fields.width) +
-           " height=" + quoted(fields.height) + " border=\"0\">";
+    return "<img src=" + attribute_quoted(image_address(line_style::solid, fields.colour)) + " width=" + attribute_quoted(fields.width) +
+           " height=" + attribute_quoted(fields.height) + " border=\"0\">";
 }
 
 std::string calculate_line_html(const line_fields& fields) {

@@ -8,7 +8,7 @@ namespace dravik {
 
 namespace {
 
-void add_attribute(std::string& markup, std::string_view name, std::string_view value) {
+void add_attribute_if_given(std::string& markup, std::string_view name, std::string_view value) {
     if (value.empty()) return;
     markup += ' ';
     markup += name;
@@ -21,11 +21,11 @@ void add_attribute(std::string& markup, std::string_view name, std::string_view 
 
 std::string build_link_element(const link_fields& fields) {
     std::string markup = "<a";
-    add_attribute(markup, "href", fields.url);
-    add_attribute(markup, "tabindex", fields.tabindex);
-    add_attribute(markup, "title", fields.title);
-    add_attribute(markup, "accesskey", fields.accesskey);
-    add_attribute(markup, "target", fields.target.empty() ? std::string() : link_target_value(fields.target));
+    add_attribute_if_given(markup, "href", fields.url);
+    add_attribute_if_given(markup, "tabindex", fields.tabindex);
+    add_attribute_if_given(markup, "title", fields.title);
+    add_attribute_if_given(markup, "accesskey", fields.accesskey);
+    add_attribute_if_given(markup, "target", fields.target.empty() ? std::string() : link_target_value(fields.target));
     markup += " >";
     markup += fields.description;
     markup += "</a>";

@@ -4,14 +4,13 @@
 #include <optional>
 
 #include "shared/css_escape.h"
+#include "shared/line_ends.h"
 #include "shared/paths_and_urls.h"
 #include "shared/style_rules.h"
 
 namespace dravik {
 
 namespace {
-
-constexpr std::string_view crlf = "\r\n";
 
 std::string style_block(std::string_view start_tag, const scrollbar_colours& colours) {
     std::string block(start_tag);

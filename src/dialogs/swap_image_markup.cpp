@@ -8,6 +8,7 @@
 #include "shared/attribute_parsing.h"
 #include "shared/head_insertion.h"
 #include "shared/image_names.h"
+#include "shared/line_ends.h"
 #include "shared/markup_scan.h"
 #include "shared/paths_and_urls.h"
 #include "shared/script_string.h"
@@ -16,7 +17,6 @@ namespace dravik {
 
 namespace {
 
-constexpr std::string_view crlf = "\r\n";
 constexpr std::string_view setimages_header = "function qrx_setimages()";
 
 std::string joined(std::initializer_list<std::string_view> pieces) {
@@ -100,7 +100,6 @@ std::string swap_element(swap_kind kind, const swap_image_fields& fields) {
         out += joined({"href=\"", escape_attribute_value(fields.link), "\""});
     return out + swap_events(kind, fields.name) + image_tag(fields, fields.url_out) + "</a>";
 }
-
 
 std::string swap_preview_page(swap_kind kind, const swap_image_fields& fields, std::string_view file_out,
                               std::string_view file_over) {

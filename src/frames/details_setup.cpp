@@ -25,7 +25,7 @@ details_setup from_row(const setup_row& row, bool long_captions_on_tabs, bool bo
     return setup;
 }
 
-const std::array<details_setup, wizard_layout_count>& table() {
+const std::array<details_setup, wizard_layout_count>& setups() {
     using enum size_kind;
     static const std::array<setup_row, wizard_layout_count> rows = {{
         {{"Left", "Main"}, {{width, 0}}},
@@ -57,7 +57,7 @@ const std::array<details_setup, wizard_layout_count>& table() {
 
 const details_setup* find_details_setup(int layout) {
     if (layout < 0 || layout >= wizard_layout_count) return nullptr;
-    return &table()[static_cast<std::size_t>(layout)];
+    return &setups()[static_cast<std::size_t>(layout)];
 }
 
 }  // namespace dravik

@@ -8,7 +8,7 @@ constexpr const char* no_frames = "<noframes></noframes>";
 constexpr int N = nested_frameset;
 using enum frameset_split;
 
-const std::vector<wizard_layout>& table() {
+const std::vector<wizard_layout>& layouts() {
     static const std::vector<wizard_layout> layouts = {
         {"Left", 2, 1, columns, {0, 1}, {},
          {"<frameset cols=\"{W0},*\"{A}>", "{F0}", "{F1}", "</frameset>", no_frames}},
@@ -60,11 +60,11 @@ const std::vector<wizard_layout>& table() {
 
 }  // namespace
 
-std::span<const wizard_layout> wizard_layouts() { return table(); }
+std::span<const wizard_layout> wizard_layouts() { return layouts(); }
 
 const wizard_layout* find_wizard_layout(int number) {
     if (number < 0 || number >= wizard_layout_count) return nullptr;
-    return &table()[static_cast<std::size_t>(number)];
+    return &layouts()[static_cast<std::size_t>(number)];
 }
 
 }  // namespace dravik

@@ -1,6 +1,6 @@
 #include "platform/curl_perform.h"
 
-#include <memory>
+#include <algorithm>
 
 namespace dravik {
 
@@ -8,11 +8,15 @@ namespace {
 
 constexpr int wake_ms = 100;
 
-struct multi_cleanup {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
-};
-
 }  // namespace
+
+long whole_seconds(std::chrono::milliseconds limit) {
+    return std::max(1L, static_cast<long>((limit.count() + 999) / 1000));
+}
+
+std::size_t write_to_file(char* data, std::size_t size, std::size_t count, void* file) {
+    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+}
 
 CURLcode perform_while(CURLM* multi, CURL* easy, const std::function<bool()>& go_on) {
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) return CURLE_FAILED_INIT;

@@ -4,9 +4,37 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace dravik {
+
+// Owners for libcurl's handles and lists and for the file a transfer writes into.
+struct curl_cleanup {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct multi_cleanup {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+struct slist_cleanup {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct url_cleanup {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct file_closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using curl_ptr = std::unique_ptr<CURL, curl_cleanup>;
+using file_ptr = std::unique_ptr<std::FILE, file_closer>;
+
+// libcurl's limits in whole seconds; a limit under a second still gives the transfer one.
+long whole_seconds(std::chrono::milliseconds limit);
+
+// A CURLOPT_WRITEFUNCTION that writes into the std::FILE* given as its data.
+std::size_t write_to_file(char* data, std::size_t size, std::size_t count, void* file);
 
 // Runs `easy` through `multi` (which keeps its connections for the next transfer) until it ends
 // or `go_on` answers false, which is asked at least every 100 ms; a stopped transfer answers

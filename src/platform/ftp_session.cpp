@@ -17,28 +17,16 @@
 
 namespace dravik {
 
+// The figures of the running operation, kept between the library's reports, so the watcher can be
+// asked again while nothing moves. Outside the anonymous namespace: the session's state holds one.
+struct ftp_watched_operation {
+    ftp_progress progress;
+    std::uint64_t done = 0;
+    std::uint64_t total = 0;
+    bool go_on() const { return !progress || progress(done, total); }
+};
+
 namespace {
-
-struct curl_cleanup {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-struct slist_cleanup {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-struct multi_cleanup {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
-};
-struct url_cleanup {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-struct file_closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using file_ptr = std::unique_ptr<std::FILE, file_closer>;
-
-long whole_seconds(std::chrono::milliseconds limit) {
-    return std::max(1L, static_cast<long>((limit.count() + 999) / 1000));
-}
 
 // The server names paths in its control connection line by line: a line break or NUL inside a
 // name would end the command early and start another one.
@@ -63,9 +51,6 @@ std::string encode_path(std::string_view path) {
     return out;
 }
 
-std::size_t write_to_file(char* data, std::size_t size, std::size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
-}
 std::size_t read_from_file(char* data, std::size_t size, std::size_t count, void* file) {
     const std::size_t got = std::fread(data, size, count, static_cast<std::FILE*>(file));
     if (got == 0 && std::ferror(static_cast<std::FILE*>(file))) return CURL_READFUNC_ABORT;
@@ -141,18 +126,9 @@ CURLM* make_runner() {
     return multi;
 }
 
-// The figures of the running operation, kept between the library's reports, so the watcher can be
-// asked again while nothing moves.
-struct watched {
-    ftp_progress progress;
-    std::uint64_t done = 0;
-    std::uint64_t total = 0;
-    bool go_on() const { return !progress || progress(done, total); }
-};
-
 int report_progress(void* watcher, curl_off_t down_total, curl_off_t down_now, curl_off_t up_total,
                     curl_off_t up_now) {
-    auto& watching = *static_cast<watched*>(watcher);
+    auto& watching = *static_cast<ftp_watched_operation*>(watcher);
     const bool up = up_total > 0 || up_now > 0;
     watching.done = static_cast<std::uint64_t>(up ? up_now : down_now);
     watching.total = static_cast<std::uint64_t>(up ? up_total : down_total);
@@ -196,7 +172,7 @@ bool is_refusal(const std::string& line) {
 
 struct ftp_session::state {
     ftp_limits limits;
-    std::unique_ptr<CURL, curl_cleanup> handle;
+    curl_ptr handle;
     // Runs every operation and keeps the control connection from one to the next.
     std::unique_ptr<CURLM, multi_cleanup> multi{make_runner()};
     ftp_login login;
@@ -205,7 +181,7 @@ struct ftp_session::state {
     std::string folder = "/";
     std::string error;
     bool stopped = false;
-    watched watching;
+    ftp_watched_operation watching;
     std::string server_answer;
     char message[CURL_ERROR_SIZE] = "";
 

@@ -11,10 +11,6 @@ namespace dravik {
 
 namespace {
 
-struct curl_cleanup {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-
 struct reading {
     std::string status_line;
     bool headers_done = false;
@@ -46,15 +42,11 @@ std::string reason_of(const std::string& status_line) {
     return phrase == std::string::npos ? std::string() : status_line.substr(phrase + 1);
 }
 
-long whole_seconds(std::chrono::milliseconds limit) {
-    return std::max(1L, static_cast<long>((limit.count() + 999) / 1000));
-}
-
 }  // namespace
 
 http_probe_answer probe_http(const std::string& url, const http_probe_limits& limits, const std::atomic<bool>& cancel) {
     http_probe_answer answer;
-    std::unique_ptr<CURL, curl_cleanup> handle(curl_easy_init());
+    curl_ptr handle(curl_easy_init());
     if (!handle) {
         answer.error = "The transfer library could not be started.";
         return answer;

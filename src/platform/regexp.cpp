@@ -13,16 +13,17 @@
 
 namespace dravik {
 
-namespace {
-
-struct code_deleter {
+// Owners of the compiled pattern's parts, outside the anonymous namespace: regexp::compiled holds them.
+struct pcre2_code_deleter {
     void operator()(pcre2_code* c) const { pcre2_code_free(c); }
 };
-struct match_data_deleter {
+struct pcre2_match_data_deleter {
     void operator()(pcre2_match_data* m) const { pcre2_match_data_free(m); }
 };
-using code_ptr = std::unique_ptr<pcre2_code, code_deleter>;
-using match_data_ptr = std::unique_ptr<pcre2_match_data, match_data_deleter>;
+using code_ptr = std::unique_ptr<pcre2_code, pcre2_code_deleter>;
+using match_data_ptr = std::unique_ptr<pcre2_match_data, pcre2_match_data_deleter>;
+
+namespace {
 
 struct context_deleter {
     void operator()(pcre2_compile_context* c) const { pcre2_compile_context_free(c); }

@@ -1,4 +1,5 @@
 #include "platform/settings_store.h"
+#include "platform/qt_text.h"
 
 #include <QSettings>
 #include <QString>
@@ -8,7 +9,6 @@ namespace dravik {
 namespace {
 // Section and key names are the system's own ("Startup", "Recent Files1"); QSettings would read
 // "/" as a group separator, so keys are used as they stand inside their section's group.
-QString qt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 settings_store::settings_store()
@@ -16,34 +16,34 @@ settings_store::settings_store()
                                             QStringLiteral("dravik"), QStringLiteral("dravik"))) {}
 
 settings_store::settings_store(const std::string& path)
-    : settings_(std::make_unique<QSettings>(qt(path), QSettings::IniFormat)) {}
+    : settings_(std::make_unique<QSettings>(qt_text(path), QSettings::IniFormat)) {}
 
 settings_store::~settings_store() = default;
 
 std::string settings_store::get(const std::string& section, const std::string& key,
                                 const std::string& fallback) const {
-    settings_->beginGroup(qt(section));
-    QVariant value = settings_->value(qt(key));
+    settings_->beginGroup(qt_text(section));
+    QVariant value = settings_->value(qt_text(key));
     settings_->endGroup();
     if (!value.isValid()) return fallback;
     return value.toString().toStdString();
 }
 
 void settings_store::set(const std::string& section, const std::string& key, const std::string& value) {
-    settings_->beginGroup(qt(section));
-    settings_->setValue(qt(key), qt(value));
+    settings_->beginGroup(qt_text(section));
+    settings_->setValue(qt_text(key), qt_text(value));
     settings_->endGroup();
 }
 
 void settings_store::remove(const std::string& section, const std::string& key) {
-    settings_->beginGroup(qt(section));
-    settings_->remove(qt(key));
+    settings_->beginGroup(qt_text(section));
+    settings_->remove(qt_text(key));
     settings_->endGroup();
 }
 
 bool settings_store::contains(const std::string& section, const std::string& key) const {
-    settings_->beginGroup(qt(section));
-    bool found = settings_->contains(qt(key));
+    settings_->beginGroup(qt_text(section));
+    bool found = settings_->contains(qt_text(key));
     settings_->endGroup();
     return found;
 }

@@ -13,27 +13,15 @@ namespace dravik {
 
 namespace {
 
-struct curl_cleanup {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-struct file_closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::size_t write_to_file(char* data, std::size_t size, std::size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
-}
-
 download_result failure(std::string error) { return {false, std::move(error)}; }
-
 
 }  // namespace
 
 download_result download_url_to_file(const std::string& url, const std::string& path,
                                      std::chrono::milliseconds time_limit, const std::atomic<bool>* cancel) {
-    std::unique_ptr<CURL, curl_cleanup> handle(curl_easy_init());
+    curl_ptr handle(curl_easy_init());
     if (!handle) return failure("The transfer library could not be started.");
-    std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "wb"));
+    file_ptr file(std::fopen(path.c_str(), "wb"));
     if (!file) return failure(path + ": " + std::strerror(errno));
 
     char message[CURL_ERROR_SIZE] = "";

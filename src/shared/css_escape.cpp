@@ -18,19 +18,19 @@ void append_css_escape(std::string& out, unsigned char c) {
 
 bool ends_the_block_or_rule(char c) { return c == '<' || c == '{' || c == '}' || c == ';'; }
 
-bool is_line_break(char c) { return c == '\r' || c == '\n' || c == '\f'; }
+bool is_css_line_break(char c) { return c == '\r' || c == '\n' || c == '\f'; }
 
 // Where the string opened by the quote at `at` closes on the same line: a backslash takes the
 // character after it along. Nothing (npos) when it stays open.
 std::size_t closing_quote(std::string_view text, std::size_t at) {
     const char quote = text[at];
     for (std::size_t i = at + 1; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && !is_line_break(text[i + 1])) {
+        if (text[i] == '\\' && i + 1 < text.size() && !is_css_line_break(text[i + 1])) {
             ++i;
             continue;
         }
         if (text[i] == quote) return i;
-        if (is_line_break(text[i])) return std::string_view::npos;
+        if (is_css_line_break(text[i])) return std::string_view::npos;
     }
     return std::string_view::npos;
 }
@@ -75,13 +75,13 @@ std::string escape_css_text(std::string_view text) {
         } else if (c == '\\') {
             // A typed escape stays; one that would take a line break, or the rule's own ";" after
             // the end of the text, is written as a backslash itself.
-            if (i + 1 < text.size() && !is_line_break(text[i + 1]) && !ends_the_block_or_rule(text[i + 1])) {
+            if (i + 1 < text.size() && !is_css_line_break(text[i + 1]) && !ends_the_block_or_rule(text[i + 1])) {
                 out += c;
                 out += text[++i];
             } else {
                 append_css_escape(out, byte);
             }
-        } else if (ends_the_block_or_rule(c) || is_line_break(c)) {
+        } else if (ends_the_block_or_rule(c) || is_css_line_break(c)) {
             append_css_escape(out, byte);
         } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
             append_css_escape(out, byte);

@@ -6,14 +6,14 @@
 namespace dravik {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool is_html_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
 // "charset", blanks, then "=": the charset attribute or the charset parameter of a Content-Type.
 bool declares_charset(std::string_view tag) {
     for (std::size_t at = ascii_ifind(tag, "charset"); at != std::string_view::npos;
          at = ascii_ifind(tag, "charset", at + 1)) {
         std::size_t p = at + 7;
-        while (p < tag.size() && is_blank(tag[p])) ++p;
+        while (p < tag.size() && is_html_space(tag[p])) ++p;
         if (p < tag.size() && tag[p] == '=') return true;
     }
     return false;

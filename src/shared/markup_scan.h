@@ -18,6 +18,9 @@ constexpr bool ends_tag_name(char c) { return c == ' ' || c == '=' || c == '>' |
 // Index of the last `c` in text[0, end), or no_index.
 std::size_t last_before(std::string_view text, std::size_t end, char c);
 
+// A quote that opens an attribute value.
+inline bool is_quote(char c) { return c == '"' || c == '\''; }
+
 // Index of the ">" that closes the tag whose "<" stands at `lt`. A ">" inside a quoted value (a
 // quote after "=" and blanks, through the same quote) does not close it; a quote that never
 // closes counts for nothing, so that the first ">" closes the tag. no_index without a ">".

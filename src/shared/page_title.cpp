@@ -4,6 +4,7 @@
 
 #include "shared/ascii_case.h"
 #include "shared/head_insertion.h"
+#include "shared/line_ends.h"
 
 namespace dravik {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view title_start = "<title>";
 constexpr std::string_view title_end = "</title>";
-constexpr std::string_view crlf = "\r\n";
 
 // The title's text as a byte range. The end tag is looked for after the start tag, so a
 // stray "</title>" in front of it cannot give a range that ends before it begins.

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool is_blank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+bool is_space_or_line_break(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
 std::size_t past_spaces(std::string_view text, std::size_t at) {
     while (at < text.size() && text[at] == ' ') ++at;
@@ -23,7 +23,7 @@ std::size_t past_spaces(std::string_view text, std::size_t at) {
 }
 
 std::size_t past_blanks(std::string_view text, std::size_t at) {
-    while (at < text.size() && is_blank(text[at])) ++at;
+    while (at < text.size() && is_space_or_line_break(text[at])) ++at;
     return at;
 }
 
@@ -43,7 +43,7 @@ std::string_view trim_spaces(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::int32_t position_of(std::size_t offset) { return static_cast<std::int32_t>(offset + 1); }
+std::int32_t one_based_position(std::size_t offset) { return static_cast<std::int32_t>(offset + 1); }
 
 // Where a rule lies, as offsets: its text begins at `begin`, its body between `open` ("{") and
 // `close` ("}").
@@ -87,7 +87,7 @@ std::optional<rule_bounds> locate_rule(std::string_view text, std::int32_t rule_
 // An empty selector list (nothing but blanks) has no selectors, and so the rule no records.
 bool has_selector(std::string_view text, const rule_bounds& rule) {
     for (std::size_t at = rule.begin; at < rule.open; ++at)
-        if (!is_blank(text[at])) return true;
+        if (!is_space_or_line_break(text[at])) return true;
     return false;
 }
 
@@ -105,7 +105,7 @@ std::vector<selector_piece> read_selectors(std::string_view text, const rule_bou
         const std::size_t end = comma == npos ? list.size() : comma;
         // The first selector starts past blanks, every later one past the spaces after its comma.
         const std::size_t start = from == 0 ? past_blanks(text, rule.begin) : past_spaces(text, rule.begin + from);
-        pieces.push_back({without(list.substr(from, end - from), is_blank), position_of(start)});
+        pieces.push_back({without(list.substr(from, end - from), is_space_or_line_break), one_based_position(start)});
         if (comma == npos) break;
         from = comma + 1;
     }
@@ -134,9 +134,9 @@ std::vector<declaration_piece> read_declarations(std::string_view text, const ru
         const std::string_view piece = body.substr(from, end - from);
         if (const std::size_t colon = piece.find(':'); colon != npos) {
             const std::string_view value = trim_spaces(piece.substr(colon + 1));
-            found.push_back({without(piece.substr(0, colon), is_blank),
-                             position_of(past_spaces(text, body_start + from)),
-                             position_of(past_spaces(text, body_start + from + colon + 1)),
+            found.push_back({without(piece.substr(0, colon), is_space_or_line_break),
+                             one_based_position(past_spaces(text, body_start + from)),
+                             one_based_position(past_spaces(text, body_start + from + colon + 1)),
                              without(value, is_line_break), static_cast<std::int32_t>(value.size())});
         }
         if (semicolon == npos) break;
@@ -192,7 +192,7 @@ bool selector_equals(std::string_view text, std::size_t from, std::size_t to, st
     for (std::size_t at = from; at < to; ++at) {
         const char c = text[at];
         if (c == ',') break;
-        if (is_blank(c)) continue;
+        if (is_space_or_line_break(c)) continue;
         if (matched == wanted.size() || ascii_lower(c) != ascii_lower(wanted[matched])) return false;
         ++matched;
     }
@@ -206,14 +206,14 @@ std::int32_t find_in_rule(std::string_view text, std::size_t begin, std::size_t 
                           std::string_view wanted) {
     if (!std::memchr(text.data() + open + 1, ':', close - open - 1)) return -1;
     std::size_t last_filled = open;
-    while (last_filled > begin && is_blank(text[last_filled - 1])) --last_filled;
+    while (last_filled > begin && is_space_or_line_break(text[last_filled - 1])) --last_filled;
     if (last_filled == begin) return -1;
-    if (selector_equals(text, begin, open, wanted)) return position_of(past_blanks(text, begin));
+    if (selector_equals(text, begin, open, wanted)) return one_based_position(past_blanks(text, begin));
     for (std::size_t at = begin; at < open;) {
         const void* comma = std::memchr(text.data() + at, ',', open - at);
         if (!comma) break;
         at = static_cast<std::size_t>(static_cast<const char*>(comma) - text.data()) + 1;
-        if (selector_equals(text, at, open, wanted)) return position_of(past_spaces(text, at));
+        if (selector_equals(text, at, open, wanted)) return one_based_position(past_spaces(text, at));
     }
     return -1;
 }
@@ -232,7 +232,7 @@ std::int32_t css_selector_position(std::string_view text, int index, std::int32_
         if (comma == npos) return -1;
         at = past_spaces(text, comma + 1);
     }
-    return position_of(at);
+    return one_based_position(at);
 }
 
 std::int32_t css_declaration_position(std::string_view text, int index, std::int32_t start) {
@@ -243,14 +243,14 @@ std::int32_t css_declaration_position(std::string_view text, int index, std::int
         if (semicolon == npos) return -1;
         at = past_spaces(text, semicolon + 1);
     }
-    return position_of(at);
+    return one_based_position(at);
 }
 
 std::int32_t css_value_position(std::string_view text, std::int32_t name_position) {
     if (name_position < 1 || static_cast<std::size_t>(name_position) > text.size()) return -1;
     const std::size_t colon = text.find(':', static_cast<std::size_t>(name_position - 1));
     if (colon == npos) return -1;
-    return position_of(past_spaces(text, colon + 1));
+    return one_based_position(past_spaces(text, colon + 1));
 }
 
 css_declarations css_parse_rule(std::string_view text, std::int32_t rule_position, std::int32_t style_start,

@@ -10,7 +10,7 @@ namespace dravik {
 
 namespace {
 
-constexpr std::ptrdiff_t position_of(std::size_t index) { return static_cast<std::ptrdiff_t>(index) + 1; }
+constexpr std::ptrdiff_t editor_position_of(std::size_t index) { return static_cast<std::ptrdiff_t>(index) + 1; }
 
 bool is_known_tag_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary, std::ptrdiff_t lt_position) {
     return start_tag_number_at(mirror, dictionary, lt_position) != no_tag ||
@@ -58,7 +58,7 @@ std::optional<pairing> pairing_at(const editor& ed, const tag_dictionary& dictio
 // The first ">" at or after index `from`, as a 1-based position; 0 when there is none.
 std::ptrdiff_t tag_end_from(std::string_view text, std::size_t from) {
     std::size_t gt = text.find('>', from);
-    return gt == no_index ? 0 : position_of(gt);
+    return gt == no_index ? 0 : editor_position_of(gt);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ std::ptrdiff_t find_next_tag(const editor& ed, const tag_dictionary& dictionary,
     if (caret < 0 || caret >= length - 1) return no_position;
     for (std::size_t lt = text.find('<', static_cast<std::size_t>(caret) + 1); lt != no_index;
          lt = text.find('<', lt + 1)) {
-        if (is_known_tag_at(mirror, dictionary, position_of(lt))) return position_of(lt);
+        if (is_known_tag_at(mirror, dictionary, editor_position_of(lt))) return editor_position_of(lt);
     }
     return no_position;
 }
@@ -81,7 +81,7 @@ std::ptrdiff_t find_previous_tag(const editor& ed, const tag_dictionary& diction
     if (caret <= 1) return no_position;
     std::size_t end = std::min(static_cast<std::size_t>(caret) - 1, text.size());
     for (std::size_t lt = last_before(text, end, '<'); lt != no_index; lt = last_before(text, lt, '<')) {
-        if (is_known_tag_at(mirror, dictionary, position_of(lt))) return position_of(lt);
+        if (is_known_tag_at(mirror, dictionary, editor_position_of(lt))) return editor_position_of(lt);
     }
     return no_position;
 }
@@ -98,7 +98,7 @@ std::ptrdiff_t find_matching_end_tag(const editor& ed, const tag_dictionary& dic
         start = next_start_tag(text, from->name, start);
         end = ascii_ifind(text, from->closing, end);
         if (end == no_index) return no_position;
-        if (start == no_index || start > end) return position_of(end);
+        if (start == no_index || start > end) return editor_position_of(end);
         ++start;
         ++end;
     }
@@ -115,7 +115,7 @@ std::ptrdiff_t find_matching_start_tag(const editor& ed, const tag_dictionary& d
         start = previous_start_tag(text, from->name, start);
         end = ascii_irfind(text, from->closing, end);
         if (start == no_index) return no_position;
-        if (end == no_index || start > end) return position_of(start);
+        if (end == no_index || start > end) return editor_position_of(start);
     }
 }
 
@@ -124,7 +124,7 @@ void select_current_element(editor& ed, const tag_dictionary& dictionary) {
     std::string_view text = ed.text();
     std::size_t caret = std::min(ed.selection().start, text.size());
     for (std::size_t lt = last_before(text, caret, '<'); lt != no_index; lt = last_before(text, lt, '<')) {
-        std::ptrdiff_t q = position_of(lt);
+        std::ptrdiff_t q = editor_position_of(lt);
         int number = start_tag_number_at(mirror, dictionary, q);
         if (number != no_tag && !dictionary.closing_tags[static_cast<std::size_t>(number)].empty()) {
             std::ptrdiff_t end = find_matching_end_tag(ed, dictionary, q);

@@ -5,15 +5,12 @@
 #include <cstring>
 #include <optional>
 
+#include "shared/markup_scan.h"
+
 namespace dravik {
 namespace {
 
 constexpr std::size_t none = std::string_view::npos;
-
-// Where a tag name ends in the editor text. Tab is not among them: it belongs to the name.
-bool ends_tag_name(char c) {
-    return c == '\r' || c == '=' || c == '>' || c == '\n' || c == ' ';
-}
 
 // Where a tag name ends in a text handed in by the caller ("=" and tab belong to the name).
 bool ends_name_in_text(char c) {

@@ -144,7 +144,7 @@ std::optional<std::string_view> builtin_attribute_explanation(std::string_view l
     return std::nullopt;
 }
 
-bool contains(std::string_view line, std::string_view marker) {
+bool line_holds(std::string_view line, std::string_view marker) {
     return line.find(marker) != std::string_view::npos;
 }
 
@@ -159,11 +159,11 @@ public:
         if (!next_line()) return;
         for (;;) {
             if (lines_.at_end()) return;
-            if (contains(line_, "tagexpl:")) {
+            if (line_holds(line_, "tagexpl:")) {
                 if (!explain_marked_tag() || !next_line()) return;
             }
-            if (contains(line_, "!ATTLIST") && !read_attribute_block()) return;
-            if (!contains(line_, "tagexpl:") && !lines_.at_end() && !next_line()) return;
+            if (line_holds(line_, "!ATTLIST") && !read_attribute_block()) return;
+            if (!line_holds(line_, "tagexpl:") && !lines_.at_end() && !next_line()) return;
         }
     }
 
@@ -216,7 +216,7 @@ private:
     bool read_attribute_block() {
         for (;;) {
             if (!next_line()) return false;
-            if (contains(line_, "tagexpl") || lines_.at_end()) return true;
+            if (line_holds(line_, "tagexpl") || lines_.at_end()) return true;
             std::size_t first = line_.find_first_not_of(' ');
             if (first != std::string_view::npos && line_[first] == '%' && !next_line()) return false;
             if (!explain_attribute_line()) return false;

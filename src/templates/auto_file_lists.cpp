@@ -16,21 +16,20 @@ namespace dravik {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::size_t npos = std::string_view::npos;
 
 bool pattern_matches(std::string_view text, std::string_view pattern) {
     const std::size_t star = pattern.find('*');
-    if (star == npos) return text == pattern;
+    if (star == std::string_view::npos) return text == pattern;
     return text.starts_with(pattern.substr(0, star)) && text.ends_with(pattern.substr(star + 1));
 }
 
 // Both texts already in lower case.
 bool lower_wildcard_matches(std::string_view name, std::string_view pattern) {
     const std::size_t pattern_dot = pattern.rfind('.');
-    if (pattern_dot == npos) return pattern_matches(name, pattern);
+    if (pattern_dot == std::string_view::npos) return pattern_matches(name, pattern);
     const std::size_t name_dot = name.rfind('.');
-    const std::string_view stem = name_dot == npos ? name : name.substr(0, name_dot);
-    const std::string_view extension = name_dot == npos ? std::string_view() : name.substr(name_dot + 1);
+    const std::string_view stem = name_dot == std::string_view::npos ? name : name.substr(0, name_dot);
+    const std::string_view extension = name_dot == std::string_view::npos ? std::string_view() : name.substr(name_dot + 1);
     return pattern_matches(stem, pattern.substr(0, pattern_dot)) &&
            pattern_matches(extension, pattern.substr(pattern_dot + 1));
 }
@@ -65,10 +64,10 @@ constexpr std::array<field_rule, 5> field_rules = {{
 // Whether the file-name tag at `at` stands inside a start tag (an href or a src value) rather
 // than in the text: a "<" after the last ">" before it.
 bool inside_a_tag(std::string_view body, std::size_t at) {
-    const std::size_t open = body.rfind('<', at == 0 ? npos : at - 1);
-    if (at == 0 || open == npos) return false;
+    const std::size_t open = body.rfind('<', at == 0 ? std::string_view::npos : at - 1);
+    if (at == 0 || open == std::string_view::npos) return false;
     const std::size_t close = body.rfind('>', at - 1);
-    return close == npos || close < open;
+    return close == std::string_view::npos || close < open;
 }
 
 // Appends copies of the body while files remain, each tag of a copy taking the next file: as an
@@ -76,7 +75,7 @@ bool inside_a_tag(std::string_view body, std::size_t at) {
 void write_copies(std::string& out, std::string_view body, autofilelist_pending& pending) {
     while (!pending.empty()) {
         std::size_t copied = 0;
-        for (std::size_t tag = ascii_ifind(body, autofilename_tag); tag != npos;
+        for (std::size_t tag = ascii_ifind(body, autofilename_tag); tag != std::string_view::npos;
              tag = ascii_ifind(body, autofilename_tag, copied)) {
             const std::string path = pending.pop_next_listed_file();
             out.append(body.substr(copied, tag - copied))
@@ -111,8 +110,8 @@ void list_files_matching(autofilelist_pending& pending, const std::string& direc
     std::vector<std::string> split;
     for (std::size_t from = 0;;) {
         const std::size_t comma = wildcards.find(',', from);
-        split.push_back(to_ascii_lower(wildcards.substr(from, comma == npos ? npos : comma - from)));
-        if (comma == npos) break;
+        split.push_back(to_ascii_lower(wildcards.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from)));
+        if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
     list_folder(pending, fs::path(directory), include_subfolders, split);
@@ -124,8 +123,8 @@ autofilelist_fields_read read_autofilelist_fields(std::string_view text, std::si
     std::size_t at = begin + autofilelist_begin.size();
     for (std::size_t k = 0; k < field_rules.size(); ++k) {
         const std::size_t from = k == 0 ? at + 1 : at;
-        const std::size_t close = from > text.size() ? npos : text.find(field_rules[k].delimiter, from);
-        if (close == npos) return {std::nullopt, std::string(field_rules[k].message)};
+        const std::size_t close = from > text.size() ? std::string_view::npos : text.find(field_rules[k].delimiter, from);
+        if (close == std::string_view::npos) return {std::nullopt, std::string(field_rules[k].message)};
         values[k] = std::string(text.substr(at, close - at));
         at = close + field_rules[k].delimiter.size();
     }
@@ -133,14 +132,14 @@ autofilelist_fields_read read_autofilelist_fields(std::string_view text, std::si
 }
 
 auto_file_list_result execute_auto_filelists(std::string_view text, autofilelist_pending& pending) {
-    if (text.find(autofilename_tag) == npos) {
+    if (text.find(autofilename_tag) == std::string_view::npos) {
         return {std::string(text),
                 "Error . No autofilename tag was found . Go to Commands->Auto Filelist->Insert Autofilename"};
     }
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
-    for (std::size_t begin = ascii_ifind(text, autofilelist_begin); begin != npos;
+    for (std::size_t begin = ascii_ifind(text, autofilelist_begin); begin != std::string_view::npos;
          begin = ascii_ifind(text, autofilelist_begin, copied)) {
         const autofilelist_fields_read read = read_autofilelist_fields(text, begin);
         const auto stop = [&](std::string message) {
@@ -151,12 +150,12 @@ auto_file_list_result execute_auto_filelists(std::string_view text, autofilelist
         const autofilelist_fields& fields = *read.fields;
         const std::string end_comment = std::string(autofilelist_end).append(fields.name).append("#-->");
         const std::size_t end = ascii_ifind(text, end_comment, begin);
-        if (end == npos) return stop("Error. Autofilelist " + fields.name + " was not closed correctly.");
+        if (end == std::string_view::npos) return stop("Error. Autofilelist " + fields.name + " was not closed correctly.");
         pending.clear();
         list_files_matching(pending, fields.directory, equals_ignoring_case(fields.subdirs, "subdirs"),
                             fields.wildcards);
         const std::string_view body = text.substr(fields.body_start, std::max(end, fields.body_start) - fields.body_start);
-        if (!pending.empty() && ascii_ifind(body, autofilename_tag) == npos) {
+        if (!pending.empty() && ascii_ifind(body, autofilename_tag) == std::string_view::npos) {
             return stop("Error. Autofilelist " + fields.name + " holds no autofilename tag.");
         }
         out.append(text.substr(copied, begin - copied));

@@ -13,8 +13,6 @@ namespace dravik {
 
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
-
 // A region of the page: its begin marker's start, its content's start and the start of its end
 // marker.
 struct region_span {
@@ -25,15 +23,15 @@ struct region_span {
 
 // The first region of that kind and name in `text[from, to)`, closed inside it.
 std::optional<region_span> find_region(std::string_view text, region_kind kind, std::string_view name,
-                                       std::size_t from = 0, std::size_t to = npos) {
+                                       std::size_t from = 0, std::size_t to = std::string_view::npos) {
     to = std::min(to, text.size());
     const std::string begin_marker = region_begin_marker(marker_side::instance_side, kind, name);
     const std::size_t begin = text.find(begin_marker, from);
-    if (begin == npos || begin >= to) return std::nullopt;
+    if (begin == std::string_view::npos || begin >= to) return std::nullopt;
     const std::string end_marker = region_end_marker(marker_side::instance_side, kind, name);
     const std::size_t content = begin + begin_marker.size();
     const std::size_t end = text.find(end_marker, content);
-    if (end == npos || end + end_marker.size() > to) return std::nullopt;
+    if (end == std::string_view::npos || end + end_marker.size() > to) return std::nullopt;
     return region_span{begin, content, end};
 }
 
@@ -51,12 +49,12 @@ std::string rewrite_regions(std::string_view text, region_kind kind, end_finder&
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
-    for (std::size_t p = text.find(begin_stem); p != npos; p = text.find(begin_stem, p + 1)) {
+    for (std::size_t p = text.find(begin_stem); p != std::string_view::npos; p = text.find(begin_stem, p + 1)) {
         if (p < copied) continue;
         const std::string name = name_at(p, text);
         if (name == template_error) continue;
         const std::size_t end = end_of(name, p);
-        if (end == npos) continue;
+        if (end == std::string_view::npos) continue;
         std::optional<std::string> replacement = rewrite(p, name, end);
         if (!replacement) continue;
         out.append(text.substr(copied, p - copied)).append(*replacement);
@@ -69,7 +67,7 @@ std::string rewrite_regions(std::string_view text, region_kind kind, end_finder&
 // Each editable region of `text` with a closed counterpart of its name in `source[from, to)` takes
 // that counterpart's begin marker and content; the others keep their own.
 std::string fill_editable_regions(std::string_view text, std::string_view source, std::size_t from = 0,
-                                  std::size_t to = npos) {
+                                  std::size_t to = std::string_view::npos) {
     return rewrite_regions(
         text, region_kind::editable,
         [text](const std::string& name, std::size_t at) {
@@ -93,14 +91,14 @@ entry_spans find_entries(std::string_view instance_text, std::string_view name) 
     entry_spans found;
     found.region = find_region(instance_text, region_kind::repeated, name);
     if (!found.region) return found;
-    for (std::size_t at = instance_text.find(entry_begin, found.region->begin + 1); at != npos && at < found.region->end;
+    for (std::size_t at = instance_text.find(entry_begin, found.region->begin + 1); at != std::string_view::npos && at < found.region->end;
          at = instance_text.find(entry_begin, at + 1)) {
         found.starts.push_back(at);
     }
     return found;
 }
 
-bool is_blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == npos; }
+bool is_blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // A repetition count is a 16-bit number: more entries are a failure of the rebuild.
 std::int16_t checked_count(const entry_spans& entries) {
@@ -157,13 +155,13 @@ struct written_region {
 template <typename visit>
 void for_each_editable_region(std::string_view text, visit&& on_region) {
     const std::string_view begin_stem = region_begin_stem(marker_side::instance_side, region_kind::editable);
-    for (std::size_t p = text.find(begin_stem); p != npos; p = text.find(begin_stem, p + 1)) {
+    for (std::size_t p = text.find(begin_stem); p != std::string_view::npos; p = text.find(begin_stem, p + 1)) {
         const std::string name = name_at(p, text);
         if (name == template_error) continue;
         const std::size_t close = text.find(marker_close, p);
         const std::size_t content = close + marker_close.size();
         const std::size_t end = text.find(region_end_marker(marker_side::instance_side, region_kind::editable, name), p);
-        if (end == npos || content > end) continue;
+        if (end == std::string_view::npos || content > end) continue;
         const std::string written(text.substr(p + begin_stem.size(), close - p - begin_stem.size()));
         on_region(written_region{written, written == name, text.substr(content, end - content)});
     }

@@ -8,24 +8,22 @@ namespace dravik {
 
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
-
 // 1-based position of the last `stem` that lies wholly within the first `count` bytes; 0 for none.
 std::int64_t last_within(std::string_view text, std::string_view stem, std::int64_t count) {
     if (count < static_cast<std::int64_t>(stem.size())) return 0;
     const std::size_t at = text.rfind(stem, static_cast<std::size_t>(count) - stem.size());
-    return at == npos ? 0 : static_cast<std::int64_t>(at) + 1;
+    return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 
 // 1-based position of the first `stem` that starts at the 1-based `position` or later; 0 for none.
 std::int64_t first_from(std::string_view text, std::string_view stem, std::int64_t position) {
     const std::size_t at = text.find(stem, static_cast<std::size_t>(position - 1));
-    return at == npos ? 0 : static_cast<std::int64_t>(at) + 1;
+    return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 
 std::int64_t first_in(std::string_view text, std::string_view stem) {
     const std::size_t at = text.find(stem);
-    return at == npos ? 0 : static_cast<std::int64_t>(at) + 1;
+    return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 
 }  // namespace

@@ -9,13 +9,11 @@ namespace dravik {
 
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
-
 // Positions here are 1-based, 0 for "not found", as the verdict gives them.
 std::int64_t find_from(std::string_view text, std::string_view needle, std::int64_t position) {
     if (position < 1) position = 1;
     const std::size_t at = text.find(needle, static_cast<std::size_t>(position - 1));
-    return at == npos ? 0 : static_cast<std::int64_t>(at) + 1;
+    return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 
 std::string_view between(std::string_view text, std::int64_t first, std::int64_t after_last) {
@@ -89,9 +87,9 @@ template_syntax_verdict check_template_syntax(std::string_view text) {
     const std::string_view region_begin = region_begin_stem(marker_side::instance_side, region_kind::repeated);
     const std::string_view region_end = short_stem(region_end_stem(marker_side::instance_side, region_kind::repeated));
     const std::size_t last_begin = t.rfind(region_begin);
-    const std::int64_t r = last_begin == npos ? 0 : static_cast<std::int64_t>(last_begin) + 1;
-    const std::size_t end_before = x < 2 ? npos : t.rfind(region_end, static_cast<std::size_t>(x - 2));
-    const std::int64_t q = end_before == npos ? 0 : static_cast<std::int64_t>(end_before) + 1;
+    const std::int64_t r = last_begin == std::string_view::npos ? 0 : static_cast<std::int64_t>(last_begin) + 1;
+    const std::size_t end_before = x < 2 ? std::string_view::npos : t.rfind(region_end, static_cast<std::size_t>(x - 2));
+    const std::int64_t q = end_before == std::string_view::npos ? 0 : static_cast<std::int64_t>(end_before) + 1;
     const std::int64_t n = find_from(t, region_end, x);
     const std::int64_t e = find_from(t, entry_end, x);
     const std::int64_t y = find_from(t, entry_begin, x + 1);

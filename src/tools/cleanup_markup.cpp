@@ -6,8 +6,6 @@ namespace dravik {
 
 namespace {
 
-constexpr std::size_t none = std::string_view::npos;
-
 // The characters an attribute name goes on with: word characters, white space, ":", "-" and ".".
 constexpr bool continues_name(char c) {
     return is_word_byte(c) || is_pattern_space(c) || c == ':' || c == '-' || c == '.';
@@ -16,9 +14,9 @@ constexpr bool continues_name(char c) {
 // A value in `quote` with at least one other character inside: the offset after its closing
 // quote, or none.
 std::size_t quoted_value_end(std::string_view tag, std::size_t at, char quote) {
-    if (tag[at] != quote || at + 1 >= tag.size() || tag[at + 1] == quote) return none;
+    if (tag[at] != quote || at + 1 >= tag.size() || tag[at + 1] == quote) return std::string_view::npos;
     const std::size_t closing = tag.find(quote, at + 2);
-    return closing == none ? none : closing + 1;
+    return closing == std::string_view::npos ? std::string_view::npos : closing + 1;
 }
 
 std::size_t bare_value_end(std::string_view tag, std::size_t at, bool quotes_end_it) {
@@ -48,27 +46,27 @@ private:
 // "'" followed by as many characters other than '"' as possible and then "'": backtracking from
 // the next '"' (or the end of the tag) finds the last "'" before it.
 std::size_t greedy_single_quoted_end(std::string_view tag, std::size_t at, next_double_quote& double_quote) {
-    if (tag[at] != '\'') return none;
+    if (tag[at] != '\'') return std::string_view::npos;
     const std::size_t stop = double_quote.at_or_after(at + 1);
-    if (stop < at + 3) return none;
+    if (stop < at + 3) return std::string_view::npos;
     const std::size_t closing = tag.substr(0, stop).rfind('\'');
-    return closing >= at + 2 ? closing + 1 : none;
+    return closing >= at + 2 ? closing + 1 : std::string_view::npos;
 }
 
 // The value read at `at` by `rule`, with the part inside its quotes; false when none is there.
 bool read_value(std::string_view tag, std::size_t at, attribute_value_rule rule, next_double_quote& double_quote,
                 attribute_run& run) {
     if (at >= tag.size()) return false;
-    std::size_t end = none;
+    std::size_t end = std::string_view::npos;
     bool quoted = true;
     switch (rule) {
     case attribute_value_rule::any:
         end = quoted_value_end(tag, at, '"');
-        if (end == none) end = quoted_value_end(tag, at, '\'');
-        if (end == none) {
+        if (end == std::string_view::npos) end = quoted_value_end(tag, at, '\'');
+        if (end == std::string_view::npos) {
             quoted = false;
             end = bare_value_end(tag, at, false);
-            if (end == at) end = none;
+            if (end == at) end = std::string_view::npos;
         }
         break;
     case attribute_value_rule::double_quoted:
@@ -80,10 +78,10 @@ bool read_value(std::string_view tag, std::size_t at, attribute_value_rule rule,
     case attribute_value_rule::bare:
         quoted = false;
         end = bare_value_end(tag, at, true);
-        if (end == at) end = none;
+        if (end == at) end = std::string_view::npos;
         break;
     }
-    if (end == none) return false;
+    if (end == std::string_view::npos) return false;
     run.value_begin = at;
     run.value_end = end;
     run.inner_begin = quoted ? at + 1 : at;

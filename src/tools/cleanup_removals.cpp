@@ -7,8 +7,6 @@ namespace dravik {
 
 namespace {
 
-constexpr std::size_t none = std::string_view::npos;
-
 // Copies `text` into `out` leaving out the spans it is told of, in text order. Until the first
 // span `out` is left alone, so a round that finds nothing copies nothing.
 class span_dropper {
@@ -41,7 +39,7 @@ class next_close {
 public:
     explicit next_close(std::string_view text) : text_(text) {}
     std::size_t at_or_after(std::size_t from) {
-        if (!known_ || (found_ != none && found_ < from)) {
+        if (!known_ || (found_ != std::string_view::npos && found_ < from)) {
             found_ = text_.find('>', from);
             known_ = true;
         }
@@ -50,7 +48,7 @@ public:
 
 private:
     std::string_view text_;
-    std::size_t found_ = none;
+    std::size_t found_ = std::string_view::npos;
     bool known_ = false;
 };
 
@@ -60,12 +58,12 @@ private:
 std::size_t remove_empty_containers_once(std::string_view text, std::string& out) {
     span_dropper kept(text, out);
     next_close close(text);
-    std::size_t spaced_close = none;  // the ">" whose following white space was measured
+    std::size_t spaced_close = std::string_view::npos;  // the ">" whose following white space was measured
     std::size_t after_space = 0;
-    for (std::size_t lt = text.find('<'); lt != none; lt = text.find('<', lt + 1)) {
+    for (std::size_t lt = text.find('<'); lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
         if (lt + 1 >= text.size() || !is_ascii_letter(text[lt + 1])) continue;
         const std::size_t gt = close.at_or_after(lt + 1);
-        if (gt == none) break;
+        if (gt == std::string_view::npos) break;
         std::size_t name_end = lt + 1;
         while (is_ascii_alnum(text[name_end])) ++name_end;
         if (spaced_close != gt) {
@@ -92,9 +90,9 @@ std::size_t remove_empty_containers_once(std::string_view text, std::string& out
 // either: the search ends there instead of trying each of them.
 std::size_t remove_comments_once(std::string_view text, std::string& out) {
     span_dropper kept(text, out);
-    for (std::size_t open = text.find("<!--"); open != none;) {
+    for (std::size_t open = text.find("<!--"); open != std::string_view::npos;) {
         const std::size_t close = text.find("!-->", open + 4);
-        if (close == none) break;
+        if (close == std::string_view::npos) break;
         kept.drop(open, close + 4);
         open = text.find("<!--", close + 4);
     }
@@ -105,15 +103,15 @@ std::size_t remove_comments_once(std::string_view text, std::string& out) {
 std::size_t remove_plain_start_tags_once(std::string_view text, std::string_view piece, std::string& out) {
     span_dropper kept(text, out);
     next_close close(text);
-    for (std::size_t lt = text.find('<'); lt != none; lt = text.find('<', lt + 1)) {
+    for (std::size_t lt = text.find('<'); lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
         const std::size_t after = lt + 1 + piece.size();
         if (after >= text.size() || !ascii_istarts_at(text, lt + 1, piece)) continue;
-        std::size_t gt = none;
+        std::size_t gt = std::string_view::npos;
         if (text[after] == '>') {
             gt = after;
         } else if (is_pattern_space(text[after])) {
             gt = close.at_or_after(after + 1);
-            if (gt == none) break;
+            if (gt == std::string_view::npos) break;
         } else {
             continue;
         }
@@ -126,7 +124,7 @@ std::size_t remove_plain_start_tags_once(std::string_view text, std::string_view
 // One round of "</" piece ">" for a plain piece.
 std::size_t remove_plain_end_tags_once(std::string_view text, std::string_view piece, std::string& out) {
     span_dropper kept(text, out);
-    for (std::size_t lt = text.find("</"); lt != none; lt = text.find("</", lt + 1)) {
+    for (std::size_t lt = text.find("</"); lt != std::string_view::npos; lt = text.find("</", lt + 1)) {
         const std::size_t gt = lt + 2 + piece.size();
         if (gt >= text.size() || text[gt] != '>' || !ascii_istarts_at(text, lt + 2, piece)) continue;
         kept.drop(lt, gt + 1);
@@ -158,7 +156,7 @@ void remove_in_rounds(std::string& text, std::string& scratch, Round&& once, boo
 bool is_plain_piece(std::string_view piece) {
     for (char c : piece) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 || std::string_view("\\^$.|?*+()[]{}").find(c) != none) return false;
+        if (byte >= 0x80 || std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) return false;
     }
     return true;
 }
@@ -180,7 +178,7 @@ tag_list compile_tag_list(std::string_view list) {
     if (list.empty()) return compiled;
     for (std::size_t from = 0;;) {
         const std::size_t comma = list.find(',', from);
-        const std::string piece(list.substr(from, comma == none ? none : comma - from));
+        const std::string piece(list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
         listed_tag tag{piece, regexp("<" + piece + "(?:(?:\\s[^>]*>)|>)", true, true, true),
                        regexp("</" + piece + ">", true, true, true), is_plain_piece(piece)};
         for (const regexp* pattern : {&tag.start_tags, &tag.end_tags}) {
@@ -192,7 +190,7 @@ tag_list compile_tag_list(std::string_view list) {
             }
         }
         compiled.pieces.push_back(std::move(tag));
-        if (comma == none) break;
+        if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
     return compiled;

@@ -11,20 +11,18 @@ namespace dravik {
 
 namespace {
 
-constexpr auto none = std::string_view::npos;
-
 // The value of `attribute` in the tag text by the report's own rule: the first occurrence of the
 // name anywhere in the lower-cased tag, its "=", and what follows up to a blank or ">".
 std::string counted_value(std::string_view tag, std::string_view attribute) {
     const std::string lower = to_ascii_lower(tag);
     const std::size_t name = lower.find(attribute);
-    if (name == none) return {};
+    if (name == std::string_view::npos) return {};
     const std::size_t equals = lower.find('=', name);
-    if (equals == none) return {};
+    if (equals == std::string_view::npos) return {};
     std::size_t end = lower.find(' ', equals);
     const std::size_t gt = lower.find('>', equals);
-    if (end == none || (gt != none && gt < end)) end = gt;
-    if (end == none || end <= equals + 1) return {};
+    if (end == std::string_view::npos || (gt != std::string_view::npos && gt < end)) end = gt;
+    if (end == std::string_view::npos || end <= equals + 1) return {};
     std::string value(tag.substr(equals + 1, end - equals - 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
@@ -34,7 +32,7 @@ std::string counted_value(std::string_view tag, std::string_view attribute) {
 // The attribute that names a counted file of a tag, or nothing for a tag that counts none.
 std::optional<std::string_view> counted_attribute(std::string_view tag) {
     const std::size_t name_end = tag.find_first_of(" \r\n>", 1);
-    const std::string name = to_ascii_lower(tag.substr(1, name_end == none ? none : name_end - 1));
+    const std::string name = to_ascii_lower(tag.substr(1, name_end == std::string_view::npos ? std::string_view::npos : name_end - 1));
     if (name == "img" || name == "embed") return "src";
     if (name == "applet") return "code";
     return std::nullopt;
@@ -50,9 +48,9 @@ dependency_scan scan_dependencies(std::string_view text, const std::string& fold
         scan.failure = "Error: File " + last_value + " Not Found ";
         return scan;
     };
-    for (std::size_t lt = text.find('<'); lt != none; lt = text.find('<', lt + 1)) {
+    for (std::size_t lt = text.find('<'); lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
         const std::size_t gt = text.find('>', lt);
-        if (gt == none) {
+        if (gt == std::string_view::npos) {
             // A "<" at the very start has an empty tag; any other without its ">" ends the report.
             if (lt == 0) continue;
             return fail();

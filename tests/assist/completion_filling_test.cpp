@@ -105,7 +105,7 @@ TEST_P(value_filling, puts_the_special_entry_before_the_values) {
     EXPECT_EQ(texts_of(attribute_value_items(classes, *dictionary, tag(c.tag), c.attribute)), c.expected);
 }
 
-const value_case value_cases[] = {
+const value_case filling_cases[] = {
     {"colour_without_values", "body", "bgcolor", {"<Choose Color>"}},
     {"colour_with_values", "font", "color", {"<Choose Color>"}},
     {"address", "a", "href", {"<Browse Files>"}},
@@ -118,7 +118,7 @@ const value_case value_cases[] = {
     {"unknown_tag", "nosuchtag", "align", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(attributes, value_filling, ::testing::ValuesIn(value_cases), testing::case_name{});
+INSTANTIATE_TEST_SUITE_P(attributes, value_filling, ::testing::ValuesIn(filling_cases), testing::case_name{});
 
 TEST_F(completion_filling, a_colour_with_a_value_list_offers_the_chooser_and_then_the_values) {
     const int font = tag("font");

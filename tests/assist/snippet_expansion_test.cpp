@@ -15,15 +15,15 @@ namespace {
 using action = snippet_expansion::action;
 using testing::doc;
 
-struct word_case {
+struct expansion_word_case {
     std::string name;
     std::string text;  // "|" marks the caret
     std::optional<text_range> word;
 };
 
-void PrintTo(const word_case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const expansion_word_case& c, std::ostream* out) { *out << c.name; }
 
-class snippet_words : public ::testing::TestWithParam<word_case> {};
+class snippet_words : public ::testing::TestWithParam<expansion_word_case> {};
 
 TEST_P(snippet_words, run_back_to_the_last_blank_cr_or_lf) {
     const testing::marked_text marked = doc(GetParam().text);
@@ -32,18 +32,18 @@ TEST_P(snippet_words, run_back_to_the_last_blank_cr_or_lf) {
 
 INSTANTIATE_TEST_SUITE_P(
     cases, snippet_words,
-    ::testing::Values(word_case{"after_blank", "x tbl|", text_range{2, 3}},
-                      word_case{"tab_belongs_to_the_word", "x \ttbl|", text_range{2, 4}},
-                      word_case{"after_crlf", "<p>\r\ntbl|", text_range{5, 3}},
-                      word_case{"after_lone_lf", "a\ntbl|", text_range{2, 3}},
-                      word_case{"after_lone_cr", "a\rtbl|", text_range{2, 3}},
-                      word_case{"caret_inside_a_word", "x tb|l", text_range{2, 2}},
-                      word_case{"caret_after_blank_gives_empty_word", "x |", text_range{2, 0}},
-                      word_case{"blank_after_caret_not_seen", "tbl| x", std::nullopt},
-                      word_case{"first_word_of_text", "tbl|", std::nullopt},
-                      word_case{"tab_is_no_boundary", "x\ttbl|", std::nullopt},
-                      word_case{"start_of_text", "|x tbl", std::nullopt},
-                      word_case{"empty_text", "|", std::nullopt}),
+    ::testing::Values(expansion_word_case{"after_blank", "x tbl|", text_range{2, 3}},
+                      expansion_word_case{"tab_belongs_to_the_word", "x \ttbl|", text_range{2, 4}},
+                      expansion_word_case{"after_crlf", "<p>\r\ntbl|", text_range{5, 3}},
+                      expansion_word_case{"after_lone_lf", "a\ntbl|", text_range{2, 3}},
+                      expansion_word_case{"after_lone_cr", "a\rtbl|", text_range{2, 3}},
+                      expansion_word_case{"caret_inside_a_word", "x tb|l", text_range{2, 2}},
+                      expansion_word_case{"caret_after_blank_gives_empty_word", "x |", text_range{2, 0}},
+                      expansion_word_case{"blank_after_caret_not_seen", "tbl| x", std::nullopt},
+                      expansion_word_case{"first_word_of_text", "tbl|", std::nullopt},
+                      expansion_word_case{"tab_is_no_boundary", "x\ttbl|", std::nullopt},
+                      expansion_word_case{"start_of_text", "|x tbl", std::nullopt},
+                      expansion_word_case{"empty_text", "|", std::nullopt}),
     testing::case_name{});
 
 TEST(snippet_words_edge, caret_past_the_end_is_taken_as_the_end) {

@@ -5,22 +5,22 @@
 namespace dravik {
 namespace {
 
-std::string option(std::string_view text) { return "<option>" + std::string(text) + "</option>"; }
-std::string group(std::string_view label) { return "<optgroup label=\"" + std::string(label) + "\" >"; }
+std::string option_tag(std::string_view text) { return "<option>" + std::string(text) + "</option>"; }
+std::string optgroup_tag(std::string_view label) { return "<optgroup label=\"" + std::string(label) + "\" >"; }
 
 list_place add_option(option_list_tree& tree, std::optional<list_place> selected, std::string_view text) {
-    return tree.add_option(selected, text, option(text));
+    return tree.add_option(selected, text, option_tag(text));
 }
 
 // A, G[C, D], B, H[]: two top-level options, a group with two options and an empty group.
 option_list_tree sample_tree() {
     option_list_tree tree;
     add_option(tree, std::nullopt, "A");
-    const list_place g = tree.add_group("G", group("G"));
+    const list_place g = tree.add_group("G", optgroup_tag("G"));
     add_option(tree, g, "C");
     add_option(tree, list_place{1, 0}, "D");
     add_option(tree, std::nullopt, "B");
-    tree.add_group("H", group("H"));
+    tree.add_group("H", optgroup_tag("H"));
     return tree;
 }
 
@@ -44,20 +44,20 @@ TEST(option_lines, follow_the_tree_order_and_close_only_groups_that_have_options
     option_list_tree same_text;
     add_option(same_text, std::nullopt, "X");
     add_option(same_text, std::nullopt, "X");
-    EXPECT_EQ(calculate_options_html(same_text), option("X") + option("X"));
+    EXPECT_EQ(calculate_options_html(same_text), option_tag("X") + option_tag("X"));
 
     option_list_tree last_group;
-    const list_place g = last_group.add_group("G", group("G"));
+    const list_place g = last_group.add_group("G", optgroup_tag("G"));
     add_option(last_group, g, "C");
-    EXPECT_EQ(calculate_options_html(last_group), group("G") + option("C") + "\r\n</optgroup>\r\n");
+    EXPECT_EQ(calculate_options_html(last_group), optgroup_tag("G") + option_tag("C") + "\r\n</optgroup>\r\n");
 }
 
 TEST(adding, places_a_node_by_what_is_selected) {
     option_list_tree tree = sample_tree();
     EXPECT_EQ(tree.at({1, std::nullopt}).text, "Group:G");
     EXPECT_TRUE(tree.at({1, std::nullopt}).is_group());
-    EXPECT_EQ(tree.at({1, std::nullopt}).tag, "optiongroup|" + group("G"));
-    EXPECT_EQ(tree.at({0, std::nullopt}).tag, "option|" + option("A"));
+    EXPECT_EQ(tree.at({1, std::nullopt}).tag, "optiongroup|" + optgroup_tag("G"));
+    EXPECT_EQ(tree.at({0, std::nullopt}).tag, "option|" + option_tag("A"));
 
     struct placement {
         const char* name;
@@ -66,12 +66,12 @@ TEST(adding, places_a_node_by_what_is_selected) {
         std::string lines;
     };
     const placement cases[] = {
-        {"nothing selected: last at the top level", std::nullopt, {4, std::nullopt}, sample_lines + option("N")},
+        {"nothing selected: last at the top level", std::nullopt, {4, std::nullopt}, sample_lines + option_tag("N")},
         {"a group selected: its last option", list_place{1, std::nullopt}, {1, 2},
          "<option>A</option><optgroup label=\"G\" ><option>C</option>\r\n<option>D</option>\r\n<option>N</option>\r\n"
          "</optgroup>\r\n<option>B</option><optgroup label=\"H\" >"},
         {"an empty group selected: its first option", list_place{3, std::nullopt}, {3, 0},
-         sample_lines + option("N") + "\r\n</optgroup>\r\n"},
+         sample_lines + option_tag("N") + "\r\n</optgroup>\r\n"},
         {"a top-level option selected: right after it", list_place{0, std::nullopt}, {1, std::nullopt},
          "<option>A</option><option>N</option><optgroup label=\"G\" ><option>C</option>\r\n<option>D</option>\r\n"
          "</optgroup>\r\n<option>B</option><optgroup label=\"H\" >"},
@@ -92,8 +92,8 @@ TEST(adding, places_a_node_by_what_is_selected) {
 TEST(adding, an_option_after_a_new_group_goes_into_it_because_the_group_is_selected) {
     option_list_tree tree;
     tree.add_option(std::nullopt, "A", "<option value=\"1\" >A</option>");
-    const list_place g = tree.add_group("G", group("G"));
-    tree.add_option(g, "C", option("C"));
+    const list_place g = tree.add_group("G", optgroup_tag("G"));
+    tree.add_option(g, "C", option_tag("C"));
     EXPECT_EQ(calculate_options_html(tree),
               "<option value=\"1\" >A</option><optgroup label=\"G\" ><option>C</option>\r\n</optgroup>\r\n");
 }
@@ -146,11 +146,11 @@ TEST(moving, a_moved_group_keeps_its_tag_and_text_and_shows_collapsed) {
     const list_place moved = tree.move_list_node({1, std::nullopt}, list_move::down);
     const list_node& g = tree.at(moved);
     EXPECT_EQ(g.text, "Group:G");
-    EXPECT_EQ(g.tag, "optiongroup|" + group("G"));
+    EXPECT_EQ(g.tag, "optiongroup|" + optgroup_tag("G"));
     EXPECT_FALSE(g.expanded);
     ASSERT_EQ(g.children.size(), 2u);
     EXPECT_EQ(g.children[0].text, "C");
-    EXPECT_EQ(g.children[1].tag, "option|" + option("D"));
+    EXPECT_EQ(g.children[1].tag, "option|" + option_tag("D"));
 }
 
 TEST(dropping, options_land_before_the_target_and_groups_before_its_top_level_node) {
@@ -216,11 +216,11 @@ TEST(dropping, options_land_before_the_target_and_groups_before_its_top_level_no
 
 TEST(dropping, the_only_option_dragged_out_leaves_its_group_without_an_end_tag) {
     option_list_tree tree;
-    const list_place g = tree.add_group("G", group("G"));
+    const list_place g = tree.add_group("G", optgroup_tag("G"));
     add_option(tree, g, "C");
     add_option(tree, std::nullopt, "A");
     EXPECT_EQ(tree.drop({0, 0}, {1, std::nullopt}), (list_place{1, std::nullopt}));
-    EXPECT_EQ(calculate_options_html(tree), group("G") + option("C") + option("A"));
+    EXPECT_EQ(calculate_options_html(tree), optgroup_tag("G") + option_tag("C") + option_tag("A"));
 }
 
 TEST(dropping, a_dropped_group_keeps_its_text_tag_and_options) {
@@ -229,7 +229,7 @@ TEST(dropping, a_dropped_group_keeps_its_text_tag_and_options) {
     ASSERT_TRUE(landed);
     const list_node& g = tree.at(*landed);
     EXPECT_EQ(g.text, "Group:G");
-    EXPECT_EQ(g.tag, "optiongroup|" + group("G"));
+    EXPECT_EQ(g.tag, "optiongroup|" + optgroup_tag("G"));
     ASSERT_EQ(g.children.size(), 2u);
     EXPECT_EQ(g.children[0].text, "C");
     EXPECT_EQ(g.children[1].text, "D");

@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "command_fixture.h"
+#include "support/occurrences.h"
 
 namespace dravik::testing {
 namespace {
 
 using frameset_test = command_fixture;
 
-std::size_t occurrences(std::string_view text, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
+using testing::occurrences;
 
 const frameset_layout& layout(std::string_view name) {
     const auto all = frameset_layouts();

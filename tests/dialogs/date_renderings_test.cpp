@@ -8,10 +8,10 @@
 namespace dravik {
 namespace {
 
-const date_reading wednesday_5_january_2011_14_07{3, 2011, 1, 5, 14, 7};
+const date_reading rendered_wednesday_5_january_2011_14_07{3, 2011, 1, 5, 14, 7};
 
 TEST(date_lists, render_every_entry_of_one_moment) {
-    const date_lists lists = render_date_lists(wednesday_5_january_2011_14_07);
+    const date_lists lists = render_date_lists(rendered_wednesday_5_january_2011_14_07);
     EXPECT_EQ(lists.weekday, (std::array<std::string, 7>{"No Day", "Wednesday", "Wednesday,", "Wed", "Wed,", "wed",
                                                          "wed,"}));
     EXPECT_EQ(lists.date, (std::array<std::string, 4>{"January 5,2011", "5-Jan-2011", "5-1-2011", "5.1.2011"}));
@@ -29,7 +29,7 @@ struct clock_case {
 class time_entries : public ::testing::TestWithParam<clock_case> {};
 
 TEST_P(time_entries, give_both_clocks) {
-    date_reading at = wednesday_5_january_2011_14_07;
+    date_reading at = rendered_wednesday_5_january_2011_14_07;
     at.hour = GetParam().hour;
     at.minute = GetParam().minute;
     const date_lists lists = render_date_lists(at);
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::case_name{});
 
 TEST(date_lists, name_every_month_and_pad_no_day_or_month) {
-    date_reading may = wednesday_5_january_2011_14_07;
+    date_reading may = rendered_wednesday_5_january_2011_14_07;
     may.month = 5;
     EXPECT_EQ(render_date_lists(may).date[0], "May 5,2011");
     EXPECT_EQ(render_date_lists(may).date[1], "5-May-2011");

@@ -10,13 +10,13 @@
 namespace dravik {
 namespace {
 
-struct applet_case {
+struct object_applet_case {
     std::string name;
     applet_fields fields;
     std::string expected;
 };
 
-class applet_element : public ::testing::TestWithParam<applet_case> {};
+class applet_element : public ::testing::TestWithParam<object_applet_case> {};
 
 TEST_P(applet_element, is_written_line_by_line) {
     EXPECT_EQ(build_applet_element(GetParam().fields), GetParam().expected);
@@ -27,24 +27,24 @@ const std::string java_line = "<object codetype=\"application/java\"\r\n";
 INSTANTIATE_TEST_SUITE_P(
     fields, applet_element,
     ::testing::Values(
-        applet_case{"class_alone", {"Clock.class"}, java_line + "  classid = \"Clock.class\" >\r\n</object>"},
-        applet_case{"size_and_codebase",
+        object_applet_case{"class_alone", {"Clock.class"}, java_line + "  classid = \"Clock.class\" >\r\n</object>"},
+        object_applet_case{"size_and_codebase",
                     {"Clock.class", true, "100", "50", "applets/", {}},
                     java_line +
                         "  classid = \"Clock.class\"   width=\"100\" height=\"50\" codebase=\"applets/\" >\r\n"
                         "</object>"},
-        applet_case{"size_unticked_writes_none",
+        object_applet_case{"size_unticked_writes_none",
                     {"Clock.class", false, "100", "50", "", {}},
                     java_line + "  classid = \"Clock.class\" >\r\n</object>"},
-        applet_case{"ticked_size_with_empty_boxes",
+        object_applet_case{"ticked_size_with_empty_boxes",
                     {"Clock.class", true, "", "", "", {}},
                     java_line + "  classid = \"Clock.class\"   width=\"\" height=\"\">\r\n</object>"},
-        applet_case{"parameters_in_order",
+        object_applet_case{"parameters_in_order",
                     {"Clock.class", false, "", "", "./classes/", {{"speed", "5"}, {"speed", "6"}}},
                     java_line +
                         "  classid = \"Clock.class\"  codebase=\"./classes/\" >\r\n"
                         "<param name=\"speed\" value=\"5\">\r\n<param name=\"speed\" value=\"6\">\r\n</object>"},
-        applet_case{"every_value_quoted",
+        object_applet_case{"every_value_quoted",
                     {"a\"b", true, "1\"", "2\"", "c\"d", {{"n\"", "v\" onload=\"x"}}},
                     java_line +
                         "  classid = \"a&quot;b\"   width=\"1&quot;\" height=\"2&quot;\" codebase=\"c&quot;d\" >\r\n"

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "support/named_case.h"
+#include "support/occurrences.h"
 
 namespace dravik {
 namespace {
@@ -21,11 +22,7 @@ std::string applied(const std::string& page, const page_properties_fields& field
     return std::string(ed.text());
 }
 
-std::size_t count(const std::string& text, std::string_view part) {
-    std::size_t found = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
-    return found;
-}
+using testing::occurrences;
 
 page_properties_fields titled(std::string title) {
     page_properties_fields fields;
@@ -171,7 +168,7 @@ TEST(page_properties_ok, adds_the_meta_lines_again_at_each_ok) {
     fields.meta_description = "D";
     std::string page = "<html><head><title>t</title></head>";
     page = applied(applied(page, fields), fields);
-    EXPECT_EQ(count(page, "<meta name=\"Description\" content=\"D\">\r\n"), 2u);
+    EXPECT_EQ(occurrences(page, "<meta name=\"Description\" content=\"D\">\r\n"), 2u);
 }
 
 TEST(page_properties_load, reads_the_edited_body_attributes_in_tag_order) {

@@ -7,19 +7,16 @@
 #include "dialogs/page_properties_markup.h"
 #include "shared/style_rules.h"
 #include "support/named_case.h"
+#include "support/occurrences.h"
 
 namespace dravik {
 namespace {
 
-const auto dictionary = make_builtin_tag_dictionary();
+const auto builtin_tags = make_builtin_tag_dictionary();
 
 const scrollbar_colours numbered{"c0", "c1", "c2", "c3", "c4", "c5", "c6"};
 
-std::size_t count(std::string_view text, std::string_view part) {
-    std::size_t found = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
-    return found;
-}
+using testing::occurrences;
 
 // OK with "Custom Scrollbar" ticked and the title kept.
 std::string ok_with(const std::string& page, const scrollbar_colours& colours) {
@@ -29,14 +26,14 @@ std::string ok_with(const std::string& page, const scrollbar_colours& colours) {
     fields.title = "t";
     fields.custom_scrollbar = true;
     fields.scrollbar = colours;
-    apply_page_properties(ed, lists, *dictionary, fields);
+    apply_page_properties(ed, lists, *builtin_tags, fields);
     return std::string(ed.text());
 }
 
 // The value of each property in the page's body rule.
 std::vector<std::string> rule_values(const std::string& page) {
     memory_editor ed(page);
-    const std::string answer = css_find_selector_rule(ed, *dictionary, "body");
+    const std::string answer = css_find_selector_rule(ed, *builtin_tags, "body");
     std::vector<std::string> values;
     if (answer == css_no_rule) return values;
     const std::size_t a = answer.find('|'), b = answer.find('|', a + 1);
@@ -68,7 +65,7 @@ TEST(scrollbar_rule_writer, puts_a_new_style_element_right_after_the_head_tag_be
     fields.title = "t";
     fields.meta_keywords = "K";
     fields.custom_scrollbar = true;
-    apply_page_properties(ed, lists, *dictionary, fields);
+    apply_page_properties(ed, lists, *builtin_tags, fields);
     const std::string text(ed.text());
     EXPECT_EQ(text.find("<style type=\"text/css\">"), 12u);
     EXPECT_LT(text.find("</style>"), text.find("<meta name=\"Keywords\""));
@@ -78,14 +75,14 @@ TEST(scrollbar_rule_writer, sets_an_existing_body_rule_in_place_and_adds_what_it
     const std::string page = "<html><head><title>t</title><style type=\"text/css\">\r\nbody{scrollbar-face-color:#000000;}\r\n"
                              "</style></head><body></body></html>";
     const std::string once = ok_with(page, numbered);
-    EXPECT_EQ(count(once, "<style"), 1u);
-    EXPECT_EQ(count(once, "scrollbar-"), 7u);
+    EXPECT_EQ(occurrences(once, "<style"), 1u);
+    EXPECT_EQ(occurrences(once, "scrollbar-"), 7u);
     EXPECT_NE(once.find("body{scrollbar-face-color:c3;"), std::string::npos) << "set where it stood";
     EXPECT_EQ(rule_values(once), (std::vector<std::string>(numbered.begin(), numbered.end())));
 
     const scrollbar_colours second{"d0", "d1", "d2", "d3", "d4", "d5", "d6"};
     const std::string twice = ok_with(once, second);
-    EXPECT_EQ(count(twice, "scrollbar-"), 7u) << "all seven replaced, none added";
+    EXPECT_EQ(occurrences(twice, "scrollbar-"), 7u) << "all seven replaced, none added";
     EXPECT_EQ(rule_values(twice), (std::vector<std::string>(second.begin(), second.end())));
     EXPECT_EQ(twice.size(), once.size());
 }
@@ -101,9 +98,9 @@ class scrollbar_rule_search : public ::testing::TestWithParam<rule_case> {};
 TEST_P(scrollbar_rule_search, finds_the_rule_or_adds_an_element) {
     const std::string page = "<html><head><title>t</title>" + GetParam().style + "</head><body></body></html>";
     const std::string after = ok_with(page, numbered);
-    EXPECT_EQ(count(after, "<style"), GetParam().found ? 1u : 2u);
+    EXPECT_EQ(occurrences(after, "<style"), GetParam().found ? 1u : 2u);
     if (GetParam().found) {
-        EXPECT_EQ(count(after, "scrollbar-"), 7u);
+        EXPECT_EQ(occurrences(after, "scrollbar-"), 7u);
     }
 }
 
@@ -137,7 +134,7 @@ TEST(scrollbar_rule_writer, a_typed_colour_stays_inside_its_declaration) {
     const std::string after =
         ok_with("<head><title>t</title><style type=\"text/css\">body{color:blue}</style></head>", colours);
     EXPECT_EQ(rule_values(after)[3], escaped);
-    EXPECT_EQ(count(after, "</style>"), 1u) << after;
+    EXPECT_EQ(occurrences(after, "</style>"), 1u) << after;
     EXPECT_NE(scrollbar_preview_page(colours).find("background-color:" + escaped + ";"), std::string::npos);
 }
 
@@ -153,11 +150,11 @@ TEST(scrollbar_preview_page, keeps_the_style_block_and_paints_each_colour_on_the
               std::string::npos);
     EXPECT_NE(page.find("overflow-y:scroll"), std::string::npos);
     // The arrow colour reaches each button's picture encoded, never as raw text in the rule.
-    EXPECT_EQ(count(page, "fill%3D%27%23FF0000%27"), 4u);
+    EXPECT_EQ(occurrences(page, "fill%3D%27%23FF0000%27"), 4u);
     colours[0] = "\"){}body{background:red}";
     const std::string typed = scrollbar_preview_page(colours);
-    EXPECT_EQ(count(typed, "body{background:red}"), 0u) << "neither the block nor a picture's rule is ended";
-    EXPECT_GE(count(typed, "body\\7B background:red\\7D "), 1u) << typed;
+    EXPECT_EQ(occurrences(typed, "body{background:red}"), 0u) << "neither the block nor a picture's rule is ended";
+    EXPECT_GE(occurrences(typed, "body\\7B background:red\\7D "), 1u) << typed;
 }
 
 }  // namespace

@@ -29,32 +29,32 @@ struct meta_case {
     std::string inserted;
 };
 
-const std::string meta = "<meta name=\"k\" content=\"v\">\r\n";
+const std::string meta_line = "<meta name=\"k\" content=\"v\">\r\n";
 
 class meta_place : public ::testing::TestWithParam<meta_case> {};
 
 TEST_P(meta_place, is_found_in_the_page) {
-    const meta_insertion place = plan_meta_insertion(GetParam().page, meta);
+    const meta_insertion place = plan_meta_insertion(GetParam().page, meta_line);
     EXPECT_EQ(place.at, GetParam().at);
     EXPECT_EQ(place.inserted, GetParam().inserted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     pages, meta_place,
-    ::testing::Values(meta_case{"after_the_head_tag_in_any_case", "<HTML><HEAD><title>", 12, meta},
-                      meta_case{"head_with_attributes", "<html><head\r\nid=\"h\"><title>", 20, meta},
+    ::testing::Values(meta_case{"after_the_head_tag_in_any_case", "<HTML><HEAD><title>", 12, meta_line},
+                      meta_case{"head_with_attributes", "<html><head\r\nid=\"h\"><title>", 20, meta_line},
                       meta_case{"new_head_after_the_html_tag", "<html lang=\"en\"><body></body></html>", 16,
-                                "<head>\r\n" + meta + "</head>"},
-                      meta_case{"header_is_no_head", "<header>x</header>", std::nullopt, meta},
-                      meta_case{"htmlx_is_no_html", "<htmlx><header>", std::nullopt, meta},
-                      meta_case{"header_before_a_real_head", "<header></header><head>", 23, meta},
-                      meta_case{"behind_the_charset_line", "<html><head>\r\n<meta charset=\"utf-8\">\r\n<title>", 36, meta},
+                                "<head>\r\n" + meta_line + "</head>"},
+                      meta_case{"header_is_no_head", "<header>x</header>", std::nullopt, meta_line},
+                      meta_case{"htmlx_is_no_html", "<htmlx><header>", std::nullopt, meta_line},
+                      meta_case{"header_before_a_real_head", "<header></header><head>", 23, meta_line},
+                      meta_case{"behind_the_charset_line", "<html><head>\r\n<meta charset=\"utf-8\">\r\n<title>", 36, meta_line},
                       meta_case{"behind_a_content_type_line",
                                 "<head><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">", 78,
-                                meta},
-                      meta_case{"head_without_a_closing_bracket_is_no_head", "x <head \r\n", std::nullopt, meta},
-                      meta_case{"head_at_the_text_end_is_no_tag", "<p><head", std::nullopt, meta},
-                      meta_case{"neither", "<p>x</p>", std::nullopt, meta}),
+                                meta_line},
+                      meta_case{"head_without_a_closing_bracket_is_no_head", "x <head \r\n", std::nullopt, meta_line},
+                      meta_case{"head_at_the_text_end_is_no_tag", "<p><head", std::nullopt, meta_line},
+                      meta_case{"neither", "<p>x</p>", std::nullopt, meta_line}),
     testing::case_name{});
 
 TEST(image_placeholder, always_has_size_and_name_and_adds_alt_and_colour_when_filled) {

@@ -5,17 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "support/named_case.h"
+#include "support/occurrences.h"
 
 namespace dravik {
 namespace {
 
 swap_image_fields image1() { return {"Image1", "index.html", "a.gif", "b.gif", "", "None"}; }
 
-std::size_t occurrences(std::string_view text, std::string_view needle) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at + 1)) ++count;
-    return count;
-}
+using testing::occurrences;
 
 std::vector<std::string> lines_of(std::string_view text) {
     std::vector<std::string> lines;

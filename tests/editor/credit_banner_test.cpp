@@ -11,7 +11,7 @@ namespace {
 
 const std::string folder = "/opt/dravik web/";
 
-std::size_t occurrences(std::string_view text, std::string_view needle) {
+std::size_t occurrences_in_any_case(std::string_view text, std::string_view needle) {
     std::size_t count = 0;
     for (std::size_t at = ascii_ifind(text, needle); at != std::string_view::npos; at = ascii_ifind(text, needle, at + 1))
         ++count;
@@ -21,7 +21,7 @@ std::size_t occurrences(std::string_view text, std::string_view needle) {
 TEST(credit_banner, the_markup_links_the_site_and_the_logo_of_the_program_folder) {
     const std::string banner = credit_banner_markup(folder);
     EXPECT_EQ(banner.rfind("<div align=\"center\"><table width=\"98%\" border=\"0\"><tr bgcolor=\"#93C9FF\">", 0), 0u);
-    EXPECT_EQ(occurrences(banner, std::string("<a href=\"") + credit_site_address + "\">"), 2u);
+    EXPECT_EQ(occurrences_in_any_case(banner, std::string("<a href=\"") + credit_site_address + "\">"), 2u);
     EXPECT_NE(banner.find("<img src=\"file:///opt/dravik%20web/images/dravik_logo2.jpg\"  border=\"0\"></a>"),
               std::string::npos);
     EXPECT_NE(banner.find(">Dravik Webpage Editor</a> ,an excellent webpage editor."), std::string::npos);
@@ -62,7 +62,7 @@ TEST(credit_banner, a_page_that_holds_it_in_any_letter_case_gets_no_second_one) 
     memory_editor twice("<html></html>");
     insert_credit_banner(twice, folder);
     EXPECT_FALSE(insert_credit_banner(twice, folder));
-    EXPECT_EQ(occurrences(twice.text(), banner), 1u);
+    EXPECT_EQ(occurrences_in_any_case(twice.text(), banner), 1u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ const char* const shipped =
     R"(EDITBOX_GUTTER_BACKCOLOR="16248552" EDITBOX_AUTOCOMPLETE_EXPLANATION_BACKCOLOR="14811135" )"
     R"(EDITBOX_AUTOINDENT="2" EDITBOX_LINE_NUMBERS="1"/>)";
 
-pugi::xml_document parsed(const std::string& text) {
+pugi::xml_document parsed_preferences(const std::string& text) {
     pugi::xml_document document;
     EXPECT_TRUE(document.load_string(text.c_str()));
     return document;
@@ -42,7 +42,7 @@ TEST(editor_preferences_page, each_button_names_its_own_attribute) {
 }
 
 TEST(editor_preferences_page, a_colour_is_read_only_from_a_whole_number_in_range) {
-    const pugi::xml_document document = parsed(
+    const pugi::xml_document document = parsed_preferences(
         R"(<x><EDITOR_PREF A="197121" B="" C="12ab" D="-1" E="16777216" F="0"/><EDITOR_PREF A="5"/></x>)");
     EXPECT_EQ(read_preference_colour(document, "A"), 197121u);  // the first element anywhere
     EXPECT_EQ(read_preference_colour(document, "F"), 0u);
@@ -52,7 +52,7 @@ TEST(editor_preferences_page, a_colour_is_read_only_from_a_whole_number_in_range
 }
 
 TEST(editor_preferences_page, a_chosen_colour_changes_its_value_and_nothing_else) {
-    pugi::xml_document document = parsed(shipped);
+    pugi::xml_document document = parsed_preferences(shipped);
     const std::vector<std::string> before = attribute_names(document);
     write_preference_value(document, "EDITBOX_GUTTER_BACKCOLOR", "197121");
     write_preference_value(document, "NOT_THERE", "1");
@@ -82,7 +82,7 @@ TEST(editor_preferences_page, loading_writes_back_the_three_switches_that_are_se
                                  "\" EDITBOX_AUTOCOMPLETE_SHOW=\"" + c.stored +
                                  "\" EDITBOX_AUTOCOMPLETE_EXPLANATION_SHOW=\"" + c.stored +
                                  "\" EDITBOX_LINE_NUMBERS=\"" + c.stored + "\"/>";
-        pugi::xml_document document = parsed(text);
+        pugi::xml_document document = parsed_preferences(text);
         const editor_page_values values = load_editor_page_values(document);
         const pugi::xml_node element = editor_pref_element(document);
         EXPECT_EQ(values.autoindent, c.shown) << c.stored;
@@ -96,7 +96,7 @@ TEST(editor_preferences_page, loading_writes_back_the_three_switches_that_are_se
 }
 
 TEST(editor_preferences_page, the_hidden_boxes_show_the_other_values) {
-    pugi::xml_document document = parsed(shipped);
+    pugi::xml_document document = parsed_preferences(shipped);
     const editor_page_values values = load_editor_page_values(document);
     EXPECT_EQ(values.font_name, "DejaVu Sans Mono");
     EXPECT_EQ(values.font_size, "10");

@@ -8,7 +8,7 @@
 namespace dravik {
 namespace {
 
-pugi::xml_document parsed(const std::string& text) {
+pugi::xml_document parsed_groups(const std::string& text) {
     pugi::xml_document document;
     EXPECT_TRUE(document.load_string(text.c_str()));
     return document;
@@ -30,7 +30,7 @@ TEST(syntax_groups, the_list_is_sorted_ignoring_case) {
 }
 
 TEST(syntax_groups, a_chosen_group_shows_its_code_colour_and_tags) {
-    const pugi::xml_document copy = parsed(
+    const pugi::xml_document copy = parsed_groups(
         "<s>" + group("HTML Form Tags", "<tag>a</tag><tag>abbr</tag>", "#ff8000") +
         group("HTML Text", "", "#00FF00") + group("HTML Font Tags", "<tag>font</tag>", "nonsense") + "</s>");
     const auto form = view_syntax_group(copy, "HTML Form Tags");
@@ -48,7 +48,7 @@ TEST(syntax_groups, a_chosen_group_shows_its_code_colour_and_tags) {
 
 TEST(syntax_groups, a_missing_group_or_colour_shows_nothing_and_stores_nothing) {
     pugi::xml_document copy =
-        parsed("<s><el><type>HTML Text</type><tags/></el>" + group("HTML Form Tags", "", "#000000") + "</s>");
+        parsed_groups("<s><el><type>HTML Text</type><tags/></el>" + group("HTML Form Tags", "", "#000000") + "</s>");
     EXPECT_FALSE(view_syntax_group(copy, "HTML Text"));
     EXPECT_FALSE(view_syntax_group(copy, "HTML Table Tags"));
     EXPECT_FALSE(store_syntax_group_colour(copy, "HTML Text", 255));
@@ -59,7 +59,7 @@ TEST(syntax_groups, a_missing_group_or_colour_shows_nothing_and_stores_nothing) 
 }
 
 TEST(syntax_groups, the_first_element_of_a_name_is_the_one_shown_and_changed) {
-    pugi::xml_document copy = parsed("<s>" + group("HTML Form Tags", "<tag>form</tag>", "#111111") +
+    pugi::xml_document copy = parsed_groups("<s>" + group("HTML Form Tags", "<tag>form</tag>", "#111111") +
                                      group("HTML Form Tags", "<tag>input</tag>", "#222222") + "</s>");
     ASSERT_TRUE(store_syntax_group_colour(copy, "HTML Form Tags", 0x0000FF));
     EXPECT_STREQ(copy.select_node("//el[1]/textcolor").node().child_value(), "#FF0000");
@@ -67,7 +67,7 @@ TEST(syntax_groups, the_first_element_of_a_name_is_the_one_shown_and_changed) {
 }
 
 TEST(syntax_groups, a_name_holding_quotes_is_compared_as_text) {
-    pugi::xml_document copy = parsed("<s>" + group("a\"]|//el[\"", "", "#123456") + "</s>");
+    pugi::xml_document copy = parsed_groups("<s>" + group("a\"]|//el[\"", "", "#123456") + "</s>");
     const auto view = view_syntax_group(copy, "a\"]|//el[\"");
     ASSERT_TRUE(view);
     EXPECT_EQ(view->text_color, "#123456");
@@ -75,9 +75,9 @@ TEST(syntax_groups, a_name_holding_quotes_is_compared_as_text) {
 }
 
 TEST(syntax_groups, the_attribute_value_colour_comes_from_its_group_or_is_black) {
-    EXPECT_EQ(attribute_value_colour(parsed("<s>" + group("HTML Attribute Value", "", "#0000FF") + "</s>")),
+    EXPECT_EQ(attribute_value_colour(parsed_groups("<s>" + group("HTML Attribute Value", "", "#0000FF") + "</s>")),
               0xFF0000u);
-    EXPECT_EQ(attribute_value_colour(parsed("<s>" + group("HTML Text", "", "#0000FF") + "</s>")), 0u);
+    EXPECT_EQ(attribute_value_colour(parsed_groups("<s>" + group("HTML Text", "", "#0000FF") + "</s>")), 0u);
 }
 
 }  // namespace

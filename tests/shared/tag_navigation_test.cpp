@@ -18,21 +18,21 @@ protected:
 
 using finder = std::ptrdiff_t (*)(const editor&, const tag_dictionary&, std::ptrdiff_t);
 
-struct find_case {
+struct navigation_case {
     const char* name;
     finder find;
     std::string marked;
     std::ptrdiff_t expected;
 };
 
-void run(const find_case& c, const tag_dictionary& dictionary) {
+void run(const navigation_case& c, const tag_dictionary& dictionary) {
     auto d = doc(c.marked);
     memory_editor ed(d.text);
     EXPECT_EQ(c.find(ed, dictionary, d.caret), c.expected) << c.name << ": " << c.marked;
 }
 
 TEST_F(tag_navigation, pairs_start_and_end_tags) {
-    const find_case cases[] = {
+    const navigation_case cases[] = {
         {"end tag from just after the bracket", find_matching_end_tag, "<|b>x</b>", 5},
         {"end tag from just before the tag", find_matching_end_tag, "|<b>x</b>", 5},
         {"end tag from inside the name", find_matching_end_tag, "<b| class=x>y</b>", 13},
@@ -56,7 +56,7 @@ TEST_F(tag_navigation, pairs_start_and_end_tags) {
 }
 
 TEST_F(tag_navigation, pairing_counts_only_tags_of_that_very_name) {
-    const find_case cases[] = {
+    const navigation_case cases[] = {
         {"br, big and body are not b", find_matching_end_tag, "<|b>x<br><big>y</big><body>z</b>", 28},
         {"br is not b, backwards", find_matching_start_tag, "<b>x<br>y<|/b>", 1},
         {"big is not b, backwards", find_matching_start_tag, "<b>x<big>y</big><|/b>", 1},
@@ -67,7 +67,7 @@ TEST_F(tag_navigation, pairing_counts_only_tags_of_that_very_name) {
 }
 
 TEST_F(tag_navigation, next_and_previous_tag) {
-    const find_case cases[] = {
+    const navigation_case cases[] = {
         {"skips the tag right after the caret", find_next_tag, "|<b>x</b>", 5},
         {"nothing after the last tag", find_next_tag, "<b>x<|/b>", -1},
         {"skips unknown tags", find_next_tag, "|<x><blink>a<b>", 12},

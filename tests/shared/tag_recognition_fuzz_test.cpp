@@ -13,7 +13,7 @@ namespace dravik {
 namespace {
 
 // Mostly markup characters and tag names, so the scans take every branch.
-std::string random_text(std::mt19937& random, std::size_t size) {
+std::string random_tag_text(std::mt19937& random, std::size_t size) {
     static constexpr std::string_view pieces[] = {
         "<", ">", "=", " ", "\r", "\n", "\t", "/", "\"", "table", "TD", "br", "!--", "a", "x", "\xC3\xA9", "\xFF",
     };
@@ -27,7 +27,7 @@ TEST(tag_recognition_fuzz, random_text_and_offsets_stay_inside_the_mirror) {
     std::mt19937 random(20240611);
     for (int round = 0; round < 400; ++round) {
         std::size_t size = std::uniform_int_distribution<std::size_t>(0, 64)(random);
-        std::string text = random_text(random, size);
+        std::string text = random_tag_text(random, size);
         testing::exact_editor editor(text);
         editor_text_mirror mirror(editor);
         auto length = static_cast<std::ptrdiff_t>(size);

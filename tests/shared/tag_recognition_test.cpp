@@ -237,17 +237,17 @@ TEST(tag_end, answers_the_position_of_the_next_closing_bracket) {
     EXPECT_EQ(find_tag_end(editor_text_mirror(none), 1), 0);
 }
 
-struct line_end_case {
+struct recognition_line_end_case {
     const char* name;
     std::string text;
     std::ptrdiff_t offset;
     std::ptrdiff_t expected;
 };
 
-class line_or_tag_end : public ::testing::TestWithParam<line_end_case> {};
+class line_or_tag_end : public ::testing::TestWithParam<recognition_line_end_case> {};
 
 TEST_P(line_or_tag_end, answers_the_offset_past_cr_or_closing_bracket) {
-    const line_end_case& c = GetParam();
+    const recognition_line_end_case& c = GetParam();
     memory_editor editor(c.text);
     EXPECT_EQ(find_line_or_tag_end(editor_text_mirror(editor), c.offset), c.expected);
 }
@@ -255,16 +255,16 @@ TEST_P(line_or_tag_end, answers_the_offset_past_cr_or_closing_bracket) {
 INSTANTIATE_TEST_SUITE_P(
     cases, line_or_tag_end,
     ::testing::Values(
-        line_end_case{"cr_of_the_first_line", "abc\r\ndef", 1, 4},
-        line_end_case{"starts_at_the_byte_before_the_caret", "a>c>", 2, 2},
-        line_end_case{"closing_bracket", "<a href>x", 3, 8},
-        line_end_case{"nothing_after_the_caret", "abc", 1, 3},
-        line_end_case{"bare_lf_does_not_stop", "ab\ncd>", 1, 6},
-        line_end_case{"opening_bracket_does_not_stop", "a<b", 1, 3},
-        line_end_case{"caret_at_the_end", "abc", 3, 3},
-        line_end_case{"caret_beyond_the_end", "ab>", 40, 3},
-        line_end_case{"offset_zero_scans_from_the_start", ">ab", 0, 1},
-        line_end_case{"empty_text", "", 1, 0}),
+        recognition_line_end_case{"cr_of_the_first_line", "abc\r\ndef", 1, 4},
+        recognition_line_end_case{"starts_at_the_byte_before_the_caret", "a>c>", 2, 2},
+        recognition_line_end_case{"closing_bracket", "<a href>x", 3, 8},
+        recognition_line_end_case{"nothing_after_the_caret", "abc", 1, 3},
+        recognition_line_end_case{"bare_lf_does_not_stop", "ab\ncd>", 1, 6},
+        recognition_line_end_case{"opening_bracket_does_not_stop", "a<b", 1, 3},
+        recognition_line_end_case{"caret_at_the_end", "abc", 3, 3},
+        recognition_line_end_case{"caret_beyond_the_end", "ab>", 40, 3},
+        recognition_line_end_case{"offset_zero_scans_from_the_start", ">ab", 0, 1},
+        recognition_line_end_case{"empty_text", "", 1, 0}),
     testing::case_name());
 
 TEST(position_in_quotes, is_never_inside_quotes) {

@@ -25,7 +25,7 @@ TEST(tag_attributes_list, reads_names_kinds_and_value_lists) {
     auto dictionary = make_builtin_tag_dictionary();
     read_tag_attributes_list(*dictionary, fixture("tagattributeslist_reading.txt"));
 
-    const slot_expectation slots[] = {
+    const slot_expectation expected_slots[] = {
         {0, 0, "href", attribute_kind::uri},
         {0, 1, "bgcolor", attribute_kind::color},
         {0, 2, "onclick", attribute_kind::event},
@@ -42,7 +42,7 @@ TEST(tag_attributes_list, reads_names_kinds_and_value_lists) {
         {2, 0, "", attribute_kind::event},
         {3, 0, "title", attribute_kind::other},
     };
-    for (const slot_expectation& e : slots) {
+    for (const slot_expectation& e : expected_slots) {
         SCOPED_TRACE(::testing::Message() << "tag " << e.tag << " slot " << e.slot);
         EXPECT_EQ(dictionary->tag_attribute_names[e.tag][e.slot], e.name);
         EXPECT_EQ(dictionary->tag_attribute_kinds[e.tag][e.slot], e.kind);

@@ -5,7 +5,10 @@
 namespace dravik {
 namespace {
 
-enum side { top, bottom, left, right };
+// The sides in the order the page lists them.
+struct box_side {
+    enum index : std::size_t { top, bottom, left, right };
+};
 
 TEST(add_box_css, writes_margins_with_their_keyword_then_paddings_without_one) {
     struct box_case {
@@ -13,19 +16,19 @@ TEST(add_box_css, writes_margins_with_their_keyword_then_paddings_without_one) {
         box_fields fields;
         std::string expected;
     };
-    const auto margin = [](side at, css_length_field field) {
+    const auto margin = [](box_side::index at, css_length_field field) {
         box_fields fields;
         fields.margins[at] = std::move(field);
         return fields;
     };
-    const auto padding = [](side at, css_length_field field) {
+    const auto padding = [](box_side::index at, css_length_field field) {
         box_fields fields;
         fields.paddings[at] = std::move(field);
         return fields;
     };
     box_fields top_and_bottom;
-    top_and_bottom.margins[top] = {"10", "pixels"};
-    top_and_bottom.margins[bottom] = {"auto", "pixels"};
+    top_and_bottom.margins[box_side::top] = {"10", "pixels"};
+    top_and_bottom.margins[box_side::bottom] = {"auto", "pixels"};
     box_fields all;
     for (std::size_t s = 0; s < 4; ++s) {
         all.margins[s] = {"1", "points"};
@@ -34,11 +37,11 @@ TEST(add_box_css, writes_margins_with_their_keyword_then_paddings_without_one) {
     const box_case cases[] = {
         {"untouched", {}, ""},
         {"length and auto", top_and_bottom, "margin-top:10px;\r\nmargin-bottom:auto;\r\n"},
-        {"empty unit entry takes pixels", margin(top, {"10", ""}), "margin-top:10px;\r\n"},
-        {"keyword test counts letter case", margin(top, {"Auto", "pixels"}), "margin-top:Autopx;\r\n"},
-        {"unit typed into the value", margin(top, {"10px", "pixels"}), "margin-top:10pxpx;\r\n"},
-        {"each side by its own field", margin(left, {"auto", ""}), "margin-left:auto;\r\n"},
-        {"padding knows no keyword", padding(top, {"auto", "points"}), "padding-top:autopt;\r\n"},
+        {"empty unit entry takes pixels", margin(box_side::top, {"10", ""}), "margin-top:10px;\r\n"},
+        {"keyword test counts letter case", margin(box_side::top, {"Auto", "pixels"}), "margin-top:Autopx;\r\n"},
+        {"unit typed into the value", margin(box_side::top, {"10px", "pixels"}), "margin-top:10pxpx;\r\n"},
+        {"each side by its own field", margin(box_side::left, {"auto", ""}), "margin-left:auto;\r\n"},
+        {"padding knows no keyword", padding(box_side::top, {"auto", "points"}), "padding-top:autopt;\r\n"},
         {"every side",
          all,
          "margin-top:1pt;\r\nmargin-bottom:1pt;\r\nmargin-left:1pt;\r\nmargin-right:1pt;\r\n"
@@ -49,8 +52,8 @@ TEST(add_box_css, writes_margins_with_their_keyword_then_paddings_without_one) {
 
 TEST(box_preview_page, puts_the_margins_on_the_paragraph_and_the_paddings_on_the_first_cell) {
     box_fields fields;
-    fields.margins[top] = {"10", "pixels"};
-    fields.paddings[right] = {"3", "millimeters"};
+    fields.margins[box_side::top] = {"10", "pixels"};
+    fields.paddings[box_side::right] = {"3", "millimeters"};
     const std::string page = box_preview_page(fields);
     EXPECT_EQ(page.find("<p style=\"margin-top:10px;\r\n\">"), page.find("<p "));
     EXPECT_NE(page.find("<tr><td style=\"padding-right:3mm;\r\n\">This is a table cell"), std::string::npos);

@@ -19,6 +19,9 @@ inline void PrintTo(const text_range& range, std::ostream* out) {
 
 namespace testing {
 
+// A page with a title and an empty body, as a new document starts.
+inline const std::string titled_page = "<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
+
 // "<p|>" is the text "<p>" with the caret at offset 2.
 struct marked_text {
     std::string text;

@@ -12,7 +12,7 @@ namespace {
 
 using testing::crlf_lines;
 
-std::string spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 std::string image_cell(const std::string& s, const std::string& address) {
     return "<td width=\"" + s + "\" height=\"" + s + "\"><img width=\"" + s + "\" height=\"" + s + "\" src=\"" +
@@ -24,22 +24,22 @@ std::vector<std::string> tab_lines(const std::string& b, const std::string& line
                                    const std::string& line7, const std::string& main_table) {
     std::vector<std::string> lines{
         "<table cellspacing=\"0\" bgcolor=\"" + b + "\" cellpadding=\"1\" border=\"0\">",
-        spaces(2) + "<tr>",
-        spaces(6) + "<td>",
-        spaces(9) + "<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\" width=\"100%\">",
-        spaces(13) + line5,
+        blanks(2) + "<tr>",
+        blanks(6) + "<td>",
+        blanks(9) + "<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\" width=\"100%\">",
+        blanks(13) + line5,
         line6,
         line7,
-        spaces(10) + "</table>",
-        spaces(5) + "</td>",
-        spaces(1) + "</tr>",
-        spaces(1) + "<tr>",
-        spaces(6) + "<td>",
+        blanks(10) + "</table>",
+        blanks(5) + "</td>",
+        blanks(1) + "</tr>",
+        blanks(1) + "<tr>",
+        blanks(6) + "<td>",
         "<!-- START OF MAIN TABLE !--><div align=\"center\">",
     };
     for (const std::string& line : crlf_lines(main_table)) lines.push_back(line);
-    for (const std::string& line : {std::string("</div><!-- END OF MAIN TABLE !-->"), spaces(5) + "</td>",
-                                    spaces(1) + "</tr>", std::string("</table>")})
+    for (const std::string& line : {std::string("</div><!-- END OF MAIN TABLE !-->"), blanks(5) + "</td>",
+                                    blanks(1) + "</tr>", std::string("</table>")})
         lines.push_back(line);
     return lines;
 }
@@ -86,7 +86,7 @@ TEST(tab_table_markup, the_defaults_give_empty_colours_and_one_image_at_the_righ
     const std::vector<std::string> lines = crlf_lines(calculate_tab_table_html(s, "/site/p.html").html);
     ASSERT_EQ(lines.size(), 17u + crlf_lines(calculate_main_table_html(s).html).size());
     EXPECT_EQ(lines[0], "<table cellspacing=\"0\" bgcolor=\"\" cellpadding=\"1\" border=\"0\">");
-    EXPECT_EQ(lines[4], spaces(13) + "<tr><td bgcolor=\"\"><div align=\"center\">");
+    EXPECT_EQ(lines[4], blanks(13) + "<tr><td bgcolor=\"\"><div align=\"center\">");
     EXPECT_EQ(lines[5], second_form);
     EXPECT_EQ(lines[6], "</div></td>" + image_cell("20", "./tabtable__.jpg") + "</tr>");
 }
@@ -103,7 +103,7 @@ TEST(tab_table_markup, the_corner_size_comes_from_the_combos_exact_text) {
         s.optttabalign = 4;
         s.txtttabimgdir = "/site/";
         const std::vector<std::string> lines = crlf_lines(calculate_tab_table_html(s, "/site/p.html").html);
-        EXPECT_EQ(lines[4], spaces(13) + "<tr>" + image_cell(c.size, "./tabtable___l.jpg") +
+        EXPECT_EQ(lines[4], blanks(13) + "<tr>" + image_cell(c.size, "./tabtable___l.jpg") +
                                 "<td bgcolor=\"\"><div align=\"center\">")
             << c.combo;
         EXPECT_EQ(lines[6], "</div></td>" + image_cell(c.size, "./tabtable___r.jpg") + "</tr>") << c.combo;
@@ -117,7 +117,7 @@ TEST(tab_table_markup, colours_go_in_as_typed_and_a_quote_stays_inside_its_value
     s.txtttabimgdir = "/site/";
     const std::vector<std::string> lines = crlf_lines(calculate_tab_table_html(s, "/site/p.html").html);
     EXPECT_EQ(lines[0], "<table cellspacing=\"0\" bgcolor=\"x&quot; onload=&quot;y\" cellpadding=\"1\" border=\"0\">");
-    EXPECT_EQ(lines[4], spaces(13) + "<tr><td bgcolor=\"red\"><div align=\"center\">");
+    EXPECT_EQ(lines[4], blanks(13) + "<tr><td bgcolor=\"red\"><div align=\"center\">");
     EXPECT_NE(lines[6].find("src=\"./tabtable_red_x%22%20onload%3D%22y.jpg\""), std::string::npos) << lines[6];
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string rows(std::initializer_list<std::string> lines) {
+std::string joined_lines(std::initializer_list<std::string> lines) {
     std::string joined = "<table>\r\n";
     for (const std::string& line : lines) joined.append(line).append("\r\n");
     return joined + "</table>";
@@ -39,24 +39,24 @@ TEST_F(text_import, each_line_is_one_row_as_wide_as_the_widest_with_no_row_after
         std::string file;
         std::string table;
     } cases[] = {
-        {"a final line break starts no row", "a,b\r\nc,d\r\n", rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
-        {"the same without it", "a,b\r\nc,d", rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
+        {"a final line break starts no row", "a,b\r\nc,d\r\n", joined_lines({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
+        {"the same without it", "a,b\r\nc,d", joined_lines({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
         {"a short line is filled with empty cells", "a,b,c\r\nd,e",
-         rows({"<tr><td>a</td><td>b</td><td>c</td></tr>", "<tr><td>d</td><td>e</td><td></td></tr>"})},
+         joined_lines({"<tr><td>a</td><td>b</td><td>c</td></tr>", "<tr><td>d</td><td>e</td><td></td></tr>"})},
         {"a long line widens the table", "a\r\nb,c,d",
-         rows({"<tr><td>a</td><td></td><td></td></tr>", "<tr><td>b</td><td>c</td><td>d</td></tr>"})},
+         joined_lines({"<tr><td>a</td><td></td><td></td></tr>", "<tr><td>b</td><td>c</td><td>d</td></tr>"})},
         {"an empty line is a row of empty cells", "a,b\r\n\r\nc,d",
-         rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td></td><td></td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
-        {"LF line ends", "a,b\nc,d\n", rows({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
+         joined_lines({"<tr><td>a</td><td>b</td></tr>", "<tr><td></td><td></td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
+        {"LF line ends", "a,b\nc,d\n", joined_lines({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
         {"quotes keep a comma and go", "x,\"Malm\xC3\xB6, SE\"\r\ny,\"say \"\"hi\"\"\"",
-         rows({"<tr><td>x</td><td>Malm\xC3\xB6, SE</td></tr>", "<tr><td>y</td><td>say \"hi\"</td></tr>"})},
+         joined_lines({"<tr><td>x</td><td>Malm\xC3\xB6, SE</td></tr>", "<tr><td>y</td><td>say \"hi\"</td></tr>"})},
         {"a cell is text, never markup", "Bo,</table><b>x\r\n<script>alert(1)</script>,a<b & c",
-         rows({"<tr><td>Bo</td><td>&lt;/table&gt;&lt;b&gt;x</td></tr>",
+         joined_lines({"<tr><td>Bo</td><td>&lt;/table&gt;&lt;b&gt;x</td></tr>",
                "<tr><td>&lt;script&gt;alert(1)&lt;/script&gt;</td><td>a&lt;b &amp; c</td></tr>"})},
-        {"a typed reference stays as typed", "&amp;,&#160;", rows({"<tr><td>&amp;</td><td>&#160;</td></tr>"})},
-        {"Windows-1252 becomes UTF-8", "K\xF6ln,x", rows({"<tr><td>K\xC3\xB6ln</td><td>x</td></tr>"})},
-        {"UTF-8 stays", "K\xC3\xB6ln,x", rows({"<tr><td>K\xC3\xB6ln</td><td>x</td></tr>"})},
-        {"a NUL byte is a character like any other", "a\0b,c"s, rows({"<tr><td>a\0b</td><td>c</td></tr>"s})},
+        {"a typed reference stays as typed", "&amp;,&#160;", joined_lines({"<tr><td>&amp;</td><td>&#160;</td></tr>"})},
+        {"Windows-1252 becomes UTF-8", "K\xF6ln,x", joined_lines({"<tr><td>K\xC3\xB6ln</td><td>x</td></tr>"})},
+        {"UTF-8 stays", "K\xC3\xB6ln,x", joined_lines({"<tr><td>K\xC3\xB6ln</td><td>x</td></tr>"})},
+        {"a NUL byte is a character like any other", "a\0b,c"s, joined_lines({"<tr><td>a\0b</td><td>c</td></tr>"s})},
     };
     for (const auto& c : cases) {
         const text_import_answer answer = import(c.file);
@@ -98,11 +98,11 @@ TEST_F(text_import, the_delimiter_is_the_entry_the_combo_names) {
         std::string file;
         std::string table;
     } cases[] = {
-        {"Tab", "", "a\tb", rows({"<tr><td>a</td><td>b</td></tr>"})},
-        {"Semicolon ;", "", "a;b,c", rows({"<tr><td>a</td><td>b,c</td></tr>"})},
-        {"Colon :", "", "a:b", rows({"<tr><td>a</td><td>b</td></tr>"})},
-        {"Other", "||", "a||b|c\r\nd", rows({"<tr><td>a</td><td>b|c</td></tr>", "<tr><td>d</td><td></td></tr>"})},
-        {"Other", "", "a,b\r\nc", rows({"<tr><td>a,b</td></tr>", "<tr><td>c</td></tr>"})},
+        {"Tab", "", "a\tb", joined_lines({"<tr><td>a</td><td>b</td></tr>"})},
+        {"Semicolon ;", "", "a;b,c", joined_lines({"<tr><td>a</td><td>b,c</td></tr>"})},
+        {"Colon :", "", "a:b", joined_lines({"<tr><td>a</td><td>b</td></tr>"})},
+        {"Other", "||", "a||b|c\r\nd", joined_lines({"<tr><td>a</td><td>b|c</td></tr>", "<tr><td>d</td><td></td></tr>"})},
+        {"Other", "", "a,b\r\nc", joined_lines({"<tr><td>a,b</td></tr>", "<tr><td>c</td></tr>"})},
     };
     for (const auto& c : cases) {
         source.txtother = c.other;
@@ -131,10 +131,10 @@ TEST_F(text_import, the_first_row_takes_the_chosen_format) {
     for (const auto& c : cases) {
         style.cmdformat = c.format;
         style.txtcolor = c.colour;
-        EXPECT_EQ(import("a\r\nb").html, rows({c.first_row, "<tr><td>b</td></tr>"})) << c.format;
+        EXPECT_EQ(import("a\r\nb").html, joined_lines({c.first_row, "<tr><td>b</td></tr>"})) << c.format;
     }
     style.cmdformat = "Bold";
-    EXPECT_EQ(import("a<\r\nc,d").html, rows({"<tr><td><b>a&lt;</b></td><td><b></b></td></tr>", "<tr><td>c</td><td>d</td></tr>"}));
+    EXPECT_EQ(import("a<\r\nc,d").html, joined_lines({"<tr><td><b>a&lt;</b></td><td><b></b></td></tr>", "<tr><td>c</td><td>d</td></tr>"}));
 }
 
 TEST_F(text_import, the_opening_tag_takes_the_filled_in_settings) {

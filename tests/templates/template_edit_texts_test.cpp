@@ -76,12 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::case_name());
 
 // The worked page of a repeated region: one entry of "row".
-const std::string frame_open = "<!--#instance#begin#P#-->";
-const std::string frame_close = "<!--#instance#end#P#-->";
-const std::string rows_open = "<!--#instance#repeated#begin#R#-->\r\n";
-const std::string rows_close = "<!--#instance#repeated#end#R#-->";
+const std::string edited_frame_open = "<!--#instance#begin#P#-->";
+const std::string edited_frame_close = "<!--#instance#end#P#-->";
+const std::string edited_rows_open = "<!--#instance#repeated#begin#R#-->\r\n";
+const std::string edited_rows_close = "<!--#instance#repeated#end#R#-->";
 const std::string row_entry = std::string(entry_begin) + "\r\nrow" + std::string(entry_end);
-const std::string page = frame_open + rows_open + row_entry + "\r\n" + rows_close + frame_close;
+const std::string page = edited_frame_open + edited_rows_open + row_entry + "\r\n" + edited_rows_close + edited_frame_close;
 
 struct placement_case {
     std::string name;
@@ -106,14 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
     template_edit_texts, placement_cases,
     ::testing::Values(
         placement_case{"after", entry_placement::after,
-                       frame_open + rows_open + row_entry + row_entry + "\r\n" + rows_close + frame_close},
+                       edited_frame_open + edited_rows_open + row_entry + row_entry + "\r\n" + edited_rows_close + edited_frame_close},
         placement_case{"before", entry_placement::before,
-                       frame_open + rows_open + row_entry + row_entry + "\r\n" + rows_close + frame_close},
+                       edited_frame_open + edited_rows_open + row_entry + row_entry + "\r\n" + edited_rows_close + edited_frame_close},
         placement_case{"at_beginning", entry_placement::at_beginning,
-                       frame_open + "<!--#instance#repeated#begin#R#-->" + row_entry + "\r\n" + row_entry + "\r\n" +
-                           rows_close + frame_close},
+                       edited_frame_open + "<!--#instance#repeated#begin#R#-->" + row_entry + "\r\n" + row_entry + "\r\n" +
+                           edited_rows_close + edited_frame_close},
         placement_case{"at_end", entry_placement::at_end,
-                       frame_open + rows_open + row_entry + "\r\n" + row_entry + rows_close + frame_close}),
+                       edited_frame_open + edited_rows_open + row_entry + "\r\n" + row_entry + edited_rows_close + edited_frame_close}),
     testing::case_name());
 
 TEST(repeat_entry_copy, before_puts_the_copy_in_front_of_the_entry_begin) {
@@ -125,7 +125,7 @@ TEST(repeat_entry_copy, before_puts_the_copy_in_front_of_the_entry_begin) {
 }
 
 TEST(repeat_entry_copy, between_two_entries_the_copy_spans_both) {
-    const std::string two = frame_open + rows_open + entry("a") + entry("b") + rows_close + frame_close;
+    const std::string two = edited_frame_open + edited_rows_open + entry("a") + entry("b") + edited_rows_close + edited_frame_close;
     const std::size_t between = two.find(entry("b"));
     const std::optional<entry_copy> copy = repeat_entry_copy(two, static_cast<std::int64_t>(between), entry_placement::after);
     ASSERT_TRUE(copy);
@@ -133,13 +133,13 @@ TEST(repeat_entry_copy, between_two_entries_the_copy_spans_both) {
 }
 
 TEST(repeat_entry_copy, refuses_outside_an_entry) {
-    const std::int64_t locked = static_cast<std::int64_t>(frame_open.size()) - 1;
+    const std::int64_t locked = static_cast<std::int64_t>(edited_frame_open.size()) - 1;
     EXPECT_FALSE(repeat_entry_copy(page, locked, entry_placement::after));
     EXPECT_FALSE(repeat_entry_copy(page, 0, entry_placement::after));
     EXPECT_FALSE(repeat_entry_copy(page, static_cast<std::int64_t>(page.size()), entry_placement::after));
-    const std::string cell = frame_open + rows_open + entry(editable("c", "xy")) + rows_close + frame_close;
+    const std::string cell = edited_frame_open + edited_rows_open + entry(editable("c", "xy")) + edited_rows_close + edited_frame_close;
     EXPECT_FALSE(repeat_entry_copy(cell, static_cast<std::int64_t>(cell.find("xy") + 1), entry_placement::after));
-    const std::string no_entry = frame_open + rows_open + "plain" + rows_close + frame_close;
+    const std::string no_entry = edited_frame_open + edited_rows_open + "plain" + edited_rows_close + edited_frame_close;
     EXPECT_FALSE(repeat_entry_copy(no_entry, static_cast<std::int64_t>(no_entry.find("plain") + 2), entry_placement::at_end));
 }
 

@@ -41,10 +41,10 @@ TEST_P(check_cases, gives_the_first_fault_with_its_highlight) {
 
 const std::string made = make_template_instance(
     "<p>" + editable("A", "x", in_template) + "</p>" + repeated("R", "<tr></tr>", in_template), "C:\\Site\\T.html");
-const std::string frame_open = "<!--#instance#begin#P#-->";
-const std::string frame_close = "<!--#instance#end#P#-->";
-const std::string rows_open = "<!--#instance#repeated#begin#R#-->";
-const std::string rows_close = "<!--#instance#repeated#end#R#-->";
+const std::string checked_frame_open = "<!--#instance#begin#P#-->";
+const std::string checked_frame_close = "<!--#instance#end#P#-->";
+const std::string checked_rows_open = "<!--#instance#repeated#begin#R#-->";
+const std::string checked_rows_close = "<!--#instance#repeated#end#R#-->";
 const std::string ok = "Template Syntax OK";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,45 +66,45 @@ INSTANTIATE_TEST_SUITE_P(
                    true, "<!--#instance"},
         check_case{"frame_without_closing", "<!--#instance#begin#P", "Syntax Error. Instance tag did not close correctly",
                    true, "<!--#instance"},
-        check_case{"frame_end_with_another_path", frame_open + "x<!--#instance#end#Q#-->",
+        check_case{"frame_end_with_another_path", checked_frame_open + "x<!--#instance#end#Q#-->",
                    "Syntax. All Instance Begin tags should be ended and with the same name they have begun.", true,
-                   frame_open},
-        check_case{"frame_begin_ends_the_page", frame_open,
+                   checked_frame_open},
+        check_case{"frame_begin_ends_the_page", checked_frame_open,
                    "Syntax. All Instance Begin tags should be ended and with the same name they have begun.", true,
-                   frame_open},
+                   checked_frame_open},
         check_case{"editable_closed_under_another_name",
-                   frame_open + "<!--#instance#editable#begin#A#-->x<!--#instance#editable#end#B#-->" + frame_close,
+                   checked_frame_open + "<!--#instance#editable#begin#A#-->x<!--#instance#editable#end#B#-->" + checked_frame_close,
                    "Syntax Error. Instance begin Editable Region should be ended with the same name they have begun.",
                    false, "<!--#instance#editable#begin#A#-->"},
-        check_case{"optional_not_closed", frame_open + "<!--#instance#optional#begin#O#-->x" + frame_close,
+        check_case{"optional_not_closed", checked_frame_open + "<!--#instance#optional#begin#O#-->x" + checked_frame_close,
                    "Syntax Error. Instance begin Optional Region should be ended with the same name they have begun.",
                    false, "<!--#instance#optional#begin#O#-->"},
-        check_case{"region_begin_ends_the_page", frame_open + frame_close + "<!--#instance#optional#begin#O#-->",
+        check_case{"region_begin_ends_the_page", checked_frame_open + checked_frame_close + "<!--#instance#optional#begin#O#-->",
                    "Syntax Error. Instance begin Optional Region should be ended with the same name they have begun.",
                    false, "<!--#instance#optional#begin#O#-->"},
-        check_case{"region_begin_without_closing", frame_open + frame_close + "<!--#instance#optional#begin#O",
+        check_case{"region_begin_without_closing", checked_frame_open + checked_frame_close + "<!--#instance#optional#begin#O",
                    "Syntax Error. Instance begin Optional Region should be ended with the same name they have begun.",
                    false, "<!--#instance#optional#begin#"},
-        check_case{"repeated_not_closed", frame_open + "<!--#instance#repeated#begin#R#-->" + entry("x") + frame_close,
+        check_case{"repeated_not_closed", checked_frame_open + "<!--#instance#repeated#begin#R#-->" + entry("x") + checked_frame_close,
                    "Syntax Error. Instance begin Repeat Region should be ended with the same name they have begun.",
                    false, "<!--#instance#repeated#begin#R#-->"},
-        check_case{"entry_without_a_repeated_region", frame_open + entry("x") + frame_close,
+        check_case{"entry_without_a_repeated_region", checked_frame_open + entry("x") + checked_frame_close,
                    "Syntax Error. All Repeated Entry tags must be inside a Repeat Region Tag", true,
                    "<!--#instance#repeat_entry#begin#-->"},
-        check_case{"entry_begin_ends_the_page", frame_open + frame_close + "<!--#instance#repeat_entry#begin#-->",
+        check_case{"entry_begin_ends_the_page", checked_frame_open + checked_frame_close + "<!--#instance#repeat_entry#begin#-->",
                    "Syntax Error. All Repeated Entry tags must be inside a Repeat Region Tag", true,
                    "<!--#instance#repeat_entry#begin#-->"},
-        check_case{"entry_after_every_repeated_region", frame_open + repeated("R", "") + entry("x") + frame_close,
+        check_case{"entry_after_every_repeated_region", checked_frame_open + repeated("R", "") + entry("x") + checked_frame_close,
                    "Syntax Error. Repeat region did not end correctly", true, "<!--#instance#repeat_entry#begin#-->"},
         check_case{"entry_outside_a_repeated_region",
-                   frame_open + rows_open + rows_close + entry("x") + rows_close + frame_close,
+                   checked_frame_open + checked_rows_open + checked_rows_close + entry("x") + checked_rows_close + checked_frame_close,
                    "Syntax Error. Repeat entry is not within a repeat region.", true,
                    "<!--#instance#repeat_entry#begin#-->"},
         check_case{"second_entry_begins_before_the_first_ends",
-                   frame_open + rows_open + "<!--#instance#repeat_entry#begin#-->a" + entry("b") + rows_close + frame_close,
+                   checked_frame_open + checked_rows_open + "<!--#instance#repeat_entry#begin#-->a" + entry("b") + checked_rows_close + checked_frame_close,
                    "Syntax Error. Repeat entry did not end correctly.", true, "<!--#instance#repeat_entry#begin#-->"},
         check_case{"fault_only_in_the_second_entry",
-                   frame_open + rows_open + entry("a") + "<!--#instance#repeat_entry#begin#-->b" + rows_close + frame_close,
+                   checked_frame_open + checked_rows_open + entry("a") + "<!--#instance#repeat_entry#begin#-->b" + checked_rows_close + checked_frame_close,
                    ok, false, ""},
         check_case{"utf8_before_the_marker", "caf\xC3\xA9 \xE2\x82\xAC<!--#instance#editable#begin#A#-->",
                    "Syntax Error. Instance region tags must be inside the instance begin tag", true,

@@ -57,7 +57,7 @@ TEST(cleanup_removals, comments_run_to_the_nearest_bang_close) {
     for (const removal_row& row : rows) EXPECT_EQ(removed(remove_comments, row.input), row.expected) << row.what;
 }
 
-struct listed_row {
+struct listed_tags_row {
     const char* what;
     std::string list;
     std::string input;
@@ -66,7 +66,7 @@ struct listed_row {
 
 TEST(cleanup_removals, listed_tags_go_and_their_content_stays) {
     const std::string page = "<FONT size=2>a</font> <img src=\"p.gif\"><b>c</b>";
-    const listed_row rows[] = {
+    const listed_tags_row rows[] = {
         {"names separated by a comma alone", "font,img", page, "a <b>c</b>"},
         {"a blank after the comma is part of the name", "font, img", page, "a <img src=\"p.gif\"><b>c</b>"},
         {"a name with a blank matches nothing", " b", "<b>x</b>", "<b>x</b>"},
@@ -81,7 +81,7 @@ TEST(cleanup_removals, listed_tags_go_and_their_content_stays) {
         {"the pieces go in list order", "i,b", "<b<i>>x", "x"},
         {"a piece outside ASCII", "\xC3\xA9t\xC3\xA9", "<\xC3\x89T\xC3\x89>x</\xC3\xA9t\xC3\xA9>", "x"},
     };
-    for (const listed_row& row : rows) {
+    for (const listed_tags_row& row : rows) {
         const tag_list list = compile_tag_list(row.list);
         ASSERT_FALSE(list.invalid_piece) << row.what;
         EXPECT_EQ(removed(remove_specific_tags, row.input, list), row.expected) << row.what;

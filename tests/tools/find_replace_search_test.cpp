@@ -16,7 +16,7 @@ using route = find_next_route;
 
 constexpr find_replace_options none{};
 constexpr find_replace_options match_case{true, false, false, false};
-constexpr find_replace_options whole_words{false, true, false, false};
+constexpr find_replace_options replace_whole_words{false, true, false, false};
 constexpr find_replace_options selection_only{false, false, true, false};
 constexpr find_replace_options backwards{false, false, false, true};
 constexpr find_replace_options case_backwards{true, false, false, true};
@@ -33,7 +33,7 @@ TEST(find_replace_route, each_scope_and_set_of_options_runs_the_search_it_names)
         {scope::this_document, none, route::shown_document},
         {scope::this_document, case_backwards, route::shown_document},
         {scope::this_document, selection_backwards, route::shown_document},
-        {scope::this_document, whole_words, route::nothing},
+        {scope::this_document, replace_whole_words, route::nothing},
         {scope::this_document, case_words, route::nothing},
         {scope::site_documents, none, route::nothing},
         {scope::site_documents, selection_only, route::shown_document},
@@ -42,7 +42,7 @@ TEST(find_replace_route, each_scope_and_set_of_options_runs_the_search_it_names)
         {scope::open_documents, match_case, route::open_documents_forward},
         {scope::open_documents, case_backwards, route::open_documents_backward},
         {scope::open_documents, backwards, route::nothing},
-        {scope::open_documents, whole_words, route::nothing},
+        {scope::open_documents, replace_whole_words, route::nothing},
         {scope::open_documents, selection_only, route::nothing},
     };
     for (const row& r : rows) {
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         replace_all_case{"without_letter_case", "A a", "a", none, {{0, 1}, {2, 1}}},
         replace_all_case{"with_letter_case", "A a", "a", match_case, {{2, 1}}},
         replace_all_case{"runs_never_overlap", "aaaaa", "aa", none, {{0, 2}, {2, 2}}},
-        replace_all_case{"whole_words_replaces_nothing", "a a a", "a", whole_words, {}},
+        replace_all_case{"whole_words_replaces_nothing", "a a a", "a", replace_whole_words, {}},
         replace_all_case{"nothing_to_find", "a a a", "", none, {}},
         replace_all_case{"empty_text", "", "a", none, {}},
         // From the caret at offset 1 a backward search sees the first character only, and then

@@ -45,17 +45,17 @@ class search_regexp_test : public ::testing::TestWithParam<pattern_case> {};
 
 TEST_P(search_regexp_test, finds_what_the_options_ask_for) {
     const pattern_case& c = GetParam();
-    const regexp expression = search_regexp(c.query, c.options, true);
-    ASSERT_TRUE(expression.valid()) << expression.error();
+    const regexp compiled = search_regexp(c.query, c.options, true);
+    ASSERT_TRUE(compiled.valid()) << compiled.error();
     std::vector<std::pair<std::size_t, std::string>> found;
-    for (const regexp_match& match : expression.execute(c.text)) found.emplace_back(match.offset, match.value);
+    for (const regexp_match& match : compiled.execute(c.text)) found.emplace_back(match.offset, match.value);
     EXPECT_EQ(found, c.found);
 }
 
 constexpr query_options literal{};
-constexpr query_options matching_case{true, false, false};
-constexpr query_options whole_words{false, true, false};
-constexpr query_options expression{false, false, true};
+constexpr query_options pattern_matching_case{true, false, false};
+constexpr query_options pattern_whole_words{false, true, false};
+constexpr query_options pattern_expression{false, false, true};
 
 INSTANTIATE_TEST_SUITE_P(
     table, search_regexp_test,
@@ -63,18 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
         pattern_case{"literal_special_characters_found_as_typed", "a.b(", literal, "axb( a.b( a.b", {{5, "a.b("}}},
         pattern_case{"literal_backslash", R"(c:\x)", literal, R"(c:x c:\x)", {{4, R"(c:\x)"}}},
         pattern_case{"letter_case_ignored", "foo", literal, "FOO Foo foo", {{0, "FOO"}, {4, "Foo"}, {8, "foo"}}},
-        pattern_case{"match_case", "foo", matching_case, "FOO Foo foo", {{8, "foo"}}},
-        pattern_case{"whole_word_takes_a_character_each_side", "foo", whole_words, "a foo b", {{1, " foo "}}},
-        pattern_case{"whole_word_not_at_the_start_of_the_text", "foo", whole_words, "foo b", {}},
-        pattern_case{"whole_word_not_at_the_end_of_the_text", "foo", whole_words, "a foo", {}},
-        pattern_case{"whole_word_framed_by_line_ends", "foo", whole_words, "a\r\nfoo\r\nb", {{2, "\nfoo\r"}}},
-        pattern_case{"whole_word_neighbours_share_a_frame", "foo", whole_words, "x foo foo y", {{1, " foo "}}},
-        pattern_case{"whole_word_inside_a_word_not_found", "foo", whole_words, "a xfoo b", {}},
+        pattern_case{"match_case", "foo", pattern_matching_case, "FOO Foo foo", {{8, "foo"}}},
+        pattern_case{"whole_word_takes_a_character_each_side", "foo", pattern_whole_words, "a foo b", {{1, " foo "}}},
+        pattern_case{"whole_word_not_at_the_start_of_the_text", "foo", pattern_whole_words, "foo b", {}},
+        pattern_case{"whole_word_not_at_the_end_of_the_text", "foo", pattern_whole_words, "a foo", {}},
+        pattern_case{"whole_word_framed_by_line_ends", "foo", pattern_whole_words, "a\r\nfoo\r\nb", {{2, "\nfoo\r"}}},
+        pattern_case{"whole_word_neighbours_share_a_frame", "foo", pattern_whole_words, "x foo foo y", {{1, " foo "}}},
+        pattern_case{"whole_word_inside_a_word_not_found", "foo", pattern_whole_words, "a xfoo b", {}},
         pattern_case{"whole_word_frames_an_alternation", "a|b", {false, true, true}, "xa b c", {{2, " b "}}},
-        pattern_case{"dollar_at_a_cr_lf_line_end", "foo$", expression, "x foo\r\nbar", {{2, "foo"}}},
-        pattern_case{"caret_after_a_cr_lf_line_end", "^bar", expression, "x foo\r\nbar", {{7, "bar"}}},
+        pattern_case{"dollar_at_a_cr_lf_line_end", "foo$", pattern_expression, "x foo\r\nbar", {{2, "foo"}}},
+        pattern_case{"caret_after_a_cr_lf_line_end", "^bar", pattern_expression, "x foo\r\nbar", {{7, "bar"}}},
         pattern_case{"multi_line_query_crosses_line_ends", "a\r\nb", literal, "a\r\nb", {{0, "a\r\nb"}}},
-        pattern_case{"regular_expression_used_as_typed", "f.o", expression, "foo fxo", {{0, "foo"}, {4, "fxo"}}}),
+        pattern_case{"regular_expression_used_as_typed", "f.o", pattern_expression, "foo fxo", {{0, "foo"}, {4, "fxo"}}}),
     testing::case_name{});
 
 TEST(search_regexp, answers_the_first_match_only_unless_global) {
@@ -83,7 +83,7 @@ TEST(search_regexp, answers_the_first_match_only_unless_global) {
 }
 
 TEST(search_regexp, a_broken_expression_says_why) {
-    const regexp broken = search_regexp("a(b", expression, true);
+    const regexp broken = search_regexp("a(b", pattern_expression, true);
     EXPECT_FALSE(broken.valid());
     EXPECT_NE(broken.error().find("missing closing parenthesis"), std::string::npos) << broken.error();
     EXPECT_TRUE(search_regexp("a(b", literal, true).valid()) << "taken literally it is text";

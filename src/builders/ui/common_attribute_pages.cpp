@@ -18,7 +18,7 @@ namespace dravik {
 
 namespace {
 
-QGroupBox* frame(QWidget* page, const char* name) {
+QGroupBox* page_frame(QWidget* page, const char* name) {
     auto* box = new QGroupBox(page);
     box->setObjectName(QString::fromUtf8(name));
     auto* layout = new QVBoxLayout(page);
@@ -49,7 +49,7 @@ common_attribute_pages::common_attribute_pages(QTabWidget& tabs, common_pages_se
 
 QWidget* common_attribute_pages::build_css_page() {
     auto* page = new QWidget;
-    QGroupBox* box = frame(page, "frmtext_1");
+    QGroupBox* box = page_frame(page, "frmtext_1");
     auto* form = new QFormLayout(box);
     const auto field = [&](const char* name, const char* label) {
         QLineEdit* edit = line_edit(box, name, 260);
@@ -69,7 +69,7 @@ QWidget* common_attribute_pages::build_css_page() {
 
 QWidget* common_attribute_pages::build_events_page() {
     auto* page = new QWidget;
-    QGroupBox* box = frame(page, "frmtext_2");
+    QGroupBox* box = page_frame(page, "frmtext_2");
     auto* column = new QVBoxLayout(box);
     auto* explanation_row = new QHBoxLayout;
     explanation_row->addWidget(new QLabel(QStringLiteral("Explanation:"), box), 0, Qt::AlignTop);
@@ -104,7 +104,7 @@ QWidget* common_attribute_pages::build_events_page() {
 
 QWidget* common_attribute_pages::build_international_page() {
     auto* page = new QWidget;
-    QGroupBox* box = frame(page, "Frame3");
+    QGroupBox* box = page_frame(page, "Frame3");
     auto* form = new QFormLayout(box);
     cmblang_ = editable_combo(box, "cmblang");
     cmblang_->setMinimumWidth(200);

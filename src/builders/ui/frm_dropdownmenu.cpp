@@ -16,6 +16,7 @@
 #include "builders/dropdown_menu_output.h"
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
+#include "platform/qt_text.h"
 #include "shared/colour_codes.h"
 #include "shared/hand_over_values.h"
 #include "shared/paths_and_urls.h"
@@ -26,13 +27,6 @@
 namespace dravik {
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// How long the load step waits for the preview browser's blank page.
-constexpr auto blank_page_limit = 10s;
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 struct colour_field {
     const char* label;
@@ -64,8 +58,8 @@ frm_dropdownmenu::frm_dropdownmenu(frm_dropdownmenu_services services, QWidget* 
       services_(std::move(services)) {
     setObjectName(QStringLiteral("frm_dropdownmenu"));
     setWindowTitle(QStringLiteral("Insert Dropdown Menu"));
-    item_icon_ = QIcon(qs(services_.program_folder + "icons/dd_item.svg"));
-    submenu_icon_ = QIcon(qs(services_.program_folder + "icons/dd_submenu.svg"));
+    item_icon_ = QIcon(qt_text(services_.program_folder + "icons/dd_item.svg"));
+    submenu_icon_ = QIcon(qt_text(services_.program_folder + "icons/dd_submenu.svg"));
 
     auto* commands = new QHBoxLayout;
     QPushButton* command_buttons[5];
@@ -155,7 +149,7 @@ QWidget* frm_dropdownmenu::build_colour_page() {
     for (std::size_t k = 0; k < colour_fields.size(); ++k) {
         const colour_field& row = colour_fields[k];
         auto* field = line_edit(page, row.field, 80);
-        field->setText(qs(defaults.*row.value));
+        field->setText(qt_text(defaults.*row.value));
         auto* button = push_button(page, row.button, QString());
         button->setFixedSize(24, 20);
         button->setToolTip(QStringLiteral("Click me to change color"));
@@ -196,9 +190,9 @@ QWidget* frm_dropdownmenu::build_output_page() {
 void frm_dropdownmenu::load() {
     filling_fields_ = false;
     // Without a browser the preview stays empty and the builder works all the same.
-    wb_preview_->load_and_wait("about:blank", blank_page_limit);
+    wb_preview_->load_and_wait("about:blank", web_view::blank_page_limit);
     const clscodewindow* shown = services_.documents.shown_document();
-    lbl_directory_->setText(qs(shown ? get_directory_from_path(shown->FILENAME) : std::string()));
+    lbl_directory_->setText(qt_text(shown ? get_directory_from_path(shown->FILENAME) : std::string()));
     // A colour name or a code gives the face; without the colour list the field's own text serves.
     for (const colour_row& row : colour_rows_)
         paint_colour_swatch(*row.button,
@@ -226,7 +220,7 @@ void frm_dropdownmenu::rebuild_tree(const std::optional<node_path>& selected) {
         [&](const std::vector<dropdown_node>& level, QTreeWidgetItem* parent) {
             for (const dropdown_node& node : level) {
                 auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvlist_);
-                item->setText(0, qs(node.text));
+                item->setText(0, qt_text(node.text));
                 item->setIcon(0, node.is_item() ? item_icon_ : submenu_icon_);
                 add(node.children, item);
                 item->setExpanded(node.expanded);
@@ -245,8 +239,8 @@ void frm_dropdownmenu::tvlist_NodeClick() {
     const dropdown_node* node = path ? tree_.at(*path) : nullptr;
     if (!node) return;
     filling_fields_ = true;
-    txt_nodetext_->setText(node->is_item() ? qs(node->text) : QString());
-    txt_nodeurl_->setText(qs(node->link));
+    txt_nodetext_->setText(node->is_item() ? qt_text(node->text) : QString());
+    txt_nodeurl_->setText(qt_text(node->link));
     filling_fields_ = false;
 }
 
@@ -291,7 +285,7 @@ void frm_dropdownmenu::move(move_direction direction) {
 void frm_dropdownmenu::take_colour(const colour_row& row) {
     // A chooser closed without a choice leaves the row as it was.
     if (!services_.choose_colour || !services_.choose_colour()) return;
-    row.field->setText(qs(hand_over().chosen_color_text));
+    row.field->setText(qt_text(hand_over().chosen_color_text));
     paint_colour_swatch(*row.button, hand_over().chosen_color_value);
     show_dropdownmenu_preview();
 }

@@ -30,7 +30,6 @@ namespace dravik {
 
 namespace {
 
-constexpr int typing_pause_ms = 150;
 constexpr colour_value default_line_colour = 0x404040;
 
 QRadioButton* option(QWidget* frame, const char* name, const char* caption, int top) {
@@ -115,7 +114,7 @@ frmdotline::frmdotline(line_wizard_services services, QWidget* owner)
     set_ok_button(*cmdok);
 
     typing_pause_.setSingleShot(true);
-    typing_pause_.setInterval(typing_pause_ms);
+    typing_pause_.setInterval(dialog_preview::typing_pause_ms);
     connect(&typing_pause_, &QTimer::timeout, this, [this] { show_line_preview(); });
     for (text_stepper* box : {txtwidth_, txtheight_})
         connect(box, &text_stepper::textChanged, this, [this] { typing_pause_.start(); });

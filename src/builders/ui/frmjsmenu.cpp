@@ -21,15 +21,6 @@
 
 namespace dravik {
 
-namespace {
-
-using namespace std::chrono_literals;
-
-// How long the load step waits for the preview browser's blank page.
-constexpr auto blank_page_limit = 10s;
-
-}  // namespace
-
 frmjsmenu::frmjsmenu(frmjsmenu_services services, QWidget* owner)
     : insert_dialog_frame(owner, services.look, services.hand_over, dialog_placement::centre_of_screen),
       services_(std::move(services)) {
@@ -111,7 +102,7 @@ frmjsmenu::frmjsmenu(frmjsmenu_services services, QWidget* owner)
 void frmjsmenu::load() {
     visibility_ = true;
     // Without a browser the preview stays empty and the wizard works all the same.
-    wbdmenu_->load_and_wait("about:blank", blank_page_limit);
+    wbdmenu_->load_and_wait("about:blank", web_view::blank_page_limit);
 }
 
 void frmjsmenu::done(int result) {

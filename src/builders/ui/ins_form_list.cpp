@@ -24,12 +24,6 @@ namespace dravik {
 
 namespace {
 
-QCheckBox* check_box(QWidget* parent, const char* name, const QString& caption) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromUtf8(name));
-    return box;
-}
-
 // A frame of two buttons side by side.
 QGroupBox* button_frame(QWidget* parent, const QString& caption, QPushButton* add, QPushButton* remove) {
     auto* frame = new QGroupBox(caption, parent);

@@ -30,12 +30,6 @@ constexpr std::array<const char*, form_element_kind_names.size()> kind_icons{
     "textfield.svg", "password.svg", "checkbox.svg", "radio.svg",  "submit_button.svg", "reset_button.svg",
     "file.svg",      "hidden.svg",   "image.svg",    "combutton.svg", "textarea.svg"};
 
-QCheckBox* check_box(QWidget* parent, const char* name, const char* caption) {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
-    box->setObjectName(QString::fromUtf8(name));
-    return box;
-}
-
 QHBoxLayout* with_button(QWidget* field, QWidget* button) {
     auto* row = new QHBoxLayout;
     row->addWidget(field, 1);

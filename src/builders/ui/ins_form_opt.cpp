@@ -17,22 +17,6 @@
 
 namespace dravik {
 
-namespace {
-
-QCheckBox* check_box(QWidget* parent, const char* name, const QString& caption) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromUtf8(name));
-    return box;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name) {
-    auto* box = new QGroupBox(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    return box;
-}
-
-}  // namespace
-
 ins_form_opt::ins_form_opt(hand_over_values& hand_over, const dialog_look& look, QWidget* owner)
     : insert_dialog_frame(owner, look, hand_over, dialog_placement::centre_of_screen) {
     setObjectName(QStringLiteral("ins_form_opt"));
@@ -41,7 +25,7 @@ ins_form_opt::ins_form_opt(hand_over_values& hand_over, const dialog_look& look,
     auto* general = new QWidget(tabs_);
     tabs_->addTab(general, QStringLiteral("General"));
 
-    frmopt_ = frame(general, "frmopt");
+    frmopt_ = group_box(general, "frmopt");
     txtopttext_ = line_edit(frmopt_, "txtopttext", 240);
     txtoptvalue_ = line_edit(frmopt_, "txtoptvalue", 240);
     txtoptlabel_ = line_edit(frmopt_, "txtoptlabel", 240);
@@ -54,7 +38,7 @@ ins_form_opt::ins_form_opt(hand_over_values& hand_over, const dialog_look& look,
     option_form->addRow(chkoptselected_);
     option_form->addRow(chkoptdisabled_);
 
-    frmoptgrp_ = frame(general, "frmoptgrp");
+    frmoptgrp_ = group_box(general, "frmoptgrp");
     txtoptgrplabel_ = line_edit(frmoptgrp_, "txtoptgrplabel", 240);
     chkoptgrpdisabled_ = check_box(frmoptgrp_, "chkoptgrpdisabled", QStringLiteral("Disabled"));
     auto* group_form = new QFormLayout(frmoptgrp_);

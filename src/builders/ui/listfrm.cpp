@@ -29,9 +29,8 @@ namespace {
 
 constexpr const char* type_value_property = "type_value";
 // Typing refreshes the preview once it pauses this long.
-constexpr int typing_pause_ms = 150;
 
-QRadioButton* option(QWidget* frame, const char* name, const char* caption, int top, const char* value = nullptr) {
+QRadioButton* type_option(QWidget* frame, const char* name, const char* caption, int top, const char* value = nullptr) {
     auto* button = new QRadioButton(QString::fromUtf8(caption), frame);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(12, top, 190, 22);
@@ -39,7 +38,7 @@ QRadioButton* option(QWidget* frame, const char* name, const char* caption, int 
     return button;
 }
 
-QGroupBox* frame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+QGroupBox* placed_frame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
     auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setGeometry(place);
@@ -94,7 +93,7 @@ listfrm::listfrm(list_wizard_services services, std::shared_ptr<list_wizard_memo
     set_ok_button(*cmdok);
 
     typing_pause_.setSingleShot(true);
-    typing_pause_.setInterval(typing_pause_ms);
+    typing_pause_.setInterval(dialog_preview::typing_pause_ms);
     connect(&typing_pause_, &QTimer::timeout, this, [this] { refresh_preview(); });
     connect(txtlist_, &QPlainTextEdit::textChanged, this, [this] { refresh_soon(); });
     connect(txtcountstart_, &QLineEdit::textChanged, this, [this] { refresh_soon(); });
@@ -103,11 +102,11 @@ listfrm::listfrm(list_wizard_services services, std::shared_ptr<list_wizard_memo
 }
 
 void listfrm::build_frames() {
-    auto* frmtype = frame(this, "frmtype", "Type", {8, 8, 228, 130});
-    optbullets_ = option(frmtype, "optbullets", "Bullets (Unordered)", 24);
-    optnumbers_ = option(frmtype, "optnumbers", "Numbers (Ordered)", 50);
-    optdefinition_ = option(frmtype, "optdefinition", "Definition List", 76);
-    optcb_ = option(frmtype, "optcb", "Custom Bullets", 102);
+    auto* frmtype = placed_frame(this, "frmtype", "Type", {8, 8, 228, 130});
+    optbullets_ = type_option(frmtype, "optbullets", "Bullets (Unordered)", 24);
+    optnumbers_ = type_option(frmtype, "optnumbers", "Numbers (Ordered)", 50);
+    optdefinition_ = type_option(frmtype, "optdefinition", "Definition List", 76);
+    optcb_ = type_option(frmtype, "optcb", "Custom Bullets", 102);
     const std::pair<QRadioButton*, list_type> types[] = {{optbullets_, list_type::bullets},
                                                          {optnumbers_, list_type::numbers},
                                                          {optdefinition_, list_type::definition},
@@ -115,27 +114,27 @@ void listfrm::build_frames() {
     for (const auto& [button, type] : types)
         connect(button, &QRadioButton::clicked, this, [this, type] { choose_list_type(type); });
 
-    frmbullets_ = frame(this, "frmbullets", "Rendering Style", {8, 146, 228, 104});
-    option(frmbullets_, "optrbullets", "Bullets", 24, "disc")->setChecked(true);
-    option(frmbullets_, "optrcircles", "Circles", 50, "circle");
-    option(frmbullets_, "optrsquares", "Squares", 76, "square");
-    frmnum_ = frame(this, "frmnum", "Numbering Style", {8, 146, 228, 156});
-    option(frmnum_, "optnsnumbers", "1, 2, 3, ...", 24, "1")->setChecked(true);
-    option(frmnum_, "optnsletsmall", "a, b, c, ...", 50, "a");
-    option(frmnum_, "optnsletbig", "A, B, C, ...", 76, "A");
-    option(frmnum_, "optnslatsmall", "i, ii, iii, ...", 102, "i");
-    option(frmnum_, "optnslatbig", "I, II, III, ...", 128, "I");
+    frmbullets_ = placed_frame(this, "frmbullets", "Rendering Style", {8, 146, 228, 104});
+    type_option(frmbullets_, "optrbullets", "Bullets", 24, "disc")->setChecked(true);
+    type_option(frmbullets_, "optrcircles", "Circles", 50, "circle");
+    type_option(frmbullets_, "optrsquares", "Squares", 76, "square");
+    frmnum_ = placed_frame(this, "frmnum", "Numbering Style", {8, 146, 228, 156});
+    type_option(frmnum_, "optnsnumbers", "1, 2, 3, ...", 24, "1")->setChecked(true);
+    type_option(frmnum_, "optnsletsmall", "a, b, c, ...", 50, "a");
+    type_option(frmnum_, "optnsletbig", "A, B, C, ...", 76, "A");
+    type_option(frmnum_, "optnslatsmall", "i, ii, iii, ...", 102, "i");
+    type_option(frmnum_, "optnslatbig", "I, II, III, ...", 128, "I");
     for (QGroupBox* style : {frmbullets_, frmnum_})
         for (QRadioButton* button : style->findChildren<QRadioButton*>())
             connect(button, &QRadioButton::clicked, this, [this] { refresh_preview(); });
-    frmcount_ = frame(this, "frmcount", "", {8, 306, 228, 72});
+    frmcount_ = placed_frame(this, "frmcount", "", {8, 306, 228, 72});
     auto* count_label = new QLabel(QStringLiteral("Start Count from Number:"), frmcount_);
     count_label->setGeometry(12, 8, 204, 20);
     txtcountstart_ = line_edit(frmcount_, "txtcountstart");
     txtcountstart_->setGeometry(12, 32, 100, 26);
     txtcountstart_->setText(QStringLiteral("1"));
 
-    frcustomb_ = frame(this, "frcustomb", "Bullet Image", {8, 386, 640, 186});
+    frcustomb_ = placed_frame(this, "frcustomb", "Bullet Image", {8, 386, 640, 186});
     chk_predefined_image_ = new QCheckBox(QStringLiteral("User predefined bullet image"), frcustomb_);
     chk_predefined_image_->setObjectName(QStringLiteral("chk_predefined_image"));
     chk_predefined_image_->setGeometry(12, 24, 230, 22);
@@ -154,7 +153,7 @@ void listfrm::build_frames() {
     txtcbfilename_->setGeometry(112, 86, 410, 26);
     auto* cmd_browse = push_button(frcustomb_, "cmd_browse", QStringLiteral("Browse"));
     cmd_browse->setGeometry(530, 85, 96, 28);
-    auto* folder_frame = frame(frcustomb_, "frimagesdir", "Images Output Directory", {8, 118, 624, 60});
+    auto* folder_frame = placed_frame(frcustomb_, "frimagesdir", "Images Output Directory", {8, 118, 624, 60});
     txt_images_dir_ = line_edit(folder_frame, "txt_images_dir");
     txt_images_dir_->setGeometry(8, 24, 500, 26);
     auto* cmd_images_dir = push_button(folder_frame, "cmd_images_dir", QStringLiteral("Browse"));

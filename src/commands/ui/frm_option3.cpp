@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "commands/browser_list.h"
+#include "platform/qt_text.h"
 #include "shell/ui/design_geometry.h"
 
 namespace dravik {
@@ -25,8 +26,6 @@ Control* placed(Control* control, const char* name, float left, float top, float
 void label(const char* caption, float top, QWidget* parent) {
     placed(new QLabel(QString::fromUtf8(caption), parent), "", 180, top, 840, 255);
 }
-
-QString text_of(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void frm_option3::set_entries(const std::vector<std::string>& list) {
     const bool had_selection = !lstbrowsers_->selectedItems().isEmpty();
     const QSignalBlocker quiet(lstbrowsers_);
     lstbrowsers_->clear();
-    for (const std::string& entry : list) lstbrowsers_->addItem(text_of(entry));
+    for (const std::string& entry : list) lstbrowsers_->addItem(qt_text(entry));
     if (had_selection && row < lstbrowsers_->count()) lstbrowsers_->setCurrentRow(row);
 }
 
@@ -105,7 +104,7 @@ void frm_option3::cmdadd_Click() {
         services_.ui.show(refused->message, refused->icon);
         return;
     }
-    lstbrowsers_->addItem(text_of(list.back()));
+    lstbrowsers_->addItem(qt_text(list.back()));
 }
 
 void frm_option3::cmdedit_Click() {
@@ -131,16 +130,16 @@ void frm_option3::cmdbrowse_Click() {
     request.filter = "All Files (*.*)|*.*";
     const std::optional<std::string> chosen = services_.ui.open_file(request);
     if (!chosen) return;
-    txtpath_->setText(text_of(*chosen));
-    txtname_->setText(text_of(chosen->substr(chosen->rfind('/') + 1)));
+    txtpath_->setText(qt_text(*chosen));
+    txtname_->setText(qt_text(chosen->substr(chosen->rfind('/') + 1)));
 }
 
 void frm_option3::lstbrowsers_Click() {
     const std::optional<std::size_t> chosen = selected();
     if (!chosen) return;
     const browser_fields fields = fields_of_entry(lstbrowsers_->item(static_cast<int>(*chosen))->text().toStdString());
-    txtname_->setText(text_of(fields.name));
-    txtpath_->setText(text_of(fields.path));
+    txtname_->setText(qt_text(fields.name));
+    txtpath_->setText(qt_text(fields.path));
     (fields.is_default ? chkbdefault_ : chkbsecondary_)->setChecked(true);
 }
 

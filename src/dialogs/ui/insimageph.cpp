@@ -20,7 +20,7 @@ namespace {
 // The arrows step a size in pixels; any text may still be typed.
 constexpr int largest_size = 9999;
 
-text_stepper* size_field(QWidget* parent, const char* name) {
+text_stepper* placeholder_size_field(QWidget* parent, const char* name) {
     auto* field = new text_stepper(0, largest_size, 1, parent);
     field->setObjectName(QString::fromUtf8(name));
     return field;
@@ -34,8 +34,8 @@ insimageph::insimageph(small_insert_services services, QWidget* owner)
     setObjectName(QStringLiteral("insimageph"));
     setWindowTitle(QStringLiteral("Insert Image Placeholder"));
     txt_name_ = line_edit(this, "txt_name", 200);
-    txt_width_ = size_field(this, "txt_width");
-    txt_height_ = size_field(this, "txt_height");
+    txt_width_ = placeholder_size_field(this, "txt_width");
+    txt_height_ = placeholder_size_field(this, "txt_height");
     txt_alt_ = line_edit(this, "txt_alt", 200);
     txt_bgcolor_ = line_edit(this, "txt_bgcolor", 200);
     cmd_bgcolor_ = new QPushButton(this);

@@ -11,6 +11,7 @@
 #include "commands/recordable_edit.h"
 #include "editor/document_hooks.h"
 #include "editor/open_documents.h"
+#include "platform/qt_text.h"
 #include "shared/text_replace.h"
 #include "shared/ui/dialog_controls.h"
 
@@ -19,8 +20,6 @@ namespace dravik {
 namespace {
 
 constexpr int design_view = 1;
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -62,12 +61,12 @@ link_email::link_email(link_email_services services, std::shared_ptr<email_dialo
 
 void link_email::load() {
     const email_fields& kept = memory_->fields;
-    txtemail_->setText(qs(kept.address));
-    txttext_->setText(qs(kept.text));
-    txtcc_->setText(qs(kept.cc));
-    txtbcc_->setText(qs(kept.bcc));
-    txtsubject_->setText(qs(kept.subject));
-    txtbody_->setPlainText(qs(replace_all(kept.body, "\r\n", "\n")));
+    txtemail_->setText(qt_text(kept.address));
+    txttext_->setText(qt_text(kept.text));
+    txtcc_->setText(qt_text(kept.cc));
+    txtbcc_->setText(qt_text(kept.bcc));
+    txtsubject_->setText(qt_text(kept.subject));
+    txtbody_->setPlainText(qt_text(replace_all(kept.body, "\r\n", "\n")));
     chkspam_->setChecked(memory_->protect);
 }
 

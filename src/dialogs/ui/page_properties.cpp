@@ -16,6 +16,7 @@
 #include "dialogs/ui/scrollbar_section.h"
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
+#include "platform/ui/web_view.h"
 #include "shared/colour_codes.h"
 #include "shared/element_content.h"
 #include "shared/file_pickers.h"
@@ -30,10 +31,6 @@ namespace dravik {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// How long the load step waits for the scrollbar preview's blank page.
-constexpr auto blank_page_limit = 10s;
 constexpr int margin_limit = 9999;
 
 struct colour_row {
@@ -226,7 +223,7 @@ void page_properties::load() {
     for (std::string_view direction : page_directions) cmbtextdir_->addItem(qtext(direction));
     for (QComboBox* box : {cmblang_, cmbtextdir_}) box->setCurrentText(qtext(page_default_entry));
     txtwbicon_->setText(QString::fromStdString(existing_page_icon(documents.doc_file_path(documents.current_doc_slot()))));
-    scrollbar_->load_blank_page(blank_page_limit);
+    scrollbar_->load_blank_page(web_view::blank_page_limit);
 }
 
 void page_properties::load_body_attributes() {

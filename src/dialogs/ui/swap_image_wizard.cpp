@@ -23,14 +23,9 @@ namespace dravik {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// How long the load step waits for the preview browser's blank page.
-constexpr auto blank_page_limit = 10s;
 constexpr const char* link_separator = "|||+|||";
 constexpr const char* bad_name_text =
     "The name must be usable in a script: letters, digits, \"_\" and \"$\", and it may not begin with a digit.";
-
 
 struct variant_texts {
     const char* caption;
@@ -158,7 +153,7 @@ void swap_image_wizard::load() {
     for (const char* item : {"None", "bottom", "middle", "top", "left", "right"}) cmbalign_->addItem(QString::fromUtf8(item));
     cmbalign_->setCurrentIndex(0);
     // Without a browser the preview stays empty and the wizard works all the same.
-    if (imagewb_->load_and_wait("about:blank", blank_page_limit)) imagewb_->set_design_mode(true);
+    if (imagewb_->load_and_wait("about:blank", web_view::blank_page_limit)) imagewb_->set_design_mode(true);
 }
 
 void swap_image_wizard::browse_image(QLineEdit& file, QLineEdit& url, std::int16_t mode) {

@@ -15,10 +15,6 @@ namespace dravik {
 
 namespace {
 
-QRect twips(float left, float top, float width, float height) {
-    return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height)};
-}
-
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
@@ -70,7 +66,7 @@ frm_clipboard::frm_clipboard(private_clipboard& clipboard, const editor& looks, 
     ts_clipboard_->setExpanding(false);
     ts_clipboard_->setFocusPolicy(Qt::ClickFocus);
     for (int n = 1; n <= private_clipboard::slot_count; ++n) ts_clipboard_->addTab(QString::number(n));
-    const QRect strip = twips(120, 120, 5655, 2295);
+    const QRect strip = rect_from_twips(120, 120, 5655, 2295);
     ts_clipboard_->setGeometry(strip.left(), strip.top(), strip.width(), ts_clipboard_->sizeHint().height());
 
     // The page area under the tabs, framed as a tab strip's page is.
@@ -91,9 +87,9 @@ frm_clipboard::frm_clipboard(private_clipboard& clipboard, const editor& looks, 
     rtb_clipboard_->setGeometry(inside);
 
     auto* ok = button(QStringLiteral("OK"), "cmd_ok", this);
-    ok->setGeometry(twips(1440, 2640, 1455, 375));
+    ok->setGeometry(rect_from_twips(1440, 2640, 1455, 375));
     auto* cancel = button(QStringLiteral("Cancel"), "cmd_cancel", this);
-    cancel->setGeometry(twips(3120, 2640, 1455, 375));
+    cancel->setGeometry(rect_from_twips(3120, 2640, 1455, 375));
 
     customize_form(*this, look);
     setWindowTitle(QString::fromStdString(clipboard_.begin_showing()));

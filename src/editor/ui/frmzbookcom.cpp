@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/qt_text.h"
 #include "platform/twips.h"
 
 namespace dravik {
@@ -17,8 +18,6 @@ QPushButton* button(const QString& caption, const char* name, float left, QWidge
     b->setGeometry(twips_to_pixels(left), twips_to_pixels(3360), twips_to_pixels(1575), twips_to_pixels(375));
     return b;
 }
-
-QString qt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ frmzbookcom::frmzbookcom(bookmark_comment_state& state, hand_over_values& hand_o
         setWindowTitle(QStringLiteral("Insert Comment"));
     } else {
         setWindowTitle(QStringLiteral("Insert Bookmark Comment"));
-        txtbookcom_->setPlainText(qt(state_.edited_text()));
+        txtbookcom_->setPlainText(qt_text(state_.edited_text()));
     }
 
     connect(ok, &QPushButton::clicked, this, [this] {

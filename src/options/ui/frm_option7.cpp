@@ -15,7 +15,7 @@ namespace dravik {
 
 namespace {
 
-QPushButton* button(const char* name, const char* caption, float top, QWidget* parent) {
+QPushButton* side_button(const char* name, const char* caption, float top, QWidget* parent) {
     auto* made = place(new QPushButton(QString::fromUtf8(caption), parent), 7320, top + 120, 1335, 375);
     made->setObjectName(QString::fromUtf8(name));
     return made;
@@ -49,8 +49,8 @@ frm_option7::frm_option7(QWidget* parent, const options_page_services& services)
     // Shown as the page has always shown it; nothing reads it.
     Check1_ = place(new QCheckBox(QStringLiteral("Delete Selected Text"), frame), 180, 1440, 3585, 315);
     Check1_->setObjectName(QStringLiteral("Check1"));
-    auto* cmd_add = button("cmd_add", "New", 0, this);
-    auto* cmd_remove = button("cmd_remove", "Remove", 480, this);
+    auto* cmd_add = side_button("cmd_add", "New", 0, this);
+    auto* cmd_remove = side_button("cmd_remove", "Remove", 480, this);
 
     working_copy& copy = services_.session.TEMP_CUSTOM_TAGS;
     copy.load_for_page(services_.session.program_folder() + custom_tags_file_name, services_.ui);

@@ -24,7 +24,7 @@ constexpr twips_size frame_size{12075, 7125};
 constexpr float list_panel_width = 2775;
 constexpr float button_panel_height = 735;
 
-QPushButton* button(const char* name, const char* caption, float left, QWidget* parent) {
+QPushButton* bottom_button(const char* name, const char* caption, float left, QWidget* parent) {
     auto* made = place(new QPushButton(QString::fromUtf8(caption), parent), left, 240, 1455, 375);
     made->setObjectName(QString::fromUtf8(name));
     return made;
@@ -62,10 +62,10 @@ frm_options::frm_options(QWidget* parent, std::string program_folder, prompts& u
 
     auto* button_panel = new QFrame(this);
     button_panel->setObjectName(QStringLiteral("Picture2"));
-    connect(button("cmd_defaults", "Defaults", 6360, button_panel), &QPushButton::clicked, this,
+    connect(bottom_button("cmd_defaults", "Defaults", 6360, button_panel), &QPushButton::clicked, this,
             &frm_options::restore_defaults);
-    connect(button("cmdsave", "Save", 8040, button_panel), &QPushButton::clicked, this, &frm_options::save);
-    connect(button("cmdcancel", "Cancel", 9720, button_panel), &QPushButton::clicked, this, &QWidget::close);
+    connect(bottom_button("cmdsave", "Save", 8040, button_panel), &QPushButton::clicked, this, &frm_options::save);
+    connect(bottom_button("cmdcancel", "Cancel", 9720, button_panel), &QPushButton::clicked, this, &QWidget::close);
 
     // The panels keep their designed places; the pages sit to the right of the list above the buttons.
     const QRect client = rect();

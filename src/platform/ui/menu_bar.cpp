@@ -6,16 +6,15 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "platform/qt_text.h"
 #include "platform/virtual_keys.h"
 
 namespace dravik {
 
 namespace {
 
-QString qt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 // Captions are kept raw; Qt would read a single "&" as a mnemonic mark.
-QString shown_caption(const std::string& caption) { return qt(caption).replace(u'&', QStringLiteral("&&")); }
+QString shown_caption(const std::string& caption) { return qt_text(caption).replace(u'&', QStringLiteral("&&")); }
 
 QKeySequence shortcut_of(const menu_item& item) {
     QKeyCombination key = qt_shortcut(item.key_mask, item.key_code);

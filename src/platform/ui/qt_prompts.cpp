@@ -8,14 +8,12 @@
 #include <QMessageBox>
 
 #include "platform/file_filter.h"
+#include "platform/qt_text.h"
 #include "platform/ui/qt_colour.h"
 
 namespace dravik {
 
 namespace {
-
-QString qt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string bytes(const QString& s) { return s.toUtf8().toStdString(); }
 
 QMessageBox::Icon qt_icon(message_icon icon) {
     switch (icon) {
@@ -42,14 +40,14 @@ QMessageBox::StandardButtons qt_buttons(message_buttons buttons) {
 
 std::optional<std::string> chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
-    return bytes(path);
+    return utf8_bytes(path);
 }
 
 QString start_path(const file_dialog_request& request) {
-    if (request.folder.empty()) return qt(request.file_name);
+    if (request.folder.empty()) return qt_text(request.file_name);
     std::string folder = request.folder;
     if (folder.back() != '/') folder += '/';
-    return qt(folder + request.file_name);
+    return qt_text(folder + request.file_name);
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ QWidget* qt_prompts::owner() const {
 
 message_answer qt_prompts::message_box(const std::string& text, message_buttons buttons, message_icon icon,
                                        const std::string& title) {
-    QMessageBox box(qt_icon(icon), qt(title), qt(text), qt_buttons(buttons), owner());
+    QMessageBox box(qt_icon(icon), qt_text(title), qt_text(text), qt_buttons(buttons), owner());
     // Qt lets Escape and the close box press No on a Yes/No box. Backing out of a question such
     // as "save the changes?" must not answer it, so they press a Cancel button nobody sees.
     if (buttons == message_buttons::yes_no) box.addButton(QMessageBox::Cancel)->hide();
@@ -77,38 +75,38 @@ message_answer qt_prompts::message_box(const std::string& text, message_buttons 
 std::optional<std::string> qt_prompts::input_box(const std::string& prompt, const std::string& title,
                                                  const std::string& default_text) {
     bool ok = false;
-    QString text = QInputDialog::getText(owner(), qt(title), qt(prompt), QLineEdit::Normal, qt(default_text), &ok);
+    QString text = QInputDialog::getText(owner(), qt_text(title), qt_text(prompt), QLineEdit::Normal, qt_text(default_text), &ok);
     if (!ok) return std::nullopt;
-    return bytes(text);
+    return utf8_bytes(text);
 }
 
 std::optional<std::string> qt_prompts::open_file(const file_dialog_request& request) {
-    QString selected = qt(qt_selected_filter(request.filter, request.filter_index));
+    QString selected = qt_text(qt_selected_filter(request.filter, request.filter_index));
     if (request.multiple) {
-        const QStringList paths = QFileDialog::getOpenFileNames(owner(), qt(request.title), start_path(request),
-                                                                qt(to_qt_file_filter(request.filter)), &selected);
+        const QStringList paths = QFileDialog::getOpenFileNames(owner(), qt_text(request.title), start_path(request),
+                                                                qt_text(to_qt_file_filter(request.filter)), &selected);
         if (paths.size() < 2) return chosen(paths.value(0));
         QString answer = QFileInfo(paths.front()).absolutePath();
         for (const QString& path : paths) answer += QChar(u'\0') + QFileInfo(path).fileName();
-        return bytes(answer);
+        return utf8_bytes(answer);
     }
-    return chosen(QFileDialog::getOpenFileName(owner(), qt(request.title), start_path(request),
-                                               qt(to_qt_file_filter(request.filter)), &selected));
+    return chosen(QFileDialog::getOpenFileName(owner(), qt_text(request.title), start_path(request),
+                                               qt_text(to_qt_file_filter(request.filter)), &selected));
 }
 
 std::optional<std::string> qt_prompts::save_file(const file_dialog_request& request) {
-    QString selected = qt(qt_selected_filter(request.filter, request.filter_index));
+    QString selected = qt_text(qt_selected_filter(request.filter, request.filter_index));
     // Replacing an existing file is confirmed by the caller, in the system's words.
-    return chosen(QFileDialog::getSaveFileName(owner(), qt(request.title), start_path(request),
-                                               qt(to_qt_file_filter(request.filter)), &selected,
+    return chosen(QFileDialog::getSaveFileName(owner(), qt_text(request.title), start_path(request),
+                                               qt_text(to_qt_file_filter(request.filter)), &selected,
                                                QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<std::string> qt_prompts::pick_folder(const std::string& title, const std::string& folder) {
-    QString path = QFileDialog::getExistingDirectory(owner(), qt(title), qt(folder));
+    QString path = QFileDialog::getExistingDirectory(owner(), qt_text(title), qt_text(folder));
     if (path.isEmpty()) return std::nullopt;
     if (!path.endsWith('/')) path += '/';
-    return bytes(path);
+    return utf8_bytes(path);
 }
 
 std::optional<colour_value> qt_prompts::pick_colour(colour_value initial) {

@@ -29,6 +29,9 @@ class page_events;
 class web_view : public QWebEngineView {
     Q_OBJECT
 public:
+    // How long a dialog's preview waits for its blank page before the dialog is shown.
+    static constexpr std::chrono::seconds blank_page_limit{10};
+
     explicit web_view(QWidget* parent = nullptr);
     ~web_view() override;
 

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "publish/ftp_client_logic.h"
 #include "publish/remote_names.h"
@@ -29,8 +30,6 @@ namespace dravik {
 namespace {
 
 constexpr const char* site_menu_title = "Nimbrel Software Velmora";
-
-QString text_of(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Places a control at its designed place, given in twips.
 template <typename control>
@@ -69,7 +68,7 @@ QString shown_name(const std::string& name) {
     for (char& c : shown) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     }
-    return text_of(shown);
+    return qt_text(shown);
 }
 
 QString short_date(const QDateTime& when) { return QLocale().toString(when, QLocale::ShortFormat); }
@@ -239,7 +238,7 @@ void ftpfrm::cmdconnect_Click() {
     if (!folder.empty() && !in_background([&folder](CFtp& session) { return session.ChangeDir(folder); }))
         set_status(failure_message("Connected; the folder " + folder + " could not be opened", ftp.LastError()));
     list_remote_folder();
-    setWindowTitle(text_of("FTP Client - Session : " + fields_.SESSION));
+    setWindowTitle(qt_text("FTP Client - Session : " + fields_.SESSION));
 }
 
 bool ftpfrm::in_background(const std::function<bool(CFtp&)>& job) {
@@ -277,7 +276,7 @@ void ftpfrm::show_progress(qint64 done, qint64 total) {
         prgtransfer_->setRange(0, static_cast<int>(std::min<qint64>(total / 1024 + 1, INT_MAX)));
         prgtransfer_->setValue(static_cast<int>(std::min<qint64>(done / 1024, INT_MAX)));
     }
-    lblprogress_->setText(text_of(transfer_progress_text(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total))));
+    lblprogress_->setText(qt_text(transfer_progress_text(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total))));
 }
 
 void ftpfrm::list_remote_folder() {
@@ -290,7 +289,7 @@ void ftpfrm::display_dir_files() {
     lvftp_->clear();
     CFtp& ftp = worker_->session();
     try {
-        lblremotefolder_->setText(text_of(ftp.GetCurrDir()));
+        lblremotefolder_->setText(qt_text(ftp.GetCurrDir()));
     } catch (const std::exception&) {
         lblremotefolder_->clear();
     }
@@ -320,14 +319,14 @@ void ftpfrm::list_local_folder_files() {
     lvlocal_->clear();
     const local_folder_listing listing = dravik::list_local_folder_files(folder);
     for (const local_file_row& file : listing.files) {
-        new QTreeWidgetItem(lvlocal_, {text_of(file.name), QString::number(file.size), short_date(file.modified),
+        new QTreeWidgetItem(lvlocal_, {qt_text(file.name), QString::number(file.size), short_date(file.modified),
                                        QString::number(file.attributes)});
     }
     fit_columns(*lvlocal_);
     if (!listing.ok) services_.asker.message_box(listing.error, message_buttons::ok, message_icon::none);
 }
 
-void ftpfrm::set_status(const std::string& text) { lblstatus_->setText(text_of(text)); }
+void ftpfrm::set_status(const std::string& text) { lblstatus_->setText(qt_text(text)); }
 
 bool ftpfrm::has_local_folder() {
     if (!is_blank_folder(txtFolder_->text().toStdString())) return true;
@@ -524,7 +523,7 @@ void ftpfrm::btnBrowseDir_Click() {
     // A cancelled folder dialog leaves the box as it was.
     const std::string folder = browse_for_folder(services_.asker);
     if (folder.empty()) return;
-    txtFolder_->setText(text_of(folder));
+    txtFolder_->setText(qt_text(folder));
     list_local_folder_files();
 }
 

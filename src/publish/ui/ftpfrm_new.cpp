@@ -6,16 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "shared/ui/dialog_controls.h"
 
 namespace dravik {
-
-namespace {
-
-QString text_of(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 ftpfrm_new::ftpfrm_new(bool EDIT_CONNECTION, int EDIT_INDEX, const ftp_window_services& services,
                        std::function<void()> saved, QWidget* parent)
@@ -84,13 +79,13 @@ ftpfrm_new::ftpfrm_new(bool EDIT_CONNECTION, int EDIT_INDEX, const ftp_window_se
     if (EDIT_CONNECTION_) {
         setWindowTitle(QStringLiteral("FTP Servers - Edit Connection"));
         if (edited) {
-            txt_session_->setText(text_of(edited->session));
-            txt_hostname_->setText(text_of(edited->hostname));
-            txt_port_->setText(text_of(edited->port));
-            txt_username_->setText(text_of(edited->username));
-            txt_password_->setText(text_of(edited->password));
-            txt_remotedir_->setText(text_of(edited->remotedirectory));
-            txt_proxy_->setText(text_of(edited->proxy));
+            txt_session_->setText(qt_text(edited->session));
+            txt_hostname_->setText(qt_text(edited->hostname));
+            txt_port_->setText(qt_text(edited->port));
+            txt_username_->setText(qt_text(edited->username));
+            txt_password_->setText(qt_text(edited->password));
+            txt_remotedir_->setText(qt_text(edited->remotedirectory));
+            txt_proxy_->setText(qt_text(edited->proxy));
         }
     } else {
         txt_port_->setText(QStringLiteral("21"));

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 
+#include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "platform/ui/qt_colour.h"
 #include "publish/background_job.h"
@@ -29,8 +30,6 @@
 namespace dravik {
 
 namespace {
-
-QString qt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The small row pictures: a blue dot while listed, a green tick after an OK reply, a red cross
 // after an error.
@@ -230,7 +229,7 @@ void linkvalidate::set_web_option(bool web) {
 void linkvalidate::cmdadd_click() {
     CommonDialog1_.multiple = true;
     if (!CommonDialog1_.show_open()) return;
-    for (const std::string& path : chosen_file_paths(CommonDialog1_.file_name)) List1_->addItem(qt(path));
+    for (const std::string& path : chosen_file_paths(CommonDialog1_.file_name)) List1_->addItem(qt_text(path));
 }
 
 void linkvalidate::cmdremove_click() {
@@ -246,7 +245,7 @@ collected_links linkvalidate::collect(std::string& page_address) {
     if (Option2_->isChecked()) {
         if (txtaddress_->text().isEmpty()) return {};
         page_address = web_page_address(txtaddress_->text().toStdString());
-        Label2_->setText(qt("Fetching " + page_address));
+        Label2_->setText(qt_text("Fetching " + page_address));
         cmdvalidate_->setEnabled(false);
         cmdcancel_->setEnabled(true);
         cancel_fetch_ = false;
@@ -301,7 +300,7 @@ void linkvalidate::cmdcancel_click() {
 }
 
 void linkvalidate::show_progress() {
-    Label2_->setText(qt(run_.progress()));
+    Label2_->setText(qt_text(run_.progress()));
     if (run_.done()) cmdcancel_->setEnabled(false);
 }
 
@@ -319,8 +318,8 @@ void linkvalidate::refresh_row(int row) {
     QTreeWidgetItem* item = ListView1_->topLevelItem(row);
     if (!item || row >= static_cast<int>(run_.rows().size())) return;
     const result_row& shown = run_.rows()[static_cast<std::size_t>(row)];
-    item->setText(0, qt(shown.link));
-    for (std::size_t i = 0; i < shown.sub_items.size(); ++i) item->setText(static_cast<int>(i) + 1, qt(shown.sub_items[i]));
+    item->setText(0, qt_text(shown.link));
+    for (std::size_t i = 0; i < shown.sub_items.size(); ++i) item->setText(static_cast<int>(i) + 1, qt_text(shown.sub_items[i]));
     // A redirect's target or a long address may not fit its column.
     item->setToolTip(0, item->text(0));
     item->setToolTip(1, item->text(1));

@@ -1,6 +1,8 @@
 #include "shared/ui/dialog_controls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,6 +27,18 @@ QPushButton* push_button(QWidget* parent, const char* name, const QString& capti
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromUtf8(name));
     return button;
+}
+
+QCheckBox* check_box(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromUtf8(name));
+    return box;
+}
+
+QGroupBox* group_box(QWidget* parent, const char* name) {
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    return box;
 }
 
 std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }

@@ -4,7 +4,9 @@
 
 #include <string>
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QString;
@@ -16,6 +18,8 @@ namespace dravik {
 QComboBox* editable_combo(QWidget* parent, const char* name);
 QLineEdit* line_edit(QWidget* parent, const char* name, int minimum_width = 0);
 QPushButton* push_button(QWidget* parent, const char* name, const QString& caption);
+QCheckBox* check_box(QWidget* parent, const char* name, const QString& caption);
+QGroupBox* group_box(QWidget* parent, const char* name);
 
 // What a box holds, as the markup builders take it.
 std::string text_of(const QLineEdit& box);

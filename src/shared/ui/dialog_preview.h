@@ -20,6 +20,9 @@ namespace dravik {
 class dialog_preview : public web_view {
     Q_OBJECT
 public:
+    // How long after the last keystroke in a dialog its preview is drawn again.
+    static constexpr int typing_pause_ms = 150;
+
     explicit dialog_preview(QWidget* parent = nullptr);
 
     // Shows the page file at `path`.

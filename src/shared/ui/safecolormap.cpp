@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/prompts.h"
+#include "platform/qt_text.h"
 #include "platform/ui/qt_colour.h"
 #include "shared/colour_codes.h"
 #include "shared/ui/safe_colour_grid.h"
@@ -16,8 +17,6 @@
 namespace dravik {
 
 namespace {
-
-QString qt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QLabel* named_label(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -62,7 +61,7 @@ safecolormap::safecolormap(const colour_chooser_services& services, QWidget* par
     names_box_ = new QComboBox(this);
     names_box_->setObjectName(QStringLiteral("cmbcolnames"));
     names_box_->setMaxVisibleItems(20);
-    for (const named_colour& colour : names_) names_box_->addItem(qt(colour.name));
+    for (const named_colour& colour : names_) names_box_->addItem(qt_text(colour.name));
     names_box_->setCurrentIndex(-1);
     with_name->setBuddy(names_box_);
 
@@ -126,7 +125,7 @@ void safecolormap::show_preview() {
     QPalette palette = swatch_->palette();
     palette.setColor(QPalette::Window, to_qcolor(choice_.preview_colour()));
     swatch_->setPalette(palette);
-    code_->setText(qt(choice_.preview_code()));
+    code_->setText(qt_text(choice_.preview_code()));
     grid_->set_frame_cell(choice_.frame_cell());
 }
 

@@ -12,18 +12,17 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "platform/qt_text.h"
 #include "shared/colour_codes.h"
-#include "shared/ui/text_stepper.h"
 #include "shared/ui/colour_swatch.h"
+#include "shared/ui/text_stepper.h"
 #include "tables/ui/tableins.h"
 
 namespace dravik {
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
 const QStringList alignments{"left", "center", "right", "justify", "char"};
-const QStringList text_styles{"Bold", "Italic", "Bold Italic", "Underline"};
+const QStringList text_style_names{"Bold", "Italic", "Bold Italic", "Underline"};
 
 QGroupBox* group(QWidget& parent, const char* caption, QGridLayout*& grid) {
     auto* box = new QGroupBox(QString::fromUtf8(caption), &parent);
@@ -37,11 +36,11 @@ QGroupBox* group(QWidget& parent, const char* caption, QGridLayout*& grid) {
 }  // namespace
 
 QLineEdit* tableins::text_field(QGridLayout& grid, int row, int column, const char* name, std::string& value) {
-    auto* field = new QLineEdit(qs(value));
+    auto* field = new QLineEdit(qt_text(value));
     field->setObjectName(name);
     grid.addWidget(field, row, column);
     texts_.push_back({&value, [field] { return field->text().toStdString(); },
-                      [field](const std::string& text) { field->setText(qs(text)); }});
+                      [field](const std::string& text) { field->setText(qt_text(text)); }});
     // The preview follows every field as it is typed.
     connect(field, &QLineEdit::textChanged, this, [this] { preview_if_ticked(); });
     return field;
@@ -54,10 +53,10 @@ QComboBox* tableins::combo(QGridLayout& grid, int row, int column, const char* n
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
-    box->setEditText(qs(value));
+    box->setEditText(qt_text(value));
     grid.addWidget(box, row, column);
     texts_.push_back({&value, [box] { return box->currentText().toStdString(); },
-                      [box](const std::string& text) { box->setEditText(qs(text)); }});
+                      [box](const std::string& text) { box->setEditText(qt_text(text)); }});
     return box;
 }
 
@@ -138,10 +137,10 @@ void tableins::build_basic_tab(QWidget& page) {
         auto* number = new text_stepper(0, 10, 1);
         number->setObjectName(name);
         number->field().setObjectName(QString::fromUtf8(name) + "_text");
-        number->setText(qs(settings_.Text1[field]));
+        number->setText(qt_text(settings_.Text1[field]));
         grid.addWidget(number, row, column);
         texts_.push_back({&settings_.Text1[field], [number] { return number->text().toStdString(); },
-                          [number](const std::string& text) { number->setText(qs(text)); }});
+                          [number](const std::string& text) { number->setText(qt_text(text)); }});
         connect(number, &text_stepper::textChanged, this, [this] { preview_if_ticked(); });
     };
     int row = 0;
@@ -210,7 +209,7 @@ void tableins::build_colors_tab(QWidget& page) {
         QComboBox* align = combo(*grid, 1, 1, end.align_name, end.align, alignments);
         refresh_on_pick(align);
         grid->addWidget(new QLabel(QStringLiteral("Text Style:")), 2, 0);
-        QComboBox* style = combo(*grid, 2, 1, end.style_name, end.style, text_styles);
+        QComboBox* style = combo(*grid, 2, 1, end.style_name, end.style, text_style_names);
         refresh_on_pick(style);
         for (QComboBox* box : {align, style}) box->setFixedWidth(80);
         auto* colours = new QGridLayout;
@@ -316,10 +315,10 @@ void tableins::build_style_tab(QWidget& page) {
         auto* height = new text_stepper(0, 5000, 1);
         height->setObjectName("txtgrad_headh");
         height->field().setObjectName("txtgrad_headh_text");
-        height->setText(qs(s.txtgrad_headh));
+        height->setText(qt_text(s.txtgrad_headh));
         g.addWidget(height, 5, 1);
         texts_.push_back({&s.txtgrad_headh, [height] { return height->text().toStdString(); },
-                          [height](const std::string& text) { height->setText(qs(text)); }});
+                          [height](const std::string& text) { height->setText(qt_text(text)); }});
         connect(height, &text_stepper::textChanged, this, [this] { preview_if_ticked(); });
         note(g, 6, "Please note that if you use Horizontal Gradient you have to specify the Table Width in pixels and if you use a "
                    "Vertical Gradient you have to specify the Heading Height in pixels instead.");

@@ -15,11 +15,12 @@
 
 #include "commands/recordable_edit.h"
 #include "editor/open_documents.h"
+#include "platform/editor.h"
 #include "platform/prompts.h"
+#include "platform/qt_text.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_preview.h"
-#include "platform/editor.h"
 #include "tables/markup_lines.h"
 #include "tables/tabular_database.h"
 #include "tables/ui/import_progress.h"
@@ -28,7 +29,6 @@ namespace dravik {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string text_of(const QLineEdit* box) { return box->text().toStdString(); }
 std::string text_of(const QComboBox* box) { return box->currentText().toStdString(); }
 
@@ -243,7 +243,7 @@ void tabular_data::show_colour_controls() {
 void tabular_data::cmdbrowse_Click() {
     editdialog_.filter = text_files_filter;
     if (!editdialog_.show_open()) return;
-    txtfile_->setText(qs(editdialog_.file_name));
+    txtfile_->setText(qt_text(editdialog_.file_name));
     chktxt_->setChecked(true);
     chkdatabase_->setChecked(false);
 }
@@ -252,7 +252,7 @@ void tabular_data::cmdbrowse_Click() {
 void tabular_data::cmddatabasesource_Click() {
     editdialog_.filter = database_files_filter;
     if (!editdialog_.show_open()) return;
-    txtdatabase_->setText(qs(editdialog_.file_name));
+    txtdatabase_->setText(qt_text(editdialog_.file_name));
     chkdatabase_->setChecked(true);
     chktxt_->setChecked(false);
     if (editdialog_.file_name.empty()) return;
@@ -277,7 +277,7 @@ void tabular_data::open_database(const std::string& path) {
         for (const std::string& warning : opened.warnings) told += (told.empty() ? "" : "\n") + warning;
         services_.asker.show(told);
     }
-    for (const std::string& table : services_.last_database->tables()) cmbdatabase_->addItem(qs(table));
+    for (const std::string& table : services_.last_database->tables()) cmbdatabase_->addItem(qt_text(table));
     cmbdatabase_->setCurrentIndex(-1);
 }
 
@@ -306,8 +306,8 @@ void tabular_data::cmbdatabase_Click() {
         return;
     }
     for (const std::string& field : fields.columns) {
-        lstdatabaseallf_->addItem(qs(field));
-        lstdatabasefields_->addItem(qs(field));
+        lstdatabaseallf_->addItem(qt_text(field));
+        lstdatabasefields_->addItem(qt_text(field));
     }
 }
 
@@ -327,7 +327,7 @@ void tabular_data::cmdtstylecol_Click() {
     services_.hand_over.last_inserted_text.clear();
     if (!chosen) return;
     const hand_over_values& chosen_colour = services_.hand_over;
-    txtcolor_->setText(qs(chosen_colour.chosen_color_text));
+    txtcolor_->setText(qt_text(chosen_colour.chosen_color_text));
     paint_colour_swatch(*cmdtstylecol_, chosen_colour.chosen_color_value);
 }
 

@@ -11,10 +11,6 @@ namespace dravik {
 
 namespace {
 
-QRect twips(float left, float top, float width, float height) {
-    return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height)};
-}
-
 QPushButton* button(const char* caption, const char* name, const QRect& place, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(QLatin1String(name));
@@ -39,10 +35,10 @@ frmeditmacro::frmeditmacro(macro_recorder& recorder, std::function<void()> play,
     lstmacro_ = new QListWidget(this);
     lstmacro_->setObjectName(QStringLiteral("lstmacro"));
     lstmacro_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstmacro_->setGeometry(twips(360, 120, 2895, 2205));
-    cmdplay_ = button("&Play Macro", "cmdplay", twips(360, 2520, 1455, 255), this);
-    cmddelete_ = button("&Remove Action", "cmddelete", twips(360, 2880, 1455, 255), this);
-    cmdclose_ = button("&Close", "cmdclose", twips(1920, 2880, 1095, 255), this);
+    lstmacro_->setGeometry(rect_from_twips(360, 120, 2895, 2205));
+    cmdplay_ = button("&Play Macro", "cmdplay", rect_from_twips(360, 2520, 1455, 255), this);
+    cmddelete_ = button("&Remove Action", "cmddelete", rect_from_twips(360, 2880, 1455, 255), this);
+    cmdclose_ = button("&Close", "cmdclose", rect_from_twips(1920, 2880, 1095, 255), this);
     connect(cmdplay_, &QPushButton::clicked, this, [this] { play_(); });
     connect(cmddelete_, &QPushButton::clicked, this, [this] { cmddelete_Click(); });
     connect(cmdclose_, &QPushButton::clicked, this, &QWidget::close);

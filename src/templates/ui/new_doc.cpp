@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "shared/file_pickers.h"
 #include "shared/page_files.h"
@@ -25,17 +26,13 @@ namespace dravik {
 
 namespace {
 
-QRect twips(float left, float top, float width, float height) {
-    return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height)};
-}
-
 // The pages' controls are placed from the top of the tab control, above its pages.
 QRect on_page(float left, float top, float width, float height, int tab_bar_height) {
-    return twips(left, top, width, height).translated(0, -tab_bar_height);
+    return rect_from_twips(left, top, width, height).translated(0, -tab_bar_height);
 }
 
 // A button at its designed place, widened when its caption needs more room.
-QPushButton* button(const char* caption, const char* name, const QRect& place, QWidget* parent) {
+QPushButton* fitted_button(const char* caption, const char* name, const QRect& place, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(place.adjusted(0, 0, std::max(0, b->sizeHint().width() - place.width()), 0));
@@ -54,8 +51,6 @@ QListWidget* list(const char* name, QWidget* parent) {
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return l;
 }
-
-QString text_of(const std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // The selected row, -1 for none.
 int selected_row(const QListWidget& list) {
@@ -80,7 +75,7 @@ new_doc::new_doc(new_doc_services services, QWidget* owner)
     setWindowTitle(QStringLiteral("New"));
     tabnew_ = new QTabWidget(this);
     tabnew_->setObjectName(QStringLiteral("tabnew"));
-    tabnew_->setGeometry(twips(0, 0, tab_width, tab_height + strip_height));
+    tabnew_->setGeometry(rect_from_twips(0, 0, tab_width, tab_height + strip_height));
     auto* main_page = new QWidget;
     auto* templates_page = new QWidget;
     tabnew_->addTab(main_page, QStringLiteral("       Main         "));
@@ -89,9 +84,9 @@ new_doc::new_doc(new_doc_services services, QWidget* owner)
     build_templates_page(*templates_page);
 
     const float buttons_top = 4800 + strip_height;
-    QPushButton* ok = button("&OK", "cmdokbasic", twips(4080, buttons_top, 1575, 375), this);
+    QPushButton* ok = fitted_button("&OK", "cmdokbasic", rect_from_twips(4080, buttons_top, 1575, 375), this);
     ok->setDefault(true);
-    QPushButton* cancel = button("&Cancel", "cmdcancelbasic", twips(6000, buttons_top, 1575, 375), this);
+    QPushButton* cancel = fitted_button("&Cancel", "cmdcancelbasic", rect_from_twips(6000, buttons_top, 1575, 375), this);
     connect(ok, &QPushButton::clicked, this, [this] { cmdokbasic_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(twips_to_pixels(tab_width + 45), twips_to_pixels(buttons_top + 375 + 150));
@@ -103,7 +98,7 @@ new_doc::new_doc(new_doc_services services, QWidget* owner)
         move(on->availableGeometry().center() - rect().center());
     show_custom_controls(false);
     for (const catalogue_category& category : new_document_categories())
-        if (category.listed) lstnewbasic_->addItem(text_of(category.caption));
+        if (category.listed) lstnewbasic_->addItem(qt_text(category.caption));
     for (const std::string& name : list_page_templates(services_.program_folder))
         lstsites_->addItem(QString::fromStdString(name));
     tabnew_->setCurrentIndex(0);
@@ -129,7 +124,7 @@ void new_doc::build_main_page(QWidget& page) {
     txtcustom_ = new QLineEdit(&page);
     txtcustom_->setObjectName(QStringLiteral("txtcustom"));
     txtcustom_->setGeometry(on_page(720, strip_top, 2535, 285, bar));
-    cmdaddcustom_ = button("Add Custom", "cmdaddcustom", on_page(3360, strip_top - 45, 1575, 375, bar), &page);
+    cmdaddcustom_ = fitted_button("Add Custom", "cmdaddcustom", on_page(3360, strip_top - 45, 1575, 375, bar), &page);
 
     // A list that takes the focus makes its first row current without selecting it: only a
     // selection is a click.
@@ -148,9 +143,9 @@ void new_doc::build_templates_page(QWidget& page) {
     const int bar = tabnew_->tabBar()->sizeHint().height();
     lstsites_ = list("lstsites", &page);
     lstsites_->setGeometry(on_page(240, 480, 2895, 3150, bar));
-    QPushButton* add = button("Add Template", "cmd_add_template", on_page(240, 3840, 1575, 375, bar), &page);
+    QPushButton* add = fitted_button("Add Template", "cmd_add_template", on_page(240, 3840, 1575, 375, bar), &page);
     QPushButton* remove =
-        button("Remove Template", "cmd_remove_template", on_page(2040, 3840, 1455, 375, bar), &page);
+        fitted_button("Remove Template", "cmd_remove_template", on_page(2040, 3840, 1455, 375, bar), &page);
     auto* label = new QLabel(QStringLiteral("Preview:"), &page);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(on_page(6960, 360, 1455, 240, bar));
@@ -201,7 +196,7 @@ void new_doc::category_click(const std::string& caption) {
         chosen_file_path_ = services_.program_folder + std::string(category->file);
         return;
     }
-    for (const catalogue_option& option : category->options) lstboptions_->addItem(text_of(option.caption));
+    for (const catalogue_option& option : category->options) lstboptions_->addItem(qt_text(option.caption));
 }
 
 void new_doc::option_click() {

@@ -19,7 +19,7 @@ namespace dravik {
 
 namespace {
 
-QRect twips_rect(int left, int top, int width, int height) {
+QRect rect_from_twips(int left, int top, int width, int height) {
     return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height)};
 }
 
@@ -41,14 +41,14 @@ templ_ins_editable::templ_ins_editable(QWidget* parent, const dialog_look& look,
     label1->move(twips_to_pixels(480), twips_to_pixels(360) + (twips_to_pixels(285) - label1->height()) / 2);
     text1_->setObjectName(QStringLiteral("Text1"));
     // The box starts where the label ends, however wide the label's font makes it.
-    const QRect box = twips_rect(2280, 360, 1815, 285);
+    const QRect box = rect_from_twips(2280, 360, 1815, 285);
     const int box_left = std::max(box.left(), label1->geometry().right() + 8);
     text1_->setGeometry(box_left, box.top() - 2, box.right() - box_left + 1, std::max(box.height(), text1_->sizeHint().height()));
     auto* ok = push_button(this, "cmdok", QStringLiteral("OK"));
-    ok->setGeometry(twips_rect(4440, 240, 1215, 375));
+    ok->setGeometry(rect_from_twips(4440, 240, 1215, 375));
     ok->setDefault(true);
     auto* cancel = push_button(this, "cmdcancel", QStringLiteral("Cancel"));
-    cancel->setGeometry(twips_rect(4440, 840, 1215, 375));
+    cancel->setGeometry(rect_from_twips(4440, 840, 1215, 375));
     connect(ok, &QPushButton::clicked, this, &templ_ins_editable::ok_clicked);
     connect(text1_, &QLineEdit::returnPressed, this, &templ_ins_editable::ok_clicked);
     connect(cancel, &QPushButton::clicked, this, [this] { answer(cancel_answer); });

@@ -12,6 +12,7 @@
 #include "commands/ui/dialog_interface.h"
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
+#include "platform/qt_text.h"
 #include "shared/table_rows.h"
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/text_stepper.h"
@@ -21,7 +22,6 @@ namespace dravik {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string text_of(const text_stepper* field) { return field->text().toStdString(); }
 
 // Paints rows From to To of the first table once the page has loaded; rows that do not exist are
@@ -63,7 +63,7 @@ templ_reptable::templ_reptable(repeated_table_services services, QWidget* owner)
     Combo1_->setEditable(true);
     Combo1_->setInsertPolicy(QComboBox::NoInsert);
     Combo1_->addItems({QStringLiteral("Percent"), QStringLiteral("Pixels")});
-    Combo1_->setEditText(qs(defaults.unit));
+    Combo1_->setEditText(qt_text(defaults.unit));
     Combo1_->setGeometry(462, 76, 94, 24);
     border_ = add_field(*this, "Text1_6", "Border", defaults.border, 280, 108, false);
     padding_ = add_field(*this, "Text1_5", "Cell Padding", defaults.padding, 280, 140, false);
@@ -108,11 +108,11 @@ text_stepper* templ_reptable::add_field(QWidget& parent, const char* name, const
             const std::optional<std::string> next =
                 repeated_table_arrow(typed.toStdString(), steps > 0 ? arrow::up : arrow::down, ceiling);
             if (!next) return std::nullopt;
-            return qs(*next);
+            return qt_text(*next);
         },
         &parent);
     field->setObjectName(name);
-    field->setText(qs(text));
+    field->setText(qt_text(text));
     field->setGeometry(x + (below_rows ? 56 : 92), y, 80, 24);
     connect(field, &text_stepper::textChanged, this, [this] { calculate_repeated_table_preview(); });
     return field;
@@ -134,8 +134,8 @@ repeated_table_fields templ_reptable::read_fields() const {
 }
 
 void templ_reptable::write_counts(const repeated_table_fields& fields) {
-    if (text_of(rows_) != fields.rows) rows_->setText(qs(fields.rows));
-    if (text_of(columns_) != fields.columns) columns_->setText(qs(fields.columns));
+    if (text_of(rows_) != fields.rows) rows_->setText(qt_text(fields.rows));
+    if (text_of(columns_) != fields.columns) columns_->setText(qt_text(fields.columns));
 }
 
 void templ_reptable::calculate_repeated_table_preview() {

@@ -21,26 +21,19 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "platform/qt_text.h"
 #include "shared/file_pickers.h"
 #include "shared/ui/colour_swatch.h"
+#include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
+#include "tools/ui/named_control.h"
 
 namespace dravik {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
 // The folder with "/" at its end, as the image list's paths are joined.
 QString with_slash(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
-
-template <typename control>
-control* named(control* made, const char* name) {
-    made->setObjectName(QString::fromUtf8(name));
-    return made;
-}
-
-QPushButton* button(const char* name, const char* caption) { return named(new QPushButton(QString::fromUtf8(caption)), name); }
 
 }  // namespace
 
@@ -53,9 +46,9 @@ createthumb::createthumb(createthumb_services services, QWidget* parent)
     List1_ = named(new QListWidget, "List1");
     List1_->addItems({QStringLiteral("1.Select Images"), QStringLiteral("2.Output Details")});
     List1_->setFixedWidth(List1_->sizeHintForColumn(0) + 12);
-    cmdcreate_ = button("cmdcreate", "&Next");
+    cmdcreate_ = push_button(nullptr, "cmdcreate", "&Next");
     cmdcreate_->setDefault(true);
-    QPushButton* cmdcancel = button("cmdcancel", "Cancel");
+    QPushButton* cmdcancel = push_button(nullptr, "cmdcancel", "Cancel");
     auto* left = new QVBoxLayout;
     left->addWidget(List1_, 1);
     left->addWidget(cmdcreate_);
@@ -111,9 +104,9 @@ QGroupBox* createthumb::build_phase1() {
     chkpreview_ = named(new QCheckBox(QStringLiteral("Show Preview")), "chkpreview");
     chkpreview_->setChecked(true);
 
-    QPushButton* cmdadd = button("cmdadd", "Add >>");
-    QPushButton* cmdadddir = button("cmdadddir", "Add Entire Directory>>");
-    QPushButton* cmdremove = button("cmdremove", "<< Remove");
+    QPushButton* cmdadd = push_button(nullptr, "cmdadd", "Add >>");
+    QPushButton* cmdadddir = push_button(nullptr, "cmdadddir", "Add Entire Directory>>");
+    QPushButton* cmdremove = push_button(nullptr, "cmdremove", "<< Remove");
     auto* buttons = new QVBoxLayout;
     buttons->addStretch(1);
     for (QPushButton* each : {cmdadd, cmdadddir, cmdremove}) buttons->addWidget(each);
@@ -187,7 +180,7 @@ void createthumb::cmdcreate_Click() {
     ProgressBar1_->setValue(0);
     ProgressBar1_->show();
     make_gallery(settings, {services_.load, services_.asker, [this](int value, int) { ProgressBar1_->setValue(value); }});
-    txtquality_->setText(qs(settings.quality));
+    txtquality_->setText(qt_text(settings.quality));
     accept();
 }
 
@@ -240,18 +233,18 @@ void createthumb::Drive1_Change() {
 void createthumb::cmdchoose2_Click() {
     const std::string chosen = browse_for_folder(services_.asker);
     if (chosen.empty()) return;
-    txtthdir_->setText(qs(chosen));
-    if (txthtmldir_->text().isEmpty()) txthtmldir_->setText(qs(chosen));
+    txtthdir_->setText(qt_text(chosen));
+    if (txthtmldir_->text().isEmpty()) txthtmldir_->setText(qt_text(chosen));
 }
 
 void createthumb::cmdhtmldir_Click() {
     const std::string chosen = browse_for_folder(services_.asker);
-    if (!chosen.empty()) txthtmldir_->setText(qs(chosen));
+    if (!chosen.empty()) txthtmldir_->setText(qt_text(chosen));
 }
 
 void createthumb::choose_colour(QLineEdit& field, QPushButton& button) {
     if (!services_.choose_colour || !services_.choose_colour()) return;
-    field.setText(qs(services_.hand_over.chosen_color_text));
+    field.setText(qt_text(services_.hand_over.chosen_color_text));
     paint_colour_swatch(button, services_.hand_over.chosen_color_value);
 }
 

@@ -11,6 +11,7 @@
 
 #include "shared/ui/text_stepper.h"
 #include "tools/ui/createthumb.h"
+#include "tools/ui/named_control.h"
 
 namespace dravik {
 
@@ -18,12 +19,6 @@ namespace {
 
 // The arrows read their field as a 16-bit whole number, as the other count fields do.
 constexpr int largest_stepped = 32767;
-
-template <typename control>
-control* named(control* made, const char* name) {
-    made->setObjectName(QString::fromUtf8(name));
-    return made;
-}
 
 QLineEdit* text_field(const char* name, const char* text = "") {
     return named(new QLineEdit(QString::fromUtf8(text)), name);

@@ -7,18 +7,9 @@
 #include <QVBoxLayout>
 
 #include "shared/file_pickers.h"
+#include "shared/ui/dialog_controls.h"
 
 namespace dravik {
-
-namespace {
-
-QPushButton* button(QWidget* owner, const char* name, const char* caption) {
-    auto* made = new QPushButton(QString::fromUtf8(caption), owner);
-    made->setObjectName(QString::fromUtf8(name));
-    return made;
-}
-
-}  // namespace
 
 frm_areaweave_path::frm_areaweave_path(QWidget* parent, image_map_launch_services services)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -32,15 +23,15 @@ frm_areaweave_path::frm_areaweave_path(QWidget* parent, image_map_launch_service
     auto* folder_row = new QHBoxLayout;
     txt_areaweave_ = new QLineEdit(this);
     txt_areaweave_->setObjectName(QStringLiteral("txt_areaweave"));
-    QPushButton* browse = button(this, "Command1", "Browse");
+    QPushButton* browse = push_button(this, "Command1", "Browse");
     folder_row->addWidget(txt_areaweave_, 1);
     folder_row->addWidget(browse);
     layout->addLayout(folder_row);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* ok = button(this, "cmd_ok", "OK");
+    QPushButton* ok = push_button(this, "cmd_ok", "OK");
     ok->setDefault(true);
-    QPushButton* cancel = button(this, "cmd_cancel", "Cancel");
+    QPushButton* cancel = push_button(this, "cmd_cancel", "Cancel");
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/qt_text.h"
 #include "shared/text_files.h"
 #include "tools/ui/named_control.h"
 
@@ -38,8 +39,6 @@ void normal_font(QWidget& control) {
     font.setBold(false);
     control.setFont(font);
 }
-
-std::string text_of(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
@@ -124,7 +123,7 @@ frm_find_query::frm_find_query(document_finder& finder, prompts& prompts, const 
 find_request frm_find_query::request() const {
     find_request request;
     // The box holds its lines with LF; the documents hold them with CR LF.
-    request.query = with_crlf_line_ends(text_of(txt_findstr_->toPlainText()));
+    request.query = with_crlf_line_ends(utf8_bytes(txt_findstr_->toPlainText()));
     request.options = {chk_case_->isChecked(), chk_whole_words_->isChecked(), chk_regexp_->isChecked()};
     request.go_to_first_match = chk_findnext_->isChecked();
     return request;
@@ -134,7 +133,7 @@ void frm_find_query::find_next_Click() {
     const find_request wanted = request();
     PREVIOUS_QUERY = wanted.query;
     hide();
-    finder_.find(wanted, text_of(cmb_direction_->currentText()), opt_all_->isChecked());
+    finder_.find(wanted, utf8_bytes(cmb_direction_->currentText()), opt_all_->isChecked());
     txt_findstr_->clear();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shared/scoped_switch.h"
+#include "shared/ui/dialog_controls.h"
 #include "tools/document_replacement.h"
 #include "tools/ui/named_control.h"
 
@@ -28,8 +29,6 @@ QComboBox* text_box(QWidget* owner, const char* name) {
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;
 }
-
-std::string text_of(const QComboBox& box) { return box.currentText().toUtf8().toStdString(); }
 
 // An earlier text goes at the end of a box's list unless the list begins with it.
 void keep_in_list(QComboBox& box, const std::string& text) {

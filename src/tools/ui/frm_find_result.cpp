@@ -9,20 +9,11 @@
 #include <QVBoxLayout>
 
 #include "shared/text_files.h"
+#include "shared/ui/dialog_controls.h"
 #include "shared/ui/escape_cancels.h"
 #include "tools/listed_replacement.h"
 
 namespace dravik {
-
-namespace {
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-}  // namespace
 
 frm_find_result::frm_find_result(open_documents& documents, document_finder& finder, prompts& prompts,
                                  const dialog_look& look, QWidget* owner)
@@ -48,9 +39,9 @@ frm_find_result::frm_find_result(open_documents& documents, document_finder& fin
     txt_replace_->setObjectName(QStringLiteral("txt_replace"));
     txt_replace_->setTabChangesFocus(true);
     txt_replace_->setFixedHeight(txt_replace_->fontMetrics().lineSpacing() * 3 + 12);
-    QPushButton* replace = button("Replace", "cmd_replace", this);
-    QPushButton* replace_all = button("Replace All", "cmd_replace_all", this);
-    QPushButton* close = button("Close", "cmd_close", this);
+    QPushButton* replace = push_button(this, "cmd_replace", "Replace");
+    QPushButton* replace_all = push_button(this, "cmd_replace_all", "Replace All");
+    QPushButton* close = push_button(this, "cmd_close", "Close");
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(replace);

@@ -1,5 +1,6 @@
 #include "tools/ui/search_results_model.h"
 
+#include "platform/qt_text.h"
 #include <QColor>
 
 namespace dravik {
@@ -12,17 +13,15 @@ constexpr quintptr root_id = 0;
 constexpr quintptr document_id = 1;
 constexpr quintptr first_line_id = 2;
 
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // A tree row shows no more of a line than a screen holds: measuring a line of megabytes at
 // every repaint would stall the window.
 constexpr std::size_t shown_line_bytes = 2000;
 
 QString shown_line(const std::string& line) {
-    if (line.size() <= shown_line_bytes) return text_of(line);
+    if (line.size() <= shown_line_bytes) return qt_text(line);
     std::size_t cut = shown_line_bytes;
     while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-    return text_of(std::string_view(line).substr(0, cut)) + QChar(0x2026);
+    return qt_text(std::string_view(line).substr(0, cut)) + QChar(0x2026);
 }
 
 }  // namespace
@@ -117,9 +116,9 @@ QVariant search_results_model::data(const QModelIndex& index, int role) const {
     if (kind == node_kind::document) {
         const result_document& document = results_.documents[static_cast<std::size_t>(index.row())];
         switch (role) {
-            case Qt::DisplayRole: return text_of(document.filename);
+            case Qt::DisplayRole: return qt_text(document.filename);
             case Qt::ForegroundRole: return QColor(85, 141, 22);
-            case key_role: return text_of(document_node_key(document.document));
+            case key_role: return qt_text(document_node_key(document.document));
             case tag_role: return QString::number(document.document);
             default: return {};
         }
@@ -130,8 +129,8 @@ QVariant search_results_model::data(const QModelIndex& index, int role) const {
         switch (role) {
             case Qt::DisplayRole: return QStringLiteral("Line %1: ").arg(line.line_number) + shown_line(line.text());
             case Qt::ForegroundRole: return QColor(Qt::black);
-            case key_role: return text_of(line_node_key(document, line));
-            case tag_role: return text_of(line_node_tag(document, line));
+            case key_role: return qt_text(line_node_key(document, line));
+            case tag_role: return qt_text(line_node_tag(document, line));
             default: return {};
         }
     }

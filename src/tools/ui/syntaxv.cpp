@@ -6,17 +6,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "shared/ui/dialog_controls.h"
 #include "tools/ui/named_control.h"
 
 namespace dravik {
-
-namespace {
-
-QPushButton* button(QWidget* owner, const char* name, const char* caption) {
-    return named(new QPushButton(QString::fromUtf8(caption), owner), name);
-}
-
-}  // namespace
 
 syntaxv::syntaxv(const dialog_look& look, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -31,12 +24,12 @@ syntaxv::syntaxv(const dialog_look& look, QWidget* owner)
     grid->addWidget(named(new QComboBox(this), "cmboptions"), 5, 0);
     grid->addWidget(named(new QLabel(QStringLiteral("Suggestion"), this), "Label1"), 6, 0);
     grid->addWidget(named(new QTextEdit(this), "txtsuggestion"), 7, 0, 2, 1);
-    QPushButton* ignore = button(this, "cmdignore", "Ignore");
+    QPushButton* ignore = push_button(this, "cmdignore", "Ignore");
     grid->addWidget(ignore, 1, 1);
-    grid->addWidget(button(this, "cmdignoreall", "Ignore All"), 2, 1);
-    grid->addWidget(button(this, "cmdchange_0", "Change"), 3, 1, Qt::AlignTop);
-    grid->addWidget(button(this, "cmdchange_1", "Change"), 7, 1, Qt::AlignTop);
-    QPushButton* close = button(this, "cmdclose", "Close");
+    grid->addWidget(push_button(this, "cmdignoreall", "Ignore All"), 2, 1);
+    grid->addWidget(push_button(this, "cmdchange_0", "Change"), 3, 1, Qt::AlignTop);
+    grid->addWidget(push_button(this, "cmdchange_1", "Change"), 7, 1, Qt::AlignTop);
+    QPushButton* close = push_button(this, "cmdclose", "Close");
     grid->addWidget(close, 8, 1, Qt::AlignBottom);
     grid->setColumnStretch(0, 1);
 

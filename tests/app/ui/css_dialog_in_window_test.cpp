@@ -22,14 +22,16 @@
 #include "platform/ui/code_editor.h"
 #include "shell/menu_dispatch.h"
 #include "styles/ui/frmcss.h"
+#include "support/editor_fixtures.h"
 #include "support/modal_steps.h"
+#include "support/occurrences.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
 namespace {
 
-const std::string titled_page = "<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
+using testing::titled_page;
 
 struct css_in_window : testing::main_window_fixture {
     // Clicks CSS > Insert CSS; once the dialog shows, picks `tag` and presses `button`.
@@ -89,11 +91,7 @@ bool has_lone_line_break(const std::string& bytes) {
     return false;
 }
 
-std::size_t occurrences(std::string_view text, std::string_view part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using testing::occurrences;
 
 TEST_F(css_in_window, a_reopened_page_gets_its_second_rule_in_the_block_the_first_one_made) {
     code_editor& editor = window.documents_area().editor();

@@ -21,6 +21,7 @@
 #include "shared/ui/safecolormap.h"
 #include "shell/menu_dispatch.h"
 #include "styles/ui/frmcss.h"
+#include "support/editor_fixtures.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -28,7 +29,7 @@ namespace {
 
 using testing::child;
 
-const std::string titled_page = "<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
+using testing::titled_page;
 
 struct css_pages_in_window : testing::main_window_fixture {
     void open_insert_css() {

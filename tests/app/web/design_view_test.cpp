@@ -33,7 +33,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The page waits take longer than the shared default.
-bool wait_until(const std::function<bool()>& done) { return testing::wait_until(done); }
+using testing::wait_until;
 
 struct design_view_fixture : ::testing::Test {
     testing::program_folder_copy program;

@@ -51,7 +51,7 @@ std::string read_file(const std::string& path) {
 }
 
 // The page waits take longer than the shared default.
-bool wait_until(const std::function<bool()>& done) { return testing::wait_until(done); }
+using testing::wait_until;
 
 struct views_fixture : ::testing::Test {
     testing::program_folder_copy program;

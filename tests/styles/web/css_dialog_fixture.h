@@ -23,12 +23,11 @@
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/safecolormap.h"
 #include "styles/ui/frmcss.h"
+#include "support/editor_fixtures.h"
 #include "support/event_wait.h"
 #include "support/widget_lookup.h"
 
 namespace dravik::testing {
-
-inline const std::string titled_page = "<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
 
 struct css_dialog : document_fixture {
     std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();

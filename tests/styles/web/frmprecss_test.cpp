@@ -18,6 +18,7 @@
 #include "shared/tag_dictionary.h"
 #include "styles/ui/frmcss.h"
 #include "styles/ui/style_commands.h"
+#include "support/editor_fixtures.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -25,7 +26,7 @@ namespace {
 
 using testing::child;
 
-const std::string titled_page = "<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body></body>\r\n</html>";
+using testing::titled_page;
 const std::string inserted_block = "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
 
 struct pre_dialog : testing::document_fixture {

@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 using testing::read_file_bytes;
 using testing::temp_folder;
 
-const std::string designer = std::string(DRAVIK_PROGRAM_DATA) + "/tabledesigner/";
+const std::string designer_folder = std::string(DRAVIK_PROGRAM_DATA) + "/tabledesigner/";
 
-std::string error_of(const std::function<void()>& run) {
+std::string styled_error_of(const std::function<void()>& run) {
     try {
         run();
     } catch (const table_image_error& error) {
@@ -50,8 +50,8 @@ int worst_difference(const QImage& want, const QImage& got) {
 QImage expected_corner(table_corner corner, QRgb tab, QRgb table) {
     const std::string name(corner_name(corner));
     QImage picture(35, 35, QImage::Format_RGB32);
-    for (const template_pixel& p : read_pixel_list(designer + name + "_pixels.txt")) picture.setPixel(p.x, p.y, tab);
-    for (const template_pixel& p : read_pixel_list(designer + "wp_" + name + ".txt")) picture.setPixel(p.x, p.y, table);
+    for (const template_pixel& p : read_pixel_list(designer_folder + name + "_pixels.txt")) picture.setPixel(p.x, p.y, tab);
+    for (const template_pixel& p : read_pixel_list(designer_folder + "wp_" + name + ".txt")) picture.setPixel(p.x, p.y, table);
     return picture;
 }
 
@@ -71,7 +71,7 @@ TEST(tab_images, each_alignment_writes_its_corners_under_its_names_in_order) {
     for (const auto& c : cases) {
         temp_folder folder;
         std::vector<std::string> created{"earlier.jpg"};
-        tabtable_save_gifs(designer, "#336699", "#FFFFFF", c.alignment, folder.path(), created);
+        tabtable_save_gifs(designer_folder, "#336699", "#FFFFFF", c.alignment, folder.path(), created);
         std::vector<std::string> expected{"earlier.jpg"};
         for (const auto& [suffix, corner] : c.images) {
             const std::string path = folder.file(std::string("tabtable_336699_FFFFFF") + suffix);
@@ -97,7 +97,7 @@ TEST(tab_images, colours_are_read_table_first_so_a_top_row_that_is_no_colour_tak
     for (const auto& c : cases) {
         temp_folder folder;
         std::vector<std::string> created;
-        tabtable_save_gifs(designer, c.top_row, c.table, tab_alignment::bottom_right, folder.path(), created);
+        tabtable_save_gifs(designer_folder, c.top_row, c.table, tab_alignment::bottom_right, folder.path(), created);
         ASSERT_EQ(created, std::vector<std::string>{folder.file(c.file)}) << c.name;
         EXPECT_LE(worst_difference(expected_corner(table_corner::botright, c.expected, c.expected), jpeg(created[0])), 4)
             << c.name;
@@ -107,8 +107,8 @@ TEST(tab_images, colours_are_read_table_first_so_a_top_row_that_is_no_colour_tak
 TEST(tab_images, a_one_image_alignment_replaces_the_image_of_another_with_the_same_colours) {
     temp_folder folder;
     std::vector<std::string> created;
-    tabtable_save_gifs(designer, "#FF0000", "#FFFFFF", tab_alignment::bottom_right, folder.path(), created);
-    tabtable_save_gifs(designer, "#FF0000", "#FFFFFF", tab_alignment::top_left, folder.path(), created);
+    tabtable_save_gifs(designer_folder, "#FF0000", "#FFFFFF", tab_alignment::bottom_right, folder.path(), created);
+    tabtable_save_gifs(designer_folder, "#FF0000", "#FFFFFF", tab_alignment::top_left, folder.path(), created);
     EXPECT_EQ(created, std::vector<std::string>(2, folder.file("tabtable_FF0000_FFFFFF.jpg")));
     EXPECT_LE(worst_difference(expected_corner(table_corner::topleft, 0xFFFF0000, 0xFFFFFFFF),
                                jpeg(folder.file("tabtable_FF0000_FFFFFF.jpg"))),
@@ -118,13 +118,13 @@ TEST(tab_images, a_one_image_alignment_replaces_the_image_of_another_with_the_sa
 TEST(tab_images, failures_name_the_image_and_write_nothing) {
     temp_folder folder;
     std::vector<std::string> created;
-    const std::string missing = error_of([&] {
-        tabtable_save_gifs(designer, "#FF0000", "", tab_alignment::top_left_and_right, folder.file("none"), created);
+    const std::string missing = styled_error_of([&] {
+        tabtable_save_gifs(designer_folder, "#FF0000", "", tab_alignment::top_left_and_right, folder.file("none"), created);
     });
     EXPECT_EQ(missing.rfind("Cannot write " + folder.file("none/tabtable_FF0000__l.jpg") + ": ", 0), 0u)
         << missing;
-    EXPECT_EQ(error_of([&] {
-                  tabtable_save_gifs(designer, "#FF0000", "../../x", tab_alignment::top_left, folder.path(), created);
+    EXPECT_EQ(styled_error_of([&] {
+                  tabtable_save_gifs(designer_folder, "#FF0000", "../../x", tab_alignment::top_left, folder.path(), created);
               }),
               "Cannot write \"tabtable_FF0000_../../x.jpg\": a name made from typed texts may not hold \"/\".");
     EXPECT_TRUE(created.empty());
@@ -153,20 +153,20 @@ TEST(dot_images, the_dot_is_the_template_with_pixel_0_1_in_the_dot_colour_and_th
         temp_folder folder;
         folder.write("hvnodot.gif", "old spacer");
         std::vector<std::string> created{"earlier.jpg"};
-        dotted_save_gifs(designer, c.colour, folder.path(), created);
+        dotted_save_gifs(designer_folder, c.colour, folder.path(), created);
         EXPECT_EQ(read_file_bytes(folder.file(c.file)), expected_dot_file(c.red, c.green, c.blue)) << c.colour;
         const QImage dot(QString::fromStdString(folder.file(c.file)), "BMP");
         ASSERT_EQ(dot.size(), QSize(2, 2)) << c.colour;
         EXPECT_EQ(dot.pixel(0, 1), qRgb(c.red, c.green, c.blue)) << c.colour;
-        EXPECT_EQ(read_file_bytes(folder.file("hvnodot.gif")), read_file_bytes(designer + "hvnodot.gif")) << c.colour;
+        EXPECT_EQ(read_file_bytes(folder.file("hvnodot.gif")), read_file_bytes(designer_folder + "hvnodot.gif")) << c.colour;
         EXPECT_EQ(created, (std::vector<std::string>{"earlier.jpg", folder.file("hvnodot.gif")})) << c.colour;
     }
 }
 
 TEST(dot_images, the_shipped_dot_template_is_white_and_the_spacer_transparent) {
-    const QImage dot(QString::fromStdString(designer + "ndot.gif"));
+    const QImage dot(QString::fromStdString(designer_folder + "ndot.gif"));
     ASSERT_EQ(dot.size(), QSize(2, 2));
-    const QImage spacer(QString::fromStdString(designer + "hvnodot.gif"));
+    const QImage spacer(QString::fromStdString(designer_folder + "hvnodot.gif"));
     ASSERT_EQ(spacer.size(), QSize(2, 2));
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) {
@@ -180,13 +180,13 @@ TEST(dot_images, a_failed_copy_leaves_the_dot_written_and_nothing_listed) {
     const std::string spacer = folder.write("hvnodot.gif", "keep me");
     fs::permissions(spacer, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::vector<std::string> created;
-    const std::string error = error_of([&] { dotted_save_gifs(designer, "#00FF00", folder.path(), created); });
+    const std::string error = styled_error_of([&] { dotted_save_gifs(designer_folder, "#00FF00", folder.path(), created); });
     EXPECT_EQ(error.rfind("Cannot write " + spacer + ": ", 0), 0u) << error;
     EXPECT_TRUE(fs::exists(folder.file("dot_00FF00.bmp")));
     EXPECT_EQ(read_file_bytes(spacer), "keep me");
     EXPECT_TRUE(created.empty());
 
-    EXPECT_EQ(error_of([&] { dotted_save_gifs(designer, "", folder.file("none"), created); })
+    EXPECT_EQ(styled_error_of([&] { dotted_save_gifs(designer_folder, "", folder.file("none"), created); })
                   .rfind("Cannot write " + folder.file("none/dot_.bmp") + ": ", 0),
               0u);
     EXPECT_TRUE(created.empty());
@@ -295,7 +295,7 @@ TEST(gradient_images, a_heading_size_that_cannot_be_drawn_writes_nothing) {
         table_wizard_settings s;
         s.txtgrad_headh = heading;
         std::vector<std::string> created;
-        EXPECT_EQ(error_of([&] { write_gradient_image(s, folder.path(), created); }), gradient_heading_size_message)
+        EXPECT_EQ(styled_error_of([&] { write_gradient_image(s, folder.path(), created); }), gradient_heading_size_message)
             << heading;
         EXPECT_TRUE(created.empty()) << heading;
         EXPECT_TRUE(fs::is_empty(folder.path())) << heading;
@@ -307,10 +307,10 @@ TEST(gradient_images, a_name_leaving_the_folder_or_a_missing_folder_is_an_error)
     table_wizard_settings s;
     std::vector<std::string> created;
     s.Text1[width_field] = "1/../../x";
-    EXPECT_EQ(error_of([&] { write_gradient_image(s, folder.path(), created); }),
+    EXPECT_EQ(styled_error_of([&] { write_gradient_image(s, folder.path(), created); }),
               "Cannot write \"grd__h1/../../x.jpg\": a name made from typed texts may not hold \"/\".");
     s.Text1[width_field] = "75";
-    EXPECT_EQ(error_of([&] { write_gradient_image(s, folder.file("none"), created); })
+    EXPECT_EQ(styled_error_of([&] { write_gradient_image(s, folder.file("none"), created); })
                   .rfind("Cannot write " + folder.file("none/grd__h75.jpg") + ": ", 0),
               0u);
     EXPECT_TRUE(created.empty());
