@@ -162,12 +162,6 @@ void web_view::page_loading_changed(QWebEnginePage* from, const QWebEngineLoadin
     // later one ends as stopped, not failed, so it does not end the later one.
     if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.url() != QUrl(QString::fromStdString(showing_->address)))
         return;
-    // The blank page the reading page was sent to when it was last shown may arrive after this
-    // navigation and cancel it when the machine is busy: it is asked for once more.
-    if (!std::exchange(showing_->asked_again, true)) {
-        navigate_to_showing();
-        return;
-    }
     give_up_reading();
 }
 

@@ -155,8 +155,7 @@ private:
         bool swapped = false;       // the page read has taken the shown page's place
         std::optional<bool> loaded;  // how its load ended, when that came before the swap
         std::chrono::milliseconds reading_limit{};
-        bool retried = false;      // read again after a renderer that hung was dropped
-        bool asked_again = false;  // navigated again after its navigation failed
+        bool retried = false;  // read again after a renderer that hung was dropped
     };
     std::optional<showing> showing_;
     unsigned serial_ = 0;
