@@ -1,5 +1,7 @@
 #include "commands/frameset_layouts.h"
 
+#include "shared/line_ends.h"
+
 namespace dravik {
 
 namespace {
@@ -19,8 +21,6 @@ std::string frame_line(frame_name frame, const char* indent) {
     return std::string(indent) + "<frame src=\"\" name=\"" + frame_caption(frame) +
            " Frame\" scrolling=\"auto\" noresize frameborder=\"1\">";
 }
-
-constexpr const char* line_break = "\r\n";
 
 using enum frame_name;
 
@@ -61,18 +61,18 @@ const std::vector<frameset_layout>& layouts() {
 }  // namespace
 
 std::string frameset_markup(const frameset_layout& layout) {
-    std::string markup = std::string("<frameset ") + layout.outer_attributes + ">" + line_break;
+    std::string markup = std::string("<frameset ") + layout.outer_attributes + ">" + crlf;
     for (const frameset_item& item : layout.body) {
         if (!item.nested_attributes) {
-            markup += frame_line(item.frames.front(), "  ") + line_break;
+            markup += frame_line(item.frames.front(), "  ") + crlf;
             continue;
         }
         // The nested frameset's opening tag and its first frame share a line.
         markup += std::string("  <frameset ") + item.nested_attributes + ">";
-        for (const frame_name frame : item.frames) markup += frame_line(frame, "    ") + line_break;
-        markup += std::string("  </frameset>") + line_break;
+        for (const frame_name frame : item.frames) markup += frame_line(frame, "    ") + crlf;
+        markup += std::string("  </frameset>") + crlf;
     }
-    return markup + "</frameset>" + line_break + "<noframes></noframes>";
+    return markup + "</frameset>" + crlf + "<noframes></noframes>";
 }
 
 std::span<const frameset_layout> frameset_layouts() { return layouts(); }

@@ -1,15 +1,14 @@
 #include "platform/settings_store.h"
-#include "platform/qt_text.h"
 
 #include <QSettings>
 #include <QString>
 
-namespace dravik {
+#include "platform/qt_text.h"
 
-namespace {
 // Section and key names are the system's own ("Startup", "Recent Files1"); QSettings would read
 // "/" as a group separator, so keys are used as they stand inside their section's group.
-}  // namespace
+
+namespace dravik {
 
 settings_store::settings_store()
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,

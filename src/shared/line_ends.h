@@ -11,7 +11,7 @@ namespace dravik {
 enum class line_end_style { crlf, lf };
 
 // The line end the editor holds and writes into markup.
-inline constexpr std::string_view crlf = "\r\n";
+inline constexpr const char* crlf = "\r\n";
 
 // LF when the text has line ends and every one is an LF alone; CR LF for anything else (CR LF,
 // lone CRs, a mix, or no line end at all, where there is nothing to keep).

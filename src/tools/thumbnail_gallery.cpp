@@ -11,6 +11,7 @@
 #include "shared/element_content.h"
 #include "shared/file_replace.h"
 #include "shared/jpeg_writer.h"
+#include "shared/line_ends.h"
 #include "shared/paths_and_urls.h"
 #include "shared/url_components.h"
 #include "shell/whole_number.h"
@@ -18,8 +19,6 @@
 namespace dravik {
 
 namespace {
-
-constexpr const char* line_break = "\r\n";
 
 // A series page holds every one of its rows, so their number is kept to what the field's arrows
 // reach; a larger one would only write empty rows by the million.
@@ -54,8 +53,8 @@ std::string link_to(const std::string& address, const std::string& content) {
 }
 
 std::string head(const gallery_settings& settings, const std::string& opener) {
-    return std::string("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">") + line_break + "<html>" + line_break +
-           "<head>" + line_break + "<title>" + escape_element_content(settings.title) + "</title>" + line_break + "</head>" + opener;
+    return std::string("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">") + crlf + "<html>" + crlf +
+           "<head>" + crlf + "<title>" + escape_element_content(settings.title) + "</title>" + crlf + "</head>" + opener;
 }
 
 std::string table(const gallery_settings& settings) {
@@ -64,7 +63,7 @@ std::string table(const gallery_settings& settings) {
 
 // One table row with the cells of images first .. first + per_row - 1 that exist.
 std::string row(const gallery_settings& settings, std::int64_t first, std::int64_t per_row) {
-    std::string text = std::string(line_break) + "<tr>";
+    std::string text = std::string(crlf) + "<tr>";
     const auto count = static_cast<std::int64_t>(settings.images.size());
     for (std::int64_t i = first; i < first + per_row && i < count; ++i)
         text += gallery_cell(settings, settings.images[static_cast<std::size_t>(i)]);
@@ -74,7 +73,7 @@ std::string row(const gallery_settings& settings, std::int64_t first, std::int64
 gallery_page single_page(const gallery_settings& settings) {
     const std::int64_t per_row = count_of(settings.images_per_row);
     const auto count = static_cast<std::int64_t>(settings.images.size());
-    std::string text = head(settings, "<body>") + table(settings) + line_break + "<tr>" + line_break;
+    std::string text = head(settings, "<body>") + table(settings) + crlf + "<tr>" + crlf;
     for (std::int64_t r = 0; r <= count / per_row; ++r) text += row(settings, r * per_row, per_row);
     text += "</table> </body> </html>";
     return {settings.file_name, std::move(text)};
@@ -195,7 +194,7 @@ std::string gallery_cell(const gallery_settings& settings, const std::string& pa
     const std::string image = address(settings.image_location, settings.image_web_address, settings.image_relative, name);
     const std::string small =
         address(settings.thumbnail_location, settings.thumbnail_web_address, settings.thumbnail_relative, thumbnail);
-    return "<td>" + link_to(image, "<img" + attribute("src", small) + ">") + "</td>" + line_break;
+    return "<td>" + link_to(image, "<img" + attribute("src", small) + ">") + "</td>" + crlf;
 }
 
 std::vector<gallery_page> gallery_pages(const gallery_settings& settings) {
@@ -213,7 +212,7 @@ void make_gallery(gallery_settings& settings, const gallery_run_services& servic
     }
     const std::string folder = add_trailing_backslash(settings.page_folder);
     for (const gallery_page& page : gallery_pages(settings)) {
-        const file_write_result written = write_file_replacing(folder + page.file_name, page.text + line_break);
+        const file_write_result written = write_file_replacing(folder + page.file_name, page.text + crlf);
         if (!written.ok)
             services.asker.show("The page '" + folder + page.file_name + "' could not be written: " + written.error);
     }
