@@ -119,8 +119,16 @@ TEST_F(image_browser_test, the_command_run_again_during_its_wait_does_nothing_an
     browser("sleep 30", std::chrono::milliseconds(600));
     ui.answer_message(message_answer::ok);
     open("<p>|</p>");
-    QTimer::singleShot(100, [this] { picture(); });
+    // Posted before the first run, the second one is taken by the first round of the wait's own
+    // event loop, so it always arrives while the first is still waiting, however slow the machine.
+    bool ran_again = false;
+    QObject alive;
+    QTimer::singleShot(0, &alive, [&] {
+        picture();
+        ran_again = true;
+    });
     picture();
+    EXPECT_TRUE(ran_again);
     EXPECT_EQ(macro_log, (std::vector<std::string>{"snapshot Insert Picture", "step"}));
     ASSERT_EQ(ui.asked().size(), 1u);
     EXPECT_EQ(ui.asked()[0].text, "The image browser gave no answer in time; nothing was inserted.");

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 
 #include "support/event_wait.h"
 
@@ -55,11 +54,14 @@ TEST_F(hover_fixture, a_pointer_move_raises_the_toolbar_and_starts_watching) {
 
 TEST_F(hover_fixture, two_moves_before_a_tick_leave_one_timer_running) {
     move_over(strip);
-    QTest::qWait(250);
+    // Some time passes, however little, before the second move: a restarted timer would show
+    // more time left after it than before it.
+    ASSERT_TRUE(testing::wait_until([&] { return hover.timer().remainingTime() < hover.timer().interval(); }));
+    const int left_before = hover.timer().remainingTime();
     move_over(strip->tabBar());
     // The second move neither restarts nor adds a timer: the first tick comes 500 ms after the first move.
     EXPECT_TRUE(hover.timer().isActive());
-    EXPECT_LE(hover.timer().remainingTime(), 300);
+    EXPECT_LE(hover.timer().remainingTime(), left_before);
     pointer_inside = false;
     int lowered = 0;
     QObject::connect(&hover.timer(), &QTimer::timeout, [&] { ++lowered; });
