@@ -258,8 +258,7 @@ TEST_F(key_pipeline, the_gutter_follows_scrolling_line_count_and_the_caret_line)
 
     paints = 0;
     editor().SendScintilla(QsciScintillaBase::SCI_LINESCROLL, 0UL, 120L);  // as the scroll bar or the wheel does
-    settle();
-    EXPECT_GT(paints, 0) << "scrolling repaints the gutter";
+    EXPECT_TRUE(testing::wait_until([&] { return paints > 0; })) << "scrolling repaints the gutter";
     const std::vector<std::size_t> shown = numbers(gutter.rows());
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), editor().first_visible_line() + 1);
@@ -274,8 +273,7 @@ TEST_F(key_pipeline, the_gutter_follows_scrolling_line_count_and_the_caret_line)
     settle();
     paints = 0;
     key(Qt::Key_Left);
-    settle();
-    EXPECT_GT(paints, 0);
+    EXPECT_TRUE(testing::wait_until([&] { return paints > 0; }));
     const std::vector<gutter_row> rows = gutter.rows();
     const auto red = std::find_if(rows.begin(), rows.end(), [](const gutter_row& r) { return r.mark == gutter_mark::caret; });
     ASSERT_NE(red, rows.end());
@@ -284,7 +282,7 @@ TEST_F(key_pipeline, the_gutter_follows_scrolling_line_count_and_the_caret_line)
     // Fewer lines than rows: the numbers stop at the last line.
     editor().set_selection({0, editor().line_start(295)});
     key(Qt::Key_Delete);
-    settle();
+    testing::wait_until([&] { return numbers(gutter.rows()).back() == editor().line_count(); });
     EXPECT_EQ(numbers(gutter.rows()).back(), editor().line_count());
     EXPECT_EQ(editor().line_count(), 6u);
 }
