@@ -341,6 +341,17 @@ struct ftp_session::state {
         stopped = kept_stop;
     }
 
+    // Sends to a scratch name beside `target`, which takes the target's place only once whole, so
+    // a stopped or broken upload leaves the server's file as it was; the scratch file goes then.
+    bool send_via_scratch(const std::string& target, const std::function<void(CURL*)>& configure,
+                          const std::function<void()>& before_retry) {
+        const std::size_t slash = target.rfind('/');
+        const std::string scratch = target.substr(0, slash + 1) + scratch_prefix(target.substr(slash + 1)) + random_suffix();
+        if (perform(scratch, configure, true, before_retry) && commands({"RNFR " + scratch, "RNTO " + target})) return true;
+        tidy_up([&] { commands({"DELE " + scratch}); });
+        return false;
+    }
+
     bool usable_name(std::string_view name) {
         if (!holds_control_break(name)) return true;
         error = "A name may not hold a line break.";
@@ -479,21 +490,13 @@ bool ftp_session::upload(const std::string& local_path, std::string_view remote_
         s.error = local_path + ": " + (file ? "not a file" : std::strerror(errno));
         return false;
     }
-    // The file goes to a scratch name beside the target and takes its place only once whole, so
-    // a stopped or broken upload leaves the server's file as it was.
-    const std::string target = resolve(remote_name);
-    const std::size_t slash = target.rfind('/');
-    const std::string scratch = target.substr(0, slash + 1) + scratch_prefix(target.substr(slash + 1)) + random_suffix();
-    const bool sent = s.perform(scratch, [&](CURL* h) {
+    return s.send_via_scratch(resolve(remote_name), [&](CURL* h) {
         curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
         curl_easy_setopt(h, CURLOPT_READFUNCTION, read_from_file);
         curl_easy_setopt(h, CURLOPT_READDATA, file.get());
         curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(info.st_size));
-    }, true, [&] { std::rewind(file.get()); });
-    if (sent && s.commands({"RNFR " + scratch, "RNTO " + target})) return true;
-    s.tidy_up([&] { s.commands({"DELE " + scratch}); });
-    return false;
+    }, [&] { std::rewind(file.get()); });
 }
 
 bool ftp_session::download(std::string_view remote_name, const std::string& local_path, ftp_transfer how,
@@ -554,13 +557,13 @@ bool ftp_session::write(std::string_view remote_name, std::string_view bytes, ft
     state& s = *state_;
     if (!s.usable_name(remote_name)) return false;
     text_source source{bytes};
-    return s.perform(resolve(remote_name), [&](CURL* h) {
+    return s.send_via_scratch(resolve(remote_name), [&](CURL* h) {
         curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
         curl_easy_setopt(h, CURLOPT_READFUNCTION, read_from_text);
         curl_easy_setopt(h, CURLOPT_READDATA, &source);
         curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
-    }, true, [&] { source.rest = bytes; });
+    }, [&] { source.rest = bytes; });
 }
 
 }  // namespace dravik

@@ -93,7 +93,7 @@ public:
     // same name are removed first.
     bool download(std::string_view remote_name, const std::string& local_path, ftp_transfer how,
                   bool fail_if_exists);
-    // The same through memory, for small texts.
+    // The same through memory, for small texts (a write also goes through a scratch name).
     bool read(std::string_view remote_name, std::string& bytes, ftp_transfer how);
     bool write(std::string_view remote_name, std::string_view bytes, ftp_transfer how);
 

@@ -373,7 +373,7 @@ void ftpfrm::cmdupload_Click() {
         set_status("Error");
         return;
     }
-    finish_transfer("uploading", outcome, "the file being sent was removed; the server's copy is as it was");
+    finish_transfer("uploading", outcome, "the server's file is as it was");
 }
 
 void ftpfrm::cmddownload_Click() {
@@ -426,7 +426,7 @@ void ftpfrm::cmddownload_Click() {
         return;
     }
     list_local_folder_files();
-    finish_transfer("downloading", outcome, "no part of the file stays; a local file of its name is as it was");
+    finish_transfer("downloading", outcome, "no part of the file was kept");
 }
 
 ftpfrm::transfer_outcome ftpfrm::transfer_batch(const std::vector<batch_file>& batch) {

@@ -528,7 +528,7 @@ TEST_F(ftp_client_window, a_slow_download_shows_progress_and_cancel_leaves_no_fi
     EXPECT_GT(bytes_seen, 0);
     EXPECT_GT(pings, 5);
     EXPECT_EQ(status_of(*window).toStdString(),
-              "Cancelled: no part of the file stays; a local file of its name is as it was.");
+              "Cancelled: no part of the file was kept.");
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_TRUE(fs::is_empty(local.path())) << "a file or part of one stays";
     EXPECT_FALSE(child<QPushButton>(*window, "cmdcancel").isVisible());
@@ -653,7 +653,7 @@ TEST_F(ftp_client_window, a_cancelled_upload_leaves_the_servers_file_whole_and_s
     child<QToolButton>(*window, "cmdupload").click();
     watch.stop();
     EXPECT_EQ(status_of(*window).toStdString(),
-              "Cancelled: the file being sent was removed; the server's copy is as it was.");
+              "Cancelled: the server's file is as it was.");
     EXPECT_EQ(read_file_bytes(root.file("three.bin")), "the server's copy");
     EXPECT_EQ(scratch_files_in(root.path()), std::vector<std::string>{});
     EXPECT_TRUE(prompts.asked().empty());

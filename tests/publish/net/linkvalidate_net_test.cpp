@@ -132,8 +132,8 @@ TEST_F(validator_window_test, cancel_ends_the_fetch_of_a_page_and_validate_runs_
 }
 
 // The window closed with its close box while the page is fetched and while links are checked:
-// it goes at once, its work stops with it, and nothing reaches it afterwards, the fetch's own
-// limit included.
+// it goes at once, its work stops with it, and nothing reaches it afterwards. The limits are the
+// hang limit: a window that waited for its work to end by itself would hang here.
 TEST_F(validator_window_test, closing_the_window_during_a_fetch_or_a_check_stops_the_work_with_it) {
     testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
     const std::string page = folder.write("page.html", "<a href=" + silent.url("/a") + "><a href=" + silent.url("/b") + ">");
@@ -142,8 +142,8 @@ TEST_F(validator_window_test, closing_the_window_during_a_fetch_or_a_check_stops
         const int asked_before = silent.requests();
         auto* closing = new linkvalidate(
             link_validator_services{*documents, *files, *dictionary, ui, {}, folder.path(), settings,
-                                    {std::chrono::milliseconds(300), std::chrono::milliseconds(300)},
-                                    [this] { ++editor_shown; }, read_document_file, std::chrono::milliseconds(300)},
+                                    {testing::hang_limit, testing::hang_limit},
+                                    [this] { ++editor_shown; }, read_document_file, testing::hang_limit},
             nullptr);
         QPointer<linkvalidate> alive(closing);
         closing->show();
@@ -160,8 +160,7 @@ TEST_F(validator_window_test, closing_the_window_during_a_fetch_or_a_check_stops
         closing->close();
         ASSERT_TRUE(testing::wait_until([&] { return alive.isNull(); }));
     }
-    // The limits of 300 ms have passed by now, were the work still running; none of it may
-    // touch the closed windows or tell the user anything.
+    // Nothing of the work may touch the closed windows or tell the user anything.
     QCoreApplication::processEvents();
     for (const asked_prompt& told : ui.asked()) EXPECT_NE(told.kind, prompt_kind::message) << told.text;
 }
