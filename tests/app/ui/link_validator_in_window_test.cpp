@@ -76,7 +76,8 @@ TEST_F(main_window_fixture, the_close_box_during_a_transfer_asks_before_it_stops
     EXPECT_TRUE(validator->fetching());
 
     prompts.answer_message(message_answer::yes);
-    // The exit question about unsaved work may follow; nothing here is unsaved.
+    // The exit dialog follows, and may still keep the program open; here it lets it go.
+    testing::answer_exit_dialog("cmd_exitnosave");
     EXPECT_TRUE(window.close());
     ASSERT_FALSE(validator.isNull());
     EXPECT_FALSE(validator->transfer_running());
