@@ -728,5 +728,36 @@ TEST_F(ftp_client_window, closing_the_window_during_a_transfer_stops_it_first) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+// A symbolic link to a folder opens like the folder; a local name that is not UTF-8 uploads under
+// its own bytes.
+TEST_F(ftp_client_window, a_link_to_a_folder_opens_and_a_local_name_in_any_bytes_uploads) {
+    fs::create_directory(root.file("real"));
+    root.write("real/inside.txt", "in");
+    fs::create_directory_symlink(root.file("real"), root.file("link"));
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    window->show();
+    double_click(*window, "link");
+    EXPECT_EQ(child<QLabel>(*window, "lblremotefolder").text(), QStringLiteral("/link"));
+    EXPECT_EQ(rows_of(*window, "lvftp"), std::vector<std::string>{"inside.txt"});
+
+    const std::string latin1_name = "caf\xE9.txt";
+    local.write(latin1_name, "latin-1 name");
+    window->list_local_folder_files();
+    auto& rows = child<QTreeWidget>(*window, "lvlocal");
+    ASSERT_EQ(rows.topLevelItemCount(), 1);
+    rows.topLevelItem(0)->setSelected(true);
+    child<QToolButton>(*window, "cmdupload").click();
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
+    // The name reached the server whole (this server stores it as it decodes it).
+    std::vector<std::string> uploaded;
+    for (const auto& entry : fs::directory_iterator(root.file("real"))) {
+        const std::string name = entry.path().filename().string();
+        if (name != "inside.txt") uploaded.push_back(read_file_bytes(entry.path().string()));
+    }
+    EXPECT_EQ(uploaded, std::vector<std::string>{"latin-1 name"});
+}
+
 }  // namespace
 }  // namespace dravik
