@@ -23,18 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Downloads into a scratch folder of its own that goes with everything in it, so no download,
-// failed or not, is ever left behind or taken for a later one.
-std::optional<page_read_result> fetch_web_page(const std::string& url, std::chrono::milliseconds time_limit) {
-    const QTemporaryDir scratch;
-    if (!scratch.isValid()) return std::nullopt;
-    const std::string file = scratch.path().toStdString() + "/temp_open_from_internet.html";
-    if (!download_url_to_file(url, file, time_limit).ok) return std::nullopt;
-    page_read_result read = read_opened_page(file);
-    if (!read.ok) return std::nullopt;
-    return read;
-}
-
 constexpr const char* too_many_documents = "Too many documents are open.";
 
 }  // namespace
@@ -48,6 +36,27 @@ page_read_result read_opened_page(const std::string& path) {
 file_read_result read_document_file(const std::string& path) {
     page_read_result read = read_opened_page(path);
     return {read.ok, std::move(read.text), std::move(read.error)};
+}
+
+fetched_web_page fetch_web_page(const std::string& url, std::chrono::milliseconds time_limit,
+                                const std::atomic<bool>* stop) {
+    fetched_web_page fetched;
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        fetched.error = "No scratch folder for the page: " + scratch.errorString().toStdString();
+        return fetched;
+    }
+    const std::string file = scratch.path().toStdString() + "/temp_open_from_internet.html";
+    const download_result downloaded = download_url_to_file(url, file, time_limit, stop);
+    if (!downloaded.ok) {
+        fetched.cancelled = downloaded.cancelled;
+        fetched.error = downloaded.error;
+        return fetched;
+    }
+    fetched.page = read_opened_page(file);
+    fetched.ok = fetched.page.ok;
+    if (!fetched.ok) fetched.error = fetched.page.error;
+    return fetched;
 }
 
 document_files::document_files(open_documents& documents, common_file_dialog& editdialog, prompts& asker,
@@ -240,20 +249,24 @@ void document_files::mnudddopen_Click() {
 }
 
 bool document_files::open_from_internet(const std::string& url, std::chrono::milliseconds time_limit) {
+    return open_fetched_page(fetch_web_page(url, time_limit));
+}
+
+bool document_files::open_fetched_page(fetched_web_page fetched) {
+    if (fetched.cancelled) return false;
+    if (!fetched.ok) {
+        prompts_.message_box("Error the webpage could not be downloaded !\n" + fetched.error, message_buttons::ok,
+                             message_icon::warning, "Error");
+        return false;
+    }
     if (!documents_.can_add_document()) {
         prompts_.show(too_many_documents, message_icon::warning);
         return false;
     }
-    std::optional<page_read_result> page = fetch_web_page(url, time_limit);
-    if (!page) {
-        prompts_.message_box("Error the webpage could not be downloaded !", message_buttons::ok, message_icon::warning,
-                             "Error");
-        return false;
-    }
-    std::string text = std::move(page->text);
+    std::string text = std::move(fetched.page.text);
     clscodewindow record;
     record.FILENAME = documents_.take_untitled_name();
-    record.encoding = page->encoding;
+    record.encoding = fetched.page.encoding;
     record.new_doc = true;
     record.modified_without_save = true;
     record.pagetitle = get_title_from_html(text);

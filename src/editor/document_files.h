@@ -2,6 +2,7 @@
 // Save All, the template save with its credit banner, the record reading and the web open.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -26,6 +27,20 @@ inline constexpr std::chrono::seconds web_open_time_limit{30};
 page_read_result read_opened_page(const std::string& path);
 // The same text alone, so that an offset in it is a caret offset there.
 file_read_result read_document_file(const std::string& path);
+
+// A page fetched for a web open, read as Open reads a file.
+struct fetched_web_page {
+    bool ok = false;
+    bool cancelled = false;
+    std::string error;  // why it could not be fetched or read
+    page_read_result page;
+};
+
+// Fetches the page at `url` through a scratch folder of its own that goes with everything in it,
+// within `time_limit` and web_page_size_limit; `stop` turning true ends it within a tenth of a
+// second. Safe on any thread.
+fetched_web_page fetch_web_page(const std::string& url, std::chrono::milliseconds time_limit,
+                                const std::atomic<bool>* stop = nullptr);
 
 class document_files {
 public:
@@ -62,8 +77,10 @@ public:
     void save_document_as_template();
     // Replaces the shown text by the bytes of a chosen file, as one undoable step.
     void mnudddopen_Click();
-    // Opens the page at `url` as a new untitled document. False, after telling the user, when it
-    // could not be downloaded within `time_limit`.
+    // Opens a fetched page as a new untitled document. False, after telling the user why, when it
+    // could not be fetched (a cancel is no error and is not told) or no document can be added.
+    bool open_fetched_page(fetched_web_page fetched);
+    // Fetches and opens in one step, holding the caller until the fetch ends: for scripted use.
     bool open_from_internet(const std::string& url, std::chrono::milliseconds time_limit = web_open_time_limit);
 
     // Gives the tab of the document at `position` (1-based) the file name of its FILENAME and

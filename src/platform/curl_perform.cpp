@@ -1,6 +1,8 @@
 #include "platform/curl_perform.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace dravik {
 
@@ -14,8 +16,39 @@ long whole_seconds(std::chrono::milliseconds limit) {
     return std::max(1L, static_cast<long>((limit.count() + 999) / 1000));
 }
 
-std::size_t write_to_file(char* data, std::size_t size, std::size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+std::size_t write_to_sink(char* data, std::size_t size, std::size_t count, void* state) {
+    auto& sink = *static_cast<bounded_sink*>(state);
+    const std::size_t bytes = size * count;
+    if (bytes > sink.cap - sink.received) {
+        sink.over_cap = true;
+        return 0;  // libcurl ends the transfer with CURLE_WRITE_ERROR
+    }
+    sink.received += bytes;
+    if (sink.text) {
+        sink.text->append(data, bytes);
+        return bytes;
+    }
+    errno = 0;
+    const std::size_t written = std::fwrite(data, 1, bytes, sink.file);
+    if (written != bytes) sink.write_errno = errno ? errno : EIO;
+    return written;
+}
+
+std::string size_text(std::uint64_t bytes) {
+    if (bytes >= (1ULL << 20) && bytes % (1ULL << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
+std::string transfer_failure_text(CURL* easy, CURLcode code, const bounded_sink* sink) {
+    if (sink && sink->over_cap) return "It is larger than the limit of " + size_text(sink->cap) + ".";
+    if (sink && sink->write_errno) return std::strerror(sink->write_errno);
+    std::string text = curl_easy_strerror(code);
+    long os_error = 0;
+    if ((code == CURLE_COULDNT_CONNECT || code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR) &&
+        curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &os_error) == CURLE_OK && os_error != 0)
+        text += " (" + std::string(std::strerror(static_cast<int>(os_error))) + ")";
+    return text;
 }
 
 CURLcode perform_while(CURLM* multi, CURL* easy, const std::function<bool()>& go_on) {

@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "platform/curl_perform.h"
@@ -56,10 +58,6 @@ std::size_t read_from_file(char* data, std::size_t size, std::size_t count, void
     if (got == 0 && std::ferror(static_cast<std::FILE*>(file))) return CURL_READFUNC_ABORT;
     return got * size;
 }
-std::size_t append_to_text(char* data, std::size_t size, std::size_t count, void* text) {
-    static_cast<std::string*>(text)->append(data, size * count);
-    return size * count;
-}
 struct text_source {
     std::string_view rest;
 };
@@ -77,6 +75,24 @@ bool data_connection_failed(CURLcode code, long reply) {
            code == CURLE_FTP_ACCEPT_TIMEOUT || (code != CURLE_OK && reply == 425);
 }
 
+// The longest part of a name a scratch name keeps: with its dot and ".part-XXXXXX" it stays within
+// the 255 bytes a file name may have, however long the name it stands for.
+constexpr std::size_t scratch_name_keeps = 200;
+
+std::string scratch_prefix(const std::string& name) { return "." + name.substr(0, scratch_name_keeps) + ".part-"; }
+
+// Scratch files an earlier run left for `name` (a program ended before it could remove them).
+void remove_stale_scratch_files(const std::string& folder, const std::string& name) {
+    const std::string prefix = scratch_prefix(name);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string found = entry->path().filename().string();
+        if (found.size() == prefix.size() + 6 && found.starts_with(prefix) && entry->is_regular_file(error))
+            std::filesystem::remove(entry->path(), error);
+    }
+}
+
 // A scratch file beside `target`, in its folder, so the final rename never crosses file systems.
 struct scratch_file {
     std::string path;
@@ -87,11 +103,21 @@ struct scratch_file {
     }
 };
 
+// Six letters that make a scratch name on the server unlikely to meet another one.
+std::string random_suffix() {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device source;
+    std::string made;
+    for (int i = 0; i < 6; ++i) made += letters[source() % (sizeof letters - 1)];
+    return made;
+}
+
 bool open_scratch_beside(const std::string& target, scratch_file& scratch, std::string& error) {
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string pattern = folder + "." + name + ".part-XXXXXX";
+    remove_stale_scratch_files(folder, name);
+    std::string pattern = folder + scratch_prefix(name) + "XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         error = target + ": " + std::strerror(errno);
@@ -183,7 +209,11 @@ struct ftp_session::state {
     bool stopped = false;
     ftp_watched_operation watching;
     std::string server_answer;
-    char message[CURL_ERROR_SIZE] = "";
+    // Set while the session tidies up after a stopped operation: the watcher, which stopped it,
+    // would stop the tidying too.
+    bool unwatched = false;
+    // The running operation's sink, whose own reason a failed write or a cap gives.
+    const bounded_sink* sink = nullptr;
 
     // The options every operation starts from; the handle is reset between operations (which
     // keeps its connection) so nothing of one operation leaks into the next.
@@ -194,7 +224,6 @@ struct ftp_session::state {
             return false;
         }
         curl_easy_reset(h);
-        message[0] = '\0';
         server_answer.clear();
         stopped = false;
         std::string host = login.host;
@@ -224,13 +253,12 @@ struct ftp_session::state {
         curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, keep_server_answer);
         curl_easy_setopt(h, CURLOPT_DEBUGDATA, &server_answer);
         watching.done = watching.total = 0;
-        if (watching.progress) {
+        if (watching.progress && !unwatched) {
             curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, report_progress);
             curl_easy_setopt(h, CURLOPT_XFERINFODATA, &watching);
         }
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
         curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, whole_seconds(limits.answer));
         curl_easy_setopt(h, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(limits.data_connection.count()));
@@ -254,7 +282,8 @@ struct ftp_session::state {
             // new one, which replaces it.
             if (retry) curl_easy_setopt(handle.get(), CURLOPT_FRESH_CONNECT, 1L);
             configure(handle.get());
-            const CURLcode code = multi ? perform_while(multi.get(), handle.get(), [this] { return watching.go_on(); })
+            const CURLcode code = multi ? perform_while(multi.get(), handle.get(),
+                                                        [this] { return unwatched || watching.go_on(); })
                                         : CURLE_FAILED_INIT;
             long reply = 0;
             curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &reply);
@@ -268,7 +297,7 @@ struct ftp_session::state {
             } else if (server_refused(code) && is_refusal(server_answer)) {
                 error = server_answer;
             } else {
-                error = message[0] ? message : curl_easy_strerror(code);
+                error = transfer_failure_text(handle.get(), code, sink);
             }
             if (stopped || !uses_data_connection || passive || !data_connection_failed(code, reply)) return false;
             passive = true;
@@ -290,6 +319,37 @@ struct ftp_session::state {
             curl_easy_setopt(h, CURLOPT_QUOTE, list.get());
             curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
         }, false);
+    }
+
+    // Runs `operation` with `used` as the sink whose reason a failure gives.
+    bool through(const bounded_sink& used, const std::function<bool()>& operation) {
+        sink = &used;
+        const bool ok = operation();
+        sink = nullptr;
+        return ok;
+    }
+
+    // Runs `step` after a failed or stopped operation, unwatched, and keeps that operation's
+    // error and stop as the ones reported.
+    void tidy_up(const std::function<void()>& step) {
+        const std::string kept_error = error;
+        const bool kept_stop = stopped;
+        unwatched = true;
+        step();
+        unwatched = false;
+        error = kept_error;
+        stopped = kept_stop;
+    }
+
+    // Sends to a scratch name beside `target`, which takes the target's place only once whole, so
+    // a stopped or broken upload leaves the server's file as it was; the scratch file goes then.
+    bool send_via_scratch(const std::string& target, const std::function<void(CURL*)>& configure,
+                          const std::function<void()>& before_retry) {
+        const std::size_t slash = target.rfind('/');
+        const std::string scratch = target.substr(0, slash + 1) + scratch_prefix(target.substr(slash + 1)) + random_suffix();
+        if (perform(scratch, configure, true, before_retry) && commands({"RNFR " + scratch, "RNTO " + target})) return true;
+        tidy_up([&] { commands({"DELE " + scratch}); });
+        return false;
     }
 
     bool usable_name(std::string_view name) {
@@ -380,15 +440,29 @@ bool ftp_session::list(std::string_view pattern, std::string& lines) {
     if (!s.usable_name(pattern)) return false;
     const std::string folder = s.folder;
     std::string received;
+    bounded_sink sink;
+    sink.text = &received;
+    sink.cap = s.limits.listing_bytes;
     // The listing command names its folder or pattern itself; the address carries no path.
     const std::string command = "LIST " + (pattern.empty() ? folder : resolve(pattern));
-    const bool ok = s.perform("", [&](CURL* h) {
-        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, command.c_str());
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, append_to_text);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &received);
-    }, true, [&] { received.clear(); });
-    if (ok) lines = std::move(received);
-    return ok;
+    const bool ok = s.through(sink, [&] {
+        return s.perform("", [&](CURL* h) {
+            curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, command.c_str());
+            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_sink);
+            curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+        }, true, [&] {
+            received.clear();
+            sink.received = 0;
+        });
+    });
+    if (sink.over_cap) s.error = "The listing is longer than the limit of " + size_text(s.limits.listing_bytes) + ".";
+    if (!ok) return false;
+    if (std::count(received.begin(), received.end(), '\n') > s.limits.listing_lines) {
+        s.error = "The listing has more than " + std::to_string(s.limits.listing_lines) + " lines.";
+        return false;
+    }
+    lines = std::move(received);
+    return true;
 }
 
 bool ftp_session::make_folder(std::string_view name) {
@@ -416,13 +490,13 @@ bool ftp_session::upload(const std::string& local_path, std::string_view remote_
         s.error = local_path + ": " + (file ? "not a file" : std::strerror(errno));
         return false;
     }
-    return s.perform(resolve(remote_name), [&](CURL* h) {
+    return s.send_via_scratch(resolve(remote_name), [&](CURL* h) {
         curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
         curl_easy_setopt(h, CURLOPT_READFUNCTION, read_from_file);
         curl_easy_setopt(h, CURLOPT_READDATA, file.get());
         curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(info.st_size));
-    }, true, [&] { std::rewind(file.get()); });
+    }, [&] { std::rewind(file.get()); });
 }
 
 bool ftp_session::download(std::string_view remote_name, const std::string& local_path, ftp_transfer how,
@@ -435,13 +509,17 @@ bool ftp_session::download(std::string_view remote_name, const std::string& loca
     }
     scratch_file scratch;
     if (!open_scratch_beside(local_path, scratch, s.error)) return false;
-    const bool ok = s.perform(resolve(remote_name), [&](CURL* h) {
-        curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_file);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, scratch.file.get());
-    }, true, [&] {
-        std::fflush(scratch.file.get());
-        if (::ftruncate(::fileno(scratch.file.get()), 0) == 0) std::rewind(scratch.file.get());
+    bounded_sink sink;
+    sink.file = scratch.file.get();
+    const bool ok = s.through(sink, [&] {
+        return s.perform(resolve(remote_name), [&](CURL* h) {
+            curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
+            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_sink);
+            curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+        }, true, [&] {
+            std::fflush(scratch.file.get());
+            if (::ftruncate(::fileno(scratch.file.get()), 0) == 0) std::rewind(scratch.file.get());
+        });
     });
     if (!ok) return false;
     const bool written = std::fflush(scratch.file.get()) == 0 && ::fsync(::fileno(scratch.file.get())) == 0;
@@ -458,11 +536,19 @@ bool ftp_session::read(std::string_view remote_name, std::string& bytes, ftp_tra
     state& s = *state_;
     if (!s.usable_name(remote_name)) return false;
     std::string received;
-    const bool ok = s.perform(resolve(remote_name), [&](CURL* h) {
-        curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, append_to_text);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &received);
-    }, true, [&] { received.clear(); });
+    bounded_sink sink;
+    sink.text = &received;
+    sink.cap = s.limits.listing_bytes;
+    const bool ok = s.through(sink, [&] {
+        return s.perform(resolve(remote_name), [&](CURL* h) {
+            curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
+            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_sink);
+            curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+        }, true, [&] {
+            received.clear();
+            sink.received = 0;
+        });
+    });
     if (ok) bytes = std::move(received);
     return ok;
 }
@@ -471,13 +557,13 @@ bool ftp_session::write(std::string_view remote_name, std::string_view bytes, ft
     state& s = *state_;
     if (!s.usable_name(remote_name)) return false;
     text_source source{bytes};
-    return s.perform(resolve(remote_name), [&](CURL* h) {
+    return s.send_via_scratch(resolve(remote_name), [&](CURL* h) {
         curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
         curl_easy_setopt(h, CURLOPT_READFUNCTION, read_from_text);
         curl_easy_setopt(h, CURLOPT_READDATA, &source);
         curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
-    }, true, [&] { source.rest = bytes; });
+    }, [&] { source.rest = bytes; });
 }
 
 }  // namespace dravik

@@ -20,6 +20,10 @@ struct ftp_limits {
     std::chrono::milliseconds data_connection{5000};
     // A transfer that moves no byte for this long is given up (whole seconds, at least one).
     std::chrono::milliseconds stall{30000};
+    // A listing (or a text read through memory) longer than these is refused: a server whose
+    // listing never ends would otherwise fill the memory.
+    std::uint64_t listing_bytes = 64ULL << 20;
+    long listing_lines = 500000;
 };
 
 struct ftp_login {
@@ -31,6 +35,7 @@ struct ftp_login {
 };
 
 enum class ftp_transfer { ascii, binary };
+
 
 // Told the bytes moved so far by the running operation and its whole size (0 while unknown), at
 // least every 100 ms even while nothing moves; answering false stops the operation at once.
@@ -78,13 +83,17 @@ public:
     bool rename(std::string_view from, std::string_view to);
     bool remove_file(std::string_view name);
 
-    // Streams the local file to the server under `remote_name`.
+    // Streams the local file to the server under a scratch name beside `remote_name`, renamed over
+    // it once complete: a stopped or failed upload removes the scratch file and leaves an
+    // existing file on the server as it was.
     bool upload(const std::string& local_path, std::string_view remote_name, ftp_transfer how);
-    // Streams `remote_name` into a temporary file beside `local_path`, renamed over it only once
-    // complete, so a failed transfer leaves an existing file as it was.
+    // Streams `remote_name` into a temporary file beside `local_path` (".NAME.part-XXXXXX", the
+    // name cut so the whole stays a usable file name), renamed over it only once complete, so a
+    // failed transfer leaves an existing file as it was. Scratch files an earlier run left for the
+    // same name are removed first.
     bool download(std::string_view remote_name, const std::string& local_path, ftp_transfer how,
                   bool fail_if_exists);
-    // The same through memory, for small texts.
+    // The same through memory, for small texts (a write also goes through a scratch name).
     bool read(std::string_view remote_name, std::string& bytes, ftp_transfer how);
     bool write(std::string_view remote_name, std::string_view bytes, ftp_transfer how);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "platform/curl_perform.h"
 
@@ -13,22 +15,54 @@ namespace {
 
 struct reading {
     std::string status_line;
+    std::string location;
+    std::string content_type;
     bool headers_done = false;
 };
 
-// Keeps the last status line (a "100 Continue" comes before the real one) and notes the end of
-// the headers.
+// The value of header `line` when it is the header `name` (any case), trimmed; nullopt otherwise.
+std::optional<std::string> header_value(const std::string& line, std::string_view name) {
+    if (line.size() <= name.size() || line[name.size()] != ':') return std::nullopt;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if ((line[i] | 0x20) != name[i]) return std::nullopt;
+    }
+    const std::size_t first = line.find_first_not_of(" \t", name.size() + 1);
+    if (first == std::string::npos) return std::string();
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+// Keeps the last status line (a "100 Continue" comes before the real one) and the headers a
+// check needs, read here rather than asked of libcurl afterwards: the transfer is ended at the
+// first byte of the body, and libcurl then reports no redirect target.
 std::size_t read_header(char* data, std::size_t size, std::size_t count, void* state) {
     auto& read = *static_cast<reading*>(state);
     std::string line(data, size * count);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     if (line.starts_with("HTTP/")) {
+        read = reading{};
         read.status_line = line;
-        read.headers_done = false;
     } else if (line.empty()) {
         read.headers_done = true;
+    } else if (std::optional<std::string> where = header_value(line, "location")) {
+        read.location = std::move(*where);
+    } else if (std::optional<std::string> type = header_value(line, "content-type")) {
+        read.content_type = std::move(*type);
     }
     return size * count;
+}
+
+// `location` made absolute against the address that was asked; "" when it cannot be.
+std::string absolute_location(const std::string& asked, const std::string& location) {
+    if (location.empty()) return {};
+    const std::unique_ptr<CURLU, url_cleanup> url(curl_url());
+    char* text = nullptr;
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, asked.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME | CURLU_URLENCODE) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
+        return location;
+    std::string made = text;
+    curl_free(text);
+    return made;
 }
 
 // The body is not needed: the first piece of it ends the transfer.
@@ -52,13 +86,11 @@ http_probe_answer probe_http(const std::string& url, const http_probe_limits& li
         return answer;
     }
     CURL* h = handle.get();
-    char message[CURL_ERROR_SIZE] = "";
     reading read;
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, whole_seconds(limits.silence));
@@ -71,16 +103,15 @@ http_probe_answer probe_http(const std::string& url, const http_probe_limits& li
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     // A body refused after the headers is the planned end of an answer.
-    if (code == CURLE_OK || (code == CURLE_WRITE_ERROR && status > 0)) {
+    if (code == CURLE_OK || (code == CURLE_WRITE_ERROR && status > 0 && read.headers_done)) {
         answer.result = http_probe_answer::outcome::answered;
         answer.status = static_cast<int>(status);
         answer.reason = reason_of(read.status_line);
-        const char* text = nullptr;
-        if (curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &text) == CURLE_OK && text) answer.location = text;
-        if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &text) == CURLE_OK && text) answer.content_type = text;
+        answer.location = absolute_location(url, read.location);
+        answer.content_type = read.content_type;
         return answer;
     }
-    answer.error = message[0] ? message : curl_easy_strerror(code);
+    answer.error = transfer_failure_text(h, code);
     using outcome = http_probe_answer::outcome;
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT: answer.result = outcome::no_answer; break;

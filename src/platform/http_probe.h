@@ -26,13 +26,14 @@ struct http_probe_answer {
     } result = outcome::failed;
     int status = 0;
     std::string reason;        // the status line's phrase ("Not Found"); "" when it has none
-    std::string location;      // a redirect's target, made absolute
+    std::string location;      // the Location header made absolute against the address asked; "" when none
     std::string content_type;  // as sent, parameters included
     std::string error;         // the library's reason for a failure
 };
 
-// One GET of `url` (no redirect followed). `cancel` turning true stops it within a tenth of a
-// second.
+// One GET of `url` (no redirect followed) that reads the status and headers and ends at the
+// first byte of the body, whatever the body is. `cancel` turning true stops it within a tenth of
+// a second.
 http_probe_answer probe_http(const std::string& url, const http_probe_limits& limits, const std::atomic<bool>& cancel);
 
 }  // namespace dravik

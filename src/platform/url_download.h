@@ -4,22 +4,31 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace dravik {
 
+// The most a fetched page may bring: a server that streams without end is stopped there.
+inline constexpr std::uint64_t web_page_size_limit = 50ULL << 20;
+
 struct download_result {
     bool ok = false;
-    std::string error;  // what went wrong, in the transfer library's words; "" when ok
+    bool cancelled = false;
+    std::string error;  // what went wrong, from the failing step's own code; "" when ok
+    // Where the redirects led: the address the page's relative links are resolved against.
+    std::string final_address;
 };
 
 // Fetches `url` (http, https, ftp or ftps; an address without a scheme is taken as http) into the
 // file `path`, created or replaced. Redirections are followed; an answer that reports an error
-// (such as "404 Not Found") is a failure, not a page. The transfer, the connection included, is
-// given up after `time_limit`. On failure `path` may hold part of the answer: callers download
-// into a scratch file of their own. `cancel`, when given, turning true stops the transfer within a
-// tenth of a second ("Cancelled.").
+// (such as "404 Not Found"), and a redirect that names no new address, are failures, not pages.
+// The transfer, the connection included, is given up after `time_limit`, and an answer longer
+// than `size_limit` is stopped there. On failure `path` may hold part of the answer: callers
+// download into a scratch file of their own. `cancel`, when given, turning true stops the
+// transfer within a tenth of a second ("Cancelled.").
 download_result download_url_to_file(const std::string& url, const std::string& path,
-                                     std::chrono::milliseconds time_limit, const std::atomic<bool>* cancel = nullptr);
+                                     std::chrono::milliseconds time_limit, const std::atomic<bool>* cancel = nullptr,
+                                     std::uint64_t size_limit = web_page_size_limit);
 
 }  // namespace dravik

@@ -90,6 +90,7 @@ std::optional<ftp_listing_entry> unix_line(std::string_view line, QDate today) {
         ftp_listing_entry entry;
         entry.name = std::move(name);
         entry.attributes = kind == 'd' ? ftp_folder_attribute : ftp_file_attribute;
+        if (kind == 'l') entry.attributes |= ftp_link_attribute;
         entry.size = *size;
         entry.date = QDateTime(date, QTime(hour, minute), Qt::UTC);
         return entry;
@@ -147,11 +148,15 @@ std::optional<ftp_listing_entry> dos_line(std::string_view line) {
 
 std::vector<ftp_listing_entry> parse_ftp_listing(std::string_view lines, QDate today) {
     std::vector<ftp_listing_entry> entries;
+    // A server that ends its lines with CR LF shows a name's own line break as a bare one: such a
+    // line cannot be read back whole, so its name would be another file's, and it is left out.
+    const std::string_view line_end = lines.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
     while (!lines.empty()) {
-        const std::size_t end = lines.find('\n');
+        const std::size_t end = lines.find(line_end);
         std::string_view line = lines.substr(0, end);
-        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + line_end.size());
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) continue;
         std::optional<ftp_listing_entry> entry = unix_line(line, today);
         if (!entry) entry = dos_line(line);
         if (!entry || entry->name.empty() || entry->name == "." || entry->name == "..") continue;

@@ -11,9 +11,11 @@
 
 namespace dravik {
 
-// The attribute bits an entry carries: a folder, or an ordinary file.
+// The attribute bits an entry carries: a folder, or an ordinary file; a symbolic link also
+// carries the link bit (what it leads to is known only by trying it).
 inline constexpr std::uint32_t ftp_folder_attribute = 0x10;
 inline constexpr std::uint32_t ftp_file_attribute = 0x80;
+inline constexpr std::uint32_t ftp_link_attribute = 0x400;
 
 struct ftp_listing_entry {
     std::string name;
@@ -23,8 +25,8 @@ struct ftp_listing_entry {
     QDateTime date;
 };
 
-// The entries of a listing in the server's order. "total" lines, "." and "..", and lines of
-// neither form are left out. A Unix line without a year ("Mar 5 14:02") is taken as the latest
+// The entries of a listing in the server's order. "total" lines, "." and "..", lines of neither
+// form, and lines that hold a line break or NUL of a name (with CR LF line ends) are left out. A Unix line without a year ("Mar 5 14:02") is taken as the latest
 // such day that is not after `today`.
 std::vector<ftp_listing_entry> parse_ftp_listing(std::string_view lines, QDate today);
 

@@ -37,6 +37,12 @@ bool ftp_worker::report(std::uint64_t done, std::uint64_t total) {
     return !cancelled_;
 }
 
+void ftp_worker::announce_file(int n, int total, const std::string& name) {
+    QMetaObject::invokeMethod(
+        this, [this, n, total, shown = QString::fromUtf8(name)] { emit file_started(n, total, shown); },
+        Qt::QueuedConnection);
+}
+
 bool ftp_worker::run(const std::function<bool(CFtp&)>& job) {
     if (busy_) return false;
     busy_ = true;

@@ -37,8 +37,11 @@ public:
     bool busy() const { return busy_; }
     // Whether the last job was ended by cancel().
     bool was_cancelled() const { return cancelled_; }
+    // Called by a job of several files as each starts (1-based `n` of `total`).
+    void announce_file(int n, int total, const std::string& name);
 
 signals:
+    void file_started(int n, int total, const QString& name);
     // The running job's bytes moved so far and their whole size (0 while unknown).
     void progress(qint64 done, qint64 total);
 

@@ -11,13 +11,19 @@ std::vector<link_start> link_check_run::begin(link_lists links, int highest_sock
     targets_.clear();
     rows_.reserve(links_.size());
     targets_.reserve(links_.size());
+    std::vector<std::string> pages;
+    for (const std::string& file : links_.link_files) {
+        if (file != web_server_link_file) pages.push_back(file);
+    }
+    const std::string site_root = common_folder(pages);
     for (std::size_t n = 0; n < links_.size(); ++n) {
         result_row row;
         row.link = links_.link_urls[n];
         row.sub_items[result_row::status] = not_checked_row_status;
         rows_.push_back(std::move(row));
         const std::string& file = links_.link_files[n];
-        targets_.push_back(resolve_link(links_.link_urls[n], {base_url, file == web_server_link_file ? page_address : file}));
+        targets_.push_back(
+            resolve_link(links_.link_urls[n], {base_url, file == web_server_link_file ? page_address : file, site_root}));
     }
     links_handed_out_ = 0;
     checked_ = 0;

@@ -25,9 +25,10 @@ struct link_start {
 class link_check_run {
 public:
     // Ends the previous run, lists one row per link and answers the first checks: link s + 1 on
-    // connection s, for s from 0 to `highest_socket` while links remain. Relative links resolve
-    // against `base_url` (the Project Base URL, "" for none), else against their page: the
-    // listed file, or `page_address` for links of a fetched page.
+    // connection s, for s from 0 to `highest_socket` while links remain. Relative links of a
+    // listed file resolve against its address below `base_url` (the Project Base URL: the address
+    // of the folder that holds every listed file; "" for none), else against the file's folder;
+    // links of a fetched page resolve against `page_address` (its base or final address).
     std::vector<link_start> begin(link_lists links, int highest_socket, const std::string& base_url = {},
                                   const std::string& page_address = {});
     // Forgets the run: no rows, and an empty status line.

@@ -1,6 +1,7 @@
 #include "publish/link_checking.h"
 
 #include <filesystem>
+#include <set>
 
 namespace dravik {
 
@@ -29,35 +30,48 @@ link_outcome unanswered_outcome(const http_probe_answer& answer) {
 
 namespace {
 
+bool is_web_address(const std::string& address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
 link_outcome check_web_address(const std::string& address, const http_probe_limits& limits,
                                const std::atomic<bool>& cancel) {
     std::string asked = address;
     std::string first_redirect;
-    for (int hop = 0;; ++hop) {
-        const http_probe_answer answer = probe_http(asked, limits, cancel);
-        if (answer.result != http_probe_answer::outcome::answered) {
-            link_outcome failed = unanswered_outcome(answer);
-            if (!first_redirect.empty()) failed.status = first_redirect + ": " + failed.status;
-            return failed;
-        }
-        const bool redirect = answer.status >= 300 && answer.status < 400 && !answer.location.empty();
-        if (redirect && hop == 0) first_redirect = "Redirect " + std::to_string(answer.status) + " to " + answer.location;
-        if (redirect && hop < max_link_redirects) {
-            asked = answer.location;
-            continue;
-        }
-        link_outcome made;
-        made.type = answer.content_type.substr(0, answer.content_type.find(';'));
-        if (redirect) {
-            made.status = "more than " + std::to_string(max_link_redirects) + " redirects";
-            made.icon = row_icon::error;
-        } else {
-            made.status = answer_status_text(answer.status, answer.reason);
-            made.icon = answer.status >= 200 && answer.status < 300 ? row_icon::ok : row_icon::error;
-        }
+    std::set<std::string> visited{address};
+    const auto after_redirects = [&first_redirect](link_outcome made) {
         if (!first_redirect.empty())
             made.status = made.icon == row_icon::ok ? first_redirect : first_redirect + ": " + made.status;
         return made;
+    };
+    for (int hop = 0;; ++hop) {
+        const http_probe_answer answer = probe_http(asked, limits, cancel);
+        if (answer.result != http_probe_answer::outcome::answered) return after_redirects(unanswered_outcome(answer));
+        link_outcome made;
+        made.type = answer.content_type.substr(0, answer.content_type.find(';'));
+        made.icon = row_icon::error;
+        if (answer.status < 300 || answer.status >= 400) {
+            made.status = answer_status_text(answer.status, answer.reason);
+            if (answer.status >= 200 && answer.status < 300) made.icon = row_icon::ok;
+            return after_redirects(made);
+        }
+        // A redirect names where it leads, or it is no answer a browser could follow.
+        if (answer.location.empty()) {
+            made.status = answer_status_text(answer.status, answer.reason) + " without a new address";
+            return after_redirects(made);
+        }
+        if (hop == 0) first_redirect = "Redirect " + std::to_string(answer.status) + " to " + answer.location;
+        if (!is_web_address(answer.location)) {
+            made.status = "leads to " + answer.location + ", not a web address";
+        } else if (!visited.insert(answer.location).second) {
+            made.status = "redirect loop at " + answer.location;
+        } else if (hop >= max_link_redirects) {
+            made.status = "more than " + std::to_string(max_link_redirects) + " redirects";
+        } else {
+            asked = answer.location;
+            continue;
+        }
+        return after_redirects(made);
     }
 }
 

@@ -33,7 +33,8 @@ std::string answer_status_text(int status, const std::string& reason);
 link_outcome unanswered_outcome(const http_probe_answer& answer);
 
 // Checks the link: a web address over HTTP(S), following up to max_link_redirects redirects
-// ("Redirect 301 to <address>", with the target's failure after ": " when it fails); a local
+// ("Redirect 301 to <address>", with the target's failure after ": " when it fails: a loop, a
+// target that is no web address, a redirect without one, more hops than allowed); a local
 // file by its existence ("OK" or "File not found"); anything else is "not checked".
 link_outcome check_link(const link_target& target, const http_probe_limits& limits, const std::atomic<bool>& cancel);
 

@@ -1,5 +1,7 @@
 #include "publish/link_collection.h"
 
+#include <QUrl>
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -67,6 +69,27 @@ void get_res_links(link_lists& links, tag_attribute_lists& lists, const tag_dict
             if (value != no_attribute) links.append(without_quotes(std::move(value)), position, file);
         }
     }
+}
+
+std::string page_base_address(tag_attribute_lists& lists, const tag_dictionary& dictionary, std::string_view text,
+                              const std::string& fetched_from) {
+    const int base = dictionary.findtag("base");
+    const tag_name_index names(dictionary);
+    for (std::size_t lt = text.find('<'); base >= 0 && lt != std::string_view::npos && lt + 1 < text.size();
+         lt = text.find('<', lt + 1)) {
+        const auto position = static_cast<std::ptrdiff_t>(lt + 1);
+        if (find_tag_number_in_text(names, text, position) != base) continue;
+        parse_tag_attributes_in_text(lists, dictionary, text, position);
+        const std::string href = get_attribute_value(lists, "href");
+        if (href == no_attribute) continue;
+        const QUrl resolved = QUrl(QString::fromStdString(fetched_from))
+                                  .resolved(QUrl(QString::fromStdString(without_quotes(href)).trimmed()));
+        const QString scheme = resolved.scheme().toLower();
+        if (resolved.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+            !resolved.host().isEmpty())
+            return resolved.toString(QUrl::FullyEncoded).toStdString();
+    }
+    return fetched_from;
 }
 
 }  // namespace dravik

@@ -17,4 +17,10 @@ namespace dravik {
 void get_res_links(link_lists& links, tag_attribute_lists& lists, const tag_dictionary& dictionary,
                    std::string_view text, const std::string& file);
 
+// The address the relative links of `text`, fetched from `fetched_from`, resolve against: its
+// first <base href> with an http or https address (itself resolved against `fetched_from`),
+// else `fetched_from`.
+std::string page_base_address(tag_attribute_lists& lists, const tag_dictionary& dictionary, std::string_view text,
+                              const std::string& fetched_from);
+
 }  // namespace dravik

@@ -39,6 +39,7 @@ collected_links collect_web_page_links(const std::string& address, const page_fi
     const download_result fetched = download_url_to_file(address, file, time_limit, cancel);
     if (!fetched.ok) {
         collected.fetch_error = fetched.error;
+        collected.fetch_cancelled = fetched.cancelled;
         return collected;
     }
     const file_read_result page = read(file);
@@ -47,6 +48,7 @@ collected_links collect_web_page_links(const std::string& address, const page_fi
         return collected;
     }
     get_res_links(collected.links, lists, dictionary, page.bytes, web_server_link_file);
+    collected.page_address = page_base_address(lists, dictionary, page.bytes, fetched.final_address);
     return collected;
 }
 

@@ -26,6 +26,10 @@ struct collected_links {
     std::vector<std::string> unreadable_files;
     // Why the page could not be fetched; "" when it was, or for listed files.
     std::string fetch_error;
+    bool fetch_cancelled = false;
+    // What a fetched page's relative links resolve against: its <base href>, else the address
+    // its redirects led to.
+    std::string page_address;
 };
 
 // The links of every file in `files`, in list order.
@@ -37,8 +41,9 @@ collected_links collect_file_links(const std::vector<std::string>& files, const 
 std::string web_page_address(const std::string& typed);
 
 // The links of the page at `address`, each filed under web_server_link_file. The page goes
-// through a scratch file of its own, removed afterwards. `cancel`, when given, turning true stops
-// the fetch within a tenth of a second.
+// through a scratch file of its own, removed afterwards, and may bring at most
+// web_page_size_limit bytes. `cancel`, when given, turning true stops the fetch within a tenth of
+// a second. Safe on any thread with `lists` of its own.
 collected_links collect_web_page_links(const std::string& address, const page_file_reader& read,
                                        tag_attribute_lists& lists, const tag_dictionary& dictionary,
                                        std::chrono::milliseconds time_limit = web_page_time_limit,

@@ -44,6 +44,20 @@ link_target against_web_address(std::string_view link, std::string base) {
     return web(QUrl(qt(base)).resolved(QUrl(qt(link))));
 }
 
+// The web address of a local page under the Project Base URL: the base as a folder, followed by
+// the page's path below the site root, each step percent-encoded.
+std::string page_address_under(std::string base, const link_bases& bases) {
+    if (!base.ends_with('/')) base += '/';
+    if (bases.site_root.empty()) return base;
+    const std::filesystem::path below = std::filesystem::path(bases.page).lexically_relative(bases.site_root);
+    if (below.empty() || *below.begin() == "..") return base;
+    std::string address = base;
+    for (const std::filesystem::path& step : below.parent_path()) {
+        address += QUrl::toPercentEncoding(qt(step.string())).toStdString() + "/";
+    }
+    return address + QUrl::toPercentEncoding(qt(below.filename().string())).toStdString();
+}
+
 }  // namespace
 
 link_target resolve_link(std::string_view link, const link_bases& bases) {
@@ -52,7 +66,10 @@ link_target resolve_link(std::string_view link, const link_bases& bases) {
     const std::string scheme = scheme_of(link);
     if (!scheme.empty()) return is_web_scheme(scheme) ? web(QUrl(qt(link))) : link_target{};
     const std::string_view base_url = trimmed(bases.base_url);
-    if (!base_url.empty()) return against_web_address(link, std::string(base_url));
+    if (!base_url.empty()) {
+        if (is_web_scheme(scheme_of(bases.page))) return against_web_address(link, bases.page);
+        return against_web_address(link, page_address_under(std::string(base_url), bases));
+    }
     if (is_web_scheme(scheme_of(bases.page))) return against_web_address(link, bases.page);
     // A local page: the file beside it that the link names.
     if (link.starts_with('/')) return {};
@@ -61,6 +78,24 @@ link_target resolve_link(std::string_view link, const link_bases& bases) {
     const std::string decoded = QUrl::fromPercentEncoding(QByteArray(path.data(), static_cast<qsizetype>(path.size()))).toStdString();
     const std::filesystem::path page(bases.page);
     return {link_target::kind::local_file, (page.parent_path() / decoded).lexically_normal().string()};
+}
+
+std::string common_folder(const std::vector<std::string>& pages) {
+    std::filesystem::path common;
+    bool first = true;
+    for (const std::string& page : pages) {
+        const std::filesystem::path folder = std::filesystem::path(page).lexically_normal().parent_path();
+        if (first) {
+            common = folder;
+            first = false;
+            continue;
+        }
+        std::filesystem::path shared;
+        for (auto a = common.begin(), b = folder.begin(); a != common.end() && b != folder.end() && *a == *b; ++a, ++b)
+            shared /= *a;
+        common = shared;
+    }
+    return common.string();
 }
 
 }  // namespace dravik

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dravik {
 
@@ -20,12 +21,20 @@ struct link_target {
 struct link_bases {
     std::string base_url;
     std::string page;
+    // The local folder the Project Base URL stands for (the site's root): a local page's address
+    // is the base followed by the page's path below it. "" for the page's own folder.
+    std::string site_root;
 };
+
+// The deepest folder that holds every one of `pages` (local paths): the site root of a run.
+std::string common_folder(const std::vector<std::string>& pages);
 
 // http and https links as they stand; other schemes ("mailto:", "javascript:") and links within
 // the page ("#top") are not checked; a relative link is resolved against the Project Base URL
 // when one is typed, else against the page: a fetched page's address, or a local page's folder,
-// where the query and fragment are dropped and percent-escapes decoded to name the file. A local
+// where the query and fragment are dropped and percent-escapes decoded to name the file. The
+// Project Base URL is the address of the site's root folder (a final "/" is implied), so a local
+// page in a subfolder resolves its links against the base followed by that subfolder. A local
 // page's link from the site root ("/images/a.gif") is not checked without a Project Base URL.
 link_target resolve_link(std::string_view link, const link_bases& bases);
 

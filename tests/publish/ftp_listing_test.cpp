@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         listing_case{"unix_five_gib", "-rw-r--r-- 1 u g 5368709120 Jun  1  2024 huge.img",
                      "huge.img", 0x80, 5368709120LL, at(2024, 6, 1)},
         listing_case{"unix_link_is_named_without_its_target", "lrwxrwxrwx 1 u g 9 Jun  1  2024 www -> /var/www",
-                     "www", 0x80, 9, at(2024, 6, 1)},
+                     "www", 0x80 | 0x400, 9, at(2024, 6, 1)},
         listing_case{"unix_name_looking_like_a_date", "-rw-r--r-- 1 u g 3 Jun  1  2024 Jan 5 10:00",
                      "Jan 5 10:00", 0x80, 3, at(2024, 6, 1)},
         listing_case{"dos_folder", "03-05-23  02:14PM       <DIR>          a b", "a b", 0x10, 0, at(2023, 3, 5, 14, 14)},
@@ -69,18 +69,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(ftp_listing, keeps_the_server_order_and_reads_lf_or_crlf_lines) {
-    const std::string lines =
-        "total 8\r\n"
-        "-rw-r--r-- 1 u g 5 Jun  1  2024 z.txt\n"
-        "drwxr-xr-x 2 u g 4096 Jun  1  2024 a b\r\n"
-        "\r\n"
-        "-rw-r--r-- 1 u g 0 Jun  1  2024 m";
-    const std::vector<ftp_listing_entry> entries = parse_ftp_listing(lines, today);
-    ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].name, "z.txt");
-    EXPECT_EQ(entries[1].name, "a b");
-    EXPECT_EQ(entries[2].name, "m");
+    for (const std::string end : {"\n", "\r\n"}) {
+        const std::string lines = "total 8" + end + "-rw-r--r-- 1 u g 5 Jun  1  2024 z.txt" + end +
+                                  "drwxr-xr-x 2 u g 4096 Jun  1  2024 a b" + end + end +
+                                  "-rw-r--r-- 1 u g 0 Jun  1  2024 m";
+        const std::vector<ftp_listing_entry> entries = parse_ftp_listing(lines, today);
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries[0].name, "z.txt");
+        EXPECT_EQ(entries[1].name, "a b");
+        EXPECT_EQ(entries[2].name, "m");
+    }
     EXPECT_TRUE(parse_ftp_listing("", today).empty());
+}
+
+// With CR LF line ends a name's own line break shows as a bare one: that line cannot be read back
+// whole, so it is not offered, and neither is the rest of the name as a name of its own.
+TEST(ftp_listing, a_line_that_holds_a_names_line_break_is_not_offered) {
+    const std::string lines = "-rw-r--r-- 1 u g 5 Mar  5 14:02 index.html\nold\r\n"
+                              "-rw-r--r-- 1 u g 5 Mar  5 14:02 cr\rname\r\n"
+                              "-rw-r--r-- 1 u g 5 Mar  5 14:02 plain.html\r\n"
+                              "lrwxrwxrwx 1 u g 5 Mar  5 14:02 docs -> /srv/docs\r\n";
+    const std::vector<ftp_listing_entry> entries = parse_ftp_listing(lines, today);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "plain.html");
+    EXPECT_EQ(entries[1].name, "docs");
+    EXPECT_EQ(entries[1].attributes, ftp_file_attribute | ftp_link_attribute);
 }
 
 }  // namespace

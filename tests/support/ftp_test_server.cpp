@@ -1,6 +1,9 @@
 #include "support/ftp_test_server.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,7 +13,9 @@
 #include <algorithm>
 #include <chrono>
 #include <sstream>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 #include <thread>
 
 extern char** environ;
@@ -46,7 +51,87 @@ std::string first_line(int fd, std::chrono::milliseconds limit) {
     return line.substr(0, line.find('\n'));
 }
 
+constexpr const char* vsftpd_program = "/usr/sbin/vsftpd";
+
+// A port of 127.0.0.1 free a moment ago: the kernel's choice for a socket closed at once.
+int free_port() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), size);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// Whether a server at `port` greets with "220".
+bool greets(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const std::string line = connected ? first_line(fd, hang_limit) : "";
+    ::close(fd);
+    return line.starts_with("220");
+}
+
+// Ends a child server: politely, then for good.
+void end_child(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (::waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
 }  // namespace
+
+bool vsftpd_server::installed() { return ::access(vsftpd_program, X_OK) == 0; }
+
+vsftpd_server::vsftpd_server(const std::string& root) {
+    // A port taken between its choice and the server's start makes the server end: another is
+    // chosen.
+    for (int attempt = 0; attempt < 20 && port_ == 0; ++attempt) {
+        const int port = free_port();
+        const std::string config = scratch_.write(
+            "vsftpd.conf", "listen=YES\nlisten_ipv6=NO\nlisten_address=127.0.0.1\nlisten_port=" + std::to_string(port) +
+                               "\nbackground=NO\nrun_as_launching_user=YES\nanonymous_enable=YES\nno_anon_password=YES\n"
+                               "anon_root=" + root + "\nwrite_enable=YES\nanon_upload_enable=YES\n"
+                               "anon_mkdir_write_enable=YES\nanon_other_write_enable=YES\nanon_umask=022\n"
+                               "local_enable=NO\nseccomp_sandbox=NO\nisolate=NO\nisolate_network=NO\n"
+                               "secure_chroot_dir=" + scratch_.path() + "\nxferlog_enable=NO\n"
+                               "connect_from_port_20=NO\n");
+        std::vector<char*> argv{const_cast<char*>(vsftpd_program), const_cast<char*>(config.c_str()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, scratch_.file("server.err").c_str(), O_WRONLY | O_CREAT, 0600);
+        const int spawned = ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) throw std::runtime_error("vsftpd could not be started");
+        // Listening, or ended because the port was taken.
+        while (::waitpid(pid_, nullptr, WNOHANG) == 0) {
+            if (greets(port)) {
+                port_ = port;
+                break;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        if (port_ == 0) pid_ = -1;
+    }
+    if (port_ == 0) throw std::runtime_error("vsftpd did not start: " + read_file_bytes(scratch_.file("server.err")));
+}
+
+vsftpd_server::~vsftpd_server() { end_child(pid_); }
 
 ftp_test_server::ftp_test_server(ftp_server_options options) {
     std::vector<std::string> args = {DRAVIK_DEBIAN_PYTHON, DRAVIK_FTP_TEST_SERVER_SCRIPT,
@@ -96,17 +181,7 @@ ftp_test_server::ftp_test_server(ftp_server_options options) {
 ftp_test_server::~ftp_test_server() { stop(); }
 
 void ftp_test_server::stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (::waitpid(pid_, nullptr, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
+    end_child(pid_);
     pid_ = -1;
 }
 

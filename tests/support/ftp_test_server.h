@@ -62,4 +62,25 @@ private:
     int port_ = 0;
 };
 
+// Debian's vsftpd on 127.0.0.1, serving `root` to an anonymous user who may write there. It runs
+// as the user of the test, without a change of root, so the session starts in `root` itself and
+// absolute paths are the machine's own.
+class vsftpd_server {
+public:
+    static bool installed();
+    explicit vsftpd_server(const std::string& root);
+    ~vsftpd_server();
+    vsftpd_server(const vsftpd_server&) = delete;
+    vsftpd_server& operator=(const vsftpd_server&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    void stop();
+
+    temp_folder scratch_;
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
 }  // namespace dravik::testing

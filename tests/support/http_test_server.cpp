@@ -101,4 +101,13 @@ int http_test_server::most_open_at_once() const {
     return most;
 }
 
+int http_test_server::held_count() const {
+    std::istringstream lines(read_file_bytes(log_folder_.file("log.txt")));
+    int held = 0;
+    for (std::string line; std::getline(lines, line);) held += line == "held" ? 1 : 0;
+    return held;
+}
+
+void http_test_server::release() const { log_folder_.write("release", ""); }
+
 }  // namespace dravik::testing

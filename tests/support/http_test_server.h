@@ -29,6 +29,10 @@ public:
     std::vector<std::string> requests() const;
     // The most connections the server had open at once.
     int most_open_at_once() const;
+    // The requests under /held/ waiting (or that waited) for release().
+    int held_count() const;
+    // Lets every held answer, and every later one, go.
+    void release() const;
 
 private:
     temp_folder files_;

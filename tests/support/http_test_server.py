@@ -21,6 +21,7 @@ import threading
 import time
 
 folder, log_path = sys.argv[1], sys.argv[2]
+release_path = os.path.join(os.path.dirname(log_path), "release")
 lock = threading.Lock()
 open_now = 0
 most_open = 0
@@ -84,6 +85,17 @@ class handler(socketserver.BaseRequestHandler):
         except OSError:
             pass
 
+    def redirect(self, code, where):
+        body = ("<html><body><h1>%d %s</h1></body></html>" % (code, http.client.responses.get(code, ""))).encode()
+        head = "HTTP/1.1 %d %s\r\n" % (code, http.client.responses.get(code, ""))
+        if where is not None:
+            head += "Location: %s\r\n" % where
+        head += "Content-Type: text/html\r\nContent-Length: %d\r\nConnection: close\r\n\r\n" % len(body)
+        try:
+            self.send_last(head.encode() + body)
+        except OSError:
+            pass  # a client that read the headers and closed
+
     def handle(self):
         try:
             self.answer()
@@ -98,6 +110,11 @@ class handler(socketserver.BaseRequestHandler):
         if target.startswith("/silent/"):
             self.wait_for_client_close()
             return
+        if target.startswith("/held/"):
+            log("held")
+            while not os.path.exists(release_path):
+                time.sleep(0.02)
+            target = target[len("/held"):]
         if target.startswith("/status/"):
             code = int(target.split("/")[2])
             phrase = http.client.responses.get(code, "")
@@ -105,7 +122,17 @@ class handler(socketserver.BaseRequestHandler):
             return
         if target.startswith("/moved/") or target == "/loop":
             where = "/loop" if target == "/loop" else "/" + target[len("/moved/"):]
-            self.send_last(("HTTP/1.0 301 Moved Permanently\r\nLocation: %s\r\n\r\n" % where).encode())
+            self.redirect(301, where)
+            return
+        if target.startswith("/chain/"):
+            hops, rest = target[len("/chain/"):].split("/", 1)
+            self.redirect(302, "/chain/%d/%s" % (int(hops) - 1, rest) if int(hops) > 1 else "/" + rest)
+            return
+        if target.startswith("/to/"):
+            self.redirect(302, target[len("/to/"):])
+            return
+        if target.startswith("/bare/"):
+            self.redirect(int(target.split("/")[2]), None)
             return
         if target.startswith("/forbidden/"):
             self.send_last(b"HTTP/1.0 403 Forbidden\r\nContent-Type: text/html\r\n\r\nforbidden")

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/running_transfer.h"
 #include "assist/script_member_files.h"
 #include "assist/ui/code_snippets.h"
 #include "assist/syntax_colouring.h"
@@ -529,11 +530,19 @@ void main_window::load_editor_preferences() {
 void main_window::closeEvent(QCloseEvent* event) {
     // An open quick-table chooser ends its wait as cancelled before any document goes.
     quick_table_->Destroy();
+    // A running upload, download or check is stopped only once the user agrees.
+    if (any_transfer_running(*this) &&
+        prompts_.message_box("A transfer is running. Stop it and close?", message_buttons::yes_no,
+                             message_icon::question) != message_answer::yes) {
+        event->ignore();
+        return;
+    }
     // The exit dialog comes before anything is torn down, so that it can still stop the exit.
     if (!file_commands_->confirm_exit()) {
         event->ignore();
         return;
     }
+    stop_all_transfers(*this);
     document_area_->documents().close_all_documents(true);
     save_recent_files(bars_.SmartMenuXP1, settings_);
     settings_.sync();

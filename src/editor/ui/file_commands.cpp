@@ -76,7 +76,9 @@ void file_commands::mnuprintcode_click() {
 
 void file_commands::mnuopeninternet_click() {
     frm_open_from_internet dialog(
-        &window_, [this](const std::string& url) { return files_.open_from_internet(url); }, look_());
+        &window_,
+        [](const std::string& url, const std::atomic<bool>& stop) { return fetch_web_page(url, web_open_time_limit, &stop); },
+        [this](fetched_web_page page) { return files_.open_fetched_page(std::move(page)); }, look_());
     dialog.exec();
 }
 

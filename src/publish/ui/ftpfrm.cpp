@@ -1,5 +1,6 @@
 #include "publish/ui/ftpfrm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "publish/ftp_client_logic.h"
+#include "publish/ftp_listing.h"
 #include "publish/remote_names.h"
 #include "shared/file_pickers.h"
 
@@ -75,6 +77,9 @@ QString short_date(const QDateTime& when) { return QLocale().toString(when, QLoc
 
 std::string row_text(const QTreeWidgetItem* row) { return row->text(0).toStdString(); }
 
+// A local row's file name in its own bytes, which need not be UTF-8.
+std::string local_row_name(const QTreeWidgetItem* row) { return row->data(0, Qt::UserRole).toByteArray().toStdString(); }
+
 // The size, date and attribute columns as wide as their texts; the name takes what is left,
 // though never so little that a name cannot be read.
 void fit_columns(QTreeWidget& list) {
@@ -95,6 +100,8 @@ ftpfrm::ftpfrm(ftp_client_fields& fields, const ftp_window_services& services, Q
     setObjectName(QStringLiteral("ftpfrm"));
     setWindowTitle(QStringLiteral("FTP"));
     build_controls();
+    // However the program ends, a transfer under way stops and removes what it left half done.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { stop_transfer(); });
 }
 
 ftpfrm::~ftpfrm() = default;
@@ -187,6 +194,10 @@ bool ftpfrm::load() {
     customize_form(*this, services_.look());
     worker_ = std::make_unique<ftp_worker>(services_.limits);
     connect(worker_.get(), &ftp_worker::progress, this, &ftpfrm::show_progress);
+    connect(worker_.get(), &ftp_worker::file_started, this, [this](int n, int total, const QString& name) {
+        set_status("File " + std::to_string(n) + " of " + std::to_string(total) + ": " + name.toStdString());
+        prgtransfer_->setRange(0, 0);
+    });
     ftpmenu_->clear();
     QMenu* header = ftpmenu_->addMenu(QStringLiteral("FTP Site Menu"));
     header->setObjectName(QStringLiteral("8ftpmenu"));
@@ -241,10 +252,15 @@ void ftpfrm::cmdconnect_Click() {
     setWindowTitle(qt_text("FTP Client - Session : " + fields_.SESSION));
 }
 
-bool ftpfrm::in_background(const std::function<bool(CFtp&)>& job) {
+bool ftpfrm::in_background(const std::function<bool(CFtp&)>& job, bool batch) {
     for (QWidget* control : waiting_controls_) control->setEnabled(false);
     prgtransfer_->setRange(0, 0);  // moving, until a size is known
     lblprogress_->clear();
+    if (batch) {
+        cmdcancel_->show();
+        prgtransfer_->show();
+        lblprogress_->show();
+    }
     // Quick operations end before the progress shows, so it never flickers.
     QTimer show_later;
     show_later.setSingleShot(true);
@@ -253,7 +269,7 @@ bool ftpfrm::in_background(const std::function<bool(CFtp&)>& job) {
         prgtransfer_->show();
         lblprogress_->show();
     });
-    show_later.start(500);
+    if (!batch) show_later.start(500);
     const auto restore = [this] {
         cmdcancel_->hide();
         prgtransfer_->hide();
@@ -319,8 +335,9 @@ void ftpfrm::list_local_folder_files() {
     lvlocal_->clear();
     const local_folder_listing listing = dravik::list_local_folder_files(folder);
     for (const local_file_row& file : listing.files) {
-        new QTreeWidgetItem(lvlocal_, {qt_text(file.name), QString::number(file.size), short_date(file.modified),
-                                       QString::number(file.attributes)});
+        auto* row = new QTreeWidgetItem(lvlocal_, {qt_text(file.name), QString::number(file.size), short_date(file.modified),
+                                                   QString::number(file.attributes)});
+        row->setData(0, Qt::UserRole, QByteArray::fromStdString(file.name));
     }
     fit_columns(*lvlocal_);
     if (!listing.ok) services_.asker.message_box(listing.error, message_buttons::ok, message_icon::none);
@@ -338,23 +355,25 @@ bool ftpfrm::has_local_folder() {
 void ftpfrm::cmdupload_Click() {
     if (!has_local_folder()) return;
     const std::string folder = txtFolder_->text().toStdString();
+    std::vector<batch_file> batch;
+    for (int i = 0; i < lvlocal_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = lvlocal_->topLevelItem(i);
+        if (!row->isSelected()) continue;
+        // The name's own bytes, which need not be UTF-8, travel; the row shows what it can.
+        const std::string name = local_row_name(row);
+        batch.push_back({name, [path = local_transfer_path(folder, name), name](CFtp& ftp) { return ftp.PutFile(path, name); }});
+    }
+    if (batch.empty()) return;
     transfer_outcome outcome;
     try {
-        for (int i = 0; i < lvlocal_->topLevelItemCount() && !outcome.cancelled; ++i) {
-            const QTreeWidgetItem* row = lvlocal_->topLevelItem(i);
-            if (!row->isSelected()) continue;
-            const std::string name = row_text(row);
-            const std::string path = local_transfer_path(folder, name);
-            set_status("Uploading " + name);
-            transfer_one(outcome, name, [&](CFtp& ftp) { return ftp.PutFile(path, name); });
-        }
+        outcome = transfer_batch(batch);
         list_remote_folder();
     } catch (const std::exception&) {
         services_.asker.message_box("Error while uploading files.", message_buttons::ok, message_icon::warning);
         set_status("Error");
         return;
     }
-    finish_transfer("uploading", outcome);
+    finish_transfer("uploading", outcome, "the server's file is as it was");
 }
 
 void ftpfrm::cmddownload_Click() {
@@ -362,6 +381,8 @@ void ftpfrm::cmddownload_Click() {
     const std::string folder = txtFolder_->text().toStdString();
     transfer_outcome outcome;
     bool replace_all = false;
+    // Every question is asked before the batch starts, so it runs as one operation.
+    std::vector<batch_file> batch;
     // Rows address the listing by position, so the entries are read before anything changes.
     std::vector<CFtpFile> chosen;
     const CFtpFiles& files = worker_->session().Files();
@@ -388,13 +409,16 @@ void ftpfrm::cmddownload_Click() {
             if (!replace_all && std::filesystem::exists(*target, error)) {
                 const message_answer answer = services_.asker.message_box(
                     replace_question(name), message_buttons::yes_all_no_cancel, message_icon::question);
-                if (answer == message_answer::cancel) break;
+                if (answer == message_answer::cancel) return;
                 if (answer == message_answer::no) continue;
                 replace_all = answer == message_answer::yes_to_all;
             }
-            set_status("Downloading " + name);
-            transfer_one(outcome, name, [&](CFtp& ftp) { return ftp.GetFile(name, *target, false); });
-            if (outcome.cancelled) break;
+            batch.push_back({name, [name, path = *target](CFtp& ftp) { return ftp.GetFile(name, path, false); }});
+        }
+        if (!batch.empty()) {
+            const transfer_outcome moved = transfer_batch(batch);
+            outcome.failures += moved.failures;
+            outcome.cancelled = moved.cancelled;
         }
     } catch (const std::exception&) {
         services_.asker.message_box("Error while downloading files.", message_buttons::ok, message_icon::warning);
@@ -402,20 +426,32 @@ void ftpfrm::cmddownload_Click() {
         return;
     }
     list_local_folder_files();
-    finish_transfer("downloading", outcome);
+    finish_transfer("downloading", outcome, "no part of the file was kept");
 }
 
-void ftpfrm::transfer_one(transfer_outcome& outcome, const std::string& name, const std::function<bool(CFtp&)>& move) {
-    const bool moved = in_background(move);
-    if (worker_->was_cancelled()) {
-        outcome.cancelled = true;
-    } else if (!moved) {
-        add_failed_name(outcome.failures, name, worker_->session().LastError());
-    }
+ftpfrm::transfer_outcome ftpfrm::transfer_batch(const std::vector<batch_file>& batch) {
+    transfer_outcome outcome;
+    // Written by the job only, read once it has ended.
+    std::vector<std::pair<std::string, std::string>> failed;
+    const auto total = static_cast<int>(batch.size());
+    set_status(total == 1 ? "Transferring " + batch.front().name : "Transferring " + std::to_string(total) + " files");
+    in_background([&](CFtp& ftp) {
+        for (int n = 0; n < total; ++n) {
+            const batch_file& file = batch[static_cast<std::size_t>(n)];
+            worker_->announce_file(n + 1, total, file.name);
+            if (file.move(ftp)) continue;
+            if (ftp.Stopped()) break;
+            failed.emplace_back(file.name, ftp.LastError());
+        }
+        return true;
+    }, true);
+    outcome.cancelled = worker_->was_cancelled();
+    for (const auto& [name, reason] : failed) add_failed_name(outcome.failures, name, reason);
+    return outcome;
 }
 
-void ftpfrm::finish_transfer(const std::string& verb, const transfer_outcome& outcome) {
-    set_status(outcome.cancelled ? "Cancelled" : "");
+void ftpfrm::finish_transfer(const std::string& verb, const transfer_outcome& outcome, const std::string& cancel_note) {
+    set_status(outcome.cancelled ? "Cancelled: " + cancel_note + "." : "");
     if (!outcome.failures.empty()) {
         services_.asker.message_box("Error while " + verb + " these files:" + outcome.failures, message_buttons::ok,
                                     message_icon::warning);
@@ -427,7 +463,9 @@ void ftpfrm::lvftp_DblClick(QTreeWidgetItem* row) {
     const int index = lvftp_->indexOfTopLevelItem(row);
     if (index < 0 || index >= files.Count()) return;
     const CFtpFile& entry = files.Item(index + 1);
-    if (!entry.IsDirectory() || !entry.IsUsableName()) return;
+    // A symbolic link may lead to a folder: the server's answer to entering it tells.
+    const bool may_be_folder = entry.IsDirectory() || (entry.Attributes() & ftp_link_attribute) != 0;
+    if (!may_be_folder || !entry.IsUsableName()) return;
     open_remote_folder(entry.FILENAME() + "/");
 }
 

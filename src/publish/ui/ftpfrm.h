@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/running_transfer.h"
 #include "publish/cftp.h"
 #include "publish/ftp_worker.h"
 #include "publish/ui/ftp_window_services.h"
@@ -25,7 +26,7 @@ class QTreeWidgetItem;
 
 namespace dravik {
 
-class ftpfrm : public QDialog {
+class ftpfrm : public QDialog, public running_transfer {
     Q_OBJECT
 public:
     ftpfrm(ftp_client_fields& fields, const ftp_window_services& services, QWidget* parent);
@@ -53,6 +54,10 @@ public:
     CFtp* session() const { return worker_ ? &worker_->session() : nullptr; }
     // Whether an operation runs on the server now (Cancel then shows).
     bool busy() const { return worker_ && worker_->busy(); }
+    bool transfer_running() const override { return busy(); }
+    void stop_transfer() override {
+        if (worker_) worker_->cancel();
+    }
 
 protected:
     void done(int result) override;
@@ -63,21 +68,29 @@ private:
     void cmd_disconnect_Click();
     void cmdupload_Click();
     void cmddownload_Click();
+    // One file of a batch: its name as shown and the move that transfers it.
+    struct batch_file {
+        std::string name;
+        std::function<bool(CFtp&)> move;
+    };
     struct transfer_outcome {
         std::string failures;  // see add_failed_name
         bool cancelled = false;
     };
-    // Moves one file in the background and notes a failure with its reason, or the cancel.
-    void transfer_one(transfer_outcome& outcome, const std::string& name, const std::function<bool(CFtp&)>& move);
-    // Tells how a transfer of several files ended; a cancel is no error.
-    void finish_transfer(const std::string& verb, const transfer_outcome& outcome);
+    // Moves the files as one operation in the background ("File n of N", Cancel from its start)
+    // and notes each failure with its reason, or the cancel.
+    transfer_outcome transfer_batch(const std::vector<batch_file>& batch);
+    // Tells how a transfer of several files ended; a cancel is no error. `cancel_note` says what
+    // a cancel left behind.
+    void finish_transfer(const std::string& verb, const transfer_outcome& outcome, const std::string& cancel_note);
     void open_remote_folder(const std::string& path);
     void lvftp_DblClick(QTreeWidgetItem* row);
     void ftpmenu_Click(const std::string& key);
     void set_status(const std::string& text);
     // Runs `job` on the session's thread: meanwhile the window's controls wait, the progress and
-    // Cancel show, and the rest of the program answers. Exceptions of the job come through.
-    bool in_background(const std::function<bool(CFtp&)>& job);
+    // Cancel show (after half a second, or at once for a batch), and the rest of the program
+    // answers. Exceptions of the job come through.
+    bool in_background(const std::function<bool(CFtp&)>& job, bool batch = false);
     // Lists the current remote folder again and shows it.
     void list_remote_folder();
     void show_progress(qint64 done, qint64 total);

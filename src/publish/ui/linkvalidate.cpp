@@ -1,5 +1,6 @@
 #include "publish/ui/linkvalidate.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -23,7 +24,6 @@
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "platform/ui/qt_colour.h"
-#include "publish/background_job.h"
 #include "publish/link_jump.h"
 #include "publish/ui/link_check_settings_window.h"
 
@@ -98,10 +98,12 @@ linkvalidate::linkvalidate(link_validator_services services, QWidget* parent)
     for (row_icon icon : {row_icon::listed, row_icon::ok, row_icon::error})
         row_pictures_[static_cast<std::size_t>(icon) - 1] = row_picture(icon);
     colours_ = read_link_row_colours(services_.program_folder + "linksverify.conf");
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { stop_transfer(); });
 }
 
-// Ending the window ends every connection with it.
-linkvalidate::~linkvalidate() { connections_->stop(); }
+// Ending the window ends every connection and the page's fetch with it, before anything of the
+// window goes.
+linkvalidate::~linkvalidate() { stop_transfer(); }
 
 void linkvalidate::build_menus() {
     menu_bar_ = new QMenuBar(this);
@@ -241,37 +243,26 @@ void linkvalidate::mnusettings_click() {
     settings.exec();
 }
 
-collected_links linkvalidate::collect(std::string& page_address) {
-    if (Option2_->isChecked()) {
-        if (txtaddress_->text().isEmpty()) return {};
-        page_address = web_page_address(txtaddress_->text().toStdString());
-        Label2_->setText(qt_text("Fetching " + page_address));
-        cmdvalidate_->setEnabled(false);
-        cmdcancel_->setEnabled(true);
-        cancel_fetch_ = false;
-        collected_links collected;
-        run_while_answering([&] {
-            collected = collect_web_page_links(page_address, services_.read_page, attribute_lists_, services_.dictionary,
-                                               services_.page_time_limit, &cancel_fetch_);
-        }, [this] { cancel_fetch_ = true; });
-        cmdvalidate_->setEnabled(true);
-        cmdcancel_->setEnabled(false);
-        Label2_->clear();
-        return collected;
-    }
-    std::vector<std::string> files;
-    for (int i = 0; i < List1_->count(); ++i) files.push_back(List1_->item(i)->text().toStdString());
-    return collect_file_links(files, services_.read_page, attribute_lists_, services_.dictionary);
+void linkvalidate::fetch_page() {
+    const std::string address = web_page_address(txtaddress_->text().toStdString());
+    Label2_->setText(qt_text("Fetching " + address));
+    cmdvalidate_->setEnabled(false);
+    cmdcancel_->setEnabled(true);
+    auto fetched = std::make_shared<collected_links>();
+    // The work gets copies and the program-wide dictionary only: the window may be gone before
+    // the fetch has stopped.
+    fetch_.start(this, [fetched, address, read = services_.read_page, &dictionary = services_.dictionary,
+                        limit = services_.page_time_limit](const std::atomic<bool>& stop) {
+        tag_attribute_lists lists;
+        *fetched = collect_web_page_links(address, read, lists, dictionary, limit, &stop);
+    }, [this, fetched] { page_fetched(std::move(*fetched)); });
 }
 
-void linkvalidate::cmdvalidate_click() {
-    connections_->stop();
-    run_.clear();
-    show_progress();
-    ListView1_->clear();
-    std::string page_address;
-    collected_links collected = collect(page_address);
-    if (cancel_fetch_) {
+void linkvalidate::page_fetched(collected_links collected) {
+    cmdvalidate_->setEnabled(true);
+    cmdcancel_->setEnabled(false);
+    Label2_->clear();
+    if (collected.fetch_cancelled) {
         Label2_->setText(QStringLiteral("Cancelled"));  // a cancel is no error
         return;
     }
@@ -279,13 +270,36 @@ void linkvalidate::cmdvalidate_click() {
         services_.prompts.show("The page could not be fetched: " + collected.fetch_error, message_icon::warning);
         return;
     }
+    check_collected(std::move(collected));
+}
+
+void linkvalidate::cmdvalidate_click() {
+    connections_->stop();
+    fetch_.stop();
+    run_.clear();
+    show_progress();
+    ListView1_->clear();
+    if (Option2_->isChecked() && !txtaddress_->text().isEmpty()) {
+        fetch_page();
+        return;
+    }
+    if (Option2_->isChecked()) {
+        check_collected({});
+        return;
+    }
+    std::vector<std::string> files;
+    for (int i = 0; i < List1_->count(); ++i) files.push_back(List1_->item(i)->text().toStdString());
+    check_collected(collect_file_links(files, services_.read_page, attribute_lists_, services_.dictionary));
+}
+
+void linkvalidate::check_collected(collected_links collected) {
     if (!collected.unreadable_files.empty()) {
         std::string list;
         for (const std::string& file : collected.unreadable_files) list += "\n" + file;
         services_.prompts.show("These files could not be read and give no links:" + list, message_icon::warning);
     }
-    const std::vector<link_start> starts =
-        run_.begin(std::move(collected.links), services_.settings.threads, Text1_->text().trimmed().toStdString(), page_address);
+    const std::vector<link_start> starts = run_.begin(std::move(collected.links), services_.settings.threads,
+                                                      Text1_->text().trimmed().toStdString(), collected.page_address);
     show_rows();
     connections_->start(starts);
     show_progress();
@@ -293,10 +307,18 @@ void linkvalidate::cmdvalidate_click() {
 }
 
 void linkvalidate::cmdcancel_click() {
-    cancel_fetch_ = true;
+    const bool fetching = fetch_.running();
+    fetch_.cancel();
     connections_->stop();
     cmdcancel_->setEnabled(false);
-    if (!run_.done()) Label2_->setText(QStringLiteral("Cancelled"));
+    if (!fetching && !run_.done()) Label2_->setText(QStringLiteral("Cancelled"));
+}
+
+bool linkvalidate::transfer_running() const { return fetch_.running() || connections_->open_count() > 0; }
+
+void linkvalidate::stop_transfer() {
+    fetch_.stop();
+    connections_->stop();
 }
 
 void linkvalidate::show_progress() {

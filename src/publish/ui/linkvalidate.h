@@ -13,7 +13,9 @@
 
 #include "editor/document_files.h"
 #include "editor/open_documents.h"
+#include "platform/background_task.h"
 #include "platform/prompts.h"
+#include "platform/running_transfer.h"
 #include "publish/link_check_run.h"
 #include "publish/link_connections.h"
 #include "publish/link_report_export.h"
@@ -51,7 +53,7 @@ struct link_validator_services {
     std::chrono::milliseconds page_time_limit = web_page_time_limit;
 };
 
-class linkvalidate : public QWidget {
+class linkvalidate : public QWidget, public running_transfer {
     Q_OBJECT
 public:
     linkvalidate(link_validator_services services, QWidget* parent);
@@ -71,6 +73,10 @@ public:
     void export_database();
 
     const link_check_run& run() const { return run_; }
+    // Whether the page on the web server is being fetched now.
+    bool fetching() const { return fetch_.running(); }
+    bool transfer_running() const override;
+    void stop_transfer() override;
     const link_row_colours& colours() const { return colours_; }
     const link_connections& connections() const { return *connections_; }
     // The window's one file dialog, shared by Add Files and the exports.
@@ -83,9 +89,12 @@ private:
     void show_rows();
     void refresh_row(int row);
     void set_web_option(bool web);
-    // The links of the listed files, or of the page fetched off the interface thread (with
-    // Cancel); `page_address` is set to the fetched page's address.
-    collected_links collect(std::string& page_address);
+    // Starts the fetch of the typed page off the interface thread (Cancel stops it); its links
+    // are checked once it has come.
+    void fetch_page();
+    void page_fetched(collected_links collected);
+    // Tells what the collection could not read and starts the checks of its links.
+    void check_collected(collected_links collected);
     void show_progress();
     // The save dialog's choice, once the user agreed to replace an existing file; "" otherwise.
     std::string choose_export_target();
@@ -107,8 +116,8 @@ private:
     QLineEdit* Text1_ = nullptr;
     QPushButton* cmdvalidate_ = nullptr;
     QPushButton* cmdcancel_ = nullptr;
-    // Set while the page is fetched to stop the fetch.
-    std::atomic<bool> cancel_fetch_ = false;
+    // The fetch of a page on the web server; the window's end stops it.
+    background_task fetch_;
     QTreeWidget* ListView1_ = nullptr;
     // The row pictures by icon number - 1.
     std::array<QIcon, 3> row_pictures_;

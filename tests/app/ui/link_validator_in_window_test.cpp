@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -12,6 +15,7 @@
 #include "platform/ui/code_editor.h"
 #include "publish/ui/link_validator_commands.h"
 #include "support/event_wait.h"
+#include "support/local_http_server.h"
 
 namespace dravik {
 namespace {
@@ -48,6 +52,36 @@ TEST_F(main_window_fixture, the_link_validator_command_shows_one_window_that_tak
     validator->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window.link_validator().window(), nullptr);
+}
+
+// The main window's close box while the validator fetches a page from a server that never answers:
+// it asks first; No keeps everything as it was, Yes stops the fetch and closes.
+TEST_F(main_window_fixture, the_close_box_during_a_transfer_asks_before_it_stops_it) {
+    testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, dravik::testing::hang_limit_ms));
+    window.commands().run("mnuchklinks_click");
+    QPointer<linkvalidate> validator = window.link_validator().window();
+    ASSERT_FALSE(validator.isNull());
+    validator->findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
+    validator->findChild<QLineEdit*>(QStringLiteral("txtaddress"))->setText(QString::fromStdString(silent.url("/p.html")));
+    validator->cmdvalidate_click();
+    ASSERT_TRUE(testing::wait_until([&] { return silent.requests() == 1; }));
+
+    prompts.answer_message(message_answer::no);
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(prompts.asked().back().text, "A transfer is running. Stop it and close?");
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_FALSE(validator.isNull());
+    EXPECT_TRUE(validator->fetching());
+
+    prompts.answer_message(message_answer::yes);
+    // The exit dialog follows, and may still keep the program open; here it lets it go.
+    testing::answer_exit_dialog("cmd_exitnosave");
+    EXPECT_TRUE(window.close());
+    ASSERT_FALSE(validator.isNull());
+    EXPECT_FALSE(validator->transfer_running());
+    EXPECT_EQ(prompts.unanswered(), 0u);
 }
 
 }  // namespace

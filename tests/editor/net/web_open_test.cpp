@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <chrono>
+#include <memory>
 
 #include "editor/document_files_fixture.h"
 #include "editor/ui/frm_open_from_internet.h"
@@ -65,19 +67,31 @@ TEST_F(web_open_test, an_empty_page_opens_as_an_empty_document) {
     EXPECT_EQ(documents->code_window_col().size(), 2u);
 }
 
-TEST_F(web_open_test, a_page_that_cannot_be_fetched_is_reported_within_the_time_limit_and_adds_nothing) {
+// Each failure is told with its own reason, and adds nothing. The silent server is given a short
+// limit, as the test means to reach it; the others end by the server's answer.
+TEST_F(web_open_test, a_page_that_cannot_be_fetched_is_reported_with_its_reason_and_adds_nothing) {
     local_http_server missing("404 Not Found", "<h1>Not here</h1>");
+    local_http_server bare_redirect("301 Moved Permanently", "<h1>Moved, but not said where</h1>");
     local_http_server silent("", local_http_server::behaviour::stay_silent);
     start_files();
     const std::string before = shown_text();
-    for (const std::string& address : {closed_address(), missing.url("/gone.html"), silent.url()}) {
-        SCOPED_TRACE(address);
+    struct failure_case {
+        std::string address;
+        std::chrono::milliseconds limit;
+        std::string reason;
+    };
+    const std::vector<failure_case> cases = {
+        {closed_address(), testing::hang_limit, "Couldn't connect to server (Connection refused)"},
+        {missing.url("/gone.html"), testing::hang_limit, "The server answered 404."},
+        {bare_redirect.url("/old.html"), testing::hang_limit, "301 redirect without a new address"},
+        {silent.url(), 800ms, "Timeout was reached"},
+    };
+    for (const failure_case& c : cases) {
+        SCOPED_TRACE(c.address);
         ui.answer_message(message_answer::ok);
-        const auto started = std::chrono::steady_clock::now();
-        EXPECT_FALSE(files->open_from_internet(address, 800ms));
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+        EXPECT_FALSE(files->open_from_internet(c.address, c.limit));
         const asked_prompt& told = ui.asked().back();
-        EXPECT_EQ(told.text, "Error the webpage could not be downloaded !");
+        EXPECT_EQ(told.text, "Error the webpage could not be downloaded !\n" + c.reason);
         EXPECT_EQ(told.title, "Error");
         EXPECT_EQ(told.icon, message_icon::warning);
         EXPECT_EQ(documents->code_window_col().size(), 1u);
@@ -85,28 +99,55 @@ TEST_F(web_open_test, a_page_that_cannot_be_fetched_is_reported_within_the_time_
     }
 }
 
-TEST_F(web_open_test, the_dialog_stays_open_with_its_address_after_a_failed_download) {
+// The dialog fetches off the interface thread: it answers meanwhile, its Cancel stops the fetch
+// of a silent server and closes it with nothing opened; a failed fetch keeps it open with its
+// address; a good one opens the page.
+TEST_F(web_open_test, the_dialog_fetches_in_the_background_with_cancel_and_keeps_its_address_after_a_failure) {
     local_http_server server("<p>found</p>");
+    local_http_server silent("", local_http_server::behaviour::stay_silent);
     start_files();
-    const std::string refused = closed_address();
-    frm_open_from_internet dialog(
-        nullptr, [this](const std::string& url) { return files->open_from_internet(url, testing::hang_limit); }, dialog_look{});
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Please specify the URL of the internet webpage"));
-    dialog.show();
-    auto* url = dialog.findChild<QLineEdit*>(QStringLiteral("txt_url"));
-    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmd_ok"));
+    const auto make_dialog = [this] {
+        return std::make_unique<frm_open_from_internet>(
+            nullptr,
+            [](const std::string& url, const std::atomic<bool>& stop) { return fetch_web_page(url, testing::hang_limit, &stop); },
+            [this](fetched_web_page page) { return files->open_fetched_page(std::move(page)); }, dialog_look{});
+    };
+    {
+        auto dialog = make_dialog();
+        dialog->show();
+        dialog->findChild<QLineEdit*>(QStringLiteral("txt_url"))->setText(QString::fromStdString(silent.url()));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmd_ok")), Qt::LeftButton);
+        EXPECT_TRUE(dialog->fetching());
+        ASSERT_TRUE(testing::wait_until([&] { return silent.requests() == 1; }));
+        EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("lbl_progress"))->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmd_cancel")), Qt::LeftButton);
+        EXPECT_FALSE(dialog->fetching());
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ui.asked().empty()) << "a cancel is no error";
+        EXPECT_EQ(documents->code_window_col().size(), 1u);
+    }
+    auto dialog = make_dialog();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Please specify the URL of the internet webpage"));
+    dialog->show();
+    auto* url = dialog->findChild<QLineEdit*>(QStringLiteral("txt_url"));
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmd_ok"));
     ASSERT_TRUE(url && ok);
-
+    const std::string refused = closed_address();
     url->setText(QString::fromStdString(refused));
     ui.answer_message(message_answer::ok);
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_TRUE(testing::wait_until([&] { return !dialog->fetching(); }));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(url->isEnabled());
     EXPECT_EQ(url->text().toStdString(), refused);
 
     url->setText(QString::fromStdString(server.url()));
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_TRUE(testing::wait_until([&] { return !dialog->fetching(); }));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(shown_text(), "<p>found</p>");
 }
 

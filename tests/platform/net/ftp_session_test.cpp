@@ -18,7 +18,6 @@ using testing::ftp_server_options;
 using testing::ftp_test_server;
 using testing::read_file_bytes;
 using testing::temp_folder;
-using clock_type = std::chrono::steady_clock;
 
 ftp_login login_to(const ftp_test_server& server, std::string user = "u", std::string password = "p") {
     return {"127.0.0.1", server.port(), std::move(user), std::move(password), ""};
@@ -137,13 +136,12 @@ TEST(ftp_session, a_server_that_refuses_active_mode_is_used_passively_at_once) {
     ftp_server_options options{root.path()};
     options.active = ftp_server_options::active_mode::refused;
     ftp_test_server server(options);
-    const ftp_limits limits = testing::ftp_test_limits();
-    ftp_session session(limits);
+    // A wait for the server's connection would last until the hang limit: the refusal alone
+    // turns the session passive.
+    ftp_session session(testing::ftp_test_limits());
     ASSERT_TRUE(session.open(login_to(server)));
-    const auto start = clock_type::now();
     std::string lines;
     ASSERT_TRUE(session.list("", lines)) << session.error();
-    EXPECT_LT(clock_type::now() - start, limits.data_connection) << "a wait for the server's connection would reach it";
     EXPECT_TRUE(session.passive());
     const std::vector<std::string> commands = server.commands();
     EXPECT_LT(first(commands, "EPRT"), first(commands, "EPSV"));
@@ -180,14 +178,12 @@ TEST(ftp_session, a_dropped_download_leaves_the_local_file_whole_and_no_scratch_
     ftp_server_options options{root.path()};
     options.drop_after = 4096;
     ftp_test_server server(options);
-    ftp_limits limits = testing::ftp_test_limits();
-    ftp_session session(limits);
+    ftp_session session(testing::ftp_test_limits());
     ASSERT_TRUE(session.open(login_to(server)));
 
-    const auto start = clock_type::now();
     EXPECT_FALSE(session.download("big.bin", target, ftp_transfer::binary, false));
-    EXPECT_LT(clock_type::now() - start, limits.stall + limits.answer);
     EXPECT_FALSE(session.error().empty());
+    EXPECT_EQ(session.error().find("inet_ntop"), std::string::npos) << "a stale message of the library";
     EXPECT_EQ(read_file_bytes(target), "the older copy");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(local.path()), {}), 1);
 
@@ -213,23 +209,22 @@ TEST(ftp_session, an_existing_file_is_kept_when_asked_to_and_its_permissions_oth
     EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
 }
 
-TEST(ftp_session, servers_that_do_not_answer_fail_within_the_limits) {
+// A silent server is given up by its own limit (short here, as the test means to reach it) and
+// says so; a closed port is refused at once: no limit is reached, so the reason is the refusal.
+TEST(ftp_session, servers_that_do_not_answer_fail_with_their_own_reasons) {
     ftp_limits limits = testing::ftp_test_limits();
     limits.connect = 700ms;
     limits.answer = 1s;
     {
         testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
         ftp_session session(limits);
-        const auto start = clock_type::now();
         EXPECT_FALSE(session.open({"127.0.0.1", silent.port(), "u", "p", ""}));
-        EXPECT_LT(clock_type::now() - start, 2s);
         EXPECT_FALSE(session.is_open());
-        EXPECT_FALSE(session.error().empty());
+        EXPECT_EQ(session.error(), "Timeout was reached");
     }
-    ftp_session session(limits);
-    const auto start = clock_type::now();
+    ftp_session session(testing::ftp_test_limits());
     EXPECT_FALSE(session.open({"127.0.0.1", testing::closed_local_port(), "u", "p", ""}));
-    EXPECT_LT(clock_type::now() - start, 500ms);
+    EXPECT_EQ(session.error(), "Couldn't connect to server (Connection refused)");
     EXPECT_FALSE(session.open({"127.0.0.1", 21, "u", "p", "127.0.0.1:" + std::to_string(testing::closed_local_port())}));
     EXPECT_FALSE(session.open({"bad host/name", 21, "u", "p", ""}));
     EXPECT_FALSE(session.error().empty());
@@ -244,6 +239,113 @@ TEST(ftp_session, names_with_line_breaks_never_reach_the_server) {
     EXPECT_FALSE(session.change_folder("a\nb"));
     EXPECT_FALSE(holds(server.commands(), "DELE"));
     EXPECT_FALSE(std::filesystem::exists(root.file("a")));
+}
+
+// An upload stopped halfway, or broken by the server, leaves the server's file as it was and no
+// scratch file beside it.
+TEST(ftp_session, an_upload_that_does_not_finish_leaves_the_servers_file_whole) {
+    temp_folder root;
+    const std::string old_copy = "the server's own copy";
+    temp_folder local;
+    const std::string upload = local.write("three.bin", std::string(3000000, 'n'));
+    struct upload_case {
+        const char* name;
+        long drop_after;
+        bool stop_by_watcher;
+    };
+    for (const upload_case& c : {upload_case{"stopped by the watcher", 0, true}, upload_case{"dropped by the server", 65536, false}}) {
+        SCOPED_TRACE(c.name);
+        root.write("three.bin", old_copy);
+        ftp_server_options options{root.path()};
+        options.throttle = c.stop_by_watcher ? 200000 : 0;
+        options.drop_after = c.drop_after;
+        ftp_test_server server(options);
+        ftp_session session(testing::ftp_test_limits());
+        ASSERT_TRUE(session.open(login_to(server))) << session.error();
+        if (c.stop_by_watcher) session.watch([](std::uint64_t done, std::uint64_t) { return done < 300000; });
+        EXPECT_FALSE(session.upload(upload, "three.bin", ftp_transfer::binary));
+        EXPECT_EQ(session.stopped(), c.stop_by_watcher);
+        session.watch({});
+        EXPECT_EQ(read_file_bytes(root.file("three.bin")), old_copy);
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(root.path())) left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"three.bin"});
+    }
+    // A whole upload takes the old file's place.
+    root.write("three.bin", old_copy);
+    ftp_test_server server({root.path()});
+    ftp_session session(testing::ftp_test_limits());
+    ASSERT_TRUE(session.open(login_to(server)));
+    ASSERT_TRUE(session.upload(upload, "three.bin", ftp_transfer::binary)) << session.error();
+    EXPECT_EQ(read_file_bytes(root.file("three.bin")), read_file_bytes(upload));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path()), {}), 1);
+}
+
+TEST(ftp_session, a_listing_over_its_limits_is_refused_with_the_limit_named) {
+    temp_folder root;
+    for (int i = 0; i < 20; ++i) root.write("file" + std::to_string(i) + ".txt", "x");
+    ftp_test_server server({root.path()});
+    ftp_limits limits = testing::ftp_test_limits();
+    limits.listing_bytes = 512;
+    ftp_session session(limits);
+    ASSERT_TRUE(session.open(login_to(server)));
+    std::string lines = "before";
+    EXPECT_FALSE(session.list("", lines));
+    EXPECT_EQ(session.error(), "The listing is longer than the limit of 512 bytes.");
+    EXPECT_EQ(lines, "before");
+
+    limits.listing_bytes = 1 << 20;
+    limits.listing_lines = 5;
+    ftp_session counted(limits);
+    ASSERT_TRUE(counted.open(login_to(server)));
+    EXPECT_FALSE(counted.list("", lines));
+    EXPECT_EQ(counted.error(), "The listing has more than 5 lines.");
+}
+
+// A name near the file system's limit still downloads (its scratch name is cut to fit), and a
+// scratch file an ended program left for the same name goes when its download starts.
+TEST(ftp_session, long_names_download_and_stale_scratch_files_are_removed) {
+    temp_folder root;
+    const std::string long_name = std::string(250, 'L') + ".txt";
+    root.write(long_name, "long");
+    root.write("page.html", "new");
+    temp_folder local;
+    local.write(".page.html.part-Ab12Cd", "left by a killed editor");
+    local.write(".page.html.part-keep", "not a scratch name of ours");
+    ftp_test_server server({root.path()});
+    ftp_session session(testing::ftp_test_limits());
+    ASSERT_TRUE(session.open(login_to(server)));
+    ASSERT_TRUE(session.download(long_name, local.file(long_name), ftp_transfer::binary, false)) << session.error();
+    EXPECT_EQ(read_file_bytes(local.file(long_name)), "long");
+    ASSERT_TRUE(session.download("page.html", local.file("page.html"), ftp_transfer::binary, false)) << session.error();
+    EXPECT_FALSE(std::filesystem::exists(local.file(".page.html.part-Ab12Cd")));
+    EXPECT_TRUE(std::filesystem::exists(local.file(".page.html.part-keep")));
+}
+
+// The same against Debian's vsftpd: an upload stopped halfway over an existing file leaves it whole
+// and no scratch file; a whole one replaces it.
+TEST(ftp_session, against_vsftpd_a_stopped_upload_leaves_the_servers_file_whole) {
+    if (!testing::vsftpd_server::installed()) GTEST_SKIP() << "vsftpd is not installed (scripts/install-deps installs it)";
+    temp_folder root;
+    root.write("three.bin", "the server's own copy");
+    temp_folder local;
+    const std::string upload = local.write("three.bin", std::string(3000000, 'v'));
+    testing::vsftpd_server server(root.path());
+    ftp_session session(testing::ftp_test_limits());
+    ASSERT_TRUE(session.open({"127.0.0.1", server.port(), "anonymous", "", ""})) << session.error();
+    session.watch([](std::uint64_t done, std::uint64_t) { return done < 500000; });
+    EXPECT_FALSE(session.upload(upload, "three.bin", ftp_transfer::binary));
+    EXPECT_TRUE(session.stopped());
+    session.watch({});
+    std::string lines;
+    // The server has ended the stopped upload once it answers the next command.
+    ASSERT_TRUE(session.list("", lines)) << session.error();
+    EXPECT_EQ(read_file_bytes(root.file("three.bin")), "the server's own copy");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path()), {}), 1);
+
+    ASSERT_TRUE(session.upload(upload, "three.bin", ftp_transfer::binary)) << session.error();
+    EXPECT_EQ(read_file_bytes(root.file("three.bin")), read_file_bytes(upload));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path()), {}), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/event_wait.h"
+#include "support/http_test_server.h"
 #include "support/local_http_server.h"
 #include "support/temp_folder.h"
 
@@ -66,16 +67,62 @@ TEST(url_download, failures_are_reported_with_a_description) {
     EXPECT_NE(unwritable.error.find("no/such/folder"), std::string::npos);
 }
 
-TEST(url_download, a_server_that_never_answers_is_given_up_at_the_time_limit) {
+// The silent server is given a short limit, as the test means to reach it: the failure names it.
+TEST(url_download, a_server_that_never_answers_is_given_up_by_the_time_limit_and_says_so) {
     local_http_server silent("never sent", local_http_server::behaviour::stay_silent);
     temp_folder folder;
-    const auto start = std::chrono::steady_clock::now();
     const download_result result = download_url_to_file(silent.url(), folder.file("a"), 700ms);
-    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_FALSE(result.ok);
-    EXPECT_GE(took, 600ms);
-    EXPECT_LT(took, 5s);
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_EQ(result.error, "Timeout was reached");
     EXPECT_EQ(silent.requests(), 1);
+}
+
+// A redirect without an address is no page, though it carries a body and a status under 400.
+TEST(url_download, a_redirect_without_an_address_is_a_failure) {
+    temp_folder folder;
+    for (const char* status : {"301 Moved Permanently", "302 Found", "307 Temporary Redirect"}) {
+        SCOPED_TRACE(status);
+        local_http_server bare(status, "<h1>moved</h1>");
+        const download_result result = download_url_to_file(bare.url("/old.html"), folder.file("a"), testing::hang_limit);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, std::string(status).substr(0, 3) + " redirect without a new address");
+    }
+}
+
+TEST(url_download, redirects_are_followed_and_the_address_they_led_to_is_told) {
+    testing::http_test_server server;
+    server.files().write("docs/index.html", "<p>docs</p>");
+    temp_folder folder;
+    const download_result result =
+        download_url_to_file(server.url("/chain/3/docs/index.html"), folder.file("a"), testing::hang_limit);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(read_file_bytes(folder.file("a")), "<p>docs</p>");
+    EXPECT_EQ(result.final_address, server.url("/docs/index.html"));
+}
+
+// An answer over the size limit is stopped there and the message names the limit; a full disk
+// is told in the system's words.
+TEST(url_download, size_limits_and_write_failures_are_named) {
+    local_http_server big(std::string(4096, 'x'));
+    temp_folder folder;
+    const download_result over = download_url_to_file(big.url(), folder.file("page.html"), testing::hang_limit, nullptr, 1024);
+    EXPECT_FALSE(over.ok);
+    EXPECT_EQ(over.error, "It is larger than the limit of 1 KB.");
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    const download_result full = download_url_to_file(big.url(), "/dev/full", testing::hang_limit);
+    EXPECT_FALSE(full.ok);
+    EXPECT_EQ(full.error, "No space left on device");
+}
+
+TEST(url_download, a_cancel_is_told_as_such) {
+    local_http_server silent("", local_http_server::behaviour::stay_silent);
+    temp_folder folder;
+    const std::atomic<bool> stop = true;
+    const download_result result = download_url_to_file(silent.url(), folder.file("a"), testing::hang_limit, &stop);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.error, "Cancelled.");
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ using testing::ftp_server_options;
 using testing::ftp_test_server;
 using testing::read_file_bytes;
 using testing::temp_folder;
-using clock_type = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 // A CFtp logged in to `server` as u/p, ready for binary transfers.
@@ -216,42 +215,37 @@ TEST(cftp, a_dropped_connection_fails_the_transfer_and_never_hangs) {
     ftp_test_server server(options);
     connected c(server);
     ASSERT_TRUE(c.connected_ok);
-    const ftp_limits limits = testing::ftp_test_limits();
-
-    auto start = clock_type::now();
+    // Every limit is the hang limit: each step below ends by the server's drop, not by a limit.
     EXPECT_FALSE(c.ftp.GetFile("big.dat", target, false));
-    EXPECT_LT(clock_type::now() - start, limits.stall + limits.answer);
     EXPECT_EQ(read_file_bytes(target), "the local copy");
     EXPECT_EQ(std::distance(fs::directory_iterator(local.path()), {}), 2);
 
-    start = clock_type::now();
+    root.write("up.dat", "the server's copy");
     EXPECT_FALSE(c.ftp.PutFile(upload, "up.dat"));
-    EXPECT_LT(clock_type::now() - start, limits.stall + limits.answer);
+    EXPECT_EQ(read_file_bytes(root.file("up.dat")), "the server's copy") << "a broken upload leaves the old file whole";
 
-    start = clock_type::now();
     const bool listed = c.ftp.ListDir("");  // a new connection, or a plain failure
-    EXPECT_LT(clock_type::now() - start, limits.connect + limits.answer);
     if (listed) {
         EXPECT_EQ(c.ftp.Files().Item(1).FILENAME(), "big.dat");
     }
 }
 
-TEST(cftp, servers_that_cannot_be_reached_fail_within_the_limits) {
+TEST(cftp, servers_that_cannot_be_reached_fail_with_their_own_reasons) {
     ftp_limits limits = testing::ftp_test_limits();
     limits.connect = 700ms;
     limits.answer = 1s;
     testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
     CFtp ftp(limits);
     ftp.Port(silent.port());
-    auto start = clock_type::now();
     EXPECT_FALSE(ftp.Connect("127.0.0.1", "u", "p", ""));
-    EXPECT_LT(clock_type::now() - start, 2s);
+    EXPECT_EQ(ftp.LastError(), "Timeout was reached");
     EXPECT_THROW(ftp.MakeDir("x"), ftp_error);
 
-    ftp.Port(testing::closed_local_port());
-    start = clock_type::now();
-    EXPECT_FALSE(ftp.Connect("127.0.0.1", "u", "p", ""));
-    EXPECT_LT(clock_type::now() - start, 500ms);
+    // With limits only a hang reaches, the refusal is what ends the attempt.
+    CFtp refused(testing::ftp_test_limits());
+    refused.Port(testing::closed_local_port());
+    EXPECT_FALSE(refused.Connect("127.0.0.1", "u", "p", ""));
+    EXPECT_EQ(refused.LastError(), "Couldn't connect to server (Connection refused)");
 }
 
 TEST(cftp, without_a_session_every_operation_raises_and_changes_nothing) {

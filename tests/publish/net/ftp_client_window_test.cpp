@@ -527,7 +527,8 @@ TEST_F(ftp_client_window, a_slow_download_shows_progress_and_cancel_leaves_no_fi
                                                              .count()));
     EXPECT_GT(bytes_seen, 0);
     EXPECT_GT(pings, 5);
-    EXPECT_EQ(status_of(*window).toStdString(), "Cancelled");
+    EXPECT_EQ(status_of(*window).toStdString(),
+              "Cancelled: no part of the file was kept.");
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_TRUE(fs::is_empty(local.path())) << "a file or part of one stays";
     EXPECT_FALSE(child<QPushButton>(*window, "cmdcancel").isVisible());
@@ -619,6 +620,143 @@ TEST_F(ftp_client_window, the_modeless_command_connects_with_the_fields_of_the_l
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(open_windows(), 0);
     EXPECT_EQ(server->commands().back(), "QUIT");
+}
+
+// Names on the server that start with "." are scratch files of an upload not finished.
+std::vector<std::string> scratch_files_in(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".")) found.push_back(name);
+    }
+    return found;
+}
+
+// An upload over an existing file, cancelled halfway: the server's file stays whole, no scratch
+// file stays beside it, and the window says so.
+TEST_F(ftp_client_window, a_cancelled_upload_leaves_the_servers_file_whole_and_says_so) {
+    root.write("three.bin", "the server's copy");
+    ftp_server_options options;
+    options.throttle = 256 << 10;
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    local.write("three.bin", std::string(3000000, 't'));
+    window->list_local_folder_files();
+    select_rows(*window, "lvlocal", {"three.bin"});
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (child<QLabel>(*window, "lblprogress").text().contains(QStringLiteral(" of 2.9 MB")))
+            child<QPushButton>(*window, "cmdcancel").click();
+    });
+    watch.start(20);
+    child<QToolButton>(*window, "cmdupload").click();
+    watch.stop();
+    EXPECT_EQ(status_of(*window).toStdString(),
+              "Cancelled: the server's file is as it was.");
+    EXPECT_EQ(read_file_bytes(root.file("three.bin")), "the server's copy");
+    EXPECT_EQ(scratch_files_in(root.path()), std::vector<std::string>{});
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// Four hundred small files are one operation: Cancel and "File n of N" show from its start, and
+// a cancel leaves whole files only, on either side.
+TEST_F(ftp_client_window, a_batch_of_many_files_is_one_operation_with_cancel_from_its_start) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    std::vector<std::string> names;
+    for (int i = 0; i < 400; ++i) {
+        names.push_back("f" + std::to_string(1000 + i) + ".txt");
+        local.write(names.back(), "file " + std::to_string(i));
+    }
+    window->list_local_folder_files();
+    select_rows(*window, "lvlocal", names);
+    bool cancel_seen = false;
+    std::string status_seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const std::string status = status_of(*window).toStdString();
+        if (cancel_seen || !status.starts_with("File ")) return;
+        cancel_seen = child<QPushButton>(*window, "cmdcancel").isVisible();
+        status_seen = status;
+        child<QPushButton>(*window, "cmdcancel").click();
+    });
+    watch.start(1);
+    child<QToolButton>(*window, "cmdupload").click();
+    watch.stop();
+    EXPECT_TRUE(cancel_seen);
+    EXPECT_NE(status_seen.find(" of 400: f1"), std::string::npos) << status_seen;
+    EXPECT_TRUE(status_of(*window).startsWith(QStringLiteral("Cancelled"))) << status_of(*window).toStdString();
+    EXPECT_EQ(scratch_files_in(root.path()), std::vector<std::string>{});
+    int uploaded = 0;
+    for (const std::string& name : names) {
+        if (!fs::exists(root.file(name))) continue;
+        ++uploaded;
+        EXPECT_EQ(read_file_bytes(root.file(name)), read_file_bytes(local.file(name))) << name;
+    }
+    EXPECT_LT(uploaded, 400);
+}
+
+// The close box while a download runs: the window stops it and closes once it has stopped;
+// nothing of the file stays, and nothing reaches the window afterwards.
+TEST_F(ftp_client_window, closing_the_window_during_a_transfer_stops_it_first) {
+    root.write("big.bin", std::string(8 << 20, 'b'));
+    ftp_server_options options;
+    options.throttle = 256 << 10;
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    window->show();
+    select_rows(*window, "lvftp", {"big.bin"});
+    bool closed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (closed || !child<QLabel>(*window, "lblprogress").text().contains(QStringLiteral(" of 8.0 MB"))) return;
+        closed = true;
+        window->close();
+    });
+    watch.start(20);
+    child<QToolButton>(*window, "cmddownload").click();
+    watch.stop();
+    ASSERT_TRUE(closed);
+    ASSERT_TRUE(testing::wait_until([&] { return !window->isVisible(); }));
+    EXPECT_EQ(window->session(), nullptr);
+    EXPECT_TRUE(fs::is_empty(local.path())) << "a file or part of one stays";
+    window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// A symbolic link to a folder opens like the folder; a local name that is not UTF-8 uploads under
+// its own bytes.
+TEST_F(ftp_client_window, a_link_to_a_folder_opens_and_a_local_name_in_any_bytes_uploads) {
+    fs::create_directory(root.file("real"));
+    root.write("real/inside.txt", "in");
+    fs::create_directory_symlink(root.file("real"), root.file("link"));
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    window->show();
+    double_click(*window, "link");
+    EXPECT_EQ(child<QLabel>(*window, "lblremotefolder").text(), QStringLiteral("/link"));
+    EXPECT_EQ(rows_of(*window, "lvftp"), std::vector<std::string>{"inside.txt"});
+
+    const std::string latin1_name = "caf\xE9.txt";
+    local.write(latin1_name, "latin-1 name");
+    window->list_local_folder_files();
+    auto& rows = child<QTreeWidget>(*window, "lvlocal");
+    ASSERT_EQ(rows.topLevelItemCount(), 1);
+    rows.topLevelItem(0)->setSelected(true);
+    child<QToolButton>(*window, "cmdupload").click();
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
+    // The name reached the server whole (this server stores it as it decodes it).
+    std::vector<std::string> uploaded;
+    for (const auto& entry : fs::directory_iterator(root.file("real"))) {
+        const std::string name = entry.path().filename().string();
+        if (name != "inside.txt") uploaded.push_back(read_file_bytes(entry.path().string()));
+    }
+    EXPECT_EQ(uploaded, std::vector<std::string>{"latin-1 name"});
 }
 
 }  // namespace

@@ -17,25 +17,29 @@ link_lists links_of(const std::vector<std::string>& urls) {
     return links;
 }
 
-// Links go out on at most threads + 1 connections at once, and each row gets its own answer.
+// Links go out on at most threads + 1 connections at once, and each row gets its own answer. The
+// server holds every answer until the test lets them go, so the checks handed out before any
+// answer are all open together, whatever the machine's speed.
 TEST(link_connections, checks_on_no_more_connections_than_allowed_each_row_its_own_answer) {
     testing::http_test_server server;
     std::vector<std::string> urls;
     for (int i = 0; i < 6; ++i) {
         server.files().write("p" + std::to_string(i) + ".html", "page");
-        // The reply comes in two writes with a pause, so checks overlap when they may.
-        urls.push_back(server.url("/twochunks/p" + std::to_string(i) + ".html"));
+        urls.push_back(server.url("/held/p" + std::to_string(i) + ".html"));
     }
     urls.push_back(server.url("/status/404"));
     link_check_run run;
-    link_connections connections(run, [] { return 0; }, {});
+    link_connections connections(run, [] { return 0; }, {testing::hang_limit, testing::hang_limit});
     int changes = 0;
     QObject::connect(&connections, &link_connections::row_changed, [&changes](int) { ++changes; });
     connections.start(run.begin(links_of(urls), 1));
+    // Every check handed out so far waits at the server.
+    ASSERT_TRUE(wait_until([&] { return server.held_count() == run.links_handed_out(); }));
+    EXPECT_EQ(server.most_open_at_once(), 2);
+    server.release();
     ASSERT_TRUE(wait_until([&] { return run.done(); }));
     EXPECT_EQ(connections.open_count(), 0);
-    EXPECT_LE(server.most_open_at_once(), 2);
-    EXPECT_GE(server.most_open_at_once(), 1);
+    EXPECT_EQ(server.most_open_at_once(), 2);
     for (std::size_t n = 0; n < 6; ++n) EXPECT_EQ(run.rows()[n].sub_items[result_row::status], "OK") << n;
     EXPECT_EQ(run.rows()[6].sub_items[result_row::status], "404 Not Found");
     EXPECT_EQ(changes, 7);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/ui/qt_colour.h"
@@ -63,7 +64,11 @@ TEST_F(validator_window_test, each_answer_gives_its_row_text_and_colour) {
         {server.url("/big.bin"), "OK", look::ok},
         {server.url("/moved/ok.html"), "Redirect 301 to " + server.url("/ok.html"), look::ok},
         {server.url("/moved/missing.html"), "Redirect 301 to " + server.url("/missing.html") + ": 404 Not Found", look::error},
-        {server.url("/loop"), "Redirect 301 to " + server.url("/loop") + ": more than 5 redirects", look::error},
+        {server.url("/loop"), "Redirect 301 to " + server.url("/loop") + ": redirect loop at " + server.url("/loop"), look::error},
+        {server.url("/chain/5/ok.html"), "Redirect 302 to " + server.url("/chain/4/ok.html"), look::ok},
+        {server.url("/chain/6/ok.html"), "Redirect 302 to " + server.url("/chain/5/ok.html") + ": more than 5 redirects", look::error},
+        {server.url("/bare/301"), "301 Moved Permanently without a new address", look::error},
+        {server.url("/to/file:///etc/passwd"), "Redirect 302 to file:///etc/passwd: leads to file:///etc/passwd, not a web address", look::error},
         {server.url("/status/404"), "404 Not Found", look::error},
         {server.url("/status/410"), "410 Gone", look::error},
         {server.url("/status/500"), "500 Internal Server Error", look::error},
@@ -99,30 +104,65 @@ TEST_F(validator_window_test, each_answer_gives_its_row_text_and_colour) {
               "Done: " + std::to_string(cases.size()) + " links, " + std::to_string(errors) + " errors");
 }
 
-// The fetch of a page from a server that never answers: the window answers meanwhile, and Cancel
-// ends it without an error or a row.
-TEST_F(validator_window_test, cancel_ends_the_fetch_of_a_page_from_a_silent_server) {
+// The fetch of a page from a server that never answers: the window answers meanwhile, Cancel
+// ends it without an error or a row, and Validate afterwards runs again.
+TEST_F(validator_window_test, cancel_ends_the_fetch_of_a_page_and_validate_runs_again_afterwards) {
     testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    testing::local_http_server fine("<a href=x.html>x</a>");
     open_window();
     child<QRadioButton>("Option2").click();
     child<QLineEdit>("txtaddress").setText(QString::fromStdString(silent.url("/page.html")));
-    bool pressed = false;
-    QTimer press;
-    QObject::connect(&press, &QTimer::timeout, [&] {
-        auto& cancel = child<QPushButton>("cmdcancel");
-        if (pressed || !cancel.isEnabled()) return;
-        EXPECT_TRUE(child<QLabel>("Label2").text().startsWith(QStringLiteral("Fetching http://127.0.0.1:")));
-        EXPECT_FALSE(child<QPushButton>("cmdvalidate").isEnabled());
-        cancel.click();
-        pressed = true;
-    });
-    press.start(20);
     window->cmdvalidate_click();
-    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(window->fetching());
+    EXPECT_TRUE(child<QLabel>("Label2").text().startsWith(QStringLiteral("Fetching http://127.0.0.1:")));
+    EXPECT_FALSE(child<QPushButton>("cmdvalidate").isEnabled());
+    ASSERT_TRUE(testing::wait_until([&] { return silent.requests() == 1; }));
+    child<QPushButton>("cmdcancel").click();
+    ASSERT_TRUE(testing::wait_until([&] { return !window->fetching(); }));
     EXPECT_TRUE(ui.asked().empty());
     EXPECT_EQ(result_list().topLevelItemCount(), 0);
     EXPECT_EQ(child<QLabel>("Label2").text(), QStringLiteral("Cancelled"));
     EXPECT_TRUE(child<QPushButton>("cmdvalidate").isEnabled());
+
+    child<QLineEdit>("txtaddress").setText(QString::fromStdString(fine.url("/page.html")));
+    window->cmdvalidate_click();
+    ASSERT_TRUE(testing::wait_until([&] { return !window->fetching() && run_finished(); }));
+    ASSERT_EQ(result_list().topLevelItemCount(), 1);
+    EXPECT_EQ(result_list().topLevelItem(0)->text(0), QStringLiteral("x.html"));
+}
+
+// The window closed with its close box while the page is fetched and while links are checked:
+// it goes at once, its work stops with it, and nothing reaches it afterwards. The limits are the
+// hang limit: a window that waited for its work to end by itself would hang here.
+TEST_F(validator_window_test, closing_the_window_during_a_fetch_or_a_check_stops_the_work_with_it) {
+    testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    const std::string page = folder.write("page.html", "<a href=" + silent.url("/a") + "><a href=" + silent.url("/b") + ">");
+    for (const bool web : {true, false}) {
+        SCOPED_TRACE(web ? "fetching the page" : "checking the links");
+        const int asked_before = silent.requests();
+        auto* closing = new linkvalidate(
+            link_validator_services{*documents, *files, *dictionary, ui, {}, folder.path(), settings,
+                                    {testing::hang_limit, testing::hang_limit},
+                                    [this] { ++editor_shown; }, read_document_file, testing::hang_limit},
+            nullptr);
+        QPointer<linkvalidate> alive(closing);
+        closing->show();
+        if (web) {
+            closing->findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
+            closing->findChild<QLineEdit*>(QStringLiteral("txtaddress"))->setText(QString::fromStdString(silent.url("/p")));
+        } else {
+            closing->file_dialog().multiple = true;
+            ui.answer_open(page);
+            closing->cmdadd_click();
+        }
+        closing->cmdvalidate_click();
+        ASSERT_TRUE(testing::wait_until([&] { return silent.requests() > asked_before; }));
+        closing->close();
+        ASSERT_TRUE(testing::wait_until([&] { return alive.isNull(); }));
+    }
+    // Nothing of the work may touch the closed windows or tell the user anything.
+    QCoreApplication::processEvents();
+    for (const asked_prompt& told : ui.asked()) EXPECT_NE(told.kind, prompt_kind::message) << told.text;
 }
 
 TEST_F(validator_window_test, relative_links_are_checked_against_the_project_base_url_when_one_is_typed) {
@@ -163,6 +203,7 @@ TEST_F(validator_window_test, the_web_option_lists_the_links_of_the_fetched_page
     child<QRadioButton>("Option2").click();
     child<QLineEdit>("txtaddress").setText(QString::fromStdString(server.url("/site.html").substr(7)));
     window->cmdvalidate_click();
+    ASSERT_TRUE(testing::wait_until([&] { return !window->fetching(); }));
     const link_lists& links = window->run().links();
     ASSERT_EQ(links.size(), 2u);
     EXPECT_EQ(links.link_urls[0], server.url("/ok.html"));
@@ -188,12 +229,50 @@ TEST_F(validator_window_test, a_page_that_cannot_be_fetched_is_told_and_gives_no
         child<QLineEdit>("txtaddress").setText(QString::fromStdString(address));
         ui.answer_message(message_answer::ok);
         window->cmdvalidate_click();
+        ASSERT_TRUE(testing::wait_until([&] { return !window->fetching(); }));
         EXPECT_EQ(result_list().topLevelItemCount(), 0) << address;
         ASSERT_FALSE(ui.asked().empty());
         EXPECT_TRUE(ui.asked().back().text.starts_with("The page could not be fetched: ")) << ui.asked().back().text;
         EXPECT_GT(ui.asked().back().text.size(), std::string("The page could not be fetched: ").size());
     }
     EXPECT_EQ(ui.unanswered(), 0u);
+}
+
+// Relative links resolve where a browser resolves them: a page in a subfolder of the listed
+// site below the Project Base URL (typed without its final "/"), and a fetched page at the
+// address its redirect led to, or at its <base href>.
+TEST_F(validator_window_test, relative_links_resolve_against_each_pages_own_address) {
+    testing::http_test_server server;
+    server.files().write("site/sub/img.png", "png");
+    server.files().write("site/top.png", "png");
+    server.files().write("docs/index.html", "<img src=img.png>");
+    server.files().write("docs/img.png", "png");
+    server.files().write("based.html", "<base href=\"/site/sub/\"><img src=img.png>");
+    folder.write("site/index.html", "<img src=top.png>");
+    folder.write("site/sub/page.html", "<img src=img.png>");
+    open_window();
+    add_files(folder.file("site/index.html"));
+    add_files(folder.file("site/sub/page.html"));
+    child<QLineEdit>("Text1").setText(QString::fromStdString(server.url("/site")));
+    window->cmdvalidate_click();
+    ASSERT_TRUE(testing::wait_until([&] { return run_finished(); }));
+    ASSERT_EQ(result_list().topLevelItemCount(), 2);
+    EXPECT_EQ(result_list().topLevelItem(0)->text(1), QStringLiteral("OK"));
+    EXPECT_EQ(result_list().topLevelItem(1)->text(1), QStringLiteral("OK"));
+
+    child<QLineEdit>("Text1").clear();
+    child<QRadioButton>("Option2").click();
+    for (const std::string& address : {server.url("/moved/docs/index.html"), server.url("/based.html")}) {
+        SCOPED_TRACE(address);
+        child<QLineEdit>("txtaddress").setText(QString::fromStdString(address));
+        window->cmdvalidate_click();
+        ASSERT_TRUE(testing::wait_until([&] { return !window->fetching() && run_finished(); }));
+        // The picture is the last link; a <base href> is listed as a link of its own before it.
+        const int rows = result_list().topLevelItemCount();
+        ASSERT_GE(rows, 1);
+        EXPECT_EQ(result_list().topLevelItem(rows - 1)->text(0), QStringLiteral("img.png"));
+        EXPECT_EQ(result_list().topLevelItem(rows - 1)->text(1), QStringLiteral("OK"));
+    }
 }
 
 }  // namespace
