@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "editor/editbox_hooks.h"
 #include "editor/editor_switches.h"
@@ -25,6 +26,8 @@ namespace dravik {
 // Delete, "Keypress " and the typed text for a key that types.
 std::string deleted_caption(int key_code);
 std::string keypress_caption(const std::string& typed);
+// Whether a step's caption is a typed key's, whose step may join the typing before it.
+bool is_keypress_caption(std::string_view caption);
 
 struct editbox_services {
     editor& editbox;
