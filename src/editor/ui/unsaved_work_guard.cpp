@@ -1,6 +1,9 @@
 #include "editor/ui/unsaved_work_guard.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,6 +47,24 @@ void unsaved_work_guard::end_on_request() {
     // Nothing can be asked of a user who is logging out; the copies are all that can be done.
     if (!write_recovery_copies(copies_folder_, unsaved_pages(documents_), error))
         std::fprintf(stderr, "dravik: recovery copies incomplete: %s\n", error.c_str());
+    close_when_no_dialog_waits(0);
+}
+
+// A question or picker left open is cancelled first and the window closed from the outermost
+// event loop, so the code that opened it never goes on over pages already closed.
+void unsaved_work_guard::close_when_no_dialog_waits(int round) {
+    constexpr int most_rounds = 200;
+    QWidget* modal = QApplication::activeModalWidget();
+    // Above the application's own loop a dialog's loop still runs, even once its window is gone.
+    const bool nested = QThread::currentThread()->loopLevel() > 1;
+    if ((modal || nested) && round < most_rounds) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else if (modal)
+            modal->hide();
+        QTimer::singleShot(0, this, [this, round] { close_when_no_dialog_waits(round + 1); });
+        return;
+    }
     window_.close();
 }
 

@@ -38,6 +38,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void close_when_no_dialog_waits(int round);
+
     QWidget& window_;
     open_documents& documents_;
     document_files& files_;

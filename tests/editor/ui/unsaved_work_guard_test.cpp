@@ -3,7 +3,9 @@
 #include "editor/ui/unsaved_work_guard.h"
 
 #include <QSignalSpy>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 
@@ -32,6 +34,21 @@ TEST_F(guard_test, sigterm_keeps_every_unsaved_page_and_closes_without_a_questio
     const std::vector<recovery_page> copies = read_recovery_copies(recovery_folder());
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0], (recovery_page{path, false, "unsaved <p>saved</p>"}));
+}
+
+TEST_F(guard_test, sigterm_during_a_question_cancels_it_before_the_window_closes) {
+    remove_recovery_copies(recovery_folder());
+    open("page.html", "<p>saved</p>");
+    editbox.set_selection({0, 0});
+    editbox.replace_selection("unsaved ");
+    window.show();
+    QDialog question(&window);
+    question.setModal(true);
+    QTimer::singleShot(0, &question, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(question.exec(), QDialog::Rejected);
+    EXPECT_TRUE(window.isVisible()) << "the window waits until the question's code has gone on";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 120000));
+    EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 1u);
 }
 
 TEST_F(guard_test, the_next_start_offers_the_copies_and_drops_them_either_way) {
