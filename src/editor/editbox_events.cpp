@@ -50,7 +50,9 @@ std::string deleted_caption(int key_code) {
 
 std::string keypress_caption(const std::string& typed) { return "Keypress " + typed; }
 
-bool is_keypress_caption(std::string_view caption) { return caption.starts_with("Keypress "); }
+bool is_plain_typing(const merged_edit& step, std::string_view caption) {
+    return step.removed.empty() && !step.inserted.empty() && caption == keypress_caption(step.inserted);
+}
 
 editbox_events::editbox_events(editbox_services services, editbox_hooks hooks)
     : editbox_(services.editbox),

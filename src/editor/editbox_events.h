@@ -26,8 +26,9 @@ namespace dravik {
 // Delete, "Keypress " and the typed text for a key that types.
 std::string deleted_caption(int key_code);
 std::string keypress_caption(const std::string& typed);
-// Whether a step's caption is a typed key's, whose step may join the typing before it.
-bool is_keypress_caption(std::string_view caption);
+// Whether a key's step is a character typed and nothing more (no selection replaced, no tag
+// closed or line indented with it): such a step may join the typing before it.
+bool is_plain_typing(const merged_edit& step, std::string_view caption);
 
 struct editbox_services {
     editor& editbox;

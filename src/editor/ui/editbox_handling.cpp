@@ -16,7 +16,7 @@ editbox_handling::editbox_handling(document_area& area, const tag_dictionary& ta
     open_documents& documents = area.documents();
     hooks.push_undo_record = [&documents](const merged_edit& step, const std::string& caption) {
         clsundo record{step.inserted, step.removed, static_cast<std::int32_t>(step.start), caption};
-        if (is_keypress_caption(caption))
+        if (is_plain_typing(step, caption))
             push_typed_record(documents, std::move(record));
         else
             push_undo_record(documents, std::move(record));

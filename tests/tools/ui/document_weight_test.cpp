@@ -84,10 +84,10 @@ TEST_F(document_weight_test, a_missing_picture_or_an_unwritable_target_shows_the
     EXPECT_EQ(window->caption("Label13"), QStringLiteral("Error: File  Not Found "));
     EXPECT_EQ(window->caption("Label10"), QString());
 
-    ui.answer_save(folder.file("no/such/p.html")).answer_message(message_answer::ok).answer_message(message_answer::no);
+    ui.answer_save(folder.file("no/such/p.html")).answer_message(message_answer::ok);
     const auto unwritten = report();
     EXPECT_EQ(unwritten->caption("Label13"), QStringLiteral("Error: File  Not Found "));
-    EXPECT_TRUE(ui.asked().at(ui.asked().size() - 2).text.starts_with("Error while saving file " + folder.file("no/such/p.html")));
+    EXPECT_TRUE(ui.asked().back().text.starts_with("Error while saving file " + folder.file("no/such/p.html")));
     EXPECT_EQ(documents->doc_file_path(documents->current_doc_slot()), folder.file("p.html"));
 }
 
