@@ -2,6 +2,7 @@
 // While another document is shown, this record is the only place the document lives.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "editor/undo_record.h"
 #include "platform/editor.h"
+#include "shared/disk_state.h"
 #include "shared/page_encoding.h"
 
 namespace dravik {
@@ -37,6 +39,21 @@ struct clscodewindow {
     std::vector<std::int32_t> bookmarks;  // bookmarked line numbers
     std::vector<clsundo> UNDOSTACK;       // oldest first
     std::vector<clsundo> REDOSTACK;       // oldest first
+    // The text's place in its history: the newest undo step's position, or `undo_floor` when the
+    // stack is empty. The floor moves on when old steps are dropped or the history is forgotten,
+    // so an emptied stack is not mistaken for the text as it was opened.
+    std::uint64_t undo_floor = 0;
+    std::uint64_t positions_handed_out = 0;
+    // The place the text had when it was last opened, saved or reloaded.
+    std::uint64_t saved_position = 0;
+    // Typed characters join the newest step while this run lasts (see push_typed_step).
+    bool typing_run_open = false;
+    std::chrono::steady_clock::time_point last_typed{};
+    // The file as this document last read or wrote it; absent for a page never saved. A change
+    // the user was already asked about on activation is kept apart, so it is not asked again
+    // until the file changes once more.
+    std::optional<disk_state> known_on_disk;
+    std::optional<disk_state> told_on_disk;
 };
 
 }  // namespace dravik

@@ -2,13 +2,17 @@
 
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "editor/credit_banner.h"
 #include "editor/undo_commands.h"
+#include "editor/undo_stacks.h"
 #include "platform/url_download.h"
+#include "shared/disk_state.h"
+#include "shared/file_replace.h"
 #include "shared/preview_copy_ledger.h"
 #include "shared/page_files.h"
 #include "shared/page_title.h"
@@ -24,6 +28,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* too_many_documents = "Too many documents are open.";
+
+std::string modified_elsewhere_question(const std::string& name) {
+    return name + " was changed by another program. Reload (losing your changes), Save over it, or Cancel?\n\n"
+                  "Yes reloads it, No saves over it.";
+}
 
 }  // namespace
 
@@ -61,7 +70,11 @@ fetched_web_page fetch_web_page(const std::string& url, std::chrono::millisecond
 
 document_files::document_files(open_documents& documents, common_file_dialog& editdialog, prompts& asker,
                                std::string program_folder)
-    : documents_(documents), editdialog_(editdialog), prompts_(asker), program_folder_(std::move(program_folder)) {
+    : documents_(documents),
+      editdialog_(editdialog),
+      prompts_(asker),
+      program_folder_(std::move(program_folder)),
+      started_(std::time(nullptr)) {
     documents_.hooks().save_document = [this] { return save_document(); };
     documents_.hooks().save_document_as = [this] { return save_document_as(); };
 }
@@ -94,6 +107,8 @@ void document_files::mnuOpen_Click() {
 
 // Nothing changes until the file has been read whole.
 bool document_files::open_path(const std::string& path) {
+    // Taken before the read: a write in between then shows as a change, never hides one.
+    const disk_state on_disk = read_disk_state(path);
     page_read_result read = read_opened_page(path);
     if (!read.ok) {
         show_open_error(path, read.error);
@@ -107,6 +122,7 @@ bool document_files::open_path(const std::string& path) {
     clscodewindow record;
     record.FILENAME = path;
     record.encoding = read.encoding;
+    record.known_on_disk = on_disk;
     record.pagetitle = get_title_from_html(read.text);
     const std::string title = record.pagetitle;
     const std::size_t length = read.text.size();
@@ -143,6 +159,113 @@ bool document_files::write_document_file(const std::string& path, std::string_vi
     return written.ok;
 }
 
+void document_files::note_saved(clscodewindow& record, const std::string& path) {
+    record.modified_without_save = false;
+    mark_saved_position(record);
+    record.known_on_disk = read_disk_state(path);
+    record.told_on_disk.reset();
+    std::error_code error;
+    const fs::path folder = fs::weakly_canonical(path, error).parent_path();
+    if (!error) remove_stale_save_temporaries(folder.string(), started_);
+}
+
+bool document_files::offer_save_elsewhere(const std::string& path) {
+    if (prompts_.message_box("Save under another name?", message_buttons::yes_no, message_icon::question) !=
+        message_answer::yes)
+        return false;
+    std::error_code error;
+    const fs::path folder = fs::path(path).parent_path();
+    const bool folder_there = !folder.empty() && fs::is_directory(folder, error);
+    const char* home = std::getenv("HOME");
+    return save_document_as_from(folder_there ? folder.string() : std::string(home ? home : ""));
+}
+
+bool document_files::reload_shown_document() {
+    clscodewindow* record = documents_.shown_document();
+    if (!record) return false;
+    const disk_state on_disk = read_disk_state(record->FILENAME);
+    page_read_result read = read_opened_page(record->FILENAME);
+    if (!read.ok) {
+        show_open_error(record->FILENAME, read.error);
+        return false;
+    }
+    editor& ed = documents_.text_editor();
+    const std::string before(ed.text());
+    ed.set_selection({0, ed.length()});
+    ed.replace_selection(read.text, text_styles::plain);
+    documents_.hooks().set_color_syntax_range(0, ed.length());
+    push_change_since(documents_, before, "Reload");
+    record = documents_.shown_document();
+    record->encoding = read.encoding;
+    record->known_on_disk = on_disk;
+    record->told_on_disk.reset();
+    record->modified_without_save = false;
+    mark_saved_position(*record);
+    documents_.hooks().show_page_title(get_document_title(ed.text()));
+    return true;
+}
+
+void document_files::check_shown_file_on_disk() {
+    clscodewindow* record = documents_.shown_document();
+    if (!record || record->new_doc || !record->known_on_disk) return;
+    const disk_state now = read_disk_state(record->FILENAME, &*record->known_on_disk);
+    if (compare_disk_states(*record->known_on_disk, now) == disk_change::none) return;
+    if (record->told_on_disk && *record->told_on_disk == now) return;
+    record->told_on_disk = now;
+    const std::string name = get_filename_from_path(record->FILENAME);
+    if (!now.exists) {
+        // The text is now on no disk: closing must offer to save it.
+        record->modified_without_save = true;
+        prompts_.show(name + " was deleted by another program. Saving it will write it again.",
+                      message_icon::warning);
+        return;
+    }
+    if (!record->modified_without_save) {
+        if (prompts_.message_box(name + " was changed by another program. Reload it?", message_buttons::yes_no,
+                                 message_icon::question) == message_answer::yes)
+            reload_shown_document();
+        else
+            record->modified_without_save = true;  // the text kept differs from the file
+        return;
+    }
+    switch (prompts_.message_box(modified_elsewhere_question(name), message_buttons::yes_no_cancel,
+                                 message_icon::warning)) {
+        case message_answer::yes: reload_shown_document(); break;
+        case message_answer::no:
+            // The user has seen this version and chose to write over it: the save asks no more.
+            record->known_on_disk = now;
+            save_document();
+            break;
+        default: break;
+    }
+}
+
+bool document_files::may_write_over_disk(clscodewindow& record) {
+    if (!record.known_on_disk) return true;
+    const disk_state now = read_disk_state(record.FILENAME, &*record.known_on_disk);
+    const std::string name = get_filename_from_path(record.FILENAME);
+    switch (compare_disk_states(*record.known_on_disk, now)) {
+        case disk_change::none: return true;
+        case disk_change::deleted:
+            return prompts_.message_box(name + " was deleted by another program. Save it again?",
+                                        message_buttons::yes_no, message_icon::warning) == message_answer::yes;
+        case disk_change::changed: break;
+    }
+    if (!record.modified_without_save) {
+        // Saving an unchanged page over a newer file would only lose the newer text.
+        if (prompts_.message_box(name + " was changed by another program. Reload it?", message_buttons::yes_no,
+                                 message_icon::question) == message_answer::yes)
+            reload_shown_document();
+        return false;
+    }
+    switch (prompts_.message_box(modified_elsewhere_question(name), message_buttons::yes_no_cancel,
+                                 message_icon::warning)) {
+        case message_answer::yes: reload_shown_document(); return false;
+        case message_answer::no: return true;
+        default: return false;
+    }
+}
+
 bool document_files::may_replace(const std::string& chosen, const std::string& own) {
     std::error_code error;
     if (!fs::exists(chosen, error) || fs::is_directory(chosen, error)) return true;
@@ -155,29 +278,43 @@ bool document_files::save_document() {
     clscodewindow* record = documents_.shown_document();
     if (!record) return false;
     if (record->new_doc) return save_document_as();
+    if (!may_write_over_disk(*record)) return false;
     documents_.hooks().calculate_autodate();
-    if (!write_document_file(record->FILENAME, documents_.text_editor().text(), record->encoding)) return false;
-    record->modified_without_save = false;
+    record = documents_.shown_document();
+    const std::string path = record->FILENAME;
+    if (!write_document_file(path, documents_.text_editor().text(), record->encoding))
+        return offer_save_elsewhere(path);
+    note_saved(*record, path);
     return true;
 }
 
-bool document_files::save_document_as() {
+bool document_files::save_document_as() { return save_document_as_from(""); }
+
+bool document_files::save_document_as_from(const std::string& folder) {
     clscodewindow* record = documents_.shown_document();
     if (!record) return false;
     remove_preview_copy(program_folder_, record->tempFilename);
-    documents_.hooks().calculate_autodate();
 
     editdialog_.filter = html_file_filter;
     editdialog_.filter_index = 0;
     editdialog_.title = "Save " + record->FILENAME + " as ?";
+    if (!folder.empty()) {
+        editdialog_.folder = folder;
+        editdialog_.file_name = get_filename_from_path(record->FILENAME);
+    }
     const bool chosen = editdialog_.show_save();
     editdialog_.title.clear();
+    editdialog_.folder.clear();
     if (!chosen) return false;
     const std::string path = editdialog_.file_name;
     if (!may_replace(path, record->FILENAME)) return false;
-    if (!write_document_file(path, documents_.text_editor().text(), record->encoding)) return false;
+    // The dates change only once the page is really going to a file: a cancelled Save As leaves
+    // the text as it was.
+    documents_.hooks().calculate_autodate();
+    record = documents_.shown_document();
+    if (!write_document_file(path, documents_.text_editor().text(), record->encoding)) return offer_save_elsewhere(path);
 
-    record->modified_without_save = false;
+    note_saved(*record, path);
     record->FILENAME = path;
     record->new_doc = false;
     documents_.set_doc_file_path(documents_.current_doc_slot(), path);
@@ -205,14 +342,13 @@ void document_files::mnusaveall_Click() {
 void document_files::save_document_as_template() {
     clscodewindow* record = documents_.shown_document();
     if (!record) return;
-    documents_.hooks().calculate_autodate();
-    const std::string text(documents_.text_editor().text());
-
     editdialog_.filter = template_file_filter;
     if (!editdialog_.show_save()) return;
     const std::string path = editdialog_.file_name;
     if (!may_replace(path, record->FILENAME)) return;
-    if (!write_document_file(path, text, record->encoding)) return;
+    documents_.hooks().calculate_autodate();
+    const std::string text(documents_.text_editor().text());
+    if (!write_document_file(path, text, documents_.shown_document()->encoding)) return;
 
     const int slot = documents_.current_doc_slot();
     documents_.set_doc_file_path(slot, path);

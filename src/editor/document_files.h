@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -83,12 +84,27 @@ public:
     // Fetches and opens in one step, holding the caller until the fetch ends: for scripted use.
     bool open_from_internet(const std::string& url, std::chrono::milliseconds time_limit = web_open_time_limit);
 
+    // Whether the shown document's file was changed or deleted by another program since it was
+    // opened or saved; asks what to do the first time such a change is seen (on activation of
+    // the window or of the document's tab). A change already asked about is not asked again.
+    void check_shown_file_on_disk();
+
     // Gives the tab of the document at `position` (1-based) the file name of its FILENAME and
     // selects it.
     void refresh_document_tab_caption(int position);
 
 private:
     bool open_path(const std::string& path);
+    // Before a save writes over the document's file: asks when another program changed or
+    // deleted it; false when the save must not go on (cancelled, or the page was reloaded).
+    bool may_write_over_disk(clscodewindow& record);
+    // Replaces the shown text by the file's, as one undo step, back at its saved place.
+    bool reload_shown_document();
+    // The document's file now holds its text.
+    void note_saved(clscodewindow& record, const std::string& path);
+    // A save into `path` failed: offers Save As in its folder. True when that saved the page.
+    bool offer_save_elsewhere(const std::string& path);
+    bool save_document_as_from(const std::string& folder);
     // Writes `text` to `path` in `encoding`; false after telling the user why not.
     bool write_document_file(const std::string& path, std::string_view text, const page_encoding& encoding);
     // Before replacing a file other than the document's own: true when the user agrees.
@@ -99,6 +115,8 @@ private:
     common_file_dialog& editdialog_;
     prompts& prompts_;
     std::string program_folder_;
+    // Save temporaries older than this were left by a program that no longer runs.
+    std::time_t started_;
 };
 
 }  // namespace dravik

@@ -7,6 +7,14 @@
 
 namespace dravik {
 
+std::size_t saved_character_count(std::string_view text, line_end_style line_ends) {
+    std::size_t characters = utf8_count(text, text.size());
+    if (line_ends != line_end_style::lf) return characters;
+    // The editor holds every line end as CR LF; such a file gets back its LF alone.
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) --characters;
+    return characters;
+}
+
 document_information describe_document(const document_facts& facts) {
     document_information info;
     info.filename = facts.filename;
@@ -19,7 +27,7 @@ document_information describe_document(const document_facts& facts) {
     info.file_size = file.ok ? file.bytes.size() : 0;
     info.encoding = encoding_name(facts.encoding);
     info.line_ends = line_end_name(facts.encoding.line_ends);
-    info.characters = utf8_count(facts.text, facts.text.size());
+    info.characters = saved_character_count(facts.text, facts.encoding.line_ends);
     info.lines = facts.line_count;
     info.dates = read_file_dates(facts.filename);
     return info;

@@ -37,13 +37,16 @@ struct document_information {
     std::size_t file_size = 0;  // bytes the text takes as a file, in its encoding
     std::string encoding;       // the name of the encoding the file is written in
     std::string line_ends;      // "LF" or "CR LF", the line ends the file is written with
-    std::size_t characters = 0; // characters of the text (a CR LF is two)
+    std::size_t characters = 0; // characters of the file as saved (a CR LF is two, an LF one)
     std::size_t lines = 0;
     // Absent for a document without a file on disk.
     std::optional<file_dates> dates;
 };
 
 document_information describe_document(const document_facts& facts);
+
+// The characters `text` (whose line ends are CR LF) has once written with `line_ends`.
+std::size_t saved_character_count(std::string_view text, line_end_style line_ends);
 
 // The dates of the file at `path`; nothing unless it is an existing file named by an absolute path.
 std::optional<file_dates> read_file_dates(const std::string& path);

@@ -12,6 +12,17 @@ constexpr char delete_character = '\x7f';
 
 bool ctrl_alone(const editor_key& key) { return (key.shift & 7) == shift_mask::control; }
 
+// Keys that move the caret without typing: a run of typing ends at them.
+bool moves_the_caret(int key_code) {
+    switch (key_code) {
+    case key_codes::left: case key_codes::right: case key_codes::up: case key_codes::down:
+    case key_codes::home: case key_codes::end: case key_codes::page_up: case key_codes::page_down:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool moves_by_lines(int key_code) {
     switch (key_code) {
     case key_codes::down: case key_codes::up: case key_codes::page_down: case key_codes::page_up:
@@ -38,6 +49,10 @@ std::string deleted_caption(int key_code) {
 }
 
 std::string keypress_caption(const std::string& typed) { return "Keypress " + typed; }
+
+bool is_plain_typing(const merged_edit& step, std::string_view caption) {
+    return step.removed.empty() && !step.inserted.empty() && caption == keypress_caption(step.inserted);
+}
 
 editbox_events::editbox_events(editbox_services services, editbox_hooks hooks)
     : editbox_(services.editbox),
@@ -93,6 +108,7 @@ void editbox_events::editbox_KeyDown(editor_key& key) {
 }
 
 void editbox_events::key_down(editor_key& key) {
+    if (moves_the_caret(key.key_code)) hooks_.end_typing_run();
     if (switches_.suppress_editor_events) return;
     const completion_hooks& list = hooks_.completion;
     // Backspace records itself through the key's edits.
@@ -260,6 +276,7 @@ void editbox_events::list_attribute_names() {
 // Mouse and focus
 
 void editbox_events::editbox_MouseUp() {
+    past_failure([this] { hooks_.end_typing_run(); });
     past_failure([this] { hooks_.drawnumbers(); });
     past_failure([this] { hooks_.show_caret_position(); });
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "editor/editbox_hooks.h"
 #include "editor/editor_switches.h"
@@ -25,6 +26,9 @@ namespace dravik {
 // Delete, "Keypress " and the typed text for a key that types.
 std::string deleted_caption(int key_code);
 std::string keypress_caption(const std::string& typed);
+// Whether a key's step is a character typed and nothing more (no selection replaced, no tag
+// closed or line indented with it): such a step may join the typing before it.
+bool is_plain_typing(const merged_edit& step, std::string_view caption);
 
 struct editbox_services {
     editor& editbox;

@@ -51,6 +51,8 @@ struct editbox_hooks {
     // The modified mark is not the key handling's: every change of the text sets it.
     std::function<void(const merged_edit& step, const std::string& caption)> push_undo_record =
         [](const merged_edit&, const std::string&) {};
+    // The user moved the caret: typing after it is a new undo step.
+    std::function<void()> end_typing_run = [] {};
     // Colours the tag the caret is typing into, given the tag it was in at the last typed
     // character; answers the tag's number, -1 outside a known tag.
     std::function<int(std::size_t caret, int caret_tag_index)> colorize_tag_at_caret = [](std::size_t, int) {

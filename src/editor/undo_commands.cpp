@@ -1,5 +1,6 @@
 #include "editor/undo_commands.h"
 
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,16 @@ void push_undo_record(open_documents& documents, clsundo record) {
     documents.refresh_undo_menu();
 }
 
+void push_typed_record(open_documents& documents, clsundo record) {
+    if (clscodewindow* shown = documents.shown_document())
+        push_typed_step(*shown, std::move(record), std::chrono::steady_clock::now());
+    documents.refresh_undo_menu();
+}
+
+void end_typing_run(open_documents& documents) {
+    if (clscodewindow* shown = documents.shown_document()) end_typing_run(*shown);
+}
+
 void push_change_since(open_documents& documents, std::string_view before, std::string caption) {
     text_change change = change_between(before, documents.text_editor().text());
     if (change.removed.empty() && change.inserted.empty()) return;
@@ -24,8 +35,11 @@ void push_change_since(open_documents& documents, std::string_view before, std::
 namespace {
 
 // A step taken back or again may have been the page title's: the title box shows what the page
-// now holds.
-void show_title_after_step(open_documents& documents, history_step step) {
+// now holds. The modified mark of a page with a file follows the text's place in its history; a
+// page never saved keeps its mark, as its text is on no disk.
+void show_title_after_step(open_documents& documents, clscodewindow& shown, history_step step) {
+    if (step == history_step::none) return;
+    if (!shown.new_doc) shown.modified_without_save = !at_saved_position(shown);
     if (step == history_step::applied)
         documents.hooks().show_page_title(get_document_title(documents.text_editor().text()));
 }
@@ -38,17 +52,17 @@ void undo_last_actions(open_documents& documents, int count) {
     history_step last = history_step::none;
     for (int pass = 0; pass < count; ++pass) {
         const history_step step = undo_last_action(*shown, documents.text_editor());
+        if (step != history_step::none) last = step;
         if (step != history_step::applied) break;
-        last = step;
     }
-    show_title_after_step(documents, last);
+    show_title_after_step(documents, *shown, last);
     documents.refresh_undo_menu();
 }
 
 void redo_last_action(open_documents& documents) {
     clscodewindow* shown = documents.shown_document();
     if (!shown) return;
-    show_title_after_step(documents, redo_last_action(*shown, documents.text_editor()));
+    show_title_after_step(documents, *shown, redo_last_action(*shown, documents.text_editor()));
     documents.refresh_undo_menu();
 }
 

@@ -13,7 +13,13 @@ struct clsundo {
     std::string DelText;     // the text it replaced or removed, "" for none
     std::int32_t ebStart = 0;  // byte offset where the step's text begins
     std::string comcaption;  // the step's caption in the Undo and Redo menu items
-    bool operator==(const clsundo&) const = default;
+    // Names the text this step leaves, so the document can tell it is back at its saved text;
+    // handed out by the document's stacks, never compared as part of the change.
+    std::uint64_t position = 0;
+    bool operator==(const clsundo& other) const {
+        return Addtext == other.Addtext && DelText == other.DelText && ebStart == other.ebStart &&
+               comcaption == other.comcaption;
+    }
 };
 
 }  // namespace dravik

@@ -64,7 +64,7 @@ std::optional<std::string> scripted_prompts::input_box(const std::string& prompt
 
 std::optional<std::string> scripted_prompts::file_picker(prompt_kind kind, const file_dialog_request& request) {
     return take({kind, request.title, request.title, message_buttons::ok_cancel, message_icon::none, request.filter,
-                 request.file_name, request.filter_index})
+                 request.file_name, request.filter_index, request.folder})
         .text;
 }
 

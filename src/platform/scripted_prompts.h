@@ -24,6 +24,7 @@ struct asked_prompt {
     std::string detail; // default text, filter or initial folder
     std::string file_name; // a file picker's initial file name
     int filter_index = 0;  // a file picker's starting filter
+    std::string folder;    // a file picker's initial folder
 };
 
 class scripted_prompts final : public prompts {

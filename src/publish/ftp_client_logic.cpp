@@ -11,6 +11,7 @@
 
 #include "publish/cftp.h"
 #include "publish/remote_names.h"
+#include "shared/file_replace.h"
 #include "shared/paths_and_urls.h"
 
 namespace dravik {
@@ -81,6 +82,7 @@ local_folder_listing list_local_folder_files(const std::string& folder) {
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         struct stat info {};
         if (::stat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (is_save_temporary(it->path().filename().string())) continue;
         local_file_row row;
         row.name = it->path().filename().string();
         row.size = static_cast<std::uint64_t>(info.st_size);

@@ -14,6 +14,8 @@ public:
 
     // The name the dialog starts with; after a choice, the chosen file's full path.
     std::string file_name;
+    // The folder the dialog starts in, "" for the current one.
+    std::string folder;
     // Pairs of description and patterns, all joined by "|".
     std::string filter;
     // The pair the dialog starts on, counted from 1; 0 also means the first.
@@ -34,6 +36,7 @@ private:
         r.title = title;
         r.filter = filter;
         r.file_name = file_name;
+        r.folder = folder;
         r.filter_index = filter_index;
         r.multiple = multiple;
         return r;

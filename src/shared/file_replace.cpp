@@ -1,5 +1,6 @@
 #include "shared/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,14 +35,20 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A new, empty file with a name nobody else holds in `folder`; the umask applies to its mode.
+constexpr std::string_view temporary_prefix = ".dravik-";
+constexpr std::string_view temporary_suffix = ".tmp";
+constexpr std::size_t temporary_hex_digits = 16;
+
+// A new, empty file with a name nobody else holds in `folder`. It is private to its owner from
+// its first byte: a page of mode 640 must not be readable by everyone while it is written, nor
+// after a crash leaves the temporary behind.
 int create_temporary(const std::string& folder, std::string& name) {
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "/.dravik-%08x%08x.tmp", entropy(), entropy());
         name = folder + suffix;
-        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -60,7 +67,51 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+// The mode a file created the ordinary way gets: 0666 less the umask. The umask is read from the
+// process status, since setting it to learn it would race with other threads creating files.
+mode_t new_file_mode() {
+    mode_t mask = 022;
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return 0666 & ~mask & 0777;
+}
+
 }  // namespace
+
+bool is_save_temporary(std::string_view file_name) {
+    if (!file_name.starts_with(temporary_prefix) || !file_name.ends_with(temporary_suffix)) return false;
+    const std::string_view digits = file_name.substr(
+        temporary_prefix.size(), file_name.size() - temporary_prefix.size() - temporary_suffix.size());
+    return digits.size() == temporary_hex_digits &&
+           digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::size_t remove_stale_save_temporaries(const std::string& folder, std::time_t older_than) {
+    std::size_t removed = 0;
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!is_save_temporary(entry->d_name)) continue;
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat info {};
+        // Only regular files of this user that were complete before the program started: one that
+        // another running editor is writing now is newer than that.
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        if (info.st_mtime >= older_than) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(listing);
+    return removed;
+}
 
 bool is_read_only_file(const std::string& path) {
     struct stat info {};
@@ -84,6 +135,8 @@ file_write_result write_file_replacing(const std::string& path, std::string_view
         // Owner first: changing it may clear set-id bits that the mode then restores.
         (void)::fchown(fd, old.st_uid, old.st_gid);
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    } else if (ok) {
+        ok = ::fchmod(fd, new_file_mode()) == 0;
     }
     // Flushed before the rename, so a crash cannot leave an emptied file in place of the old one;
     // a new file has nothing to lose and skips the wait.

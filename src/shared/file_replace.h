@@ -2,6 +2,8 @@
 // temporary file beside the target, which is renamed over it once complete.
 #pragma once
 
+#include <cstddef>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -18,9 +20,19 @@ struct file_write_result {
 // has no write access to it.
 bool is_read_only_file(const std::string& path);
 
-// Writes `bytes` as the whole file `path`. An existing file keeps its permissions and owner (and,
+// Writes `bytes` as the whole file `path`, through a temporary of mode 0600 that gets the final
+// mode just before it is renamed over the target. An existing file keeps its permissions and owner (and,
 // when `keep_times` is set, its access and modification times); a read-only one is refused before
 // anything is written. A symbolic link is followed, so the file it names is replaced, not the link.
 file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times = false);
+
+// Whether `file_name` (a name, not a path) is one of the temporaries write_file_replacing creates
+// beside its target: ".dravik-", sixteen lower-case hex digits, ".tmp". Such a file is no page of
+// the site; one left by a crash is removed, never published.
+bool is_save_temporary(std::string_view file_name);
+
+// Removes from `folder` the save temporaries of this user last written before `older_than` (the
+// program's start: a save still running in another editor writes newer ones). Answers how many.
+std::size_t remove_stale_save_temporaries(const std::string& folder, std::time_t older_than);
 
 }  // namespace dravik

@@ -234,16 +234,19 @@ TEST_F(files_test, a_failed_save_names_the_path_and_keeps_the_document_as_it_was
     open(path);
     type_over({0, 0}, "new ");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    ui.answer_message(message_answer::ok);
+    // The error, then the offer of another name, declined.
+    ui.answer_message(message_answer::ok).answer_message(message_answer::no);
     EXPECT_FALSE(files->save_document());
-    EXPECT_EQ(ui.asked().back().text.rfind("Error while saving file " + path + " : ", 0), 0u) << ui.asked().back().text;
+    const std::string& error = ui.asked().at(ui.asked().size() - 2).text;
+    EXPECT_EQ(error.rfind("Error while saving file " + path + " : ", 0), 0u) << error;
+    EXPECT_EQ(ui.asked().back().text, "Save under another name?");
     EXPECT_TRUE(record(2).modified_without_save);
     EXPECT_EQ(read_file_bytes(path), "old text");
 
     const std::string nowhere = folder.file("no/such/folder/page.html");
-    ui.answer_save(nowhere).answer_message(message_answer::ok);
+    ui.answer_save(nowhere).answer_message(message_answer::ok).answer_message(message_answer::no);
     EXPECT_FALSE(files->save_document_as());
-    EXPECT_NE(ui.asked().back().text.find(nowhere), std::string::npos);
+    EXPECT_NE(ui.asked().at(ui.asked().size() - 2).text.find(nowhere), std::string::npos);
     EXPECT_EQ(record(2).FILENAME, path);
     EXPECT_TRUE(record(2).modified_without_save);
     EXPECT_EQ(tabs.captions().back(), "locked.html");
@@ -256,9 +259,9 @@ TEST_F(files_test, a_save_into_a_read_only_folder_keeps_the_old_file_whole) {
     open(path);
     type_over({0, 0}, "new ");
     ASSERT_EQ(::chmod(folder.file("shut").c_str(), 0555), 0);
-    ui.answer_message(message_answer::ok);
+    ui.answer_message(message_answer::ok).answer_message(message_answer::no);
     EXPECT_FALSE(files->save_document());
-    EXPECT_NE(ui.asked().back().text.find(path), std::string::npos);
+    EXPECT_NE(ui.asked().at(ui.asked().size() - 2).text.find(path), std::string::npos);
     EXPECT_TRUE(record(2).modified_without_save);
     EXPECT_EQ(read_file_bytes(path), "old text");
 }

@@ -40,6 +40,35 @@ TEST(document_information, size_counts_bytes_and_characters_count_characters) {
     EXPECT_EQ(info.lines, 2u);
 }
 
+TEST(document_information, characters_are_counted_as_the_file_will_hold_them) {
+    // An LF file of 134 bytes: the editor holds each of its line ends as CR LF, the file does not.
+    std::string file;
+    while (file.size() < 123) file += "<p>line</p>\n";
+    ASSERT_EQ(file.size(), 132u);
+    file += "\xC3\xA9";
+    std::string held;
+    for (const char c : file) held += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    page_encoding lf_file;
+    lf_file.line_ends = line_end_style::lf;
+    const document_information lf = describe_document({"/tmp/lf.html", false, false, held, 13, lf_file});
+    EXPECT_EQ(lf.file_size, 134u);
+    EXPECT_EQ(lf.characters, 133u) << "132 ASCII characters and one é";
+    const document_information crlf = describe_document({"/tmp/crlf.html", false, false, held, 13});
+    EXPECT_EQ(crlf.characters, 133u + 11u) << "a CR LF file keeps both characters of each line end";
+
+    struct count_case {
+        const char* text;
+        line_end_style ends;
+        std::size_t characters;
+    };
+    const count_case cases[] = {
+        {"", line_end_style::lf, 0},         {"\r\n", line_end_style::lf, 1},
+        {"\r\n", line_end_style::crlf, 2},   {"\r\r\n\n", line_end_style::lf, 3},
+        {"a\r\nb\r\n", line_end_style::lf, 4}, {"\xE2\x82\xAC\r\n", line_end_style::lf, 2},
+    };
+    for (const count_case& c : cases) EXPECT_EQ(saved_character_count(c.text, c.ends), c.characters) << c.text;
+}
+
 TEST(document_information, a_document_with_a_file_shows_the_file_dates) {
     temp_folder folder;
     const std::string path = folder.write("page.html", "<p>");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 namespace dravik {
 namespace {
 
@@ -113,6 +116,110 @@ TEST_F(edited_document, records_outside_the_text_are_refused) {
     document.UNDOSTACK.push_back({"", "!", 10, "at the end"});
     EXPECT_EQ(undo_last_action(document, shown), history_step::applied);
     EXPECT_EQ(shown.text(), "<p>abc</p>!");
+}
+
+// Typing into the memory editor the way the key handling records it: one step per key, pushed
+// as a typed step at the given moment.
+struct typed_document : edited_document {
+    std::chrono::steady_clock::time_point clock{std::chrono::hours(1)};
+
+    void type(const std::string& characters, std::chrono::milliseconds between = std::chrono::milliseconds(100)) {
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const std::string key(1, characters[i]);
+            const std::size_t at = shown.selection().start;
+            clsundo step{key, "", static_cast<std::int32_t>(at), "Keypress " + key};
+            shown.replace_selection(key);
+            clock += between;
+            push_typed_step(document, step, clock);
+        }
+    }
+};
+
+TEST_F(typed_document, a_typed_sentence_is_one_step_and_the_table_before_it_stays_reachable) {
+    edit({3, 3}, "<table></table>", "Insert Table");
+    shown.set_selection({18, 0});
+    const std::string sentence = "The quick brown fox jumps over the lazy dog again";
+    ASSERT_EQ(sentence.size(), 49u);
+    type(sentence);
+    ASSERT_EQ(shown.text(), "<p><table></table>" + sentence + "</p>");
+    ASSERT_EQ(document.UNDOSTACK.size(), 2u);
+    EXPECT_EQ(document.UNDOSTACK.back().comcaption, "Keypress The quick brown fox jump...");
+
+    ASSERT_EQ(undo_last_action(document, shown), history_step::applied);
+    EXPECT_EQ(shown.text(), "<p><table></table></p>");
+    ASSERT_EQ(undo_last_action(document, shown), history_step::applied);
+    EXPECT_EQ(shown.text(), "<p>abc</p>");
+    ASSERT_EQ(redo_last_action(document, shown), history_step::applied);
+    ASSERT_EQ(redo_last_action(document, shown), history_step::applied);
+    EXPECT_EQ(shown.text(), "<p><table></table>" + sentence + "</p>");
+}
+
+TEST_F(typed_document, a_run_of_typing_ends_at_a_pause_a_line_break_a_caret_move_a_gap_and_a_command) {
+    struct end_case {
+        const char* name;
+        std::function<void(typed_document&)> between;
+    };
+    const end_case cases[] = {
+        {"a pause of a second", [](typed_document& t) { t.clock += typing_pause; }},
+        {"a line break", [](typed_document& t) { t.type("\r"); }},
+        {"a caret move by the user", [](typed_document& t) { end_typing_run(t.document); }},
+        {"typing elsewhere", [](typed_document& t) { t.shown.set_selection({0, 0}); }},
+        {"a command", [](typed_document& t) { t.edit({0, 0}, "<b>", "Bold"); t.shown.set_selection({t.shown.length(), 0}); }},
+        {"an undo", [](typed_document& t) { t.type("u"); ASSERT_EQ(undo_last_action(t.document, t.shown), history_step::applied); }},
+    };
+    for (const end_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.set_text("");
+        document = {};
+        type("ab");
+        c.between(*this);
+        const std::size_t steps = document.UNDOSTACK.size();
+        type("cd");
+        EXPECT_EQ(document.UNDOSTACK.size(), steps + 1);
+        const std::string all(shown.text());
+        while (undo_last_action(document, shown) == history_step::applied) {
+        }
+        EXPECT_EQ(shown.text(), "") << "every step put back exactly";
+        while (redo_last_action(document, shown) == history_step::applied) {
+        }
+        EXPECT_EQ(shown.text(), all);
+    }
+}
+
+TEST_F(typed_document, the_twenty_steps_are_twenty_edits_and_every_command_stays_its_own) {
+    for (int word = 0; word < 25; ++word) {
+        edit({shown.length(), 0}, "<i>", "Italic " + std::to_string(word));
+        type("word");
+        end_typing_run(document);
+    }
+    ASSERT_EQ(document.UNDOSTACK.size(), undo_stack_limit);
+    EXPECT_EQ(document.UNDOSTACK.front().comcaption, "Italic 15");
+    EXPECT_EQ(document.UNDOSTACK.back().comcaption, "Keypress word");
+    for (std::size_t i = 0; i < undo_stack_limit; ++i) ASSERT_EQ(undo_last_action(document, shown), history_step::applied);
+    EXPECT_EQ(undo_last_action(document, shown), history_step::none);
+    EXPECT_EQ(shown.text().substr(shown.length() - 14), "<i>word<i>word");
+}
+
+TEST_F(typed_document, the_text_is_at_its_saved_place_exactly_when_the_history_is) {
+    EXPECT_TRUE(at_saved_position(document));
+    type("x");
+    EXPECT_FALSE(at_saved_position(document));
+    ASSERT_EQ(undo_last_action(document, shown), history_step::applied);
+    EXPECT_TRUE(at_saved_position(document)) << "back to the text as opened";
+    type("x");
+    mark_saved_position(document);
+    type("y");
+    EXPECT_FALSE(at_saved_position(document)) << "a character joined to the saved step moves the text on";
+    ASSERT_EQ(undo_last_action(document, shown), history_step::applied);
+    EXPECT_FALSE(at_saved_position(document)) << "the joined step was undone whole, back before the save";
+
+    // Steps dropped off the bottom: an emptied stack is not the text as it was saved.
+    document = {};
+    mark_saved_position(document);
+    for (int i = 0; i < 25; ++i) edit({0, 0}, "z", "Z");
+    while (undo_last_action(document, shown) == history_step::applied) {
+    }
+    EXPECT_FALSE(at_saved_position(document));
 }
 
 }  // namespace

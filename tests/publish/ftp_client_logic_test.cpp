@@ -70,6 +70,7 @@ TEST(ftp_client_logic, the_local_list_holds_files_only_with_their_sizes_and_date
     const utimbuf when{1700000000, 1700000000};
     ::utime(page.c_str(), &when);
     folder.write(".hidden", "");
+    folder.write(".dravik-0123456789abcdef.tmp", "a save's temporary is never uploaded");
     folder.write("sub/inside.txt", "x");
     const std::string locked = folder.write("locked.txt", "ab");
     ::chmod(locked.c_str(), 0444);

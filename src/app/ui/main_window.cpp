@@ -52,6 +52,7 @@
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"
 #include "editor/ui/line_number_gutter.h"
+#include "editor/ui/unsaved_work_guard.h"
 #include "frames/ui/frame_wizard.h"
 #include "inspector/ui/property_panel_wiring.h"
 #include "options/ui/frmeditfontlist.h"
@@ -495,6 +496,7 @@ void main_window::show_after_start_up() {
     }
     showMaximized();
     if (document_area_->isVisible()) document_area_->editor().setFocus();
+    file_commands_->guard().offer_recovery();
 }
 
 // A bad data file costs its own menu items, never the window.

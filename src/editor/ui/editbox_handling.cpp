@@ -15,8 +15,13 @@ editbox_handling::editbox_handling(document_area& area, const tag_dictionary& ta
     editbox_hooks hooks;
     open_documents& documents = area.documents();
     hooks.push_undo_record = [&documents](const merged_edit& step, const std::string& caption) {
-        push_undo_record(documents, clsundo{step.inserted, step.removed, static_cast<std::int32_t>(step.start), caption});
+        clsundo record{step.inserted, step.removed, static_cast<std::int32_t>(step.start), caption};
+        if (is_plain_typing(step, caption))
+            push_typed_record(documents, std::move(record));
+        else
+            push_undo_record(documents, std::move(record));
     };
+    hooks.end_typing_run = [&documents] { end_typing_run(documents); };
     hooks.drawnumbers = [&area] { area.gutter().drawnumbers(); };
     hooks.show_caret_position = [this] { show_caret_position(); };
     events_ = std::make_unique<editbox_events>(

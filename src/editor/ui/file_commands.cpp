@@ -10,6 +10,7 @@
 #include "editor/ui/frm_exit.h"
 #include "editor/ui/frm_open_from_internet.h"
 #include "editor/ui/print_richtextbox.h"
+#include "editor/ui/unsaved_work_guard.h"
 #include "platform/ui/code_editor.h"
 
 namespace dravik {
@@ -23,7 +24,8 @@ file_commands::file_commands(QWidget& window, open_documents& documents, code_ed
       prompts_(asker),
       look_(std::move(look)),
       files_(documents, editdialog, asker, std::move(program_folder)),
-      make_printer_([] { return std::make_unique<QPrinter>(QPrinter::HighResolution); }) {
+      make_printer_([] { return std::make_unique<QPrinter>(QPrinter::HighResolution); }),
+      guard_(std::make_unique<unsaved_work_guard>(window, documents, files_, asker)) {
     register_document_file_commands(commands, files_);
     commands.add("mnuopeninternet_click", [this] { mnuopeninternet_click(); });
     commands.add("mnufile_fileinfo_click", [this] { show_document_info(); });
@@ -35,7 +37,10 @@ file_commands::~file_commands() = default;
 
 frm_doc_info* file_commands::document_info_window() const { return info_.data(); }
 
-bool file_commands::confirm_exit() { return confirm_exit_dialog(&window_, documents_, files_, prompts_, look_()); }
+bool file_commands::confirm_exit() {
+    if (guard_->ending_on_request()) return true;
+    return confirm_exit_dialog(&window_, documents_, files_, prompts_, look_());
+}
 
 void file_commands::show_document_info() {
     const clscodewindow* shown = documents_.shown_document();

@@ -22,6 +22,7 @@ namespace dravik {
 
 class code_editor;
 class frm_doc_info;
+class unsaved_work_guard;
 
 class file_commands {
 public:
@@ -37,8 +38,10 @@ public:
     file_commands& operator=(const file_commands&) = delete;
 
     document_files& files() { return files_; }
+    unsaved_work_guard& guard() { return *guard_; }
 
-    // The exit dialog: true when the shut-down may go on.
+    // The exit dialog: true when the shut-down may go on. A termination request (SIGTERM) has
+    // already put every unsaved page into a recovery copy and asks nothing.
     bool confirm_exit();
     // File > File Information: fills the information window and shows it without waiting.
     void show_document_info();
@@ -61,6 +64,7 @@ private:
     document_files files_;
     printer_source make_printer_;
     QPointer<frm_doc_info> info_;
+    std::unique_ptr<unsaved_work_guard> guard_;
 };
 
 }  // namespace dravik

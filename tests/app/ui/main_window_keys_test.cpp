@@ -56,17 +56,20 @@ TEST_F(keys_in_window, the_standard_keys_stand_beside_their_menu_items) {
     };
     // Undo and Redo show their keys while they have a step to take.
     editor().set_text("");
-    QTest::keyClicks(&editor(), "ab");
+    QTest::keyClicks(&editor(), "a");
+    key(Qt::Key_End);  // a caret move: the next key is a step of its own
+    QTest::keyClicks(&editor(), "b");
     key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(text(), "a");
     for (const auto& [item, sequence] : keys)
         EXPECT_EQ(shown_key(item).toString(), QString::fromLatin1(sequence)) << item;
 }
 
-TEST_F(keys_in_window, ctrl_z_takes_back_one_key_and_ctrl_y_puts_it_again) {
+TEST_F(keys_in_window, ctrl_z_takes_back_the_typing_and_ctrl_y_puts_it_again) {
     editor().set_text("");
     QTest::keyClicks(&editor(), "abc");
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(text(), "ab");
+    EXPECT_EQ(text(), "") << "the typed characters are one step";
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(text(), "abc");
     key(Qt::Key_Z, Qt::ControlModifier);

@@ -108,8 +108,8 @@ TEST_F(undo_steps_in_window, each_command_is_one_step_over_the_typing_before_it)
         EXPECT_EQ(text(), typed) << "the command's change alone is taken back";
         key(Qt::Key_Z, Qt::ControlModifier);
         std::string without_c = typed;
-        without_c.erase(typed.find("abc") + 2, 1);
-        EXPECT_EQ(text(), without_c) << "then the last key typed before it";
+        without_c.erase(typed.find("abc"), 3);
+        EXPECT_EQ(text(), without_c) << "then the typing before it, as one step";
         key(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(text(), typed);
         key(Qt::Key_Y, Qt::ControlModifier);

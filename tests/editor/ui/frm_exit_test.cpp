@@ -81,7 +81,8 @@ TEST_F(exit_dialog_test, ok_saves_the_ticked_documents_and_lets_the_exit_go_on) 
 TEST_F(exit_dialog_test, an_error_while_saving_is_told_and_stops_the_exit) {
     documents->hooks().calculate_autodate = [] { throw std::runtime_error("Permission denied"); };
     const std::unique_ptr<frm_exit> dialog = exit_dialog(*this);
-    ui.answer_message(message_answer::ok);
+    // The dates are brought up to date once the untitled page has its name.
+    ui.answer_save(folder.file("named.html")).answer_message(message_answer::ok);
     click(*dialog, "cmd_ok");
     EXPECT_FALSE(dialog->exit_confirmed());
     EXPECT_EQ(ui.asked().back().text, "Error while saving !Permission denied");

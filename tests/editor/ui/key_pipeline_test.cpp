@@ -72,15 +72,12 @@ TEST_F(key_pipeline, the_caret_label_follows_a_caret_moved_without_a_key_or_a_cl
     EXPECT_TRUE(dravik::testing::wait_until([&] { return status() == " Ln:1 Col:1"; })) << status();
 }
 
-TEST_F(key_pipeline, typing_records_each_key_marks_the_document_and_shows_the_caret) {
+TEST_F(key_pipeline, typing_records_its_keys_as_one_step_marks_the_document_and_shows_the_caret) {
     open("");
     QTest::keyClicks(&editor(), "abc");
     EXPECT_EQ(editor().text(), "abc");
-    ASSERT_EQ(undo_stack().size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        const std::string typed(1, static_cast<char>('a' + i));
-        EXPECT_EQ(undo_stack()[i], (clsundo{typed, "", i, "Keypress " + typed}));
-    }
+    ASSERT_EQ(undo_stack().size(), 1u) << "typed characters join one step";
+    EXPECT_EQ(undo_stack()[0], (clsundo{"abc", "", 0, "Keypress abc"}));
     EXPECT_TRUE(document().modified_without_save);
     EXPECT_EQ(status(), " Ln:1 Col:4");
     key(Qt::Key_Left);
@@ -89,7 +86,17 @@ TEST_F(key_pipeline, typing_records_each_key_marks_the_document_and_shows_the_ca
     document().modified_without_save = false;
     key(Qt::Key_Left);
     EXPECT_FALSE(document().modified_without_save) << "a key that changes nothing marks nothing";
-    EXPECT_EQ(undo_stack().size(), 3u);
+    EXPECT_EQ(undo_stack().size(), 1u);
+
+    // The caret moved by the user: what is typed next is a step of its own, as is a line break.
+    QTest::keyClicks(&editor(), "z");
+    key(Qt::Key_End);
+    key(Qt::Key_Return);
+    QTest::keyClicks(&editor(), "de");
+    EXPECT_EQ(editor().text(), "azbc\r\nde");
+    ASSERT_EQ(undo_stack().size(), 4u);
+    EXPECT_EQ(undo_stack()[1], (clsundo{"z", "", 1, "Keypress z"}));
+    EXPECT_EQ(undo_stack()[3], (clsundo{"de", "", 6, "Keypress de"}));
 }
 
 TEST_F(key_pipeline, enter_copies_the_leading_tabs_and_one_undo_removes_the_whole_break) {
@@ -210,7 +217,7 @@ TEST_F(key_pipeline, a_failing_handler_is_told_and_the_key_still_does_its_work) 
     EXPECT_EQ(prompts.asked()[0].text, "Error in sub editbox_KeyDown !\n\nno panel");
     QTest::keyClicks(&editor(), "xy");
     EXPECT_EQ(editor().text(), "axyc") << "typing goes on";
-    EXPECT_EQ(undo_stack().size(), 3u);
+    EXPECT_EQ(undo_stack().size(), 2u) << "the Delete, then the two typed characters";
 }
 
 // Whether the gutter shows red (the caret line's number) anywhere.

@@ -1,0 +1,55 @@
+#include "editor/unsaved_pages.h"
+
+#include <utility>
+
+#include "shared/disk_state.h"
+#include "shared/page_files.h"
+#include "shared/page_title.h"
+
+namespace dravik {
+
+std::vector<recovery_page> unsaved_pages(open_documents& documents) {
+    std::vector<recovery_page> pages;
+    const clscodewindow* shown = documents.shown_document();
+    for (const clscodewindow& record : documents.code_window_col()) {
+        if (!record.modified_without_save) continue;
+        const bool untouched_new = record.new_doc && record.start_text &&
+                                   (&record == shown ? documents.text_editor().text() : record.rtfText.text) ==
+                                       *record.start_text;
+        if (untouched_new) continue;
+        pages.push_back({record.FILENAME, record.new_doc,
+                         &record == shown ? std::string(documents.text_editor().text()) : record.rtfText.text});
+    }
+    return pages;
+}
+
+void reopen_recovered_pages(open_documents& documents, std::vector<recovery_page> pages) {
+    for (recovery_page& page : pages) {
+        if (!documents.can_add_document()) return;
+        clscodewindow record;
+        record.modified_without_save = true;
+        record.new_doc = page.new_doc;
+        record.FILENAME = page.new_doc ? documents.take_untitled_name() : page.filename;
+        record.pagetitle = get_title_from_html(page.text);
+        if (!page.new_doc) {
+            // The file as it stands is what a save replaces; its encoding is the one to keep.
+            const page_read_result file = read_page_file(page.filename);
+            if (file.ok) record.encoding = file.encoding;
+            record.known_on_disk = read_disk_state(page.filename);
+        }
+        const std::string title = record.pagetitle;
+        const std::size_t length = page.text.size();
+        const std::string path = record.FILENAME;
+        documents.add_document(std::move(page.text), std::move(record));
+        if (!page.new_doc) {
+            documents.set_doc_file_path(documents.current_doc_slot(), path);
+            documents.set_doc_has_file(documents.current_doc_slot(), true);
+        }
+        documents.hooks().set_color_syntax_range(0, length);
+        documents.hooks().show_page_title(title);
+    }
+    documents.refresh_undo_menu();
+    documents.hooks().fix_bookmarks_menu();
+}
+
+}  // namespace dravik
