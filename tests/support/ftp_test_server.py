@@ -53,18 +53,26 @@ def dropping_dtp(limit):
     return DroppingDTP
 
 
+class SortedFS(AbstractedFS):
+    """Lists MLSD in name order, as this server already lists LIST: the tests read a folder's
+    rows in the order the server gives them."""
+
+    def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
+        return AbstractedFS.format_mlsx(self, basedir, sorted(listing), perms, facts, ignore_err)
+
+
 def listing_with(names):
     """A file system whose listings end with a file line for each of `names` (which need not
     exist, and may be paths): what a hostile or broken server sends."""
 
-    class ListingFS(AbstractedFS):
+    class ListingFS(SortedFS):
         def format_list(self, basedir, listing, ignore_err=True):
-            yield from AbstractedFS.format_list(self, basedir, listing, ignore_err)
+            yield from SortedFS.format_list(self, basedir, listing, ignore_err)
             for name in names:
                 yield ("-rw-r--r--   1 owner    group          12 Jan 01  2024 " + name + "\r\n").encode("utf8")
 
         def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
-            yield from AbstractedFS.format_mlsx(self, basedir, listing, perms, facts, ignore_err)
+            yield from SortedFS.format_mlsx(self, basedir, listing, perms, facts, ignore_err)
             for name in names:
                 yield ("modify=20240101000000;size=12;type=file; " + name + "\r\n").encode("utf8")
 
@@ -121,8 +129,7 @@ def main():
         ThrottledDTPHandler.write_limit = options.throttle
         ThrottledDTPHandler.read_limit = options.throttle
         Handler.dtp_handler = ThrottledDTPHandler
-    if options.listed:
-        Handler.abstracted_fs = listing_with(options.listed)
+    Handler.abstracted_fs = listing_with(options.listed) if options.listed else SortedFS
     Handler.use_sendfile = False
 
     logging.basicConfig(level=logging.ERROR, stream=sys.stderr)
