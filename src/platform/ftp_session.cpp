@@ -20,12 +20,21 @@
 namespace dravik {
 
 // The figures of the running operation, kept between the library's reports, so the watcher can be
-// asked again while nothing moves. Outside the anonymous namespace: the session's state holds one.
+// asked again while nothing moves. Outside the anonymous namespace, as the next one: the session's
+// state holds one.
 struct ftp_watched_operation {
     ftp_progress progress;
     std::uint64_t done = 0;
     std::uint64_t total = 0;
     bool go_on() const { return !progress || progress(done, total); }
+};
+
+// What the server answered during one operation.
+struct ftp_server_answers {
+    // The last line, so a refusal can be told in the server's own words.
+    std::string last;
+    // Every line, while an operation reads a whole answer (FEAT's); null otherwise.
+    std::vector<std::string>* all = nullptr;
 };
 
 namespace {
@@ -161,13 +170,28 @@ int report_progress(void* watcher, curl_off_t down_total, curl_off_t down_now, c
     return watching.go_on() ? 0 : 1;
 }
 
-// Keeps the server's last answer line, so a refusal can be told in the server's own words.
-int keep_server_answer(CURL*, curl_infotype type, char* data, std::size_t size, void* answer) {
+int keep_server_answer(CURL*, curl_infotype type, char* data, std::size_t size, void* answers) {
     if (type != CURLINFO_HEADER_IN) return 0;
+    auto& kept = *static_cast<ftp_server_answers*>(answers);
     std::string line(data, size);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    if (!line.empty()) *static_cast<std::string*>(answer) = std::move(line);
+    if (line.empty()) return 0;
+    if (kept.all) kept.all->push_back(line);
+    kept.last = std::move(line);
     return 0;
+}
+
+// Whether FEAT's answer offers the machine listing: a feature line " MLST facts..." (which
+// brings MLSD with it) or, from some servers, " MLSD".
+bool offers_machine_listing(const std::vector<std::string>& answer) {
+    for (const std::string& line : answer) {
+        if (line.empty() || line[0] != ' ') continue;
+        const std::size_t end = line.find(' ', 1);
+        std::string word = line.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+        for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (word == "MLST" || word == "MLSD") return true;
+    }
+    return false;
 }
 
 // A failure that is the server's refusal, and the refusal ("4xx" or "5xx" and its text) it gave:
@@ -208,7 +232,11 @@ struct ftp_session::state {
     std::string error;
     bool stopped = false;
     ftp_watched_operation watching;
-    std::string server_answer;
+    ftp_server_answers server_answer;
+    // The server's reply code to the last operation's last command.
+    long reply = 0;
+    // Whether folders are listed with MLSD: asked of the server once per connection.
+    bool machine_listing = false;
     // Set while the session tidies up after a stopped operation: the watcher, which stopped it,
     // would stop the tidying too.
     bool unwatched = false;
@@ -224,7 +252,7 @@ struct ftp_session::state {
             return false;
         }
         curl_easy_reset(h);
-        server_answer.clear();
+        server_answer.last.clear();
         stopped = false;
         std::string host = login.host;
         if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
@@ -285,7 +313,7 @@ struct ftp_session::state {
             const CURLcode code = multi ? perform_while(multi.get(), handle.get(),
                                                         [this] { return unwatched || watching.go_on(); })
                                         : CURLE_FAILED_INIT;
-            long reply = 0;
+            reply = 0;
             curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &reply);
             if (code == CURLE_OK) {
                 error.clear();
@@ -294,8 +322,8 @@ struct ftp_session::state {
             stopped = code == CURLE_ABORTED_BY_CALLBACK;
             if (stopped) {
                 error = "Cancelled.";
-            } else if (server_refused(code) && is_refusal(server_answer)) {
-                error = server_answer;
+            } else if (server_refused(code) && is_refusal(server_answer.last)) {
+                error = server_answer.last;
             } else {
                 error = transfer_failure_text(handle.get(), code, sink);
             }
@@ -352,6 +380,49 @@ struct ftp_session::state {
         return false;
     }
 
+    // Asks FEAT whether the server offers the machine listing. A server that knows no FEAT
+    // offers nothing of it; only a stop ends the log-in.
+    bool ask_features() {
+        std::vector<std::string> answer;
+        server_answer.all = &answer;
+        std::unique_ptr<curl_slist, slist_cleanup> command(curl_slist_append(nullptr, "*FEAT"));
+        const bool asked = perform("", [&](CURL* h) {
+            curl_easy_setopt(h, CURLOPT_QUOTE, command.get());
+            curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+        }, false);
+        server_answer.all = nullptr;
+        machine_listing = asked && offers_machine_listing(answer);
+        if (stopped) return false;
+        error.clear();
+        return true;
+    }
+
+    // Reads a listing into `lines` through `command`, within the listing's caps.
+    bool read_listing(const std::string& command, std::string& lines) {
+        std::string received;
+        bounded_sink sink;
+        sink.text = &received;
+        sink.cap = limits.listing_bytes;
+        const bool ok = through(sink, [&] {
+            return perform("", [&](CURL* h) {
+                curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, command.c_str());
+                curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_sink);
+                curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+            }, true, [&] {
+                received.clear();
+                sink.received = 0;
+            });
+        });
+        if (sink.over_cap) error = "The listing is longer than the limit of " + size_text(limits.listing_bytes) + ".";
+        if (!ok) return false;
+        if (std::count(received.begin(), received.end(), '\n') > limits.listing_lines) {
+            error = "The listing has more than " + std::to_string(limits.listing_lines) + " lines.";
+            return false;
+        }
+        lines = std::move(received);
+        return true;
+    }
+
     bool usable_name(std::string_view name) {
         if (!holds_control_break(name)) return true;
         error = "A name may not hold a line break.";
@@ -382,6 +453,10 @@ bool ftp_session::open(const ftp_login& login) {
     curl_easy_getinfo(s.handle.get(), CURLINFO_FTP_ENTRY_PATH, &entry);
     s.folder = entry && entry[0] == '/' ? entry : "/";
     if (s.folder.size() > 1 && s.folder.back() == '/') s.folder.pop_back();
+    if (!s.ask_features()) {
+        s.handle.reset();
+        return false;
+    }
     s.open = true;
     return true;
 }
@@ -393,6 +468,7 @@ void ftp_session::close() {
     s.multi.reset(make_runner());
     s.open = false;
     s.passive = false;
+    s.machine_listing = false;
     // Not `= "..."`: GCC 12 at -O2 takes assigning a literal over a string for a possible overflow.
     s.folder.assign(1, '/');
 }
@@ -435,33 +511,23 @@ bool ftp_session::change_folder(std::string_view path) {
     return true;
 }
 
-bool ftp_session::list(std::string_view pattern, std::string& lines) {
+bool ftp_session::list(std::string_view pattern, std::string& lines, ftp_listing_form& form) {
     state& s = *state_;
     if (!s.usable_name(pattern)) return false;
-    const std::string folder = s.folder;
-    std::string received;
-    bounded_sink sink;
-    sink.text = &received;
-    sink.cap = s.limits.listing_bytes;
-    // The listing command names its folder or pattern itself; the address carries no path.
-    const std::string command = "LIST " + (pattern.empty() ? folder : resolve(pattern));
-    const bool ok = s.through(sink, [&] {
-        return s.perform("", [&](CURL* h) {
-            curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, command.c_str());
-            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_to_sink);
-            curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-        }, true, [&] {
-            received.clear();
-            sink.received = 0;
-        });
-    });
-    if (sink.over_cap) s.error = "The listing is longer than the limit of " + size_text(s.limits.listing_bytes) + ".";
-    if (!ok) return false;
-    if (std::count(received.begin(), received.end(), '\n') > s.limits.listing_lines) {
-        s.error = "The listing has more than " + std::to_string(s.limits.listing_lines) + " lines.";
-        return false;
+    // The listing commands name their folder or pattern themselves; the address carries no path.
+    // MLSD lists a folder, never a pattern.
+    const std::string target = pattern.empty() ? s.folder : resolve(pattern);
+    if (s.machine_listing && pattern.empty()) {
+        if (s.read_listing("MLSD " + target, lines)) {
+            form = ftp_listing_form::machine;
+            return true;
+        }
+        // A server that offered MLSD and refuses it for good is listed with LIST instead.
+        if (s.stopped || s.reply < 500 || s.reply > 599) return false;
+        if (s.reply == 500 || s.reply == 502) s.machine_listing = false;
     }
-    lines = std::move(received);
+    if (!s.read_listing("LIST " + target, lines)) return false;
+    form = ftp_listing_form::list;
     return true;
 }
 

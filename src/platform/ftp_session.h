@@ -36,6 +36,9 @@ struct ftp_login {
 
 enum class ftp_transfer { ascii, binary };
 
+// The form of a listing's lines: LIST's, as the server's system shows them, or MLSD's facts.
+enum class ftp_listing_form { list, machine };
+
 
 // Told the bytes moved so far by the running operation and its whole size (0 while unknown), at
 // least every 100 ms even while nothing moves; answering false stops the operation at once.
@@ -75,8 +78,10 @@ public:
     // Moves the current folder once the server has agreed that `path` is a folder.
     bool change_folder(std::string_view path);
 
-    // The server's raw listing lines of the current folder, or of `pattern` resolved against it.
-    bool list(std::string_view pattern, std::string& lines);
+    // The server's raw listing lines of the current folder, or of `pattern` resolved against it,
+    // and their form: MLSD's when the server offers it (asked once per connection) and the
+    // listing is of a folder, LIST's otherwise or when MLSD is refused with a 5xx answer.
+    bool list(std::string_view pattern, std::string& lines, ftp_listing_form& form);
 
     bool make_folder(std::string_view name);
     bool remove_folder(std::string_view name);

@@ -42,11 +42,14 @@ bool CFtp::MakeDir(const std::string& DirectoryName) {
 bool CFtp::ListDir(const std::string& Pattern) {
     raise_no_session_error();
     std::string lines;
-    const bool listed = session_.list(Pattern, lines);
+    ftp_listing_form form = ftp_listing_form::list;
+    const bool listed = session_.list(Pattern, lines, form);
     files_.Clear();
     if (!listed) return false;
-    for (const ftp_listing_entry& entry : parse_ftp_listing(lines, QDate::currentDate()))
-        files_.Add(entry.date, entry.size, entry.name, entry.attributes);
+    const std::vector<ftp_listing_entry> entries = form == ftp_listing_form::machine
+                                                       ? parse_ftp_machine_listing(lines)
+                                                       : parse_ftp_listing(lines, QDate::currentDate());
+    for (const ftp_listing_entry& entry : entries) files_.Add(entry.date, entry.size, entry.name, entry.attributes);
     return true;
 }
 

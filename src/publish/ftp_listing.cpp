@@ -1,6 +1,7 @@
 #include "publish/ftp_listing.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -144,7 +145,94 @@ std::optional<ftp_listing_entry> dos_line(std::string_view line) {
     return entry;
 }
 
+bool same_letters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
+
+// "YYYYMMDDHHMMSS" with optional fractions of a second, in UTC.
+QDateTime machine_time(std::string_view text) {
+    if (text.size() < 14) return {};
+    const auto part = [&](std::size_t at, std::size_t n) { return number(text.substr(at, n)).value_or(-1); };
+    const QDate date(static_cast<int>(part(0, 4)), static_cast<int>(part(4, 2)), static_cast<int>(part(6, 2)));
+    const QTime time(static_cast<int>(part(8, 2)), static_cast<int>(part(10, 2)), static_cast<int>(part(12, 2)));
+    if (!date.isValid() || !time.isValid() || (text.size() > 14 && text[14] != '.')) return {};
+    return QDateTime(date, time, Qt::UTC).toLocalTime();
+}
+
+// What one MLSD line holds: no entry when it is not of the form "fact=value;... name".
+struct machine_line {
+    bool well_formed = false;
+    std::optional<ftp_listing_entry> entry;
+};
+
+machine_line read_machine_line(std::string_view line) {
+    machine_line result;
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return result;
+    std::string_view facts = line.substr(0, blank);
+    const std::string_view name = line.substr(blank + 1);
+    ftp_listing_entry entry;
+    entry.attributes = ftp_file_attribute;
+    bool skipped = false;
+    while (!facts.empty()) {
+        const std::size_t end = facts.find(';');
+        const std::size_t equals = facts.find('=');
+        if (end == std::string_view::npos || equals == std::string_view::npos || equals > end || equals == 0) return result;
+        const std::string_view fact = facts.substr(0, equals);
+        const std::string_view value = facts.substr(equals + 1, end - equals - 1);
+        facts.remove_prefix(end + 1);
+        if (same_letters(fact, "type")) {
+            if (same_letters(value, "dir")) {
+                entry.attributes = ftp_folder_attribute;
+            } else if (same_letters(value, "cdir") || same_letters(value, "pdir")) {
+                skipped = true;
+            } else if (same_letters(value.substr(0, 14), "OS.unix=slink:") || same_letters(value, "OS.unix=slink") ||
+                       same_letters(value, "OS.unix=symlink")) {
+                entry.attributes = ftp_file_attribute | ftp_link_attribute;
+            }
+        } else if (same_letters(fact, "size")) {
+            if (const auto size = number(value)) entry.size = *size;
+        } else if (same_letters(fact, "modify")) {
+            entry.date = machine_time(value);
+        }
+    }
+    result.well_formed = true;
+    if (skipped || name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string_view("/\r\n\0", 4)) != std::string_view::npos)
+        return result;
+    entry.name = std::string(name);
+    result.entry = std::move(entry);
+    return result;
+}
+
 }  // namespace
+
+std::vector<ftp_listing_entry> parse_ftp_machine_listing(std::string_view lines) {
+    std::vector<ftp_listing_entry> entries;
+    // Whether the entry last added may still be taken back: the line after it shows whether it
+    // was whole.
+    bool last_open = false;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        std::string_view line = lines.substr(0, end);
+        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+        // A server that sends CR LF to a reader that keeps them.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        machine_line read = read_machine_line(line);
+        if (!read.well_formed) {
+            if (last_open) entries.pop_back();
+            last_open = false;
+            continue;
+        }
+        last_open = read.entry.has_value();
+        if (read.entry) entries.push_back(std::move(*read.entry));
+    }
+    return entries;
+}
 
 std::vector<ftp_listing_entry> parse_ftp_listing(std::string_view lines, QDate today) {
     std::vector<ftp_listing_entry> entries;

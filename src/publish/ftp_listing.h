@@ -1,4 +1,5 @@
-// Reading the lines a server sends for LIST: Unix "ls -l" lines and DOS-style lines.
+// Reading the listings a server sends: the machine listing of MLSD, and for LIST Unix "ls -l"
+// lines and DOS-style lines.
 #pragma once
 
 #include <QDate>
@@ -29,5 +30,15 @@ struct ftp_listing_entry {
 // form, and lines that hold a line break or NUL of a name (with CR LF line ends) are left out. A Unix line without a year ("Mar 5 14:02") is taken as the latest
 // such day that is not after `today`.
 std::vector<ftp_listing_entry> parse_ftp_listing(std::string_view lines, QDate today);
+
+// The entries of an MLSD listing ("type=file;size=5;modify=20261212143300; x.txt"), in the
+// server's order, with the same attribute bits as a LIST line gives; "modify" is UTC and becomes
+// a local time, and an entry without it has no date. Left out: the folder itself and its parent
+// (cdir, pdir, "." and ".."), names holding "/" (an entry of the folder is a name, not a path),
+// CR, LF or NUL, and entries whose line cannot be read back whole. The transfer library turns
+// every CR of a listing into a line end, so a name's own line break shows only as a line that is
+// no entry ("old" after "...; index.html"): the entry before such a line was cut, and is left out
+// with it. An unknown or missing type is offered as a file, as a LIST line of a device is.
+std::vector<ftp_listing_entry> parse_ftp_machine_listing(std::string_view lines);
 
 }  // namespace dravik

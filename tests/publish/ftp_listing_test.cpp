@@ -96,5 +96,112 @@ TEST(ftp_listing, a_line_that_holds_a_names_line_break_is_not_offered) {
     EXPECT_EQ(entries[1].attributes, ftp_file_attribute | ftp_link_attribute);
 }
 
+// One MLSD line among whole ones: what it offers, if anything. The lines reach the reader as the
+// transfer library hands them over, every CR already a line end.
+struct machine_case {
+    std::string name;
+    std::string line;
+    std::string expected_name;  // "" when nothing is offered
+    std::uint32_t attributes = 0x80;
+    std::int64_t size = 0;
+    QDateTime date;
+    // A line that is no entry at all: the entry before it was cut by its name's line break.
+    bool cuts_the_one_before = false;
+};
+
+class ftp_machine_listing_line : public ::testing::TestWithParam<machine_case> {};
+
+TEST_P(ftp_machine_listing_line, offers_only_whole_names_of_the_folder) {
+    const machine_case& c = GetParam();
+    const std::string before = "type=file;size=1;modify=20240601080000; before\n";
+    const std::string after = "type=dir;modify=20240601080000; after\n";
+    const std::vector<ftp_listing_entry> entries = parse_ftp_machine_listing(before + c.line + "\n" + after);
+    std::vector<std::string> names;
+    for (const ftp_listing_entry& entry : entries) names.push_back(entry.name);
+    std::vector<std::string> expected;
+    if (!c.cuts_the_one_before) expected.emplace_back("before");
+    if (!c.expected_name.empty()) expected.push_back(c.expected_name);
+    expected.emplace_back("after");
+    ASSERT_EQ(names, expected);
+    EXPECT_EQ(entries.back().attributes, ftp_folder_attribute);
+    if (c.expected_name.empty()) return;
+    EXPECT_EQ(entries[1].attributes, c.attributes);
+    EXPECT_EQ(entries[1].size, c.size);
+    EXPECT_EQ(entries[1].date, c.date);
+    EXPECT_EQ(entries[1].date.isValid(), c.date.isValid());
+}
+
+QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC).toLocalTime();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lines, ftp_machine_listing_line,
+    ::testing::Values(
+        machine_case{"file", "modify=20261212143305;perm=r;size=5;type=file;unique=fe00g1; x.txt", "x.txt", 0x80, 5,
+                     utc(2026, 12, 12, 14, 33, 5)},
+        machine_case{"folder", "type=dir;size=4096;modify=20230305090700; a b", "a b", 0x10, 4096,
+                     utc(2023, 3, 5, 9, 7)},
+        machine_case{"facts_in_capitals", "Type=DIR;Size=7;Modify=20230305090700.123; Up", "Up", 0x10, 7,
+                     utc(2023, 3, 5, 9, 7)},
+        machine_case{"link", "type=OS.unix=slink:/srv/docs;size=9;modify=20240601000000; docs", "docs",
+                     0x80 | 0x400, 9, utc(2024, 6, 1)},
+        machine_case{"link_without_target", "type=OS.unix=slink;unix.mode=0777; www", "www", 0x80 | 0x400, 0, {}},
+        machine_case{"unix_mode_leaves_the_row_alone", "type=file;size=2;unix.mode=0600; secret", "secret", 0x80, 2, {}},
+        machine_case{"five_gib", "type=file;size=5368709120; huge.img", "huge.img", 0x80, 5368709120LL, {}},
+        machine_case{"blanks_kept", "type=file;size=1;  two  blanks ", " two  blanks ", 0x80, 1, {}},
+        machine_case{"semicolon_blank_inside_the_name", "type=file;size=3; a; type=dir; b", "a; type=dir; b", 0x80,
+                     3, {}},
+        machine_case{"name_of_255_bytes", "type=file;size=1; " + std::string(255, 'n'), std::string(255, 'n'), 0x80,
+                     1, {}},
+        machine_case{"not_utf8_bytes_as_they_are", "type=file;size=1; caf\xE9\xFF.html", "caf\xE9\xFF.html", 0x80, 1,
+                     {}},
+        machine_case{"no_facts", " bare", "bare", 0x80, 0, {}},
+        machine_case{"no_size_or_date", "type=file; undated", "undated", 0x80, 0, {}},
+        machine_case{"unknown_type_is_a_file", "type=OS.unix=chr-13/29;size=0; tty", "tty", 0x80, 0, {}},
+        machine_case{"bad_date_is_no_date", "type=file;size=1;modify=20240230120000; feb30", "feb30", 0x80, 1, {}},
+        machine_case{"size_that_is_no_number", "type=file;size=-3; neg", "neg", 0x80, 0, {}},
+        machine_case{"current_folder", "type=cdir;modify=20240601000000; /srv/ftp", ""},
+        machine_case{"parent_folder", "type=pdir;modify=20240601000000; ..", ""},
+        machine_case{"dot", "type=dir; .", ""},
+        machine_case{"dot_dot", "type=dir; ..", ""},
+        machine_case{"parent_path", "type=file;size=1; ../escaped.txt", ""},
+        machine_case{"absolute_path", "type=file;size=1; /etc/passwd", ""},
+        machine_case{"inner_slash", "type=file;size=1; a/b", ""},
+        machine_case{"nul_in_the_name", std::string("type=file;size=1; a\0b", 21), ""},
+        machine_case{"empty_name", "type=file;size=1; ", ""},
+        machine_case{"fact_without_value", "type;size=1; x", "", 0, 0, {}, true},
+        machine_case{"fact_without_end", "type=file x", "", 0, 0, {}, true},
+        machine_case{"no_blank", "type=file;size=1;x", "", 0, 0, {}, true},
+        machine_case{"empty_line", "", "", 0, 0, {}, true},
+        machine_case{"server_answer", "226 Transfer complete.", "", 0, 0, {}, true}),
+    [](const auto& info) { return info.param.name; });
+
+// A name's own CR or LF arrives as a line end: the entry it cut is not offered, nor its rest.
+TEST(ftp_machine_listing, an_entry_cut_by_a_line_break_of_its_name_is_not_offered) {
+    struct cut_case {
+        std::string name;
+        std::string lines;
+    };
+    const cut_case cases[] = {
+        {"line_feed_inside", "type=file;size=5; index.html\nold\n"},
+        {"carriage_return_inside_as_handed_over", "type=file;size=5; cr\nname\n"},
+        {"cr_lf_inside", "type=file;size=5; a\nb\n"},
+        {"break_at_the_end", "type=file;size=5; tail\n\n"},
+        {"break_at_the_start", "type=file;size=5; \nhead\n"},
+        {"reader_that_keeps_cr_lf", "type=file;size=5; index.html\nold\r\n"},
+    };
+    for (const cut_case& c : cases) {
+        const std::string lines = "type=file;size=1; first\r\n" + c.lines + "type=file;size=2; last\r\n";
+        std::vector<std::string> names;
+        for (const ftp_listing_entry& entry : parse_ftp_machine_listing(lines)) names.push_back(entry.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"first", "last"})) << c.name;
+    }
+    const std::vector<ftp_listing_entry> ending = parse_ftp_machine_listing("type=file; first\ntype=file; index.html\nold");
+    ASSERT_EQ(ending.size(), 1u);
+    EXPECT_EQ(ending[0].name, "first");
+    EXPECT_TRUE(parse_ftp_machine_listing("").empty());
+}
+
 }  // namespace
 }  // namespace dravik

@@ -34,6 +34,14 @@ const char* mode_name(ftp_server_options::active_mode mode) {
     }
 }
 
+const char* mlsd_name(ftp_server_options::machine_listing mode) {
+    switch (mode) {
+    case ftp_server_options::machine_listing::not_offered: return "not-offered";
+    case ftp_server_options::machine_listing::refused: return "refused";
+    default: return "offered";
+    }
+}
+
 // The first line the child writes, waited for at most `limit`.
 std::string first_line(int fd, std::chrono::milliseconds limit) {
     std::string line;
@@ -139,7 +147,8 @@ ftp_test_server::ftp_test_server(ftp_server_options options) {
                                      "--active", mode_name(options.active),
                                      "--command-log", scratch_.file("commands.log"),
                                      "--drop-after", std::to_string(options.drop_after),
-                                     "--throttle", std::to_string(options.throttle)};
+                                     "--throttle", std::to_string(options.throttle),
+                                     "--machine-listing", mlsd_name(options.mlsd)};
     for (const std::string& name : options.listed) args.insert(args.end(), {"--listed", name});
     if (!options.user.empty()) {
         args.insert(args.end(), {"--user", options.user, "--password", options.password});

@@ -23,11 +23,15 @@ struct ftp_server_options {
     long drop_after = 0;
     // Bytes a second each data connection moves; 0 as fast as it can.
     long throttle = 0;
-    // Names every listing adds as file lines, whatever the folder holds ("../escaped.txt").
+    // Names every listing (LIST's and MLSD's) adds as file lines, whatever the folder holds
+    // ("../escaped.txt").
     std::vector<std::string> listed;
     // How the server treats EPRT and PORT: as a server should, agreeing and never connecting
     // (what NAT does to active mode), or answering 502.
     enum class active_mode { normal, never_connects, refused } active = active_mode::normal;
+    // Whether FEAT offers the machine listing (MLSD), and whether MLSD, though offered, is then
+    // refused with a 500 answer.
+    enum class machine_listing { offered, not_offered, refused } mlsd = machine_listing::offered;
 };
 
 // Limits only a hang reaches, for a server that answers: a busy machine only makes it answer

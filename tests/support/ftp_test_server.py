@@ -53,15 +53,28 @@ def dropping_dtp(limit):
     return DroppingDTP
 
 
+class SortedFS(AbstractedFS):
+    """Lists MLSD in name order, as this server already lists LIST: the tests read a folder's
+    rows in the order the server gives them."""
+
+    def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
+        return AbstractedFS.format_mlsx(self, basedir, sorted(listing), perms, facts, ignore_err)
+
+
 def listing_with(names):
     """A file system whose listings end with a file line for each of `names` (which need not
     exist, and may be paths): what a hostile or broken server sends."""
 
-    class ListingFS(AbstractedFS):
+    class ListingFS(SortedFS):
         def format_list(self, basedir, listing, ignore_err=True):
-            yield from AbstractedFS.format_list(self, basedir, listing, ignore_err)
+            yield from SortedFS.format_list(self, basedir, listing, ignore_err)
             for name in names:
                 yield ("-rw-r--r--   1 owner    group          12 Jan 01  2024 " + name + "\r\n").encode("utf8")
+
+        def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
+            yield from SortedFS.format_mlsx(self, basedir, listing, perms, facts, ignore_err)
+            for name in names:
+                yield ("modify=20240101000000;size=12;type=file; " + name + "\r\n").encode("utf8")
 
     return ListingFS
 
@@ -77,6 +90,8 @@ def main():
     parser.add_argument("--command-log", default="")
     parser.add_argument("--throttle", type=int, default=0, help="bytes a second a data connection sends")
     parser.add_argument("--listed", action="append", default=[], help="a name every listing adds")
+    parser.add_argument("--machine-listing", choices=["offered", "not-offered", "refused"], default="offered",
+                        help="whether FEAT offers MLSD, and whether MLSD then answers 500")
     options = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -95,9 +110,15 @@ def main():
             if options.active == "refused" and cmd in ("PORT", "EPRT"):
                 self.respond("502 Active mode is not offered here.")
                 return
+            if options.machine_listing == "refused" and cmd == "MLSD":
+                self.respond("500 MLSD is out of order here.")
+                return
             FTPHandler.pre_process_command(self, line, cmd, arg)
 
     Handler.authorizer = authorizer
+    if options.machine_listing == "not-offered":
+        # A server of LIST only: FEAT names no MLST, and MLSD is an unknown command.
+        Handler.proto_cmds = {name: help for name, help in FTPHandler.proto_cmds.items() if name not in ("MLSD", "MLST")}
     # A refused log-in is answered at once: the tests read the refusal, not the pause before it.
     Handler.auth_failed_timeout = 0
     if options.active == "never-connects":
@@ -108,8 +129,7 @@ def main():
         ThrottledDTPHandler.write_limit = options.throttle
         ThrottledDTPHandler.read_limit = options.throttle
         Handler.dtp_handler = ThrottledDTPHandler
-    if options.listed:
-        Handler.abstracted_fs = listing_with(options.listed)
+    Handler.abstracted_fs = listing_with(options.listed) if options.listed else SortedFS
     Handler.use_sendfile = False
 
     logging.basicConfig(level=logging.ERROR, stream=sys.stderr)

@@ -47,7 +47,8 @@ TEST(ftp_session, logs_in_and_lists_the_login_folder_over_an_active_data_connect
     ASSERT_TRUE(session.open(login_to(server))) << session.error();
     EXPECT_EQ(session.current_folder(), "/");
     std::string lines;
-    ASSERT_TRUE(session.list("", lines)) << session.error();
+    ftp_listing_form form{};
+    ASSERT_TRUE(session.list("", lines, form)) << session.error();
     EXPECT_NE(lines.find(" x.txt\n"), std::string::npos) << lines;
     EXPECT_FALSE(session.passive());
 
@@ -115,7 +116,8 @@ TEST(ftp_session, a_server_that_never_opens_the_data_connection_is_used_passivel
     ASSERT_TRUE(session.open(login_to(server)));
 
     std::string lines;
-    ASSERT_TRUE(session.list("", lines)) << session.error();
+    ftp_listing_form form{};
+    ASSERT_TRUE(session.list("", lines, form)) << session.error();
     EXPECT_NE(lines.find("x.txt"), std::string::npos);
     EXPECT_TRUE(session.passive());
 
@@ -141,7 +143,8 @@ TEST(ftp_session, a_server_that_refuses_active_mode_is_used_passively_at_once) {
     ftp_session session(testing::ftp_test_limits());
     ASSERT_TRUE(session.open(login_to(server)));
     std::string lines;
-    ASSERT_TRUE(session.list("", lines)) << session.error();
+    ftp_listing_form form{};
+    ASSERT_TRUE(session.list("", lines, form)) << session.error();
     EXPECT_TRUE(session.passive());
     const std::vector<std::string> commands = server.commands();
     EXPECT_LT(first(commands, "EPRT"), first(commands, "EPSV"));
@@ -189,7 +192,8 @@ TEST(ftp_session, a_dropped_download_leaves_the_local_file_whole_and_no_scratch_
 
     // The session logs in again for the next operation.
     std::string lines;
-    EXPECT_TRUE(session.list("", lines)) << session.error();
+    ftp_listing_form form{};
+    EXPECT_TRUE(session.list("", lines, form)) << session.error();
     EXPECT_NE(lines.find("big.bin"), std::string::npos);
 }
 
@@ -290,7 +294,8 @@ TEST(ftp_session, a_listing_over_its_limits_is_refused_with_the_limit_named) {
     ftp_session session(limits);
     ASSERT_TRUE(session.open(login_to(server)));
     std::string lines = "before";
-    EXPECT_FALSE(session.list("", lines));
+    ftp_listing_form form{};
+    EXPECT_FALSE(session.list("", lines, form));
     EXPECT_EQ(session.error(), "The listing is longer than the limit of 512 bytes.");
     EXPECT_EQ(lines, "before");
 
@@ -298,7 +303,7 @@ TEST(ftp_session, a_listing_over_its_limits_is_refused_with_the_limit_named) {
     limits.listing_lines = 5;
     ftp_session counted(limits);
     ASSERT_TRUE(counted.open(login_to(server)));
-    EXPECT_FALSE(counted.list("", lines));
+    EXPECT_FALSE(counted.list("", lines, form));
     EXPECT_EQ(counted.error(), "The listing has more than 5 lines.");
 }
 
@@ -338,14 +343,87 @@ TEST(ftp_session, against_vsftpd_a_stopped_upload_leaves_the_servers_file_whole)
     EXPECT_TRUE(session.stopped());
     session.watch({});
     std::string lines;
+    ftp_listing_form form{};
     // The server has ended the stopped upload once it answers the next command.
-    ASSERT_TRUE(session.list("", lines)) << session.error();
+    ASSERT_TRUE(session.list("", lines, form)) << session.error();
     EXPECT_EQ(read_file_bytes(root.file("three.bin")), "the server's own copy");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path()), {}), 1);
 
     ASSERT_TRUE(session.upload(upload, "three.bin", ftp_transfer::binary)) << session.error();
     EXPECT_EQ(read_file_bytes(root.file("three.bin")), read_file_bytes(upload));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path()), {}), 1);
+}
+
+// FEAT is asked once per connection; a folder is listed with MLSD when the server offers it, with
+// LIST when it does not, and with LIST after MLSD is refused with a 5xx answer (for good when the
+// refusal says the command is not known).
+TEST(ftp_session, folders_are_listed_with_mlsd_when_offered_and_with_list_otherwise) {
+    using mode = ftp_server_options::machine_listing;
+    struct listing_case {
+        const char* name;
+        mode mlsd;
+        ftp_listing_form form;
+        long mlsd_commands;  // over two listings
+    };
+    const listing_case cases[] = {
+        {"offered", mode::offered, ftp_listing_form::machine, 2},
+        {"not offered", mode::not_offered, ftp_listing_form::list, 0},
+        {"offered and refused", mode::refused, ftp_listing_form::list, 1},
+    };
+    temp_folder root;
+    root.write("x.txt", "hello");
+    root.write("sub/inner.txt", "");
+    for (const listing_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ftp_server_options options{root.path()};
+        options.mlsd = c.mlsd;
+        ftp_test_server server(options);
+        ftp_session session(testing::ftp_test_limits());
+        ASSERT_TRUE(session.open(login_to(server))) << session.error();
+        for (int i = 0; i < 2; ++i) {
+            std::string lines;
+            ftp_listing_form form = c.form == ftp_listing_form::list ? ftp_listing_form::machine : ftp_listing_form::list;
+            ASSERT_TRUE(session.list("", lines, form)) << session.error();
+            EXPECT_EQ(form, c.form);
+            EXPECT_NE(lines.find(" x.txt\n"), std::string::npos) << lines;
+            EXPECT_EQ(lines.find("type=") != std::string::npos, c.form == ftp_listing_form::machine) << lines;
+            EXPECT_TRUE(session.error().empty()) << session.error();
+        }
+        const std::vector<std::string> commands = server.commands();
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), "FEAT"), 1);
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), "MLSD"), c.mlsd_commands);
+        EXPECT_EQ(holds(commands, "LIST"), c.form == ftp_listing_form::list);
+        EXPECT_LT(first(commands, "PASS"), first(commands, "FEAT"));
+
+        // A listing of a pattern is LIST's whatever the server offers; the current folder is the
+        // one each form lists.
+        std::string lines;
+        ftp_listing_form form{};
+        EXPECT_TRUE(session.list("sub", lines, form)) << session.error();
+        EXPECT_EQ(form, ftp_listing_form::list);
+        ASSERT_TRUE(session.change_folder("sub"));
+        ASSERT_TRUE(session.list("", lines, form)) << session.error();
+        EXPECT_NE(lines.find("inner.txt"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("x.txt"), std::string::npos) << lines;
+    }
+}
+
+// Debian's vsftpd offers no MLSD: its folders are listed with LIST.
+TEST(ftp_session, against_vsftpd_folders_are_listed_with_list) {
+    if (!testing::vsftpd_server::installed()) GTEST_SKIP() << "vsftpd is not installed (scripts/install-deps installs it)";
+    temp_folder root;
+    root.write("x.txt", "hello");
+    // This server lists only a folder others may read (it says "failed to open directory" in its
+    // 226 answer otherwise, with an empty listing).
+    std::filesystem::permissions(root.path(), std::filesystem::perms(0755));
+    testing::vsftpd_server server(root.path());
+    ftp_session session(testing::ftp_test_limits());
+    ASSERT_TRUE(session.open({"127.0.0.1", server.port(), "anonymous", "", ""})) << session.error();
+    std::string lines;
+    ftp_listing_form form = ftp_listing_form::machine;
+    ASSERT_TRUE(session.list("", lines, form)) << session.error();
+    EXPECT_EQ(form, ftp_listing_form::list);
+    EXPECT_NE(lines.find(" x.txt\n"), std::string::npos) << lines;
 }
 
 }  // namespace

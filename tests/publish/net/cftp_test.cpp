@@ -365,5 +365,34 @@ TEST(cftp, read_ascii_file_gives_the_text_and_keeps_the_buffer_on_failure) {
     EXPECT_EQ(buffer, "first\nsecond\n");
 }
 
+// Real files whose names hold a line break, listed through MLSD: the transfer library hands every
+// CR over as a line end, so such a name cannot be read back whole and is not offered; the names
+// that are whole are, and fetch their own file. Names a server lists that are paths are not
+// offered either.
+TEST(cftp, through_mlsd_only_names_that_read_back_whole_are_offered) {
+    temp_folder root;
+    root.write("index.html", "the real page");
+    root.write("index.html\nold", "another file");
+    root.write("cr\rname", "");
+    root.write("a\r\nb", "");
+    root.write("tail\n", "");
+    root.write("\nhead", "");
+    root.write("plain; name.txt", "plain");
+    ftp_server_options options{root.path()};
+    options.listed = {"../escaped.txt", "/etc/passwd"};
+    ftp_test_server server(options);
+    connected c(server);
+    ASSERT_TRUE(c.connected_ok) << c.ftp.LastError();
+    ASSERT_TRUE(c.ftp.ListDir("")) << c.ftp.LastError();
+    const std::vector<std::string> commands = server.commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "MLSD"), commands.end());
+    std::vector<std::string> names = names_of(c.ftp.Files());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"index.html", "plain; name.txt"}));
+    temp_folder local;
+    ASSERT_TRUE(c.ftp.GetFile("index.html", local.file("index.html"), false)) << c.ftp.LastError();
+    EXPECT_EQ(read_file_bytes(local.file("index.html")), "the real page");
+}
+
 }  // namespace
 }  // namespace dravik

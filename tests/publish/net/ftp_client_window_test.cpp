@@ -414,6 +414,8 @@ TEST_F(ftp_client_window, listed_paths_are_shown_unusable_and_never_leave_the_ch
     outer.write("escaped.txt", "mine");
     ftp_server_options options;
     options.listed = {"../escaped.txt", "../../.profile", "/etc/passwd", "a\\b"};
+    // LIST's rows: MLSD offers no name that holds "/" at all.
+    options.mlsd = ftp_server_options::machine_listing::not_offered;
     start(options);
     std::unique_ptr<ftpfrm> window = open_window();
     ASSERT_TRUE(window);
@@ -734,7 +736,10 @@ TEST_F(ftp_client_window, a_link_to_a_folder_opens_and_a_local_name_in_any_bytes
     fs::create_directory(root.file("real"));
     root.write("real/inside.txt", "in");
     fs::create_directory_symlink(root.file("real"), root.file("link"));
-    start();
+    // LIST shows the link as a link; this server's MLSD follows it and shows a folder.
+    ftp_server_options options;
+    options.mlsd = ftp_server_options::machine_listing::not_offered;
+    start(options);
     std::unique_ptr<ftpfrm> window = open_window();
     ASSERT_TRUE(window);
     window->show();
