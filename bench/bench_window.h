@@ -46,7 +46,7 @@ struct bench_window {
     }
     // The start of the character that holds byte `at`.
     std::size_t character_start(std::size_t at) {
-        while (at > 0 && (static_cast<unsigned char>(editor().bytes_in({at, 1}).front()) & 0xC0) == 0x80) --at;
+        while (at > 0 && at < editor().length() && (static_cast<unsigned char>(editor().bytes_in({at, 1}).front()) & 0xC0) == 0x80) --at;
         return at;
     }
     // The start of the character at `fraction` of the text.

@@ -40,9 +40,9 @@ double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
 // `view_command` lays out the view the keys are typed in ("" for the code view as it starts).
 void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction, bool recording = false,
-                  const char* view_command = "") {
+                  const char* view_command = "", bool one_line = false) {
     dravik::bench::bench_window bench;
-    const std::string& page = cached_page(bytes);
+    const std::string& page = one_line ? dravik::bench::cached_one_line_page(bytes) : cached_page(bytes);
     bench.new_document(page);
     if (*view_command) bench.window.commands().run(view_command);
     dravik::code_editor& editbox = bench.editor();
@@ -89,6 +89,10 @@ BENCHMARK(BM_KeyPipeline_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 
 void BM_KeyPipelineRecording_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb, 0.95, true); }
 BENCHMARK(BM_KeyPipelineRecording_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A minified page: the whole page on one line, the key at its end.
+void BM_KeyPipeline_OneLine_10MB(benchmark::State& state) { key_pipeline(state, 10 * one_mb, 1.0, false, "", true); }
+BENCHMARK(BM_KeyPipeline_OneLine_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_KeyPipeline_1MB(benchmark::State& state) { key_pipeline(state, one_mb, 0.95); }
 BENCHMARK(BM_KeyPipeline_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -17,10 +17,10 @@ namespace {
 using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 
-void open_page(benchmark::State& state, std::size_t bytes) {
+void open_page(benchmark::State& state, std::size_t bytes, bool one_line = false) {
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("page.html")).toStdString();
-    const std::string& page = cached_page(bytes);
+    const std::string& page = one_line ? dravik::bench::cached_one_line_page(bytes) : cached_page(bytes);
     std::ofstream(path, std::ios::binary) << page;
     dravik::bench::bench_window bench;
     for (auto _ : state) {
@@ -39,6 +39,13 @@ void open_page(benchmark::State& state, std::size_t bytes) {
 
 void BM_OpenPage_5MB(benchmark::State& state) { open_page(state, 5 * one_mb); }
 BENCHMARK(BM_OpenPage_5MB)->Unit(benchmark::kMillisecond);
+
+// A minified page, and the same bytes with their line ends, which it should cost no more than.
+void BM_OpenPage_OneLine_10MB(benchmark::State& state) { open_page(state, 10 * one_mb, true); }
+BENCHMARK(BM_OpenPage_OneLine_10MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPage_10MB(benchmark::State& state) { open_page(state, 10 * one_mb); }
+BENCHMARK(BM_OpenPage_10MB)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPage_1MB(benchmark::State& state) { open_page(state, one_mb); }
 BENCHMARK(BM_OpenPage_1MB)->Unit(benchmark::kMillisecond);

@@ -132,4 +132,16 @@ const std::string& cached_page(std::size_t bytes) {
     return it->second;
 }
 
+const std::string& cached_one_line_page(std::size_t bytes) {
+    static std::map<std::size_t, std::string> pages;  // benchmark process only
+    auto it = pages.find(bytes);
+    if (it == pages.end()) {
+        std::string page = cached_page(bytes);
+        for (char& c : page)
+            if (c == '\r' || c == '\n') c = ' ';
+        it = pages.emplace(bytes, std::move(page)).first;
+    }
+    return it->second;
+}
+
 }  // namespace dravik::bench

@@ -20,6 +20,10 @@ void write_page_pictures(const std::string& folder);
 // The generated page of that size, made once per run.
 const std::string& cached_page(std::size_t bytes);
 
+// The same page on one line, as a minified page comes: every CR LF is two blanks, so the bytes
+// are as many and the markup the same.
+const std::string& cached_one_line_page(std::size_t bytes);
+
 inline constexpr std::size_t one_mb = 1024 * 1024;
 
 }  // namespace dravik::bench

@@ -19,6 +19,10 @@ namespace {
 // page-sized buffer beside the editor's own styles.
 constexpr std::size_t colouring_piece = 256 * 1024;
 
+// The most of one long line that "the visible lines" colours, on each side of the caret: a
+// screenful many times over, and no more however long the line. A minified page is one line.
+constexpr std::size_t visible_line_bytes = 256 * 1024;
+
 }  // namespace
 
 void syntax_colouring::set_color_syntax_range(std::ptrdiff_t first, std::ptrdiff_t last) {
@@ -42,8 +46,14 @@ void syntax_colouring::colorize_visible() {
     const int twips = static_cast<int>(pixels_to_twips(static_cast<float>(std::max(editbox_.view_height(), 0))));
     const auto count = static_cast<std::size_t>(twips / std::max(editbox_.line_height(), 1));
     const std::size_t bottom = std::min(top + count, editbox_.line_count() - 1);
-    set_color_syntax_range(static_cast<std::ptrdiff_t>(editbox_.line_start(top)),
-                           static_cast<std::ptrdiff_t>(editbox_.line_end(bottom)));
+    std::size_t first = editbox_.line_start(top);
+    std::size_t last = editbox_.line_end(bottom);
+    // Long lines are coloured around the caret when it is in sight, else from the top.
+    const std::size_t caret = editbox_.selection().start;
+    const std::size_t anchor = caret >= first && caret <= last ? caret : first;
+    first = std::max(first, anchor > visible_line_bytes ? anchor - visible_line_bytes : 0);
+    last = std::min(last, anchor + visible_line_bytes);
+    set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
 }
 
 int syntax_colouring::colorize_tag_at_caret(std::ptrdiff_t caret, int caret_tag_index) {

@@ -26,7 +26,8 @@ public:
 
     // Recolours from the start of the first visible line to the end of the line as many lines
     // below it as the control's height in twips holds line heights in pixels, that is about
-    // fifteen screens, or of the last line.
+    // fifteen screens, or of the last line; of a long line, no more than a bounded stretch around
+    // the caret (or the top line's start when the caret is out of sight).
     void colorize_visible();
 
     // Before a character is typed at `caret`: the number of the known start tag the caret is in,

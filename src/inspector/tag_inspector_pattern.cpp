@@ -22,7 +22,7 @@ std::string calculate_tag_inspector_pattern(const tag_dictionary& dictionary) {
     const std::string with_end = joined_names(dictionary, true);
     const std::string without_end = joined_names(dictionary, false);
     return "(?:<(" + with_end + "){1}(?:>|(?:\\s+[^>]*)))|(?:<(" + without_end +
-           "){1}(?:>|(?:\\s+[^>]*>)))|(?:<\\/(" + with_end + "){1}>)";
+           "){1}(?:>|(?:\\s+[^>]*>)))|(?:<\\/(" + with_end + "){1}\\s*>)";
 }
 
 }  // namespace dravik

@@ -5,6 +5,7 @@
 
 #include "inspector/tag_inspector_pattern.h"
 #include "shared/ascii_case.h"
+#include "shared/implied_end_tags.h"
 
 namespace dravik {
 
@@ -15,28 +16,43 @@ tag_tree tag_tree::build(std::string_view text, const regexp& pattern) {
     // Every node begins at a "<": room for that many nodes up front spares the list its
     // reallocations, each of which copied it into fresh memory on a large page.
     tree.nodes_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) + 1);
-    node current = root;
-    // The root's name is empty until an end tag hands the place back to it, then "Root": the
-    // root's text without its brackets, as every other node's name is.
-    std::string current_name;
+    // The elements open where the scan stands, outermost first, and their names as the page
+    // writes them. The innermost is where the next node goes.
+    std::vector<node> open;
+    open_elements open_names;
+    const auto current = [&open] { return open.empty() ? root : open.back(); };
+    const auto close_innermost = [&](std::size_t count) {
+        open.resize(open.size() - count);
+        open_names.pop(count);
+    };
     pattern.scan_groups(text, [&](const std::vector<regexp_span>& groups) {
         // Exactly one group takes part in a match; a pattern with fewer groups adds nothing.
         std::size_t kind = 1;
         while (kind < groups.size() && !groups[kind].matched) ++kind;
         if (kind > 3 || kind >= groups.size()) return true;
-        const regexp_span& name = groups[kind];
+        const std::string_view name = text.substr(groups[kind].offset, groups[kind].length);
+        // A start tag first ends the elements HTML ends before it; an end tag ends the nearest
+        // open element of its name and everything open inside it, and stands as that element's
+        // last child. An end tag that no open element answers is shown where it stands.
+        if (kind != 3) {
+            close_innermost(closed_by_start_tag(open_names, name));
+        } else {
+            const std::vector<std::string_view>& names = open_names.names();
+            const auto named = std::find_if(names.rbegin(), names.rend(),
+                                            [name](std::string_view n) { return equals_ignoring_case(n, name); });
+            if (named != names.rend()) close_innermost(static_cast<std::size_t>(named - names.rbegin()));
+        }
+        const node parent = current();
         const node added = static_cast<node>(tree.nodes_.size());
-        const std::uint32_t depth = tree.nodes_[current].depth + 1;
-        tree.nodes_.push_back({groups[0].offset, current, 0, depth,
+        tree.nodes_.push_back({groups[0].offset, parent, 0, tree.nodes_[parent].depth + 1,
                                static_cast<std::uint32_t>(tree.names_.size()),
-                               static_cast<std::uint16_t>(name.length), kind == 3});
-        tree.names_.append(text.substr(name.offset, name.length));
+                               static_cast<std::uint16_t>(name.size()), kind == 3});
+        tree.names_.append(name);
         if (kind == 1) {
-            current = added;
-            current_name.assign(text.substr(name.offset, name.length));
-        } else if (kind == 3 && equals_ignoring_case(text.substr(name.offset, name.length), current_name)) {
-            if (current != root) current = tree.nodes_[current].parent;
-            current_name = current == root ? std::string("Root") : std::string(tree.name(current));
+            open.push_back(added);
+            open_names.push(name);
+        } else if (kind == 3 && parent != root && equals_ignoring_case(open_names.names().back(), name)) {
+            close_innermost(1);
         }
         return true;
     });

@@ -26,9 +26,12 @@ public:
 
     // The root and one node per match of `pattern` over `text` (the pattern's groups: 1 a start
     // tag of an element with an end tag, 2 a tag without end tag, 3 the name in an end tag).
-    // A start tag of the first kind becomes the node later ones go under; an end tag goes under
-    // that node and, when its name equals the node's in ASCII upper case, gives the place back to
-    // the node's parent.
+    // The nodes nest as a browser nests the elements: a start tag of the first kind becomes the
+    // node later ones go under until its element ends; an end tag ends the nearest open element
+    // of its name (ASCII case aside) and everything open inside it, and goes under that element
+    // as its last child; a start tag first ends the elements HTML ends before it (an open "p",
+    // "li", "dt", "dd", "option", row, cell or row group). An end tag no open element answers
+    // goes under the innermost open one and ends nothing.
     static tag_tree build(std::string_view text, const regexp& pattern);
 
     std::size_t size() const { return nodes_.size(); }

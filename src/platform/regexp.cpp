@@ -20,8 +20,16 @@ struct pcre2_code_deleter {
 struct pcre2_match_data_deleter {
     void operator()(pcre2_match_data* m) const { pcre2_match_data_free(m); }
 };
+struct pcre2_match_context_deleter {
+    void operator()(pcre2_match_context* m) const { pcre2_match_context_free(m); }
+};
+struct pcre2_jit_stack_deleter {
+    void operator()(pcre2_jit_stack* s) const { pcre2_jit_stack_free(s); }
+};
 using code_ptr = std::unique_ptr<pcre2_code, pcre2_code_deleter>;
 using match_data_ptr = std::unique_ptr<pcre2_match_data, pcre2_match_data_deleter>;
+using match_context_ptr = std::unique_ptr<pcre2_match_context, pcre2_match_context_deleter>;
+using jit_stack_ptr = std::unique_ptr<pcre2_jit_stack, pcre2_jit_stack_deleter>;
 
 namespace {
 
@@ -67,6 +75,10 @@ struct regexp::compiled {
     code_ptr bytes;        // byte mode, for invalid text when there is no JIT
     bool jit = false;
     match_data_ptr data;
+    // The limits of every match attempt. The JIT's own stack of 32 KiB gives up on a group
+    // repeated a few thousand times, which an ordinary search of a long line does.
+    match_context_ptr limits;
+    jit_stack_ptr jit_stack;
     // Without the JIT, a subject is checked once: valid UTF-8 runs with the check off,
     // invalid text runs on the byte-mode code. Both stay linear.
     const pcre2_code* code_for(std::string_view text, uint32_t& extra) const {
@@ -107,6 +119,13 @@ const regexp::compiled* regexp::compile() const {
             c->bytes = compile_pattern(pattern_, options, any_line_end_, ignored);
         }
         c->data.reset(pcre2_match_data_create_from_pattern(c->utf.get(), nullptr));
+        c->limits.reset(pcre2_match_context_create(nullptr));
+        pcre2_set_match_limit(c->limits.get(), regexp_match_limit);
+        pcre2_set_heap_limit(c->limits.get(), regexp_heap_limit_kib);
+        if (c->jit) {
+            c->jit_stack.reset(pcre2_jit_stack_create(32 * 1024, regexp_jit_stack_bytes, nullptr));
+            if (c->jit_stack) pcre2_jit_stack_assign(c->limits.get(), nullptr, c->jit_stack.get());
+        }
     }
     compiled_ = std::move(c);
     return compiled_.get();
@@ -122,18 +141,38 @@ bool regexp::jit_available() {
 
 namespace {
 
+// Where the engine gave up: any answer below "no match" but "no match" itself.
+regexp_stop engine_stop(int rc, std::size_t offset) {
+    PCRE2_UCHAR buffer[256];
+    pcre2_get_error_message(rc, buffer, sizeof buffer);
+    return {true, offset, reinterpret_cast<const char*>(buffer)};
+}
+
 // Runs the match loop of a global search, calling `take` for every match until it answers false.
 // After an empty match the next one may not be empty at the same place; that search is not
 // anchored, as the JIT does not run anchored searches and the interpreter re-checks the rest of
 // the text at every call. Where CR LF is one line end, no empty match falls between its bytes.
+// An engine error ends the loop as a stop, never as the end of the matches.
 template <typename Take>
-void for_each_match(const pcre2_code* code, uint32_t extra, pcre2_match_data* data,
-                    std::string_view text, std::size_t start, bool global, bool crlf_is_one, Take&& take) {
+regexp_stop for_each_match(const pcre2_code* code, uint32_t extra, pcre2_match_data* data,
+                           pcre2_match_context* limits, std::string_view text, std::size_t start, bool global,
+                           bool crlf_is_one, Take&& take) {
     auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
     uint32_t options = 0;
     while (start <= text.size()) {
-        int rc = pcre2_match(code, subject, text.size(), start, options | extra, data, nullptr);
-        if (rc < 0) return;
+        int rc = pcre2_match(code, subject, text.size(), start, options | extra, data, limits);
+        if (rc == PCRE2_ERROR_NOMATCH) return {};
+        if (rc < 0) {
+            // The engine went on from `start` to some later place before it gave up, and does not
+            // say where. Where the next line gives up as well, the trouble lies on it or later,
+            // which tells the user more than the place after the last match.
+            const std::size_t next_line = text.find_first_of("\r\n", start);
+            std::size_t after = next_line == std::string_view::npos ? text.size() : next_line + 1;
+            if (after < text.size() && text[after - 1] == '\r' && text[after] == '\n') ++after;
+            if (after < text.size() && pcre2_match(code, subject, text.size(), after, extra, data, limits) < PCRE2_ERROR_NOMATCH)
+                start = after;
+            return engine_stop(rc, start);
+        }
         const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data);
         const bool empty = ov[0] == ov[1];
         if (empty && crlf_is_one && ov[0] > 0 && ov[0] < text.size() && text[ov[0] - 1] == '\r' &&
@@ -142,10 +181,11 @@ void for_each_match(const pcre2_code* code, uint32_t extra, pcre2_match_data* da
             options = 0;
             continue;
         }
-        if (!take(ov, rc) || !global) return;
+        if (!take(ov, rc) || !global) return {};
         start = ov[1] < ov[0] ? ov[0] : ov[1];
         options = empty ? PCRE2_NOTEMPTY_ATSTART : 0;
     }
+    return {};
 }
 
 regexp_match make_match(std::string_view text, const PCRE2_SIZE* ov, int count) {
@@ -169,48 +209,53 @@ regexp_match make_match(std::string_view text, const PCRE2_SIZE* ov, int count) 
 
 std::vector<regexp_match> regexp::execute(std::string_view text) const {
     std::vector<regexp_match> out;
+    stop_ = {};
     const compiled* c = compile();
     if (!c->utf) return out;
     uint32_t capture_count = 0;
     pcre2_pattern_info(c->utf.get(), PCRE2_INFO_CAPTURECOUNT, &capture_count);
     uint32_t extra = 0;
     const pcre2_code* code = c->code_for(text, extra);
-    for_each_match(code, extra, c->data.get(), text, 0, global_, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
+    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, 0, global_, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
         out.push_back(make_match(text, ov, static_cast<int>(capture_count) + 1));
         return true;
     });
     return out;
 }
 
-void regexp::scan(std::string_view text, const std::function<bool(std::size_t, std::size_t)>& take) const {
+bool regexp::scan(std::string_view text, const std::function<bool(std::size_t, std::size_t)>& take) const {
+    stop_ = {};
     const compiled* c = compile();
-    if (!c->utf) return;
+    if (!c->utf) return true;
     uint32_t extra = 0;
     const pcre2_code* code = c->code_for(text, extra);
-    for_each_match(code, extra, c->data.get(), text, 0, global_, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
-        return take(ov[0], ov[1] > ov[0] ? ov[1] - ov[0] : 0);
-    });
+    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, 0, global_, any_line_end_,
+                           [&](const PCRE2_SIZE* ov, int) { return take(ov[0], ov[1] > ov[0] ? ov[1] - ov[0] : 0); });
+    return !stop_.stopped;
 }
 
-void regexp::scan_groups(std::string_view text,
+bool regexp::scan_groups(std::string_view text,
                          const std::function<bool(const std::vector<regexp_span>&)>& take) const {
+    stop_ = {};
     const compiled* c = compile();
-    if (!c->utf) return;
+    if (!c->utf) return true;
     uint32_t capture_count = 0;
     pcre2_pattern_info(c->utf.get(), PCRE2_INFO_CAPTURECOUNT, &capture_count);
     std::vector<regexp_span> groups(capture_count + 1);
     uint32_t extra = 0;
     const pcre2_code* code = c->code_for(text, extra);
-    for_each_match(code, extra, c->data.get(), text, 0, global_, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
+    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, 0, global_, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const PCRE2_SIZE start = ov[2 * g], end = ov[2 * g + 1];
             groups[g] = start == PCRE2_UNSET ? regexp_span{} : regexp_span{true, start, end > start ? end - start : 0};
         }
         return take(groups);
     });
+    return !stop_.stopped;
 }
 
 bool regexp::find(std::string_view text, std::size_t start, regexp_match& result) const {
+    stop_ = {};
     const compiled* c = compile();
     if (!c->utf || start > text.size()) return false;
     uint32_t capture_count = 0;
@@ -218,7 +263,7 @@ bool regexp::find(std::string_view text, std::size_t start, regexp_match& result
     uint32_t extra = 0;
     const pcre2_code* code = c->code_for(text, extra);
     bool found = false;
-    for_each_match(code, extra, c->data.get(), text, start, false, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
+    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, start, false, any_line_end_, [&](const PCRE2_SIZE* ov, int) {
         result = make_match(text, ov, static_cast<int>(capture_count) + 1);
         found = true;
         return false;
@@ -260,9 +305,12 @@ void expand_replacement(std::string& out, std::string_view replacement, const re
 }  // namespace
 
 std::string regexp::replace(std::string_view text, std::string_view replacement) const {
+    const std::vector<regexp_match> matches = execute(text);
+    // Replacing the matches before the engine gave up would pass for replacing them all.
+    if (stop_.stopped) return std::string(text);
     std::string out;
     std::size_t copied = 0;
-    for (const regexp_match& m : execute(text)) {
+    for (const regexp_match& m : matches) {
         out.append(text.substr(copied, m.offset - copied));
         expand_replacement(out, replacement, m);
         copied = m.offset + m.length;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,24 @@ struct regexp_match {
     std::string value;
     std::vector<regexp_submatch> submatches;  // groups 1..n
 };
+
+// Why a search ended before the end of its text: the engine gave up there (a pattern that
+// backtracks more on this text than the limits below allow, or ran out of memory), which is not
+// the same as finding no more matches.
+struct regexp_stop {
+    bool stopped = false;
+    // Every match before this offset was found: where the search stood when the engine gave up,
+    // or the start of the next line when a search from there gives up too.
+    std::size_t offset = 0;
+    std::string reason;      // the engine's own words
+};
+
+// The engine's limits on one match attempt. With them an ordinary search of a 50 MB page,
+// a lazy ".*?" across a whole one-line page included, ends normally, and a pattern that nests
+// its repeats ("(.*a){25}") gives up within a second or so instead of running for hours.
+inline constexpr std::uint32_t regexp_match_limit = 100'000'000;      // backtracking steps
+inline constexpr std::uint32_t regexp_heap_limit_kib = 1024 * 1024;    // interpreter's memory: 1 GiB
+inline constexpr std::size_t regexp_jit_stack_bytes = 64 * 1024 * 1024;  // reserved, used as needed
 
 // A pattern with the switches of a script regular-expression object: global,
 // ignore case, multiline. It compiles lazily on first use after a change.
@@ -60,19 +79,25 @@ public:
     // "" when the pattern compiles, else the compiler's message with the offset.
     std::string error() const;
 
+    // Every search below ends at the end of the text, where `take` answers false, or where the
+    // engine gives up; last_stop() then says where and why, until the next search.
+    const regexp_stop& last_stop() const { return stop_; }
+
     // Every match (global) or the first one. A pattern that does not compile matches nothing.
     std::vector<regexp_match> execute(std::string_view text) const;
     // Hands every match (global) or the first one to `take` as offset and length, in text order,
     // until `take` answers false; nothing is kept, so a text with millions of matches costs no memory.
-    void scan(std::string_view text, const std::function<bool(std::size_t offset, std::size_t length)>& take) const;
+    // Answers false when the engine gave up.
+    bool scan(std::string_view text, const std::function<bool(std::size_t offset, std::size_t length)>& take) const;
     // The same with the places of the groups: `groups` holds the whole match first, then groups
     // 1..n, and is valid only during the call. For many matches whose texts are not all needed.
-    void scan_groups(std::string_view text, const std::function<bool(const std::vector<regexp_span>& groups)>& take) const;
+    bool scan_groups(std::string_view text, const std::function<bool(const std::vector<regexp_span>& groups)>& take) const;
     // The first match at or after `start`, or false.
     bool find(std::string_view text, std::size_t start, regexp_match& out) const;
     bool test(std::string_view text) const;
     // Replaces every match (global) or the first one. In `replacement`, $1..$99 stand for a
     // group, $& for the whole match and $$ for a dollar sign; any other "$" stays as it is.
+    // Where the engine gives up, the text comes back as it was.
     std::string replace(std::string_view text, std::string_view replacement) const;
 
     // True when PCRE2's JIT compiler serves this process.
@@ -89,6 +114,7 @@ private:
     bool multiline_ = false;
     bool any_line_end_ = false;
     mutable std::unique_ptr<compiled> compiled_;
+    mutable regexp_stop stop_;
 };
 
 }  // namespace dravik

@@ -45,6 +45,36 @@ std::size_t find_start_tag(std::string_view text, std::string_view name) {
     return no_index;
 }
 
+namespace {
+
+// A closing text "</name>" is looked for as "</name", then white space and its ">".
+bool is_end_tag_text(std::string_view closing) {
+    return closing.size() > 3 && closing.starts_with("</") && closing.back() == '>';
+}
+
+bool closes_after_name(std::string_view text, std::size_t after_name) {
+    while (after_name < text.size() && is_markup_space(text[after_name])) ++after_name;
+    return after_name < text.size() && text[after_name] == '>';
+}
+
+}  // namespace
+
+std::size_t find_closing_text(std::string_view text, std::string_view closing, std::size_t from) {
+    if (!is_end_tag_text(closing)) return ascii_ifind(text, closing, from);
+    const std::string_view opening = closing.substr(0, closing.size() - 1);
+    for (std::size_t at = ascii_ifind(text, opening, from); at != no_index; at = ascii_ifind(text, opening, at + 1))
+        if (closes_after_name(text, at + opening.size())) return at;
+    return no_index;
+}
+
+std::size_t rfind_closing_text(std::string_view text, std::string_view closing, std::size_t before) {
+    if (!is_end_tag_text(closing)) return ascii_irfind(text, closing, before);
+    const std::string_view opening = closing.substr(0, closing.size() - 1);
+    for (std::size_t at = ascii_irfind(text, opening, before); at != no_index; at = ascii_irfind(text, opening, at))
+        if (closes_after_name(text, at + opening.size())) return at;
+    return no_index;
+}
+
 int start_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
                         std::ptrdiff_t offset) {
     completion_values untouched;

@@ -19,6 +19,9 @@ constexpr bool ends_tag_name(char c) { return c == ' ' || c == '=' || c == '>' |
 std::size_t last_before(std::string_view text, std::size_t end, char c);
 
 // A quote that opens an attribute value.
+// The white space HTML allows inside a tag, between its name and its ">".
+constexpr bool is_markup_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+
 inline bool is_quote(char c) { return c == '"' || c == '\''; }
 
 // Index of the ">" that closes the tag whose "<" stands at `lt`. A ">" inside a quoted value (a
@@ -33,6 +36,12 @@ bool starts_tag_named(std::string_view text, std::size_t at, std::string_view na
 // Index of the first start tag named `name` (any case): "<", the name, then ">", white space or
 // "/", so that "<header" is no "<head". no_index when there is none.
 std::size_t find_start_tag(std::string_view text, std::string_view name);
+
+// Index of the first closing text `closing` (a dictionary's "</name>", any case) at or after
+// `from`, or of the last one that begins before `before`; no_index when there is none. Between
+// the name and the ">" of an end tag, white space may stand, as HTML allows ("</TITLE\n>").
+std::size_t find_closing_text(std::string_view text, std::string_view closing, std::size_t from);
+std::size_t rfind_closing_text(std::string_view text, std::string_view closing, std::size_t before);
 
 // The number of the start tag open at caret offset `offset`, as find_tag_number_at answers it,
 // for callers outside the completion context (whose values it leaves alone).

@@ -96,7 +96,7 @@ std::ptrdiff_t find_matching_end_tag(const editor& ed, const tag_dictionary& dic
     std::size_t end = from->caret;
     while (true) {
         start = next_start_tag(text, from->name, start);
-        end = ascii_ifind(text, from->closing, end);
+        end = find_closing_text(text, from->closing, end);
         if (end == no_index) return no_position;
         if (start == no_index || start > end) return editor_position_of(end);
         ++start;
@@ -113,7 +113,7 @@ std::ptrdiff_t find_matching_start_tag(const editor& ed, const tag_dictionary& d
     std::size_t end = start;
     while (true) {
         start = previous_start_tag(text, from->name, start);
-        end = ascii_irfind(text, from->closing, end);
+        end = rfind_closing_text(text, from->closing, end);
         if (start == no_index) return no_position;
         if (end == no_index || start > end) return editor_position_of(start);
     }

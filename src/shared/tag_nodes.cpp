@@ -66,6 +66,25 @@ private:
     bool searched_ = false;
 };
 
+// The end tag from `lt` through its ">" at `gt` as a closing text ("</", a name, ">"): white
+// space between the name and the ">" is left out, as HTML reads it ("</TITLE\n>" in pages made by
+// documentation tools). Empty when it is no such text or longer than `longest`.
+std::string_view as_closing_text(std::string_view text, std::size_t lt, std::size_t gt, std::size_t longest,
+                                 std::string& buffer) {
+    if (gt - lt + 1 <= longest) {
+        if (gt < 2 || !is_markup_space(text[gt - 1])) return text.substr(lt, gt - lt + 1);
+    }
+    if (lt + 1 >= text.size() || text[lt + 1] != '/') return {};
+    std::size_t name_end = lt + 2;
+    while (name_end < gt && !is_markup_space(text[name_end])) ++name_end;
+    if (name_end - lt + 1 > longest) return {};
+    for (std::size_t at = name_end; at < gt; ++at)
+        if (!is_markup_space(text[at])) return {};
+    buffer.assign(text.substr(lt, name_end - lt));
+    buffer += '>';
+    return buffer;
+}
+
 std::int32_t position_of(std::size_t index) {
     return index == no_index ? 0 : static_cast<std::int32_t>(index + 1);
 }
@@ -79,6 +98,7 @@ std::vector<clshtnode> build_tag_node_list(const editor& ed, const tag_dictionar
     // exactly when the bytes from it through the next ">" are a closing text.
     const slot_index closings(dictionary.closing_tags);
     tag_end_finder tag_end(text);
+    std::string closing_buffer;
     std::vector<clshtnode> nodes;
     // The nodes still waiting for their end tag, by tag number, innermost last.
     std::array<std::vector<std::size_t>, searched_tag_slot_count> open;
@@ -100,8 +120,10 @@ std::vector<clshtnode> build_tag_node_list(const editor& ed, const tag_dictionar
                              dictionary.tag_names[slot]});
         }
 
-        if (gt == no_index || gt - lt + 1 > closings.longest()) continue;
-        int closed = closings.find(text.substr(lt, gt - lt + 1));
+        if (gt == no_index) continue;
+        const std::string_view closing = as_closing_text(text, lt, gt, closings.longest(), closing_buffer);
+        if (closing.empty()) continue;
+        int closed = closings.find(closing);
         if (closed == no_tag || open[static_cast<std::size_t>(closed)].empty()) continue;
         clshtnode& node = nodes[open[static_cast<std::size_t>(closed)].back()];
         open[static_cast<std::size_t>(closed)].pop_back();

@@ -135,7 +135,10 @@ std::size_t remove_plain_end_tags_once(std::string_view text, std::string_view p
 
 std::size_t remove_matches_once(const regexp& pattern, std::string_view text, std::string& out) {
     span_dropper kept(text, out);
-    for (const regexp_match& match : pattern.execute(text)) kept.drop(match.offset, match.offset + match.length);
+    const std::vector<regexp_match> matches = pattern.execute(text);
+    // Where the engine gave up, removing the matches before that place would pass for removing them all.
+    if (pattern.last_stop().stopped) return kept.finish();
+    for (const regexp_match& match : matches) kept.drop(match.offset, match.offset + match.length);
     return kept.finish();
 }
 

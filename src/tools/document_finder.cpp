@@ -49,13 +49,14 @@ void document_finder::tell(find_outcome outcome) {
             prompts_.show("The regular expression cannot be used: " + outcome.error, message_icon::warning);
             break;
         case find_outcome::kind::jump: go_to(outcome.place); break;
-        case find_outcome::kind::listed: {
-            const bool cut_short = outcome.results.cut_short;
-            hooks_.show_results(std::move(outcome.results));
-            if (cut_short)
-                prompts_.show("The search stopped after " + std::to_string(listed_match_limit) +
-                                  " matches; the rest are not listed.",
-                              message_icon::information);
+        case find_outcome::kind::listed:
+        case find_outcome::kind::too_complex: {
+            const search_stop stop = outcome.results.stop;
+            if (outcome.results.match_count > 0) hooks_.show_results(std::move(outcome.results));
+            if (stop.stopped())
+                prompts_.show(search_stop_message(stop), stop.why == search_stop::kind::too_complex
+                                                             ? message_icon::warning
+                                                             : message_icon::information);
             break;
         }
     }

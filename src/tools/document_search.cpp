@@ -5,33 +5,60 @@ namespace dravik {
 namespace {
 
 // Every match of the expression in one document, as the query's part of it, in text order,
-// until `take` answers false.
+// until `take` answers false. Answers where the engine gave up, if it did.
 template <typename Take>
-void each_match(const regexp& expression, const searched_document& document, bool whole_word, Take&& take) {
+regexp_stop each_match(const regexp& expression, const searched_document& document, bool whole_word, Take&& take) {
     expression.scan(document.text, [&](std::size_t offset, std::size_t length) {
         return take(query_part(document.text, {offset, length}, whole_word));
     });
+    return expression.last_stop();
 }
 
-// Lists a match; answers false once the listing is full.
+search_stop stop_at(search_stop::kind why, const searched_document& document, match_lines& lines,
+                    std::size_t position) {
+    lines.line_at(position);
+    return {why, document.number, std::string(document.filename), lines.line_number(), {}};
+}
+
+// Lists a match; a match past the limit is not listed but stops the search at its line.
 bool list(search_results& results, const searched_document& document, match_lines& lines, text_range match) {
+    if (results.full()) {
+        results.stop = stop_at(search_stop::kind::too_many, document, lines, match.start);
+        return false;
+    }
     std::shared_ptr<const std::string> line = lines.line_at(match.start);
     results.add(document.number, document.filename,
                 {match.start, std::string(document.text.substr(match.start, match.length))}, std::move(line),
                 lines.line_number());
-    if (!results.full()) return true;
-    results.cut_short = true;
-    return false;
+    return true;
 }
 
-// The outcome once the documents are read: a listing when anything was listed.
+// Notes where the engine gave up in a document, if it did.
+void note_engine_stop(search_stop& stop, const regexp_stop& engine, const searched_document& document,
+                      match_lines& lines) {
+    if (!engine.stopped) return;
+    stop = stop_at(search_stop::kind::too_complex, document, lines, engine.offset);
+    stop.reason = engine.reason;
+}
+
+// The outcome once the documents are read: a listing when anything was listed; a stop of the
+// engine's says so, with whatever was listed before it.
 find_outcome listed_or_not_found(search_results results) {
     find_outcome outcome;
-    if (results.match_count > 0) {
+    if (results.stop.why == search_stop::kind::too_complex)
+        outcome.what = find_outcome::kind::too_complex;
+    else if (results.match_count > 0)
         outcome.what = find_outcome::kind::listed;
-        outcome.results = std::move(results);
-    }
+    outcome.results = std::move(results);
     return outcome;
+}
+
+// A jump that found nothing before the engine gave up.
+find_outcome engine_gave_up(const regexp_stop& engine, const searched_document& document) {
+    search_results results;
+    match_lines lines(document.text);
+    note_engine_stop(results.stop, engine, document, lines);
+    return listed_or_not_found(std::move(results));
 }
 
 std::optional<find_outcome> bad_pattern(const regexp& expression) {
@@ -69,17 +96,19 @@ find_outcome find_in_documents(std::span<const searched_document> documents, con
     for (const searched_document& document : documents) {
         if (request.go_to_first_match) {
             std::optional<text_range> first;
-            each_match(expression, document, whole_word, [&first](text_range match) {
+            const regexp_stop engine = each_match(expression, document, whole_word, [&first](text_range match) {
                 first = match;
                 return false;
             });
             if (first) return jump_to(document.number, first->start);
+            if (engine.stopped) return engine_gave_up(engine, document);
             continue;
         }
         match_lines lines(document.text);
-        each_match(expression, document, whole_word,
-                   [&](text_range match) { return list(results, document, lines, match); });
-        if (results.cut_short) break;
+        const regexp_stop engine = each_match(expression, document, whole_word,
+                                              [&](text_range match) { return list(results, document, lines, match); });
+        note_engine_stop(results.stop, engine, document, lines);
+        if (results.partial()) break;
     }
     return listed_or_not_found(std::move(results));
 }
@@ -93,7 +122,7 @@ find_outcome find_from_caret(const searched_document& shown, const find_request&
     search_results results;
     match_lines lines(shown.text);
     std::optional<text_range> first;
-    each_match(expression, shown, request.options.whole_word, [&](text_range match) {
+    const regexp_stop engine = each_match(expression, shown, request.options.whole_word, [&](text_range match) {
         // Matches come in text order: going up, the first one at or past the caret ends them.
         if (up && match.start >= caret) return false;
         if (!up && match.start <= caret) return true;
@@ -104,6 +133,7 @@ find_outcome find_from_caret(const searched_document& shown, const find_request&
         return list(results, shown, lines, match);
     });
     if (first) return jump_to(shown.number, first->start);
+    note_engine_stop(results.stop, engine, shown, lines);
     return listed_or_not_found(std::move(results));
 }
 

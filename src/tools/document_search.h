@@ -42,10 +42,16 @@ struct match_place {
 };
 
 struct find_outcome {
-    enum class kind { not_found, jump, listed, bad_pattern };
+    enum class kind {
+        not_found,
+        jump,
+        listed,
+        bad_pattern,
+        too_complex,  // the engine gave up: `results` holds what was listed before, and where
+    };
     kind what = kind::not_found;
     match_place place;       // with jump
-    search_results results;  // with listed
+    search_results results;  // with listed and too_complex; its stop says where a listing ended early
     std::string error;       // with bad_pattern: the compiler's complaint
 };
 

@@ -64,24 +64,43 @@ line_replacement replace_listed_line(open_documents& documents, prompts& prompts
 }
 
 std::vector<listed_row> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
-                                           std::string_view replacement) {
+                                           std::string_view replacement, const replacement_progress& progress) {
     std::vector<listed_row> gone;
+    if (results.partial()) {
+        prompts.show(partial_list_message(results.stop), message_icon::warning);
+        return gone;
+    }
+    // Every row is read first and the documents change only after the last: a cancel on the way
+    // leaves them all as they were.
+    struct planned_document {
+        std::size_t index;
+        clscodewindow* document;
+        std::vector<text_range> spans;
+    };
+    std::vector<planned_document> plans;
     gone.reserve(results.line_count);
+    std::size_t rows_read = 0;
     for (std::size_t index = 0; index < results.documents.size(); ++index) {
         result_document& listed = results.documents[index];
         if (listed.lines.empty()) continue;
         clscodewindow* document = listed_document(documents, prompts, listed.document);
         if (!document) {
             for (std::size_t line = 0; line < listed.lines.size(); ++line) gone.push_back({index, line});
+            rows_read += listed.lines.size();
             continue;
         }
         const std::string_view text = text_of(documents, *document);
-        std::vector<text_range> spans;
-        spans.reserve(listed.matches.size());
-        for (std::size_t line = 0; line < listed.lines.size(); ++line)
-            if (take_row(text, listed, listed.lines[line], prompts, spans)) gone.push_back({index, line});
-        replace_in_document(documents, *document, spans, replacement);
-        follow_replacement(listed, spans, replacement.size());
+        planned_document& plan = plans.emplace_back(planned_document{index, document, {}});
+        plan.spans.reserve(listed.matches.size());
+        for (std::size_t line = 0; line < listed.lines.size(); ++line) {
+            if (take_row(text, listed, listed.lines[line], prompts, plan.spans)) gone.push_back({index, line});
+            if (++rows_read % replacement_progress_rows == 0 && progress && !progress(rows_read, results.line_count))
+                return {};
+        }
+    }
+    for (const planned_document& plan : plans) {
+        replace_in_document(documents, *plan.document, plan.spans, replacement);
+        follow_replacement(results.documents[plan.index], plan.spans, replacement.size());
     }
     return gone;
 }

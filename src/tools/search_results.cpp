@@ -4,6 +4,27 @@
 
 namespace dravik {
 
+std::string search_stop_message(const search_stop& stop) {
+    const std::string line = std::to_string(stop.line_number);
+    const std::string where = stop.filename.empty() ? line : line + " of " + stop.filename;
+    switch (stop.why) {
+        case search_stop::kind::none: return {};
+        case search_stop::kind::too_many:
+            return "The search stopped after " + std::to_string(listed_match_limit) + " matches, at line " + where +
+                   "; the rest are not listed.";
+        case search_stop::kind::too_complex:
+            return "The regular expression is too complex for this text (stopped at line " + where + ").";
+    }
+    return {};
+}
+
+std::string partial_list_message(const search_stop& stop) {
+    return "The search stopped at line " + std::to_string(stop.line_number) +
+           (stop.filename.empty() ? std::string() : " of " + stop.filename) +
+           ", so this list does not hold every match: Replace All would leave the rest unreplaced. "
+           "Nothing was replaced; search again with a simpler expression or a narrower one.";
+}
+
 void search_results::add(std::int32_t document, std::string_view filename, listed_match match,
                          std::shared_ptr<const std::string> line, std::size_t line_number) {
     if (documents.empty() || documents.back().document != document)

@@ -16,6 +16,28 @@ namespace dravik {
 // character.
 inline constexpr std::size_t listed_match_limit = 1'000'000;
 
+// Where a search ended before it had read every document, and why. A listing with a stop does
+// not hold every match, so replacing "all" of it would leave the rest as they were.
+struct search_stop {
+    enum class kind {
+        none,
+        too_many,     // a match past the listing's limit was found
+        too_complex,  // the expression engine gave up on the text
+    };
+    kind why = kind::none;
+    std::int32_t document = 0;     // the document it stood in
+    std::string filename;
+    std::size_t line_number = 0;   // the line it stood at, counted from 1
+    std::string reason;            // with too_complex: the engine's words
+    bool stopped() const { return why != kind::none; }
+    bool operator==(const search_stop&) const = default;
+};
+
+// What the user reads about a stop: which line the search reached and what that means.
+std::string search_stop_message(const search_stop& stop);
+// What Replace All answers a listing with a stop: it replaces nothing.
+std::string partial_list_message(const search_stop& stop);
+
 struct listed_match {
     std::size_t position = 0;  // where the match stands in its document now
     std::string matched;       // the text found there
@@ -64,13 +86,14 @@ struct search_results {
     std::vector<result_document> documents;  // in the order of the open documents
     std::size_t line_count = 0;              // rows, over every document
     std::size_t match_count = 0;
-    bool cut_short = false;                  // the limit was reached before the search ended
+    search_stop stop;                        // set when the search ended early
 
     // Adds a match of the document numbered `document`, which is the last one listed or a new
     // one. Matches come in text order: one on the line of the match before joins its row.
     void add(std::int32_t document, std::string_view filename, listed_match match,
              std::shared_ptr<const std::string> line, std::size_t line_number);
     bool full() const { return match_count >= listed_match_limit; }
+    bool partial() const { return stop.stopped(); }
     // Drops `count` rows of one document from `first` on; the document stays listed.
     void remove_lines(std::size_t document_index, std::size_t first, std::size_t count);
 };

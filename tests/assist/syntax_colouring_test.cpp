@@ -213,6 +213,19 @@ TEST_F(colouring, visible_colouring_stops_at_the_end_of_the_last_line) {
     EXPECT_EQ(pattern(), "###bbb.bbbb..dddd");
 }
 
+TEST_F(colouring, visible_colouring_of_a_long_line_colours_a_stretch_around_the_caret) {
+    std::string text;
+    while (text.size() < 2 * 1024 * 1024) text += "<b>x</b>";
+    open(text);
+    editbox.set_view_metrics(600, 16);
+    editbox.set_selection({1024 * 1024, 0});
+    colours.colorize_visible();
+    const std::string seen = pattern();
+    EXPECT_EQ(seen.substr(1024 * 1024 - 8, 16), "bbb.bbbbbbb.bbbb");
+    EXPECT_EQ(seen.substr(0, 8), "########") << "far before the caret, on the same line";
+    EXPECT_EQ(seen.substr(seen.size() - 8), "########") << "far after it";
+}
+
 TEST_F(colouring, visible_colouring_of_an_empty_text_colours_nothing) {
     open("");
     editbox.set_view_metrics(600, 16);

@@ -21,7 +21,7 @@ TEST(tag_inspector_pattern, joins_names_with_and_without_end_tags_up_to_the_firs
     dictionary->closing_tags[5] = "</after_gap>";
 
     EXPECT_EQ(calculate_tag_inspector_pattern(*dictionary),
-              "(?:<(a|td){1}(?:>|(?:\\s+[^>]*)))|(?:<(br|!--){1}(?:>|(?:\\s+[^>]*>)))|(?:<\\/(a|td){1}>)");
+              "(?:<(a|td){1}(?:>|(?:\\s+[^>]*)))|(?:<(br|!--){1}(?:>|(?:\\s+[^>]*>)))|(?:<\\/(a|td){1}\\s*>)");
 }
 
 // What the tag tree sees when it searches a page with the pattern: per match, the group that

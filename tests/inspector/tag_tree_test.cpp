@@ -49,12 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "Root <Root> [K1 <html>@0 [K2 <head>@6 [K3 <title>@12 [K4 </title>@30], K5 </head>@38], "
                   "K6 </html>@45]]"},
         tree_case{"empty_text", "", "Root <Root>"},
-        tree_case{"unknown_tags_and_odd_forms", "<foo><!DOCTYPE html><br/></b >", "Root <Root>"},
+        tree_case{"unknown_tags_and_odd_forms", "<foo><!DOCTYPE html><br/></b >", "Root <Root> [K1 </b>@25]"},
         tree_case{"a_blank_before_the_slash", "<br />", "Root <Root> [K1 <br>@0]"},
         tree_case{"case_as_written_and_closed_in_any_case", "<TABLE></table><p>",
                   "Root <Root> [K1 <TABLE>@0 [K2 </table>@7], K3 <p>@15]"},
-        tree_case{"an_end_tag_is_compared_with_the_current_element_only", "<div><p>x</div>",
-                  "Root <Root> [K1 <div>@0 [K2 <p>@5 [K3 </div>@9]]]"},
+        tree_case{"an_end_tag_ends_the_nearest_open_element_of_its_name_and_all_inside_it", "<div><p><b>x</div><i>",
+                  "Root <Root> [K1 <div>@0 [K2 <p>@5 [K3 <b>@8], K4 </div>@12], K5 <i>@18]"},
+        tree_case{"white_space_before_the_close_of_an_end_tag", "<HTML><TITLE>T</TITLE\n><BODY>x</BODY\r\n  ></HTML >",
+                  "Root <Root> [K1 <HTML>@0 [K2 <TITLE>@6 [K3 </TITLE>@14], K4 <BODY>@23 [K5 </BODY>@30], "
+                  "K6 </HTML>@41]]"},
+        tree_case{"a_paragraph_ends_where_a_block_or_another_paragraph_begins", "<div><p>a<p>b<ul><li>c</ul></div>",
+                  "Root <Root> [K1 <div>@0 [K2 <p>@5, K3 <p>@9, K4 <ul>@13 [K5 <li>@17, K6 </ul>@22], "
+                  "K7 </div>@27]]"},
+        tree_case{"list_items_and_definitions_end_at_the_next_one", "<ul><li>a<li>b<ol><li>c</ol></ul><dl><dt>t<dd>d<dt>u</dl>",
+                  "Root <Root> [K1 <ul>@0 [K2 <li>@4, K3 <li>@9 [K4 <ol>@14 [K5 <li>@18, K6 </ol>@23]], "
+                  "K7 </ul>@28], K8 <dl>@33 [K9 <dt>@37, K10 <dd>@42, K11 <dt>@47, K12 </dl>@52]]"},
+        tree_case{"rows_cells_and_options_end_at_the_next_one",
+                  "<table><thead><tr><th>h<tbody><tr><td>a<td>b<tr><td>c</table><select><option>x<option>y</select>",
+                  "Root <Root> [K1 <table>@0 [K2 <thead>@7 [K3 <tr>@14 [K4 <th>@18]], K5 <tbody>@23 [K6 <tr>@30 "
+                  "[K7 <td>@34, K8 <td>@39], K9 <tr>@44 [K10 <td>@48]], K11 </table>@53], K12 <select>@61 "
+                  "[K13 <option>@69, K14 <option>@78, K15 </select>@87]]"},
         tree_case{"an_end_tag_without_element_goes_under_the_root", "</b><p>",
                   "Root <Root> [K1 </b>@0, K2 <p>@4]"},
         tree_case{"after_the_root_took_the_place_back_an_unmatched_end_tag_stays_there", "<b><i></i></b></b>",
@@ -85,12 +99,12 @@ TEST(tag_tree, keys_parents_and_rows_fit_the_children) {
 
 TEST(tag_tree, nests_two_hundred_thousand_open_elements_without_recursion) {
     std::string text;
-    for (int i = 0; i < 200000; ++i) text += "<p>";
+    for (int i = 0; i < 200000; ++i) text += "<div>";
     const tag_tree tree = built(text);
     ASSERT_EQ(tree.size(), 200001u);
     const tag_tree::node last = 200000;
     EXPECT_EQ(tree.depth(last), 200000u);
-    EXPECT_EQ(tree.offset(last), text.size() - 3);
+    EXPECT_EQ(tree.offset(last), text.size() - 5);
     EXPECT_EQ(tree.key(last), "K200000");
     EXPECT_EQ(tree.children(last - 1).size(), 1u);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <algorithm>
 
 namespace dravik {
 namespace {
@@ -194,15 +196,79 @@ TEST(regexp, scan_groups_gives_each_group_place_and_unmatched_ones_as_such) {
     EXPECT_EQ(seen[1], (places{{4, 4}, {99, 99}, {6, 1}}));
 }
 
+// The processor time this thread spent scanning `text` for empty matches, the least of three
+// runs; other work on the machine does not count in it.
+double thread_seconds_scanning(const std::string& text, std::size_t& matches) {
+    double least = 0;
+    for (int run = 0; run < 3; ++run) {
+        matches = 0;
+        timespec before{}, after{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+        regexp("x*", true).scan(text, [&matches](std::size_t, std::size_t) { return ++matches > 0; });
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+        const double seconds = static_cast<double>(after.tv_sec - before.tv_sec) +
+                               static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+        if (run == 0 || seconds < least) least = seconds;
+    }
+    return least;
+}
+
 TEST(regexp, empty_matches_over_a_large_text_take_linear_time) {
     // Each empty match is followed by a search that may not be empty at the same place; were it
-    // anchored, the JIT would not run it and the interpreter would re-check the rest of the text.
-    std::string text(400000, 'a');
-    std::size_t matches = 0;
-    const auto started = std::chrono::steady_clock::now();
-    regexp("x*", true).scan(text, [&matches](std::size_t, std::size_t) { return ++matches > 0; });
-    EXPECT_EQ(matches, text.size() + 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    // anchored, the JIT would not run it and the interpreter would re-check the rest of the text,
+    // so ten times the text would cost a hundred times the time. Linear, it costs about ten.
+    const std::string small(40'000, 'a'), large(400'000, 'a');
+    std::size_t small_matches = 0, large_matches = 0;
+    const double small_seconds = thread_seconds_scanning(small, small_matches);
+    const double large_seconds = thread_seconds_scanning(large, large_matches);
+    EXPECT_EQ(small_matches, small.size() + 1);
+    EXPECT_EQ(large_matches, large.size() + 1);
+    EXPECT_LT(large_seconds, 35 * std::max(small_seconds, 1e-4))
+        << "ten times the text took " << large_seconds / small_seconds << " times the processor time";
+}
+
+TEST(regexp, an_expression_the_engine_gives_up_on_is_a_stop_not_the_end_of_the_matches) {
+    // "." takes no line feed, so nothing after the run of "a" can end the nested repeat.
+    const std::string text = "ab\n" + std::string(100'000, 'a') + "\nab";
+    for (const char* pattern : {"(.*a){25}b|ab", "(a|aa)+$|ab"}) {
+        SCOPED_TRACE(pattern);
+        regexp re(pattern, true);
+        std::vector<std::size_t> found;
+        const bool whole = re.scan(text, [&found](std::size_t offset, std::size_t) {
+            found.push_back(offset);
+            return true;
+        });
+        if (std::string_view(pattern).starts_with("(a|aa)") && whole) {
+            // With the larger stack this one runs through: every match is there.
+            EXPECT_FALSE(re.last_stop().stopped);
+            continue;
+        }
+        EXPECT_FALSE(whole);
+        EXPECT_TRUE(re.last_stop().stopped);
+        EXPECT_EQ(re.last_stop().offset, 3u) << "the line where the engine gave up";
+        EXPECT_FALSE(re.last_stop().reason.empty());
+        EXPECT_EQ(found, (std::vector<std::size_t>{0}));
+        // Every other way of running it says the same, and replacing changes nothing.
+        EXPECT_EQ(re.execute(text).size(), 1u);
+        EXPECT_TRUE(re.last_stop().stopped);
+        EXPECT_EQ(re.replace(text, "X"), text);
+        EXPECT_TRUE(re.last_stop().stopped);
+        regexp_match match;
+        EXPECT_FALSE(re.find(text, 1, match));
+        EXPECT_TRUE(re.last_stop().stopped);
+    }
+}
+
+TEST(regexp, an_ordinary_search_of_a_long_line_stays_within_the_limits) {
+    // A lazy repeat across a whole 10 MB line, one that fails there, and a group repeated a
+    // hundred thousand times.
+    const std::string line = "<td>" + std::string(10'000'000, 'x') + "</td>";
+    for (const char* pattern : {"<td>.*?</td>", "<td>[xy]*</td>", "<td>[^<]*</tx>", "<td>(?:x{1,100})+</td>"}) {
+        SCOPED_TRACE(pattern);
+        regexp re(pattern, true);
+        re.execute(line);
+        EXPECT_FALSE(re.last_stop().stopped) << re.last_stop().reason;
+    }
 }
 
 TEST(regexp, jit_serves_this_machine) {

@@ -190,7 +190,10 @@ TEST(document_search, an_empty_query_is_stopped_at_the_match_limit) {
     const searched_document documents[] = {{1, "a", text}, {2, "b", "more"}};
     const find_outcome outcome = find_in_documents(documents, query(""), false);
     ASSERT_EQ(outcome.what, kind::listed);
-    EXPECT_TRUE(outcome.results.cut_short);
+    EXPECT_EQ(outcome.results.stop.why, search_stop::kind::too_many);
+    EXPECT_EQ(outcome.results.stop.filename, "a");
+    // Three matches a line ("a", "b", line end), the one past the limit on line 333,334.
+    EXPECT_EQ(outcome.results.stop.line_number, listed_match_limit / 3 + 1);
     EXPECT_EQ(outcome.results.match_count, listed_match_limit);
     ASSERT_EQ(outcome.results.documents.size(), 1u) << "the search ends at the limit";
     const std::vector<result_line>& lines = outcome.results.documents[0].lines;
@@ -199,6 +202,66 @@ TEST(document_search, an_empty_query_is_stopped_at_the_match_limit) {
               (std::vector<listed_match>{{4, ""}, {5, ""}, {6, ""}}))
         << "no empty match between CR and LF";
     EXPECT_EQ(lines[1].text(), "ab");
+}
+
+TEST(document_search, exactly_as_many_matches_as_the_limit_is_no_stop) {
+    std::string text;
+    for (std::size_t n = 0; n < listed_match_limit; ++n) text += "x";
+    const searched_document documents[] = {{1, "a", text}, {2, "b", "none here"}};
+    const find_outcome outcome = find_in_documents(documents, query("x"), false);
+    ASSERT_EQ(outcome.what, kind::listed);
+    EXPECT_FALSE(outcome.results.partial());
+    EXPECT_EQ(outcome.results.match_count, listed_match_limit);
+}
+
+// Twelve lines, the last five of which the engine cannot get through with this expression: the
+// nested repeat backtracks without end over a long run of "a" with no "b" after it.
+std::string page_the_engine_gives_up_on() {
+    std::string text;
+    for (int line = 1; line <= 7; ++line) text += "<p>abab</p>\r\n";
+    text += std::string(100'000, 'a') + "\r\n";
+    for (int line = 9; line <= 12; ++line) text += "<p>abab</p>" + std::string(line < 12 ? "\r\n" : "");
+    return text;
+}
+const std::string engine_limit_expression = "(.*a){25}b|ab";
+
+TEST(document_search, an_expression_the_engine_gives_up_on_stops_the_search_at_its_line) {
+    const std::string text = page_the_engine_gives_up_on();
+    const searched_document documents[] = {{3, "page.html", text}, {4, "next.html", "ab"}};
+    const find_outcome outcome = find_in_documents(documents, query(engine_limit_expression, expression), false);
+    ASSERT_EQ(outcome.what, kind::too_complex);
+    const search_stop& stop = outcome.results.stop;
+    EXPECT_EQ(stop.why, search_stop::kind::too_complex);
+    EXPECT_EQ(stop.document, 3);
+    EXPECT_EQ(stop.line_number, 8u);
+    EXPECT_FALSE(stop.reason.empty());
+    EXPECT_EQ(search_stop_message(stop),
+              "The regular expression is too complex for this text (stopped at line 8 of page.html).");
+    // The lines before the stop are listed; nothing after it, in this document or the next.
+    EXPECT_EQ(outcome.results.line_count, 7u);
+    ASSERT_EQ(outcome.results.documents.size(), 1u);
+    EXPECT_EQ(outcome.results.documents[0].lines.back().line_number, 7u);
+}
+
+TEST(document_search, every_kind_of_search_tells_of_the_engine_giving_up) {
+    const std::string text = page_the_engine_gives_up_on();
+    const searched_document shown{1, "page.html", text};
+    const find_request listing = query(engine_limit_expression, expression);
+    const find_request jump = query("(.*a){25}b", expression, true);
+    const find_outcome outcomes[] = {
+        find_in_documents({&shown, 1}, listing, false),
+        find_in_documents({&shown, 1}, jump, false),
+        find_from_caret(shown, listing, down, 0),
+        find_from_caret(shown, jump, down, 0),
+        find_from_caret(shown, listing, up, text.size()),
+    };
+    for (const find_outcome& outcome : outcomes) {
+        EXPECT_EQ(outcome.what, kind::too_complex);
+        // Where matches were found before it, the stop is told at its own line; a search that
+        // found none is known to have read no further than the line after where it began.
+        const bool found_before = outcome.results.match_count > 0;
+        EXPECT_EQ(outcome.results.stop.line_number, found_before ? 8u : 2u);
+    }
 }
 
 // The rows a listing shows: one per line that holds matches, numbered from 1, with the byte

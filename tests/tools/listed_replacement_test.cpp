@@ -108,6 +108,51 @@ TEST_F(listed_replacement_test, replace_all_over_every_document_and_no_skips_one
     EXPECT_EQ(documents->shown_document()->UNDOSTACK.size(), 1u) << "one step per document";
 }
 
+// A twelve-line page whose lines 8 to 12 the search cannot get through: line 8 is a long run of
+// "a" on which the nested repeat gives up.
+std::string twelve_lines_with_a_wall_at_eight() {
+    std::string text;
+    for (int line = 1; line <= 12; ++line) {
+        text += line == 8 ? std::string(100'000, 'a') : "<b>foo</b>";
+        if (line < 12) text += "\r\n";
+    }
+    return text;
+}
+
+TEST_F(listed_replacement_test, replace_all_refuses_a_list_the_search_did_not_finish_and_says_where) {
+    show(1);
+    const std::string page = twelve_lines_with_a_wall_at_eight();
+    shown.set_text(page);
+    ui.answer_message(message_answer::ok);
+    list("(.*a){25}x|foo", {false, false, true});
+    ASSERT_EQ(ui.asked().size(), 1u);
+    EXPECT_NE(ui.asked()[0].text.find("too complex for this text (stopped at line 8"), std::string::npos)
+        << ui.asked()[0].text;
+    EXPECT_EQ(results.line_count, 7u) << "the lines before the stop are listed";
+    ASSERT_TRUE(results.partial());
+
+    ui.answer_message(message_answer::ok);
+    const std::vector<listed_row> gone = replace_all_listed(*documents, ui, results, "X");
+    EXPECT_TRUE(gone.empty());
+    ASSERT_EQ(ui.asked().size(), 2u);
+    EXPECT_NE(ui.asked()[1].text.find("stopped at line 8"), std::string::npos) << ui.asked()[1].text;
+    EXPECT_NE(ui.asked()[1].text.find("Nothing was replaced"), std::string::npos);
+    EXPECT_EQ(shown.text(), page) << "no line replaced, silently or otherwise";
+    EXPECT_TRUE(documents->shown_document()->UNDOSTACK.empty());
+    EXPECT_EQ(record(2).rtfText.text, "FOO");
+}
+
+TEST_F(listed_replacement_test, replace_all_refuses_a_list_cut_at_the_match_limit) {
+    show(1);
+    shown.set_text(std::string(listed_match_limit + 1, 'x'));
+    ui.answer_message(message_answer::ok);
+    list("x");
+    ASSERT_EQ(results.stop.why, search_stop::kind::too_many);
+    ui.answer_message(message_answer::ok);
+    EXPECT_TRUE(replace_all_listed(*documents, ui, results, "y").empty());
+    EXPECT_EQ(shown.text().find('y'), std::string_view::npos);
+}
+
 TEST_F(listed_replacement_test, replace_in_a_document_not_shown_changes_only_that_document) {
     show(1);
     list("foo");

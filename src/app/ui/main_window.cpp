@@ -478,7 +478,12 @@ void main_window::wire_code_completion(const picture_lookup& pictures) {
     member_sources_ = std::make_unique<script_member_sources>(member_tables_, program_folder_);
     members_ = std::make_unique<member_completion>(document_area_->editor(), *completion_, *member_sources_);
     connect_member_hooks(editing_->hooks().completion, *members_);
-    document_area_->documents().hooks().shown_document_changed = [this] { completion_->hide_list_and_explanation(); };
+    document_area_->documents().hooks().shown_document_changed = [this] {
+        completion_->hide_list_and_explanation();
+        // The side panel's tree and rows were read from the text that was shown: they go with it.
+        if (side_handlers_.tags) side_handlers_.tags->document_switched();
+        if (proptab_) proptab_->empty();
+    };
     const auto colours = [this] { completion_->set_colours(preferences_.colours()); };
     colours();
     connect(&preferences_, &editor_preferences::colours_changed, this, colours);

@@ -20,6 +20,10 @@ caret_status_label::caret_status_label(QWidget* parent) : QLabel(parent) {
 
 void caret_status_label::show_caret_position(const editor& shown) {
     setText(QString::fromStdString(caret_status_text(shown)));
+    // The layout gives the box room for five-digit lines; a longer text widens it to the left,
+    // keeping its right edge beside the editor's, so no line number is ever cut.
+    const int needed = fontMetrics().horizontalAdvance(text()) + 2 * frameWidth() + 2 * margin() + 6;
+    if (needed > width()) setGeometry(geometry().right() + 1 - needed, y(), needed, height());
 }
 
 }  // namespace dravik

@@ -198,6 +198,14 @@ void property_panel::follow_filled_tag(std::int32_t position) {
     *followed_ = {model_.tag_start, gt == no_index ? text.size() : gt + 1, static_cast<std::size_t>(position), false};
 }
 
+void property_panel::empty() {
+    services_.switches.property_tag_position = 0;
+    for (property_row& row : model_.rows) row.shown = false;
+    services_.state.last_property_row = -1;
+    *followed_ = followed_tag{};
+    show_model();
+}
+
 void property_panel::cmd_refresh_prop_panel_Click() {
     services_.switches.property_tag_position = static_cast<std::int32_t>(services_.text.selection().end());
     fill_properties_panel();

@@ -57,6 +57,8 @@ public:
     // "ERROR FILL PROP". Moves no caret, selection or focus.
     void fill_properties_panel();
     void cmd_refresh_prop_panel_Click();
+    // Another document is in the editor: no row is shown until a tag of the new one is chosen.
+    void empty();
     // From now on the panel neither fills nor writes: the editor it serves is going away.
     void detach_from_text() { detached_ = true; }
 

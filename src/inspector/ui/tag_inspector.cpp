@@ -76,6 +76,12 @@ void tag_inspector::cmdhtrefresh_click() {
     if (const QModelIndex row = find_path(*model_, chosen); row.isValid() && !chosen.empty()) view.setCurrentIndex(row);
 }
 
+void tag_inspector::document_switched() {
+    model_->show_tree(tag_tree());
+    services_.taginspec.expand(model_->index_of(tag_tree::root));
+    services_.state.tag_tree_outdated = true;
+}
+
 std::optional<tag_tree::node> tag_inspector::node_at(QPoint at) const {
     const QTreeView& view = services_.taginspec;
     const QModelIndex index = view.indexAt(at);

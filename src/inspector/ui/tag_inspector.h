@@ -41,6 +41,9 @@ public:
 
     // Rebuilds the tree from the editor's whole text; only the root is expanded.
     void cmdhtrefresh_click();
+    // Another document is in the editor: the tree of the old one goes, leaving the root, until
+    // Refresh (or a click, which rebuilds first) reads the new one.
+    void document_switched();
     // Keeps the point of the last mouse-button press on the tree, in the view's own pixels.
     void taginspec_mousedown(QPoint at) { press_point_ = at; }
     // Acts on the node whose text lies under the press point.

@@ -4,9 +4,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
 
 #include "shared/text_files.h"
 #include "shared/ui/dialog_controls.h"
@@ -113,7 +117,22 @@ void frm_find_result::cmd_replace_Click() {
 }
 
 void frm_find_result::cmd_replace_all_Click() {
-    model_.remove_rows(replace_all_listed(documents_, prompts_, model_.results(), replacement()));
+    // A long listing shows its progress after half a second, with Cancel, which replaces nothing.
+    QProgressDialog progress(QStringLiteral("Replacing the listed matches…"), QStringLiteral("&Cancel"), 0,
+                             static_cast<int>(std::min<std::size_t>(model_.results().line_count, INT_MAX)), this);
+    progress.setObjectName(QStringLiteral("replace_all_progress"));
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const std::vector<listed_row> gone = replace_all_listed(
+        documents_, prompts_, model_.results(), replacement(), [&progress](std::size_t read, std::size_t) {
+            progress.setValue(static_cast<int>(std::min<std::size_t>(read, INT_MAX)));
+            return !progress.wasCanceled();
+        });
+    progress.close();
+    model_.remove_rows(gone);
     model_.lines_moved();
 }
 

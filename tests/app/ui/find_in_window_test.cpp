@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeView>
@@ -94,6 +95,39 @@ TEST_F(find_in_window, search_results_show_a_numbered_row_per_line_and_drop_a_re
     EXPECT_EQ(editor().text(), "<p>\u00e9t\u00e9 bar, bar</p>\r\n<b>foo</b>\r\nfoo");
     EXPECT_EQ(rows(), (QStringList{"Line 2: <b>foo</b>", "Line 3: foo"}));
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// Edit > Find with an expression the engine gives up on at line 8 of 12: the lines before are
+// listed, the user is told where it stopped, and Replace All then replaces nothing, saying why.
+TEST_F(find_in_window, a_search_the_engine_gives_up_on_says_where_and_replace_all_refuses_its_list) {
+    window.show();
+    std::string page;
+    for (int line = 1; line <= 12; ++line) page += (line == 8 ? std::string(100'000, 'a') : "<b>foo</b>") + "\r\n";
+    editor().set_text(page);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<frm_find_query*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "the find dialog is not showing";
+        QTimer::singleShot(3000, dialog, &QWidget::hide);
+        dialog->findChild<QCheckBox*>("chk_regexp")->setChecked(true);
+        dialog->findChild<QPlainTextEdit*>("txt_findstr")->setPlainText(QStringLiteral("(.*a){25}x|foo"));
+        dialog->findChild<QPushButton*>("find_next")->click();
+    });
+    prompts.answer_message(message_answer::ok);
+    edit_item("mnufind").trigger();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find("too complex for this text (stopped at line 8"), std::string::npos)
+        << prompts.asked()[0].text;
+    frm_find_result* results = window.find_and_replace().results_window();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->model().results().line_count, 7u);
+
+    results->findChild<QPlainTextEdit*>("txt_replace")->setPlainText("bar");
+    prompts.answer_message(message_answer::ok);
+    results->findChild<QPushButton*>("cmd_replace_all")->click();
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_NE(prompts.asked()[1].text.find("Nothing was replaced"), std::string::npos) << prompts.asked()[1].text;
+    EXPECT_EQ(editor().text(), page);
+    EXPECT_EQ(results->model().results().line_count, 7u) << "the rows stay as they were";
 }
 
 TEST_F(find_in_window, edit_replace_and_find_next_reach_the_same_dialog) {

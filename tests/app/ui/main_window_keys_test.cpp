@@ -104,6 +104,26 @@ TEST_F(keys_in_window, a_typed_key_marks_the_page_modified) {
     EXPECT_TRUE(window.documents_area().documents().shown_document()->modified_without_save);
 }
 
+// A minified page: ten megabytes of markup on one line, opened from its file and typed in at
+// both ends. How long each key takes is the key-pipeline benchmark's to say.
+TEST_F(keys_in_window, ten_keys_at_each_end_of_a_ten_megabyte_line_type_in_place) {
+    std::string page = "<html><head><title>min</title></head><body>";
+    while (page.size() < 10 * 1024 * 1024)
+        page += "<div class=\"card\" style=\"color:red\"><p>text <b>bold</b> &amp; <a href=\"x.html\">link</a></p></div>";
+    page += "</body></html>";
+    open_page(page);
+    ASSERT_EQ(editor().length(), page.size());
+    ASSERT_EQ(editor().line_count(), 1u);
+    editor().set_selection({0, 0});
+    QTest::keyClicks(&editor(), "0123456789");
+    editor().set_selection({editor().length(), 0});
+    QTest::keyClicks(&editor(), "abcdefghij");
+    const std::string typed = text();
+    EXPECT_EQ(typed, "0123456789" + page + "abcdefghij");
+    EXPECT_EQ(editor().line_count(), 1u);
+    EXPECT_TRUE(prompts.asked().size() == 1u) << "only the open picker was shown";
+}
+
 TEST_F(keys_in_window, a_cancelled_open_says_nothing_and_changes_nothing) {
     const std::string before = text();
     prompts.answer_open(std::nullopt);

@@ -13,6 +13,8 @@
 #include "editor/open_documents.h"
 #include "editor/ui/document_area.h"
 #include "inspector/ui/property_panel.h"
+#include "inspector/ui/side_panel_wiring.h"
+#include "inspector/ui/tag_tree_model.h"
 #include "platform/ui/code_editor.h"
 #include "shell/ui/side_panel.h"
 #include "support/event_wait.h"
@@ -75,6 +77,27 @@ TEST_F(property_panel_in_window, space_in_a_tag_fills_the_rows_and_a_row_writes_
     EXPECT_EQ(editor().text(), "<img  src=\"a.gif\">") << "the write-back alone is undone";
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(editor().text(), "<img src=\"a.gif\">") << "then the space typed before it";
+}
+
+// Another document in the editor: the tag tree and the rows read from the one before go.
+TEST_F(property_panel_in_window, a_document_switch_empties_the_tag_tree_and_the_rows) {
+    editor().set_text("<img src=\"a.gif\">");
+    window.documents_area().documents().add_document("<p>other</p>", clscodewindow{"/site/b.html"});
+    window.documents_area().documents().ebtab_TabClick(1);
+    editor().setFocus();
+    editor().set_selection({4, 0});
+    QTest::keyClick(&editor(), Qt::Key_Space);
+    ASSERT_TRUE(panel().proplbl(0).isVisible());
+    tag_inspector& tags = *window.side_panel_handling().tags;
+    tags.cmdhtrefresh_click();
+    ASSERT_GT(tags.model().tree()->size(), 1u);
+
+    window.documents_area().documents().ebtab_TabClick(2);
+    EXPECT_EQ(editor().text(), "<p>other</p>");
+    EXPECT_EQ(tags.model().tree()->size(), 1u) << "the root alone";
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(panel().proplbl(row).isVisible()) << row;
+    tags.cmdhtrefresh_click();
+    EXPECT_EQ(tags.model().tree()->text(tags.model().tree()->children(tag_tree::root)[0]), "<p>");
 }
 
 }  // namespace
