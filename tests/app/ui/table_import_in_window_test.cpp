@@ -141,7 +141,7 @@ TEST_F(table_import_in_window, a_typed_source_imports_a_table_named_with_a_blank
         ASSERT_TRUE(dialog.importing());
         QProgressDialog* progress = nullptr;
         ASSERT_TRUE(testing::wait_until([&] {
-            progress = dialog.findChild<QProgressDialog*>("import_progress");
+            progress = dialog.findChild<QProgressDialog*>("work_progress");
             return progress && progress->isVisible();
         }));
         QTimer::singleShot(0, &window, [&] { pinged = dialog.importing(); });
