@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QWidget>
 
 #include "commands/command_fixture.h"
@@ -378,7 +379,7 @@ TEST_F(template_site_commands_test, the_site_update_runs_off_the_window_and_canc
     ASSERT_TRUE(wait_until([this] { return log_lines().size() == 2; }));
     QProgressDialog* bar = nullptr;
     ASSERT_TRUE(wait_until([&] { return (bar = owner.findChild<QProgressDialog*>("work_progress")) != nullptr; }));
-    bar->cancel();
+    bar->findChild<QPushButton*>()->click();
     ASSERT_TRUE(wait_until([this] { return !site->site_update_running(); }));
     EXPECT_TRUE(stopped_seen);
     EXPECT_EQ(log_lines().back(), "Stopped: the pages after these were not updated.");
