@@ -118,6 +118,11 @@ void guard(sqlite3* db) {
     sqlite3_busy_timeout(db, 2000);
 }
 
+// A file larger than the default page cache (2 MB) was read again through the system on every
+// import of it. The cache grows only as pages are read; mapping the file instead would crash the
+// program should another one cut the file short meanwhile.
+void widen_cache(sqlite3* db) { sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr); }
+
 }  // namespace
 
 std::string quoted_identifier(const std::string& name) {
@@ -138,6 +143,7 @@ std::unique_ptr<sqlite_database> sqlite_database::open_file(const std::string& p
         return database;
     }
     guard(db);
+    widen_cache(db);
     database->seal();
     return database;
 }

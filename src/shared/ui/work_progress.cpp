@@ -12,7 +12,8 @@ work_progress::work_progress(QWidget& owner, QString label, std::function<bool(c
     show_timer_->setSingleShot(true);
     show_timer_->setInterval(show_after_ms);
     connect(show_timer_, &QTimer::timeout, this, [this] {
-        if (!running()) return;
+        if (!running() || bar_) return;
+        if (asking_) return show_timer_->start();
         bar_ = new QProgressDialog(label_, QStringLiteral("&Cancel"), 0, 0, &owner_);
         bar_->setObjectName("work_progress");
         bar_->setWindowTitle(owner_.windowTitle());
@@ -57,7 +58,12 @@ bool work_progress::ask_from_work(const std::string& question) {
     QMetaObject::invokeMethod(
         this,
         [this, question] {
+            // The bar would stand over the question and take its clicks: it steps aside meanwhile.
+            asking_ = true;
+            if (bar_) bar_->hide();
             const bool yes = !cancelled_ && ask_user_ && ask_user_(question);
+            asking_ = false;
+            if (bar_ && !cancelled_) bar_->show();
             {
                 const std::lock_guard lock(answer_mutex_);
                 answer_ = yes;

@@ -58,6 +58,7 @@ private:
     std::mutex answer_mutex_;
     std::condition_variable answered_;
     std::optional<bool> answer_;
+    bool asking_ = false;  // a question of the work is open
     QTimer* show_timer_ = nullptr;
     QProgressDialog* bar_ = nullptr;
 };

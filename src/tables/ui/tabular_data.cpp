@@ -276,7 +276,8 @@ void tabular_data::open_database(const std::string& path, std::function<void()> 
     // The database opened before is closed whether or not this one opens.
     services_.last_database.reset();
     auto opened = std::make_shared<opened_database>();
-    set_busy(true);
+    // OK stays enabled: leaving the box for OK starts the opening, and that OK then runs after it.
+    SSTab1_->setEnabled(false);
     progress_->start([path, opened] { *opened = open_tabular_database(path); }, [] {},
                      [this, opened, then = std::move(then)](bool cancelled) {
                          set_busy(false);
