@@ -31,7 +31,8 @@ std::string large_query_question(std::size_t cells, std::size_t bytes) {
 }
 
 database_import_answer calculate_database_html(const database_import_source& source, const import_table_style& style,
-                                               tabular_database* database, const import_question& ask) {
+                                               tabular_database* database, const import_question& ask,
+                                               const std::atomic<bool>* stop) {
     if (!database) return {"", no_database_message};
     if (source.table_chosen) {
         const std::vector<std::string>& tables = database->tables();
@@ -73,8 +74,9 @@ database_import_answer calculate_database_html(const database_import_source& sou
                       else table.cell(binary_cell_text(value.bytes));
                   }
                   table.end_row();
-              }});
-    if (declined) return {};
+              }},
+        stop);
+    if (declined || (stop && *stop)) return {};
     if (!error.empty()) return {"", query_error_message + sql + "\n" + error};
     if (records == 0) return {"", no_records_message};
     return {table.finish(), {}};

@@ -35,8 +35,10 @@ std::string table_select(const std::string& table, const std::vector<std::string
 // a null as a non-breaking space, a blob as "(binary, N bytes)", every text as text. A missing
 // choice, a failing statement (with the engine's reason) and an answer of no records are told.
 // Once the table passes most_import_cells_unasked cells, it reads on only when `ask` agrees.
+// `stop` ends the statement (answering nothing), also when it is set before the statement starts.
 database_import_answer calculate_database_html(const database_import_source& source, const import_table_style& style,
-                                               tabular_database* database, const import_question& ask = {});
+                                               tabular_database* database, const import_question& ask = {},
+                                               const std::atomic<bool>* stop = nullptr);
 
 // "The query answers more than 100,000 cells (2.1 MB so far). Read on?"
 std::string large_query_question(std::size_t cells, std::size_t bytes);

@@ -97,8 +97,12 @@ std::optional<std::string> import_delimiter(std::string_view cmbdeli, std::strin
 }
 
 std::string large_table_question(std::size_t cells, std::size_t bytes) {
-    std::string count = std::to_string(cells);
-    for (std::size_t at = count.size(); at > 3; at -= 3) count.insert(at - 3, ",");
+    const std::string digits = std::to_string(cells);
+    std::string count;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) count += ',';
+        count += digits[at];
+    }
     return "Insert a table of " + count + " cells (" + megabytes_text(bytes) + ")?";
 }
 

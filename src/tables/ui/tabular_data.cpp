@@ -374,9 +374,10 @@ void tabular_data::cmdok_Click() {
             tabular_database* database = services_.last_database.get();
             const database_import_source source = read_database_source();
             auto answer = std::make_shared<database_import_answer>();
+            auto stop = std::make_shared<std::atomic<bool>>(false);
             const import_question ask = progress_->question();
-            run_import([=] { *answer = calculate_database_html(source, style, database, ask); },
-                       [database] { database->interrupt(); },
+            run_import([=] { *answer = calculate_database_html(source, style, database, ask, stop.get()); },
+                       [stop] { *stop = true; },
                        [answer] { return text_import_answer{std::move(answer->html), std::move(answer->error), ""}; });
         });
     } else {
