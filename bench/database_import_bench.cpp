@@ -84,7 +84,8 @@ void database_import(benchmark::State& state, const std::string& path, const dra
     const dravik::import_table_style style;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const dravik::database_import_answer answer = dravik::calculate_database_html(source, style, opened.database.get());
+        const dravik::database_import_answer answer = dravik::calculate_database_html(source, style, opened.database.get(),
+                                                                                      [](const std::string&) { return true; });
         bytes = answer.html.size();
         benchmark::DoNotOptimize(answer.html.data());
     }

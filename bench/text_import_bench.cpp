@@ -5,7 +5,11 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 #include <functional>
 #include <string>
 
@@ -42,7 +46,9 @@ void text_import_from(benchmark::State& state, const std::string& path) {
     const dravik::import_table_style style;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const dravik::text_import_answer answer = dravik::calculate_from_text_html(source, style);
+        // The user agrees to the question a table of more than 100,000 cells asks.
+        const dravik::text_import_answer answer =
+            dravik::calculate_from_text_html(source, style, nullptr, [](const std::string&) { return true; });
         bytes = answer.html.size();
         benchmark::DoNotOptimize(answer.html.data());
     }
@@ -57,5 +63,32 @@ void BM_TextImport_10k(benchmark::State& state) { text_import_from(state, quoted
 BENCHMARK(BM_TextImport_10000Rows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextImport_100000Rows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextImport_10k)->Unit(benchmark::kMillisecond);
+
+// From the Cancel of an import whose source is a sparse 2 GB file (the user agreed to read it)
+// to the end of the work's thread: the time the dialog stays busy after the user cancelled.
+void BM_TextImport_Cancel_2GB(benchmark::State& state) {
+    static QTemporaryDir folder;
+    const std::string path = folder.filePath("sparse-2gb.csv").toStdString();
+    std::ofstream(path, std::ios::binary) << "a,b\r\n";
+    std::filesystem::resize_file(path, 2ull << 30);
+    const dravik::text_import_source source{path, "Comma ,", ""};
+    const dravik::import_table_style style;
+    for (auto _ : state) {
+        std::atomic<bool> stop{false};
+        std::atomic<bool> reading{false};
+        std::thread work([&] {
+            dravik::calculate_from_text_html(source, style, &stop, [&](const std::string&) {
+                reading = true;
+                return true;
+            });
+        });
+        while (!reading) std::this_thread::yield();
+        const auto cancelled = std::chrono::steady_clock::now();
+        stop = true;
+        work.join();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count());
+    }
+}
+BENCHMARK(BM_TextImport_Cancel_2GB)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // later folder and fills this at start-up; a member left empty is a service not built yet.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,12 @@ struct template_services {
     std::function<template_rebuild(std::string_view template_text, std::string_view page_text,
                                    std::string_view template_path)>
         update_instance_from_template;
-    // Rebuilds every page under `folder` made from a template, adding a line per page to `log`.
-    std::function<void(const std::string& folder, std::vector<std::string>& log)> update_site_folder_from_templates;
+    // Rebuilds every page under `folder` made from a template, adding a line per page to `log` and
+    // handing each line to `logged` as it is added (on the thread that runs the walk); stops before
+    // the next page once `stop` is set, answering false.
+    std::function<bool(const std::string& folder, std::vector<std::string>& log, const std::atomic<bool>* stop,
+                       const std::function<void(const std::string& line)>& logged)>
+        update_site_folder_from_templates;
     std::function<file_list_expansion(std::string_view page_text)> execute_auto_filelists;
 };
 

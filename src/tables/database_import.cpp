@@ -25,8 +25,14 @@ std::string import_statement(const database_import_source& source) {
 
 std::string binary_cell_text(std::size_t bytes) { return "(binary, " + std::to_string(bytes) + " bytes)"; }
 
+std::string large_query_question(std::size_t cells, std::size_t bytes) {
+    return "The query answers more than " + std::to_string(cells / 1000) + ",000 cells (" + megabytes_text(bytes) +
+           " so far). Read on?";
+}
+
 database_import_answer calculate_database_html(const database_import_source& source, const import_table_style& style,
-                                               tabular_database* database) {
+                                               tabular_database* database, const import_question& ask,
+                                               const std::atomic<bool>* stop) {
     if (!database) return {"", no_database_message};
     if (source.table_chosen) {
         const std::vector<std::string>& tables = database->tables();
@@ -38,9 +44,12 @@ database_import_answer calculate_database_html(const database_import_source& sou
     }
     const std::string sql = import_statement(source);
 
-    // Rows are written as they are read: a table of many rows is never held twice.
+    // Rows are written as they are read: a table of many rows is never held twice. A query's size
+    // is known only as it runs, so the question comes once the table passes the limit.
     import_table_writer table(style);
     std::size_t records = 0;
+    bool asked = false;
+    bool declined = false;
     const std::string error = database->run_each(
         sql, {[&](const std::vector<std::string>& names) {
                   table.start_row();
@@ -48,6 +57,15 @@ database_import_answer calculate_database_html(const database_import_source& sou
                   table.end_row();
               },
               [&](const std::vector<database_value>& row) {
+                  if (declined) return;
+                  if (!asked && table.cells() + row.size() > most_import_cells_unasked) {
+                      asked = true;
+                      if (!(ask && ask(large_query_question(most_import_cells_unasked, table.size())))) {
+                          declined = true;
+                          database->interrupt();
+                          return;
+                      }
+                  }
                   ++records;
                   table.start_row();
                   for (const database_value& value : row) {
@@ -56,7 +74,9 @@ database_import_answer calculate_database_html(const database_import_source& sou
                       else table.cell(binary_cell_text(value.bytes));
                   }
                   table.end_row();
-              }});
+              }},
+        stop);
+    if (declined || (stop && *stop)) return {};
     if (!error.empty()) return {"", query_error_message + sql + "\n" + error};
     if (records == 0) return {"", no_records_message};
     return {table.finish(), {}};

@@ -20,7 +20,7 @@ struct database_import_source {
 };
 
 struct database_import_answer {
-    std::string html;   // the table, "" when `error` is set
+    std::string html;   // the table, "" when `error` is set or the user declined a large one
     std::string error;  // what is told instead of inserting anything
 };
 
@@ -34,8 +34,14 @@ std::string table_select(const std::string& table, const std::vector<std::string
 // Runs the source's statement and writes the field names as the first row, then a row per record:
 // a null as a non-breaking space, a blob as "(binary, N bytes)", every text as text. A missing
 // choice, a failing statement (with the engine's reason) and an answer of no records are told.
+// Once the table passes most_import_cells_unasked cells, it reads on only when `ask` agrees.
+// `stop` ends the statement (answering nothing), also when it is set before the statement starts.
 database_import_answer calculate_database_html(const database_import_source& source, const import_table_style& style,
-                                               tabular_database* database);
+                                               tabular_database* database, const import_question& ask = {},
+                                               const std::atomic<bool>* stop = nullptr);
+
+// "The query answers more than 100,000 cells (2.1 MB so far). Read on?"
+std::string large_query_question(std::size_t cells, std::size_t bytes);
 
 // What a value that has no text form, a blob, shows in its cell.
 std::string binary_cell_text(std::size_t bytes);

@@ -1,5 +1,7 @@
 #include "tables/delimited_text.h"
 
+#include <deque>
+
 namespace dravik {
 
 namespace {
@@ -9,23 +11,25 @@ public:
     delimited_reader(std::string_view text, std::string_view delimiter)
         : text_(text), delimiter_(delimiter), quoting_(delimiter.find('"') == std::string_view::npos) {}
 
-    std::vector<delimited_row> rows() {
-        std::vector<delimited_row> rows;
-        delimited_row row;
+    delimited_reading each_row(const std::function<bool(std::span<const std::string_view>)>& hand_over) {
+        delimited_reading reading;
         while (at_ < text_.size()) {
-            row.push_back(field());
+            const std::size_t field_start = at_;
+            if (!field()) {
+                reading.unclosed_quote_line = line_of(field_start);
+                return reading;
+            }
             if (at_delimiter()) {
                 at_ += delimiter_.size();
                 // A delimiter that ends the text or its line still opens one more, empty, field.
-                if (at_ == text_.size()) row.emplace_back();
+                if (at_ == text_.size()) fields_.emplace_back();
                 continue;
             }
             skip_line_end();
-            rows.push_back(std::move(row));
-            row.clear();
+            if (!end_row(hand_over)) return reading;
         }
-        if (!row.empty()) rows.push_back(std::move(row));
-        return rows;
+        if (!fields_.empty()) end_row(hand_over);
+        return reading;
     }
 
 private:
@@ -34,51 +38,99 @@ private:
                text_.compare(at_, delimiter_.size(), delimiter_) == 0;
     }
     bool at_line_end() const { return at_ < text_.size() && (text_[at_] == '\r' || text_[at_] == '\n'); }
-    bool at_field_end() const { return at_ == text_.size() || at_delimiter() || at_line_end(); }
+
+    std::size_t field_end() const {
+        const char line_or_delimiter[] = {'\r', '\n', delimiter_.empty() ? '\n' : delimiter_.front()};
+        std::size_t end = at_;
+        while (true) {
+            end = text_.find_first_of(std::string_view(line_or_delimiter, 3), end);
+            if (end == std::string_view::npos) return text_.size();
+            if (text_[end] == '\r' || text_[end] == '\n' || text_.compare(end, delimiter_.size(), delimiter_) == 0)
+                return end;
+            ++end;
+        }
+    }
 
     void skip_line_end() {
         if (at_ < text_.size() && text_[at_] == '\r') ++at_;
         if (at_ < text_.size() && text_[at_] == '\n') ++at_;
     }
 
-    std::string field() {
-        std::string value;
-        if (quoting_ && at_ < text_.size() && text_[at_] == '"') quoted_part(value);
-        const std::size_t from = at_;
-        while (!at_field_end()) ++at_;
-        value.append(text_.substr(from, at_ - from));
-        return value;
+    // False at a quote that never closes.
+    bool field() {
+        if (!quoting_ || text_[at_] != '"') {
+            const std::size_t end = field_end();
+            fields_.push_back(text_.substr(at_, end - at_));
+            at_ = end;
+            return true;
+        }
+        const std::size_t opened = at_ + 1;
+        const std::size_t closed = text_.find('"', opened);
+        if (closed == std::string_view::npos) return false;
+        at_ = closed + 1;
+        // The common field, "text", is a view of the file as well; one that holds "" or text after
+        // its closing quote is put together in a buffer of its own.
+        if (at_ == text_.size() || at_delimiter() || at_line_end()) {
+            fields_.push_back(text_.substr(opened, closed - opened));
+            return true;
+        }
+        std::string& value = buffers_.emplace_back(text_.substr(opened, closed - opened));
+        while (at_ < text_.size() && text_[at_] == '"') {
+            value += '"';
+            const std::size_t next = text_.find('"', at_ + 1);
+            if (next == std::string_view::npos) return false;
+            value.append(text_.substr(at_ + 1, next - at_ - 1));
+            at_ = next + 1;
+        }
+        const std::size_t end = field_end();
+        value.append(text_.substr(at_, end - at_));
+        at_ = end;
+        fields_.push_back(value);
+        return true;
     }
 
-    // The quoted part of a field, its outer quotes gone and "" made one quote.
-    void quoted_part(std::string& value) {
-        ++at_;
-        while (at_ < text_.size()) {
-            const std::size_t quote = text_.find('"', at_);
-            if (quote == std::string_view::npos) break;
-            value.append(text_.substr(at_, quote - at_));
-            at_ = quote + 1;
-            if (at_ < text_.size() && text_[at_] == '"') {
-                value += '"';
-                ++at_;
-                continue;
-            }
-            return;
+    bool end_row(const std::function<bool(std::span<const std::string_view>)>& hand_over) {
+        const bool go_on = hand_over(fields_);
+        fields_.clear();
+        buffers_.clear();
+        return go_on;
+    }
+
+    // Lines counted as the rows are: CR LF, LF and CR each end one.
+    std::size_t line_of(std::size_t offset) const {
+        std::size_t line = 1;
+        for (std::size_t i = 0; i < offset; ++i) {
+            if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'))) ++line;
         }
-        value.append(text_.substr(at_));
-        at_ = text_.size();
+        return line;
     }
 
     std::string_view text_;
     std::string_view delimiter_;
     bool quoting_;
     std::size_t at_ = 0;
+    std::vector<std::string_view> fields_;
+    std::deque<std::string> buffers_;  // a deque keeps the fields' views valid as it grows
 };
 
 }  // namespace
 
+delimited_reading for_each_delimited_row(std::string_view text, std::string_view delimiter,
+                                         const std::function<bool(std::span<const std::string_view>)>& row) {
+    return delimited_reader(text, delimiter).each_row(row);
+}
+
 std::vector<delimited_row> read_delimited_rows(std::string_view text, std::string_view delimiter) {
-    return delimited_reader(text, delimiter).rows();
+    std::vector<delimited_row> rows;
+    for_each_delimited_row(text, delimiter, [&](std::span<const std::string_view> fields) {
+        rows.emplace_back(fields.begin(), fields.end());
+        return true;
+    });
+    return rows;
+}
+
+std::string unclosed_quote_message(std::size_t line) {
+    return "Line " + std::to_string(line) + " opens a quote that never closes";
 }
 
 }  // namespace dravik

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shared/attribute_escape.h"
-#include "shared/colour_codes.h"
+#include "shared/html_colours.h"
 #include "shared/file_replace.h"
 #include "shared/text_files.h"
 #include "tables/main_table_markup.h"
@@ -27,7 +27,7 @@ std::string dot_image_name(std::string_view dot_colour) {
 void dotted_save_gifs(const std::string& designer_folder, std::string_view dot_colour, std::string_view folder,
                       std::vector<std::string>& created_files) {
     const std::string dot_path = typed_image_path(folder, dot_image_name(dot_colour));
-    const colour_value colour = html_code_to_color(dot_colour);  // a text that is no colour gives black
+    const colour_value colour = parse_html_colour(dot_colour).value_or(0);  // empty: black
     image_canvas canvas;
     canvas.load_template(designer_folder + "ndot.gif");
     canvas.set_pixels({dot_pixel}, colour);

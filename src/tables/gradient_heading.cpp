@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "shared/attribute_escape.h"
-#include "shared/colour_codes.h"
+#include "shared/html_colours.h"
 #include "tables/main_table_markup.h"
 #include "tables/table_images.h"
 
@@ -34,12 +34,7 @@ std::optional<int> gradient_heading_size(std::string_view text) {
     return size;
 }
 
-colour_value gradient_colour(std::string_view typed, colour_value face) {
-    std::string_view digits = typed;
-    if (digits.starts_with('#')) digits.remove_prefix(1);
-    const bool code = digits.size() == 6 && digits.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
-    return code ? html_code_to_color(typed) : face;
-}
+colour_value gradient_colour(std::string_view typed, colour_value face) { return parse_html_colour(typed).value_or(face); }
 
 std::string gradient_image_name(const table_wizard_settings& s) {
     const std::string along = s.optgrad_vertical ? "_v" + s.txtgrad_headh : "_h" + s.Text1[width_field];

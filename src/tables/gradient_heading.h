@@ -24,8 +24,8 @@ std::optional<int> gradient_heading_size(std::string_view text);
 // "_v" + the heading size text (vertical) + ".jpg".
 std::string gradient_image_name(const table_wizard_settings& settings);
 
-// The colour a gradient end is drawn in: the colour code typed in its box ("#RRGGBB" or "RRGGBB"),
-// else the face of its button.
+// The colour a gradient end is drawn in: the colour typed in its box (parse_html_colour), else,
+// when the box is empty, the face of its button.
 colour_value gradient_colour(std::string_view typed, colour_value face);
 
 // The strip, `length` × 1 pixels (1 × `length` when vertical): pixel i has each component of

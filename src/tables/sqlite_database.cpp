@@ -118,6 +118,11 @@ void guard(sqlite3* db) {
     sqlite3_busy_timeout(db, 2000);
 }
 
+// A file larger than the default page cache (2 MB) was read again through the system on every
+// import of it. The cache grows only as pages are read; mapping the file instead would crash the
+// program should another one cut the file short meanwhile.
+void widen_cache(sqlite3* db) { sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr); }
+
 }  // namespace
 
 std::string quoted_identifier(const std::string& name) {
@@ -138,6 +143,7 @@ std::unique_ptr<sqlite_database> sqlite_database::open_file(const std::string& p
         return database;
     }
     guard(db);
+    widen_cache(db);
     database->seal();
     return database;
 }
@@ -175,8 +181,16 @@ database_answer sqlite_database::fields(const std::string& table) {
     return answer;
 }
 
-std::string sqlite_database::run_each(const std::string& sql, const database_rows& into) {
-    return each_statement_row(db_, sql, true, into);
+// sqlite3_interrupt is lost when it comes before the statement starts; the engine's progress
+// callback sees a stop whenever it comes.
+std::string sqlite_database::run_each(const std::string& sql, const database_rows& into, const std::atomic<bool>* stop) {
+    if (!stop) return each_statement_row(db_, sql, true, into);
+    sqlite3_progress_handler(
+        db_, 1000, [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(stop));
+    std::string error = each_statement_row(db_, sql, true, into);
+    sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    return error;
 }
 
 // The one call of the engine that is safe from another thread while a statement runs.

@@ -26,7 +26,7 @@ public:
 
     const std::vector<std::string>& tables() const override { return tables_; }
     database_answer fields(const std::string& table) override;
-    std::string run_each(const std::string& sql, const database_rows& into) override;
+    std::string run_each(const std::string& sql, const database_rows& into, const std::atomic<bool>* stop = nullptr) override;
     void interrupt() override;
 
 private:

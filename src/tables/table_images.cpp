@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "shared/bmp_writer.h"
-#include "shared/colour_codes.h"
+#include "shared/html_colours.h"
 #include "shared/dib_section.h"
 #include "shared/jpeg_writer.h"
 #include "shared/paths_and_urls.h"
@@ -39,10 +39,6 @@ std::int32_t clamp_to_int32(std::int64_t value) {
     if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
     if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value);
-}
-
-colour_value colour_of(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    return red + 256u * green + 65536u * blue;
 }
 
 }  // namespace
@@ -81,12 +77,9 @@ std::vector<template_pixel> read_pixel_list(const std::string& file_name) {
 }
 
 image_colours convert_image_colours(std::string_view first_text, std::string_view second_text) {
-    std::uint8_t red = 0, green = 0, blue = 0;
     image_colours colours;
-    html_code_to_rgb(first_text, red, green, blue);
-    colours.first = colour_of(red, green, blue);
-    html_code_to_rgb(second_text, red, green, blue);
-    colours.second = colour_of(red, green, blue);
+    colours.first = parse_html_colour(first_text).value_or(0);
+    colours.second = parse_html_colour(second_text).value_or(colours.first);
     return colours;
 }
 

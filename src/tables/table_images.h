@@ -36,8 +36,9 @@ struct template_pixel {
 std::vector<template_pixel> parse_pixel_list(std::string_view text, const std::string& file_name);
 std::vector<template_pixel> read_pixel_list(const std::string& file_name);
 
-// The two colours of one generation. Both texts are read into the same three bytes, starting
-// from black, the first text first: a text that is no colour keeps what the one before it left.
+// The two colours of one generation, each text read by parse_html_colour: an empty first text is
+// black, an empty second one the first colour (the wizard refuses a text that is no colour before
+// anything is drawn).
 struct image_colours {
     colour_value first = 0;
     colour_value second = 0;

@@ -14,7 +14,8 @@ namespace dravik {
 inline constexpr int most_table_rows_or_columns = 32767;
 
 // The first problem with the settings for `style`, "" when there is none. The number of rows and of
-// columns must be whole numbers from 1 to most_table_rows_or_columns; the swap count, when colours
+// columns must be whole numbers from 1 to most_table_rows_or_columns, and the table no larger than
+// the program builds; the swap count, when colours
 // swap, a number; the corner size of an image style a whole number of pixels (a placeholder entry
 // such as "<Value>" is no size).
 std::string table_wizard_problem(const table_wizard_settings& settings, std::string_view style);

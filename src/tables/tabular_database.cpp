@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tables/import_source_file.h"
 #include "tables/mdb_database.h"
 #include "tables/sqlite_database.h"
 
@@ -59,6 +60,8 @@ database_answer collected_answer(const std::function<std::string(const database_
 }
 
 opened_database open_tabular_database(const std::string& path) {
+    // Opening a pipe would wait for a writer for good, and a device is no database.
+    if (const std::string problem = not_regular_file_problem(path); !problem.empty()) return refused(path, problem);
     std::ifstream file(path, std::ios::binary);
     if (!file) return refused(path, std::strerror(errno));
     std::string head(100, '\0');

@@ -2,6 +2,7 @@
 // The backend is chosen by the file's first bytes, never by its name.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,8 +42,10 @@ public:
     virtual database_answer fields(const std::string& table) = 0;
     // Runs one statement as given, handing its answer to `into` as it is read, so that a large
     // table is never held whole; answers the engine's error, "" when the statement ran to its end.
-    // Nothing it runs changes the user's file.
-    virtual std::string run_each(const std::string& sql, const database_rows& into) = 0;
+    // Nothing it runs changes the user's file. Once `stop` is set, also before the statement
+    // starts, the engine stops it as soon as it can and answers "interrupted".
+    virtual std::string run_each(const std::string& sql, const database_rows& into,
+                                 const std::atomic<bool>* stop = nullptr) = 0;
     // Stops the statement `run_each` runs on another thread as soon as the engine can; it then
     // answers the engine's "interrupted". Does nothing while no statement runs.
     virtual void interrupt() = 0;

@@ -5,7 +5,6 @@
 
 #include "shared/attribute_escape.h"
 #include "shared/element_content.h"
-#include "shared/page_files.h"
 #include "tables/delimited_text.h"
 #include "tables/markup_lines.h"
 
@@ -49,11 +48,9 @@ import_table_writer::import_table_writer(const import_table_style& style, std::s
     }
     html_ += ">\r\n";
 
-    first_cells_ = false;
+    // A format no list item names (from an old settings file) writes the first row as it stands.
     for (const first_row_format& format : first_row_formats) {
         if (format.name != style.cmdformat) continue;
-        first_cells_ = true;
-        first_open_ = "<td>";
         if (format.coloured) first_open_ += "<font color=\"" + escape_attribute_value(style.txtcolor) + "\">";
         first_open_ += format.open;
         first_close_ = std::string(format.close) + (format.coloured ? "</font></td>" : "</td>");
@@ -61,13 +58,14 @@ import_table_writer::import_table_writer(const import_table_style& style, std::s
 }
 
 void import_table_writer::first_row_cell(std::string_view text) {
-    if (!first_cells_) return;
+    ++cells_;
     html_ += first_open_;
     append_text(text);
     html_ += first_close_;
 }
 
 void import_table_writer::cell(std::string_view text) {
+    ++cells_;
     html_ += "<td>";
     append_text(text);
     html_ += "</td>";
@@ -81,7 +79,10 @@ void import_table_writer::append_text(std::string_view text) {
         html_ += escape_element_content(text);
 }
 
-void import_table_writer::blank_cell() { html_ += "<td>&nbsp;</td>"; }
+void import_table_writer::blank_cell() {
+    ++cells_;
+    html_ += "<td>&nbsp;</td>";
+}
 
 std::string import_table_writer::finish() {
     html_ += "</table>";
@@ -95,38 +96,64 @@ std::optional<std::string> import_delimiter(std::string_view cmbdeli, std::strin
     return std::nullopt;
 }
 
-text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style,
-                                   const std::atomic<bool>* stop) {
-    const std::vector<delimited_row> rows = read_delimited_rows(text, delimiter);
-    std::size_t columns = 0;
-    for (const delimited_row& row : rows) columns = std::max(columns, row.size());
-    if (stopped(stop)) return {};
+std::string large_table_question(std::size_t cells, std::size_t bytes) {
+    const std::string digits = std::to_string(cells);
+    std::string count;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) count += ',';
+        count += digits[at];
+    }
+    return "Insert a table of " + count + " cells (" + megabytes_text(bytes) + ")?";
+}
 
-    // Cells add about as much markup as an average field holds: room for both at once.
-    import_table_writer table(style, text.size() * 2 + rows.size() * columns * 9);
+text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style,
+                                   const std::atomic<bool>* stop, const import_question& ask) {
+    // A first reading only measures: the table's size is asked about, and its room taken, before
+    // a byte of it is written.
+    std::size_t rows = 0;
+    std::size_t columns = 0;
+    const delimited_reading measured = for_each_delimited_row(text, delimiter, [&](std::span<const std::string_view> fields) {
+        ++rows;
+        columns = std::max(columns, fields.size());
+        return (rows & 0x3FF) != 0 || !stopped(stop);
+    });
+    if (stopped(stop)) return {};
+    const std::size_t cells = rows * columns;
+    // Each cell adds "<td></td>", each row "<tr></tr>" and its line end.
+    const std::size_t expected = text.size() + cells * 9 + rows * 11 + 128;
+    if (rows == 0 && measured.unclosed_quote_line) return {"", unclosed_quote_message(measured.unclosed_quote_line), ""};
+    if (cells > most_import_cells_unasked && !(ask && ask(large_table_question(cells, expected)))) return {};
+
+    import_table_writer table(style, expected);
     bool first = true;
-    for (const delimited_row& row : rows) {
-        if (stopped(stop)) return {};
+    std::size_t written = 0;
+    for_each_delimited_row(text, delimiter, [&](std::span<const std::string_view> fields) {
+        if ((++written & 0x3FF) == 0 && stopped(stop)) return false;
         table.start_row();
         for (std::size_t column = 0; column < columns; ++column) {
-            const std::string_view field = column < row.size() ? std::string_view(row[column]) : std::string_view();
+            const std::string_view field = column < fields.size() ? fields[column] : std::string_view();
             first ? table.first_row_cell(field) : table.cell(field);
         }
         table.end_row();
         first = false;
-    }
-    return {table.finish(), ""};
+        return true;
+    });
+    if (stopped(stop)) return {};
+    text_import_answer answer{table.finish(), "", ""};
+    if (measured.unclosed_quote_line) answer.notice = unclosed_quote_message(measured.unclosed_quote_line);
+    return answer;
 }
 
 text_import_answer calculate_from_text_html(const text_import_source& source, const import_table_style& style,
-                                            const std::atomic<bool>* stop) {
-    if (source.txtfile.empty()) return {"", no_text_file_message};
+                                            const std::atomic<bool>* stop, const import_question& ask) {
+    if (source.txtfile.empty()) return {"", no_text_file_message, ""};
     const std::optional<std::string> delimiter = import_delimiter(source.cmbdeli, source.txtother);
-    if (!delimiter) return {"", no_delimiter_message};
-    const page_read_result read = read_page_file(source.txtfile);
-    if (!read.ok) return {"", "Error while opening file : " + source.txtfile + " " + read.error};
-    if (read.text.empty()) return {"", empty_text_file_message + source.txtfile};
-    return text_table_html(read.text, *delimiter, style, stop);
+    if (!delimiter) return {"", no_delimiter_message, ""};
+    const import_source_read read = read_import_source(source.txtfile, stop, ask);
+    if (read.stopped) return {};
+    if (!read.error.empty()) return {"", read.error, ""};
+    if (read.text.empty()) return {"", empty_text_file_message + source.txtfile, ""};
+    return text_table_html(read.text, *delimiter, style, stop, ask);
 }
 
 std::string sample_table_html(const import_table_style& style) {

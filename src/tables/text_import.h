@@ -3,9 +3,12 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "tables/import_source_file.h"
 
 namespace dravik {
 
@@ -17,24 +20,31 @@ struct import_table_style {
     bool set_width = false;  // "Set" chosen rather than "Fit to Data"
     std::string txtwidth;
     std::string cmdwidth = "Percent";
-    std::string cmdformat = "None";
+    std::string cmdformat = "None";  // a name no list item gives writes the first row plainly
     std::string txtcolor;
 };
+
+// Tables above this many cells are inserted only once the user agrees.
+inline constexpr std::size_t most_import_cells_unasked = 100000;
 
 // Writes one imported table: the opening tag, then rows of cells as they come, then the close.
 // The database source writes its tables through it as well.
 class import_table_writer {
 public:
+    // `expected_size`: the room the whole table will take, when it is known, so that a table of
+    // megabytes is never copied as it grows.
     explicit import_table_writer(const import_table_style& style, std::size_t expected_size = 0);
 
     void start_row() { html_ += "<tr>"; }
     void end_row() { html_ += "</tr>\r\n"; }
     // The text is the user's data, written as text: it can neither end the table nor open a tag.
-    // A cell of the first row takes the first-row format; a format no list item names writes no cell.
+    // A cell of the first row takes the first-row format.
     void first_row_cell(std::string_view text);
     void cell(std::string_view text);
     // A cell that shows as empty but keeps its row's height: a null of a database.
     void blank_cell();
+    std::size_t cells() const { return cells_; }
+    std::size_t size() const { return html_.size(); }
     // The whole table; the writer is spent afterwards.
     std::string finish();
 
@@ -42,25 +52,31 @@ private:
     void append_text(std::string_view text);
 
     std::string html_;
-    std::string first_open_;
-    std::string first_close_;
-    bool first_cells_ = true;
+    std::string first_open_ = "<td>";
+    std::string first_close_ = "</td>";
+    std::size_t cells_ = 0;
 };
+
+// "Insert a table of 1,000,000 cells (20.0 MB)?"
+std::string large_table_question(std::size_t cells, std::size_t bytes);
 
 // The delimiter the combo's text names, "Other" taking `other` as it stands (of any length, or
 // empty); nothing when the text names none of the entries.
 std::optional<std::string> import_delimiter(std::string_view cmbdeli, std::string_view txtother);
 
 struct text_import_answer {
-    std::string html;   // the table; "" with an error, or when stopped
-    std::string error;  // when set, nothing is inserted and this is told
+    std::string html;    // the table; "" with an error, or when stopped
+    std::string error;   // when set, nothing is inserted and this is told
+    std::string notice;  // told once the table is in: what of the file it leaves out
 };
 
-// The table of a file's text (already decoded): a row per line as read_delimited_rows reads them,
-// as wide as the widest row, shorter rows filled with empty cells. Checks `stop` between rows and
-// answers nothing once it is set.
+// The table of a file's text (already decoded): a row per line as for_each_delimited_row reads
+// them, as wide as the widest row, shorter rows filled with empty cells. A table above
+// most_import_cells_unasked cells is written only when `ask` agrees. Checks `stop` between rows
+// and answers nothing once it is set. A quote that never closes ends the table before its row,
+// with a notice naming its line.
 text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style,
-                                   const std::atomic<bool>* stop = nullptr);
+                                   const std::atomic<bool>* stop = nullptr, const import_question& ask = {});
 
 // The text-file page of the import dialog.
 struct text_import_source {
@@ -69,10 +85,10 @@ struct text_import_source {
     std::string txtother;
 };
 
-// Reads the named file in the encoding it is written in, as a page is read, and makes its table.
-// No file named, a file that cannot be read, an empty file and no delimiter are each told.
+// Reads the named file as read_import_source reads it and makes its table. No file named, a file
+// that cannot be read, is no regular file or no text, an empty file and no delimiter are each told.
 text_import_answer calculate_from_text_html(const text_import_source& source, const import_table_style& style,
-                                            const std::atomic<bool>* stop = nullptr);
+                                            const std::atomic<bool>* stop = nullptr, const import_question& ask = {});
 
 // The sample table the dialog's preview shows in the chosen style.
 std::string sample_table_html(const import_table_style& style);

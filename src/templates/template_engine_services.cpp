@@ -20,7 +20,11 @@ template_services template_engine_services() {
         instance_rebuild rebuilt = update_instance_from_template(source, page, path);
         return template_rebuild{std::move(rebuilt.text), std::move(rebuilt.dropped_regions)};
     };
-    services.update_site_folder_from_templates = update_site_folder_from_templates;
+    services.update_site_folder_from_templates = [](const std::string& folder, std::vector<std::string>& log,
+                                                    const std::atomic<bool>* stop,
+                                                    const std::function<void(const std::string&)>& logged) {
+        return update_site_folder_from_templates(folder, log, {stop, logged});
+    };
     services.execute_auto_filelists = [pending = std::make_shared<autofilelist_pending>()](std::string_view page) {
         auto_file_list_result expanded = execute_auto_filelists(page, *pending);
         return file_list_expansion{std::move(expanded.text), std::move(expanded.message)};

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "support/mdb_writer.h"
 #include "support/temp_folder.h"
 #include "tables/database_fixtures.h"
@@ -132,6 +136,49 @@ TEST_F(database_import_test, what_cannot_be_imported_is_told_with_the_engines_re
         EXPECT_EQ(c.answer.error, c.error) << c.name;
         EXPECT_EQ(c.answer.html, "") << c.name;
     }
+}
+
+TEST_F(database_import_test, a_first_row_format_no_list_item_gives_keeps_the_field_names) {
+    ASSERT_TRUE(database);
+    style.cmdformat = "Plain";
+    EXPECT_EQ(query("SELECT 1 AS n").html, "<table>\r\n<tr><td>n</td></tr>\r\n<tr><td>1</td></tr>\r\n</table>");
+}
+
+// An endless query would grow the table until memory runs out: past 100,000 cells it goes on
+// only when the user agrees, and "no" ends the statement there.
+TEST_F(database_import_test, a_query_past_100000_cells_reads_on_only_when_the_user_agrees) {
+    ASSERT_TRUE(database);
+    const std::string endless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i, i FROM n";
+    std::vector<std::string> asked;
+    const database_import_answer declined = calculate_database_html({false, "", {}, endless}, style, database.get(),
+                                                                    [&](const std::string& question) {
+                                                                        asked.push_back(question);
+                                                                        return false;
+                                                                    });
+    EXPECT_EQ(declined.html, "");
+    EXPECT_EQ(declined.error, "");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("The query answers more than 100,000 cells (", 0), 0u) << asked[0];
+
+    asked.clear();
+    const std::string bounded = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) SELECT i, i FROM n";
+    const database_import_answer agreed = calculate_database_html({false, "", {}, bounded}, style, database.get(),
+                                                                  [&](const std::string& question) {
+                                                                      asked.push_back(question);
+                                                                      return true;
+                                                                  });
+    EXPECT_EQ(asked.size(), 1u) << "asked once, not at every row after";
+    EXPECT_EQ(std::count(agreed.html.begin(), agreed.html.end(), '\n'), 60002);
+    EXPECT_NE(database->run("SELECT 1").error, "interrupted") << "the database answers the next statement";
+}
+
+TEST(database_open, a_pipe_is_refused_without_waiting_for_a_writer) {
+    testing::temp_folder folder;
+    const std::string pipe = folder.file("shop.db");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const opened_database opened = open_tabular_database(pipe);
+    EXPECT_EQ(opened.database, nullptr);
+    EXPECT_EQ(opened.error, not_a_database_message + pipe + "\n" + pipe + " is not a regular file.");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         reader_case{"an_empty_text_has_no_rows", "", ",", {}},
         reader_case{"a_quote_inside_a_field_is_a_plain_character", "5\" disk,it\"s", ",", {{"5\" disk", "it\"s"}}},
         reader_case{"text_after_a_closing_quote_is_kept", "\"a\"b,c", ",", {{"ab", "c"}}},
-        reader_case{"an_unclosed_quote_runs_to_the_end", "\"open,\r\nrest", ",", {{"open,\r\nrest"}}},
+        reader_case{"an_unclosed_quote_ends_the_rows_before_its_own", "a,b\r\n\"open,\r\nrest", ",", {{"a", "b"}}},
         reader_case{"tabs_follow_the_same_rules", "a\t\"b\tc\"\r\nd\t\"e\"\"\"", "\t", {{"a", "b\tc"}, {"d", "e\""}}},
         reader_case{"semicolons_follow_the_same_rules", "a;\"b;c\";d", ";", {{"a", "b;c", "d"}}},
         reader_case{"colons_follow_the_same_rules", "a:\"b:c\"", ":", {{"a", "b:c"}}},
@@ -52,6 +52,37 @@ INSTANTIATE_TEST_SUITE_P(
         reader_case{"a_delimiter_holding_a_quote_leaves_quotes_plain", "\"a\"\"b\"", "\"", {{"", "a", "", "b", ""}}},
         reader_case{"a_nul_byte_is_a_character_like_any_other", "a\0b,c"s, ",", {{"a\0b"s, "c"}}}),
     testing::case_name{});
+
+TEST(delimited_text_quotes, a_quote_that_never_closes_names_its_line_and_stops_the_reading_there) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t rows_read;
+        std::size_t line;
+    } cases[] = {
+        {"first line", "\"open,a\r\nb,c", 0, 1},
+        {"after CR LF, LF and CR lines", "a\r\nb\nc\rd,\"open\r\nmore\r\n", 3, 4},
+        {"after a quoted line break", "\"two\r\nlines\",x\r\ny,\"open", 1, 3},
+        {"after a doubled quote", "\"say \"\"hi\"\"\r\n", 0, 1},
+        {"every quote closes", "\"a\",\"b\"\"c\"\r\n", 1, 0},
+    };
+    for (const auto& c : cases) {
+        std::size_t rows_read = 0;
+        const delimited_reading reading = for_each_delimited_row(c.text, ",", [&](std::span<const std::string_view>) {
+            ++rows_read;
+            return true;
+        });
+        EXPECT_EQ(rows_read, c.rows_read) << c.name;
+        EXPECT_EQ(reading.unclosed_quote_line, c.line) << c.name;
+    }
+    EXPECT_EQ(unclosed_quote_message(4), "Line 4 opens a quote that never closes");
+}
+
+TEST(delimited_text_quotes, a_row_handler_that_answers_false_stops_the_reading) {
+    std::size_t rows_read = 0;
+    for_each_delimited_row("a\r\nb\r\nc\r\n", ",", [&](std::span<const std::string_view>) { return ++rows_read < 2; });
+    EXPECT_EQ(rows_read, 2u);
+}
 
 }  // namespace
 }  // namespace dravik

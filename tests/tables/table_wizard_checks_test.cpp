@@ -49,6 +49,25 @@ TEST(table_wizard_checks, each_field_is_checked_once_the_user_presses_ok) {
         {"the tab table's placeholder size", "Tab Table", [](auto& s) { s.cmbttabcornsize = "<Value>"; }, corner_message},
         {"an empty tab corner size", "Tab Table", [](auto& s) { s.cmbttabcornsize = ""; }, corner_message},
         {"a placeholder of a style that does not use it", "None", [](auto& s) { s.cmbtrocosize = "<Value>"; }, ""},
+        // Refused before an image style writes a file for a table that is then not inserted.
+        {"more than 100,000 cells", "Rounded Corners",
+         [](auto& s) {
+             s.Text1[rows_field] = "1000";
+             s.Text1[columns_field] = "101";
+         },
+         "A table of more than 100,000 cells is not inserted."},
+        {"a colour name for a picture", "Rounded Corners", [](auto& s) { s.txttbackcolor = "red"; }, ""},
+        {"a short colour code", "Gradient Heading Table", [](auto& s) { s.txtgrad_fc = "#F80"; }, ""},
+        {"an empty picture colour takes its default", "Rounded Corners", [](auto& s) { s.txtwpbackcolor = ""; }, ""},
+        {"a code of two digits", "Rounded Corners", [](auto& s) { s.txttbackcolor = "#12"; },
+         "\"#12\" in \"Table Background Color:\" is no colour: please type a colour name such as red, or #RGB or #RRGGBB."},
+        {"a code of no hexadecimal digits", "Gradient Heading Table", [](auto& s) { s.txtgrad_tc = "#GGGGGG"; },
+         "\"#GGGGGG\" in \"To Color:\" is no colour: please type a colour name such as red, or #RGB or #RRGGBB."},
+        {"a misspelt dot colour", "Dotted Table with Heading", [](auto& s) { s.txtdoth_dc = "gren"; },
+         "\"gren\" in \"Dot Color:\" is no colour: please type a colour name such as red, or #RGB or #RRGGBB."},
+        {"a top row colour of the tab table", "Tab Table", [](auto& s) { s.txtttabtoprowc = "#12"; },
+         "\"#12\" in \"Top Row Color:\" is no colour: please type a colour name such as red, or #RGB or #RRGGBB."},
+        {"a colour of a style that draws no picture", "None", [](auto& s) { s.txttbackcolor = "#12"; }, ""},
         {"the rows come first", "Tab Table",
          [](auto& s) {
              s.Text1[rows_field] = "";

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "support/temp_folder.h"
 #include "tables/table_grid.h"
@@ -56,7 +61,13 @@ TEST_F(text_import, each_line_is_one_row_as_wide_as_the_widest_with_no_row_after
         {"a typed reference stays as typed", "&amp;,&#160;", joined_lines({"<tr><td>&amp;</td><td>&#160;</td></tr>"})},
         {"Windows-1252 becomes UTF-8", "K\xF6ln,x", joined_lines({"<tr><td>K\xC3\xB6ln</td><td>x</td></tr>"})},
         {"UTF-8 stays", "K\xC3\xB6ln,x", joined_lines({"<tr><td>K\xC3\xB6ln</td><td>x</td></tr>"})},
-        {"a NUL byte is a character like any other", "a\0b,c"s, joined_lines({"<tr><td>a\0b</td><td>c</td></tr>"s})},
+        {"CR, LF and CR LF mixed, and a byte-order mark", "\xEF\xBB\xBF" "a,b\rc,d\ne,f\r\n",
+         joined_lines({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>", "<tr><td>e</td><td>f</td></tr>"})},
+        {"UTF-16 LE with its mark", "\xFF\xFEK\0\xF6\0,\0x\0"s, joined_lines({"<tr><td>K\xC3\xB6</td><td>x</td></tr>"})},
+        {"UTF-16 LE without a mark", "a\0,\0b\0\r\0\n\0c\0,\0d\0"s,
+         joined_lines({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
+        {"UTF-16 BE without a mark", "\0a\0,\0b\0\n\0c\0,\0d"s,
+         joined_lines({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"})},
     };
     for (const auto& c : cases) {
         const text_import_answer answer = import(c.file);
@@ -124,7 +135,9 @@ TEST_F(text_import, the_first_row_takes_the_chosen_format) {
         {"Colored", "#FF0000", "<tr><td><font color=\"#FF0000\">a</font></td></tr>"},
         {"Bold and Colored", "red", "<tr><td><font color=\"red\"><b>a</b></font></td></tr>"},
         {"Italic and Colored", "red", "<tr><td><font color=\"red\"><i>a</i></font></td></tr>"},
-        {"bold", "", "<tr></tr>"},
+        // A name from an old settings file that no list item gives keeps the cells, unformatted.
+        {"bold", "", "<tr><td>a</td></tr>"},
+        {"Plain", "", "<tr><td>a</td></tr>"},
         // A quote in the colour box would end the value and spill into the tag.
         {"Colored", "red\" onclick=\"x", "<tr><td><font color=\"red&quot; onclick=&quot;x\">a</font></td></tr>"},
     };
@@ -192,17 +205,107 @@ TEST_F(text_import, a_file_that_cannot_be_read_is_told_with_its_path_and_reason)
     EXPECT_EQ(calculate_from_text_html(source, style).error,
               "Error while opening file : " + source.txtfile + " No such file or directory");
     source.txtfile = folder.path();
-    EXPECT_EQ(calculate_from_text_html(source, style).error.rfind("Error while opening file : " + folder.path() + " ", 0), 0u)
-        << "a folder";
+    EXPECT_EQ(calculate_from_text_html(source, style).error, folder.path() + " is not a regular file.") << "a folder";
 }
 
-TEST_F(text_import, a_binary_file_ends_in_a_table) {
-    std::string bytes;
-    for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 37) % 256);
-    const text_import_answer answer = import(bytes);
-    EXPECT_EQ(answer.error, "");
-    EXPECT_EQ(answer.html.rfind("<table>\r\n<tr>", 0), 0u);
-    EXPECT_EQ(answer.html.substr(answer.html.size() - 8), "</table>");
+TEST_F(text_import, a_file_holding_nul_bytes_is_no_text_and_gives_no_table) {
+    std::string jpeg = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0"s;
+    for (int i = 0; i < 4096; ++i) jpeg += static_cast<char>((i * 37) % 256);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a NUL in a field", "a\0b,c\r\nd,e"s},
+        {"a JPEG named .csv", jpeg},
+        {"a NUL character in UTF-16", "\xFF\xFE" "a\0\0\0b\0"s},
+        {"a NUL after the first piece of the file", std::string(3u << 20, 'a') + "\0"s},
+    };
+    for (const auto& c : cases) {
+        const text_import_answer answer = import(c.bytes);
+        EXPECT_EQ(answer.error, folder.file("data.txt") + " is not a text file.") << c.name;
+        EXPECT_EQ(answer.html, "") << c.name;
+    }
+}
+
+TEST_F(text_import, a_quote_that_never_closes_imports_the_rows_before_it_and_names_its_line) {
+    text_import_answer answer = import("a,b\r\nc,d\r\ne,\"open\r\nf,g\r\n");
+    EXPECT_EQ(answer.html, joined_lines({"<tr><td>a</td><td>b</td></tr>", "<tr><td>c</td><td>d</td></tr>"}));
+    EXPECT_EQ(answer.notice, "Line 3 opens a quote that never closes");
+    answer = import("\"open,a\r\nb");
+    EXPECT_EQ(answer.html, "") << "nothing precedes it";
+    EXPECT_EQ(answer.error, "Line 1 opens a quote that never closes");
+}
+
+TEST_F(text_import, a_pipe_or_a_folder_is_refused_without_waiting_for_a_writer) {
+    const std::string pipe = folder.file("pipe.csv");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    source.txtfile = pipe;
+    EXPECT_EQ(calculate_from_text_html(source, style).error, pipe + " is not a regular file.");
+    source.txtfile = folder.path();
+    EXPECT_EQ(calculate_from_text_html(source, style).error, folder.path() + " is not a regular file.");
+}
+
+TEST_F(text_import, a_table_of_more_than_100000_cells_is_made_only_when_the_user_agrees) {
+    std::string file;
+    for (int row = 0; row < 20001; ++row) file += "a,b,c,d,e\r\n";
+    std::vector<std::string> asked;
+    bool agree = false;
+    const import_question ask = [&](const std::string& question) {
+        asked.push_back(question);
+        return agree;
+    };
+    source.txtfile = folder.write("big.csv", file);
+    source.cmbdeli = "Comma ,";
+    EXPECT_EQ(calculate_from_text_html(source, style, nullptr, ask).html, "");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("Insert a table of 100,005 cells (", 0), 0u) << asked[0];
+    agree = true;
+    const std::string table = calculate_from_text_html(source, style, nullptr, ask).html;
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 20002) << "a line per row and one after the opening tag";
+    EXPECT_EQ(calculate_from_text_html(source, style).html, "") << "nobody to ask is no";
+
+    asked.clear();
+    source.txtfile = folder.write("small.csv", "a,b\r\n");
+    EXPECT_NE(calculate_from_text_html(source, style, nullptr, ask).html, "");
+    EXPECT_TRUE(asked.empty()) << "a small table asks nothing";
+}
+
+TEST_F(text_import, a_source_above_5_mb_is_read_only_when_the_user_agrees) {
+    const std::string file = folder.write("large.csv", std::string(6u << 20, 'x') + "\r\n");
+    std::vector<std::string> asked;
+    source.txtfile = file;
+    const text_import_answer declined = calculate_from_text_html(source, style, nullptr, [&](const std::string& question) {
+        asked.push_back(question);
+        return false;
+    });
+    EXPECT_EQ(declined.html, "");
+    EXPECT_EQ(declined.error, "");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], file + " holds 6.0 MB. Read it whole to make a table?");
+}
+
+// A sparse file of 2 GB reads as zeros at once: the reading must stop at its first piece rather
+// than fill memory, and a stop set before the reading reads nothing at all.
+TEST_F(text_import, a_2_gb_sparse_file_is_refused_at_its_first_piece_and_a_stop_reads_nothing) {
+    const std::string file = folder.file("sparse.csv");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "a,b\r\n";
+    }
+    std::filesystem::resize_file(file, 2ull << 30);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    source.txtfile = file;
+    const text_import_answer answer = calculate_from_text_html(source, style, nullptr, [](const std::string&) { return true; });
+    EXPECT_EQ(answer.error, file + " is not a text file.");
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes of peak memory added";
+
+    const std::atomic<bool> stop{true};
+    const text_import_answer stopped = calculate_from_text_html(source, style, &stop, [](const std::string&) { return true; });
+    EXPECT_EQ(stopped.html, "");
+    EXPECT_EQ(stopped.error, "");
 }
 
 TEST(text_import_sample, follows_border_and_first_row_format) {

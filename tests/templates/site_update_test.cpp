@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 
 #include "support/temp_folder.h"
 #include "templates/instance_rebuild.h"
@@ -16,6 +18,10 @@ namespace {
 
 using namespace dravik::testing;
 namespace fs = std::filesystem;
+
+void overwrite(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 class site_update : public ::testing::Test {
 protected:
@@ -189,6 +195,66 @@ TEST_F(site_update, a_folder_that_cannot_be_listed_is_remarked) {
     site_update_log log;
     update_site_folder_from_templates(site.file("nowhere/"), log);
     EXPECT_EQ(log, site_update_log{site.file("nowhere/") + " - not updated: the folder could not be listed: No such file or directory"});
+}
+
+// Another program saving the template during the walk (here: after the first page is written,
+// through the walk's own log line) once cut later pages short and mixed template versions. The
+// copy read at the start serves the whole walk.
+TEST_F(site_update, a_template_rewritten_during_the_walk_changes_no_page_of_that_walk) {
+    std::vector<std::string> pages;
+    for (int i = 0; i < 20; ++i) pages.push_back(site.write("s/p" + std::to_string(100 + i) + ".html", instance("page")));
+    const std::string expected = rebuilt("page");
+    std::atomic<bool> stop{false};
+    site_update_log log;
+    int lines = 0;
+    const bool finished = update_site_folder_from_templates(site.file("s/"), log, {&stop, [&](const std::string&) {
+        // Half a template, as a writer that has not finished leaves it, then a new version.
+        if (++lines == 1) overwrite(template_path, "<html><head></head><body>" + editable("Main", "text", in_template));
+        if (lines == 5) overwrite(template_path, "<html><body>NEW" + editable("Main", "t", in_template) + "</body></html>");
+    }});
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(log, pages);
+    for (const std::string& page : pages) EXPECT_EQ(read_file_bytes(page), expected) << page;
+}
+
+TEST_F(site_update, an_incomplete_template_updates_no_page_and_says_why) {
+    overwrite(template_path, "<html><head></head><body>" + editable("Main", "text", in_template).substr(0, 40));
+    const std::string page = site.write("s/a.html", instance("mine"));
+    site_update_log log;
+    update_site_folder_from_templates(site.file("s/"), log);
+    EXPECT_EQ(read_file_bytes(page), instance("mine"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(remark_for(log, page).starts_with(" - not updated: template " + template_path + " is incomplete: ")) << log[0];
+
+    EXPECT_EQ(incomplete_template_reason("<html><body>" + editable("Main", "text", in_template) + "</body></html>"), "");
+    EXPECT_EQ(incomplete_template_reason("<html><body>" + editable("Main", "text", in_template) + "</body>"),
+              "it opens <html> and never closes it");
+    EXPECT_EQ(incomplete_template_reason("<p>no document</p>"), "") << "a fragment opens no document";
+}
+
+TEST_F(site_update, a_link_to_a_page_outside_the_site_is_left_alone_and_logged) {
+    temp_folder elsewhere;
+    const std::string outside = elsewhere.write("theirs.html", instance("theirs"));
+    const std::string inside = site.write("s/real.html", instance("mine"));
+    const std::string link = site.file("s/link.html");
+    fs::create_symlink(outside, link);
+    const std::string inner_link = site.file("s/inner.html");
+    fs::create_symlink(inside, inner_link);
+    site_update_log log;
+    update_site_folder_from_templates(site.file("s/"), log);
+    EXPECT_EQ(read_file_bytes(outside), instance("theirs"));
+    EXPECT_EQ(remark_for(log, link), " - not updated: it links to a file outside the site folder");
+    EXPECT_EQ(read_file_bytes(inside), rebuilt("mine"));
+    EXPECT_TRUE(fs::is_symlink(inner_link)) << "a link inside the site is followed, not replaced";
+}
+
+TEST_F(site_update, a_stop_ends_the_walk_before_the_next_page) {
+    for (int i = 0; i < 5; ++i) site.write("s/p" + std::to_string(i) + ".html", instance("page"));
+    std::atomic<bool> stop{false};
+    site_update_log log;
+    const bool finished = update_site_folder_from_templates(site.file("s/"), log, {&stop, [&](const std::string&) { stop = true; }});
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(log.size(), 1u);
 }
 
 }  // namespace

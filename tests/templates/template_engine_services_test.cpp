@@ -31,7 +31,10 @@ TEST(template_engine_services, each_service_reaches_its_routine_with_the_argumen
     const std::string template_path = folder.write("site/t.dvkt", source);
     const std::string instance = folder.write("site/sub/a.html", framed(template_path, editable("Main", "x")));
     std::vector<std::string> log;
-    engine.update_site_folder_from_templates(folder.file("site/"), log);
+    std::vector<std::string> handed_over;
+    EXPECT_TRUE(engine.update_site_folder_from_templates(folder.file("site/"), log, nullptr,
+                                                         [&](const std::string& line) { handed_over.push_back(line); }));
+    EXPECT_EQ(handed_over, log);
     EXPECT_EQ(log, std::vector<std::string>{instance});
 }
 

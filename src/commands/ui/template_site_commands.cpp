@@ -68,6 +68,7 @@ void template_site_commands::mnuupdatetsite_click() {
             "Please Save the page before trying to Update All Page that are in the same site as this page");
         return;
     }
+    if (site_update_running()) return;  // one walk at a time: its log is still filling
     if (!log_) log_ = new frmresultlog(services_.owner, services_.look());
     log_->set_action("Updated the following pages:");
     const char* home = std::getenv("HOME");
@@ -75,12 +76,39 @@ void template_site_commands::mnuupdatetsite_click() {
                                                         get_directory_from_path(add_trailing_backslash(page)),
                                                         home ? home : "");
     if (!site.error.empty()) services_.prompts.show(site.error);
-    std::vector<std::string> lines;
-    services_.engine.update_site_folder_from_templates(site.folder, lines);
-    log_->append(lines);
-    if (log_->line_count() == 0) log_->append({"None"});
     log_->show_over(*services_.owner);
+    walk_site(site.folder);
 }
+
+// The walk runs off the interface thread, its log filling as it goes; Cancel on the progress bar
+// stops it before the next page. Nothing here outlives the log window or the main window.
+void template_site_commands::walk_site(const std::string& folder) {
+    if (!site_work_) site_work_ = new work_progress(*services_.owner, QStringLiteral("Updating the pages of the site…"));
+    const QPointer<frmresultlog> log = log_;
+    const QPointer<work_progress> work = site_work_;
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto walked_to_end = std::make_shared<bool>(true);
+    auto lines = std::make_shared<std::vector<std::string>>();
+    const auto update = services_.engine.update_site_folder_from_templates;
+    const auto logged = [log, work](const std::string& line) {
+        QMetaObject::invokeMethod(
+            work,
+            [log, work, line] {
+                if (!log) return;
+                log->append({line});
+                work->set_label(QStringLiteral("Updating the pages of the site… %1 done").arg(log->line_count()));
+            },
+            Qt::QueuedConnection);
+    };
+    site_work_->start([=] { *walked_to_end = update(folder, *lines, stop.get(), logged); }, [stop] { *stop = true; },
+                      [log, walked_to_end](bool cancelled) {
+                          if (!log) return;
+                          if (cancelled || !*walked_to_end) log->append({"Stopped: the pages after these were not updated."});
+                          else if (log->line_count() == 0) log->append({"None"});
+                      });
+}
+
+bool template_site_commands::site_update_running() const { return site_work_ && site_work_->running(); }
 
 void template_site_commands::mnuupdatetempl_click() {
     open_documents& documents = this->documents();

@@ -16,6 +16,7 @@
 #include "commands/ui/frmresultlog.h"
 #include "editor/document_files.h"
 #include "shared/ui/customize_form.h"
+#include "shared/ui/work_progress.h"
 #include "shell/command_registry.h"
 
 namespace dravik {
@@ -52,15 +53,19 @@ public:
 
     // The log window while it is open, else null.
     frmresultlog* result_log() const { return log_; }
+    // A site-wide update started by mnuupdatetsite_click has not ended yet.
+    bool site_update_running() const;
 
 private:
     open_documents& documents() { return services_.edit.documents(); }
     void rebuild_from_template();
+    void walk_site(const std::string& folder);
     // Puts `after` in place of the shown text as one undo step; an equal text changes nothing.
     void replace_shown_text(std::string_view after, const std::string& caption);
 
     template_site_command_services services_;
     QPointer<frmresultlog> log_;
+    QPointer<work_progress> site_work_;
 };
 
 }  // namespace dravik

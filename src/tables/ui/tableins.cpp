@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -296,7 +297,12 @@ void tableins::ok() {
             return;
         }
         try {
-            markup = image_style_markup(style, *folder, services_.document_filename);
+            std::optional<table_markup> placed = place_style_images(style, *folder);
+            if (!placed) {
+                closing_ = false;
+                return;
+            }
+            markup = std::move(*placed);
         } catch (const std::exception& error) {
             services_.asker.show(error.what(), message_icon::warning);
             closing_ = false;
@@ -319,6 +325,62 @@ void tableins::ok() {
     const std::size_t caret = text.selection().start;
     services_.set_color_syntax_range(caret - inserted.size(), caret);
     accept();
+}
+
+// The style's images are drawn into a folder of the program's own first, so that a drawing that
+// fails writes nothing into the user's folder; they are then moved there. A file of the same name
+// there may be the user's own: it is replaced only when the user says so, and only files that were
+// not there before count as this run's, for Cancel to remove. Nothing when the user keeps them.
+std::optional<table_markup> tableins::place_style_images(const std::string& style, std::string& folder) {
+    const std::string users_folder = folder;
+    const fs::path staging = fs::path(table_scratch_folder(services_.program_folder)) / "staged";
+    std::error_code error;
+    fs::remove_all(staging, error);
+    fs::create_directories(staging, error);
+    const auto clear_staging = [&] { fs::remove_all(staging, error); };
+    folder = staging.string() + "/";
+    try {
+        image_style_markup(style, folder, services_.document_filename);
+    } catch (...) {
+        folder = users_folder;
+        clear_staging();
+        throw;
+    }
+    folder = users_folder;
+    std::erase_if(created_files_, [&](const std::string& file) { return file.starts_with(staging.string()); });
+    std::vector<fs::path> drawn;
+    for (const fs::directory_entry& entry : fs::directory_iterator(staging, error)) drawn.push_back(entry.path());
+    std::sort(drawn.begin(), drawn.end());
+    std::string taken;
+    for (const fs::path& file : drawn)
+        if (fs::exists(table_image_path(users_folder, file.filename().string()), error))
+            taken += (taken.empty() ? "" : ", ") + file.filename().string();
+    if (!taken.empty() &&
+        services_.asker.message_box("The folder " + users_folder + " already holds " + taken + ". Replace them?",
+                                    message_buttons::yes_no, message_icon::question) != message_answer::yes) {
+        clear_staging();
+        return std::nullopt;
+    }
+    std::vector<std::string> placed;
+    for (const fs::path& file : drawn) {
+        const std::string target = table_image_path(users_folder, file.filename().string());
+        const bool new_file = !fs::exists(target, error);
+        // Copied, not renamed: the user's folder may lie on another file system.
+        fs::copy_file(file, target, fs::copy_options::overwrite_existing, error);
+        if (error) {
+            for (const std::string& done : placed) delete_file(done, false);
+            clear_staging();
+            throw table_image_error("Cannot write " + target + ": " + error.message());
+        }
+        if (new_file) placed.push_back(target);
+    }
+    clear_staging();
+    created_files_.insert(created_files_.end(), placed.begin(), placed.end());
+    if (style == "Gradient Heading Table") {
+        gradient_image_path_ = table_image_path(users_folder, fs::path(gradient_image_path_).filename().string());
+        return calculate_gradient_heading_html(settings_, gradient_image_path_, services_.document_filename);
+    }
+    return services_.image_styles.find(style)->second->markup(settings_, services_.document_filename);
 }
 
 void tableins::cancel() {

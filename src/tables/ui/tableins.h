@@ -105,6 +105,7 @@ private:
     void run_preview();
     table_markup image_style_markup(const std::string& style, const std::string& folder, const std::string& document);
     void gradient_save_gifs(const std::string& folder);
+    std::optional<table_markup> place_style_images(const std::string& style, std::string& folder);
     void choose_style();
     void choose_colour(const colour_pair& pair);
     void choose_folder(QLineEdit& box);

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "platform/qt_text.h"
-#include "shared/colour_codes.h"
+#include "shared/html_colours.h"
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/text_stepper.h"
 #include "tables/ui/tableins.h"
@@ -86,11 +86,11 @@ tableins::colour_pair tableins::colour(QGridLayout& grid, int row, int column, c
     pair.button->setFixedSize(22, 20);
     pair.button->setFocusPolicy(Qt::TabFocus);
     grid.addWidget(pair.button, row, column + 2);
-    paint_colour_swatch(*pair.button, face ? *face : html_code_to_color(value));
+    paint_colour_swatch(*pair.button, face ? *face : parse_html_colour(value).value_or(0));
     connect(pair.button, &QPushButton::clicked, this, [this, pair] { choose_colour(pair); });
     // A typed colour is a chosen one: the swatch shows it (and the gradient draws it).
     connect(pair.field, &QLineEdit::textChanged, this, [pair](const QString& text) {
-        paint_colour_swatch(*pair.button, html_code_to_color(text.toStdString()));
+        paint_colour_swatch(*pair.button, parse_html_colour(text.toStdString()).value_or(0));
     });
     return pair;
 }
@@ -403,7 +403,7 @@ void tableins::build_style_tab(QWidget& page) {
             auto* swatch = new QPushButton;
             swatch->setObjectName(button);
             swatch->setFixedSize(22, 20);
-            paint_colour_swatch(*swatch, html_code_to_color(*value));
+            paint_colour_swatch(*swatch, parse_html_colour(*value).value_or(0));
             g.addWidget(swatch, row, 2);
         }
         g.setRowStretch(4, 1);

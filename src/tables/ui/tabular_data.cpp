@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <utility>
+
 #include "commands/recordable_edit.h"
 #include "editor/open_documents.h"
 #include "platform/editor.h"
@@ -23,7 +25,7 @@
 #include "shared/ui/dialog_preview.h"
 #include "tables/markup_lines.h"
 #include "tables/tabular_database.h"
-#include "tables/ui/import_progress.h"
+#include "shared/ui/work_progress.h"
 
 namespace dravik {
 
@@ -83,7 +85,9 @@ tabular_data::tabular_data(tabular_data_services services, QWidget* owner)
 
     cmdok_ = place(new QPushButton(QStringLiteral("&OK"), this), "cmdok", {590, 30, 94, 28});
     auto* cmdcancel = place(new QPushButton(QStringLiteral("&Cancel"), this), "cmdcancel", {590, 64, 94, 28});
-    progress_ = new import_progress(*this);
+    progress_ = new work_progress(*this, QStringLiteral("Importing the table…"), [this](const std::string& question) {
+        return services_.asker.message_box(question, message_buttons::yes_no, message_icon::question) == message_answer::yes;
+    });
     connect(cmdok_, &QPushButton::clicked, this, [this] { cmdok_Click(); });
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -105,7 +109,7 @@ tabular_data::tabular_data(tabular_data_services services, QWidget* owner)
     });
     connect(cmdtstylecol_, &QPushButton::clicked, this, [this] { cmdtstylecol_Click(); });
     // Typing in a list box only refreshes; the extra controls follow a choice from the list.
-    for (QComboBox* box : {cmbdeli_, cmdformat_, cmdwidth_}) {
+    for (QComboBox* box : {cmbdeli_, cmdwidth_}) {
         connect(box, &QComboBox::editTextChanged, this, [this] { refresh_table_preview(); });
         if (box == cmdwidth_) connect(box, &QComboBox::activated, this, [this] { refresh_table_preview(); });
     }
@@ -173,7 +177,8 @@ void tabular_data::build_database_page(QWidget& page) {
     connect(cmddatabasesource_, &QPushButton::clicked, this, [this] { cmddatabasesource_Click(); });
     // A typed name is opened as a browsed one once the user leaves the box or presses Enter.
     connect(txtdatabase_, &QLineEdit::editingFinished, this, [this] {
-        if (!txtdatabase_->text().isEmpty() && text_of(txtdatabase_) != opened_path_) open_typed_database();
+        if (!importing() && !txtdatabase_->text().isEmpty() && text_of(txtdatabase_) != opened_path_)
+            open_database(text_of(txtdatabase_));
     });
     connect(cmbdatabase_, &QComboBox::activated, this, [this] { cmbdatabase_Click(); });
     // The same field may be output more than once.
@@ -201,10 +206,12 @@ void tabular_data::build_style_page(QWidget& page) {
     label(*frame, "Border:", {12, 96, 110, 20});
     txtborder_ = place(new QLineEdit(frame), "txtborder", {128, 94, 64, 24});
     label(*frame, "First Row Format:", {12, 130, 120, 20});
+    // A choice list only: a typed name that is no format once wrote no first row at all.
     cmdformat_ = list_box(*frame, "cmdformat", {136, 128, 164, 24},
                           {QStringLiteral("None"), QStringLiteral("Bold"), QStringLiteral("Italic"),
                            QStringLiteral("Bold Italic"), QStringLiteral("Colored"), QStringLiteral("Bold and Colored"),
                            QStringLiteral("Italic and Colored")});
+    cmdformat_->setEditable(false);
     Label9_ = place(new QLabel(QStringLiteral("Color:"), frame), "Label9", {312, 130, 48, 20});
     txtcolor_ = place(new QLineEdit(frame), "txtcolor", {362, 128, 96, 24});
     cmdtstylecol_ = place(new QPushButton(frame), "cmdtstylecol", {464, 127, 32, 26});
@@ -259,13 +266,34 @@ void tabular_data::cmddatabasesource_Click() {
     open_database(editdialog_.file_name);
 }
 
-void tabular_data::open_database(const std::string& path) {
+// The file is opened on the work's thread: a locked or slow file never holds the window.
+void tabular_data::open_database(const std::string& path, std::function<void()> then) {
     cmbdatabase_->clear();
     lstdatabaseallf_->clear();
     lstdatabasefields_->clear();
     opened_path_ = path;
+    open_error_.clear();
     // The database opened before is closed whether or not this one opens.
-    opened_database opened = open_tabular_database(path);
+    services_.last_database.reset();
+    auto opened = std::make_shared<opened_database>();
+    // OK stays enabled: leaving the box for OK starts the opening, and that OK then runs after it.
+    SSTab1_->setEnabled(false);
+    progress_->start([path, opened] { *opened = open_tabular_database(path); }, [] {},
+                     [this, opened, then = std::move(then)](bool cancelled) {
+                         set_busy(false);
+                         const bool ok_pressed = std::exchange(ok_after_open_, false);
+                         if (cancelled) {
+                             opened_path_.clear();  // asked for again by the next OK
+                             return;
+                         }
+                         database_opened(std::move(*opened));
+                         if (!services_.last_database) return;
+                         if (then) then();
+                         else if (ok_pressed) cmdok_Click();
+                     });
+}
+
+void tabular_data::database_opened(opened_database opened) {
     services_.last_database = std::move(opened.database);
     open_error_ = opened.error;
     if (!opened.error.empty()) {
@@ -282,15 +310,11 @@ void tabular_data::open_database(const std::string& path) {
 }
 
 // An empty box keeps the database opened before, also one of an earlier showing of the dialog.
-bool tabular_data::open_typed_database() {
+void tabular_data::with_typed_database(std::function<void()> then) {
     const std::string typed = text_of(txtdatabase_);
-    if (!typed.empty() && typed != opened_path_) {
-        open_database(typed);
-        return services_.last_database != nullptr;
-    }
-    if (services_.last_database) return true;
+    if (!typed.empty() && typed != opened_path_) return open_database(typed, std::move(then));
+    if (services_.last_database) return then();
     services_.asker.show(open_error_.empty() ? no_database_message : open_error_, message_icon::warning);
-    return false;
 }
 
 // Every field of the chosen table is at first an output field.
@@ -332,48 +356,63 @@ void tabular_data::cmdtstylecol_Click() {
 }
 
 void tabular_data::cmdok_Click() {
-    if (importing()) return;
+    // OK pressed while a typed database opens (leaving its box started that) runs once it is open.
+    if (importing()) {
+        ok_after_open_ = true;
+        return;
+    }
     const import_table_style style = read_style();
     if (chktxt_->isChecked()) {
         const text_import_source source{text_of(txtfile_), text_of(cmbdeli_), text_of(txtother_)};
         auto stop = std::make_shared<std::atomic<bool>>(false);
         auto answer = std::make_shared<text_import_answer>();
-        run_import([=] { *answer = calculate_from_text_html(source, style, stop.get()); }, [stop] { *stop = true; },
-                   [answer] { return std::pair{std::move(answer->html), std::move(answer->error)}; });
+        const import_question ask = progress_->question();
+        run_import([=] { *answer = calculate_from_text_html(source, style, stop.get(), ask); }, [stop] { *stop = true; },
+                   [answer] { return std::move(*answer); });
     } else if (chkdatabase_->isChecked()) {
-        if (!open_typed_database()) return;
-        tabular_database* database = services_.last_database.get();
-        const database_import_source source = read_database_source();
-        auto answer = std::make_shared<database_import_answer>();
-        run_import([=] { *answer = calculate_database_html(source, style, database); }, [database] { database->interrupt(); },
-                   [answer] { return std::pair{std::move(answer->html), std::move(answer->error)}; });
+        with_typed_database([this, style] {
+            tabular_database* database = services_.last_database.get();
+            const database_import_source source = read_database_source();
+            auto answer = std::make_shared<database_import_answer>();
+            auto stop = std::make_shared<std::atomic<bool>>(false);
+            const import_question ask = progress_->question();
+            run_import([=] { *answer = calculate_database_html(source, style, database, ask, stop.get()); },
+                       [stop] { *stop = true; },
+                       [answer] { return text_import_answer{std::move(answer->html), std::move(answer->error), ""}; });
+        });
     } else {
         services_.asker.show(no_source_message);
     }
 }
 
+void tabular_data::set_busy(bool busy) {
+    SSTab1_->setEnabled(!busy);
+    cmdok_->setEnabled(!busy);
+}
+
 // The dialog's controls wait while the work runs, so that nothing changes the database it reads.
-// A cancelled import leaves the dialog as it was; a table is put in on lines of its own.
+// A cancelled or declined import leaves the dialog as it was; a table is put in on lines of its own.
 void tabular_data::run_import(std::function<void()> work, std::function<void()> stop,
-                              std::function<std::pair<std::string, std::string>()> answer) {
-    SSTab1_->setEnabled(false);
-    cmdok_->setEnabled(false);
+                              std::function<text_import_answer()> answer) {
+    ok_after_open_ = false;
+    set_busy(true);
     progress_->start(std::move(work), std::move(stop), [this, answer = std::move(answer)](bool cancelled) {
-        SSTab1_->setEnabled(true);
-        cmdok_->setEnabled(true);
+        set_busy(false);
         if (cancelled) return;
-        const auto [html, error] = answer();
-        if (!error.empty()) {
-            services_.asker.show(error, message_icon::warning);
+        const text_import_answer made = answer();
+        if (!made.error.empty()) {
+            services_.asker.show(made.error, message_icon::warning);
             return;
         }
+        if (made.html.empty()) return;
         // The editor may have closed every document while the dialog stood open.
         if (services_.documents.shown_document()) {
             const editor& text = services_.documents.text_editor();
             const text_range chosen = text.selection();
             insert_markup(services_.documents, services_.hand_over,
-                          on_own_lines(html, text.text(), chosen.start, chosen.end()), {.colour = false});
+                          on_own_lines(made.html, text.text(), chosen.start, chosen.end()), {.colour = false});
         }
+        if (!made.notice.empty()) services_.asker.show(made.notice, message_icon::warning);
         accept();
     });
 }

@@ -11,6 +11,7 @@
 #include "shared/common_file_dialog.h"
 #include "shared/ui/customize_form.h"
 #include "tables/database_import.h"
+#include "tables/tabular_database.h"
 #include "tables/text_import.h"
 
 class QCheckBox;
@@ -26,11 +27,10 @@ class QTabWidget;
 namespace dravik {
 
 class dialog_preview;
-class import_progress;
+class work_progress;
 class open_documents;
 class prompts;
 struct hand_over_values;
-class tabular_database;
 
 struct tabular_data_services {
     open_documents& documents;
@@ -68,13 +68,16 @@ private:
     import_table_style read_style() const;
     void cmdbrowse_Click();
     void cmddatabasesource_Click();
-    // Opens the database file as the one to import from; a failure is told, naming the file.
-    void open_database(const std::string& path);
-    // Opens the file named in "Source:" when it is not the one open; false when none is open.
-    bool open_typed_database();
+    // Opens the database file as the one to import from, then runs `then` if it opened; a failure
+    // is told, naming the file.
+    void open_database(const std::string& path, std::function<void()> then = {});
+    void database_opened(opened_database opened);
+    // Runs `then` with the file named in "Source:" open, opening it first when it is not the one
+    // open; tells why when none can be.
+    void with_typed_database(std::function<void()> then);
     void cmbdatabase_Click();
-    void run_import(std::function<void()> work, std::function<void()> stop,
-                    std::function<std::pair<std::string, std::string>()> answer);
+    void set_busy(bool busy);
+    void run_import(std::function<void()> work, std::function<void()> stop, std::function<text_import_answer()> answer);
     database_import_source read_database_source() const;
     void cmdtstylecol_Click();
     void show_colour_controls();
@@ -82,9 +85,10 @@ private:
 
     tabular_data_services services_;
     common_file_dialog editdialog_;
-    import_progress* progress_ = nullptr;
+    work_progress* progress_ = nullptr;
     std::string opened_path_;  // the database file open, as its name was given
     std::string open_error_;   // why it could not be opened, when it could not
+    bool ok_after_open_ = false;
     QPushButton* cmdok_ = nullptr;
     QTabWidget* SSTab1_ = nullptr;
     QCheckBox* chktxt_ = nullptr;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include <QApplication>
@@ -96,6 +98,7 @@ TEST_F(table_import_in_window, the_database_page_puts_a_chosen_tables_fields_as_
     once_open<tabular_data>("tabular_data", [](tabular_data& dialog) {
         child<QTabWidget>(dialog, "SSTab1").setCurrentIndex(1);
         child<QPushButton>(dialog, "cmddatabasesource").click();
+        ASSERT_TRUE(testing::wait_until([&] { return !dialog.importing(); })) << "the file opens off the window";
         child<QRadioButton>(dialog, "optdatabasetable").click();
         testing::choose_entry(child<QComboBox>(dialog, "cmbdatabase"), "Customers");
         auto& output = child<QListWidget>(dialog, "lstdatabasefields");
@@ -141,7 +144,7 @@ TEST_F(table_import_in_window, a_typed_source_imports_a_table_named_with_a_blank
         ASSERT_TRUE(dialog.importing());
         QProgressDialog* progress = nullptr;
         ASSERT_TRUE(testing::wait_until([&] {
-            progress = dialog.findChild<QProgressDialog*>("import_progress");
+            progress = dialog.findChild<QProgressDialog*>("work_progress");
             return progress && progress->isVisible();
         }));
         QTimer::singleShot(0, &window, [&] { pinged = dialog.importing(); });
@@ -160,6 +163,36 @@ TEST_F(table_import_in_window, a_typed_source_imports_a_table_named_with_a_blank
     EXPECT_EQ(editor().text(), "ABC\r\n<table>\r\n<tr><td>Id</td><td>Line No</td><td>Qty</td><td>Gr\xC3\xB6\xC3\x9F" "e</td></tr>\r\n"
                                "<tr><td>1</td><td>1</td><td>2</td><td>L</td></tr>\r\n</table>");
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// A pipe typed as the source once froze the editor until something wrote into it.
+TEST_F(table_import_in_window, a_pipe_as_the_source_is_refused_while_the_window_answers) {
+    editor().set_text("ABC");
+    const std::string pipe = folder.file("feed.csv");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    prompts.answer_message(message_answer::ok).answer_message(message_answer::ok);
+    once_open<tabular_data>("tabular_data", [&](tabular_data& dialog) {
+        child<QLineEdit>(dialog, "txtfile").setText(QString::fromStdString(pipe));
+        testing::choose_entry(child<QComboBox>(dialog, "cmbdeli"), "Comma ,");
+        child<QCheckBox>(dialog, "chktxt").setChecked(true);
+        child<QPushButton>(dialog, "cmdok").click();
+        ASSERT_TRUE(testing::wait_until([&] { return !dialog.importing(); }));
+        child<QTabWidget>(dialog, "SSTab1").setCurrentIndex(1);
+        auto& source = child<QLineEdit>(dialog, "txtdatabase");
+        source.setFocus();
+        QTest::keyClicks(&source, QString::fromStdString(pipe));
+        QTest::keyClick(&source, Qt::Key_Tab);
+        ASSERT_TRUE(testing::wait_until([&] { return !dialog.importing(); }));
+        bool pinged = false;
+        QTimer::singleShot(0, &window, [&] { pinged = true; });
+        ASSERT_TRUE(testing::wait_until([&] { return pinged; }));
+        child<QPushButton>(dialog, "cmdcancel").click();
+    });
+    import_table_data();
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].text, pipe + " is not a regular file.");
+    EXPECT_EQ(prompts.asked()[1].text, std::string(not_a_database_message) + pipe + "\n" + pipe + " is not a regular file.");
+    EXPECT_EQ(editor().text(), "ABC");
 }
 
 TEST_F(table_import_in_window, a_colour_chosen_then_cancel_ends_the_wait_only_at_cancel_and_records_nothing) {

@@ -1,11 +1,16 @@
 #include "commands/ui/template_site_commands.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QWidget>
 
 #include "commands/command_fixture.h"
+#include "support/event_wait.h"
 
 namespace dravik::testing {
 namespace {
@@ -29,9 +34,15 @@ struct engine_double {
             asked.push_back("rebuild " + std::string(page) + " from " + std::string(path) + ": " + std::string(source));
             return rebuilt;
         };
-        services.update_site_folder_from_templates = [this](const std::string& folder, std::vector<std::string>& log) {
+        services.update_site_folder_from_templates = [this](const std::string& folder, std::vector<std::string>& log,
+                                                            const std::atomic<bool>*,
+                                                            const std::function<void(const std::string&)>& logged) {
             asked.push_back("site " + folder);
-            log.insert(log.end(), updated_pages.begin(), updated_pages.end());
+            for (const std::string& page : updated_pages) {
+                log.push_back(page);
+                logged(page);
+            }
+            return true;
         };
         services.execute_auto_filelists = [this](std::string_view page) {
             asked.push_back("expand " + std::string(page));
@@ -69,6 +80,11 @@ struct template_site_commands_test : command_fixture {
         macro_log.clear();
         return path;
     }
+    // The update, then the wait for its walk, which runs off the interface thread, to end.
+    void run_site_update() {
+        run("mnuupdatetsite_click");
+        ASSERT_TRUE(wait_until([this] { return !site->site_update_running(); }));
+    }
     std::vector<std::string> log_lines() { return site->result_log() ? site->result_log()->lines() : std::vector<std::string>{"(no log)"}; }
 };
 
@@ -80,7 +96,7 @@ TEST_F(template_site_commands_test, the_site_update_walks_the_innermost_listed_s
                                   "</Folder></Site><Site><Folder>" + folder.path() + "</Folder></Site></Sites>");
     open_file("srv/s1/a.html", "<p>a</p>");
     engine.updated_pages = {site_folder + "a.html", site_folder + "b.html"};
-    run("mnuupdatetsite_click");
+    run_site_update();
     EXPECT_EQ(engine.asked, std::vector<std::string>{"site " + site_folder});
     ASSERT_NE(site->result_log(), nullptr);
     EXPECT_TRUE(site->result_log()->isVisible());
@@ -109,7 +125,7 @@ TEST_F(template_site_commands_test, the_site_update_says_none_when_no_listed_sit
         delete site->result_log();
         const std::size_t before = ui.asked().size();
         if (c.messages) ui.answer_message(message_answer::ok);
-        run("mnuupdatetsite_click");
+        run_site_update();
         EXPECT_EQ(engine.asked, std::vector<std::string>{"site "}) << c.name;
         EXPECT_EQ(log_lines(), std::vector<std::string>{"None"}) << c.name;
         ASSERT_EQ(ui.asked().size(), before + c.messages) << c.name;
@@ -334,6 +350,39 @@ TEST_F(template_site_commands_test, without_a_document_every_command_does_nothin
     EXPECT_TRUE(engine.asked.empty());
     EXPECT_TRUE(macro_log.empty());
     EXPECT_EQ(documents->shown_document(), nullptr);
+}
+
+// A walk of thousands of pages once held the window for half a minute: it runs off the interface
+// thread now, the log fills as it goes, and Cancel on its progress bar stops it.
+TEST_F(template_site_commands_test, the_site_update_runs_off_the_window_and_cancel_stops_it) {
+    std::atomic<bool> release{false};
+    std::atomic<bool> stopped_seen{false};
+    template_services services = engine.services();
+    services.update_site_folder_from_templates = [&](const std::string&, std::vector<std::string>& log,
+                                                     const std::atomic<bool>* stop,
+                                                     const std::function<void(const std::string&)>& logged) {
+        for (int page = 0; !(stop && *stop); ++page) {
+            log.push_back("page " + std::to_string(page));
+            logged(log.back());
+            while (!release && !(stop && *stop)) std::this_thread::yield();
+            release = false;
+        }
+        stopped_seen = true;
+        return false;
+    };
+    wire(std::move(services));
+    open_file("a.html", "<p>a</p>");
+    run("mnuupdatetsite_click");
+    ASSERT_TRUE(site->site_update_running());
+    ASSERT_TRUE(wait_until([this] { return log_lines().size() == 1; })) << "the first line shows while the walk goes on";
+    release = true;
+    ASSERT_TRUE(wait_until([this] { return log_lines().size() == 2; }));
+    QProgressDialog* bar = nullptr;
+    ASSERT_TRUE(wait_until([&] { return (bar = owner.findChild<QProgressDialog*>("work_progress")) != nullptr; }));
+    bar->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(wait_until([this] { return !site->site_update_running(); }));
+    EXPECT_TRUE(stopped_seen);
+    EXPECT_EQ(log_lines().back(), "Stopped: the pages after these were not updated.");
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(tab_images, each_alignment_writes_its_corners_under_its_names_in_order) {
     }
 }
 
-TEST(tab_images, colours_are_read_table_first_so_a_top_row_that_is_no_colour_takes_the_tables) {
+TEST(tab_images, colours_are_read_table_first_so_an_empty_top_row_takes_the_tables) {
     struct {
         const char* name;
         const char* top_row;
@@ -92,7 +92,8 @@ TEST(tab_images, colours_are_read_table_first_so_a_top_row_that_is_no_colour_tak
         QRgb expected;
     } const cases[] = {
         {"defaults", "", "", "tabtable__.jpg", 0xFF000000},
-        {"top row not a colour", "red", "#00FF00", "tabtable_red_00FF00.jpg", 0xFF00FF00},
+        {"top row empty", "", "#00FF00", "tabtable__00FF00.jpg", 0xFF00FF00},
+        {"colour names", "lime", "lime", "tabtable_lime_lime.jpg", 0xFF00FF00},
     };
     for (const auto& c : cases) {
         temp_folder folder;
@@ -148,7 +149,7 @@ TEST(dot_images, the_dot_is_the_template_with_pixel_0_1_in_the_dot_colour_and_th
         const char* colour;
         const char* file;
         std::uint8_t red, green, blue;
-    } const cases[] = {{"", "dot_.bmp", 0, 0, 0}, {"#FF0000", "dot_FF0000.bmp", 255, 0, 0}, {"red", "dot_red.bmp", 0, 0, 0}};
+    } const cases[] = {{"", "dot_.bmp", 0, 0, 0}, {"#FF0000", "dot_FF0000.bmp", 255, 0, 0}, {"red", "dot_red.bmp", 255, 0, 0}, {"#F00", "dot_F00.bmp", 255, 0, 0}};
     for (const auto& c : cases) {
         temp_folder folder;
         folder.write("hvnodot.gif", "old spacer");
@@ -254,7 +255,7 @@ TEST(gradient_images, the_strip_is_written_under_its_name_and_listed) {
     }
 }
 
-TEST(gradient_images, typed_colour_codes_are_drawn_and_the_button_faces_stand_in_for_anything_else) {
+TEST(gradient_images, typed_colours_are_drawn_and_the_button_faces_stand_in_for_an_empty_box) {
     const QRgb grey = qRgb(239, 239, 239);
     struct {
         const char* from;
@@ -264,7 +265,8 @@ TEST(gradient_images, typed_colour_codes_are_drawn_and_the_button_faces_stand_in
         {"#FF0000", "#0000FF", qRgb(255, 0, 0), qRgb(0, 0, 255)},
         {"00ff00", "#FFFF00", qRgb(0, 255, 0), qRgb(255, 255, 0)},
         {"", "#0000FF", grey, qRgb(0, 0, 255)},
-        {"red", "#12345", grey, grey},
+        {"red", "#00F", qRgb(255, 0, 0), qRgb(0, 0, 255)},
+        {"#12345", "#GGGGGG", grey, grey},
     };
     for (const auto& c : cases) {
         for (const bool vertical : {false, true}) {

@@ -81,6 +81,9 @@ TEST(image_colours, both_texts_share_three_bytes_the_first_read_first) {
         {"", "", 0, 0},
         {"", "0000ff", 0, 0xFF0000},
         {"#FF0000", "not a colour", 0x0000FF, 0x0000FF},
+        // Colour names and short codes, as a page's markup reads them.
+        {"red", "white", 0x0000FF, 0xFFFFFF},
+        {"#F00", "Navy", 0x0000FF, 0x800000},
     };
     for (const auto& c : cases) {
         const image_colours colours = convert_image_colours(c.first, c.second);
@@ -184,6 +187,24 @@ TEST(corner_images, an_empty_page_colour_takes_the_table_colour_and_two_empty_co
         recolour_corner(canvas, designer, table_corner::botright, convert_image_colours(c.table, c.page));
         for (int y = 0; y < 35; ++y)
             for (int x = 0; x < 35; ++x) EXPECT_EQ(canvas.picture().pixel(x, y), c.expected) << c.table << " " << x << "," << y;
+    }
+}
+
+// Typed colour names once drew black or grey corners while the markup said bgcolor="red".
+TEST(corner_images, colour_names_and_short_codes_draw_the_pixels_they_name) {
+    struct {
+        const char* table;
+        const char* page;
+        QRgb table_pixel;
+        QRgb page_pixel;
+    } const cases[] = {{"red", "white", red, white}, {"#F00", "#FFF", red, white}, {"Red", "", red, red}};
+    for (const auto& c : cases) {
+        image_canvas canvas;
+        recolour_corner(canvas, designer, table_corner::topleft, convert_image_colours(c.table, c.page));
+        for (const template_pixel& p : read_pixel_list(designer + "topleft_pixels.txt"))
+            ASSERT_EQ(canvas.picture().pixel(p.x, p.y), c.table_pixel) << c.table << " " << p.x << "," << p.y;
+        for (const template_pixel& p : read_pixel_list(designer + "wp_topleft.txt"))
+            ASSERT_EQ(canvas.picture().pixel(p.x, p.y), c.page_pixel) << c.page << " " << p.x << "," << p.y;
     }
 }
 

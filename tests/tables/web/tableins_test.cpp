@@ -385,13 +385,12 @@ TEST_F(wizard_test, an_image_style_needs_a_folder_and_a_failed_image_leaves_the_
     rounded->fail = true;
     hand_over.last_inserted_text = "earlier";
     find<QPushButton>("cmdok").click();
-    EXPECT_EQ(prompts.asked().back().text, "Failed to save to JPG " + images + "edge.jpg");
+    EXPECT_EQ(prompts.asked().back().text, "Failed to save to JPG " + scratch() + "staged/edge.jpg");
     EXPECT_EQ(text.text(), "");
     EXPECT_EQ(hand_over.last_inserted_text, "earlier");
     EXPECT_TRUE(wizard->isVisible());
-    EXPECT_TRUE(fs::exists(images + "corner.gif"));
-    find<QPushButton>("cmdcancel").click();
-    EXPECT_FALSE(fs::exists(images + "corner.gif")) << "cancel removes what the failed OK wrote";
+    EXPECT_FALSE(fs::exists(images + "corner.gif")) << "a drawing that fails writes nothing into the user's folder";
+    EXPECT_FALSE(fs::exists(scratch() + "staged/corner.gif"));
 }
 
 TEST_F(wizard_test, cancel_leaves_a_read_only_image_that_a_preview_would_remove) {
@@ -508,6 +507,59 @@ TEST_F(real_styles_test, ok_writes_the_corners_beside_the_page_and_a_broken_list
     EXPECT_EQ(text.text(), calculate_rounded_corners_html(s, site + "p.html").html);
     for (const char* name : {"botleft.jpg", "botright.jpg", "topleft.jpg", "topright.jpg"})
         EXPECT_TRUE(fs::exists(site + name)) << name;
+}
+
+// The user's own topleft.jpg was once drawn over before the table's size was checked, then
+// deleted by Cancel as a file of the wizard's.
+TEST_F(real_styles_test, the_users_own_picture_of_a_corners_name_survives_a_refusal_a_declined_ok_and_cancel) {
+    const std::string site = folder.path() + "my site/";
+    const std::string users = folder.write("my site/topleft.jpg", "the user's own picture");
+    text.set_text("keep");
+    open(site + "p.html");
+    choose_style("Rounded Corners");
+    field("txttbackcolor").setText("red");
+
+    field("Text1_0_text").setText("1000");
+    field("Text1_8_text").setText("101");
+    prompts.answer_message(message_answer::ok);
+    find<QPushButton>("cmdok").click();
+    EXPECT_EQ(prompts.asked().back().text, table_too_large_message);
+    EXPECT_EQ(testing::read_file_bytes(users), "the user's own picture");
+    EXPECT_FALSE(fs::exists(site + "botleft.jpg")) << "nothing is written before every check has passed";
+
+    field("Text1_0_text").setText("2");
+    field("Text1_8_text").setText("2");
+    prompts.answer_message(message_answer::no);
+    find<QPushButton>("cmdok").click();
+    EXPECT_EQ(prompts.asked().back().text, "The folder " + site + " already holds topleft.jpg. Replace them?");
+    EXPECT_EQ(testing::read_file_bytes(users), "the user's own picture");
+    EXPECT_FALSE(fs::exists(site + "botleft.jpg"));
+    EXPECT_EQ(text.text(), "keep");
+    EXPECT_TRUE(wizard->isVisible());
+
+    find<QPushButton>("cmdcancel").click();
+    EXPECT_EQ(testing::read_file_bytes(users), "the user's own picture");
+}
+
+TEST_F(real_styles_test, a_bad_colour_is_refused_and_a_replaced_picture_is_the_users_choice) {
+    const std::string site = folder.path() + "site/";
+    const std::string users = folder.write("site/topleft.jpg", "the user's own picture");
+    open(site + "p.html");
+    choose_style("Rounded Corners");
+    field("txttbackcolor").setText("#12");
+    prompts.answer_message(message_answer::ok);
+    find<QPushButton>("cmdok").click();
+    EXPECT_EQ(prompts.asked().back().text,
+              "\"#12\" in \"Table Background Color:\" is no colour: please type a colour name such as red, or #RGB or #RRGGBB.");
+    EXPECT_EQ(testing::read_file_bytes(users), "the user's own picture");
+
+    field("txttbackcolor").setText("red");
+    prompts.answer_message(message_answer::yes);
+    find<QPushButton>("cmdok").click();
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_NE(testing::read_file_bytes(users), "the user's own picture");
+    EXPECT_EQ(QImage(QString::fromStdString(users)).size(), QSize(35, 35));
+    for (const char* name : {"botleft.jpg", "botright.jpg", "topright.jpg"}) EXPECT_TRUE(fs::exists(site + name)) << name;
 }
 
 TEST_F(real_styles_test, each_image_styles_preview_shows_its_pictures_loaded_from_the_scratch_folder) {

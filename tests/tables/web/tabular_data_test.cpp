@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -78,11 +80,14 @@ struct tabular_data_test : testing::document_fixture {
         return texts;
     }
     QStringList lines(const char* list) { return testing::line_texts(find<QListWidget>(list)); }
-    // Browse on the database page, choosing `path`.
+    // Browse on the database page, choosing `path`, and the wait for the file to open.
     void browse_database(const std::string& path) {
         ui.answer_open(path);
         find<QPushButton>("cmddatabasesource").click();
+        idle();
     }
+    // The wait for the work the dialog runs off the interface thread (an open, an import) to end.
+    void idle() { ASSERT_TRUE(testing::wait_until([this] { return !dialog->importing(); })); }
     std::string customers_database() { return testing::write_customers_database(folder.file("shop.db")); }
     void query(const std::string& sql) {
         find<QRadioButton>("optdatabasequery").click();
@@ -115,8 +120,7 @@ TEST_F(tabular_data_test, the_extra_boxes_follow_the_choice_from_the_list_not_ty
     EXPECT_TRUE(find<QLineEdit>("txtother").isHidden());
     choose("cmdformat", "Bold and Colored");
     EXPECT_FALSE(find<QPushButton>("cmdtstylecol").isHidden());
-    find<QComboBox>("cmdformat").setEditText("Colored");
-    EXPECT_FALSE(find<QPushButton>("cmdtstylecol").isHidden()) << "typing neither shows nor hides";
+    EXPECT_FALSE(find<QComboBox>("cmdformat").isEditable()) << "a typed format that is none once dropped the first row";
     choose("cmdformat", "Bold");
     EXPECT_TRUE(find<QLineEdit>("txtcolor").isHidden());
 }
@@ -253,6 +257,7 @@ TEST_F(tabular_data_test, database_browse_lists_the_tables_and_a_chosen_table_fi
         const std::string refused = folder.write(name, bytes);
         ui.answer_open(refused).answer_message(message_answer::ok);
         find<QPushButton>("cmddatabasesource").click();
+        idle();
         EXPECT_TRUE(ui.asked().back().text.starts_with(not_a_database_message + refused + "\n")) << ui.asked().back().text;
         EXPECT_TRUE(entries("cmbdatabase").isEmpty());
         EXPECT_FALSE(last_database);
@@ -288,6 +293,7 @@ TEST_F(tabular_data_test, a_typed_source_is_opened_like_a_browsed_one_and_a_tabl
     auto& source = find<QLineEdit>("txtdatabase");
     source.setText(QString::fromStdString(path));
     emit source.editingFinished();
+    idle();
     EXPECT_EQ(entries("cmbdatabase"), QStringList({"Order Lines"}));
     find<QRadioButton>("optdatabasetable").click();
     find<QCheckBox>("chkdatabase").setChecked(true);
@@ -333,7 +339,7 @@ TEST_F(tabular_data_test, a_runaway_query_runs_while_the_window_answers_and_canc
     // The progress bar comes after half a second, the window answering events all along.
     QProgressDialog* progress = nullptr;
     ASSERT_TRUE(testing::wait_until([&] {
-        progress = dialog->findChild<QProgressDialog*>("import_progress");
+        progress = dialog->findChild<QProgressDialog*>("work_progress");
         return progress && progress->isVisible();
     }));
     bool answered = false;
@@ -411,6 +417,80 @@ TEST_F(tabular_data_test, shown_again_a_query_runs_against_the_last_database_and
     shown.set_selection({0, 0});
     ok();
     EXPECT_EQ(hand_over.last_inserted_text, "<table>\r\n<tr><td>Name</td></tr>\r\n<tr><td>Bo</td></tr>\r\n</table>\r\n");
+}
+
+// A pipe named as the source once froze the editor until something wrote into it: it is refused
+// at once on both pages, the window answering all along.
+TEST_F(tabular_data_test, a_pipe_is_refused_on_both_pages_while_the_window_answers) {
+    const std::string pipe = folder.file("feed.csv");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    int pings = 0;
+    QTimer ping;
+    QObject::connect(&ping, &QTimer::timeout, [&] { ++pings; });
+    ping.start(10);
+
+    find<QLineEdit>("txtfile").setText(QString::fromStdString(pipe));
+    find<QComboBox>("cmbdeli").setEditText("Comma ,");
+    find<QCheckBox>("chktxt").setChecked(true);
+    ui.answer_message(message_answer::ok);
+    ok();
+    EXPECT_EQ(ui.asked().back().text, pipe + " is not a regular file.");
+
+    ui.answer_message(message_answer::ok);
+    auto& source = find<QLineEdit>("txtdatabase");
+    source.setText(QString::fromStdString(pipe));
+    emit source.editingFinished();
+    idle();
+    EXPECT_EQ(ui.asked().back().text, not_a_database_message + pipe + "\n" + pipe + " is not a regular file.");
+    const int before = pings;
+    ASSERT_TRUE(testing::wait_until([&] { return pings > before; })) << "the window answers a ping";
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(find<QPushButton>("cmdok").isEnabled());
+}
+
+TEST_F(tabular_data_test, a_table_of_200000_rows_asks_first_and_no_leaves_the_page_and_the_dialog_as_they_were) {
+    std::string rows;
+    for (int row = 0; row < 200000; ++row) rows += "a,b,c,d,e\r\n";
+    text_source(rows);
+    const std::string before = page_text();
+    ui.answer_message(message_answer::no);
+    ok();
+    EXPECT_EQ(ui.asked().back().text.rfind("Insert a table of 1,000,000 cells (", 0), 0u) << ui.asked().back().text;
+    EXPECT_EQ(page_text(), before);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(find<QPushButton>("cmdok").isEnabled());
+
+    ui.answer_message(message_answer::yes);
+    ok();
+    EXPECT_FALSE(dialog->isVisible());
+    const std::string& table = hand_over.last_inserted_text;
+    std::size_t table_rows = 0;
+    for (std::size_t at = table.find("<tr>"); at != std::string::npos; at = table.find("<tr>", at + 4)) ++table_rows;
+    EXPECT_EQ(table_rows, 200000u);
+}
+
+TEST_F(tabular_data_test, an_unclosed_quote_inserts_the_rows_before_it_and_names_its_line) {
+    shown.set_selection({0, 0});
+    text_source("a,b\r\nc,\"open\r\nd,e\r\n");
+    ui.answer_message(message_answer::ok);
+    ok();
+    EXPECT_EQ(hand_over.last_inserted_text, "<table>\r\n<tr><td>a</td><td>b</td></tr>\r\n</table>\r\n");
+    EXPECT_EQ(ui.asked().back().text, "Line 2 opens a quote that never closes");
+}
+
+// Closing the dialog while an import runs once left the editor hanging: the close cancels first.
+TEST_F(tabular_data_test, closing_the_dialog_during_an_import_cancels_it_and_inserts_nothing) {
+    const std::string before = page_text();
+    browse_database(customers_database());
+    query("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT count(*) FROM n");
+    find<QPushButton>("cmdok").click();
+    ASSERT_TRUE(dialog->importing());
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(unloads, 1);
+    idle();
+    EXPECT_EQ(page_text(), before);
+    dialog.reset();  // the window goes, the work already ended
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include "shared/ui/work_progress.h"
+
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
+
+namespace dravik {
+
+work_progress::work_progress(QWidget& owner, QString label, std::function<bool(const std::string& question)> ask_user)
+    : QObject(&owner), owner_(owner), label_(std::move(label)), ask_user_(std::move(ask_user)) {
+    show_timer_ = new QTimer(this);
+    show_timer_->setSingleShot(true);
+    show_timer_->setInterval(show_after_ms);
+    connect(show_timer_, &QTimer::timeout, this, [this] {
+        if (!running() || bar_) return;
+        if (asking_) return show_timer_->start();
+        bar_ = new QProgressDialog(label_, QStringLiteral("&Cancel"), 0, 0, &owner_);
+        bar_->setObjectName("work_progress");
+        bar_->setWindowTitle(owner_.windowTitle());
+        bar_->setWindowModality(Qt::WindowModal);
+        bar_->setMinimumDuration(0);
+        bar_->setAutoClose(false);
+        bar_->setAutoReset(false);
+        // Escape and the close box cancel as the button does.
+        connect(bar_, &QProgressDialog::canceled, this, [this] { cancel(); });
+        bar_->show();
+    });
+}
+
+work_progress::~work_progress() {
+    if (!running()) return;
+    cancelled_ = true;
+    wake_question();
+    if (stop_) stop_();
+    thread_.join();
+}
+
+void work_progress::wake_question() {
+    { const std::lock_guard lock(answer_mutex_); }
+    answered_.notify_all();
+}
+
+void work_progress::set_label(const QString& text) {
+    label_ = text;
+    if (bar_ && !cancelled_) bar_->setLabelText(text);
+}
+
+std::function<bool(const std::string& question)> work_progress::question() {
+    return [this](const std::string& text) { return ask_from_work(text); };
+}
+
+bool work_progress::ask_from_work(const std::string& question) {
+    {
+        const std::lock_guard lock(answer_mutex_);
+        answer_.reset();
+    }
+    if (cancelled_) return false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, question] {
+            // The bar would stand over the question and take its clicks: it steps aside meanwhile.
+            asking_ = true;
+            if (bar_) bar_->hide();
+            const bool yes = !cancelled_ && ask_user_ && ask_user_(question);
+            asking_ = false;
+            if (bar_ && !cancelled_) bar_->show();
+            {
+                const std::lock_guard lock(answer_mutex_);
+                answer_ = yes;
+            }
+            answered_.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(answer_mutex_);
+    answered_.wait(lock, [this] { return answer_.has_value() || cancelled_; });
+    return answer_.value_or(false) && !cancelled_;
+}
+
+void work_progress::start(std::function<void()> work, std::function<void()> stop,
+                            std::function<void(bool cancelled)> finished) {
+    if (running()) return;
+    cancelled_ = false;
+    stop_ = std::move(stop);
+    finished_ = std::move(finished);
+    thread_ = std::thread([this, work = std::move(work)] {
+        work();
+        // Queued to this object: dropped with it when the window goes first.
+        QMetaObject::invokeMethod(this, [this] { end(); }, Qt::QueuedConnection);
+    });
+    show_timer_->start();
+}
+
+void work_progress::cancel() {
+    if (!running() || cancelled_.exchange(true)) return;
+    if (bar_) bar_->setLabelText(QStringLiteral("Cancelling…"));
+    wake_question();
+    if (stop_) stop_();
+}
+
+void work_progress::end() {
+    thread_.join();
+    show_timer_->stop();
+    if (bar_) {
+        bar_->disconnect(this);
+        bar_->deleteLater();
+        bar_ = nullptr;
+    }
+    const auto finished = std::move(finished_);
+    finished_ = nullptr;
+    stop_ = nullptr;
+    if (finished) finished(cancelled_);
+}
+
+}  // namespace dravik
