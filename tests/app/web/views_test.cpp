@@ -308,20 +308,26 @@ TEST_F(views_fixture, the_split_preview_follows_typing_after_a_pause_at_its_scro
 
 TEST_F(views_fixture, a_looping_page_script_holds_up_no_key) {
     start();
-    editbox().set_text("<p>x</p><script>var t = Date.now(); while (Date.now() - t < 4000) {}</script>");
+    editbox().set_text("<p>x</p><script>for (;;) {}</script>");
     run("mnuviewboth_click");
-    QElapsedTimer clock;
+    int stopped = 0;
+    QObject::connect(&browser(), &web_view::script_stuck, [&] { ++stopped; });
+    // Each key is handled whole while the page still loops: a key that waited on the page would
+    // come back only after the page was stopped.
+    std::vector<int> stops_when_handled;
     for (int n = 0; n < 5; ++n) {
-        clock.restart();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
         QApplication::sendEvent(&editbox(), &press);
         QApplication::sendEvent(&editbox(), &release);
-        EXPECT_LT(clock.elapsed(), 500);
-        QElapsedTimer pause;
-        pause.start();
-        while (pause.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        stops_when_handled.push_back(stopped);
+        QCoreApplication::processEvents();
     }
+    EXPECT_EQ(stops_when_handled, std::vector<int>(5, 0));
+    EXPECT_EQ(editbox().text().substr(0, 5), "zzzzz");
+    // The loop is stopped in the end, and the keys typed meanwhile stay.
+    EXPECT_TRUE(testing::wait_until([&] { return stopped > 0; }));
+    EXPECT_EQ(editbox().text().substr(0, 5), "zzzzz");
 }
 
 // Types `text` into the editor key by key, as a user does.
@@ -356,33 +362,29 @@ TEST_F(views_fixture, every_refresh_in_both_runs_the_pages_script_once_as_on_a_f
     EXPECT_TRUE(prompts.asked().empty());
 }
 
-TEST_F(views_fixture, an_interval_counts_at_the_same_rate_after_three_refreshes_as_after_one) {
+TEST_F(views_fixture, after_three_refreshes_only_the_newest_documents_interval_still_ticks) {
     start();
-    // The page's own clock measures the rate, so a busy machine slows both measures alike.
-    editbox().set_text("<html><body><p id='p'>a</p><script>var count = 0, since = performance.now();"
-                       "setInterval(function () { document.title = String(++count); }, 50);"
-                       "window.rate = function () { return count * 1000 / (performance.now() - since); };"
+    // Every document's interval tells the others through a channel they all share; the newest
+    // one counts what it hears from documents before it, which must all be gone.
+    editbox().set_text("<html><body><p id='p'>a</p><script>var own = 0, heard = 0;"
+                       "var ticks = new BroadcastChannel('ticks'); ticks.onmessage = function () { heard++; };"
+                       "setInterval(function () { own++; ticks.postMessage(own); }, 20);"
                        "</script></body></html>");
     run("mnuviewboth_click");
     ASSERT_TRUE(page_complete());
     editbox().set_selection({editbox().text().find("a</p>"), 0});
-    const auto rate_after_a_second = [&] {
-        QElapsedTimer clock;
-        clock.start();
-        testing::wait_until([&] { return clock.elapsed() > 1500; });
-        return std::stod(script("String(window.rate())"));
-    };
-    type_into(editbox(), "b");
-    ASSERT_TRUE(refreshes_settled(views(), 1));
-    const double after_one = rate_after_a_second();
-    for (int refresh = 2; refresh <= 3; ++refresh) {
+    for (int refresh = 1; refresh <= 3; ++refresh) {
         type_into(editbox(), "b");
         ASSERT_TRUE(refreshes_settled(views(), refresh));
     }
-    const double after_three = rate_after_a_second();
-    ASSERT_GT(after_one, 0.0);
-    EXPECT_NEAR(after_three / after_one, 1.0, 0.2) << after_one << " ticks a second after one refresh, " << after_three
-                                                 << " after three";
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "bbba");
+    // The page left behind by the last swap is on its way out; after fifty ticks of the newest
+    // page's own, nothing before it may be heard for fifty more.
+    for (int window = 0; window < 2; ++window) {
+        script("own = 0; heard = 0; 'reset'");
+        ASSERT_TRUE(testing::wait_until([&] { return std::stoi(script("String(own)")) >= 50; }));
+    }
+    EXPECT_EQ(script("String(heard)"), "0");
 }
 
 TEST_F(views_fixture, a_loop_typed_into_the_page_is_stopped_told_once_and_the_page_comes_back_when_it_goes) {
