@@ -23,4 +23,8 @@ bool is_read_only_file(const std::string& path);
 // anything is written. A symbolic link is followed, so the file it names is replaced, not the link.
 file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times = false);
 
+// The same for a scratch file the program rewrites often and a crash may lose (a preview's copy):
+// the bytes are not flushed to the disk before the rename, which would hold up the caller.
+file_write_result write_scratch_file(const std::string& path, std::string_view bytes);
+
 }  // namespace dravik

@@ -15,7 +15,7 @@ preview_copy_result write_preview_copy(clscodewindow& record, std::string_view t
     std::string bytes(text);
     if (line_end) bytes += "\r\n";
     // The copy is the page as Save writes it, in its own encoding, so browsers read it the same way.
-    const file_write_result written = write_page_file(path, bytes, record.encoding);
+    const file_write_result written = write_page_file(path, bytes, record.encoding, true);
     if (!written.ok) return {path, "Error while saving file " + path + " : " + written.error};
     // Listed, so that a start after a crash removes it.
     if (first_write) note_preview_copy(program_folder, path);

@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -647,6 +651,93 @@ TEST_F(views_fixture, the_toolbar_mark_turns_over_as_a_bar_would) {
     EXPECT_FALSE(strip->isVisible());
     run("mnuinsbar_click");
     EXPECT_TRUE(strip->isVisible());
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+// Pages that try to take the editor hostage, shown in Both while the user types.
+struct hostile_preview_case {
+    std::string name;
+    std::string page;
+    // A script whose answer changes as the page goes on: between keys the test waits for the page
+    // to act again; "" for a page whose renderer is stopped, which answers nothing.
+    std::string progress;
+};
+
+class hostile_preview : public views_fixture, public ::testing::WithParamInterface<hostile_preview_case> {};
+
+TEST_P(hostile_preview, every_key_typed_reaches_the_editor_in_order_and_no_window_is_put_up) {
+    const hostile_preview_case& c = GetParam();
+    start();
+    bool modal_seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        modal_seen = modal_seen || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+    });
+    watch.start(1);
+    editbox().set_text("<html><body>" + c.page + "<p>typed: </p></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    window->activateWindow();
+    editbox().setFocus();
+    editbox().set_selection({editbox().text().find("</p>"), 0});
+    const std::string typed = "the quick brown fox jumps over the lazy dog 0123";
+    ASSERT_EQ(typed.size(), 50u);
+    for (const char key : typed) {
+        const std::string before = c.progress.empty() ? "" : script(c.progress);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key);
+        if (!c.progress.empty()) ASSERT_TRUE(wait_until([&] { return script(c.progress) != before; }));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_NE(editbox().text().find("typed: " + typed + "</p>"), std::string::npos) << editbox().text();
+    EXPECT_FALSE(modal_seen);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    pages, hostile_preview,
+    ::testing::Values(
+        hostile_preview_case{"alerts_on_a_timer", "<script>window.n = 0; setInterval(function () { alert('x'); window.n++; }, 5);</script>",
+                             "String(window.n)"},
+        hostile_preview_case{"an_alert_loop_that_never_yields", "<script>setTimeout(function () { for (;;) alert('x'); }, 100);</script>", ""},
+        hostile_preview_case{"confirm_and_prompt",
+                             "<script>window.n = 0; setInterval(function () { confirm('sure?'); prompt('name', 'x'); window.n++; }, 5);</script>",
+                             "String(window.n)"},
+        hostile_preview_case{"a_slideshow_that_clicks_its_own_buttons",
+                             "<button id='next'>next</button><button id='DRAVIK_WEB_EDITOR_EDITABLE'>x</button><script>window.n = 0;"
+                             "document.getElementById('next').onclick = function () { window.n++; };"
+                             "setInterval(function () { document.getElementById('next').click();"
+                             " document.getElementById('DRAVIK_WEB_EDITOR_EDITABLE').click();"
+                             " document.getElementById('next').focus(); }, 20);</script>",
+                             "String(window.n)"}),
+    testing::case_name());
+
+TEST_F(views_fixture, a_renderer_killed_under_the_preview_is_replaced_at_the_next_key_and_said_once) {
+    start();
+    editbox().set_text("<html><body><p id='p'>a</p></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    ::kill(static_cast<pid_t>(browser().page()->renderProcessPid()), SIGKILL);
+    EXPECT_TRUE(wait_until([&] { return script("document.body ? document.body.textContent : ''").find("renderer stopped") != std::string::npos; }));
+    editbox().set_selection({editbox().text().find("a</p>"), 0});
+    const int before = views().refreshes_started();
+    type_into(editbox(), "b");
+    ASSERT_TRUE(refreshes_settled(views(), before + 1));
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "ba");
+}
+
+TEST_F(views_fixture, a_utf8_page_without_a_declaration_shows_as_the_editor_shows_it) {
+    start();
+    editbox().set_text("<html><body><p id='p'>\xC3\xBC" "ber</p></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "\xC3\xBC" "ber");
 }
 
 }  // namespace
