@@ -692,7 +692,9 @@ TEST_P(hostile_preview, every_key_typed_reaches_the_editor_in_order_and_no_windo
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         QTest::keyClick(focused, key);
-        if (!c.progress.empty()) ASSERT_TRUE(wait_until([&] { return script(c.progress) != before; }));
+        if (!c.progress.empty()) {
+            ASSERT_TRUE(wait_until([&] { return script(c.progress) != before; }));
+        }
         QCoreApplication::processEvents();
     }
     EXPECT_NE(editbox().text().find("typed: " + typed + "</p>"), std::string::npos) << editbox().text();
