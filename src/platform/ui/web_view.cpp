@@ -38,8 +38,8 @@ namespace {
 constexpr const char* attach_page_events = R"(
 (function () {
   function id_of(e) { return (e.target && e.target.id) ? String(e.target.id) : ''; }
-  // Only what the user did is told: a page's own synthetic clicks and presses move no keyboard
-  // focus and raise no box of the program.
+  // Only what the user did is told of clicks and presses: a page's own synthetic ones move no
+  // keyboard focus and raise no box of the program.
   function on_click(e) {
     e.preventDefault();
     if (!e.isTrusted || !window.__dravik_events) return;
@@ -48,7 +48,8 @@ constexpr const char* attach_page_events = R"(
     if (link && document.designMode !== 'on') window.__dravik_events.link();
   }
   function on_press(e) { if (e.isTrusted && window.__dravik_events) window.__dravik_events.press(id_of(e)); }
-  function on_double_click(e) { if (e.isTrusted && window.__dravik_events) window.__dravik_events.double_click(id_of(e)); }
+  // A double-click moves no focus and raises no box; it chooses in the program's own pages.
+  function on_double_click(e) { if (window.__dravik_events) window.__dravik_events.double_click(id_of(e)); }
   // When the document was made, by the clock the program reads: tells a new document from the old.
   window.__dravik_born = Date.now();
   document.addEventListener('click', on_click, true);

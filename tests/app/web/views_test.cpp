@@ -685,7 +685,7 @@ TEST_P(hostile_preview, every_key_typed_reaches_the_editor_in_order_and_no_windo
     window->activateWindow();
     editbox().setFocus();
     editbox().set_selection({editbox().text().find("</p>"), 0});
-    const std::string typed = "the quick brown fox jumps over the lazy dog 0123";
+    const std::string typed = "the quick brown fox jumps over the lazy dog 012345";
     ASSERT_EQ(typed.size(), 50u);
     for (const char key : typed) {
         const std::string before = c.progress.empty() ? "" : script(c.progress);

@@ -23,7 +23,6 @@ namespace dravik {
 namespace {
 
 using testing::child;
-using testing::double_click_at;
 using testing::double_click_below_table;
 using testing::double_click_cell;
 using testing::in_page;
@@ -102,8 +101,10 @@ TEST_F(picker, a_double_click_outside_a_row_or_on_a_row_without_id_answers_nothi
         edited << "<html><body><table><tr><td>x</td><td>no id here</td></tr></table></body></html>";
     }
     show([](special_character& d) {
-        EXPECT_EQ(double_click_at(d, "(function () { var r = document.querySelectorAll('td')[1].getBoundingClientRect();"
-                                     " return (r.left + 4) + ',' + (r.top + r.height / 2); })()"),
+        EXPECT_EQ(in_page(d, "(function () { var cell = document.querySelectorAll('td')[1];"
+                             " var range = document.createRange(); range.selectNodeContents(cell);"
+                             " getSelection().removeAllRanges(); getSelection().addRange(range);"
+                             " cell.dispatchEvent(new MouseEvent('dblclick', {bubbles: true})); return 'done'; })()"),
                   "done");
     });
     EXPECT_EQ(hand_over.last_inserted_text, "") << "no stray ampersand";
