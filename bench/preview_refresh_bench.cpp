@@ -6,7 +6,11 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
+#include <vector>
 
 #include "editor/ui/editbox_handling.h"
 #include "platform/ui/code_editor.h"
@@ -73,6 +77,22 @@ void preview_refresh(benchmark::State& state, std::size_t bytes, bool changed = 
 
 void BM_PreviewRefresh_5MB(benchmark::State& state) { preview_refresh(state, 5 * one_mb); }
 BENCHMARK(BM_PreviewRefresh_5MB)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same while two extra threads per core keep every core busy, as other work on the machine
+// does: the refresh is slower, never stopped.
+void BM_PreviewRefresh_5MB_Busy(benchmark::State& state) {
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> spinners;
+    for (unsigned n = 0; n < 2 * std::max(1u, std::thread::hardware_concurrency()); ++n)
+        spinners.emplace_back([&stop] {
+            volatile unsigned long long spun = 0;
+            while (!stop.load(std::memory_order_relaxed)) spun = spun + 1;
+        });
+    preview_refresh(state, 5 * one_mb);
+    stop = true;
+    for (std::thread& spinner : spinners) spinner.join();
+}
+BENCHMARK(BM_PreviewRefresh_5MB_Busy)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PreviewRefresh_1MB(benchmark::State& state) { preview_refresh(state, one_mb); }
 BENCHMARK(BM_PreviewRefresh_1MB)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

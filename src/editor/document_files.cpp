@@ -320,6 +320,7 @@ bool document_files::save_document_as_from(const std::string& folder) {
     documents_.set_doc_file_path(documents_.current_doc_slot(), path);
     documents_.set_doc_has_file(documents_.current_doc_slot(), true);
     refresh_document_tab_caption(documents_.current_doc_index());
+    documents_.hooks().saved_as();
     return true;
 }
 

@@ -34,6 +34,8 @@ struct document_hooks {
     // saved (false when the user cancelled or the write failed).
     std::function<bool()> save_document = [] { return false; };
     std::function<bool()> save_document_as = [] { return false; };
+    // The shown document was saved under a new name: what lies beside it now is another folder.
+    std::function<void()> saved_as = [] {};
     // Show the shown document again in the preview or the code-and-preview view.
     std::function<void()> switch_to_preview_view = [] {};
     std::function<void()> switch_to_split_view = [] {};

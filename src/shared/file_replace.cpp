@@ -119,7 +119,9 @@ bool is_read_only_file(const std::string& path) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times) {
+namespace {
+
+file_write_result replace_file(const std::string& path, std::string_view bytes, bool keep_times, bool flush) {
     const std::string target = resolved_target(path);
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
@@ -140,7 +142,7 @@ file_write_result write_file_replacing(const std::string& path, std::string_view
     }
     // Flushed before the rename, so a crash cannot leave an emptied file in place of the old one;
     // a new file has nothing to lose and skips the wait.
-    if (ok && existed) ok = ::fsync(fd) == 0;
+    if (ok && existed && flush) ok = ::fsync(fd) == 0;
     if (ok && existed && keep_times) {
         const struct timespec times[2] = {old.st_atim, old.st_mtim};
         ok = ::futimens(fd, times) == 0;
@@ -159,6 +161,16 @@ file_write_result write_file_replacing(const std::string& path, std::string_view
         return failure(error);
     }
     return {};
+}
+
+}  // namespace
+
+file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times) {
+    return replace_file(path, bytes, keep_times, true);
+}
+
+file_write_result write_scratch_file(const std::string& path, std::string_view bytes) {
+    return replace_file(path, bytes, false, false);
 }
 
 }  // namespace dravik

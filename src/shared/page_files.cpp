@@ -59,10 +59,11 @@ encoded_text page_file_bytes(std::string_view text, const page_encoding& encodin
     return encoded;
 }
 
-file_write_result write_page_file(const std::string& path, std::string_view text, const page_encoding& encoding) {
+file_write_result write_page_file(const std::string& path, std::string_view text, const page_encoding& encoding,
+                                  bool scratch) {
     const encoded_text encoded = page_file_bytes(text, encoding);
     if (!encoded.ok) return {false, EILSEQ, unwritable(text, encoded.failed_at, encoding)};
-    return write_file_replacing(path, encoded.bytes);
+    return scratch ? write_scratch_file(path, encoded.bytes) : write_file_replacing(path, encoded.bytes);
 }
 
 }  // namespace dravik

@@ -7,6 +7,7 @@
 namespace dravik {
 
 struct clscodewindow;
+struct page_encoding;
 
 // Writes `text` to the document's preview copy, whose path is chosen and kept in the record on
 // first use; the default browser's copy ends with CR LF, the views' copy has nothing appended.
@@ -17,5 +18,9 @@ struct preview_copy_result {
 };
 preview_copy_result write_preview_copy(clscodewindow& record, std::string_view text, bool line_end,
                                        const std::string& program_folder);
+
+// The charset name a copy written in `encoding` is read with, so a page that declares none reads
+// as the editor shows it.
+std::string preview_copy_charset(const page_encoding& encoding);
 
 }  // namespace dravik

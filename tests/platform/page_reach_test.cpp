@@ -29,10 +29,17 @@ struct reach_layout {
         fs::create_symlink(root.file("secret.txt"), site + "link_out.txt");
         fs::create_symlink(root.path(), site + "folder_out");
         fs::create_symlink(site + "pics/pic one.png", site + "link_in.png");
+        root.write("site/.hidden.txt", "hidden");
+        root.write("site/.git/config", "[core]");
+        fs::create_symlink(site + "page.html", site + ".hidden_link.html");
+        // The site as its user reaches it: through a link in another folder.
+        root.write("elsewhere/readme.txt", "elsewhere");
+        fs::create_symlink(site, root.file("elsewhere/site_link"));
     }
     std::vector<std::string> places() const {
         std::vector<std::string> all = program_data_places(program);
         all.push_back(site);
+        all.push_back(root.file("elsewhere/site_link/"));
         return all;
     }
 };
@@ -51,7 +58,7 @@ TEST_P(page_reach_rule, serves_only_what_lies_inside_the_places) {
     reach_layout layout;
     // The address of a path is percent-encoded as a browser sends it; the root has plain characters.
     const std::string asked = c.address_path.rfind('/', 0) == 0 ? c.address_path : layout.root.path() + c.address_path;
-    const std::optional<std::string> served = reachable_file(asked, layout.places());
+    const std::optional<std::string> served = reachable_file(asked, layout.places(), layout.root.file("home"));
     ASSERT_EQ(served.has_value(), c.served) << asked;
     if (c.served) {
         EXPECT_EQ(*served, fs::canonical(layout.root.file(c.file)).string());
@@ -78,8 +85,71 @@ INSTANTIATE_TEST_SUITE_P(
         reach_case{"a_folder_not_a_file", "site/pics", false, ""},
         reach_case{"a_file_that_does_not_exist", "site/missing.html", false, ""},
         reach_case{"an_encoded_nul_byte", "site/page.html%00.png", false, ""},
-        reach_case{"a_broken_escape", "site/page%2.html", false, ""}),
+        reach_case{"a_broken_escape", "site/page%2.html", false, ""},
+        reach_case{"a_hidden_file", "site/.hidden.txt", false, ""},
+        reach_case{"a_file_in_a_hidden_folder", "site/.git/config", false, ""},
+        reach_case{"an_encoded_hidden_folder", "site/%2egit/config", false, ""},
+        reach_case{"a_hidden_link_to_a_visible_file", "site/.hidden_link.html", false, ""},
+        reach_case{"a_picture_of_a_site_reached_through_a_link", "elsewhere/site_link/pics/pic%20one.png", true,
+                   "site/pics/pic one.png"},
+        reach_case{"a_page_of_a_site_reached_through_a_link", "elsewhere/site_link/page.html", true, "site/page.html"},
+        reach_case{"beside_the_link_is_not_inside_it", "elsewhere/readme.txt", false, ""}),
     testing::case_name());
+
+// A page saved straight into a folder that holds a user's data at large: the home folder, its
+// Downloads, Desktop and Documents, the root.
+struct home_layout {
+    testing::temp_folder root;
+    std::string home = root.file("home");
+    home_layout() {
+        root.write("home/page.html", "<p>page</p>");
+        root.write("home/pic.png", "png");
+        root.write("home/.ssh/id_rsa", "key");
+        root.write("home/Downloads/other.txt", "other");
+        root.write("home/Downloads/page.html", "<p>downloaded</p>");
+        root.write("home/Downloads/pic.png", "png");
+        root.write("home/Downloads/more/deep.png", "png");
+        root.write("home/Documents/letters/letter.txt", "letter");
+        root.write("home/Desktop/notes/plan.txt", "plan");
+        root.write("home/projects/site/index.html", "<p>site</p>");
+        root.write("home/projects/site/images/logo.png", "png");
+    }
+};
+
+struct home_case {
+    std::string name;
+    std::string place;    // the page's folder, below the home folder
+    std::string asked;    // below the home folder
+    bool served;
+};
+
+class home_reach_rule : public ::testing::TestWithParam<home_case> {};
+
+TEST_P(home_reach_rule, a_folder_of_the_users_data_gives_only_the_files_directly_in_it) {
+    const home_case& c = GetParam();
+    home_layout layout;
+    const std::string place = layout.home + "/" + c.place;
+    const std::optional<std::string> served = reachable_file(layout.home + "/" + c.asked, {place}, layout.home);
+    EXPECT_EQ(served.has_value(), c.served) << c.asked << " from a page in " << place;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, home_reach_rule,
+    ::testing::Values(home_case{"a_picture_beside_a_page_in_the_home_folder", "", "pic.png", true},
+                      home_case{"the_keys_below_the_home_folder", "", ".ssh/id_rsa", false},
+                      home_case{"downloads_from_the_home_folder", "", "Downloads/other.txt", false},
+                      home_case{"a_project_below_the_home_folder", "", "projects/site/index.html", false},
+                      home_case{"a_picture_beside_a_page_in_downloads", "Downloads/", "Downloads/pic.png", true},
+                      home_case{"a_file_below_downloads", "Downloads/", "Downloads/more/deep.png", false},
+                      home_case{"a_file_below_documents", "Documents/", "Documents/letters/letter.txt", false},
+                      home_case{"a_file_below_the_desktop", "Desktop/", "Desktop/notes/plan.txt", false},
+                      home_case{"a_subfolder_picture_of_a_site_below_home", "projects/site/", "projects/site/images/logo.png", true},
+                      home_case{"the_home_folder_given_without_a_slash", ".", "Downloads/other.txt", false}),
+    testing::case_name());
+
+TEST(page_reach, the_root_folder_gives_only_the_files_directly_in_it) {
+    EXPECT_EQ(reachable_file("/etc/passwd", {"/"}, ""), std::nullopt);
+}
 
 TEST(page_reach, a_single_file_given_reaches_that_file_and_not_its_neighbours) {
     testing::temp_folder root;
@@ -90,6 +160,9 @@ TEST(page_reach, a_single_file_given_reaches_that_file_and_not_its_neighbours) {
     // A file whose name only begins like the place is not inside it.
     const std::string longer = root.write("HVtemp0.html.bak", "x");
     EXPECT_EQ(reachable_file(longer, {copy}), std::nullopt);
+    // A hidden page given by name (a dialog's own preview page) is served itself.
+    const std::string hidden = root.write(".preview-1.html", "<p>preview</p>");
+    EXPECT_EQ(reachable_file(hidden, {hidden}), fs::canonical(hidden).string());
 }
 
 }  // namespace

@@ -17,15 +17,6 @@ inline constexpr std::chrono::milliseconds hang_limit = std::chrono::minutes(3);
 // whose own defaults of a few seconds are a speed bound.
 inline constexpr int hang_limit_ms = static_cast<int>(hang_limit.count());
 
-// How long a browser view in a test waits for its renderer's answer before it calls the page's
-// script stuck: long enough for a busy machine's healthy renderer, short enough that the tests of
-// a page that loops forever each wait for it a few times.
-inline constexpr std::chrono::milliseconds stuck_renderer_limit = std::chrono::seconds(20);
-// How long a browser view in a test waits for the document a navigation brings before it counts
-// the navigation as replaced by the page's own (a page that sends itself elsewhere): well inside
-// the hang limit, so a test waiting for the next refresh sees it end.
-inline constexpr std::chrono::milliseconds lost_navigation_limit = std::chrono::seconds(45);
-
 // Handles events until `done` holds or `limit` has passed; answers `done`.
 // The wait sleeps until the next event and handles it at once. The browser engine runs its own
 // tasks through this thread's event loop, one after another, so a wait that sleeps a fixed while

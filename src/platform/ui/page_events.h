@@ -1,5 +1,6 @@
 // What a page reports to the program through the web channel: clicks, double-clicks and presses
-// with the id of the element under the pointer.
+// with the id of the element under the pointer, and a click on a link. Only what the user did
+// comes here: the page's own synthetic events do not.
 #pragma once
 
 #include <QObject>
@@ -15,11 +16,14 @@ public:
     Q_INVOKABLE void click(const QString& element_id) { emit clicked(element_id); }
     Q_INVOKABLE void press(const QString& element_id) { emit pressed(element_id); }
     Q_INVOKABLE void double_click(const QString& element_id) { emit double_clicked(element_id); }
+    Q_INVOKABLE void link() { emit link_clicked(); }
 
 signals:
     void clicked(const QString& element_id);
     void pressed(const QString& element_id);
     void double_clicked(const QString& element_id);
+    // The click was on a link, which the view does not follow.
+    void link_clicked();
 };
 
 }  // namespace dravik

@@ -9,10 +9,33 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+#include <algorithm>
+
 #include "platform/page_reach.h"
 #include "platform/ui/web_view.h"
 
 namespace dravik {
+
+namespace {
+
+// A body whose reads are counted for the view that asked for it.
+template <typename device>
+class counted_body : public device {
+public:
+    counted_body(std::shared_ptr<std::atomic<long long>> count, QObject* parent) : device(parent), count_(std::move(count)) {}
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        const qint64 read = device::readData(data, most);
+        if (read > 0) *count_ += read;
+        return read;
+    }
+
+private:
+    std::shared_ptr<std::atomic<long long>> count_;
+};
+
+}  // namespace
 
 void register_page_scheme() {
     QWebEngineUrlScheme scheme(page_scheme);
@@ -51,6 +74,22 @@ void page_scheme_handler::set_reach(const std::string& host, std::vector<std::st
     views_[host].places = std::move(places);
 }
 
+void page_scheme_handler::set_charset(const std::string& host, const std::string& path, std::string charset) {
+    // A name that is not a plain charset name never reaches the answer's header.
+    const bool plain = std::all_of(charset.begin(), charset.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == ':';
+    });
+    if (!plain) charset.clear();
+    view_place& view = views_[host];
+    view.charset_path = path;
+    view.charset = std::move(charset);
+}
+
+long long page_scheme_handler::bytes_read(const std::string& host) const {
+    const auto view = views_.find(host);
+    return view == views_.end() ? 0 : view->second.bytes_read->load();
+}
+
 std::string page_scheme_handler::keep(const std::string& host, const std::string& path, std::string html) {
     view_place& view = views_[host];
     view.kept_path = path;
@@ -79,7 +118,7 @@ void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
         return;
     }
     if (!view->second.kept_path.empty() && address.path().toStdString() == view->second.kept_path) {
-        auto* body = new QBuffer(job);
+        auto* body = new counted_body<QBuffer>(view->second.bytes_read, job);
         body->setData(QByteArray::fromStdString(view->second.kept_html));
         body->open(QIODevice::ReadOnly);
         job->reply("text/html;charset=utf-8", body);
@@ -89,13 +128,19 @@ void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
     places.insert(places.end(), program_data_.begin(), program_data_.end());
     const std::optional<std::string> path =
         reachable_file(address.path(QUrl::FullyEncoded).toStdString(), places);
-    auto* file = path ? new QFile(QString::fromStdString(*path), job) : nullptr;
+    auto* file = path ? new counted_body<QFile>(view->second.bytes_read, job) : nullptr;
+    if (file) file->setFileName(QString::fromStdString(*path));
     if (!file || !file->open(QIODevice::ReadOnly)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    // A page's own charset declaration decides how it reads, as for a file.
-    job->reply(QMimeDatabase().mimeTypeForFile(file->fileName(), QMimeDatabase::MatchExtension).name().toUtf8(), file);
+    // A page the program wrote is answered with the charset it was written in; any other file's
+    // own declaration decides how it reads, as for a file.
+    QByteArray type = QMimeDatabase().mimeTypeForFile(file->fileName(), QMimeDatabase::MatchExtension).name().toUtf8();
+    const std::string& charset = view->second.charset;
+    if (!charset.empty() && address.path().toStdString() == view->second.charset_path)
+        type += ";charset=" + QByteArray::fromStdString(charset);
+    job->reply(type, file);
 }
 
 }  // namespace dravik

@@ -7,7 +7,9 @@
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ public:
     void remove_view(const std::string& host);
     // The files and folders (absolute) the view's pages may read, beside the program's data.
     void set_reach(const std::string& host, std::vector<std::string> places);
+    // The charset the file at `path` (absolute) is answered with ("" for none: the page's own
+    // declaration decides), until the next one set.
+    void set_charset(const std::string& host, const std::string& path, std::string charset);
     // The program's data folders every view may read (page_reach's program_data_places).
     void set_program_data(std::vector<std::string> places) { program_data_ = std::move(places); }
 
@@ -37,6 +42,10 @@ public:
     static std::string address_of_file(const std::string& host, const std::string& path);
     static std::string file_of_address(const QUrl& address);
 
+    // How many bytes the view's pages have read so far: the engine reads a page as it parses it,
+    // so a count that grows is a renderer at work.
+    long long bytes_read(const std::string& host) const;
+
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
 private:
@@ -44,6 +53,9 @@ private:
         std::vector<std::string> places;
         std::string kept_path;
         std::string kept_html;
+        std::string charset_path;
+        std::string charset;
+        std::shared_ptr<std::atomic<long long>> bytes_read = std::make_shared<std::atomic<long long>>(0);
     };
     std::map<std::string, view_place, std::less<>> views_;
     std::vector<std::string> program_data_;

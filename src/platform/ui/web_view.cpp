@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -14,6 +15,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -22,7 +24,9 @@
 #include <unistd.h>
 
 #include "platform/ui/page_events.h"
+#include "platform/process_time.h"
 #include "platform/ui/page_scheme.h"
+#include "platform/ui/program_page.h"
 
 namespace dravik {
 
@@ -34,11 +38,17 @@ namespace {
 constexpr const char* attach_page_events = R"(
 (function () {
   function id_of(e) { return (e.target && e.target.id) ? String(e.target.id) : ''; }
+  // Only what the user did is told of clicks and presses: a page's own synthetic ones move no
+  // keyboard focus and raise no box of the program.
   function on_click(e) {
     e.preventDefault();
-    if (window.__dravik_events) window.__dravik_events.click(id_of(e));
+    if (!e.isTrusted || !window.__dravik_events) return;
+    window.__dravik_events.click(id_of(e));
+    var link = e.target && e.target.closest ? e.target.closest('a[href]') : null;
+    if (link && document.designMode !== 'on') window.__dravik_events.link();
   }
-  function on_press(e) { if (window.__dravik_events) window.__dravik_events.press(id_of(e)); }
+  function on_press(e) { if (e.isTrusted && window.__dravik_events) window.__dravik_events.press(id_of(e)); }
+  // A double-click moves no focus and raises no box; it chooses in the program's own pages.
   function on_double_click(e) { if (window.__dravik_events) window.__dravik_events.double_click(id_of(e)); }
   // When the document was made, by the clock the program reads: tells a new document from the old.
   window.__dravik_born = Date.now();
@@ -49,6 +59,12 @@ constexpr const char* attach_page_events = R"(
     new QWebChannel(qt.webChannelTransport, function (channel) { window.__dravik_events = channel.objects.page_events; });
 })();
 )";
+
+// The ids of the buttons of the program's own notice about a large page.
+constexpr const char* show_anyway_id = "dravik-show-anyway";
+constexpr const char* open_in_browser_id = "dravik-open-in-browser";
+
+constexpr const char* renderer_pid_property = "dravik_renderer_pid";
 
 QString channel_library() {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
@@ -92,21 +108,34 @@ web_view::web_view(QWidget* parent)
       watchdog_(new QTimer(this)),
       host_(page_scheme_handler::instance().add_view()),
       channel_(new QWebChannel(this)),
-      events_(new page_events(this)) {
+      events_(new page_events(this)),
+      notice_(new QLabel(this)) {
     channel_->registerObject(QStringLiteral("page_events"), events_);
+    connect(events_, &page_events::clicked, this, &web_view::program_click);
     connect(events_, &page_events::clicked, this, &web_view::page_click);
     connect(events_, &page_events::pressed, this, &web_view::page_press);
     connect(events_, &page_events::double_clicked, this, &web_view::page_double_click);
+    connect(events_, &page_events::link_clicked, this,
+            [this] { tell(QStringLiteral("Links are not followed in the preview.")); });
     setPage(make_page());
     reading_ = make_page();
+    // The bar over the page that says what a page's dialogs said and what the view did; a click
+    // puts it away. It never takes the keyboard.
+    notice_->setObjectName(QStringLiteral("page_notice"));
+    notice_->setWordWrap(true);
+    notice_->setFocusPolicy(Qt::NoFocus);
+    notice_->setAutoFillBackground(true);
+    notice_->setStyleSheet(QStringLiteral("QLabel { background: #fff8c4; color: black; border-bottom: 1px solid #c8b860; padding: 4px; }"));
+    notice_->hide();
+    notice_->installEventFilter(this);
     // The beat at which a page being shown is asked whether it has been read: short, so the page is
-    // shown soon after, and far inside the limit.
+    // shown soon after it is.
     watchdog_->setInterval(20);
     connect(watchdog_, &QTimer::timeout, this, &web_view::check_renderer);
 }
 
-QWebEnginePage* web_view::make_page() {
-    auto* made = new QWebEnginePage(QWebEngineProfile::defaultProfile(), this);
+program_page* web_view::make_page() {
+    auto* made = new program_page(QWebEngineProfile::defaultProfile(), this);
     // Pages shown here read through the scheme only (page_scheme.cpp).
     made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -121,24 +150,38 @@ QWebEnginePage* web_view::make_page() {
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
     made->scripts().insert(script);
+    connect(made, &program_page::page_said, this, [this](const QString& text) { tell(QStringLiteral("The page says: ") + text); });
     connect(made, &QWebEnginePage::loadStarted, this, [this, made] {
         if (made == page()) ready_ = false;
+    });
+    connect(made, &QWebEnginePage::loadProgress, this, [this, made](int) {
+        if (made == watched_page()) sign_of_life();
     });
     connect(made, &QWebEnginePage::loadFinished, this, [this, made](bool ok) {
         if (made == page())
             page_loaded(ok);
-        else if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped)
+        else if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped && reading_state_ == page_state::reading)
             showing_->loaded = ok;
     });
     connect(made, &QWebEnginePage::loadingChanged, this,
             [this, made](const QWebEngineLoadingInfo& info) { page_loading_changed(made, info); });
+    // Known after the end too, when the page no longer tells it.
+    connect(made, &QWebEnginePage::renderProcessPidChanged, made, [made](qint64 pid) {
+        if (pid > 0) made->setProperty(renderer_pid_property, pid);
+    });
     connect(made, &QWebEnginePage::renderProcessTerminated, this, [this, made] { renderer_gone(made); });
     return made;
+}
+
+void web_view::move(page_state& which, page_signal signal) {
+    if (const std::optional<page_state> next = next_page_state(which, signal)) which = *next;
 }
 
 void web_view::give_up_reading() {
     // The shown page stays, and the last navigation has ended: unsuccessfully. Told before the
     // caller, who may ask for the next page at once.
+    move(reading_state_, page_signal::load_failed);
+    reading_->send_to(QUrl(QStringLiteral("about:blank")));
     page_loaded(false);
     finish(std::nullopt);
 }
@@ -151,18 +194,27 @@ void web_view::page_loaded(bool ok) {
 }
 
 void web_view::page_loading_changed(QWebEnginePage* from, const QWebEngineLoadingInfo& info) {
-    if (from == reading_ && blanking_ && info.status() != QWebEngineLoadingInfo::LoadStartedStatus &&
+    if (from == reading_ && reading_state_ == page_state::leaving && info.status() != QWebEngineLoadingInfo::LoadStartedStatus &&
         info.url() == QUrl(QStringLiteral("about:blank"))) {
-        blanking_ = false;
+        move(reading_state_, page_signal::blank_landed);
         if (showing_ && showing_->navigated && !showing_->swapped && !dropping_) load_showing();
         return;
     }
-    if (!showing_ || !showing_->navigated || showing_->swapped || from != reading_ || dropping_) return;
+    if (!showing_ || !showing_->navigated || showing_->swapped || from != reading_ || dropping_ ||
+        reading_state_ != page_state::reading)
+        return;
     // A page that could not be loaded at all never reports itself read. A navigation replaced by a
     // later one ends as stopped, not failed, so it does not end the later one.
-    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.url() != QUrl(QString::fromStdString(showing_->address)))
+    const QUrl asked(QString::fromStdString(showing_->address));
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.url() == asked) {
+        give_up_reading();
         return;
-    give_up_reading();
+    }
+    // A page that sends itself elsewhere while it is read never brings the document asked for:
+    // the caller is told so, and the next change tries again.
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && info.url() != asked &&
+        info.url() != QUrl(QStringLiteral("about:blank")) && showing_->new_document_seen)
+        give_up_reading();
 }
 
 web_view::~web_view() {
@@ -173,8 +225,9 @@ web_view::~web_view() {
 void web_view::navigate(const std::string& url) {
     // A page being shown is replaced by this one.
     if (showing_) finish(std::nullopt);
+    if (shown_state_ == page_state::dead) replace_shown_page();
     ready_ = false;
-    load(QUrl::fromUserInput(QString::fromStdString(url)));
+    static_cast<program_page*>(page())->send_to(QUrl::fromUserInput(QString::fromStdString(url)));
 }
 
 bool web_view::load_and_wait(const std::string& url, std::chrono::milliseconds limit) {
@@ -212,21 +265,29 @@ std::string web_view::shown_file() const { return page_scheme_handler::file_of_a
 
 void web_view::refresh_file(const std::string& path, shown_callback done) { present_file(path, true, std::move(done)); }
 
-void web_view::present_file(const std::string& path, bool keep_scroll, shown_callback done) {
+void web_view::present_file(const std::string& path, bool keep_scroll, shown_callback done, bool patient) {
     page_scheme_handler::instance().keep(host_, "", "");
     shown_path_ = path;
     std::vector<std::string> places = places_;
     places.push_back(path);
     page_scheme_handler::instance().set_reach(host_, std::move(places));
+    page_scheme_handler::instance().set_charset(host_, path, file_charset_);
     std::error_code unknown_size;
     const std::uintmax_t bytes = std::filesystem::file_size(path, unknown_size);
-    present(page_scheme_handler::address_of_file(host_, path), unknown_size ? 0 : bytes, keep_scroll, std::move(done));
+    if (!unknown_size && bytes > large_page_bytes && !patient) {
+        if (showing_) finish(std::nullopt);
+        show_large_page_notice(path, bytes);
+        if (done) done(std::nullopt);
+        return;
+    }
+    present(page_scheme_handler::address_of_file(host_, path), unknown_size ? 0 : bytes, keep_scroll, std::move(done), patient);
 }
 
 void web_view::write_document(const std::string& html) {
     if (showing_) finish(std::nullopt);
+    if (shown_state_ == page_state::dead) replace_shown_page();
     ready_ = false;
-    load(QUrl(QString::fromStdString(page_scheme_handler::instance().keep(host_, "/", html))));
+    static_cast<program_page*>(page())->send_to(QUrl(QString::fromStdString(page_scheme_handler::instance().keep(host_, "/", html))));
 }
 
 void web_view::rewrite_document(const std::string& html, shown_callback done) {
@@ -234,18 +295,26 @@ void web_view::rewrite_document(const std::string& html, shown_callback done) {
     present(page_scheme_handler::instance().keep(host_, path, html), html.size(), true, std::move(done));
 }
 
-void web_view::present(const std::string& address, std::size_t bytes, bool keep_scroll, shown_callback done) {
+void web_view::present(const std::string& address, std::size_t bytes, bool keep_scroll, shown_callback done, bool patient) {
     // A page still being shown is replaced: its caller hears nothing more of it.
     if (showing_) finish(std::nullopt);
-    showing_ = showing{++serial_, address, keep_scroll, std::nullopt, false, {}, false, 0, std::move(done)};
+    showing_ = showing{};
+    showing_->serial = ++serial_;
+    showing_->address = address;
+    showing_->keep_scroll = keep_scroll;
+    showing_->done = std::move(done);
+    showing_->patient = patient;
     constexpr double megabyte = 1024.0 * 1024.0;
-    showing_->reading_limit = std::chrono::duration_cast<std::chrono::milliseconds>(
-        limits().reading_per_megabyte * (static_cast<double>(bytes) / megabyte));
+    showing_->busy_limit = limits().busy_limit + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                     limits().busy_per_megabyte * (static_cast<double>(bytes) / megabyte));
     ready_ = false;
-    last_answer_ = std::chrono::steady_clock::now();
+    watched_pid_ = 0;
+    sign_of_life();
     watchdog_->start();
     // A renderer being dropped takes any navigation down with it; this one starts once it is gone.
     if (dropping_) return;
+    // A page whose renderer ended has nothing to tell: the page asked for is read from its top.
+    if (shown_state_ == page_state::dead) replace_shown_page();
     if (!keep_scroll) {
         navigate_to_showing();
         return;
@@ -255,7 +324,7 @@ void web_view::present(const std::string& address, std::size_t bytes, bool keep_
                           QWebEngineScript::ApplicationWorld,
                           [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
                               if (!*alive || !showing_ || showing_->serial != serial || showing_->navigated) return;
-                              last_answer_ = std::chrono::steady_clock::now();
+                              sign_of_life();
                               showing_->scroll = point_from_text(result.toString());
                               navigate_to_showing();
                           });
@@ -263,14 +332,23 @@ void web_view::present(const std::string& address, std::size_t bytes, bool keep_
 
 void web_view::navigate_to_showing() {
     showing_->navigated = true;
-    if (!blanking_) load_showing();
+    if (reading_state_ == page_state::dead) replace_reading_page();
+    // A page read before and no longer wanted is sent away first; the page asked for follows
+    // once it has left (page_loading_changed).
+    if (reading_state_ == page_state::shown) {
+        move(reading_state_, page_signal::sent_away);
+        reading_->send_to(QUrl(QStringLiteral("about:blank")));
+    }
+    if (reading_state_ != page_state::leaving) load_showing();
 }
 
 void web_view::load_showing() {
-    showing_->navigated_at = std::chrono::steady_clock::now();
     showing_->asked_at = QDateTime::currentMSecsSinceEpoch();
     showing_->new_document_seen = false;
-    reading_->load(QUrl(QString::fromStdString(showing_->address)));
+    move(reading_state_, page_signal::asked_to_read);
+    watched_pid_ = 0;
+    sign_of_life();
+    reading_->send_to(QUrl(QString::fromStdString(showing_->address)));
 }
 
 web_view::renderer_limits& web_view::limits() {
@@ -278,21 +356,46 @@ web_view::renderer_limits& web_view::limits() {
     return process_limits;
 }
 
+QWebEnginePage* web_view::watched_page() const {
+    // The old page answers where it stands, then the new one is read, then laid out once shown.
+    if (showing_ && showing_->navigated && !showing_->swapped) return reading_;
+    return page();
+}
+
+void web_view::sign_of_life() {
+    last_sign_ = std::chrono::steady_clock::now();
+    processor_grew_ = last_sign_;
+    processor_at_sign_.reset();
+}
+
 void web_view::check_renderer() {
     if (!showing_) return;
-    // A page read is laid out whole once shown, which takes about as long again.
-    const std::chrono::milliseconds allowance = showing_->navigated ? showing_->reading_limit : std::chrono::milliseconds(0);
-    if (std::chrono::steady_clock::now() - last_answer_ >= limits().stuck_limit + allowance) {
-        drop_renderer();
+    const auto now = std::chrono::steady_clock::now();
+    // A renderer at work uses processor time as it gets it: a busy machine gives it less, which
+    // makes a page slow, not stuck. Only time spent without any sign of life counts.
+    const qint64 pid = watched_page()->renderProcessPid();
+    if (pid != watched_pid_) {
+        watched_pid_ = pid;
+        processor_at_sign_.reset();
+    }
+    if (const long long read = page_scheme_handler::instance().bytes_read(host_); read != bytes_read_seen_) {
+        bytes_read_seen_ = read;
+        sign_of_life();
+    }
+    const std::optional<std::chrono::milliseconds> used = process_processor_time(pid);
+    if (used) {
+        if (!processor_at_sign_) processor_at_sign_ = used;
+        if (!processor_seen_ || *used != *processor_seen_) processor_grew_ = now;
+        processor_seen_ = used;
+    }
+    const bool busy_without_sign = !showing_->patient && used && *used - *processor_at_sign_ >= showing_->busy_limit;
+    const bool idle_without_sign = now - std::max(last_sign_, processor_grew_) >= limits().idle_limit;
+    if (busy_without_sign || idle_without_sign) {
+        // A page read and laid out once shown is slow to show; a page not yet read is held up by its script.
+        drop_renderer(showing_->swapped || idle_without_sign ? stop_reason::took_too_long : stop_reason::script_did_not_finish);
         return;
     }
-    if (!showing_->navigated || showing_->read || blanking_) return;
-    // A navigation the page's own script replaced never brings its document: the caller is told
-    // so, and the next change tries again.
-    if (!showing_->new_document_seen && std::chrono::steady_clock::now() - showing_->navigated_at >= limits().new_document_limit) {
-        give_up_reading();
-        return;
-    }
+    if (!showing_->navigated || reading_state_ != page_state::reading || dropping_) return;
     reading_->runJavaScript(
         QStringLiteral("(function () {"
                        "  if (!(window.__dravik_born >= %1)) return '';"
@@ -300,8 +403,8 @@ void web_view::check_renderer() {
                        "})()")
             .arg(showing_->asked_at),
         QWebEngineScript::ApplicationWorld, [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
-            if (!*alive || !showing_ || showing_->serial != serial || showing_->read) return;
-            last_answer_ = std::chrono::steady_clock::now();
+            if (!*alive || !showing_ || showing_->serial != serial || reading_state_ != page_state::reading) return;
+            sign_of_life();
             // A page whose navigation was under way before this one may be made after it was asked
             // for; only the page at the address asked for counts.
             const QString answer = result.toString();
@@ -315,7 +418,7 @@ void web_view::check_renderer() {
             const QUrl asked(QString::fromStdString(showing_->address));
             if (shown.scheme() != asked.scheme() || shown.host() != asked.host() || shown.path() != asked.path()) return;
             // The swap waits for the page's own answer to be over: a page changed inside it fails.
-            showing_->read = true;
+            move(reading_state_, page_signal::document_read);
             QMetaObject::invokeMethod(this, [this, alive = alive_, serial] {
                 if (*alive && showing_ && showing_->serial == serial) show_read_page();
             }, Qt::QueuedConnection);
@@ -325,15 +428,19 @@ void web_view::check_renderer() {
 void web_view::show_read_page() {
     showing_->swapped = true;
     const bool had_focus = hasFocus() || (focusProxy() && focusProxy()->hasFocus());
-    QWebEnginePage* left = page();
+    auto* left = static_cast<program_page*>(page());
     setPage(reading_);
     reading_ = left;
-    // Nothing of the page left behind runs on out of sight.
-    reading_->load(QUrl(QStringLiteral("about:blank")));
-    blanking_ = true;
+    std::swap(reading_state_, shown_state_);
+    // Nothing of the page left behind runs on out of sight; it leaves without asking.
+    if (reading_state_ != page_state::dead) {
+        move(reading_state_, page_signal::sent_away);
+        reading_->send_to(QUrl(QStringLiteral("about:blank")));
+    }
     watch_renderer();
     if (had_focus) setFocus();
     if (showing_->loaded) page_loaded(*showing_->loaded);
+    sign_of_life();
     const QString scroll_back = showing_->scroll ? QStringLiteral("window.scrollTo(%1, %2);")
                                                        .arg(showing_->scroll->x())
                                                        .arg(showing_->scroll->y())
@@ -342,7 +449,6 @@ void web_view::show_read_page() {
                           QWebEngineScript::ApplicationWorld,
                           [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
                               if (!*alive || !showing_ || showing_->serial != serial) return;
-                              last_answer_ = std::chrono::steady_clock::now();
                               finish(point_from_text(result.toString()).value_or(QPoint()));
                           });
 }
@@ -351,19 +457,24 @@ void web_view::finish(std::optional<QPoint> shown) {
     watchdog_->stop();
     shown_callback done = std::move(showing_->done);
     showing_.reset();
-    if (shown) told_stuck_ = false;
+    if (shown) {
+        told_stuck_ = false;
+        told_gone_ = false;
+    }
     if (done) done(shown);
 }
 
-void web_view::drop_renderer() {
+void web_view::drop_renderer(stop_reason reason) {
     watchdog_->stop();
     if (!std::exchange(told_stuck_, true)) emit script_stuck();
     // Killing the process is the only way to stop a script that never yields; the next page gets
     // a new renderer once this one is gone.
-    QWebEnginePage* stuck = showing_->navigated && !showing_->swapped ? reading_ : page();
+    QWebEnginePage* stuck = watched_page();
     const qint64 renderer = stuck->renderProcessPid();
     if (renderer > 0 && ::kill(static_cast<pid_t>(renderer), SIGKILL) == 0) {
+        killed_.push_back(renderer);
         dropping_ = stuck;
+        dropping_reason_ = reason;
         // A renderer that hung before the new document answered may have hung on the page before
         // it (the shown page asked where it stands, or a page left reading), so the page asked
         // for is read once more in a new one; a page that hangs again is its own.
@@ -375,31 +486,119 @@ void web_view::drop_renderer() {
     finish(std::nullopt);
 }
 
+void web_view::replace_reading_page() {
+    reading_->deleteLater();
+    reading_ = make_page();
+    move(reading_state_, page_signal::replaced);
+}
+
+void web_view::replace_shown_page() {
+    QWebEnginePage* dead = page();
+    setPage(make_page());
+    dead->deleteLater();
+    move(shown_state_, page_signal::replaced);
+    move(shown_state_, page_signal::asked_to_read);
+    move(shown_state_, page_signal::document_read);
+    watch_renderer();
+}
+
 void web_view::renderer_gone(QWebEnginePage* from) {
-    if (from != dropping_) return;
+    const bool shown = from == page();
+    if (!shown && from != reading_) return;
+    move(shown ? shown_state_ : reading_state_, page_signal::renderer_ended);
+    // The process this view killed may have rendered both its pages: each end was asked for.
+    const qint64 pid = from->property(renderer_pid_property).toLongLong();
+    const bool asked = from == dropping_ || std::find(killed_.begin(), killed_.end(), pid) != killed_.end();
+    if (!asked) {
+        // Out of memory, a crash, or killed from outside: the page is replaced at once, and the
+        // view says why, once until a page is shown again.
+        if (shown) {
+            replace_shown_page();
+            if (!std::exchange(told_gone_, true))
+                show_message("<p>This page's renderer stopped: it ran out of memory or crashed.</p>"
+                             "<p>The page is shown again after your next change.</p>");
+        } else {
+            replace_reading_page();
+        }
+        if (!showing_) return;
+        if (!shown && showing_->navigated && !showing_->swapped) {
+            // The page being read went with it: it is read once more in the new page, and gives up after that.
+            if (std::exchange(showing_->retried, true)) {
+                finish(std::nullopt);
+                return;
+            }
+            sign_of_life();
+            navigate_to_showing();
+        } else if (shown) {
+            // The shown page was asked where it stands, or was being scrolled back: the page asked
+            // for is read from its top.
+            showing_->scroll.reset();
+            if (showing_->swapped) {
+                finish(std::nullopt);
+            } else if (!showing_->navigated) {
+                navigate_to_showing();
+            }
+        }
+        return;
+    }
+    if (from != dropping_) {
+        if (shown) replace_shown_page();
+        else replace_reading_page();
+        return;
+    }
     dropping_ = nullptr;
     // A page whose renderer was killed while it read goes with it, late news of its navigation
     // and all: the next page is read into a new one.
-    if (from == reading_) {
-        from->deleteLater();
-        reading_ = make_page();
-        blanking_ = false;
-    }
+    if (from == reading_) replace_reading_page();
+    else replace_shown_page();
     if (showing_ && showing_->serial != dropped_serial_) {
         // The page that did not answer was the one before: the page asked for is read and shown
         // from its top.
         showing_->scroll.reset();
         showing_->retried = true;
-        last_answer_ = std::chrono::steady_clock::now();
+        showing_->navigated = false;
+        showing_->swapped = false;
+        sign_of_life();
         watchdog_->start();
         navigate_to_showing();
         return;
     }
     // The message first: the caller, told now, may already ask for the next page, which replaces it.
     std::optional<showing> stopped = std::exchange(showing_, std::nullopt);
-    write_document("<html><body style=\"font: 10pt sans-serif; margin: 12px\"><p>This page's script did not finish, "
-                   "so the preview stopped it.</p><p>The page is shown again after your next change.</p></body></html>");
+    show_message(dropping_reason_ == stop_reason::script_did_not_finish
+                     ? "<p>This page's script did not finish, so the preview stopped it.</p>"
+                       "<p>The page is shown again after your next change.</p>"
+                     : "<p>This page took too long to show, so the preview stopped it.</p>"
+                       "<p>The page is shown again after your next change.</p>");
     if (stopped && stopped->done) stopped->done(std::nullopt);
+}
+
+void web_view::show_message(const std::string& html) {
+    write_document("<html><body style=\"font: 10pt sans-serif; margin: 12px\">" + html + "</body></html>");
+}
+
+void web_view::show_large_page_notice(const std::string& path, std::uintmax_t bytes) {
+    held_back_path_ = path;
+    const std::uintmax_t megabytes = (bytes + 512u * 1024u) / (1024u * 1024u);
+    show_message("<p>This page is large (" + std::to_string(megabytes) + " MB): showing it takes long.</p><p>"
+                 "<button id=\"" + std::string(show_anyway_id) + "\">Show it anyway</button> "
+                 "<button id=\"" + std::string(open_in_browser_id) + "\">Open it in the browser</button></p>");
+}
+
+void web_view::program_click(const QString& element_id) {
+    if (element_id == QLatin1String(open_in_browser_id)) {
+        emit open_in_browser_asked();
+    } else if (element_id == QLatin1String(show_anyway_id) && !held_back_path_.empty()) {
+        const std::string path = std::exchange(held_back_path_, std::string());
+        present_file(path, false, nullptr, true);
+    }
+}
+
+void web_view::tell(const QString& text) {
+    notice_->setText(text);
+    notice_->setGeometry(0, 0, width(), notice_->heightForWidth(width()));
+    notice_->show();
+    notice_->raise();
 }
 
 void web_view::set_design_mode(bool on) {
@@ -440,6 +639,10 @@ void web_view::watch_renderer() {
 }
 
 bool web_view::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == notice_ && event->type() == QEvent::MouseButtonPress) {
+        notice_->hide();
+        return true;
+    }
     if (watched == watched_renderer_ && event->type() == QEvent::MouseMove)
         emit pointer_moved(static_cast<QMouseEvent*>(event)->position().toPoint());
     return QWebEngineView::eventFilter(watched, event);

@@ -8,12 +8,16 @@
 #include <QWebEngineView>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/ui/page_life.h"
+
+class QLabel;
 class QTimer;
 class QWebChannel;
 class QWebEngineLoadingInfo;
@@ -25,6 +29,7 @@ namespace dravik {
 inline constexpr const char* page_scheme = "dravik-page";
 
 class page_events;
+class program_page;
 
 class web_view : public QWebEngineView {
     Q_OBJECT
@@ -53,25 +58,36 @@ public:
     void set_reach(std::vector<std::string> places);
 
     // Every page below is shown as a new document with a new global scope, so its scripts run once
-    // as on a fresh load and nothing of an earlier page keeps running. A page whose renderer gives
-    // no answer for `stuck_limit` while it is shown (a script that never ends) is stopped: its
-    // renderer is dropped, a short message takes its place and script_stuck() is emitted, once
-    // until a page is shown again. `done`, when given, is called once: with the scroll position
-    // the new page holds, or with nothing when it was stopped or replaced by a later one.
+    // as on a fresh load and nothing of an earlier page keeps running. While a page is shown its
+    // renderer is watched: one that keeps giving signs of life (load progress, answers) is never
+    // stopped however long it takes; one that spends its processor-time limit (limits()) without
+    // a sign (a script that never yields), or neither answers nor works for limits().idle_limit,
+    // is stopped: its renderer is dropped, a short message saying which happened takes its place
+    // and script_stuck() is emitted, once until a page is shown again. A renderer that ends
+    // unasked (out of memory, a crash) is replaced and the view says so, once likewise. A page
+    // larger than large_page_bytes is not read until the user asks for it. `done`, when given, is
+    // called once: with the scroll position the new page holds, or with nothing when it was
+    // stopped, not shown or replaced by a later one.
     using shown_callback = std::function<void(std::optional<QPoint>)>;
     struct renderer_limits {
-        std::chrono::milliseconds stuck_limit{2000};
-        // How much longer a page being read may go without answering, per megabyte of its text:
-        // out of sight, the browser reads a long page in stretches that answer nothing meanwhile
-        // (about half a second a megabyte on a fast machine).
-        std::chrono::milliseconds reading_per_megabyte{2000};
-        // How long a navigation may go without a new document before it counts as lost.
-        std::chrono::milliseconds new_document_limit{10000};
+        // Processor time of the renderer's own, so a busy machine, which gives it less, makes a
+        // page slower but never stuck.
+        std::chrono::milliseconds busy_limit{5000};
+        // The same for each megabyte of the page: the engine reads and lays out a long page in
+        // stretches that answer nothing meanwhile. Counted in the renderer's own time, it is the
+        // same on a busy machine as on an idle one.
+        std::chrono::milliseconds busy_per_megabyte{5000};
+        // A renderer that uses no processor time and answers nothing waits on something that
+        // does not come.
+        std::chrono::milliseconds idle_limit{60000};
     };
-    // The limits every view of the process keeps to. The program keeps the defaults; the test
-    // programs, whose machines may be busy enough to keep a healthy renderer from answering
-    // within two seconds, lengthen them once at start.
+    // The limits every view of the process keeps to.
     static renderer_limits& limits();
+    static constexpr std::uintmax_t large_page_bytes = 20u * 1024u * 1024u;
+
+    // The charset the files shown next (show_file, refresh_file) are written in, as the page's
+    // answer declares it ("" for none: the page's own declaration decides).
+    void set_file_charset(std::string charset) { file_charset_ = std::move(charset); }
 
     // Shows the page in the file at `path` (absolute) from its top.
     void show_file(const std::string& path, shown_callback done = nullptr);
@@ -106,8 +122,11 @@ signals:
     void page_double_click(const QString& element_id);
     // The pointer moved over the page, at `point` in the view's pixels.
     void pointer_moved(QPoint point);
-    // A page's script did not let its renderer answer; the page was stopped.
+    // A page's script did not let its renderer answer, or the page took too long to show; the
+    // page was stopped.
     void script_stuck();
+    // The user asked to open the large page the preview did not show in the external browser.
+    void open_in_browser_asked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,16 +136,16 @@ private:
     // replaces as pages load.
     void watch_renderer();
     // The one way a page is shown (see show_file): the page is read out of sight and then takes
-    // the shown page's place; `keep_scroll` scrolls it to where the old one stood.
-    // `bytes` is the page's size, which lengthens the time it may take to answer while it is read.
-    void present(const std::string& address, std::size_t bytes, bool keep_scroll, shown_callback done);
+    // the shown page's place; `keep_scroll` scrolls it to where the old one stood. `bytes` is the
+    // page's size; `patient`, the user's own asking, waits for a large page however long it takes.
+    void present(const std::string& address, std::size_t bytes, bool keep_scroll, shown_callback done, bool patient = false);
     // The file at `path` shown so, readable with the places given to set_reach.
-    void present_file(const std::string& path, bool keep_scroll, shown_callback done);
+    void present_file(const std::string& path, bool keep_scroll, shown_callback done, bool patient = false);
     void navigate_to_showing();
     // Starts the reading page's navigation to the page being shown.
     void load_showing();
     // A page of this view, shown or being read, set up as every page here is.
-    QWebEnginePage* make_page();
+    program_page* make_page();
     void page_loading_changed(QWebEnginePage* from, const QWebEngineLoadingInfo& info);
     void page_loaded(bool ok);
     // A page that could not be read ends its showing as a failed load.
@@ -135,11 +154,25 @@ private:
     // page to read into; then the new page is scrolled back and the caller told.
     void show_read_page();
     // The watchdog's beat while a page is being shown: asks the renderer whether the new document
-    // has been read, and stops the page when nothing has answered for limits().stuck_limit.
+    // has been read, and stops the page whose renderer shows no sign of life (see limits()).
     void check_renderer();
+    QWebEnginePage* watched_page() const;
+    void sign_of_life();
     void finish(std::optional<QPoint> shown);
-    void drop_renderer();
+    enum class stop_reason { script_did_not_finish, took_too_long };
+    void drop_renderer(stop_reason reason);
     void renderer_gone(QWebEnginePage* from);
+    // Moves the state of `which` (the shown page or the reading one) by `signal`.
+    void move(page_state& which, page_signal signal);
+    // A new page in place of the reading page whose renderer ended.
+    void replace_reading_page();
+    // A new page in place of the shown page whose renderer ended.
+    void replace_shown_page();
+    // A message of the program's in place of the page, asking nothing of a renderer that may be gone.
+    void show_message(const std::string& html);
+    void show_large_page_notice(const std::string& path, std::uintmax_t bytes);
+    void tell(const QString& text);
+    void program_click(const QString& element_id);
 
     struct showing {
         unsigned serial = 0;
@@ -147,40 +180,52 @@ private:
         bool keep_scroll = false;
         std::optional<QPoint> scroll;
         bool navigated = false;
-        std::chrono::steady_clock::time_point navigated_at;
         bool new_document_seen = false;
         qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
         shown_callback done;
-        bool read = false;          // the page has been read; it takes the shown page's place next
-        bool swapped = false;       // the page read has taken the shown page's place
+        bool swapped = false;        // the page read has taken the shown page's place
         std::optional<bool> loaded;  // how its load ended, when that came before the swap
-        std::chrono::milliseconds reading_limit{};
-        bool retried = false;  // read again after a renderer that hung was dropped
+        bool retried = false;        // read again after a renderer that hung was dropped
+        bool patient = false;        // the user asked for this page, however long it takes
+        std::chrono::milliseconds busy_limit{};
     };
     std::optional<showing> showing_;
     unsigned serial_ = 0;
     QTimer* watchdog_;
-    std::chrono::steady_clock::time_point last_answer_;
+    // The last sign of life of the renderer watched, and its processor time then and when last seen to grow.
+    std::chrono::steady_clock::time_point last_sign_;
+    std::optional<std::chrono::milliseconds> processor_at_sign_;
+    std::optional<std::chrono::milliseconds> processor_seen_;
+    std::chrono::steady_clock::time_point processor_grew_;
+    qint64 watched_pid_ = 0;
+    long long bytes_read_seen_ = 0;
     bool told_stuck_ = false;
+    bool told_gone_ = false;
+    // The renderers this view killed, by process id: their pages' ends were asked for.
+    std::vector<qint64> killed_;
     // The page whose renderer is being dropped, and which showing it held up: 0 for the page shown
     // before it.
     QWebEnginePage* dropping_ = nullptr;
     unsigned dropped_serial_ = 0;
+    stop_reason dropping_reason_ = stop_reason::script_did_not_finish;
     // A browser lays a visible page out and paints it again and again while reading it, a cost
     // that grows with the square of a long page; a page out of sight is laid out once, when shown.
     // So each page is read into this one, which then takes the shown page's place.
-    QWebEnginePage* reading_ = nullptr;
-    // The reading page is on its way to the blank page it was sent to when last shown. A page asked
-    // for meanwhile is loaded once the blank page has landed: landing later, it would replace it.
-    bool blanking_ = false;
+    program_page* reading_ = nullptr;
+    page_state shown_state_ = page_state::shown;
+    page_state reading_state_ = page_state::idle;
     std::string host_;
     std::vector<std::string> places_;
     std::string shown_path_;
+    std::string file_charset_;
+    // The large page last held back, shown when the user asks for it.
+    std::string held_back_path_;
 
     bool ready_ = false;
     bool last_load_ok_ = false;
     QWebChannel* channel_;
     page_events* events_;
+    QLabel* notice_;
     QObject* watched_renderer_ = nullptr;
     // The page answers scripts still pending while it is destroyed, when their callers may be gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -4,7 +4,8 @@
 
 namespace dravik {
 
-dialog_preview::dialog_preview(QWidget* parent) : web_view(parent) {}
+// Every page a dialog previews is written by the program in UTF-8.
+dialog_preview::dialog_preview(QWidget* parent) : web_view(parent) { set_file_charset("utf-8"); }
 
 void dialog_preview::show_file(const std::string& path) { ask({path, std::nullopt}); }
 

@@ -26,7 +26,6 @@ void page_click_guard::pressed(const QString& element_id) {
 }
 
 void page_click_guard::clicked(const QString& element_id) {
-    browser_.setFocus();
     if (std::exchange(refused_press_, false)) return;
     if (reserved(element_id)) refuse();
 }

@@ -1,5 +1,6 @@
-// Clicks in the browser's page, in every view: the browser takes the keyboard, and an element with
-// the reserved id is refused with a message, once for a press and the click that ends it.
+// Clicks in the browser's page, in every view: a press of the user's takes the keyboard into the
+// browser (the page's own synthetic clicks never reach here), and an element with the reserved id
+// is refused with a message, once for a press and the click that ends it.
 #pragma once
 
 #include <QObject>

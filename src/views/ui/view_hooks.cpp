@@ -15,6 +15,8 @@ void connect_view_hooks(view_switches& views, document_hooks& documents, editbox
         show(on);
         views.set_editing_controls(on);
     };
+    // The pictures and pages beside the new name resolve now: the preview shows them at once.
+    documents.saved_as = [&views] { views.refresh_now(); };
     editbox.view_mode = [&views] { return views.view_mode(); };
     editbox.refresh_split_preview = [&views] { views.text_changed(); };
 }

@@ -39,6 +39,7 @@ view_switches::view_switches(view_services services, command_registry& commands)
     pause_.setInterval(refresh_pause);
     connect(&pause_, &QTimer::timeout, this, &view_switches::refresh_now);
     connect(&services_.wbrowser, &web_view::document_complete, this, [this](bool) { wbrowser_DocumentComplete(); });
+    connect(&services_.wbrowser, &web_view::open_in_browser_asked, this, &view_switches::preview_in_default_browser);
     register_commands(commands);
 }
 
@@ -124,6 +125,7 @@ void view_switches::reach_shown_document() {
     std::string place = shown ? shown->site_root : "";
     if (place.empty() && shown && !shown->new_doc) place = get_document_directory(shown->FILENAME);
     services_.wbrowser.set_reach(place.empty() ? std::vector<std::string>{} : std::vector<std::string>{place});
+    services_.wbrowser.set_file_charset(shown ? preview_copy_charset(shown->encoding) : std::string());
 }
 
 void view_switches::switch_to_split_view() {

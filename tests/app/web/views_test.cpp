@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -308,20 +312,26 @@ TEST_F(views_fixture, the_split_preview_follows_typing_after_a_pause_at_its_scro
 
 TEST_F(views_fixture, a_looping_page_script_holds_up_no_key) {
     start();
-    editbox().set_text("<p>x</p><script>var t = Date.now(); while (Date.now() - t < 4000) {}</script>");
+    editbox().set_text("<p>x</p><script>for (;;) {}</script>");
     run("mnuviewboth_click");
-    QElapsedTimer clock;
+    int stopped = 0;
+    QObject::connect(&browser(), &web_view::script_stuck, [&] { ++stopped; });
+    // Each key is handled whole while the page still loops: a key that waited on the page would
+    // come back only after the page was stopped.
+    std::vector<int> stops_when_handled;
     for (int n = 0; n < 5; ++n) {
-        clock.restart();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
         QApplication::sendEvent(&editbox(), &press);
         QApplication::sendEvent(&editbox(), &release);
-        EXPECT_LT(clock.elapsed(), 500);
-        QElapsedTimer pause;
-        pause.start();
-        while (pause.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        stops_when_handled.push_back(stopped);
+        QCoreApplication::processEvents();
     }
+    EXPECT_EQ(stops_when_handled, std::vector<int>(5, 0));
+    EXPECT_EQ(editbox().text().substr(0, 5), "zzzzz");
+    // The loop is stopped in the end, and the keys typed meanwhile stay.
+    EXPECT_TRUE(testing::wait_until([&] { return stopped > 0; }));
+    EXPECT_EQ(editbox().text().substr(0, 5), "zzzzz");
 }
 
 // Types `text` into the editor key by key, as a user does.
@@ -356,33 +366,29 @@ TEST_F(views_fixture, every_refresh_in_both_runs_the_pages_script_once_as_on_a_f
     EXPECT_TRUE(prompts.asked().empty());
 }
 
-TEST_F(views_fixture, an_interval_counts_at_the_same_rate_after_three_refreshes_as_after_one) {
+TEST_F(views_fixture, after_three_refreshes_only_the_newest_documents_interval_still_ticks) {
     start();
-    // The page's own clock measures the rate, so a busy machine slows both measures alike.
-    editbox().set_text("<html><body><p id='p'>a</p><script>var count = 0, since = performance.now();"
-                       "setInterval(function () { document.title = String(++count); }, 50);"
-                       "window.rate = function () { return count * 1000 / (performance.now() - since); };"
+    // Every document's interval tells the others through a channel they all share; the newest
+    // one counts what it hears from documents before it, which must all be gone.
+    editbox().set_text("<html><body><p id='p'>a</p><script>var own = 0, heard = 0;"
+                       "var ticks = new BroadcastChannel('ticks'); ticks.onmessage = function () { heard++; };"
+                       "setInterval(function () { own++; ticks.postMessage(own); }, 20);"
                        "</script></body></html>");
     run("mnuviewboth_click");
     ASSERT_TRUE(page_complete());
     editbox().set_selection({editbox().text().find("a</p>"), 0});
-    const auto rate_after_a_second = [&] {
-        QElapsedTimer clock;
-        clock.start();
-        testing::wait_until([&] { return clock.elapsed() > 1500; });
-        return std::stod(script("String(window.rate())"));
-    };
-    type_into(editbox(), "b");
-    ASSERT_TRUE(refreshes_settled(views(), 1));
-    const double after_one = rate_after_a_second();
-    for (int refresh = 2; refresh <= 3; ++refresh) {
+    for (int refresh = 1; refresh <= 3; ++refresh) {
         type_into(editbox(), "b");
         ASSERT_TRUE(refreshes_settled(views(), refresh));
     }
-    const double after_three = rate_after_a_second();
-    ASSERT_GT(after_one, 0.0);
-    EXPECT_NEAR(after_three / after_one, 1.0, 0.2) << after_one << " ticks a second after one refresh, " << after_three
-                                                 << " after three";
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "bbba");
+    // The page left behind by the last swap is on its way out; after fifty ticks of the newest
+    // page's own, nothing before it may be heard for fifty more.
+    for (int window = 0; window < 2; ++window) {
+        script("own = 0; heard = 0; 'reset'");
+        ASSERT_TRUE(testing::wait_until([&] { return std::stoi(script("String(own)")) >= 50; }));
+    }
+    EXPECT_EQ(script("String(heard)"), "0");
 }
 
 TEST_F(views_fixture, a_loop_typed_into_the_page_is_stopped_told_once_and_the_page_comes_back_when_it_goes) {
@@ -645,6 +651,95 @@ TEST_F(views_fixture, the_toolbar_mark_turns_over_as_a_bar_would) {
     EXPECT_FALSE(strip->isVisible());
     run("mnuinsbar_click");
     EXPECT_TRUE(strip->isVisible());
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+// Pages that try to take the editor hostage, shown in Both while the user types.
+struct hostile_preview_case {
+    std::string name;
+    std::string page;
+    // A script whose answer changes as the page goes on: between keys the test waits for the page
+    // to act again; "" for a page whose renderer is stopped, which answers nothing.
+    std::string progress;
+};
+
+class hostile_preview : public views_fixture, public ::testing::WithParamInterface<hostile_preview_case> {};
+
+TEST_P(hostile_preview, every_key_typed_reaches_the_editor_in_order_and_no_window_is_put_up) {
+    const hostile_preview_case& c = GetParam();
+    start();
+    bool modal_seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        modal_seen = modal_seen || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+    });
+    watch.start(1);
+    editbox().set_text("<html><body>" + c.page + "<p>typed: </p></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    window->activateWindow();
+    editbox().setFocus();
+    editbox().set_selection({editbox().text().find("</p>"), 0});
+    const std::string typed = "the quick brown fox jumps over the lazy dog 012345";
+    ASSERT_EQ(typed.size(), 50u);
+    for (const char key : typed) {
+        const std::string before = c.progress.empty() ? "" : script(c.progress);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key);
+        if (!c.progress.empty()) {
+            ASSERT_TRUE(wait_until([&] { return script(c.progress) != before; }));
+        }
+        QCoreApplication::processEvents();
+    }
+    EXPECT_NE(editbox().text().find("typed: " + typed + "</p>"), std::string::npos) << editbox().text();
+    EXPECT_FALSE(modal_seen);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    pages, hostile_preview,
+    ::testing::Values(
+        hostile_preview_case{"alerts_on_a_timer", "<script>window.n = 0; setInterval(function () { alert('x'); window.n++; }, 5);</script>",
+                             "String(window.n)"},
+        hostile_preview_case{"an_alert_loop_that_never_yields", "<script>setTimeout(function () { for (;;) alert('x'); }, 100);</script>", ""},
+        hostile_preview_case{"confirm_and_prompt",
+                             "<script>window.n = 0; setInterval(function () { confirm('sure?'); prompt('name', 'x'); window.n++; }, 5);</script>",
+                             "String(window.n)"},
+        hostile_preview_case{"a_slideshow_that_clicks_its_own_buttons",
+                             "<button id='next'>next</button><button id='DRAVIK_WEB_EDITOR_EDITABLE'>x</button><script>window.n = 0;"
+                             "document.getElementById('next').onclick = function () { window.n++; };"
+                             "setInterval(function () { document.getElementById('next').click();"
+                             " document.getElementById('DRAVIK_WEB_EDITOR_EDITABLE').click();"
+                             " document.getElementById('next').focus(); }, 20);</script>",
+                             "String(window.n)"}),
+    testing::case_name());
+
+TEST_F(views_fixture, a_renderer_killed_under_the_preview_is_replaced_at_the_next_key_and_said_once) {
+    start();
+    editbox().set_text("<html><body><p id='p'>a</p></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    ::kill(static_cast<pid_t>(browser().page()->renderProcessPid()), SIGKILL);
+    EXPECT_TRUE(wait_until([&] { return script("document.body ? document.body.textContent : ''").find("renderer stopped") != std::string::npos; }));
+    editbox().set_selection({editbox().text().find("a</p>"), 0});
+    const int before = views().refreshes_started();
+    type_into(editbox(), "b");
+    ASSERT_TRUE(refreshes_settled(views(), before + 1));
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "ba");
+}
+
+TEST_F(views_fixture, a_utf8_page_without_a_declaration_shows_as_the_editor_shows_it) {
+    start();
+    editbox().set_text("<html><body><p id='p'>\xC3\xBC" "ber</p></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "\xC3\xBC" "ber");
 }
 
 }  // namespace

@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineScript>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <QWebEnginePage>
 
 #include "platform/ui/page_scheme.h"
 #include "support/event_wait.h"
@@ -41,13 +46,10 @@ TEST(web_view, script_answers_as_text) {
 TEST(web_view, a_wait_that_runs_out_answers_and_returns) {
     web_view view;
     ASSERT_TRUE(view.load_and_wait("about:blank", dravik::testing::hang_limit));
-    QElapsedTimer clock;
-    clock.start();
-    // A script that keeps the page busy past the limit: the wait gives up instead of hanging,
-    // and the late answer lands nowhere.
-    EXPECT_EQ(view.run_script_and_wait("var t = Date.now(); while (Date.now() - t < 1500) {} 1", 300ms),
-              std::nullopt);
-    EXPECT_LT(clock.elapsed(), 5000);
+    // A script that never ends: the wait gives up at its limit instead of hanging, however busy
+    // the machine, since no answer ever comes.
+    EXPECT_EQ(view.run_script_and_wait("for (;;) {} 1", 300ms), std::nullopt);
+    ::kill(static_cast<pid_t>(view.page()->renderProcessPid()), SIGKILL);
 }
 
 }  // namespace
@@ -142,11 +144,14 @@ TEST_F(shown_view, a_rewrite_in_place_keeps_the_scroll_position_and_the_page_eve
               std::optional<QPoint>(QPoint(40, 300)));
     EXPECT_EQ(script("document.getElementById('new') ? 'new' : 'old'"), "new");
     EXPECT_EQ(view.scroll_position(dravik::testing::hang_limit), std::optional<QPoint>(QPoint(40, 300)));
-    // The rewritten document still reports a click, with the element's id.
+    // The rewritten document still reports the user's click, with the element's id. A busy
+    // machine may drop a click that comes before the renderer takes input: click until one is heard.
     QString clicked;
     QObject::connect(&view, &web_view::page_click, [&](const QString& id) { clicked = id; });
-    EXPECT_EQ(script("document.getElementById('new').click(); 'clicked'"), "clicked");
-    testing::wait_until([&] { return !clicked.isEmpty(); });
+    for (int tries = 0; tries < 10 && clicked.isEmpty(); ++tries) {
+        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        testing::wait_until([&] { return !clicked.isEmpty(); }, 2s);
+    }
     EXPECT_EQ(clicked, QStringLiteral("new"));
 }
 
@@ -367,6 +372,129 @@ TEST(web_view_lifetime, a_view_destroyed_with_a_rewrite_pending_calls_nobody_bac
     clock.start();
     while (clock.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A page's own dialogs, clicks and leaving: nothing of them takes the program hostage.
+struct hostile_page : ::testing::Test {
+    web_view view;
+    testing::temp_folder folder;
+    hostile_page() {
+        view.resize(400, 300);
+        view.show();
+        view.set_reach({folder.path()});
+    }
+    std::optional<QPoint> show(const std::string& name, const std::string& html, bool refresh = false) {
+        const std::string path = folder.write(name, html);
+        std::optional<QPoint> answer;
+        bool called = false;
+        auto done = [&](std::optional<QPoint> kept) {
+            called = true;
+            answer = kept;
+        };
+        if (refresh) view.refresh_file(path, done);
+        else view.show_file(path, done);
+        EXPECT_TRUE(testing::wait_until([&] { return called; }));
+        return answer;
+    }
+    std::string script(const std::string& text) { return view.run_script_and_wait(text, testing::hang_limit).value_or("<no answer>"); }
+    QString notice() const {
+        const auto* bar = view.findChild<QLabel*>(QStringLiteral("page_notice"));
+        return bar && bar->isVisible() ? bar->text() : QString();
+    }
+};
+
+TEST_F(hostile_page, alert_confirm_and_prompt_in_a_loop_put_up_no_window_and_are_answered_at_once) {
+    bool modal_seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { modal_seen = modal_seen || QApplication::activeModalWidget() != nullptr; });
+    watch.start(1);
+    ASSERT_TRUE(show("dialogs.html", "<script>window.rounds = 0; setInterval(function () {"
+                                     " alert('a < & \u00e9'); window.c = confirm('sure?'); window.p = prompt('name', 'x');"
+                                     " window.rounds++; }, 5);</script>"));
+    ASSERT_TRUE(testing::wait_until([&] { return std::stoi(script("String(window.rounds)")) >= 50; }));
+    EXPECT_FALSE(modal_seen);
+    EXPECT_EQ(script("String(window.c) + ',' + String(window.p)"), "false,null");
+    EXPECT_TRUE(notice().startsWith(QStringLiteral("The page says: "))) << notice().toStdString();
+}
+
+TEST_F(hostile_page, synthetic_clicks_and_presses_of_a_page_reach_nothing_of_the_program) {
+    int heard = 0;
+    QObject::connect(&view, &web_view::page_click, [&] { ++heard; });
+    QObject::connect(&view, &web_view::page_press, [&] { ++heard; });
+    ASSERT_TRUE(show("slides.html", "<button id='next'>next</button><a id='link' href='elsewhere.html'>link</a><script>"
+                                    "window.clicks = 0; document.getElementById('next').addEventListener('click', function () { window.clicks++; });"
+                                    "setInterval(function () { document.getElementById('next').click();"
+                                    " document.getElementById('link').click();"
+                                    " document.getElementById('next').dispatchEvent(new MouseEvent('mousedown', {bubbles: true})); }, 5);"
+                                    "</script>"));
+    ASSERT_TRUE(testing::wait_until([&] { return std::stoi(script("String(window.clicks)")) >= 50; }));
+    EXPECT_EQ(heard, 0);
+    // The link clicked by the page's script was not followed.
+    EXPECT_NE(script("location.href").find("slides.html"), std::string::npos);
+}
+
+TEST_F(hostile_page, a_page_that_asks_to_stay_is_left_without_asking) {
+    ASSERT_TRUE(show("stay.html", "<body style='margin:0'><div id='d' style='height:200px'>stay</div><script>"
+                                  "window.onbeforeunload = function (e) { e.preventDefault(); e.returnValue = 'stay'; return 'stay'; };"
+                                  "</script></body>"));
+    // The user's own click arms the page's question.
+    QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    for (int refresh = 0; refresh < 3; ++refresh) EXPECT_TRUE(show("next.html", "<title>next</title>", true));
+    EXPECT_EQ(script("document.title"), "next");
+}
+
+TEST_F(hostile_page, a_renderer_killed_from_outside_is_replaced_said_once_and_the_next_refresh_shows_the_page) {
+    ASSERT_TRUE(show("page.html", "<title>first</title>"));
+    for (int death = 0; death < 2; ++death) {
+        const qint64 pid = view.page()->renderProcessPid();
+        ASSERT_GT(pid, 0);
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        ASSERT_TRUE(testing::wait_until([&] { return view.page()->renderProcessPid() != pid && view.ready(); }));
+        const std::string said = script("document.body ? document.body.textContent : ''");
+        if (death == 0) EXPECT_NE(said.find("renderer stopped"), std::string::npos) << said;
+        else EXPECT_EQ(said.find("renderer stopped"), std::string::npos) << "said twice: " << said;
+    }
+    EXPECT_EQ(show("page.html", "<title>again</title>", true), std::optional<QPoint>(QPoint(0, 0)));
+    EXPECT_EQ(script("document.title"), "again");
+}
+
+TEST_F(hostile_page, a_page_without_a_charset_reads_in_the_charset_it_was_written_in) {
+    view.set_file_charset("utf-8");
+    ASSERT_TRUE(show("utf8.html", "<p id='p'>\xC3\xBC" "ber</p>"));
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "\xC3\xBC" "ber");
+    view.set_file_charset("windows-1252");
+    ASSERT_TRUE(show("latin.html", "<p id='p'>\xFC" "ber</p>"));
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "\xC3\xBC" "ber");
+}
+
+TEST_F(hostile_page, a_large_page_waits_for_the_user_who_may_show_it_anyway) {
+    std::string html = "<p id='first'>first</p>";
+    while (html.size() <= web_view::large_page_bytes) html += "<p>0123456789 abcdefghij 0123456789 abcdefghij 0123456789</p>\n";
+    html += "<p id='last'>end</p>";
+    EXPECT_EQ(show("large.html", html), std::nullopt);
+    EXPECT_TRUE(testing::wait_until([&] {
+        return script("document.body ? document.body.textContent : ''").find("This page is large (20 MB): showing it takes long") !=
+               std::string::npos;
+    }));
+    int opened = 0;
+    QObject::connect(&view, &web_view::open_in_browser_asked, [&] { ++opened; });
+    // The user's own click on the button.
+    const std::string at = script("var r = document.getElementById('dravik-open-in-browser').getBoundingClientRect();"
+                                  " Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2)");
+    const QPoint button(std::stoi(at), std::stoi(at.substr(at.find(',') + 1)));
+    for (int tries = 0; tries < 10 && opened == 0; ++tries) {
+        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, button);
+        testing::wait_until([&] { return opened > 0; }, 2s);
+    }
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

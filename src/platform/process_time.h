@@ -1,0 +1,14 @@
+// The processor time a process of this machine has used: what tells a renderer working slowly on
+// a busy machine (it gets little time) from one whose script never ends (it uses all it gets).
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+namespace dravik {
+
+// User and system time of the process `pid` and all its threads; nothing when it cannot be read
+// (the process is gone, or the system keeps no such account).
+std::optional<std::chrono::milliseconds> process_processor_time(long pid);
+
+}  // namespace dravik
