@@ -1,4 +1,5 @@
 #include "inspector/ui/property_panel.h"
+#include "shared/ui/readable_colours.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,9 +38,9 @@ void paint(QWidget& control, const QColor& colour) {
     if (palette.color(QPalette::Base) == colour && palette.color(QPalette::Window) == colour &&
         control.autoFillBackground())
         return;
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Button, colour);
+    set_background_role(palette, QPalette::Base, colour);
+    set_background_role(palette, QPalette::Window, colour);
+    set_background_role(palette, QPalette::Button, colour);
     control.setPalette(palette);
     control.setAutoFillBackground(true);
 }

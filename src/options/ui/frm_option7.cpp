@@ -1,4 +1,5 @@
 #include "options/ui/frm_option7.h"
+#include "shared/ui/readable_colours.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,7 +34,7 @@ frm_option7::frm_option7(QWidget* parent, const options_page_services& services)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("frm_option7"));
     QPalette light_blue = palette();
-    light_blue.setColor(QPalette::Window, QColor(232, 239, 255));
+    set_background_role(light_blue, QPalette::Window, QColor(232, 239, 255));
     setPalette(light_blue);
     setAutoFillBackground(true);
 

@@ -1,4 +1,5 @@
 #include "shared/ui/customize_form.h"
+#include "shared/ui/readable_colours.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,7 +30,7 @@ bool takes_dialog_background(const QWidget& w) {
 
 void set_background(QWidget& w, const QColor& colour) {
     QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, colour);
+    set_background_role(palette, QPalette::Window, colour);
     w.setPalette(palette);
 }
 

@@ -2,9 +2,12 @@
 
 #include <fstream>
 
+#include "shared/ui/web_view_dialog_keys.h"
+
 namespace dravik {
 
-dialog_preview::dialog_preview(QWidget* parent) : web_view(parent) {}
+// A preview shows; it never keeps the dialog's keys from the dialog.
+dialog_preview::dialog_preview(QWidget* parent) : web_view(parent) { hand_dialog_keys_back(*this); }
 
 void dialog_preview::show_file(const std::string& path) { ask({path, std::nullopt}); }
 

@@ -1,4 +1,5 @@
 #include "shell/ui/back_colour.h"
+#include "shared/ui/readable_colours.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -9,8 +10,8 @@ namespace dravik {
 
 void set_back_colour(QWidget& control, colour_value colour) {
     QPalette palette = control.palette();
-    palette.setColor(QPalette::Window, to_qcolor(colour));
-    palette.setColor(QPalette::Button, to_qcolor(colour));
+    set_background_role(palette, QPalette::Window, to_qcolor(colour));
+    set_background_role(palette, QPalette::Button, to_qcolor(colour));
     control.setPalette(palette);
     control.setAutoFillBackground(true);
 }

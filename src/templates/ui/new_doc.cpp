@@ -197,6 +197,8 @@ void new_doc::category_click(const std::string& caption) {
         return;
     }
     for (const catalogue_option& option : category->options) lstboptions_->addItem(qt_text(option.caption));
+    // A category with options hands the keyboard on to them, so that Down and Enter choose one.
+    if (lstboptions_->count() > 0) lstboptions_->setFocus(Qt::OtherFocusReason);
 }
 
 void new_doc::option_click() {

@@ -1,0 +1,168 @@
+#include "shared/ui/dialog_frame_rules.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+#include "shared/ui/field_labels.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr const char* rules_kept_property = "dravik_dialog_frame_rules";
+constexpr const char* placed_property = "dravik_dialog_placed";
+// A box that uses Tab itself (a code editor) says so with this property.
+constexpr const char* keeps_tab_property = "dravik_keeps_tab";
+
+bool is_ok_button(const QPushButton& button) {
+    if (button.objectName() == QLatin1String("cmdok")) return true;
+    QString caption = button.text();
+    caption.remove(QLatin1Char('&'));
+    return caption.trimmed().compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0;
+}
+
+// The window's own buttons, not those of a window inside it.
+QList<QPushButton*> own_buttons(QWidget& window) {
+    QList<QPushButton*> buttons;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->window() == &window) buttons.append(button);
+    return buttons;
+}
+
+bool inside(const QObject* object, const QWidget* window) {
+    for (const QObject* at = object; at; at = at->parent())
+        if (at == window) return true;
+    return false;
+}
+
+// The window that holds the keyboard apart from the main window: a modal window, else an active dialog.
+QWidget* holding_window() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    QWidget* active = QApplication::activeWindow();
+    // A dialog just closed may still be called active until the window system says otherwise.
+    return qobject_cast<QDialog*>(active) && active->isVisible() ? active : nullptr;
+}
+
+void pass_tab_on(QWidget& window) {
+    for (QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>())
+        if (!box->property(keeps_tab_property).toBool()) box->setTabChangesFocus(true);
+    for (QTextEdit* box : window.findChildren<QTextEdit*>())
+        if (!box->property(keeps_tab_property).toBool()) box->setTabChangesFocus(true);
+}
+
+class dialog_frame_filter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Shortcut: {
+                // A shortcut of the main window would act on its page under the dialog (a new page
+                // the dialog's OK then writes into, a Save As over it).
+                QWidget* holder = holding_window();
+                return holder && !inside(watched, holder);
+            }
+            case QEvent::Show:
+                if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) first_show(*dialog);
+                return false;
+            default:
+                return false;
+        }
+    }
+
+private:
+    static void first_show(QDialog& dialog) {
+        enter_presses_ok(dialog);
+        pass_tab_on(dialog);
+        // After the window's own show step, which may still fill in or hide labels.
+        QMetaObject::invokeMethod(&dialog, [guarded = QPointer<QDialog>(&dialog)] {
+            if (guarded) pair_fields_with_labels(*guarded);
+        }, Qt::QueuedConnection);
+        // The shared insert-dialog frame places its windows itself, tall ones at the top of the screen.
+        if (dialog.property(placed_property).toBool() || dialog.inherits("dravik::insert_dialog_frame")) return;
+        dialog.setProperty(placed_property, true);
+        centre_over_owner(dialog);
+    }
+};
+
+class enter_filter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (!box) return false;
+        for (QPushButton* button : own_buttons(*box->window())) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+        return true;  // never a line end, even where the window has no default button
+    }
+};
+
+}  // namespace
+
+void keep_dialog_frame_rules(QApplication& application) {
+    if (application.property(rules_kept_property).toBool()) return;
+    application.setProperty(rules_kept_property, true);
+    application.installEventFilter(new dialog_frame_filter(&application));
+}
+
+void enter_presses_ok(QWidget& window, QPushButton* ok) {
+    const QList<QPushButton*> buttons = own_buttons(window);
+    if (!ok) {
+        for (QPushButton* button : buttons)
+            if (is_ok_button(*button)) {
+                ok = button;
+                break;
+            }
+    }
+    if (!ok) {
+        for (QPushButton* button : buttons)
+            if (button->isDefault()) ok = button;
+    }
+    if (!ok) return;
+    // A dialog's push buttons take Enter for themselves while they have the focus, unless told not to.
+    for (QPushButton* button : buttons) {
+        button->setAutoDefault(false);
+        button->setDefault(button == ok);
+    }
+}
+
+void keep_tab_in(QWidget& box) { box.setProperty(keeps_tab_property, true); }
+
+void enter_presses_default(QPlainTextEdit& box) { box.installEventFilter(new enter_filter(&box)); }
+
+void centre_over_owner(QWidget& window) {
+    QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible()) return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    // A window taller or wider than the owner's part of the screen keeps its top left corner on it.
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (frame.right() > area.right()) frame.moveRight(area.right());
+        if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+        if (frame.left() < area.left()) frame.moveLeft(area.left());
+        if (frame.top() < area.top()) frame.moveTop(area.top());
+    }
+    window.move(frame.topLeft());
+}
+
+}  // namespace dravik
