@@ -49,6 +49,7 @@
 #include "editor/tag_navigation_commands.h"
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
+#include "editor/ui/document_tab_bar.h"
 #include "editor/ui/edit_menu_commands.h"
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"

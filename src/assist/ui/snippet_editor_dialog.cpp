@@ -1,6 +1,4 @@
 #include "assist/ui/snippet_editor_dialog.h"
-#include "shared/ui/dialog_frame_rules.h"
-#include "shared/ui/readable_colours.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -17,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "platform/twips.h"
+#include "shared/ui/dialog_frame_rules.h"
+#include "shared/ui/readable_colours.h"
 
 namespace dravik {
 

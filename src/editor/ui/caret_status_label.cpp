@@ -1,8 +1,8 @@
 #include "editor/ui/caret_status_label.h"
-#include "shared/ui/readable_colours.h"
 
 #include "editor/caret_status.h"
 #include "platform/editor.h"
+#include "shared/ui/readable_colours.h"
 
 namespace dravik {
 

@@ -1,5 +1,4 @@
 #include "inspector/ui/property_panel.h"
-#include "shared/ui/readable_colours.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +19,7 @@
 #include "shared/document_paths.h"
 #include "shared/markup_scan.h"
 #include "shared/scoped_switch.h"
+#include "shared/ui/readable_colours.h"
 #include "shell/ui/design_geometry.h"
 
 namespace dravik {

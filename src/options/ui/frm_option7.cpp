@@ -1,5 +1,4 @@
 #include "options/ui/frm_option7.h"
-#include "shared/ui/readable_colours.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "options/ui/place.h"
+#include "shared/ui/readable_colours.h"
 #include "shell/custom_tags.h"
 
 namespace dravik {

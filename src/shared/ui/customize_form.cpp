@@ -1,5 +1,4 @@
 #include "shared/ui/customize_form.h"
-#include "shared/ui/readable_colours.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/ui/qt_colour.h"
+#include "shared/ui/readable_colours.h"
 
 namespace dravik {
 

@@ -46,6 +46,10 @@ bool inside(const QObject* object, const QWidget* window) {
 // The window that holds the keyboard apart from the main window: a modal window, else an active dialog.
 QWidget* holding_window() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    // A window given its modality after its browser had put it on the screen is not yet the window
+    // system's modal window, but it is modal to the user all the same.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowModality() != Qt::NonModal) return top;
     QWidget* active = QApplication::activeWindow();
     // A dialog just closed may still be called active until the window system says otherwise.
     return qobject_cast<QDialog*>(active) && active->isVisible() ? active : nullptr;
@@ -72,7 +76,7 @@ protected:
                 return holder && !inside(watched, holder);
             }
             case QEvent::Show:
-                if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) first_show(*dialog);
+                if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) shown(*window);
                 return false;
             default:
                 return false;
@@ -80,17 +84,25 @@ protected:
     }
 
 private:
-    static void first_show(QDialog& dialog) {
-        enter_presses_ok(dialog);
-        pass_tab_on(dialog);
+    // Dialogs and tool windows (document information, search results), not pop-ups or the main window.
+    static bool is_dialog_window(const QWidget& w) {
+        return w.isWindow() && (qobject_cast<const QDialog*>(&w) || w.windowType() == Qt::Tool);
+    }
+
+    static void shown(QWidget& window) {
+        enter_presses_ok(window);
+        pass_tab_on(window);
         // After the window's own show step, which may still fill in or hide labels.
-        QMetaObject::invokeMethod(&dialog, [guarded = QPointer<QDialog>(&dialog)] {
+        QMetaObject::invokeMethod(&window, [guarded = QPointer<QWidget>(&window)] {
             if (guarded) pair_fields_with_labels(*guarded);
         }, Qt::QueuedConnection);
-        // The shared insert-dialog frame places its windows itself, tall ones at the top of the screen.
-        if (dialog.property(placed_property).toBool() || dialog.inherits("dravik::insert_dialog_frame")) return;
-        dialog.setProperty(placed_property, true);
-        centre_over_owner(dialog);
+        // Tool windows stand where they belong (a drop-down under its button); the shared insert-dialog
+        // frame places its windows itself, tall ones at the top of the screen.
+        if (!qobject_cast<QDialog*>(&window) || window.property(placed_property).toBool() ||
+            window.inherits("dravik::insert_dialog_frame"))
+            return;
+        window.setProperty(placed_property, true);
+        centre_over_owner(window);
     }
 };
 

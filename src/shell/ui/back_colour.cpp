@@ -1,10 +1,10 @@
 #include "shell/ui/back_colour.h"
-#include "shared/ui/readable_colours.h"
 
 #include <QPalette>
 #include <QWidget>
 
 #include "platform/ui/qt_colour.h"
+#include "shared/ui/readable_colours.h"
 
 namespace dravik {
 

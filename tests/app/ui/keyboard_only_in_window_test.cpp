@@ -45,10 +45,15 @@ struct keyboard_only : testing::main_window_fixture {
         ASSERT_NE(focused, nullptr);
         QTest::keyClick(focused, k, m);
     }
+    // A key where the focus is inside `window` (a dialog the test platform may leave inactive).
+    static void key_in(QWidget& window, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QWidget* focused = window.focusWidget();
+        QTest::keyClick(focused ? focused : &window, k, m);
+    }
     // File > New by its key, the first kind of page taken with Enter.
     void new_page_by_keys() {
         bool acted = false;
-        testing::act_in_modal<QDialog>([](QDialog& chooser) { key(Qt::Key_Return); (void)chooser; }, acted);
+        testing::act_in_modal<QDialog>([](QDialog& chooser) { key_in(chooser, Qt::Key_Return); }, acted);
         key(Qt::Key_N, Qt::ControlModifier);
         ASSERT_TRUE(acted);
     }
@@ -159,14 +164,17 @@ TEST_F(keyboard_only, insert_table_takes_enter_as_ok_and_writes_into_the_page_it
     bool acted = false;
     testing::act_in_modal<QDialog>([&](QDialog& wizard) {
         EXPECT_EQ(wizard.objectName(), QStringLiteral("tableins"));
-        key(Qt::Key_N, Qt::ControlModifier);
-        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        key_in(wizard, Qt::Key_N, Qt::ControlModifier);
+        key_in(wizard, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        // Typed at the main window, as a desktop without a window manager delivers them.
+        QTest::keyClick(window.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(documents(), before) << "File > New ran under the dialog";
         EXPECT_TRUE(prompts.asked().empty()) << "Save As ran under the dialog";
         auto* field = wizard.findChild<QLineEdit*>();
         ASSERT_NE(field, nullptr);
         field->setFocus();
-        key(Qt::Key_Return);
+        key_in(wizard, Qt::Key_Return);
     }, acted);
     window.commands().run("mnutable_click");
     ASSERT_TRUE(acted);
@@ -185,7 +193,7 @@ TEST_F(keyboard_only, insert_form_takes_enter_as_ok) {
         auto* field = form.findChild<QLineEdit*>();
         ASSERT_NE(field, nullptr);
         field->setFocus();
-        key(Qt::Key_Return);
+        key_in(form, Qt::Key_Return);
     }, acted);
     window.commands().run("mnuform_click");
     ASSERT_TRUE(acted);
@@ -199,9 +207,9 @@ TEST_F(keyboard_only, find_takes_enter_as_find_and_the_query_keeps_no_line_end) 
     testing::act_in_modal<QDialog>([&](QDialog& find) {
         auto* box = find.findChild<QPlainTextEdit*>(QStringLiteral("txt_findstr"));
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(find.focusWidget(), box);
         QTest::keyClicks(box, QStringLiteral("foo"));
-        key(Qt::Key_Return);
+        key_in(find, Qt::Key_Return);
         EXPECT_FALSE(find.isVisible()) << "Enter ran Find";
     }, acted);
     key(Qt::Key_F, Qt::ControlModifier);
@@ -222,7 +230,7 @@ TEST_F(keyboard_only, the_exit_window_has_cancel_and_ticks_only_changed_pages) {
         EXPECT_EQ(files->item(0)->checkState(), Qt::Unchecked) << "the untouched start page";
         EXPECT_EQ(files->item(1)->checkState(), Qt::Checked);
         ASSERT_NE(exit.findChild<QPushButton*>(QStringLiteral("cmd_cancel")), nullptr);
-        key(Qt::Key_Escape);
+        key_in(exit, Qt::Key_Escape);
     }, acted);
     window.close();
     ASSERT_TRUE(acted);
