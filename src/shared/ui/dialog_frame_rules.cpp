@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr const char* rules_kept_property = "dravik_dialog_frame_rules";
 constexpr const char* placed_property = "dravik_dialog_placed";
+constexpr const char* no_enter_property = "dravik_enter_presses_no_button";
 // A box that uses Tab itself (a code editor) says so with this property.
 constexpr const char* keeps_tab_property = "dravik_keeps_tab";
 
@@ -128,6 +130,23 @@ protected:
     }
 };
 
+class own_enter_filter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        auto* field = static_cast<QLineEdit*>(watched);
+        emit field->returnPressed();
+        emit field->editingFinished();
+        return true;
+    }
+};
+
 }  // namespace
 
 void keep_dialog_frame_rules(QApplication& application) {
@@ -138,6 +157,13 @@ void keep_dialog_frame_rules(QApplication& application) {
 
 void enter_presses_ok(QWidget& window, QPushButton* ok) {
     const QList<QPushButton*> buttons = own_buttons(window);
+    if (window.property(no_enter_property).toBool()) {
+        for (QPushButton* button : buttons) {
+            button->setAutoDefault(false);
+            button->setDefault(false);
+        }
+        return;
+    }
     if (!ok) {
         for (QPushButton* button : buttons)
             if (is_ok_button(*button)) {
@@ -157,7 +183,11 @@ void enter_presses_ok(QWidget& window, QPushButton* ok) {
     }
 }
 
+void keep_enter_in(QLineEdit& field) { field.installEventFilter(new own_enter_filter(&field)); }
+
 void keep_tab_in(QWidget& box) { box.setProperty(keeps_tab_property, true); }
+
+void enter_presses_no_button(QWidget& window) { window.setProperty(no_enter_property, true); }
 
 void enter_presses_default(QPlainTextEdit& box) { box.installEventFilter(new enter_filter(&box)); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 class QApplication;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -18,9 +19,16 @@ void keep_dialog_frame_rules(QApplication& application);
 // button keeps the default button it chose, if any.
 void enter_presses_ok(QWidget& window, QPushButton* ok = nullptr);
 
+// A window where Enter presses no button at all (a small editor whose fields are typed in turn).
+void enter_presses_no_button(QWidget& window);
+
 // A query box that may hold line ends but is typed as one line: Enter presses the window's
 // default button instead of starting a new line.
 void enter_presses_default(QPlainTextEdit& box);
+
+// A field whose Enter takes what was typed (a source to open, a folder to list) keeps the key for
+// that and leaves OK alone.
+void keep_enter_in(QLineEdit& field);
 
 // A multi-line box where Tab is typed (code) keeps the key; Ctrl+Tab still leaves it.
 void keep_tab_in(QWidget& box);

@@ -56,6 +56,10 @@ struct keyboard_only : testing::main_window_fixture {
         testing::act_in_modal<QDialog>([](QDialog& chooser) { key_in(chooser, Qt::Key_Return); }, acted);
         key(Qt::Key_N, Qt::ControlModifier);
         ASSERT_TRUE(acted);
+        // The test platform leaves no window active once the dialog has gone.
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+        editor().setFocus();
     }
 };
 
