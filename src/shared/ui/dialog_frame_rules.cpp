@@ -1,10 +1,13 @@
 #include "shared/ui/dialog_frame_rules.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QShortcutEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -64,6 +67,24 @@ void pass_tab_on(QWidget& window) {
         if (!box->property(keeps_tab_property).toBool()) box->setTabChangesFocus(true);
 }
 
+// What Alt and a caption's letter does inside `window`: a label's key goes to its field, a button's
+// key presses it.
+void press_own_key(QWidget& window, const QKeySequence& key) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window || !control->isVisible() || !control->isEnabled()) continue;
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy()) {
+            if (QKeySequence::mnemonic(label->text()) != key) continue;
+            label->buddy()->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control); button && QKeySequence::mnemonic(button->text()) == key) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return;
+        }
+    }
+}
+
 class dialog_frame_filter : public QObject {
 public:
     using QObject::QObject;
@@ -75,7 +96,11 @@ protected:
                 // A shortcut of the main window would act on its page under the dialog (a new page
                 // the dialog's OK then writes into, a Save As over it).
                 QWidget* holder = holding_window();
-                return holder && !inside(watched, holder);
+                if (!holder || inside(watched, holder)) return false;
+                // A letter the dialog and the main window's menus both use goes to the dialog.
+                const auto* shortcut = static_cast<QShortcutEvent*>(event);
+                if (shortcut->isAmbiguous()) press_own_key(*holder, shortcut->key());
+                return true;
             }
             case QEvent::Show:
                 if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) shown(*window);

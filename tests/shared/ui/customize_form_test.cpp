@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -140,9 +141,11 @@ TEST(customize_form, text_on_the_dialog_colour_stays_readable_under_a_dark_theme
     };
     for (const colour_case& c : cases) {
         small_dialog d;
+        auto* menus = new QMenuBar(&d.form);
         customize_form(d.form, {QIcon(), c.dialog});
-        for (QWidget* w : std::initializer_list<QWidget*>{&d.form, d.white_label, d.plain_label})
+        for (QWidget* w : std::initializer_list<QWidget*>{&d.form, d.white_label, d.plain_label, menus})
             EXPECT_EQ(w->palette().color(QPalette::WindowText), c.text) << std::hex << c.dialog << " " << w->metaObject()->className();
+        EXPECT_EQ(menus->palette().color(QPalette::ButtonText), c.text) << "the menu titles";
     }
     QApplication::setPalette(desktop);
 }
