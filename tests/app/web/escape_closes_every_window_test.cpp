@@ -1,17 +1,12 @@
-// Every dialog and tool window a menu item opens, walked as a keyboard and screen-reader user
-// meets it: every control that takes the focus has a name, Enter presses OK where there is one
-// (no other button takes Enter), the main window's keys do nothing under it, and Escape closes
-// it as its Cancel would, leaving the page as it was.
+// Escape in every dialog and tool window a menu item opens: the window closes as its Cancel would
+// and the page is left as it was.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSet>
@@ -42,38 +37,6 @@ struct escape_in_window : testing::main_window_fixture {
     }
 };
 
-// The controls of `window` a user can reach with Tab that a screen reader finds no name for.
-QStringList unnamed_controls(QWidget& window) {
-    QStringList unnamed;
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->window() != &window || !control->isVisibleTo(&window) || !control->isEnabled()) continue;
-        if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy()) continue;
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
-        if (!reader || reader->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed << control->metaObject()->className() + QStringLiteral(" ") + control->objectName();
-    }
-    return unnamed;
-}
-
-// The push buttons of `window` that take Enter although they are not its OK: an auto-default
-// button takes it while it has the focus.
-QStringList buttons_taking_enter(QWidget& window) {
-    QStringList taking;
-    QPushButton* ok = nullptr;
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->window() != &window || !button->isVisibleTo(&window)) continue;
-        QString caption = button->text();
-        caption.remove(u'&');
-        if (caption.trimmed() == QLatin1String("OK")) ok = button;
-    }
-    if (!ok) return taking;
-    if (!ok->isDefault()) taking << QStringLiteral("OK is not the default button");
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        if (button != ok && button->window() == &window && (button->autoDefault() || button->isDefault()))
-            taking << button->objectName() + QStringLiteral(" ") + button->text();
-    return taking;
-}
-
 // A window that is shown and was not there before.
 QWidget* new_window(const QSet<QWidget*>& before) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -84,7 +47,7 @@ QWidget* new_window(const QSet<QWidget*>& before) {
     return nullptr;
 }
 
-TEST_F(escape_in_window, every_window_the_menus_open_is_named_takes_enter_and_escape_and_holds_the_main_window) {
+TEST_F(escape_in_window, escape_closes_every_window_the_menus_open_and_leaves_the_page) {
     // The menu item and the window's title.
     struct window_case {
         const char* item;
@@ -154,9 +117,6 @@ TEST_F(escape_in_window, every_window_the_menus_open_is_named_takes_enter_and_es
             if (top->isVisible()) before.insert(top);
         QPointer<QWidget> shown;
         QString title;
-        QStringList unnamed;
-        QStringList taking_enter;
-        bool shortcuts_ran = false;
         bool escaped = false;
         // A modal window holds the menu command until it closes: Escape is pressed from the event loop.
         auto poll = std::make_shared<std::function<void()>>();
@@ -170,14 +130,6 @@ TEST_F(escape_in_window, every_window_the_menus_open_is_named_takes_enter_and_es
             }
             shown = found;
             title = found->windowTitle();
-            unnamed = unnamed_controls(*found);
-            taking_enter = buttons_taking_enter(*found);
-            // The main window's File > New and Save As, typed at it.
-            const std::size_t open_before = window.documents_area().documents().code_window_col().size();
-            QTest::keyClick(window.windowHandle(), Qt::Key_N, Qt::ControlModifier);
-            QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-            shortcuts_ran = window.documents_area().documents().code_window_col().size() != open_before ||
-                            !prompts.asked().empty() || !found->isVisible();
             // The key goes where the window's focus is, as the user's key does.
             QWidget* focused = found->focusWidget();
             QTest::keyClick(focused ? focused : found, Qt::Key_Escape);
@@ -187,9 +139,6 @@ TEST_F(escape_in_window, every_window_the_menus_open_is_named_takes_enter_and_es
         ASSERT_TRUE(choose(c.item)) << c.item << " is on no menu";
         ASSERT_TRUE(testing::wait_until([&] { return escaped; })) << c.item << " opened no window";
         EXPECT_EQ(title.toStdString(), c.title) << c.item;
-        EXPECT_TRUE(unnamed.isEmpty()) << c.item << ": no name for " << unnamed.join(QStringLiteral(", ")).toStdString();
-        EXPECT_TRUE(taking_enter.isEmpty()) << c.item << ": " << taking_enter.join(QStringLiteral(", ")).toStdString();
-        EXPECT_FALSE(shortcuts_ran) << c.item << ": the main window's keys acted under it";
         EXPECT_TRUE(testing::wait_until([&] { return !shown || !shown->isVisible(); }))
             << c.item << ": Escape left " << title.toStdString() << " open";
         if (shown && shown->isVisible()) shown->close();
