@@ -4,10 +4,15 @@
 
 namespace dravik {
 
-std::vector<exit_choice> exit_choices(const open_documents& documents) {
+std::vector<exit_choice> exit_choices(open_documents& documents) {
     std::vector<exit_choice> choices;
-    for (const clscodewindow& record : documents.code_window_col())
-        choices.push_back({record.FILENAME, record.modified_without_save});
+    const clscodewindow* shown = documents.shown_document();
+    for (const clscodewindow& record : documents.code_window_col()) {
+        // A new page still as it was made has nothing to save, whatever the editor marked on it.
+        const std::string_view text = &record == shown ? documents.text_editor().text() : std::string_view(record.rtfText.text);
+        const bool untouched = record.new_doc && record.start_text && text == *record.start_text;
+        choices.push_back({record.FILENAME, record.modified_without_save && !untouched});
+    }
     return choices;
 }
 

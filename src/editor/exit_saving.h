@@ -18,8 +18,8 @@ struct exit_choice {
     bool operator==(const exit_choice&) const = default;
 };
 
-// Every open document in tab order, the modified ones ticked.
-std::vector<exit_choice> exit_choices(const open_documents& documents);
+// Every open document in tab order, the changed ones ticked (an untouched new page is not).
+std::vector<exit_choice> exit_choices(open_documents& documents);
 
 // Shows and saves the ticked documents in turn, line i being the document of tab i + 1. True when
 // every one was saved, so the exit may go on. False at the first that was not (its save failed or

@@ -21,11 +21,14 @@ struct top_menu {
     menu_bar_id bar;
     const char* key;
 };
+// The menus whose every command works on a page; Help and the others stay usable with none open.
 constexpr top_menu editing_menus[] = {
-    {menu_bar_id::SmartMenuXP1, "8mnuedit"},     {menu_bar_id::SmartMenuXP1, "8mnuinsert"},
-    {menu_bar_id::SmartMenuXP1, "8mnuview"},     {menu_bar_id::SmartMenuXP2, "8mnuformat"},
-    {menu_bar_id::SmartMenuXP2, "8mnudocument"}, {menu_bar_id::SmartMenuXP2, "8mnutags"},
-    {menu_bar_id::SmartMenuXP3, "8mnuhelp"},
+    {menu_bar_id::SmartMenuXP1, "8mnuedit"},        {menu_bar_id::SmartMenuXP1, "8mnuinsert"},
+    {menu_bar_id::SmartMenuXP1, "8mnuview"},        {menu_bar_id::SmartMenuXP2, "8mnuformat"},
+    {menu_bar_id::SmartMenuXP2, "8mnutableparent"}, {menu_bar_id::SmartMenuXP2, "8mnuformel"},
+    {menu_bar_id::SmartMenuXP2, "mnuframes"},       {menu_bar_id::SmartMenuXP2, "8mnucss"},
+    {menu_bar_id::SmartMenuXP2, "8mnudocument"},    {menu_bar_id::SmartMenuXP2, "8mnutags"},
+    {menu_bar_id::SmartMenuXP3, "8mnucustomtags"},
 };
 
 }  // namespace

@@ -305,8 +305,10 @@ TEST_F(documents_test, closing_the_last_document_enters_the_no_document_state) {
     EXPECT_FALSE(documents->enabled_controls());
     EXPECT_EQ(shown.text(), "");
     for (const char* key : {"8mnuedit", "8mnuinsert", "8mnuview"}) EXPECT_FALSE(menu_enabled(bars.SmartMenuXP1, key)) << key;
-    for (const char* key : {"8mnuformat", "8mnudocument", "8mnutags"}) EXPECT_FALSE(menu_enabled(bars.SmartMenuXP2, key)) << key;
-    EXPECT_FALSE(menu_enabled(bars.SmartMenuXP3, "8mnuhelp"));
+    for (const char* key : {"8mnuformat", "8mnutableparent", "8mnuformel", "mnuframes", "8mnucss", "8mnudocument", "8mnutags"})
+        EXPECT_FALSE(menu_enabled(bars.SmartMenuXP2, key)) << key;
+    EXPECT_FALSE(menu_enabled(bars.SmartMenuXP3, "8mnucustomtags"));
+    EXPECT_TRUE(menu_enabled(bars.SmartMenuXP3, "8mnuhelp")) << "Help needs no page";
     EXPECT_TRUE(menu_enabled(bars.SmartMenuXP1, "8mnufile"));
 
     title_box = "stale";

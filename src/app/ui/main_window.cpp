@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTreeView>
 #include <QScreen>
 #include <QShortcut>
 
@@ -48,6 +50,7 @@
 #include "editor/tag_navigation_commands.h"
 #include "editor/ui/caret_status_label.h"
 #include "editor/ui/document_area.h"
+#include "editor/ui/document_tab_bar.h"
 #include "editor/ui/edit_menu_commands.h"
 #include "editor/ui/editbox_handling.h"
 #include "editor/ui/file_commands.h"
@@ -71,6 +74,7 @@
 #include "shell/menu_table.h"
 #include "shell/not_available.h"
 #include "shared/ui/customize_form.h"
+#include "shared/ui/dialog_frame_rules.h"
 #include "shared/ui/mouse_over.h"
 #include "shared/ui/safecolormap.h"
 #include "shell/recent_files.h"
@@ -83,6 +87,7 @@
 #include "platform/page_reach.h"
 #include "shared/preview_copy_ledger.h"
 #include "shell/ui/design_geometry.h"
+#include "shell/ui/focus_cycle.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/menu_icons.h"
 #include "shell/ui/view_tabs.h"
@@ -132,6 +137,7 @@ void main_window::build_controls() {
     resize(design_window_size());
     live_area_bar_->hide();
     dialogs_ = std::make_unique<dialog_interface>(this, prompts_);
+    keep_dialog_frame_rules(*qApp);
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
 
     surface_ = new main_surface(this, menuicons(), [](QWidget* window) { return is_mouse_over_window(*window); });
@@ -342,6 +348,23 @@ void main_window::build_controls() {
     register_image_map_command(commands_, {settings_, prompts_, shell_open, [this] {
                                                dialogs_->show(areaweave_dialog, areaweave_dialog_caption, dialog_showing::modal);
                                            }});
+    add_focus_cycle_keys(*this, {{[this] { return static_cast<QWidget*>(&document_area_->editor()); },
+                                  [this] { return static_cast<QWidget*>(&editing_commands_->title_box().txt_pagetitle()); },
+                                  [this] { return static_cast<QWidget*>(&misctab_->tag_tree()); },
+                                  [this] { return static_cast<QWidget*>(proptab_); },
+                                  [this] { return static_cast<QWidget*>(&surface_->tabs()); },
+                                  [this] { return static_cast<QWidget*>(&document_area_->tabs()); }},
+                                 &document_area_->tabs(),
+                                 [this] {
+                                     // The preview hides the side panel: the code view shows it again.
+                                     if (!misctab_->isVisible() && surface_->tabs().isEnabled())
+                                         surface_->tabs().setCurrentIndex(0);
+                                     misctab_->setCurrentIndex(0);
+                                     // The tree fills on Refresh; reached by its key, it shows the page at once.
+                                     QAbstractItemModel* tags = misctab_->tag_tree().model();
+                                     if (!tags || tags->rowCount() == 0) misctab_->refresh_button().click();
+                                 },
+                                 [this] { return static_cast<QWidget*>(&misctab_->tag_tree()); }});
     macro_commands_ = std::make_unique<macro_commands>(
         macro_services{this, &document_area_->editor(), document_area_->documents(), editing_->hooks(), editdialog_,
                        prompts_, look},

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "platform/twips.h"
+#include "shared/ui/dialog_frame_rules.h"
+#include "shared/ui/readable_colours.h"
 
 namespace dravik {
 
@@ -43,8 +45,10 @@ frm_code_snippet::frm_code_snippet(const snippet_store& store, prompts& ui, cons
     setWindowTitle(QStringLiteral("Edit Code Snippets"));
     setFixedSize(twips_to_pixels(11175), twips_to_pixels(6720));
     setModal(true);
+    // Snippets are code, typed with their indentation.
+    keep_tab_in(*rtb_code_);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0xE8, 0xEF, 0xFF));
+    set_background_role(colours, QPalette::Window, QColor(0xE8, 0xEF, 0xFF));
     setPalette(colours);
 
     lst_snippets_->setObjectName(QStringLiteral("lst_snippets"));

@@ -95,6 +95,10 @@ dialog_outcome dialog_interface::show(std::string_view name, std::string_view ca
         return dialog_outcome::closed;
     }
     if (!window->isWindow()) window->setWindowFlag(Qt::Window);
+    // A window whose making waited for its browser (a preview drawn as it is built) is on the screen
+    // already; a modality given now would take effect only at its next showing, and the main window
+    // would stay usable under it.
+    if (window->isVisible()) window->hide();
     window->setWindowModality(showing == dialog_showing::modal ? Qt::ApplicationModal : Qt::NonModal);
     watch(key, window);
     escape_cancels(*window);

@@ -1,5 +1,6 @@
 #include "dialogs/ui/ins_applet_parameter.h"
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/dialog_frame_rules.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@ ins_applet_parameter::ins_applet_parameter(const object_parameter& shown, const 
                                            const dialog_look& look, hand_over_values& hand_over, QWidget* owner)
     : insert_dialog_frame(owner, look, hand_over, dialog_placement::centre_of_owner) {
     setObjectName(QStringLiteral("ins_applet_parameter"));
+    enter_presses_no_button(*this);
     setWindowTitle(caption);
     txt_name_ = new QLineEdit(QString::fromStdString(shown.name), this);
     txt_name_->setObjectName(QStringLiteral("txt_name"));

@@ -1,5 +1,6 @@
 #include "dialogs/ui/special_character.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/paths_and_urls.h"
 #include "shared/text_files.h"
+#include "shared/ui/web_view_dialog_keys.h"
 
 namespace dravik {
 
@@ -36,6 +38,30 @@ constexpr character_table tables[] = {
 
 // A table file on a slow disk must not hold the picker open for ever.
 constexpr auto table_load_limit = 5s;
+
+// Moves the selection to the next (step 1) or previous (step -1) row with a character, the first
+// when none is selected yet, so that the arrows walk the list and Enter takes the row.
+constexpr const char* move_selected_row = R"(
+(function (step) {
+  var rows = Array.prototype.filter.call(document.querySelectorAll('tr'), function (r) {
+    return r.cells.length > 0 && r.cells[0].id;
+  });
+  if (rows.length === 0) return;
+  var selection = window.getSelection();
+  var at = -1;
+  if (selection && selection.rangeCount > 0) {
+    var node = selection.getRangeAt(0).commonAncestorContainer;
+    var element = node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement;
+    at = rows.indexOf(element ? element.closest('tr') : null);
+  }
+  var next = at < 0 ? 0 : Math.max(0, Math.min(rows.length - 1, at + step));
+  var range = document.createRange();
+  range.selectNodeContents(rows[next].cells[0]);
+  selection.removeAllRanges();
+  selection.addRange(range);
+  rows[next].scrollIntoView({block: 'nearest'});
+})(%1)
+)";
 
 // The reference of the row holding the selection that the double-click made: "&" and the id of
 // the row's first cell; null when the selection is not inside a row with cells, or that cell has
@@ -90,6 +116,20 @@ special_character::special_character(special_character_services services, QWidge
         reject();
     });
     connect(wbspecial_, &web_view::page_double_click, this, &special_character::choose_from_selection);
+    // The list in the page is walked with the arrows and taken with Enter, as a double-click takes it.
+    hand_dialog_keys_back(*wbspecial_, [this](const QKeyEvent& key) {
+        if (key.modifiers() & ~Qt::KeypadModifier) return false;
+        if (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up) {
+            wbspecial_->page()->runJavaScript(QString::fromUtf8(move_selected_row).arg(key.key() == Qt::Key_Down ? 1 : -1),
+                                              QWebEngineScript::ApplicationWorld);
+            return true;
+        }
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            choose_from_selection();
+            return true;
+        }
+        return false;
+    });
 }
 
 void special_character::load() {

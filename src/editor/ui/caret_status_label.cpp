@@ -2,6 +2,7 @@
 
 #include "editor/caret_status.h"
 #include "platform/editor.h"
+#include "shared/ui/readable_colours.h"
 
 namespace dravik {
 
@@ -11,7 +12,7 @@ caret_status_label::caret_status_label(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xE4, 0xEA, 0xFE));
+    set_background_role(palette, QPalette::Window, QColor(0xE4, 0xEA, 0xFE));
     setPalette(palette);
     QFont label = font();
     label.setPointSizeF(9.75);

@@ -43,14 +43,17 @@ frm_exit::frm_exit(QWidget* parent, const std::vector<exit_choice>& choices, sav
     QPushButton* exit_no_save = button(this, "cmd_exitnosave", "Exit Without Saving");
     QPushButton* ok = button(this, "cmd_ok", "OK");
     ok->setDefault(true);
-    // One width for all four: 1575 twips, or the widest caption where the font needs more.
+    // The way back to the editor, closing nothing.
+    QPushButton* cancel = button(this, "cmd_cancel", "Cancel");
+    // One width for all five: 1575 twips, or the widest caption where the font needs more.
     int width = 105;
-    for (const QPushButton* each : {uncheck_all, check_all, exit_no_save, ok}) width = std::max(width, each->sizeHint().width());
-    for (QPushButton* each : {uncheck_all, check_all, exit_no_save, ok}) each->setFixedWidth(width);
+    for (const QPushButton* each : {uncheck_all, check_all, exit_no_save, ok, cancel}) width = std::max(width, each->sizeHint().width());
+    for (QPushButton* each : {uncheck_all, check_all, exit_no_save, ok, cancel}) each->setFixedWidth(width);
     connect(uncheck_all, &QPushButton::clicked, this, [this] { tick_all(false); });
     connect(check_all, &QPushButton::clicked, this, [this] { tick_all(true); });
     connect(exit_no_save, &QPushButton::clicked, this, [this] { exit_without_saving(); });
     connect(ok, &QPushButton::clicked, this, [this] { save_and_exit(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QGridLayout;
     buttons->setHorizontalSpacing(40);
@@ -59,6 +62,7 @@ frm_exit::frm_exit(QWidget* parent, const std::vector<exit_choice>& choices, sav
     buttons->addWidget(check_all, 0, 1);
     buttons->addWidget(exit_no_save, 1, 0);
     buttons->addWidget(ok, 1, 1);
+    buttons->addWidget(cancel, 1, 2);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(16);

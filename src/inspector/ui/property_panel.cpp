@@ -19,6 +19,7 @@
 #include "shared/document_paths.h"
 #include "shared/markup_scan.h"
 #include "shared/scoped_switch.h"
+#include "shared/ui/readable_colours.h"
 #include "shell/ui/design_geometry.h"
 
 namespace dravik {
@@ -37,9 +38,9 @@ void paint(QWidget& control, const QColor& colour) {
     if (palette.color(QPalette::Base) == colour && palette.color(QPalette::Window) == colour &&
         control.autoFillBackground())
         return;
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Button, colour);
+    set_background_role(palette, QPalette::Base, colour);
+    set_background_role(palette, QPalette::Window, colour);
+    set_background_role(palette, QPalette::Button, colour);
     control.setPalette(palette);
     control.setAutoFillBackground(true);
 }

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "options/ui/place.h"
+#include "shared/ui/readable_colours.h"
 #include "shell/custom_tags.h"
 
 namespace dravik {
@@ -33,7 +34,7 @@ frm_option7::frm_option7(QWidget* parent, const options_page_services& services)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("frm_option7"));
     QPalette light_blue = palette();
-    light_blue.setColor(QPalette::Window, QColor(232, 239, 255));
+    set_background_role(light_blue, QPalette::Window, QColor(232, 239, 255));
     setPalette(light_blue);
     setAutoFillBackground(true);
 

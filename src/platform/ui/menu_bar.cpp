@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "platform/menu_mnemonics.h"
 #include "platform/qt_text.h"
 #include "platform/virtual_keys.h"
 
@@ -13,8 +14,20 @@ namespace dravik {
 
 namespace {
 
-// Captions are kept raw; Qt would read a single "&" as a mnemonic mark.
-QString shown_caption(const std::string& caption) { return qt_text(caption).replace(u'&', QStringLiteral("&&")); }
+// The lower-case mnemonic letters of the actions shown before `action` beside it.
+QString mnemonics_before(const QWidget& container, const QAction* action) {
+    QString taken;
+    for (const QAction* sibling : container.actions()) {
+        if (sibling == action) break;
+        const QString text = sibling->text();
+        for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'&', i + 2)) {
+            if (text.at(i + 1) == u'&') continue;
+            taken += text.at(i + 1).toLower();
+            break;
+        }
+    }
+    return taken;
+}
 
 QKeySequence shortcut_of(const menu_item& item) {
     QKeyCombination key = qt_shortcut(item.key_mask, item.key_code);
@@ -86,7 +99,13 @@ void menu_bar::item_changed(int position, menu_bar_model::change what) {
     if (item.kind == menu_item_kind::separator) return;
     QAction* action = action_at(position);
     switch (what) {
-        case menu_bar_model::change::caption: show_caption(position); break;
+        case menu_bar_model::change::caption:
+            // The items after it on its menu may take the letter it gave up.
+            for (int later = position; later < model_.count(); ++later)
+                if (model_.parent_position(later) == model_.parent_position(position) &&
+                    model_.at(later).kind != menu_item_kind::separator)
+                    show_caption(later);
+            break;
         case menu_bar_model::change::checked: action->setChecked(item.checked); break;
         case menu_bar_model::change::enabled: action->setEnabled(item.enabled); break;
         case menu_bar_model::change::visible:
@@ -109,7 +128,11 @@ QMenu* menu_bar::submenu_of(int position) {
 void menu_bar::show_caption(int position) {
     const menu_item& item = model_.at(position);
     QAction* action = action_at(position);
-    QString text = shown_caption(item.caption);
+    // Captions are kept raw (a single "&" is shown as it is); each gets the first letter free on its menu.
+    const int parent = model_.parent_position(position);
+    const QWidget& container = parent >= 0 ? *static_cast<QWidget*>(submenu_of(parent)) : row_.host_;
+    const QString caption = qt_text(item.caption);
+    QString text = with_mnemonic(caption, mnemonic_index(caption, mnemonics_before(container, action)));
     // An item that shows a key another item takes names it beside the caption, where a menu
     // shows shortcuts; menus that hold items and top-level titles show none.
     const QKeySequence key = shortcut_of(item);

@@ -26,6 +26,7 @@
 #include "publish/ftp_listing.h"
 #include "publish/remote_names.h"
 #include "shared/file_pickers.h"
+#include "shared/ui/dialog_frame_rules.h"
 
 namespace dravik {
 
@@ -136,6 +137,7 @@ void ftpfrm::build_controls() {
     txtFolder_->setAccessibleName(QStringLiteral("Folder"));
     folder_label->setBuddy(txtFolder_);
     // A typed folder lists once the typing ends: Enter, or the focus moving on.
+    keep_enter_in(*txtFolder_);  // Enter lists the typed folder
     connect(txtFolder_, &QLineEdit::editingFinished, this, [this] { list_local_folder_files(); });
     auto* browse = placed(plain_button(QStringLiteral("Browse Folders"), frame1), "btnBrowseDir", 2280, 960, 1695, 375);
     connect(browse, &QPushButton::clicked, this, [this] { btnBrowseDir_Click(); });

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/ui/qt_colour.h"
+#include "shared/ui/readable_colours.h"
 
 namespace dravik {
 
@@ -29,7 +31,7 @@ bool takes_dialog_background(const QWidget& w) {
 
 void set_background(QWidget& w, const QColor& colour) {
     QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, colour);
+    set_background_role(palette, QPalette::Window, colour);
     w.setPalette(palette);
 }
 
@@ -54,6 +56,13 @@ void customize_form(QWidget& form, const dialog_look& look) {
         if (control->autoFillBackground() && takes_dialog_background(*control) &&
             control->palette().color(QPalette::Window) != button_face)
             set_background(*control, dialog_colour);
+        // The menu bar stands on the form's colour; its captions follow it, not the desktop theme.
+        if (auto* bar = qobject_cast<QMenuBar*>(control)) {
+            QPalette palette = bar->palette();
+            set_background_role(palette, QPalette::Window, dialog_colour);
+            palette.setColor(QPalette::ButtonText, readable_text_on(dialog_colour));
+            bar->setPalette(palette);
+        }
         substitute_font(*control);
         // Buttons keep the style's frame: Qt's flat push button has none at all and reads as a
         // label, unlike the desktop's flat style, which keeps a thin one.

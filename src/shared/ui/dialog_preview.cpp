@@ -2,10 +2,16 @@
 
 #include <fstream>
 
+#include "shared/ui/web_view_dialog_keys.h"
+
 namespace dravik {
 
-// Every page a dialog previews is written by the program in UTF-8.
-dialog_preview::dialog_preview(QWidget* parent) : web_view(parent) { set_file_charset("utf-8"); }
+// Every page a dialog previews is written by the program in UTF-8; a preview shows, it never
+// keeps the dialog's keys from the dialog.
+dialog_preview::dialog_preview(QWidget* parent) : web_view(parent) {
+    set_file_charset("utf-8");
+    hand_dialog_keys_back(*this);
+}
 
 void dialog_preview::show_file(const std::string& path) { ask({path, std::nullopt}); }
 

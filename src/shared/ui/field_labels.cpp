@@ -1,6 +1,8 @@
 #include "shared/ui/field_labels.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QBoxLayout>
 #include <QEvent>
@@ -31,6 +33,13 @@ bool is_text_field(const QWidget& widget) {
     if (qobject_cast<const QComboBox*>(widget.parentWidget())) return false;
     // A spin box's own line edit belongs to the spin box.
     if (qobject_cast<const QAbstractSpinBox*>(widget.parentWidget())) return false;
+    // A combo box's drop-down list lives in a pop-up of its own.
+    if (widget.window()->windowType() == Qt::Popup) return false;
+    // A button without a caption (a colour swatch) says nothing of itself, nor does a list.
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget))
+        return button->text().trimmed().isEmpty() && button->focusPolicy() != Qt::NoFocus;
+    if (qobject_cast<const QAbstractItemView*>(&widget) && !qobject_cast<const QComboBox*>(widget.parentWidget()))
+        return widget.focusPolicy() != Qt::NoFocus;
     return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
            qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
            qobject_cast<const QTextEdit*>(&widget);

@@ -10,6 +10,7 @@
 
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/dialog_frame_rules.h"
 #include "shared/ui/escape_cancels.h"
 #include "shared/ui/field_labels.h"
 
@@ -47,7 +48,7 @@ void insert_dialog_frame::prepare() {
     loading_ = true;
     load();
     loading_ = false;
-    take_enter_for_ok();
+    enter_presses_ok(*this, ok_);
     // The size follows what the load step left visible, then stays.
     if (layout()) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -70,15 +71,14 @@ void insert_dialog_frame::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void insert_dialog_frame::take_enter_for_ok() {
-    // A dialog's push buttons take Enter for themselves while they have the focus, unless told not to.
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-        button->setDefault(button == ok_);
-    }
-}
 
 void insert_dialog_frame::place() {
+    // Over a main window that is up, a dialog stands over it, wherever that is on the screen.
+    if (placement_ != dialog_placement::top_centre_of_screen && parentWidget() &&
+        parentWidget()->window()->isVisible()) {
+        centre_over_owner(*this);
+        return;
+    }
     QRect around;
     if (placement_ == dialog_placement::centre_of_owner && parentWidget()) {
         around = parentWidget()->window()->frameGeometry();

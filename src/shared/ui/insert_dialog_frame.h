@@ -16,7 +16,8 @@ namespace dravik {
 
 struct hand_over_values;
 
-// Where the window opens.
+// Where the window opens: the first two centre it over the owner's window while that is shown (the
+// screen stands in for an owner not shown yet); a tall window starts at the top of the screen.
 enum class dialog_placement { centre_of_screen, centre_of_owner, top_centre_of_screen };
 
 class insert_dialog_frame : public QDialog {
@@ -49,7 +50,6 @@ protected:
 
 private:
     void prepare();
-    void take_enter_for_ok();
     void place();
 
     dialog_look look_;

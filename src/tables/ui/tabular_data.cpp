@@ -22,6 +22,7 @@
 #include "platform/qt_text.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/colour_swatch.h"
+#include "shared/ui/dialog_frame_rules.h"
 #include "shared/ui/dialog_preview.h"
 #include "tables/markup_lines.h"
 #include "tables/tabular_database.h"
@@ -176,6 +177,8 @@ void tabular_data::build_database_page(QWidget& page) {
     }
     connect(cmddatabasesource_, &QPushButton::clicked, this, [this] { cmddatabasesource_Click(); });
     // A typed name is opened as a browsed one once the user leaves the box or presses Enter.
+    // Enter opens the typed source; OK waits until a table or query is chosen from it.
+    keep_enter_in(*txtdatabase_);
     connect(txtdatabase_, &QLineEdit::editingFinished, this, [this] {
         if (!importing() && !txtdatabase_->text().isEmpty() && text_of(txtdatabase_) != opened_path_)
             open_database(text_of(txtdatabase_));

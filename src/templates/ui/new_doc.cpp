@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -197,6 +198,12 @@ void new_doc::category_click(const std::string& caption) {
         return;
     }
     for (const catalogue_option& option : category->options) lstboptions_->addItem(qt_text(option.caption));
+    // A category with options hands the keyboard on to them, so that Down and Enter choose one;
+    // once the category list has finished its own change of row, which this runs inside.
+    if (lstboptions_->count() > 0)
+        QMetaObject::invokeMethod(lstboptions_, [list = QPointer<QListWidget>(lstboptions_)] {
+            if (list && list->isVisible() && list->count() > 0) list->setFocus(Qt::OtherFocusReason);
+        }, Qt::QueuedConnection);
 }
 
 void new_doc::option_click() {

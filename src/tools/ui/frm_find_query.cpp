@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt_text.h"
+#include "shared/ui/dialog_frame_rules.h"
 #include "shared/text_files.h"
 #include "tools/ui/named_control.h"
 
@@ -55,6 +56,8 @@ frm_find_query::frm_find_query(document_finder& finder, prompts& prompts, const 
     make_bold(*find_label);
     txt_findstr_ = named(new QPlainTextEdit(this), "txt_findstr");
     txt_findstr_->setTabChangesFocus(true);
+    // A query may hold a line end (a selection taken over), but it is typed as one line: Enter finds.
+    enter_presses_default(*txt_findstr_);
     txt_findstr_->setFixedHeight(txt_findstr_->fontMetrics().lineSpacing() * 3 + 12);
     txt_findstr_->setMinimumWidth(360);
     auto* find_button = named(new QPushButton(QStringLiteral("Find"), this), "find_next");

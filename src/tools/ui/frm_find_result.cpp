@@ -13,6 +13,7 @@
 #include <climits>
 
 #include "shared/text_files.h"
+#include "shared/ui/dialog_frame_rules.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/escape_cancels.h"
 #include "tools/listed_replacement.h"
@@ -46,6 +47,9 @@ frm_find_result::frm_find_result(open_documents& documents, document_finder& fin
     QPushButton* replace = push_button(this, "cmd_replace", "Replace");
     QPushButton* replace_all = push_button(this, "cmd_replace_all", "Replace All");
     QPushButton* close = push_button(this, "cmd_close", "Close");
+    // The box is typed as one line: Enter replaces, as the button beside it does.
+    replace->setDefault(true);
+    enter_presses_default(*txt_replace_);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(replace);

@@ -65,9 +65,9 @@ TEST_F(external_browsers_in_window, the_list_edited_and_saved_shows_in_the_subme
     EXPECT_EQ(settings.get("Startup", "External_Br_1"), "My Browser  (Secondary)  (/opt/b (2)/run)");
     for (int n = 3; n <= 5; ++n) EXPECT_EQ(settings.get("Startup", "External_Br_" + std::to_string(n), "absent"), "") << n;
     EXPECT_TRUE(file_item("mnuextsec1")->isVisible());
-    EXPECT_EQ(file_item("mnuextsec1")->text(), QStringLiteral("My"));
+    EXPECT_EQ(file_item("mnuextsec1")->text(), QStringLiteral("&My"));  // with its Alt letter
     EXPECT_EQ(window.external_browser_paths()[1], "/opt/b (2)/run");
-    EXPECT_EQ(file_item("mnuextsec2")->text(), QStringLiteral("Rec"));
+    EXPECT_EQ(file_item("mnuextsec2")->text(), QStringLiteral("&Rec"));
     EXPECT_FALSE(file_item("mnuextsec3")->isVisible());
 
     window.documents_area().editor().set_text("<p>caf\xC3\xA9</p>");

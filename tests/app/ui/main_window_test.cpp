@@ -43,12 +43,13 @@ TEST_F(main_window_fixture, opens_with_the_system_title) {
 TEST_F(main_window_fixture, menu_bar_holds_the_top_level_menus_of_the_three_main_bars_in_order) {
     QStringList captions;
     for (QAction* action : window.menuBar()->actions()) captions << action->text();
-    EXPECT_EQ(captions, (QStringList{"File", "Edit", "View", "Insert", "Format", "Table ", "Form", "Frames", "CSS",
-                                     "Document", "Tools", "Tags", "Custom Tags", "Help"}));
+    // Each with the first letter the titles before it left free for Alt.
+    EXPECT_EQ(captions, (QStringList{"&File", "&Edit", "&View", "&Insert", "F&ormat", "&Table ", "Fo&rm", "Fr&ames",
+                                     "&CSS", "&Document", "Too&ls", "Ta&gs", "C&ustom Tags", "&Help"}));
 
     QStringList live_area;
     for (QAction* action : window.live_area_bar().actions()) live_area << action->text();
-    EXPECT_EQ(live_area, QStringList{"Live Area"});
+    EXPECT_EQ(live_area, QStringList{"&Live Area"});
     EXPECT_TRUE(window.live_area_bar().isHidden());
 }
 

@@ -86,7 +86,7 @@ TEST_F(options_pages_in_window, a_saved_custom_tag_is_on_the_menu_and_wraps_the_
                     .ends_with("<customtag start=\"b\" end=\"b\" count=\"8\"/>\n</CustomTags>"));
 
     QAction* third = action(menu_bar_id::SmartMenuXP3, "mnu_custom_3");
-    EXPECT_EQ(third->text(), QStringLiteral("b"));
+    EXPECT_EQ(third->text(), QStringLiteral("&b"));  // its own Alt letter
     EXPECT_TRUE(third->isVisible());
     code_editor& editor = window.documents_area().editor();
     editor.set_text("x");
@@ -125,7 +125,7 @@ TEST_F(options_pages_in_window, edit_menu_fonts_changes_the_font_menu_on_apply_o
     edit_menu_fonts->trigger();
     EXPECT_TRUE(applied);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(shown_font_lists(), (QStringList{"A,B", "D"}));
+    EXPECT_EQ(shown_font_lists(), (QStringList{"&A,B", "&D"}));  // each with its Alt letter
     EXPECT_EQ(settings.get("Startup", "Font2"), "D");
     EXPECT_FALSE(settings.contains("Startup", "Font3"));
 }

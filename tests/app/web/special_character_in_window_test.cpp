@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 
 #include "dialogs/web/picker_driver.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
+#include "platform/ui/web_view.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
@@ -49,6 +53,50 @@ TEST_F(special_character_in_window, a_double_click_below_the_table_inserts_nothi
     EXPECT_EQ(editor.selection(), (text_range{3, 0}));
     EXPECT_EQ(newest_undo(), undo);
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// The keys reach the browser's renderer, which takes the focus from the view.
+QWidget& renderer_of(special_character& picker) {
+    QWidget* renderer = picker.browser().focusProxy();
+    EXPECT_NE(renderer, nullptr);
+    return renderer ? *renderer : static_cast<QWidget&>(picker.browser());
+}
+
+TEST_F(special_character_in_window, the_arrows_walk_the_list_and_enter_inserts_the_row) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("<p>x</p>");
+    editor.set_selection({3, 1});
+    choose_special_character([](special_character& d) {
+        QWidget& list = renderer_of(d);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);  // the first row
+        QTest::keyClick(&list, Qt::Key_Down);  // the second, the copyright sign
+        QTest::keyClick(&list, Qt::Key_Up);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QTest::keyClick(&list, Qt::Key_Return);
+        EXPECT_TRUE(testing::wait_until([&d] { return !d.isVisible(); })) << "Enter took no row";
+    });
+    EXPECT_EQ(std::string(editor.text()), "<p>&copy;</p>");
+    EXPECT_EQ(newest_undo(), "Before Insert Special Character");
+}
+
+TEST_F(special_character_in_window, tab_leaves_the_list_and_escape_in_it_closes_the_picker) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("<p>x</p>");
+    choose_special_character([](special_character& d) {
+        QWidget& list = renderer_of(d);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        EXPECT_TRUE(next && next != &list && !d.browser().isAncestorOf(next)) << "Tab stayed in the list";
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_NE(QApplication::focusWidget(), &list) << "Shift+Tab stayed in the list";
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Escape);
+        EXPECT_TRUE(testing::wait_until([&d] { return !d.isVisible(); })) << "Escape in the list left the picker open";
+    });
+    EXPECT_EQ(std::string(editor.text()), "<p>x</p>");
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ std::unique_ptr<frm_exit> exit_dialog(exit_dialog_test& t) {
     return dialog;
 }
 
-TEST_F(exit_dialog_test, lists_every_document_and_ticks_the_modified_ones) {
+TEST_F(exit_dialog_test, lists_every_document_and_ticks_the_changed_ones) {
     const std::string path = open("page.html", "<p>saved</p>");
+    editbox.replace_selection("<!-- changed -->");
     const std::unique_ptr<frm_exit> dialog = exit_dialog(*this);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save changes to ?"));
     const QListWidget* list = dialog->findChild<QListWidget*>(QStringLiteral("lst_files_to_save"));
@@ -43,7 +44,8 @@ TEST_F(exit_dialog_test, lists_every_document_and_ticks_the_modified_ones) {
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Untitiled-1.html"));
     EXPECT_EQ(list->item(1)->text(), QString::fromStdString(path));
-    EXPECT_EQ(dialog->choices(), (std::vector<exit_choice>{{"Untitiled-1.html", true}, {path, false}}));
+    // The start page is still as it was made: nothing to save there.
+    EXPECT_EQ(dialog->choices(), (std::vector<exit_choice>{{"Untitiled-1.html", false}, {path, true}}));
 
     click(*dialog, "cmd_checkall");
     EXPECT_EQ(dialog->choices(), (std::vector<exit_choice>{{"Untitiled-1.html", true}, {path, true}}));
@@ -55,6 +57,7 @@ TEST_F(exit_dialog_test, a_ticked_document_that_is_not_saved_stops_the_exit) {
     open("page.html", "<p>saved</p>");
     const std::unique_ptr<frm_exit> dialog = exit_dialog(*this);
     ui.answer_save(std::nullopt);  // the untitled document's Save As is cancelled
+    click(*dialog, "cmd_checkall");
     click(*dialog, "cmd_ok");
     EXPECT_FALSE(dialog->exit_confirmed());
     EXPECT_FALSE(dialog->isVisible());
@@ -83,13 +86,14 @@ TEST_F(exit_dialog_test, an_error_while_saving_is_told_and_stops_the_exit) {
     const std::unique_ptr<frm_exit> dialog = exit_dialog(*this);
     // The dates are brought up to date once the untitled page has its name.
     ui.answer_save(folder.file("named.html")).answer_message(message_answer::ok);
+    click(*dialog, "cmd_checkall");
     click(*dialog, "cmd_ok");
     EXPECT_FALSE(dialog->exit_confirmed());
     EXPECT_EQ(ui.asked().back().text, "Error while saving !Permission denied");
     EXPECT_EQ(ui.asked().back().icon, message_icon::warning);
 }
 
-TEST_F(exit_dialog_test, exit_without_saving_saves_nothing_and_the_close_box_cancels_the_exit) {
+TEST_F(exit_dialog_test, exit_without_saving_saves_nothing_and_the_close_box_and_cancel_cancel_the_exit) {
     const std::unique_ptr<frm_exit> leaving = exit_dialog(*this);
     click(*leaving, "cmd_exitnosave");
     EXPECT_TRUE(leaving->exit_confirmed());
@@ -97,6 +101,10 @@ TEST_F(exit_dialog_test, exit_without_saving_saves_nothing_and_the_close_box_can
     const std::unique_ptr<frm_exit> staying = exit_dialog(*this);
     staying->close();
     EXPECT_FALSE(staying->exit_confirmed());
+    const std::unique_ptr<frm_exit> cancelled = exit_dialog(*this);
+    click(*cancelled, "cmd_cancel");
+    EXPECT_FALSE(cancelled->exit_confirmed());
+    EXPECT_FALSE(cancelled->isVisible());
     EXPECT_TRUE(ui.asked().empty());
     EXPECT_TRUE(record(1).modified_without_save);
 }

@@ -64,19 +64,19 @@ struct two_bars : ::testing::Test {
     }
 };
 
-TEST_F(two_bars, items_show_under_their_parents_with_raw_captions) {
-    EXPECT_EQ(captions(window.menuBar()->actions()), (QStringList{"Edit", "Frames"}));
+TEST_F(two_bars, items_show_under_their_parents_with_raw_captions_and_the_first_free_letter_marked) {
+    EXPECT_EQ(captions(window.menuBar()->actions()), (QStringList{"&Edit", "&Frames"}));
     QMenu* edit = action(0, "8edit")->menu();
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(captions(edit->actions()), (QStringList{"Copy &&&& Paste && Go", "-", "Align", "Ruler"}));
+    EXPECT_EQ(captions(edit->actions()), (QStringList{"&Copy &&&& Paste && Go", "-", "&Align", "&Ruler"}));
     ASSERT_NE(action(0, "8align")->menu(), nullptr);
-    EXPECT_EQ(captions(action(0, "8align")->menu()->actions()), QStringList{"Left"});
+    EXPECT_EQ(captions(action(0, "8align")->menu()->actions()), QStringList{"&Left"});
     EXPECT_EQ(action(0, "left")->menu(), nullptr);
 
     // A top-level menu added later to the first bar still stands before the second bar's.
     first.add(item("", "8view", "View"));
     first.add({.parent_key = "8view", .key = "code", .caption = "Code", .image = "Code"});
-    EXPECT_EQ(captions(window.menuBar()->actions()), (QStringList{"Edit", "View", "Frames"}));
+    EXPECT_EQ(captions(window.menuBar()->actions()), (QStringList{"&Edit", "&View", "&Frames"}));
     EXPECT_FALSE(action(0, "code")->icon().isNull());
     EXPECT_EQ(icon_requests, std::vector<std::string>{"Code"});
 }
@@ -86,7 +86,11 @@ TEST_F(two_bars, changes_of_the_model_show_at_once) {
     first.set_visible("left", false);
     first.set_enabled("8edit", false);
     first.set_checked("ruler", true);
-    EXPECT_EQ(action(0, "copy")->text(), "Cut");
+    EXPECT_EQ(action(0, "copy")->text(), "&Cut");
+    // An item whose new caption takes a later item's letter: the later one moves on to its next.
+    first.set_caption("copy", "Add");
+    EXPECT_EQ(action(0, "copy")->text(), "&Add");
+    EXPECT_EQ(action(0, "8align")->text(), "A&lign");
     EXPECT_FALSE(action(0, "left")->isVisible());
     EXPECT_FALSE(action(0, "8edit")->isEnabled());
     EXPECT_TRUE(action(0, "ruler")->isChecked());
@@ -109,10 +113,10 @@ TEST_F(two_bars, a_shared_key_goes_to_the_first_item_that_leads_to_a_command_and
     const QKeySequence ctrl_l(Qt::CTRL | Qt::Key_L);
     EXPECT_EQ(action(0, "left")->shortcut(), ctrl_l);
     EXPECT_TRUE(action(1, "fleft")->shortcut().isEmpty());
-    EXPECT_EQ(action(1, "fleft")->text(), "Left\t" + ctrl_l.toString(QKeySequence::NativeText));
-    EXPECT_EQ(action(0, "left")->text(), "Left");
+    EXPECT_EQ(action(1, "fleft")->text(), "&Left\t" + ctrl_l.toString(QKeySequence::NativeText));
+    EXPECT_EQ(action(0, "left")->text(), "&Left");
     EXPECT_TRUE(action(0, "8align")->shortcut().isEmpty());
-    EXPECT_EQ(action(0, "8align")->text(), "Align");
+    EXPECT_EQ(action(0, "8align")->text(), "&Align");
 
     show_active();
     QSignalSpy first_clicks(&row.bar(0), &menu_bar::clicked);
@@ -128,13 +132,13 @@ TEST_F(two_bars, a_shared_key_goes_to_the_first_item_that_leads_to_a_command_and
     EXPECT_EQ(first_clicks.count(), 1);
     ASSERT_EQ(second_clicks.count(), 1);
     EXPECT_EQ(second.key_of_id(second_clicks.front().front().toInt()), "fleft");
-    EXPECT_EQ(action(1, "fleft")->text(), "Left");
+    EXPECT_EQ(action(1, "fleft")->text(), "&Left");
 
     // Taken away from one item, the key stays with the other.
     second.set_key_code("fleft", 0);
     first.set_visible("left", true);
     EXPECT_EQ(action(0, "left")->shortcut(), ctrl_l);
-    EXPECT_EQ(action(1, "fleft")->text(), "Left");
+    EXPECT_EQ(action(1, "fleft")->text(), "&Left");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -112,6 +113,41 @@ TEST(customize_form, applied_again_takes_the_new_colour) {
     EXPECT_EQ(background(*d.white_label), QColor(0x80, 0, 0));
     EXPECT_EQ(background(*d.plain_label), QColor(0x80, 0, 0));
     EXPECT_EQ(background(*d.button_face_label), to_qcolor(button_face_colour));
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+// A dark desktop theme gives light text for its dark windows; on the dialog's own light colour
+// that text would vanish, and a dark dialog colour needs light text in turn.
+TEST(customize_form, text_on_the_dialog_colour_stays_readable_under_a_dark_theme) {
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark);
+    struct colour_case {
+        colour_value dialog;
+        QColor text;
+    };
+    const colour_case cases[] = {
+        {0xFFEEDD, Qt::black},  // the light blue dialogs have
+        {0xFFFFFF, Qt::black},
+        {0x400000, Qt::white},  // a dark blue a user chose
+        {0x000000, Qt::white},
+    };
+    for (const colour_case& c : cases) {
+        small_dialog d;
+        auto* menus = new QMenuBar(&d.form);
+        customize_form(d.form, {QIcon(), c.dialog});
+        for (QWidget* w : std::initializer_list<QWidget*>{&d.form, d.white_label, d.plain_label, menus})
+            EXPECT_EQ(w->palette().color(QPalette::WindowText), c.text) << std::hex << c.dialog << " " << w->metaObject()->className();
+        EXPECT_EQ(menus->palette().color(QPalette::ButtonText), c.text) << "the menu titles";
+    }
+    QApplication::setPalette(desktop);
 }
 
 }  // namespace

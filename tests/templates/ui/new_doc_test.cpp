@@ -103,21 +103,30 @@ TEST_F(new_doc_test, a_frameset_option_shows_its_sketch_and_ok_hands_over_its_pa
     EXPECT_EQ(dialog->answer()->text, read_file_bytes(program.folder() + "basic/framesets/rntnb.html"));
 }
 
-TEST_F(new_doc_test, the_focus_stays_in_the_list_the_keys_go_to) {
+TEST_F(new_doc_test, a_category_with_options_hands_the_keys_on_to_its_option_list) {
     QListWidget& categories = dialog->lstnewbasic();
+    QListWidget& options = dialog->lstboptions();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_TRUE(categories.hasFocus()) << "the categories start with the focus";
     EXPECT_EQ(dialog->chosen_file_path(), "") << "taking the focus chooses nothing";
-    // Down to the third category: its options fill the other list, the keys stay here.
+    // Down to the second category, a page of its own: the keys stay in the categories.
     categories.setCurrentRow(0);
     QTest::keyClick(&categories, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(categories.hasFocus());
+    // Down to the third: its options fill the other list, which takes the keys on.
     QTest::keyClick(&categories, Qt::Key_Down);
     EXPECT_EQ(categories.currentItem()->text(), QStringLiteral("Frameset"));
-    EXPECT_EQ(dialog->lstboptions().count(), 15);
-    EXPECT_TRUE(categories.hasFocus());
+    EXPECT_EQ(options.count(), 15);
+    EXPECT_TRUE(testing::wait_until([&] { return options.hasFocus(); }));
+    const std::string before = dialog->chosen_file_path();
+    QTest::keyClick(&options, Qt::Key_Down);
+    EXPECT_NE(dialog->chosen_file_path(), before) << "Down in the options chooses a frameset";
+    // Back in the categories, Down goes on to Layouts, whose options take the keys in turn.
+    categories.setFocus();
     QTest::keyClick(&categories, Qt::Key_Down);
-    EXPECT_EQ(rows(dialog->lstboptions()), (std::vector<std::string>{"Basic", "Two Menus", "Line Menu"}));
-    EXPECT_TRUE(categories.hasFocus());
+    EXPECT_EQ(rows(options), (std::vector<std::string>{"Basic", "Two Menus", "Line Menu"}));
+    EXPECT_TRUE(testing::wait_until([&] { return options.hasFocus(); }));
 }
 
 TEST_F(new_doc_test, ok_opens_the_highlighted_row_and_a_double_click_on_an_option_is_ok) {

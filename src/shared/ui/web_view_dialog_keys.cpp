@@ -1,0 +1,97 @@
+#include "shared/ui/web_view_dialog_keys.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include "shared/ui/escape_cancels.h"
+
+namespace dravik {
+
+namespace {
+
+bool is_enter_key(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !(key.modifiers() & ~Qt::KeypadModifier);
+}
+
+bool press_default_button(QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->window() == &window && button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+class dialog_keys_filter : public QObject {
+public:
+    dialog_keys_filter(QWidget& view, own_page_key own) : QObject(&view), view_(&view), own_(std::move(own)) {
+        view.installEventFilter(this);
+        watch_renderer();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == view_) {
+            // The browser makes its renderer when it first shows a page, and may make it again.
+            if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) watch_renderer();
+            return false;
+        }
+        if (event->type() == QEvent::ShortcutOverride) {
+            // The dialog's keys are no page's shortcuts.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) event->accept();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || !view_) return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (own_ && own_(key)) return true;
+        QWidget& window = *view_->window();
+        const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+        if (key.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+            press_cancel(window);
+            return true;
+        }
+        if ((key.key() == Qt::Key_Tab && mods == Qt::NoModifier) || key.key() == Qt::Key_Backtab) {
+            const bool forward = key.key() == Qt::Key_Tab;
+            if (QWidget* next = next_control_outside(*view_, forward))
+                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        if (is_enter_key(key)) return press_default_button(window);
+        return false;
+    }
+
+private:
+    void watch_renderer() {
+        QWidget* renderer = view_ ? view_->focusProxy() : nullptr;
+        if (!renderer || renderer == renderer_) return;
+        renderer_ = renderer;
+        renderer->installEventFilter(this);
+    }
+
+    QPointer<QWidget> view_;
+    QPointer<QWidget> renderer_;
+    own_page_key own_;
+};
+
+bool takes_tab_focus(const QWidget& w) {
+    return w.isVisible() && w.isEnabled() && (w.focusPolicy() & Qt::TabFocus) && !w.focusProxy();
+}
+
+}  // namespace
+
+QWidget* next_control_outside(QWidget& from, bool forward) {
+    QWidget* at = &from;
+    for (;;) {
+        at = forward ? at->nextInFocusChain() : at->previousInFocusChain();
+        if (!at || at == &from) return nullptr;
+        if (at->window() == from.window() && !from.isAncestorOf(at) && takes_tab_focus(*at)) return at;
+    }
+}
+
+void hand_dialog_keys_back(QWidget& view, own_page_key own) { new dialog_keys_filter(view, std::move(own)); }
+
+}  // namespace dravik
