@@ -40,8 +40,11 @@ page_read_result read_page_file(const std::string& path) {
     file_read_result read = read_whole_file(path);
     if (!read.ok) return {false, "", {}, std::move(read.error)};
     decoded_page page = decode_page(std::move(read.bytes));
-    page.encoding.line_ends = line_ends_of(page.text);
-    return {true, std::move(page.text), page.encoding, ""};
+    // A text holding NUL bytes is no text whose lines can be told: it is written back as it came.
+    const bool has_nul = std::memchr(page.text.data(), '\0', page.text.size()) != nullptr;
+    page.encoding.line_ends = has_nul ? line_end_style::crlf : line_ends_of(page.text);
+    std::string notice = kept_bytes_notice(page);
+    return {true, std::move(page.text), std::move(page.encoding), "", std::move(notice)};
 }
 
 encoded_text page_file_bytes(std::string_view text, const page_encoding& encoding) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/utf8.h"
+#include "shared/unencodable_characters.h"
 
 namespace dravik {
 
@@ -78,6 +79,7 @@ std::string decode_windows_1252(std::string_view bytes) {
 }
 
 encoded_text encode_windows_1252(std::string_view text) {
+    unencodable_writer write(text);
     encoded_text encoded;
     std::string& out = encoded.bytes;
     out.reserve(text.size());
@@ -92,7 +94,7 @@ encoded_text encode_windows_1252(std::string_view text) {
         if (byte >= 0) {
             out += static_cast<char>(byte);
         } else {
-            out += numeric_character_reference(*c);
+            out += write(p, *c);
         }
         p += utf8_sequence_length(text, p);
     }
