@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/utf8.h"
+#include "shared/hz_gb_2312.h"
 #include "shared/kept_bytes.h"
 
 namespace dravik {
@@ -55,10 +56,12 @@ private:
 }  // namespace
 
 bool is_known_charset(const std::string& charset) {
+    if (charset == hz_gb_2312) return true;
     return converter("UTF-8", charset).ok() && converter(charset, "UTF-8").ok();
 }
 
 std::optional<std::string> decode_charset(std::string_view bytes, const std::string& charset) {
+    if (charset == hz_gb_2312) return decode_hz(bytes);
     converter decoder("UTF-8", charset);
     if (!decoder.ok()) return std::nullopt;
     std::string out;
@@ -129,6 +132,7 @@ encoded_text encode_utf7(std::string_view text) {
 encoded_text encode_charset(std::string_view text, const std::string& charset, unencodable_writer& write,
                             std::size_t offset) {
     if (charset == "UTF-7") return encode_utf7(text);
+    if (charset == hz_gb_2312) return encode_hz(text, write, offset);
     converter encoder(charset, "UTF-8");
     if (!encoder.ok()) return {false, "", text.size()};
     encoded_text encoded;
@@ -153,8 +157,9 @@ namespace {
 class keeping_reader {
 public:
     explicit keeping_reader(const std::string& charset)
-        : decoder_("UTF-8", charset), encoder_(charset, "UTF-8"), utf7_(charset == "UTF-7") {}
-    bool ok() const { return decoder_.ok() && encoder_.ok(); }
+        : decoder_("UTF-8", charset), encoder_(charset, "UTF-8"), charset_(charset),
+          own_codec_(charset == "UTF-7" || charset == hz_gb_2312) {}
+    bool ok() const { return charset_ == hz_gb_2312 || (decoder_.ok() && encoder_.ok()); }
 
     // The piece's text when it reads whole and writes back as the same bytes; both converters
     // start and end in their initial shift state.
@@ -166,6 +171,7 @@ public:
 
     // The piece read whole, or nothing; EINVAL (an incomplete character) in `incomplete`.
     std::optional<std::string> read(std::string_view piece, bool* incomplete = nullptr) {
+        if (charset_ == hz_gb_2312) return decode_hz(piece);
         std::string text;
         const int error = decoder_.convert(piece, text);
         std::string_view end_of_input;
@@ -177,7 +183,7 @@ public:
 
     // The text written back as encode_charset writes it, or "" when it cannot be.
     std::string written(std::string_view text) {
-        if (utf7_) return encode_utf7(text).bytes;
+        if (own_codec_) return encode_charset(text, charset_).bytes;
         std::string bytes;
         std::string_view end_of_input;
         if (encoder_.convert(text, bytes) != 0 || encoder_.convert(end_of_input, bytes) != 0) {
@@ -195,7 +201,8 @@ private:
     }
     converter decoder_;
     converter encoder_;
-    bool utf7_;
+    std::string charset_;
+    bool own_codec_;  // written by this program, not by the system's converter
 };
 
 void keep_bytes(charset_keeping& read, std::string_view bytes, std::size_t at) {
@@ -209,7 +216,12 @@ constexpr std::size_t longest_character = 4;
 
 // One character at `at`: read and written back as it was, written back by its own bytes, or kept
 // as bytes that are no character; answers its length in the bytes.
-std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, std::string_view bytes, std::size_t at) {
+// One character at `at`: read and written back as it was, written back by its own bytes, or kept
+// as bytes that are no character; answers its length in the bytes. A character has one form of
+// its own for the whole page (the first the page gives it, or those `forms_known` already),
+// so each occurrence in any other form than the one it is written back in is kept as bytes.
+std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, std::string_view bytes, std::size_t at,
+                               bool forms_known) {
     for (std::size_t length = 1; length <= longest_character && at + length <= bytes.size(); ++length) {
         const std::string_view piece = bytes.substr(at, length);
         bool incomplete = false;
@@ -218,25 +230,71 @@ std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, st
             if (incomplete) continue;
             break;
         }
-        const std::string again = reader.written(*text);
-        if (again == piece) {
-            read.text += *text;
-            return length;
-        }
-        // One character that the converter writes otherwise keeps the form the page gave it,
-        // unless the page wrote it in two forms: the second is kept as bytes.
-        const bool one_character = !text->empty() && utf8_sequence_length(*text, 0) == text->size();
         const auto known = std::find_if(read.original_forms.begin(), read.original_forms.end(),
                                         [&](const original_form& form) { return form.character == *text; });
-        if (one_character && !again.empty() && (known == read.original_forms.end() || known->bytes == piece)) {
-            if (known == read.original_forms.end()) read.original_forms.push_back({*text, std::string(piece)});
+        const std::string again = reader.written(*text);
+        const bool written_back = known != read.original_forms.end() ? known->bytes == piece : again == piece;
+        const bool own_form = !written_back && known == read.original_forms.end() && !forms_known && !again.empty() &&
+                              static_cast<unsigned char>((*text)[0]) >= 0x80 &&
+                              utf8_sequence_length(*text, 0) == text->size();
+        if (own_form) read.original_forms.push_back({*text, std::string(piece)});
+        if (written_back || own_form)
             read.text += *text;
-            return length;
-        }
-        break;
+        else
+            keep_bytes(read, piece, at);
+        return length;
     }
     keep_bytes(read, bytes.substr(at, 1), at);
     return 1;
+}
+
+// The page read once, where `read` holds the characters of a form of their own found already.
+// A line the converter reads and writes back whole is taken at once; only a line that is not
+// is read character by character. No stateless charset's character holds an LF byte.
+void read_characters(keeping_reader& reader, charset_keeping& read, std::string_view bytes) {
+    const bool forms_known = !read.original_forms.empty();
+    const auto holds_own_form = [&](const std::string& text) {
+        return std::any_of(read.original_forms.begin(), read.original_forms.end(),
+                           [&](const original_form& form) { return text.find(form.character) != std::string::npos; });
+    };
+    const auto read_whole = [&](std::size_t start, std::size_t end) {
+        std::optional<std::string> text = reader.exact(bytes.substr(start, end - start));
+        if (!text || (forms_known && holds_own_form(*text))) return false;
+        read.text += *text;
+        return true;
+    };
+    // Blocks of lines first, so a large page costs few calls; a block that is not read whole is
+    // read line by line.
+    constexpr std::size_t block = 64 * 1024;
+    std::size_t block_end = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        if (start >= block_end) {
+            const std::size_t lf = start + block < bytes.size() ? bytes.find('\n', start + block) : std::string_view::npos;
+            block_end = lf == std::string_view::npos ? bytes.size() : lf + 1;
+            if (read_whole(start, block_end)) {
+                start = block_end;
+                continue;
+            }
+        }
+        const std::size_t lf = bytes.find('\n', start);
+        const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf + 1;
+        if (read_whole(start, end)) {
+            start = end;
+            continue;
+        }
+        for (std::size_t at = start; at < end;) {
+            // Markup runs of ASCII are read whole; a lead byte of a wider character is never ASCII.
+            if (const std::size_t run = ascii_run_length(bytes.substr(0, end), at); run > 1) {
+                if (std::optional<std::string> text = reader.exact(bytes.substr(at, run))) {
+                    read.text += *text;
+                    at += run;
+                    continue;
+                }
+            }
+            at += read_one_character(reader, read, bytes.substr(0, end), at, forms_known);
+        }
+        start = end;
+    }
 }
 
 }  // namespace
@@ -260,9 +318,14 @@ std::optional<charset_keeping> decode_charset_keeping(std::string_view bytes, co
             const auto known = text ? std::find_if(read.original_forms.begin(), read.original_forms.end(),
                                                    [&](const original_form& form) { return form.character == *text; })
                                     : read.original_forms.end();
-            if (text && !exact && known != read.original_forms.end() && known->bytes != line) text.reset();
+            // A line that reads as nothing cannot be told by its text.
+            if (text && !exact && ((known != read.original_forms.end() && known->bytes != line) || text->empty()))
+                text.reset();
             if (!text) {
-                keep_bytes(read, line, at);
+                // The line end stays one, so the kept line is a line of its own.
+                const std::size_t content = line.find_last_not_of("\r\n") + 1;
+                keep_bytes(read, line.substr(0, content), at);
+                read.text += line.substr(content);
             } else {
                 if (!exact && known == read.original_forms.end()) read.original_forms.push_back({*text, std::string(line)});
                 read.text += *text;
@@ -271,18 +334,15 @@ std::optional<charset_keeping> decode_charset_keeping(std::string_view bytes, co
         }
         return read;
     }
-    for (std::size_t at = 0; at < bytes.size();) {
-        // Markup runs of ASCII are read whole; a lead byte of a wider character is never ASCII.
-        if (const std::size_t run = ascii_run_length(bytes, at); run > 1) {
-            if (std::optional<std::string> text = reader.exact(bytes.substr(at, run))) {
-                read.text += *text;
-                at += run;
-                continue;
-            }
-        }
-        at += read_one_character(reader, read, bytes, at);
-    }
-    return read;
+    read_characters(reader, read, bytes);
+    if (read.original_forms.empty()) return read;
+    // A character found in a form of its own may have come before in the converter's form: read
+    // again knowing them all, so that one is kept as bytes.
+    charset_keeping again;
+    again.original_forms = std::move(read.original_forms);
+    again.text.reserve(read.text.size());
+    read_characters(reader, again, bytes);
+    return again;
 }
 
 }  // namespace dravik

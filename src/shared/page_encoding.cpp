@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 #include "platform/utf8.h"
@@ -50,7 +47,8 @@ bool ascii_incompatible_label(std::string_view label) {
 bool shifts_by_escapes(const page_encoding& encoding) {
     const std::string label = to_ascii_lower(encoding.charset);
     return encoding.kind == page_encoding::form::charset &&
-           (label.starts_with("iso-2022") || label.starts_with("csiso2022") || label == "utf-7" || label == "utf7");
+           (label.starts_with("iso-2022") || label.starts_with("csiso2022") || label == "utf-7" || label == "utf7" ||
+            label == "hz-gb-2312");
 }
 
 // The converter's name for a declared charset.
@@ -206,17 +204,6 @@ std::optional<page_encoding> utf16_by_nul_bytes(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::size_t non_ascii_bytes(std::string_view bytes) {
-    std::size_t count = 0;
-    std::size_t p = 0;
-    for (std::uint64_t word; bytes.size() - p >= 8; p += 8) {
-        std::memcpy(&word, bytes.data() + p, 8);
-        count += static_cast<std::size_t>(std::popcount(word & 0x8080808080808080ULL));
-    }
-    for (; p < bytes.size(); ++p) count += static_cast<unsigned char>(bytes[p]) >> 7;
-    return count;
-}
-
 std::size_t line_of(std::string_view bytes, std::size_t offset) {
     return 1 + static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
@@ -227,7 +214,7 @@ std::optional<decoded_page> utf8_page_keeping(std::string_view bytes, page_encod
     const std::string_view body = bytes.substr(mark_of(encoding).size());
     utf8_keeping read = utf8_keeping_bytes(body);
     // A character takes two bytes at least: a page of UTF-8 holds more of them than bad bytes.
-    if (only_if_few && (non_ascii_bytes(body) - read.kept) < 2 * read.kept) return std::nullopt;
+    if (only_if_few && (count_non_ascii_bytes(body) - read.kept) < 2 * read.kept) return std::nullopt;
     encoding.kept_bytes = read.kept > 0;
     const std::size_t first = mark_of(encoding).size() + read.first_kept;
     return decoded_page{std::move(read.text), encoding, read.kept, read.kept ? line_of(bytes, first) : 0};

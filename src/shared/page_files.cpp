@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/utf8.h"
+#include "shared/kept_bytes.h"
 #include "shared/text_files.h"
 
 namespace dravik {
@@ -56,7 +57,10 @@ encoded_text page_file_bytes(std::string_view text, const page_encoding& encodin
     encoded_text file = utf8 ? encode_page({}, encoding) : encoded_text{};
     if (const std::size_t invalid = append_utf8_with_lf_line_ends(file.bytes, text); invalid != text.size())
         return {false, "", invalid};
-    if (utf8) return file;
+    if (utf8) {
+        if (encoding.kept_bytes) file.bytes = with_kept_bytes_restored(file.bytes);
+        return file;
+    }
     encoded_text encoded = encode_page(file.bytes, encoding);
     if (!encoded.ok) encoded.failed_at = offset_before_lf_line_ends(text, encoded.failed_at);
     return encoded;

@@ -10,6 +10,9 @@
 
 namespace dravik {
 
+// How many bytes are above 0x7F, counted eight at a time.
+std::size_t count_non_ascii_bytes(std::string_view bytes);
+
 // The bytes as UTF-8.
 std::string decode_windows_1252(std::string_view bytes);
 // UTF-8 text as Windows-1252; a character the code page lacks becomes a numeric character

@@ -113,10 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                   meta_jis + "<p>" + nihongo + "</p>", 0, e_acute, "</p>", meta_jis + "<p>" + nihongo_jis + "&#233;</p>"},
         // A line that shifts into two-byte characters and ends in half of one is kept whole.
         page_case{"iso_2022_jp_stray_escape", meta_jis + "\n<p>\x1B$BF</p>\n<p>" + nihongo_jis + "</p>", "ISO-2022-JP",
-                  meta_jis + "\n" + kept("<p>\x1B$BF</p>\n") + "<p>" + nihongo + "</p>", 12, hiragana_a, "</p>",
+                  meta_jis + "\n" + kept("<p>\x1B$BF</p>") + "\n<p>" + nihongo + "</p>", 11, hiragana_a, "</p>",
                   meta_jis + "\n<p>\x1B$BF</p>\n<p>\x1B$BF|K\\8l$\"\x1B(B</p>"},
         page_case{"utf_7", "<meta charset=\"utf-7\"><p>caf+AOk-</p>", "UTF-7", "<meta charset=\"utf-7\"><p>caf" + e_acute + "</p>",
                   0, euro, "</p>", "<meta charset=\"utf-7\"><p>caf+AOkgrA-</p>"},
+        page_case{"hz_gb_2312", "<meta charset=\"hz-gb-2312\"><p>~~ ~{VPND~}</p>", "HZ-GB-2312",
+                  "<meta charset=\"hz-gb-2312\"><p>~ \xE4\xB8\xAD\xE6\x96\x87</p>", 0, "\xE4\xB8\xAD", "</p>",
+                  "<meta charset=\"hz-gb-2312\"><p>~~ ~{VPNDVP~}</p>"},
+        page_case{"hz_gb_2312_lacking_a_character", "<meta charset=\"hz-gb-2312\"><p>~{VP~}</p>", "HZ-GB-2312",
+                  "<meta charset=\"hz-gb-2312\"><p>\xE4\xB8\xAD</p>", 0, euro + "\xE6\x96\x87", "</p>",
+                  "<meta charset=\"hz-gb-2312\"><p>~{VP~}&#8364;~{ND~}</p>"},
         // A Shift_JIS character the converter writes otherwise keeps the page's form.
         page_case{"shift_jis_ibm_extension", meta_sjis + "<p>\xEE\xE0</p>", "SHIFT_JIS", meta_sjis + "<p>" + taka + "</p>",
                   0, hiragana_a, "</p>", meta_sjis + "<p>\xEE\xE0\x82\xA0</p>"},
