@@ -1,5 +1,6 @@
 // File > Open of a large page through the main window, from the bytes on disk to the page in the
-// code editor, coloured whole; and a command's many replacements near the start of a large page,
+// code editor, coloured whole (also a plain ASCII page that declares Windows-1252, which is read
+// in its declared charset); and a command's many replacements near the start of a large page,
 // through the main window's editor with its edit listeners, where a replacement that moved the
 // text after it would cost the whole page each time.
 #include <benchmark/benchmark.h>
@@ -17,10 +18,9 @@ namespace {
 using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 
-void open_page(benchmark::State& state, std::size_t bytes, bool one_line = false) {
+void open_page(benchmark::State& state, const std::string& page) {
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("page.html")).toStdString();
-    const std::string& page = one_line ? dravik::bench::cached_one_line_page(bytes) : cached_page(bytes);
     std::ofstream(path, std::ios::binary) << page;
     dravik::bench::bench_window bench;
     for (auto _ : state) {
@@ -37,18 +37,30 @@ void open_page(benchmark::State& state, std::size_t bytes, bool one_line = false
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 
-void BM_OpenPage_5MB(benchmark::State& state) { open_page(state, 5 * one_mb); }
+void BM_OpenPage_5MB(benchmark::State& state) { open_page(state, cached_page(5 * one_mb)); }
 BENCHMARK(BM_OpenPage_5MB)->Unit(benchmark::kMillisecond);
 
 // A minified page, and the same bytes with their line ends, which it should cost no more than.
-void BM_OpenPage_OneLine_10MB(benchmark::State& state) { open_page(state, 10 * one_mb, true); }
+void BM_OpenPage_OneLine_10MB(benchmark::State& state) {
+    open_page(state, dravik::bench::cached_one_line_page(10 * one_mb));
+}
 BENCHMARK(BM_OpenPage_OneLine_10MB)->Unit(benchmark::kMillisecond);
 
-void BM_OpenPage_10MB(benchmark::State& state) { open_page(state, 10 * one_mb); }
+void BM_OpenPage_10MB(benchmark::State& state) { open_page(state, cached_page(10 * one_mb)); }
 BENCHMARK(BM_OpenPage_10MB)->Unit(benchmark::kMillisecond);
 
-void BM_OpenPage_1MB(benchmark::State& state) { open_page(state, one_mb); }
+void BM_OpenPage_1MB(benchmark::State& state) { open_page(state, cached_page(one_mb)); }
 BENCHMARK(BM_OpenPage_1MB)->Unit(benchmark::kMillisecond);
+
+// The generated page with its letters of other scripts made ASCII, under a declaration of
+// Windows-1252: bytes that are valid UTF-8 too, read in the declared charset.
+void BM_OpenPage_Declared1252_5MB(benchmark::State& state) {
+    std::string page = "<meta charset=\"windows-1252\">\r\n" + cached_page(5 * one_mb);
+    for (char& byte : page)
+        if (static_cast<unsigned char>(byte) >= 0x80) byte = 'a';
+    open_page(state, page);
+}
+BENCHMARK(BM_OpenPage_Declared1252_5MB)->Unit(benchmark::kMillisecond);
 
 constexpr int replacements = 200;
 constexpr std::size_t replaced_length = 20;

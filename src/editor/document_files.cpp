@@ -131,6 +131,8 @@ bool document_files::open_path(const std::string& path) {
     documents_.set_doc_has_file(documents_.current_doc_slot(), true);
     documents_.hooks().set_color_syntax_range(0, length);
     documents_.hooks().show_page_title(title);
+    // Said once, now: the bytes are kept and written back unchanged, so nothing asks again.
+    if (!read.kept_bytes_notice.empty()) prompts_.show(read.kept_bytes_notice, message_icon::information);
     return true;
 }
 

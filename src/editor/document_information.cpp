@@ -25,7 +25,7 @@ document_information describe_document(const document_facts& facts) {
     // written at all.
     const encoded_text file = page_file_bytes(facts.text, facts.encoding);
     info.file_size = file.ok ? file.bytes.size() : 0;
-    info.encoding = encoding_name(facts.encoding);
+    info.encoding = encoding_description(facts.encoding, facts.text);
     info.line_ends = line_end_name(facts.encoding.line_ends);
     info.characters = saved_character_count(facts.text, facts.encoding.line_ends);
     info.lines = facts.line_count;

@@ -3,8 +3,13 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+
+#include <algorithm>
 
 #include "platform/utf8.h"
+#include "shared/hz_gb_2312.h"
+#include "shared/kept_bytes.h"
 
 namespace dravik {
 
@@ -51,10 +56,12 @@ private:
 }  // namespace
 
 bool is_known_charset(const std::string& charset) {
+    if (charset == hz_gb_2312) return true;
     return converter("UTF-8", charset).ok() && converter(charset, "UTF-8").ok();
 }
 
 std::optional<std::string> decode_charset(std::string_view bytes, const std::string& charset) {
+    if (charset == hz_gb_2312) return decode_hz(bytes);
     converter decoder("UTF-8", charset);
     if (!decoder.ok()) return std::nullopt;
     std::string out;
@@ -66,6 +73,66 @@ std::optional<std::string> decode_charset(std::string_view bytes, const std::str
 }
 
 encoded_text encode_charset(std::string_view text, const std::string& charset) {
+    unencodable_writer write(text);
+    return encode_charset(text, charset, write, 0);
+}
+
+namespace {
+
+// Whether UTF-7 writes the ASCII character as itself: the converter writes the markup's "<", "="
+// and quotes in base64, which no reader of a page expects, so all printable ASCII is written
+// directly but "+" (which starts base64), "\\" and "~".
+bool utf7_direct(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || (c > ' ' && c < 0x7F && c != '+' && c != '\\' && c != '~');
+}
+
+// UTF-8 text as UTF-7, each run of other characters in base64 of UTF-16, always closed by "-".
+encoded_text encode_utf7(std::string_view text) {
+    static constexpr char base64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    encoded_text encoded;
+    std::string& out = encoded.bytes;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (utf7_direct(text[at])) {
+            out += text[at++];
+            continue;
+        }
+        if (text[at] == '+') {
+            out += "+-";
+            ++at;
+            continue;
+        }
+        out += '+';
+        std::uint32_t bits = 0;
+        int held = 0;
+        const auto put16 = [&](std::uint32_t unit) {
+            bits = (bits << 16) | unit;
+            held += 16;
+            for (; held >= 6; held -= 6) out += base64[(bits >> (held - 6)) & 0x3F];
+        };
+        while (at < text.size() && !utf7_direct(text[at]) && text[at] != '+') {
+            const std::optional<char32_t> c = utf8_decode(text, at);
+            if (!c) return {false, "", at};
+            if (*c >= 0x10000) {
+                put16(0xD800 + ((*c - 0x10000) >> 10));
+                put16(0xDC00 + ((*c - 0x10000) & 0x3FF));
+            } else {
+                put16(*c);
+            }
+            at += utf8_sequence_length(text, at);
+        }
+        if (held > 0) out += base64[(bits << (6 - held)) & 0x3F];
+        out += '-';
+    }
+    return encoded;
+}
+
+}  // namespace
+
+encoded_text encode_charset(std::string_view text, const std::string& charset, unencodable_writer& write,
+                            std::size_t offset) {
+    if (charset == "UTF-7") return encode_utf7(text);
+    if (charset == hz_gb_2312) return encode_hz(text, write, offset);
     converter encoder(charset, "UTF-8");
     if (!encoder.ok()) return {false, "", text.size()};
     encoded_text encoded;
@@ -74,14 +141,208 @@ encoded_text encode_charset(std::string_view text, const std::string& charset) {
         if (encoder.convert(rest, encoded.bytes) == 0) break;
         const std::size_t at = text.size() - rest.size();
         const std::optional<char32_t> character = utf8_decode(text, at);
-        const std::string reference = character ? numeric_character_reference(*character) : "";
-        std::string_view reference_left = reference;
-        if (!character || encoder.convert(reference_left, encoded.bytes) != 0) return {false, "", at};
+        const std::string stand_in = character ? write(offset + at, *character) : "";
+        std::string_view stand_in_left = stand_in;
+        if (!character || encoder.convert(stand_in_left, encoded.bytes) != 0) return {false, "", at};
         rest.remove_prefix(utf8_sequence_length(text, at));
     }
     std::string_view end_of_input;
     if (encoder.convert(end_of_input, encoded.bytes) != 0) return {false, "", text.size()};
     return encoded;
+}
+
+namespace {
+
+// Reads a page piece by piece, each piece kept as UTF-8 only when it is written back unchanged.
+class keeping_reader {
+public:
+    explicit keeping_reader(const std::string& charset)
+        : decoder_("UTF-8", charset), encoder_(charset, "UTF-8"), charset_(charset),
+          own_codec_(charset == "UTF-7" || charset == hz_gb_2312) {}
+    bool ok() const { return charset_ == hz_gb_2312 || (decoder_.ok() && encoder_.ok()); }
+
+    // The piece's text when it reads whole and writes back as the same bytes; both converters
+    // start and end in their initial shift state.
+    std::optional<std::string> exact(std::string_view piece) {
+        std::optional<std::string> text = read(piece);
+        if (!text || written(*text) != piece) return std::nullopt;
+        return text;
+    }
+
+    // The piece read whole, or nothing; EINVAL (an incomplete character) in `incomplete`.
+    std::optional<std::string> read(std::string_view piece, bool* incomplete = nullptr) {
+        if (charset_ == hz_gb_2312) return decode_hz(piece);
+        std::string text;
+        const int error = decoder_.convert(piece, text);
+        std::string_view end_of_input;
+        const bool done = error == 0 && decoder_.convert(end_of_input, text) == 0;
+        if (!done) reset(decoder_);
+        if (incomplete) *incomplete = error == EINVAL;
+        return done ? std::optional<std::string>(std::move(text)) : std::nullopt;
+    }
+
+    // The text written back as encode_charset writes it, or "" when it cannot be.
+    std::string written(std::string_view text) {
+        if (own_codec_) return encode_charset(text, charset_).bytes;
+        std::string bytes;
+        std::string_view end_of_input;
+        if (encoder_.convert(text, bytes) != 0 || encoder_.convert(end_of_input, bytes) != 0) {
+            reset(encoder_);
+            return "";
+        }
+        return bytes;
+    }
+
+private:
+    static void reset(converter& c) {
+        std::string ignored;
+        std::string_view end_of_input;
+        c.convert(end_of_input, ignored);
+    }
+    converter decoder_;
+    converter encoder_;
+    std::string charset_;
+    bool own_codec_;  // written by this program, not by the system's converter
+};
+
+void keep_bytes(charset_keeping& read, std::string_view bytes, std::size_t at) {
+    if (read.kept == 0) read.first_kept = at;
+    read.kept += bytes.size();
+    for (const char byte : bytes) append_kept_byte(read.text, static_cast<unsigned char>(byte));
+}
+
+// The longest a character's bytes are in any stateless charset the converter knows.
+constexpr std::size_t longest_character = 4;
+
+// One character at `at`: read and written back as it was, written back by its own bytes, or kept
+// as bytes that are no character; answers its length in the bytes.
+// One character at `at`: read and written back as it was, written back by its own bytes, or kept
+// as bytes that are no character; answers its length in the bytes. A character has one form of
+// its own for the whole page (the first the page gives it, or those `forms_known` already),
+// so each occurrence in any other form than the one it is written back in is kept as bytes.
+std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, std::string_view bytes, std::size_t at,
+                               bool forms_known) {
+    for (std::size_t length = 1; length <= longest_character && at + length <= bytes.size(); ++length) {
+        const std::string_view piece = bytes.substr(at, length);
+        bool incomplete = false;
+        const std::optional<std::string> text = reader.read(piece, &incomplete);
+        if (!text) {
+            if (incomplete) continue;
+            break;
+        }
+        const auto known = std::find_if(read.original_forms.begin(), read.original_forms.end(),
+                                        [&](const original_form& form) { return form.character == *text; });
+        const std::string again = reader.written(*text);
+        const bool written_back = known != read.original_forms.end() ? known->bytes == piece : again == piece;
+        const bool own_form = !written_back && known == read.original_forms.end() && !forms_known && !again.empty() &&
+                              static_cast<unsigned char>((*text)[0]) >= 0x80 &&
+                              utf8_sequence_length(*text, 0) == text->size();
+        if (own_form) read.original_forms.push_back({*text, std::string(piece)});
+        if (written_back || own_form)
+            read.text += *text;
+        else
+            keep_bytes(read, piece, at);
+        return length;
+    }
+    keep_bytes(read, bytes.substr(at, 1), at);
+    return 1;
+}
+
+// The page read once, where `read` holds the characters of a form of their own found already.
+// A line the converter reads and writes back whole is taken at once; only a line that is not
+// is read character by character. No stateless charset's character holds an LF byte.
+void read_characters(keeping_reader& reader, charset_keeping& read, std::string_view bytes) {
+    const bool forms_known = !read.original_forms.empty();
+    const auto holds_own_form = [&](const std::string& text) {
+        return std::any_of(read.original_forms.begin(), read.original_forms.end(),
+                           [&](const original_form& form) { return text.find(form.character) != std::string::npos; });
+    };
+    const auto read_whole = [&](std::size_t start, std::size_t end) {
+        std::optional<std::string> text = reader.exact(bytes.substr(start, end - start));
+        if (!text || (forms_known && holds_own_form(*text))) return false;
+        read.text += *text;
+        return true;
+    };
+    // Blocks of lines first, so a large page costs few calls; a block that is not read whole is
+    // read line by line.
+    constexpr std::size_t block = 64 * 1024;
+    std::size_t block_end = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        if (start >= block_end) {
+            const std::size_t lf = start + block < bytes.size() ? bytes.find('\n', start + block) : std::string_view::npos;
+            block_end = lf == std::string_view::npos ? bytes.size() : lf + 1;
+            if (read_whole(start, block_end)) {
+                start = block_end;
+                continue;
+            }
+        }
+        const std::size_t lf = bytes.find('\n', start);
+        const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf + 1;
+        if (read_whole(start, end)) {
+            start = end;
+            continue;
+        }
+        for (std::size_t at = start; at < end;) {
+            // Markup runs of ASCII are read whole; a lead byte of a wider character is never ASCII.
+            if (const std::size_t run = ascii_run_length(bytes.substr(0, end), at); run > 1) {
+                if (std::optional<std::string> text = reader.exact(bytes.substr(at, run))) {
+                    read.text += *text;
+                    at += run;
+                    continue;
+                }
+            }
+            at += read_one_character(reader, read, bytes.substr(0, end), at, forms_known);
+        }
+        start = end;
+    }
+}
+
+}  // namespace
+
+std::optional<charset_keeping> decode_charset_keeping(std::string_view bytes, const std::string& charset,
+                                                      bool by_lines) {
+    keeping_reader reader(charset);
+    if (!reader.ok()) return std::nullopt;
+    charset_keeping read;
+    read.text.reserve(bytes.size() + bytes.size() / 2);
+    if (by_lines) {
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t lf = bytes.find('\n', at);
+            const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf + 1;
+            const std::string_view line = bytes.substr(at, end - at);
+            // Writers of these charsets differ in where they shift (UTF-7 may write any
+            // punctuation in base64): a line read whole that the converter would write otherwise
+            // keeps its own bytes while it is left as it is.
+            std::optional<std::string> text = reader.read(line);
+            const bool exact = text && reader.written(*text) == line;
+            const auto known = text ? std::find_if(read.original_forms.begin(), read.original_forms.end(),
+                                                   [&](const original_form& form) { return form.character == *text; })
+                                    : read.original_forms.end();
+            // A line that reads as nothing cannot be told by its text.
+            if (text && !exact && ((known != read.original_forms.end() && known->bytes != line) || text->empty()))
+                text.reset();
+            if (!text) {
+                // The line end stays one, so the kept line is a line of its own.
+                const std::size_t content = line.find_last_not_of("\r\n") + 1;
+                keep_bytes(read, line.substr(0, content), at);
+                read.text += line.substr(content);
+            } else {
+                if (!exact && known == read.original_forms.end()) read.original_forms.push_back({*text, std::string(line)});
+                read.text += *text;
+            }
+            at = end;
+        }
+        return read;
+    }
+    read_characters(reader, read, bytes);
+    if (read.original_forms.empty()) return read;
+    // A character found in a form of its own may have come before in the converter's form: read
+    // again knowing them all, so that one is kept as bytes.
+    charset_keeping again;
+    again.original_forms = std::move(read.original_forms);
+    again.text.reserve(read.text.size());
+    read_characters(reader, again, bytes);
+    return again;
 }
 
 }  // namespace dravik

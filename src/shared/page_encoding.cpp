@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "platform/utf8.h"
 #include "shared/ascii_case.h"
 #include "shared/charset_conversion.h"
+#include "shared/kept_bytes.h"
 #include "shared/windows_1252.h"
 
 namespace dravik {
@@ -35,9 +37,18 @@ constexpr std::array<charset_alias, 16> aliases = {{
 // Charsets whose bytes are not ASCII where markup is, so a declaration written in ASCII cannot
 // be theirs.
 bool ascii_incompatible_label(std::string_view label) {
-    for (std::string_view wide : {"utf-16", "utf16", "utf-32", "utf32", "ucs-2", "ucs2", "ucs-4", "ucs4", "utf-7", "utf7"})
+    for (std::string_view wide : {"utf-16", "utf16", "utf-32", "utf32", "ucs-2", "ucs2", "ucs-4", "ucs4"})
         if (label.starts_with(wide)) return true;
     return false;
+}
+
+// Charsets written in seven bits that shift between character sets by escapes: their bytes are
+// valid ASCII, so only the declaration tells them, and they are read and written a line at a time.
+bool shifts_by_escapes(const page_encoding& encoding) {
+    const std::string label = to_ascii_lower(encoding.charset);
+    return encoding.kind == page_encoding::form::charset &&
+           (label.starts_with("iso-2022") || label.starts_with("csiso2022") || label == "utf-7" || label == "utf7" ||
+            label == "hz-gb-2312");
 }
 
 // The converter's name for a declared charset.
@@ -82,29 +93,83 @@ std::optional<std::string> decode_body(std::string_view body, const page_encodin
 
 // Whether the declared charset reads the page's markup as other characters than ASCII (as the
 // EBCDIC code pages do): the declaration, found as ASCII, cannot then be the page's own. The
-// head up to its first byte that is not ASCII (or an escape, which shifts some charsets into
-// other letters) is markup and text in ASCII whatever the page's charset, and must decode to
-// itself.
+// head up to its first byte that is not ASCII (or an escape, a "+" or a "~", which shift the
+// seven-bit charsets into other letters) is markup and text in ASCII whatever the page's
+// charset, and must decode to itself.
 bool ascii_incompatible(std::string_view bytes, const page_encoding& declared) {
     std::string_view head = bytes.substr(0, declaration_window);
     const auto not_plain = std::find_if(head.begin(), head.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80 || c == '\x1B';
+        return static_cast<unsigned char>(c) >= 0x80 || c == '\x1B' || c == '+' || c == '~';
     });
     head = head.substr(0, static_cast<std::size_t>(not_plain - head.begin()));
     const std::optional<std::string> read = decode_body(head, declared);
     return !read || *read != head;
 }
 
+// A charset page's text with each kept byte and each character (or, in a charset read by lines,
+// each line) left in the file's own form written as the file had it, the text between them
+// through the converter.
+encoded_text encode_charset_keeping(std::string_view text, const page_encoding& encoding) {
+    const std::string charset = converter_name(encoding);
+    const bool by_lines = shifts_by_escapes(encoding);
+    std::unordered_map<std::string_view, std::string_view> own_forms;
+    for (const original_form& form : encoding.original_forms) own_forms.emplace(form.character, form.bytes);
+    unencodable_writer write(text);
+    encoded_text out;
+    std::size_t from = 0;
+    const auto through_converter = [&](std::size_t to) {
+        if (to == from) return true;
+        const encoded_text part = encode_charset(text.substr(from, to - from), charset, write, from);
+        if (!part.ok) out = {false, "", from + part.failed_at};
+        else out.bytes += part.bytes;
+        return part.ok;
+    };
+    const auto write_own = [&](std::size_t at, std::size_t end, std::string_view bytes) {
+        if (!through_converter(at)) return false;
+        out.bytes += bytes;
+        from = end;
+        return true;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        if (by_lines && (at == 0 || text[at - 1] == '\n')) {
+            const std::size_t lf = text.find('\n', at);
+            const std::size_t end = lf == std::string_view::npos ? text.size() : lf + 1;
+            if (const auto own = own_forms.find(text.substr(at, end - at)); own != own_forms.end()) {
+                if (!write_own(at, end, own->second)) return out;
+                at = end;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
+        if (const std::optional<unsigned char> kept = kept_byte_at(text, at)) {
+            if (!write_own(at, at + length, std::string_view(reinterpret_cast<const char*>(&*kept), 1))) return out;
+        } else if (!by_lines) {
+            if (const auto own = own_forms.find(text.substr(at, length)); own != own_forms.end())
+                if (!write_own(at, at + length, own->second)) return out;
+        }
+        at += length;
+    }
+    if (!through_converter(text.size())) return out;
+    return out;
+}
+
 encoded_text encode_body(std::string_view text, const page_encoding& encoding) {
     switch (encoding.kind) {
     case form::utf8: {
         const std::size_t invalid = utf8_invalid_offset(text);
-        return invalid == text.size() ? encoded_text{true, std::string(text), 0} : encoded_text{false, "", invalid};
+        if (invalid != text.size()) return {false, "", invalid};
+        return {true, encoding.kept_bytes ? with_kept_bytes_restored(text) : std::string(text), 0};
     }
     case form::utf16le: return encode_charset(text, "UTF-16LE");
     case form::utf16be: return encode_charset(text, "UTF-16BE");
     case form::windows_1252: return encode_windows_1252(text);
-    case form::charset: return encode_charset(text, converter_name(encoding));
+    case form::charset:
+        if (encoding.kept_bytes || !encoding.original_forms.empty()) return encode_charset_keeping(text, encoding);
+        return encode_charset(text, converter_name(encoding));
     }
     return {false, "", 0};
 }
@@ -128,6 +193,65 @@ std::optional<page_encoding> encoding_by_mark(std::string_view bytes) {
     return std::nullopt;
 }
 
+// A page starts with markup or blanks: written in UTF-16 without a mark, its first two
+// characters are ASCII bytes each beside a NUL, which no other encoding of a page gives.
+std::optional<page_encoding> utf16_by_nul_bytes(std::string_view bytes) {
+    if (bytes.size() < 4 || bytes.size() % 2 != 0) return std::nullopt;
+    const auto ascii = [&](std::size_t i) { return bytes[i] != '\0' && static_cast<unsigned char>(bytes[i]) < 0x80; };
+    const auto nul = [&](std::size_t i) { return bytes[i] == '\0'; };
+    if (ascii(0) && nul(1) && ascii(2) && nul(3)) return page_encoding{form::utf16le, false, ""};
+    if (nul(0) && ascii(1) && nul(2) && ascii(3)) return page_encoding{form::utf16be, false, ""};
+    return std::nullopt;
+}
+
+std::size_t line_of(std::string_view bytes, std::size_t offset) {
+    return 1 + static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+// The page read as UTF-8 with its bad bytes kept, after its mark if it has one; nothing when
+// `only_if_few` and the bytes are more often bad than part of a character.
+std::optional<decoded_page> utf8_page_keeping(std::string_view bytes, page_encoding encoding, bool only_if_few) {
+    const std::string_view body = bytes.substr(mark_of(encoding).size());
+    utf8_keeping read = utf8_keeping_bytes(body);
+    // A character takes two bytes at least: a page of UTF-8 holds more of them than bad bytes.
+    if (only_if_few && (count_non_ascii_bytes(body) - read.kept) < 2 * read.kept) return std::nullopt;
+    encoding.kept_bytes = read.kept > 0;
+    const std::size_t first = mark_of(encoding).size() + read.first_kept;
+    return decoded_page{std::move(read.text), encoding, read.kept, read.kept ? line_of(bytes, first) : 0};
+}
+
+// A declared charset page whose bytes are not all valid in it: read with its bad bytes kept.
+std::optional<decoded_page> charset_keeping_page(std::string_view bytes, page_encoding encoding) {
+    std::optional<dravik::charset_keeping> read =
+        decode_charset_keeping(bytes, converter_name(encoding), shifts_by_escapes(encoding));
+    if (!read) return std::nullopt;
+    encoding.kept_bytes = read->kept > 0;
+    encoding.original_forms = std::move(read->original_forms);
+    return decoded_page{std::move(read->text), std::move(encoding), read->kept,
+                        read->kept ? line_of(bytes, read->first_kept) : 0};
+}
+
+// The page in the charset it declares, if the converter knows it and it is written in ASCII
+// where the declaration is.
+std::optional<decoded_page> declared_page(std::string& bytes) {
+    const std::optional<std::string> label = declared_charset(bytes);
+    if (!label) return std::nullopt;
+    const std::optional<page_encoding> declared = encoding_for_label(*label);
+    if (!declared || ascii_incompatible(bytes, *declared)) return std::nullopt;
+    switch (declared->kind) {
+    case form::utf8:
+        if (utf8_valid(bytes)) return decoded_page{std::move(bytes), *declared};
+        return utf8_page_keeping(bytes, *declared, false);
+    case form::windows_1252: return decoded_page{decode_windows_1252(bytes), *declared};
+    default: break;
+    }
+    if (std::optional<std::string> text = decode_exactly(bytes, *declared)) return decoded_page{std::move(*text), *declared};
+    // Bytes valid as UTF-8 and not in the declared charset are a page saved in UTF-8 whose
+    // declaration was never changed.
+    if (!shifts_by_escapes(*declared) && utf8_valid(bytes)) return decoded_page{std::move(bytes), page_encoding{}};
+    return charset_keeping_page(bytes, *declared);
+}
+
 bool is_charset_character(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
            c == '.' || c == ':';
@@ -144,6 +268,15 @@ std::string encoding_name(const page_encoding& encoding) {
     case form::charset: return encoding.charset;
     }
     return "";
+}
+
+std::string encoding_description(const page_encoding& encoding, std::string_view text) {
+    std::string description = encoding_name(encoding);
+    const std::size_t kept = encoding.kept_bytes ? count_kept_bytes(text) : 0;
+    if (kept == 1) description += ", 1 byte kept as it was";
+    if (kept > 1) description += ", " + std::to_string(kept) + " bytes kept as they were";
+    if (!encoding.original_forms.empty()) description += ", characters kept in the file's own form";
+    return description;
 }
 
 std::optional<std::string> declared_charset(std::string_view bytes) {
@@ -168,14 +301,35 @@ std::optional<std::string> declared_charset(std::string_view bytes) {
 }
 
 decoded_page decode_page(std::string&& bytes) {
-    if (std::optional<page_encoding> marked = encoding_by_mark(bytes))
+    if (std::optional<page_encoding> marked = encoding_by_mark(bytes)) {
         if (std::optional<std::string> text = decode_exactly(bytes, *marked)) return {std::move(*text), *marked};
+        if (marked->kind == form::utf8) return *utf8_page_keeping(bytes, *marked, false);
+    }
+    if (std::optional<page_encoding> wide = utf16_by_nul_bytes(bytes))
+        if (std::optional<std::string> text = decode_exactly(bytes, *wide)) return {std::move(*text), *wide};
+    if (std::optional<decoded_page> declared = declared_page(bytes)) return std::move(*declared);
     if (utf8_valid(bytes)) return {std::move(bytes), page_encoding{}};
-    if (std::optional<std::string> label = declared_charset(bytes))
-        if (std::optional<page_encoding> declared = encoding_for_label(*label); declared && !ascii_incompatible(bytes, *declared))
-            if (std::optional<std::string> text = decode_exactly(bytes, *declared))
-                return {std::move(*text), *declared};
+    if (std::optional<decoded_page> mostly_utf8 = utf8_page_keeping(bytes, page_encoding{}, true)) return std::move(*mostly_utf8);
     return {decode_windows_1252(bytes), page_encoding{form::windows_1252, false, ""}};
+}
+
+std::string kept_bytes_notice(const decoded_page& page) {
+    if (page.kept == 0) return "";
+    const std::string line = std::to_string(page.first_kept_line);
+    const std::string name = encoding_name(page.encoding);
+    if (page.kept == 1) return "1 byte of this page is not " + name + " (at line " + line + ")";
+    return std::to_string(page.kept) + " bytes of this page are not " + name + " (first at line " + line + ")";
+}
+
+std::string written_charset(const page_encoding& encoding) {
+    switch (encoding.kind) {
+    case form::utf8: return "utf-8";
+    case form::utf16le: return "utf-16le";
+    case form::utf16be: return "utf-16be";
+    case form::windows_1252: return "windows-1252";
+    case form::charset: return to_ascii_lower(encoding.charset);
+    }
+    return "utf-8";
 }
 
 encoded_text encode_page(std::string_view text, const page_encoding& encoding) {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "shared/charset_conversion.h"
 #include "shared/encoded_text.h"
 #include "shared/line_ends.h"
 
@@ -16,12 +18,25 @@ struct page_encoding {
     bool byte_order_mark = false;  // the file starts with one, and keeps it
     std::string charset;           // for `form::charset`, the name the page declares, upper-cased
     line_end_style line_ends = line_end_style::crlf;  // the file's, given back when it is written (see page_files.h)
+    // Bytes of the file that are no character of its encoding are held as kept-byte characters
+    // (kept_bytes.h), written back as those bytes.
+    bool kept_bytes = false;
+    // Characters of a charset page written back in the form the file gave them.
+    std::vector<original_form> original_forms;
     bool operator==(const page_encoding&) const = default;
 };
+
+// The charset's name as a page or a server declares it: "utf-8", "utf-16le", "windows-1252",
+// "shift_jis": what a copy written in `encoding` is to be read as.
+std::string written_charset(const page_encoding& encoding);
 
 // What the user is shown: "UTF-8", "UTF-8 with byte-order mark", "UTF-16 LE", "UTF-16 BE",
 // "Windows-1252" or the charset's name.
 std::string encoding_name(const page_encoding& encoding);
+
+// The encoding's name for File Information, with the bytes the text keeps as they were:
+// "UTF-8, 3 bytes kept as they were".
+std::string encoding_description(const page_encoding& encoding, std::string_view text);
 
 // The charset a page declares in its first 1,024 bytes, by a meta element's charset attribute or
 // the charset parameter of its Content-Type, lower-cased; nothing when it declares none.
@@ -30,17 +45,29 @@ std::optional<std::string> declared_charset(std::string_view bytes);
 struct decoded_page {
     std::string text;  // valid UTF-8
     page_encoding encoding;
+    std::size_t kept = 0;             // bytes kept as they were, no character of the encoding
+    std::size_t first_kept_line = 0;  // the line of the first, counted from 1
 };
 
-// Reads the page in the encoding its bytes show: a byte-order mark, else UTF-8 when they are
-// valid UTF-8, else the charset the page declares if the converter knows it, else Windows-1252.
-// An encoding whose text would not encode back to the very same bytes gives way to
-// Windows-1252, so every page saves unchanged until it is edited. A UTF-8 page keeps the bytes'
-// own storage.
+// Reads the page in the encoding it is written in:
+// - a byte-order mark, else UTF-16 when its first characters are ASCII with a NUL byte each;
+// - else the charset the page declares, when the converter knows it and its bytes are valid in
+//   it (a declared charset whose bytes are not, but that are valid UTF-8, is read as UTF-8);
+//   a charset that shifts by escapes (ISO-2022, UTF-7) only by its declaration;
+// - else UTF-8 when the bytes are valid UTF-8 or all but a few of them, else Windows-1252.
+// A page is never given up to another encoding for a few bytes: each byte that is no character
+// of the encoding is kept as a character of its own (kept_bytes.h), and a character the
+// converter would write otherwise keeps its own bytes, so every page saves unchanged until it is
+// edited. A valid UTF-8 page keeps the bytes' own storage.
 decoded_page decode_page(std::string&& bytes);
 
-// The text written in `encoding`, the byte-order mark included; a character the encoding cannot
-// hold becomes a numeric character reference. Fails at a character that cannot be written at all.
+// "N bytes of this page are not UTF-8 (first at line L)", said once as the page opens; "" when
+// no byte was kept.
+std::string kept_bytes_notice(const decoded_page& page);
+
+// The text written in `encoding`, the byte-order mark included, each kept byte as itself; a
+// character the encoding cannot hold becomes a numeric character reference, or a CSS or script
+// escape inside a style or script element. Fails at a character that cannot be written at all.
 encoded_text encode_page(std::string_view text, const page_encoding& encoding);
 
 }  // namespace dravik

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/utf8.h"
+#include "shared/kept_bytes.h"
 #include "shared/text_files.h"
 
 namespace dravik {
@@ -40,8 +41,11 @@ page_read_result read_page_file(const std::string& path) {
     file_read_result read = read_whole_file(path);
     if (!read.ok) return {false, "", {}, std::move(read.error)};
     decoded_page page = decode_page(std::move(read.bytes));
-    page.encoding.line_ends = line_ends_of(page.text);
-    return {true, std::move(page.text), page.encoding, ""};
+    // A text holding NUL bytes is no text whose lines can be told: it is written back as it came.
+    const bool has_nul = std::memchr(page.text.data(), '\0', page.text.size()) != nullptr;
+    page.encoding.line_ends = has_nul ? line_end_style::crlf : line_ends_of(page.text);
+    std::string notice = kept_bytes_notice(page);
+    return {true, std::move(page.text), std::move(page.encoding), "", std::move(notice)};
 }
 
 encoded_text page_file_bytes(std::string_view text, const page_encoding& encoding) {
@@ -53,7 +57,10 @@ encoded_text page_file_bytes(std::string_view text, const page_encoding& encodin
     encoded_text file = utf8 ? encode_page({}, encoding) : encoded_text{};
     if (const std::size_t invalid = append_utf8_with_lf_line_ends(file.bytes, text); invalid != text.size())
         return {false, "", invalid};
-    if (utf8) return file;
+    if (utf8) {
+        if (encoding.kept_bytes) file.bytes = with_kept_bytes_restored(file.bytes);
+        return file;
+    }
     encoded_text encoded = encode_page(file.bytes, encoding);
     if (!encoded.ok) encoded.failed_at = offset_before_lf_line_ends(text, encoded.failed_at);
     return encoded;

@@ -17,7 +17,7 @@ struct file_closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::string crlf_line_ends(std::string_view text, bool drop_nul_after_crlf) {
+std::string crlf_line_ends(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 32);
     std::size_t i = 0;
@@ -26,14 +26,13 @@ std::string crlf_line_ends(std::string_view text, bool drop_nul_after_crlf) {
         out += "\r\n";
         const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
         end += crlf ? 2 : 1;
-        if (crlf && drop_nul_after_crlf && end < text.size() && text[end] == '\0') ++end;
     }
     out.append(text.substr(i));
     return out;
 }
 
-// Whether every line end is CR LF already, with no NUL right after one.
-bool holds_opened_line_ends(std::string_view text) {
+// Whether every line end is CR LF already.
+bool holds_crlf_line_ends(std::string_view text) {
     // Whether every byte `c` passes `fits` at its index.
     const auto every = [&](char c, auto&& fits) {
         const char* const end = text.data() + text.size();
@@ -45,8 +44,7 @@ bool holds_opened_line_ends(std::string_view text) {
         return true;
     };
     return every('\r', [&](std::size_t i) { return i + 1 < text.size() && text[i + 1] == '\n'; }) &&
-           every('\n', [&](std::size_t i) { return i > 0 && text[i - 1] == '\r'; }) &&
-           every('\0', [&](std::size_t i) { return i == 0 || text[i - 1] != '\n'; });
+           every('\n', [&](std::size_t i) { return i > 0 && text[i - 1] == '\r'; });
 }
 
 }  // namespace
@@ -77,11 +75,12 @@ file_read_result read_whole_file(const std::string& path) {
     return read;
 }
 
-std::string with_crlf_line_ends(std::string_view text) { return crlf_line_ends(text, false); }
+std::string with_crlf_line_ends(std::string_view text) { return crlf_line_ends(text); }
 
 std::string with_opened_line_ends(std::string text) {
-    if (holds_opened_line_ends(text)) return text;
-    return crlf_line_ends(text, true);
+    const bool has_nul = std::memchr(text.data(), '\0', text.size()) != nullptr;
+    if (has_nul || holds_crlf_line_ends(text)) return text;
+    return crlf_line_ends(text);
 }
 
 }  // namespace dravik

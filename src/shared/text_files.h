@@ -28,8 +28,9 @@ file_read_result read_whole_file(const std::string& path);
 
 // The text with every line end (CR LF, a lone LF or a lone CR) made CR LF, as the editor holds it.
 std::string with_crlf_line_ends(std::string_view text);
-// The same for a file being opened as a document, where a NUL right after a CR LF goes with it. A
-// text that needs no change is handed back as it came, without a second copy of its size.
+// The same for a file being opened as a document, but for a text holding a NUL byte, whose line
+// ends are left as they are so that it is written back unchanged. A text that needs no change is
+// handed back as it came, without a second copy of its size.
 std::string with_opened_line_ends(std::string text);
 
 }  // namespace dravik

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/utf8.h"
+#include "shared/unencodable_characters.h"
 
 namespace dravik {
 
@@ -48,17 +49,22 @@ int byte_of(char32_t c) {
 
 }  // namespace
 
+std::size_t count_non_ascii_bytes(std::string_view bytes) {
+    std::size_t count = 0;
+    std::size_t p = 0;
+    for (std::uint64_t word; bytes.size() - p >= 8; p += 8) {
+        std::memcpy(&word, bytes.data() + p, 8);
+        count += static_cast<std::size_t>(std::popcount(word & 0x8080808080808080ULL));
+    }
+    for (; p < bytes.size(); ++p) count += static_cast<unsigned char>(bytes[p]) >> 7;
+    return count;
+}
+
 std::string decode_windows_1252(std::string_view bytes) {
     const utf8_forms& table = forms();
     // Each byte above 0x7F takes at most two bytes more; counting them costs far less than
     // clearing room for three bytes a byte.
-    std::size_t upper = 0;
-    std::size_t p = 0;
-    for (std::uint64_t word; bytes.size() - p >= 8; p += 8) {
-        std::memcpy(&word, bytes.data() + p, 8);
-        upper += static_cast<std::size_t>(std::popcount(word & 0x8080808080808080ULL));
-    }
-    for (; p < bytes.size(); ++p) upper += static_cast<unsigned char>(bytes[p]) >> 7;
+    const std::size_t upper = count_non_ascii_bytes(bytes);
     std::string out;
     out.resize(bytes.size() + 2 * upper);
     char* to = out.data();
@@ -78,6 +84,7 @@ std::string decode_windows_1252(std::string_view bytes) {
 }
 
 encoded_text encode_windows_1252(std::string_view text) {
+    unencodable_writer write(text);
     encoded_text encoded;
     std::string& out = encoded.bytes;
     out.reserve(text.size());
@@ -92,7 +99,7 @@ encoded_text encode_windows_1252(std::string_view text) {
         if (byte >= 0) {
             out += static_cast<char>(byte);
         } else {
-            out += numeric_character_reference(*c);
+            out += write(p, *c);
         }
         p += utf8_sequence_length(text, p);
     }

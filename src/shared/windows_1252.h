@@ -10,10 +10,13 @@
 
 namespace dravik {
 
+// How many bytes are above 0x7F, counted eight at a time.
+std::size_t count_non_ascii_bytes(std::string_view bytes);
+
 // The bytes as UTF-8.
 std::string decode_windows_1252(std::string_view bytes);
 // UTF-8 text as Windows-1252; a character the code page lacks becomes a numeric character
-// reference. Fails at the first byte that is no valid UTF-8.
+// reference, or a CSS or script escape in a style or script element. Fails at the first byte that is no valid UTF-8.
 encoded_text encode_windows_1252(std::string_view text);
 
 }  // namespace dravik

@@ -25,7 +25,7 @@ using namespace std::string_literals;
 
 TEST_F(files_test, open_makes_every_line_end_cr_lf_and_shows_the_file_in_a_tab_of_its_own) {
     start_files();
-    const std::string path = folder.write("pages/mixed.html", "<title>Mixed</title>a\r\n\0b\rc\nd\n\re"s);
+    const std::string path = folder.write("pages/mixed.html", "<title>Mixed</title>a\r\nb\rc\nd\n\re");
     open(path);
 
     const std::string expected = "<title>Mixed</title>a\r\nb\r\nc\r\nd\r\n\r\ne";

@@ -178,13 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         fallback_case{"no_declaration", "<p>caf\xE9 cr\xE8me</p>"},
         fallback_case{"unknown_charset", "<meta charset=\"x-no-such-charset\"><p>caf\xE9</p>"},
-        fallback_case{"invalid_in_declared_utf8", "<meta charset=\"utf-8\"><p>caf\xE9</p>"},
-        // 0xA1 leads a two-byte sequence in EUC-JP, which a space cannot end.
-        fallback_case{"invalid_in_declared_charset", "<meta charset=\"EUC-JP\"><p>\xA1 caf\xE9</p>"},
         fallback_case{"utf16_odd_length", std::string("\xFF\xFE<\0p\0>", 7)},
         fallback_case{"utf16_lone_high_surrogate", std::string("\xFF\xFEx\0\x00\xD8y\0", 8)},
         fallback_case{"utf16_lone_low_surrogate", std::string("\xFE\xFF\0x\xDC\x00", 6)},
-        fallback_case{"utf8_mark_over_bad_bytes", "\xEF\xBB\xBF<p>\xE9</p>"},
         fallback_case{"latin1_declared", "<meta charset=\"iso-8859-1\"><p>\x80 caf\xE9</p>"},
         fallback_case{"wide_charset_declared", "<meta charset=\"utf-16\"><p>caf\xE9</p>"},
         // Both code pages are EBCDIC: they would read the page's markup as other letters.

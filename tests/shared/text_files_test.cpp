@@ -55,17 +55,19 @@ TEST(text_files, every_kind_of_line_end_becomes_cr_lf) {
     EXPECT_EQ(with_crlf_line_ends("caf\xC3\xA9"), "caf\xC3\xA9");
 }
 
-TEST(text_files, an_opened_file_also_loses_a_nul_after_a_cr_lf) {
+TEST(text_files, an_opened_file_gets_cr_lf_line_ends_unless_it_holds_a_nul_byte) {
     using namespace std::string_literals;
     struct opened_case {
         const char* name;
         std::string file;
         std::string document;
     } const cases[] = {
-        {"every kind", "a\r\n\0b\rc\nd\n\re"s, "a\r\nb\r\nc\r\nd\r\n\r\ne"},
-        {"one nul only", "a\r\n\0\0b"s, "a\r\n\0b"s},
-        {"nul elsewhere stays", "\0a\0\r\0\n\0"s, "\0a\0\r\n\0\r\n\0"s},
-        {"nul at the end", "a\r\n\0"s, "a\r\n"},
+        {"every kind", "a\r\nb\rc\nd\n\re", "a\r\nb\r\nc\r\nd\r\n\r\ne"},
+        // A text holding NUL bytes (a page in a wide encoding read wrongly, a binary file) keeps
+        // every byte, so saving it writes back what was read.
+        {"nul after a cr lf", "a\r\n\0b\rc\nd\n\re"s, "a\r\n\0b\rc\nd\n\re"s},
+        {"wide line ends", "\0a\0\r\0\n\0"s, "\0a\0\r\0\n\0"s},
+        {"nul at the end", "a\n\0"s, "a\n\0"s},
         // Texts whose line ends may already be right: only a text with nothing to change is kept.
         {"CR LF throughout", "a\r\n\r\nb\0\r\n"s, "a\r\n\r\nb\0\r\n"s},
         {"lone CR at the end", "a\r\nb\r", "a\r\nb\r\n"},

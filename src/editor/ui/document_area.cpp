@@ -10,6 +10,7 @@
 #include "editor/go_to_line.h"
 #include "editor/undo_commands.h"
 #include "editor/ui/document_tab_bar.h"
+#include "editor/ui/kept_byte_marks.h"
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
 
@@ -22,6 +23,7 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
       tabs_(new document_tab_bar(this)),
       gutter_(new line_number_gutter(*editor_, this)) {
     editor_->setObjectName(QStringLiteral("editbox"));
+    mark_kept_bytes(*editor_);
 
     document_hooks hooks;
     hooks.set_editing_controls = [this](bool on) {

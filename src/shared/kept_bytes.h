@@ -1,0 +1,35 @@
+// Bytes a page holds that are no character of its encoding, carried through the editor's UTF-8
+// text as characters of their own so they can be shown marked and written back as they were.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+// Each kept byte is the private-use character U+10FE00 plus the byte: four UTF-8 bytes that start
+// F4 8F and never occur in a page's ordinary text.
+inline constexpr char32_t first_kept_byte_character = 0x10FE00;
+inline constexpr std::size_t kept_byte_length = 4;
+
+void append_kept_byte(std::string& text, unsigned char byte);
+// The byte kept by the character at `offset`, or nothing when another character is there.
+std::optional<unsigned char> kept_byte_at(std::string_view text, std::size_t offset);
+// How many kept bytes the text holds.
+std::size_t count_kept_bytes(std::string_view text);
+
+struct utf8_keeping {
+    std::string text;
+    std::size_t kept = 0;                  // bytes kept, each as its own character
+    std::size_t first_kept = 0;            // the offset in the bytes of the first
+};
+// The bytes as UTF-8 text where each byte that starts no valid sequence (and each byte of a
+// character that is itself one of the kept-byte characters) is kept.
+utf8_keeping utf8_keeping_bytes(std::string_view bytes);
+
+// The text with each kept byte written as itself: the bytes it was read from.
+std::string with_kept_bytes_restored(std::string_view text);
+
+}  // namespace dravik

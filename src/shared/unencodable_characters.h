@@ -1,0 +1,42 @@
+// How a character the page's encoding cannot hold is written where it stands: element content and
+// attribute values read a numeric character reference, but the text of a style or script element
+// is not decoded by the markup reader, so there the character is written as CSS or script escape
+// it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace dravik {
+
+// "\1F600 ": the blank ends the escape, so a hexadecimal digit after it cannot join the number.
+std::string css_character_escape(char32_t code_point);
+// "\u{1F600}", read as the character in a script's strings, template literals and names.
+std::string script_character_escape(char32_t code_point);
+
+// Writes the stand-in for each character an encoder meets in `text`, the whole text being
+// encoded. The style and script elements are found the first time a character needs writing
+// and never for a page that needs none; offsets are asked in increasing order.
+class unencodable_writer {
+public:
+    explicit unencodable_writer(std::string_view text) : text_(text) {}
+    std::string operator()(std::size_t offset, char32_t code_point);
+
+private:
+    enum class place { markup, style, script };
+    place place_of(std::size_t offset);
+
+    std::string_view text_;
+    bool scanned_ = false;
+    struct element_text {
+        std::size_t start, end;
+        place kind;
+    };
+    std::vector<element_text> elements_;
+    std::size_t next_ = 0;  // the first element that does not end before the last offset asked
+};
+
+}  // namespace dravik

@@ -1,0 +1,196 @@
+// Pages in each encoding, declared or not, with a stray byte or not: opened, edited by one typed
+// character, saved, and compared byte for byte.
+#include <gtest/gtest.h>
+
+#include "shared/kept_bytes.h"
+#include "shared/page_encoding.h"
+#include "support/named_case.h"
+
+namespace dravik {
+namespace {
+
+// Kept bytes as the editor holds them: where a browser shows U+FFFD, the text keeps the byte.
+std::string kept(std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes) append_kept_byte(text, static_cast<unsigned char>(byte));
+    return text;
+}
+
+std::string wide(std::string_view ascii, bool big_endian) {
+    std::string out;
+    for (const char c : ascii) {
+        if (big_endian) out += '\0';
+        out += c;
+        if (!big_endian) out += '\0';
+    }
+    return out;
+}
+
+struct page_case {
+    std::string name;
+    std::string file;
+    std::string shown_as;      // the encoding's name
+    std::string text;          // what the editor holds: what a browser reading the declaration shows
+    std::size_t kept = 0;      // bytes kept as they were
+    std::string typed;         // one character, typed before the last `before`
+    std::string before;
+    std::string saved;         // the file after the typed character was saved
+};
+
+class typed_into_pages : public ::testing::TestWithParam<page_case> {};
+
+TEST_P(typed_into_pages, opens_as_declared_keeps_every_byte_and_saves_what_was_typed) {
+    const page_case& c = GetParam();
+    decoded_page page = decode_page(std::string(c.file));
+    EXPECT_EQ(encoding_name(page.encoding), c.shown_as);
+    EXPECT_EQ(page.text, c.text);
+    EXPECT_EQ(page.kept, c.kept);
+    const encoded_text unchanged = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(unchanged.ok);
+    EXPECT_EQ(unchanged.bytes, c.file);
+    const std::size_t at = page.text.rfind(c.before);
+    ASSERT_NE(at, std::string::npos);
+    page.text.insert(at, c.typed);
+    const encoded_text saved = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.bytes, c.saved);
+}
+
+const std::string meta_1252 = "<meta charset=\"windows-1252\">";
+const std::string meta_utf8 = "<meta charset=\"utf-8\">";
+const std::string meta_sjis = "<meta charset=\"shift_jis\">";
+const std::string meta_jis = "<meta charset=\"iso-2022-jp\">";
+const std::string euro = "\xE2\x82\xAC";
+const std::string e_acute = "\xC3\xA9";
+const std::string smile = "\xF0\x9F\x98\x80";
+const std::string nihongo = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";   // 日本語
+const std::string nihongo_jis = "\x1B$BF|K\\8l\x1B(B";
+const std::string taka = "\xE9\xAB\x99";                               // 髙, an IBM extension in Shift_JIS
+const std::string hiragana_a = "\xE3\x81\x82";                         // あ
+const std::string gruesse = "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln";  // Grüße aus Köln
+
+INSTANTIATE_TEST_SUITE_P(
+    page_encoding, typed_into_pages,
+    ::testing::Values(
+        // Windows-1252 by its declaration, also where the bytes are plain ASCII.
+        page_case{"ascii_declaring_1252_euro", meta_1252 + "<title>Prix en </title>", "Windows-1252",
+                  meta_1252 + "<title>Prix en </title>", 0, euro, "</title>", meta_1252 + "<title>Prix en \x80</title>"},
+        page_case{"ascii_declaring_latin1_e_acute", "<meta charset=iso-8859-1><p>caf</p>", "Windows-1252",
+                  "<meta charset=iso-8859-1><p>caf</p>", 0, e_acute, "</p>", "<meta charset=iso-8859-1><p>caf\xE9</p>"},
+        page_case{"ascii_declaring_1252_emoji", meta_1252 + "<p>x</p>", "Windows-1252", meta_1252 + "<p>x</p>", 0,
+                  smile, "</p>", meta_1252 + "<p>x&#128512;</p>"},
+        page_case{"byte_declaring_1252", meta_1252 + "<p>\x80</p>", "Windows-1252", meta_1252 + "<p>" + euro + "</p>",
+                  0, e_acute, "</p>", meta_1252 + "<p>\x80\xE9</p>"},
+        page_case{"undeclared_ascii", "<p>x</p>", "UTF-8", "<p>x</p>", 0, e_acute, "</p>", "<p>x" + e_acute + "</p>"},
+        page_case{"undeclared_latin1", "<p>caf\xE9</p>", "Windows-1252", "<p>caf" + e_acute + "</p>", 0, euro, "</p>",
+                  "<p>caf\xE9\x80</p>"},
+        // One stray byte never costs a UTF-8 page its encoding.
+        page_case{"declared_utf8_stray_byte", meta_utf8 + "<p>" + gruesse + " \xA9</p>", "UTF-8",
+                  meta_utf8 + "<p>" + gruesse + " " + kept("\xA9") + "</p>", 1, e_acute, "</p>",
+                  meta_utf8 + "<p>" + gruesse + " \xA9" + e_acute + "</p>"},
+        page_case{"declared_utf8_only_a_stray_byte", meta_utf8 + "<p>\xA9</p>", "UTF-8",
+                  meta_utf8 + "<p>" + kept("\xA9") + "</p>", 1, e_acute, "</p>",
+                  meta_utf8 + "<p>\xA9" + e_acute + "</p>"},
+        page_case{"undeclared_utf8_stray_byte", "<p>" + gruesse + " \xA9</p>", "UTF-8",
+                  "<p>" + gruesse + " " + kept("\xA9") + "</p>", 1, smile, "</p>",
+                  "<p>" + gruesse + " \xA9" + smile + "</p>"},
+        page_case{"utf8_lone_surrogate", meta_utf8 + "<p>\xED\xA0\x80</p>", "UTF-8",
+                  meta_utf8 + "<p>" + kept("\xED\xA0\x80") + "</p>", 3, e_acute, "</p>",
+                  meta_utf8 + "<p>\xED\xA0\x80" + e_acute + "</p>"},
+        page_case{"utf8_truncated_at_the_end", meta_utf8 + "<p>" + euro + "</p>\xE2\x82", "UTF-8",
+                  meta_utf8 + "<p>" + euro + "</p>" + kept("\xE2\x82"), 2, e_acute, "</p>",
+                  meta_utf8 + "<p>" + euro + e_acute + "</p>\xE2\x82"},
+        page_case{"utf8_mark_over_a_stray_byte", "\xEF\xBB\xBF<p>\xE9</p>", "UTF-8 with byte-order mark",
+                  "<p>" + kept("\xE9") + "</p>", 1, e_acute, "</p>", "\xEF\xBB\xBF<p>\xE9" + e_acute + "</p>"},
+        page_case{"utf8_mark_against_a_1252_declaration", "\xEF\xBB\xBF" + meta_1252 + "<p>" + euro + "</p>",
+                  "UTF-8 with byte-order mark", meta_1252 + "<p>" + euro + "</p>", 0, e_acute, "</p>",
+                  "\xEF\xBB\xBF" + meta_1252 + "<p>" + euro + e_acute + "</p>"},
+        // Seven-bit charsets by their declaration.
+        page_case{"iso_2022_jp", meta_jis + "<p>" + nihongo_jis + "</p>", "ISO-2022-JP",
+                  meta_jis + "<p>" + nihongo + "</p>", 0, hiragana_a, "</p>",
+                  meta_jis + "<p>\x1B$BF|K\\8l$\"\x1B(B</p>"},
+        page_case{"iso_2022_jp_lacking_a_character", meta_jis + "<p>" + nihongo_jis + "</p>", "ISO-2022-JP",
+                  meta_jis + "<p>" + nihongo + "</p>", 0, e_acute, "</p>", meta_jis + "<p>" + nihongo_jis + "&#233;</p>"},
+        // A line that shifts into two-byte characters and ends in half of one is kept whole.
+        page_case{"iso_2022_jp_stray_escape", meta_jis + "\n<p>\x1B$BF</p>\n<p>" + nihongo_jis + "</p>", "ISO-2022-JP",
+                  meta_jis + "\n" + kept("<p>\x1B$BF</p>") + "\n<p>" + nihongo + "</p>", 11, hiragana_a, "</p>",
+                  meta_jis + "\n<p>\x1B$BF</p>\n<p>\x1B$BF|K\\8l$\"\x1B(B</p>"},
+        page_case{"utf_7", "<meta charset=\"utf-7\"><p>caf+AOk-</p>", "UTF-7", "<meta charset=\"utf-7\"><p>caf" + e_acute + "</p>",
+                  0, euro, "</p>", "<meta charset=\"utf-7\"><p>caf+AOkgrA-</p>"},
+        page_case{"hz_gb_2312", "<meta charset=\"hz-gb-2312\"><p>~~ ~{VPND~}</p>", "HZ-GB-2312",
+                  "<meta charset=\"hz-gb-2312\"><p>~ \xE4\xB8\xAD\xE6\x96\x87</p>", 0, "\xE4\xB8\xAD", "</p>",
+                  "<meta charset=\"hz-gb-2312\"><p>~~ ~{VPNDVP~}</p>"},
+        page_case{"hz_gb_2312_lacking_a_character", "<meta charset=\"hz-gb-2312\"><p>~{VP~}</p>", "HZ-GB-2312",
+                  "<meta charset=\"hz-gb-2312\"><p>\xE4\xB8\xAD</p>", 0, euro + "\xE6\x96\x87", "</p>",
+                  "<meta charset=\"hz-gb-2312\"><p>~{VP~}&#8364;~{ND~}</p>"},
+        // A Shift_JIS character the converter writes otherwise keeps the page's form.
+        page_case{"shift_jis_ibm_extension", meta_sjis + "<p>\xEE\xE0</p>", "SHIFT_JIS", meta_sjis + "<p>" + taka + "</p>",
+                  0, hiragana_a, "</p>", meta_sjis + "<p>\xEE\xE0\x82\xA0</p>"},
+        page_case{"shift_jis_ibm_extension_typed", meta_sjis + "<p>\xEE\xE0</p>", "SHIFT_JIS",
+                  meta_sjis + "<p>" + taka + "</p>", 0, taka, "</p>", meta_sjis + "<p>\xEE\xE0\xEE\xE0</p>"},
+        page_case{"shift_jis_truncated_at_the_end", meta_sjis + "<p>\x82\xA0</p>\x82", "SHIFT_JIS",
+                  meta_sjis + "<p>" + hiragana_a + "</p>" + kept("\x82"), 1, e_acute, "</p>",
+                  meta_sjis + "<p>\x82\xA0&#233;</p>\x82"},
+        page_case{"shift_jis_declared_utf8_held", meta_sjis + "<p>" + nihongo + "</p>", "UTF-8",
+                  meta_sjis + "<p>" + nihongo + "</p>", 0, e_acute, "</p>", meta_sjis + "<p>" + nihongo + e_acute + "</p>"},
+        page_case{"euc_jp_stray_byte", "<meta charset=\"euc-jp\"><p>\xA4\xA2 \xA1 x</p>", "EUC-JP",
+                  "<meta charset=\"euc-jp\"><p>" + hiragana_a + " " + kept("\xA1") + " x</p>", 1, hiragana_a, "</p>",
+                  "<meta charset=\"euc-jp\"><p>\xA4\xA2 \xA1 x\xA4\xA2</p>"},
+        // UTF-16 without a mark, told by its NUL bytes.
+        page_case{"utf16le_unmarked", wide("<p>x</p>\r\n", false), "UTF-16 LE", "<p>x</p>\r\n", 0, e_acute, "</p>",
+                  wide("<p>x", false) + std::string("\xE9\0", 2) + wide("</p>\r\n", false)},
+        page_case{"utf16be_unmarked", wide("<p>x</p>\n", true), "UTF-16 BE", "<p>x</p>\n", 0, e_acute, "</p>",
+                  wide("<p>x", true) + std::string("\0\xE9", 2) + wide("</p>\n", true)},
+        // Declarations that do not count, or count once.
+        page_case{"conflicting_declarations_first_wins",
+                  meta_1252 + "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><p>x</p>",
+                  "Windows-1252", meta_1252 + "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><p>x</p>",
+                  0, e_acute, "</p>",
+                  meta_1252 + "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><p>x\xE9</p>"},
+        page_case{"declaration_past_1024_bytes", std::string(1024, ' ') + meta_1252 + "<p>x</p>", "UTF-8",
+                  std::string(1024, ' ') + meta_1252 + "<p>x</p>", 0, e_acute, "</p>",
+                  std::string(1024, ' ') + meta_1252 + "<p>x" + e_acute + "</p>"},
+        page_case{"unknown_charset", "<meta charset=\"x-no-such\"><p>x</p>", "UTF-8", "<meta charset=\"x-no-such\"><p>x</p>",
+                  0, e_acute, "</p>", "<meta charset=\"x-no-such\"><p>x" + e_acute + "</p>"}),
+    testing::case_name{});
+
+struct escape_case {
+    std::string name;
+    std::string page;      // with "|" where "Café 😀 Sans" is typed
+    std::string stand_in;  // what the emoji is saved as there
+};
+
+class characters_the_charset_lacks : public ::testing::TestWithParam<escape_case> {};
+
+TEST_P(characters_the_charset_lacks, are_written_as_their_place_in_the_page_reads_them) {
+    const escape_case& c = GetParam();
+    const std::size_t at = c.page.find('|');
+    const std::string text = std::string(c.page).replace(at, 1, "Caf" + e_acute + " " + smile + " Sans");
+    const std::string expected = std::string(c.page).replace(at, 1, "Caf\xE9 " + c.stand_in + " Sans");
+    for (const page_encoding& encoding : {page_encoding{page_encoding::form::windows_1252, false, ""},
+                                          page_encoding{page_encoding::form::charset, false, "ISO-8859-15"}}) {
+        const encoded_text saved = encode_page(text, encoding);
+        ASSERT_TRUE(saved.ok);
+        EXPECT_EQ(saved.bytes, expected) << encoding_name(encoding);
+    }
+}
+
+const std::string reference = "&#128512;";
+const std::string css_escape = "\\1F600 ";
+const std::string script_escape = "\\u{1F600}";
+
+INSTANTIATE_TEST_SUITE_P(
+    page_encoding, characters_the_charset_lacks,
+    ::testing::Values(escape_case{"content", "<p>|</p>", reference},
+                      escape_case{"attribute", "<p title=\"|\">x</p>", reference},
+                      escape_case{"style_attribute", "<p style=\"font-family:|\">x</p>", reference},
+                      escape_case{"style_element", "<STYLE type=\"text/css\">p{font-family:|;}</STYLE><p>", css_escape},
+                      escape_case{"style_element_left_open", "<style>p{font-family:|;}", css_escape},
+                      escape_case{"script_element", "<script>var a = '|';</script>", script_escape},
+                      escape_case{"after_a_script_element", "<script>x</script><p>|</p>", reference},
+                      escape_case{"style_tag_in_a_comment", "<!-- <style> --><p>|</p>", reference},
+                      escape_case{"name_that_only_starts_like_style", "<styles><p>|</p>", reference}),
+    testing::case_name{});
+
+}  // namespace
+}  // namespace dravik
