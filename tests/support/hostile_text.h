@@ -19,7 +19,7 @@ inline std::vector<std::string> hostile_typed_texts() {
 inline std::vector<std::string> hostile_file_names() {
     return {"a b.jpg", "Re:trip.jpg", "javascript:alert(1).jpg", "amp&amp;.jpg", "x&copy.html", "#1.jpg",
             "50%.jpg", "q\"uote.jpg", "it's.jpg", "caf\xC3\xA9 \xF0\x9F\x98\x80.jpg", ".hidden.jpg",
-            "a<b>.jpg", "</script>.jpg"};
+            "a<b>.jpg", "<script>.jpg", "x';alert(1);'.jpg"};
 }
 
 }  // namespace dravik::testing
