@@ -168,7 +168,7 @@ TEST_F(cleanup_window, enter_in_a_box_presses_ok) {
     shown_window();
     tick("chk_remove_tag");
     QLineEdit* list = control<QLineEdit>("cmb_remove_tags");
-    QTest::keyClicks(list, "td");
+    QTest::keyClicks(list, "i");
     QTest::keyClick(list, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(area->editor().text(), "x");
