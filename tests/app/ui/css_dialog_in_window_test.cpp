@@ -60,11 +60,11 @@ TEST_F(css_in_window, the_menu_item_opens_the_dialog_and_its_rule_is_one_undo_st
     editor.set_selection({0, 0});
     ASSERT_TRUE(insert_css("p", "cmdok"));
     EXPECT_TRUE(prompts.asked().empty());
-    const std::string block = "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
+    const std::string block = "\r\n<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
     std::string expected = titled_page;
     expected.insert(14, block);
     EXPECT_EQ(editor.text(), expected);
-    EXPECT_EQ(editor.selection(), (text_range{68, 0}));
+    EXPECT_EQ(editor.selection(), (text_range{14 + block.size(), 0}));
     const clsundo* record = newest_record();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->comcaption, "Insert CSS Style");
@@ -74,8 +74,9 @@ TEST_F(css_in_window, the_menu_item_opens_the_dialog_and_its_rule_is_one_undo_st
     EXPECT_EQ(undo.caption, "Before Insert CSS Style");
 
     ASSERT_TRUE(insert_css("h1", "cmdok"));
-    EXPECT_EQ(newest_record()->ebStart, 45);
-    EXPECT_EQ(newest_record()->Addtext, "h1 {\r\n\r\n}\r\n");
+    // The next rule ends the sheet, so it wins over the rules before it.
+    EXPECT_EQ(newest_record()->ebStart, static_cast<std::int32_t>(expected.find("}\r\n-->") + 1));
+    EXPECT_EQ(newest_record()->Addtext, "\r\nh1 {\r\n\r\n}");
 
     window.commands().run("mnuundo1_click");
     window.commands().run("mnuundo1_click");
@@ -148,7 +149,7 @@ TEST_F(css_in_window, the_pre_dialog_command_opens_the_editor_whose_rule_is_one_
     dialog->findChild<QPushButton*>("cmdok")->click();
 
     std::string expected = titled_page;
-    expected.insert(14, "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>");
+    expected.insert(14, "\r\n<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>");
     EXPECT_EQ(editor.text(), expected);
     EXPECT_EQ(window.documents_area().documents().shown_document()->UNDOSTACK.size(), records + 1);
     EXPECT_EQ(newest_record()->comcaption, "Insert CSS Style");
@@ -212,7 +213,7 @@ TEST_F(css_in_window, a_typed_selector_or_value_cannot_end_the_style_block_and_a
     window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(bar.position_of("mnu_insert_css"))->trigger();
     ASSERT_EQ(driver.acted(), 1u);
     const std::string block =
-        "<style type=\"text/css\">\r\n<!--\r\nh2\\3C /style>\\3C script>alert(1)\\3C /script> {\r\n"
+        "\r\n<style type=\"text/css\">\r\n<!--\r\nh2\\3C /style>\\3C script>alert(1)\\3C /script> {\r\n"
         "height:1\\7D body\\7B display:none;\r\n\r\nwidth:50px;\r\n\r\n\r\n}\r\n-->\r\n</style>";
     std::string expected = page;
     // A new block goes behind the charset declaration.
