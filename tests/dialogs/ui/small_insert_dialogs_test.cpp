@@ -58,7 +58,7 @@ struct small_dialogs : testing::editing_fixture {
     std::string text() const { return std::string(shown.text()); }
 };
 
-TEST_F(small_dialogs, anchor_goes_in_place_of_the_selection_coloured) {
+TEST_F(small_dialogs, anchor_wraps_the_selection_coloured) {
     open("<p>|old</p>");
     select("old");
     coloured.clear();
@@ -67,9 +67,9 @@ TEST_F(small_dialogs, anchor_goes_in_place_of_the_selection_coloured) {
         type(d, "Text1", "top");
         child<QPushButton>(d, "cmdok").click();
     });
-    EXPECT_EQ(text(), "<p><a name=\"top\"></a></p>");
-    EXPECT_EQ(hand_over.last_inserted_text, "<a name=\"top\"></a>");
-    EXPECT_EQ(coloured, (std::vector<text_range>{{3, 18}}));
+    EXPECT_EQ(text(), "<p><a name=\"top\">old</a></p>");
+    EXPECT_EQ(hand_over.last_inserted_text, "<a name=\"top\">old</a>");
+    EXPECT_EQ(coloured, (std::vector<text_range>{{3, 21}}));
 }
 
 TEST_F(small_dialogs, cancel_leaves_the_page_and_no_answer) {
