@@ -68,15 +68,18 @@ TEST_F(css_in_window, the_menu_item_opens_the_dialog_and_its_rule_is_one_undo_st
     const clsundo* record = newest_record();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->comcaption, "Insert CSS Style");
-    EXPECT_EQ(record->ebStart, 14);
-    EXPECT_EQ(record->Addtext, block);
+    // The record is the one insertion, wherever the comparison of the two texts lines it up.
+    EXPECT_EQ(std::string(titled_page).insert(static_cast<std::size_t>(record->ebStart), record->Addtext), expected);
+    EXPECT_TRUE(record->DelText.empty());
     const menu_item& undo = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
     EXPECT_EQ(undo.caption, "Before Insert CSS Style");
 
     ASSERT_TRUE(insert_css("h1", "cmdok"));
     // The next rule ends the sheet, so it wins over the rules before it.
-    EXPECT_EQ(newest_record()->ebStart, static_cast<std::int32_t>(expected.find("}\r\n-->") + 1));
-    EXPECT_EQ(newest_record()->Addtext, "\r\nh1 {\r\n\r\n}");
+    std::string with_h1 = expected;
+    with_h1.insert(expected.find("}\r\n-->") + 1, "\r\nh1 {\r\n\r\n}");
+    EXPECT_EQ(editor.text(), with_h1);
+    EXPECT_EQ(expected.insert(static_cast<std::size_t>(newest_record()->ebStart), newest_record()->Addtext), with_h1);
 
     window.commands().run("mnuundo1_click");
     window.commands().run("mnuundo1_click");
@@ -111,8 +114,8 @@ TEST_F(css_in_window, a_reopened_page_gets_its_second_rule_in_the_block_the_firs
     const std::string saved = testing::read_file_bytes(path);
     EXPECT_EQ(occurrences(saved, "<style"), 1u) << saved;
     const std::size_t block = saved.find("<!--");
-    EXPECT_EQ(saved.find("h1 {", block), saved.find("<!--\r\n", block) + 6) << saved;
-    EXPECT_LT(saved.find("p {", block), saved.find("-->", block)) << saved;
+    EXPECT_LT(saved.find("p {", block), saved.find("h1 {", block)) << saved;
+    EXPECT_LT(saved.find("h1 {", block), saved.find("-->", block)) << saved;
 
     window.commands().run("mnu_css_styletag_click");
     window.commands().run("mnusave_click");

@@ -135,7 +135,7 @@ TEST_F(inserts_in_window, email_link_fields_are_percent_encoded_into_the_address
         child<QCheckBox>(d, "chkspam").setChecked(false);
         child<QPushButton>(d, "cmdok").click();
     });
-    EXPECT_EQ(text(), "<p><a href=\"mailto:a@b.org?subject=Q%26A%20%231&body=Hello%2C%0D%0Asee%20you\">"
+    EXPECT_EQ(text(), "<p><a href=\"mailto:a@b.org?subject=Q%26A%20%231&amp;body=Hello%2C%0D%0Asee%20you\">"
                       "Mail us</a></p>");
 }
 
