@@ -16,21 +16,6 @@ namespace dravik {
 
 namespace {
 
-// The first `tag` (which starts with "<") in any letter case, or npos. Only the "<"s are looked
-// at, so a large page without the tag costs little more than one pass of memchr.
-std::size_t find_tag_ignoring_case(std::string_view page, std::string_view tag) {
-    const char* const begin = page.data();
-    const char* const end = begin + page.size();
-    for (const char* p = begin; p < end;) {
-        p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
-        if (!p) break;
-        const auto at = static_cast<std::size_t>(p - begin);
-        if (ascii_istarts_at(page, at, tag)) return at;
-        ++p;
-    }
-    return std::string_view::npos;
-}
-
 std::string opening_failure(const std::string& path, const std::string& error) {
     return "Error while opening file : " + path + " " + error;
 }
@@ -39,26 +24,25 @@ std::string opening_failure(const std::string& path, const std::string& error) {
 
 head_insertion plan_head_insertion(std::string_view page, std::string_view style_file) {
     const std::string link = style_sheet_link(style_file);
-    if (const std::optional<std::size_t> head = head_insertion_point(page)) return {*head, "\r\n" + link + "\r\n"};
-    const std::size_t html = find_tag_ignoring_case(page, "<html>");
-    return {html == std::string_view::npos ? 0 : html + 6, "\r\n<head>\r\n" + link + "\r\n</head>"};
+    return {head_insertion_point(page), "\r\n" + link + "\r\n"};
 }
 
 void insert_dropdown_menu(open_documents& documents, hand_over_values& hand_over, std::string_view menu,
                           std::string_view style_file) {
     editor& text = documents.text_editor();
+    const std::string before(text.text());
     const text_range selected = text.selection();
     const head_insertion head = plan_head_insertion(text.text(), style_file);
     insert_markup(documents, hand_over, head.text, {.at = head.place, .remember = false});
-    push_undo_record(documents, undo_step(head.place, head.text, "", "Insert CSS Style"));
     text_range menu_place = selected;
     if (selected.start >= head.place)
         menu_place.start += head.text.size();
     else if (selected.end() > head.place)
         menu_place.length += head.text.size();  // the head text went inside the selection: it goes with it
     text.set_selection(menu_place);
-    const placed_markup placed = insert_markup(documents, hand_over, menu);
-    push_undo_record(documents, undo_step(placed.start, menu, placed.replaced, "Insert Dropdown Menu"));
+    insert_markup(documents, hand_over, menu);
+    // The link in the head and the menu are one insertion: one Undo takes both away.
+    push_change_since(documents, before, "Insert Dropdown Menu");
     // The editor changed behind a modal window: its line numbers follow only the next key.
     documents.hooks().drawnumbers();
 }

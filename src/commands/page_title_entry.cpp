@@ -11,6 +11,8 @@ namespace dravik {
 void enter_page_title(open_documents& documents, std::string_view title) {
     if (!documents.shown_document()) return;
     editor& text = documents.text_editor();
+    // A title as the box showed it stays as the page writes it ("&copy;" is not rewritten as "\xC2\xA9").
+    if (decode_element_content(get_document_title(text.text())) == title) return;
     const std::string before(text.text());
     set_title_in_html(text, escape_element_content(title));
     push_change_since(documents, before, "Page Title");

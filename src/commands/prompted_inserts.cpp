@@ -44,11 +44,12 @@ void prompted_inserts::insert_label(const std::string& caption, const std::strin
     services_.edit.run(caption, [&]() -> std::optional<recordable_markup> {
         const std::optional<std::string> label = services_.prompts.input_box(prompt, "Enter Label", "");
         if (!label) return std::nullopt;
-        const std::string element = "<label>" + escape_element_content(*label) + "</label>";
-        return recordable_markup{.opening = fieldset ? "<fieldset>" + element : element,
-                                 .closing = fieldset ? "</fieldset>" : "",
+        // A label holds the selection (the control it names); a fieldset's label stands before it.
+        const std::string text = "<label>" + escape_element_content(*label);
+        return recordable_markup{.opening = fieldset ? "<fieldset>" + text + "</label>" : text,
+                                 .closing = fieldset ? "</fieldset>" : "</label>",
                                  .placement = {.colour = false},
-                                 .keep_selection = fieldset,
+                                 .keep_selection = true,
                                  .caret_before_closing = false,
                                  .focus = false};
     });

@@ -3,6 +3,7 @@
 #include "editor/recorded_edit.h"
 #include "editor/undo_commands.h"
 #include "shared/page_title.h"
+#include "shared/text_files.h"
 
 namespace dravik {
 
@@ -11,12 +12,13 @@ placed_markup insert_markup(open_documents& documents, hand_over_values& hand_ov
     editor& shown = documents.text_editor();
     const text_range before = shown.selection();
     if (placement.at) shown.set_selection({*placement.at, 0});
-    placed_markup placed{shown.selection().start, shown.selected_text()};
-    if (placement.remember) hand_over.last_inserted_text = std::string(markup);
-    shown.replace_selection(markup);
-    if (placement.colour) documents.hooks().set_color_syntax_range(placed.start, placed.start + markup.size());
+    placed_markup placed{shown.selection().start, shown.selected_text(), with_crlf_line_ends(markup)};
+    const std::size_t size = placed.inserted.size();
+    if (placement.remember) hand_over.last_inserted_text = placed.inserted;
+    shown.replace_selection(placed.inserted);
+    if (placement.colour) documents.hooks().set_color_syntax_range(placed.start, placed.start + size);
     if (placement.keep_caret && placement.at)
-        shown.set_selection({before.start >= *placement.at ? before.start + markup.size() : before.start, before.length});
+        shown.set_selection({before.start >= *placement.at ? before.start + size : before.start, before.length});
     return placed;
 }
 
@@ -30,13 +32,14 @@ void recordable_edit::run(const std::string& caption, const std::function<std::o
         return;
     }
     const std::string kept = markup->keep_selection && !markup->placement.at ? shown().selected_text() : "";
-    const std::string text = markup->opening + kept + markup->closing;
+    const std::string closing = with_crlf_line_ends(markup->closing);
+    const std::string text = with_crlf_line_ends(markup->opening) + kept + closing;
     const placed_markup placed = insert_markup(documents, services_.hand_over, text, markup->placement);
-    const std::size_t end = placed.start + text.size();
+    const std::size_t end = placed.start + placed.inserted.size();
     if (!markup->placement.keep_caret)
-        shown().set_selection({markup->caret_before_closing ? end - markup->closing.size() : end, 0});
+        shown().set_selection({markup->caret_before_closing ? end - closing.size() : end, 0});
     record_macro_step(documents);
-    push_undo_record(documents, undo_step(placed.start, text, placed.replaced, caption));
+    push_undo_record(documents, undo_step(placed.start, placed.inserted, placed.replaced, caption));
     if (markup->focus) services_.focus_editor();
 }
 

@@ -31,10 +31,12 @@ struct markup_placement {
 struct placed_markup {
     std::size_t start = 0;
     std::string replaced;
+    std::string inserted;  // the markup with the page's line ends
 };
 
-// The insertion step alone, for dialogs that put their markup in themselves: the caret ends after
-// the markup unless the placement keeps it. No snapshot, no record.
+// The insertion step alone, for dialogs that put their markup in themselves: the markup's line
+// ends become the page's own (a box's lone LF included); the caret ends after the markup unless
+// the placement keeps it. No snapshot, no record.
 placed_markup insert_markup(open_documents& documents, hand_over_values& hand_over, std::string_view markup,
                             const markup_placement& placement = {});
 

@@ -8,27 +8,20 @@
 
 namespace dravik {
 
-head_point find_head_point(std::string_view text) {
-    if (const std::optional<std::size_t> head = head_insertion_point(text)) return {*head, true};
-    if (const std::size_t html = ascii_ifind(text, "<html>"); html != std::string_view::npos) return {html + 6, false};
-    return {0, false};
-}
-
-std::string head_block(std::string_view content, bool has_head, std::string_view in_head_end) {
+std::string head_block(std::string_view content, std::string_view in_head_end) {
     // Appended piece by piece: GCC 12 at -O2 takes a literal put in front of a string for a possible overflow.
     std::string block("\r\n");
-    if (!has_head) block += "<head>\r\n";
     block += content;
-    block += has_head ? in_head_end : std::string_view("\r\n</head>");
+    block += in_head_end;
     return block;
 }
 
 void style_sheet_commands::insert_block(const std::string& caption, std::string_view content,
                                         std::string_view in_head_end) {
     edit_.run(caption, [&] {
-        const head_point point = find_head_point(edit_.shown().text());
-        return std::optional<recordable_markup>(recordable_markup{.opening = head_block(content, point.has_head, in_head_end),
-                                                                  .placement = {.at = point.at},
+        const std::size_t at = head_insertion_point(edit_.shown().text());
+        return std::optional<recordable_markup>(recordable_markup{.opening = head_block(content, in_head_end),
+                                                                  .placement = {.at = at},
                                                                   .focus = false});
     });
 }

@@ -13,17 +13,9 @@
 
 namespace dravik {
 
-// Where a head block goes: the head's insertion point (behind its charset declaration), else after
-// the first "<html>" (any case), else at the start; `has_head` tells the first case from the others.
-struct head_point {
-    std::size_t at = 0;
-    bool has_head = false;
-};
-head_point find_head_point(std::string_view text);
-
-// A CR LF and `content`, then `in_head_end` when the page has a head; else the content wrapped,
-// line by line, in a head of its own.
-std::string head_block(std::string_view content, bool has_head, std::string_view in_head_end);
+// A CR LF, `content`, then `in_head_end`: what goes in at the head insertion point (behind the
+// charset declaration, in the head a browser implies when the page writes none).
+std::string head_block(std::string_view content, std::string_view in_head_end);
 
 class style_sheet_commands {
 public:

@@ -1,6 +1,8 @@
 #include "dialogs/email_link_markup.h"
 
 #include "shared/attribute_escape.h"
+#include "shared/element_content.h"
+#include "shared/text_files.h"
 #include "shared/script_string.h"
 #include "shared/url_components.h"
 
@@ -16,35 +18,25 @@ void add_query_field(std::string& query, std::string_view name, std::string_view
     query += encode_url_component(value);
 }
 
-// A mail program reads the body's line breaks as CR LF only: a lone LF or CR becomes one.
-std::string crlf_line_ends(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\r' || text[at] == '\n') {
-            out += "\r\n";
-            if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-        } else {
-            out += text[at];
-        }
-    }
-    return out;
-}
-
 }  // namespace
+
+std::string email_link_text(const email_fields& fields) {
+    return fields.text == fields.selection ? fields.selection : escape_element_content(fields.text);
+}
 
 std::string build_email_query(const email_fields& fields) {
     std::string query;
     add_query_field(query, "cc", fields.cc);
     add_query_field(query, "bcc", fields.bcc);
     add_query_field(query, "subject", fields.subject);
-    add_query_field(query, "body", crlf_line_ends(fields.body));
+    // A mail program reads the body's line breaks as CR LF only.
+    add_query_field(query, "body", with_crlf_line_ends(fields.body));
     return query;
 }
 
 std::string build_plain_email_link(const email_fields& fields) {
     return "<a href=\"mailto:" + escape_attribute_value(fields.address) +
-           escape_attribute_value(build_email_query(fields)) + "\">" + fields.text + "</a>";
+           escape_attribute_value(build_email_query(fields)) + "\">" + email_link_text(fields) + "</a>";
 }
 
 std::optional<address_split> split_email_address(std::string_view address) {
@@ -60,7 +52,7 @@ std::optional<std::string> build_protected_email_link(const email_fields& fields
     const auto quoted = [](std::string_view value) { return escape_script_string(escape_attribute_value(value), '\''); };
     return "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:" + quoted(split->user) + "&#64;" +
            quoted(split->host) + quoted(split->suffix) + quoted(build_email_query(fields)) + "\">" +
-           escape_script_string(fields.text, '\'') + "</a> ');\r\n</script>";
+           escape_script_string(email_link_text(fields), '\'') + "</a> ');\r\n</script>";
 }
 
 }  // namespace dravik

@@ -11,12 +11,17 @@ namespace dravik {
 
 struct email_fields {
     std::string address;
-    std::string text;  // the link text, written as typed: inline markup is allowed there
+    std::string text;  // the link text box
     std::string cc;
     std::string bcc;
     std::string subject;
     std::string body;  // CR LF line ends
+    std::string selection;  // the page's markup the dialog was opened over
 };
+
+// The link's content: the selected markup as it stands while the text box still shows it, else
+// the typed text as text ("Jane <jane@example.org>" shows as typed).
+std::string email_link_text(const email_fields& fields);
 
 // "?" before the first optional field that is filled and "&" before each later one: "cc=",
 // "bcc=", "subject=", "body=", each value percent-encoded as a URL component, the body's line

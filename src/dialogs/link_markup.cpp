@@ -2,6 +2,7 @@
 
 #include "dialogs/link_targets.h"
 #include "shared/attribute_escape.h"
+#include "shared/element_content.h"
 #include "shared/hand_over_values.h"
 
 namespace dravik {
@@ -20,6 +21,9 @@ void add_attribute_if_given(std::string& markup, std::string_view name, std::str
 }  // namespace
 
 std::string build_link_element(const link_fields& fields) {
+    const bool untouched = fields.url.empty() && fields.tabindex.empty() && fields.title.empty() &&
+                           fields.accesskey.empty() && fields.target.empty() && fields.description.empty();
+    if (untouched) return "";
     std::string markup = "<a";
     add_attribute_if_given(markup, "href", fields.url);
     add_attribute_if_given(markup, "tabindex", fields.tabindex);
@@ -27,7 +31,7 @@ std::string build_link_element(const link_fields& fields) {
     add_attribute_if_given(markup, "accesskey", fields.accesskey);
     add_attribute_if_given(markup, "target", fields.target.empty() ? std::string() : link_target_value(fields.target));
     markup += " >";
-    markup += fields.description;
+    markup += fields.description == fields.selection ? fields.selection : escape_element_content(fields.description);
     markup += "</a>";
     return markup;
 }

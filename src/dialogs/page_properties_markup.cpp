@@ -42,8 +42,7 @@ std::size_t after_start_tag(std::string_view text, std::string_view name) {
     return end == std::string_view::npos ? no_index : end + 1;
 }
 
-// The head's insertion point; the text's start without a head.
-std::size_t meta_insertion_point(std::string_view text) { return head_insertion_point(text).value_or(0); }
+std::size_t meta_insertion_point(std::string_view text) { return head_insertion_point(text); }
 
 void insert_at(editor& ed, std::size_t offset, std::string_view markup) {
     if (markup.empty()) return;
@@ -89,7 +88,7 @@ void apply_page_properties(editor& ed, tag_attribute_lists& lists, const tag_dic
     const bool caret_in_body = body_content != no_index && caret.start >= body_content;
     const std::size_t from_end = ed.length() - caret.start;
 
-    set_title_in_html(ed, escape_element_content(fields.title));
+    if (fields.title != fields.title_shown) set_title_in_html(ed, escape_element_content(fields.title));
 
     if (const std::optional<std::ptrdiff_t> body = inside_start_tag(ed.text(), "body")) {
         // Every edit lies behind the tag's "<", so the offset holds for all ten.

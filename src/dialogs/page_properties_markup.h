@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ std::vector<std::string> page_languages();
 
 struct page_properties_fields {
     std::string title;
+    // What the title box was filled with: a title left as shown is not written back, so the page
+    // keeps the references it writes. Nothing: the title is always written.
+    std::optional<std::string> title_shown;
     page_body_values body;
     std::string language{page_default_entry};
     std::string direction{page_default_entry};

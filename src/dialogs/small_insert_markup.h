@@ -10,7 +10,8 @@
 
 namespace dravik {
 
-std::string build_named_anchor(std::string_view name);
+// An anchor named `name` around the selected markup, which stays as it is.
+std::string build_named_anchor(std::string_view name, std::string_view selection);
 
 // The names the meta-data dialog offers, in its order.
 inline constexpr std::array<std::string_view, 17> meta_names{
@@ -22,10 +23,10 @@ std::string build_meta_element(std::string_view name, std::string_view content);
 
 // Where a meta element goes in `text` and exactly what goes in there.
 struct meta_insertion {
-    std::optional<std::size_t> at;  // nothing: in place of the selection
+    std::optional<std::size_t> at;
     std::string inserted;
 };
-// At the head's insertion point (behind its charset declaration); else right after the html start tag's ">", inside a new head; else at the caret.
+// At the head insertion point: behind the charset declaration, never in front of the doctype.
 meta_insertion plan_meta_insertion(std::string_view text, std::string_view meta_element);
 
 struct placeholder_fields {

@@ -92,8 +92,6 @@ std::string swap_page_frame() { return "<html>\r\n  <head>\r\n     <title>Untitl
 
 std::string swap_page_closing() { return "\r\n</html>"; }
 
-std::string swap_new_head(std::string_view script) { return joined({"   <head>\r\n", script, "\r\n    </head>"}); }
-
 std::string swap_element(swap_kind kind, const swap_image_fields& fields) {
     std::string out = "<a ";
     if (kind == swap_kind::rollover || !fields.link.empty())
@@ -151,21 +149,21 @@ std::size_t place_swap_image(editor& page, std::string_view element, const swap_
     page.replace_selection(element);
     const std::string script = swap_head_script(fields.name, fields.url_over, fields.url_out);
     const std::string_view text = page.text();
-    // Behind the head's charset declaration, which browsers look for in the first 1,024 bytes only.
-    if (const std::optional<std::size_t> head = head_insertion_point(text)) {
-        const std::size_t function_at = ascii_ifind(text, setimages_header, find_start_tag(text, "head"));
+    // A page with a head, an html start tag or a doctype has a head, written or implied: the script
+    // goes behind its charset declaration, which browsers look for in the first 1,024 bytes only.
+    const std::size_t head = find_start_tag(text, "head");
+    if (head != no_index || find_start_tag(text, "html") != no_index || ascii_ifind(text, "<!doctype") != std::string_view::npos) {
+        const std::size_t function_at = ascii_ifind(text, setimages_header, head == no_index ? 0 : head);
         if (function_at == std::string_view::npos)
-            insert_at(page, *head, script, element_start);
+            insert_at(page, head_insertion_point(text), script, element_start);
         else
             insert_at(page, swap_preload_point(text, function_at),
                       swap_preload_lines(fields.name, fields.url_over, fields.url_out), element_start);
-    } else if (const std::size_t html = ascii_ifind(text, "<html>"); html != std::string_view::npos) {
-        insert_at(page, html + 6, swap_new_head(script), element_start);
     } else {
         insert_at(page, 0, swap_page_frame(), element_start);
         page.set_selection({page.length(), 0});
         page.replace_selection(swap_page_closing());
-        insert_at(page, head_insertion_point(page.text()).value_or(0), script, element_start);
+        insert_at(page, head_insertion_point(page.text()), script, element_start);
     }
     page.set_selection({element_start + element.size(), 0});
     return element_start;

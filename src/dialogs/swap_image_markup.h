@@ -36,8 +36,6 @@ std::string swap_head_script(std::string_view name, std::string_view url_on, std
 // at the page's end.
 std::string swap_page_frame();
 std::string swap_page_closing();
-// The head made for a page that has an html tag but no head, holding `script`.
-std::string swap_new_head(std::string_view script);
 
 // The link element wrapping the named image whose mouse events swap its picture.
 std::string swap_element(swap_kind kind, const swap_image_fields& fields);

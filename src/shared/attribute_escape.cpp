@@ -1,5 +1,7 @@
 #include "shared/attribute_escape.h"
 
+#include "shared/character_references.h"
+
 namespace dravik {
 
 std::string escape_attribute_value(std::string_view text) {
@@ -8,10 +10,16 @@ std::string escape_attribute_value(std::string_view text) {
     for (const char c : text) {
         if (c == '"')
             escaped += "&quot;";
+        else if (c == '&')
+            escaped += "&amp;";
         else
             escaped += c;
     }
     return escaped;
+}
+
+std::string decode_attribute_value(std::string_view value) {
+    return decode_character_references(value, reference_place::attribute_value);
 }
 
 }  // namespace dravik

@@ -100,7 +100,33 @@ std::string escape_css_text(std::string_view text) {
     return out;
 }
 
+bool is_css_name_character(unsigned char c) {
+    return c >= 0x80 || c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 }  // namespace
+
+std::string escape_css_identifier(std::string_view name) {
+    if (name == "-") return "\\-";
+    std::string out;
+    out.reserve(name.size() + name.size() / 8);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const bool digit = byte >= '0' && byte <= '9';
+        const bool digit_that_starts = digit && (i == 0 || (i == 1 && name[0] == '-'));
+        if (byte == 0) {
+            out += "\xEF\xBF\xBD";
+        } else if (byte < 0x20 || byte == 0x7F || digit_that_starts) {
+            append_css_escape(out, byte);
+        } else if (is_css_name_character(byte)) {
+            out += name[i];
+        } else {
+            out += '\\';
+            out += name[i];
+        }
+    }
+    return out;
+}
 
 std::string escape_css_selector(std::string_view selector) { return escape_css_text(selector); }
 

@@ -14,6 +14,11 @@ namespace dravik {
 // A selector ("h2", ".note", "a[href=\"x\"]", "p:not(.a)") as it can stand before " {".
 std::string escape_css_selector(std::string_view selector);
 
+// A name (a class, an id) as one CSS identifier, as CSSOM serializes one: a leading digit as a
+// hexadecimal escape ("2col" gives "\\32 col"), every character that may not stand in a name as
+// itself after a backslash ("my class" gives "my\\ class"), control characters in hexadecimal.
+std::string escape_css_identifier(std::string_view name);
+
 // A declaration's value ("12px", "\"Times New Roman\", serif", "url(a.png)") as it can stand
 // between "name:" and ";".
 std::string escape_css_value(std::string_view value);

@@ -4,24 +4,31 @@
 
 #include "shared/ascii_case.h"
 #include "shared/head_insertion.h"
-#include "shared/line_ends.h"
+#include "shared/markup_scan.h"
 
 namespace dravik {
 
 namespace {
 
-constexpr std::string_view title_start = "<title>";
-constexpr std::string_view title_end = "</title>";
-
-// The title's text as a byte range. The end tag is looked for after the start tag, so a
-// stray "</title>" in front of it cannot give a range that ends before it begins.
+// The title's text as a byte range, found as a browser finds the element: the first title start
+// tag in any case, with attributes or white space before its ">", up to the first end tag after
+// it ("</title", then white space, "/" or ">"), so a stray "</title>" in front of it cannot give
+// a range that ends before it begins.
 std::optional<text_range> find_title(std::string_view text) {
-    std::size_t start = ascii_ifind(text, title_start);
-    if (start == std::string_view::npos) return std::nullopt;
-    std::size_t inner = start + title_start.size();
-    std::size_t end = ascii_ifind(text, title_end, inner);
-    if (end == std::string_view::npos) return std::nullopt;
-    return text_range{inner, end - inner};
+    const std::size_t start = find_start_tag(text, "title");
+    if (start == no_index) return std::nullopt;
+    const std::size_t start_close = tag_close_outside_quotes(text, start);
+    if (start_close == no_index) return std::nullopt;
+    const std::size_t inner = start_close + 1;
+    for (std::size_t end = ascii_ifind(text, "</title", inner); end != std::string_view::npos;
+         end = ascii_ifind(text, "</title", end + 1)) {
+        const std::size_t after = end + 7;
+        if (after == text.size()) break;
+        const char c = text[after];
+        if (c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f')
+            return text_range{inner, end - inner};
+    }
+    return std::nullopt;
 }
 
 std::string read_title(std::string_view text) {
@@ -41,20 +48,13 @@ std::string get_document_title(std::string_view text) { return read_title(text);
 std::string get_title_from_html(std::string_view text) { return read_title(text); }
 
 void set_title_in_html(editor& ed, std::string_view title) {
-    std::string_view text = ed.text();
-    const std::string element = std::string(title_start) + std::string(title) + std::string(title_end);
-    if (auto old = find_title(text)) {
+    const std::string_view text = ed.text();
+    if (const std::optional<text_range> old = find_title(text)) {
         ed.set_selection(*old);
         ed.replace_selection(title);
-    } else if (const std::optional<std::size_t> head = head_insertion_point(text)) {
-        insert_at(ed, *head, element);
-    } else if (std::size_t html = ascii_ifind(text, "<html>"); html != std::string_view::npos) {
-        insert_at(ed, html + 6, "<head>" + std::string(crlf) + element + std::string(crlf) + "</head> ");
-    } else {
-        insert_at(ed, 0, "<html>" + std::string(crlf) + "<head>" + element + std::string(crlf) + "</head>");
-        insert_at(ed, ed.length(), "</html>");
-        ed.set_selection({0, 0});
+        return;
     }
+    insert_at(ed, head_insertion_point(text), "<title>" + std::string(title) + "</title>");
 }
 
 position_after_head get_position_after_head(const editor& ed) {

@@ -10,16 +10,15 @@
 
 namespace dravik {
 
-// The text between the first "<title>" and the first "</title>" after it, as the page has it;
-// "" when either is missing. Tag names compare without regard to ASCII case.
+// The text of the page's title element as the page has it (references not decoded), found as a
+// browser finds it: any case, attributes, white space before ">"; "" when it has none.
 std::string get_document_title(std::string_view text);
 // The same answer; kept under its own name for the callers that use it.
 std::string get_title_from_html(std::string_view text);
 
 // Replaces the title's text with `title`, written as the page keeps it (the caller escapes it), or
-// inserts a title element at the head's insertion point (behind its charset declaration), a head
-// after "<html>", or wraps the text in html and head when it has neither. Every edit goes through
-// the selection.
+// inserts a title element at the head insertion point, so a page never gets a second title.
+// Every edit goes through the selection.
 void set_title_in_html(editor& ed, std::string_view title);
 
 struct position_after_head {

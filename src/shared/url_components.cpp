@@ -50,4 +50,10 @@ std::string encode_url_path(std::string_view path) {
     return encoded;
 }
 
+std::string encode_relative_address(std::string_view path) {
+    const std::string_view first_segment = path.substr(0, path.find('/'));
+    const bool reads_as_a_scheme = first_segment.find(':') != std::string_view::npos;
+    return (reads_as_a_scheme ? "./" : "") + encode_url_path(path);
+}
+
 }  // namespace dravik

@@ -20,4 +20,9 @@ std::string encode_url_component(std::string_view text);
 // name stays as it is: "Holiday 01.jpg" gives "Holiday%2001.jpg".
 std::string encode_url_path(std::string_view path);
 
+// A relative path made from file names, as an address: encode_url_path, and "./" in front when
+// its first segment holds a ":", which would otherwise be read as a scheme ("Re:trip.jpg" as a
+// dead link, "javascript:alert(1).jpg" as a script).
+std::string encode_relative_address(std::string_view path);
+
 }  // namespace dravik

@@ -6,7 +6,9 @@
 
 #include "shared/ascii_case.h"
 #include "shared/css_escape.h"
+#include "shared/attribute_parsing.h"
 #include "shared/head_insertion.h"
+#include "shared/markup_scan.h"
 
 namespace dravik {
 
@@ -36,7 +38,11 @@ std::string css_class_selector(std::string_view text) {
 }
 
 std::optional<std::string> css_rule_selector(const css_rule_type& type) {
-    if (type.custom_class_ticked) return escape_css_selector(css_class_selector(type.custom_class));
+    if (type.custom_class_ticked) {
+        const std::string_view name = type.custom_class.starts_with('.') ? std::string_view(type.custom_class).substr(1)
+                                                                         : std::string_view(type.custom_class);
+        return css_class_selector(escape_css_identifier(name));
+    }
     if (type.selector_ticked) return escape_css_selector(type.selector);
     if (type.tag_ticked) return escape_css_selector(type.tag);
     return std::nullopt;
@@ -44,66 +50,84 @@ std::optional<std::string> css_rule_selector(const css_rule_type& type) {
 
 namespace {
 
-// The length of the line end at `at`: CR LF, CR or LF; 0 for anything else.
-std::size_t line_end_at(std::string_view text, std::size_t at) {
-    if (at >= text.size()) return 0;
-    if (text[at] == '\n') return 1;
-    if (text[at] != '\r') return 0;
-    return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+bool is_css_rule_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+
+// The value of attribute `name` in the start tag `tag` ("" when it has none), lower-cased.
+std::string lower_attribute_value(std::string_view tag, std::string_view name) {
+    std::string value;
+    bool found = false;
+    for_each_tag_attribute(tag, 1, [&](const attribute_span& a) {
+        if (found || !equals_ignoring_case(tag.substr(a.name_at, a.name_length), name)) return;
+        found = true;
+        value = to_ascii_lower(tag.substr(a.value_at, a.value_length));
+    });
+    return value;
 }
 
-// Where a rule goes inside a style block opening at `at`; nothing when no block opens there.
-std::optional<std::size_t> inside_style_block(std::string_view text, std::size_t at) {
-    constexpr std::string_view bare_opener = "<style>";
-    constexpr std::string_view comment_opener = "<!--";
-    std::size_t after;
-    if (ascii_istarts_at(text, at, css_style_opener))
-        after = at + css_style_opener.size();
-    else if (ascii_istarts_at(text, at, bare_opener))
-        after = at + bare_opener.size();
-    else
-        return std::nullopt;
-    after += line_end_at(text, after);
-    if (text.substr(after, comment_opener.size()) == comment_opener) {
-        after += comment_opener.size();
-        after += line_end_at(text, after);
+// Whether a browser applies the sheet of the style element with start tag `tag` to the screen.
+bool applies_to_the_screen(std::string_view tag) {
+    const std::string type = lower_attribute_value(tag, "type");
+    if (!type.empty() && type != "text/css") return false;
+    const std::string media = lower_attribute_value(tag, "media");
+    return media.find_first_not_of(" \t\r\n\f") == std::string::npos || media.find("all") != std::string::npos ||
+           media.find("screen") != std::string::npos;
+}
+
+// Where a rule goes at the end of the style sheet text[content, end): after its last rule, and
+// in front of the "-->" that closes an old comment around the sheet, so the lines after it stay.
+std::size_t end_of_sheet(std::string_view text, std::size_t content, std::size_t end) {
+    std::size_t at = end;
+    while (at > content && is_css_rule_space(text[at - 1])) --at;
+    if (at - content >= 3 && text.substr(at - 3, 3) == "-->") {
+        at -= 3;
+        while (at > content && is_css_rule_space(text[at - 1])) --at;
     }
-    return after;
+    return at;
 }
 
 }  // namespace
 
 css_rule_place find_css_rule_place(std::string_view text) {
-    constexpr std::string_view head = "<head>";
-    constexpr std::string_view html = "<html>";
-    std::optional<std::size_t> first_head;
-    std::optional<std::size_t> first_html;
+    std::optional<std::size_t> last_sheet_end;
     const char* data = text.data();
     for (std::size_t at = 0; at < text.size();) {
         const auto* lt = static_cast<const char*>(std::memchr(data + at, '<', text.size() - at));
         if (!lt) break;
         at = static_cast<std::size_t>(lt - data);
-        // A block found anywhere wins over any head or html before it.
-        if (const std::optional<std::size_t> inside = inside_style_block(text, at)) return {*inside, css_block::existing};
-        if (!first_head && ascii_istarts_at(text, at, head)) first_head = at;
-        if (!first_html && ascii_istarts_at(text, at, html)) first_html = at;
-        ++at;
+        // The head ends where the body or its content begins; its comments and scripts hold no sheet.
+        if (ascii_istarts_at(text, at, "</head") || starts_tag_named(text, at, "body")) break;
+        if (text.substr(at, 4) == "<!--") {
+            const std::size_t close = text.find("-->", at + 4);
+            if (close == std::string_view::npos) break;
+            at = close + 3;
+            continue;
+        }
+        const bool script = starts_tag_named(text, at, "script");
+        const bool style = !script && starts_tag_named(text, at, "style");
+        if (!script && !style) {
+            ++at;
+            continue;
+        }
+        const std::size_t tag_end = tag_close_outside_quotes(text, at);
+        if (tag_end == no_index) break;
+        const std::size_t end = ascii_ifind(text, script ? "</script" : "</style", tag_end + 1);
+        if (end == std::string_view::npos) break;
+        if (style && applies_to_the_screen(text.substr(at, tag_end + 1 - at)))
+            last_sheet_end = end_of_sheet(text, tag_end + 1, end);
+        at = end + 1;
     }
-    if (first_head) return {head_insertion_point(text).value_or(*first_head + head.size()), css_block::new_style};
-    if (first_html) return {*first_html + html.size(), css_block::new_head};
-    return {0, css_block::new_head};
+    if (last_sheet_end) return {*last_sheet_end, css_block::existing};
+    return {head_insertion_point(text), css_block::new_style};
 }
 
 std::string assemble_css_rule(css_block block, std::string_view selector,
                               const std::function<std::string(std::string)>& add_declarations) {
-    std::string text;
-    if (block == css_block::new_head) text += "<head>";
-    if (block != css_block::existing) text.append(css_style_opener).append("\r\n<!--\r\n");
+    std::string text = "\r\n";
+    if (block == css_block::new_style) text.append(css_style_opener).append("\r\n<!--\r\n");
     text.append(selector).append(" {\r\n");
     text = add_declarations(std::move(text));
-    text += "\r\n}\r\n";
-    if (block == css_block::new_style) text += "-->\r\n</style>";
-    if (block == css_block::new_head) text += "-->\r\n</style></head>";
+    text += "\r\n}";
+    if (block == css_block::new_style) text += "\r\n-->\r\n</style>";
     return text;
 }
 

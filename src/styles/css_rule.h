@@ -1,5 +1,5 @@
-// The rule the "Insert CSS" dialog writes: its selector, its place in the page (the existing style
-// block, a new block in the head, or a new head), and its text. Every line ends with CR LF, the
+// The rule the "Insert CSS" dialog writes: its selector, its place in the page (the end of the
+// head's last style sheet, or a new block in the head), and its text. Every line ends with CR LF, the
 // line end every opened page has.
 #pragma once
 
@@ -29,32 +29,32 @@ struct css_rule_type {
 };
 
 // The selector of the ticked box, written as a CSS selector (shared/css_escape.h) so that typed text
-// cannot end the style block or the rule; nothing when no box is ticked.
+// cannot end the style block or the rule, a custom class as one class name ("2col" gives
+// ".\\32 col"); nothing when no box is ticked.
 std::optional<std::string> css_rule_selector(const css_rule_type& type);
 
 // The opening of the style block the dialog writes.
 inline constexpr std::string_view css_style_opener = "<style type=\"text/css\">";
 
 enum class css_block {
-    existing,  // inside a style block, after its opening: the rule needs nothing around it
-    new_style, // at the head's insertion point, behind its charset declaration: a new style block
-    new_head,  // right after "<html>", or at the start: a new head holding a new block
+    existing,  // at the end of a style sheet of the head: the rule needs nothing around it
+    new_style, // at the head insertion point: a new style block
 };
 
 struct css_rule_place {
     std::size_t offset = 0;
-    css_block block = css_block::new_head;
+    css_block block = css_block::new_style;
     bool operator==(const css_rule_place&) const = default;
 };
 
-// In the first style block (the dialog's opening or a bare "<style>", in any case), right after its
-// opening and the line end (CR, LF or CR LF) that may follow it, and after a comment opener "<!--"
-// there with its own line end; else right after the first "<head>", else after the first "<html>",
-// else at the start of the text. One pass over the text's "<".
+// Where a browser gives a new rule the last word: at the end of the last style sheet of the head
+// that applies to the screen (not one inside a comment or a script, nor one typed for another
+// language or medium), after its last rule and so after its @charset, @import and @namespace,
+// and in front of a "-->" that closes it; else a new block at the head insertion point.
 css_rule_place find_css_rule_place(std::string_view text);
 
-// The inserted text: what the block needs before the rule, `selector`, " {", CR LF, what
-// `add_declarations` appends (the category pages' builders in their order), CR LF, "}", CR LF, and
+// The inserted text: a CR LF, what a new block needs before the rule, `selector`, " {", CR LF,
+// what `add_declarations` appends (the category pages' builders in their order), CR LF, "}", and
 // what closes a new block.
 std::string assemble_css_rule(css_block block, std::string_view selector,
                               const std::function<std::string(std::string)>& add_declarations);

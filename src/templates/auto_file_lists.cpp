@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "shared/ascii_case.h"
+#include "shared/attribute_escape.h"
+#include "shared/css_escape.h"
 #include "shared/element_content.h"
 #include "shared/paths_and_urls.h"
+#include "shared/script_string.h"
 #include "shared/url_components.h"
 #include "templates/folder_listing.h"
 
@@ -70,16 +73,43 @@ bool inside_a_tag(std::string_view body, std::size_t at) {
     return close == std::string_view::npos || close < open;
 }
 
-// Appends copies of the body while files remain, each tag of a copy taking the next file: as an
-// address inside a tag, as text elsewhere, so no file name can add an attribute or an element.
-void write_copies(std::string& out, std::string_view body, autofilelist_pending& pending) {
+// Whether `at` stands in the text of the element whose start tag begins with `open` ("<script"):
+// one opened before it and not closed before it.
+bool inside_element_text(std::string_view page, std::size_t at, std::string_view open, std::string_view close) {
+    const std::size_t opened = ascii_irfind(page, open, at);
+    if (opened == std::string_view::npos) return false;
+    const std::size_t closed = ascii_irfind(page, close, at);
+    return closed == std::string_view::npos || closed < opened;
+}
+
+// The quote of the script string that holds `at`: the last one written before it in the script.
+char script_quote_before(std::string_view page, std::size_t at) {
+    const std::size_t opened = ascii_irfind(page, "<script", at);
+    const std::size_t quote = page.substr(opened, at - opened).find_last_of("'\"");
+    return quote == std::string_view::npos ? '"' : page[opened + quote];
+}
+
+// A listed path as the place of the file-name tag at `at` reads it: in a script's string or a
+// style sheet by their own rules, as an address inside a start tag, as text elsewhere, so no
+// file name can add an attribute, an element or a statement.
+std::string file_name_for_its_place(std::string_view page, std::size_t at, const std::string& path) {
+    if (inside_element_text(page, at, "<script", "</script"))
+        return escape_script_string(path, script_quote_before(page, at));
+    if (inside_element_text(page, at, "<style", "</style")) return escape_css_value(encode_relative_address(path));
+    if (inside_a_tag(page, at)) return escape_attribute_value(encode_relative_address(path));
+    return escape_element_content(path);
+}
+
+// Appends copies of the body (a part of `page`) while files remain, each tag of a copy taking
+// the next file.
+void write_copies(std::string& out, std::string_view page, std::string_view body, autofilelist_pending& pending) {
+    const auto body_start = static_cast<std::size_t>(body.data() - page.data());
     while (!pending.empty()) {
         std::size_t copied = 0;
         for (std::size_t tag = ascii_ifind(body, autofilename_tag); tag != std::string_view::npos;
              tag = ascii_ifind(body, autofilename_tag, copied)) {
             const std::string path = pending.pop_next_listed_file();
-            out.append(body.substr(copied, tag - copied))
-                .append(inside_a_tag(body, tag) ? encode_url_path(path) : escape_element_content(path));
+            out.append(body.substr(copied, tag - copied)).append(file_name_for_its_place(page, body_start + tag, path));
             copied = tag + autofilename_tag.size();
         }
         out.append(body.substr(copied));
@@ -159,7 +189,7 @@ auto_file_list_result execute_auto_filelists(std::string_view text, autofilelist
             return stop("Error. Autofilelist " + fields.name + " holds no autofilename tag.");
         }
         out.append(text.substr(copied, begin - copied));
-        write_copies(out, body, pending);
+        write_copies(out, text, body, pending);
         copied = end + end_comment.size();
     }
     out.append(text.substr(copied));

@@ -1,7 +1,8 @@
 // Automatic file lists: blocks of a page whose body is written once for every file of a folder
 // that matches the block's wildcards, each copy carrying file paths where the body holds the
-// file-name tag: percent-encoded as an address where the tag stands inside a start tag (an href
-// or src value), as element content where it stands in the text.
+// file-name tag: as a script string inside a script, as a CSS value inside a style sheet,
+// percent-encoded as an address where the tag stands inside a start tag (an href or src value),
+// as element content where it stands in the text.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "tools/cleanup_removals.h"
 
 #include "shared/ascii_case.h"
+#include "shared/attribute_parsing.h"
 #include "tools/cleanup_markup.h"
 
 namespace dravik {
@@ -52,6 +53,48 @@ private:
     bool known_ = false;
 };
 
+// Elements whose emptiness has a meaning: a script or frame that loads, a box the reader fills or
+// a cell that holds its place in the table.
+bool empty_has_a_meaning(std::string_view name) {
+    static constexpr std::string_view kept[] = {"script", "iframe", "textarea", "canvas", "video", "audio",
+                                                "td",     "th",     "option",   "object", "embed"};
+    for (const std::string_view k : kept)
+        if (equals_ignoring_case(name, k)) return true;
+    return false;
+}
+
+// Whether the start tag text[lt, gt] is a target or a loader: an id or a name other pages link
+// to, or a source.
+bool is_named_or_loads(std::string_view text, std::size_t lt, std::size_t gt) {
+    const std::string_view tag = text.substr(lt, gt + 1 - lt);
+    bool found = false;
+    for_each_tag_attribute(tag, 1, [&](const attribute_span& a) {
+        const std::string_view name = tag.substr(a.name_at, a.name_length);
+        found = found || equals_ignoring_case(name, "id") || equals_ignoring_case(name, "name") ||
+                equals_ignoring_case(name, "src");
+    });
+    return found;
+}
+
+// Elements that stand on lines of their own: white space inside them parts no words.
+bool is_block_element(std::string_view name) {
+    static constexpr std::string_view blocks[] = {
+        "address", "article", "aside", "blockquote", "body", "center", "dd", "div", "dl", "dt", "fieldset", "footer",
+        "form", "h1", "h2", "h3", "h4", "h5", "h6", "head", "header", "html", "li", "main", "nav", "ol", "p",
+        "pre", "section", "table", "tbody", "tfoot", "thead", "title", "tr", "ul"};
+    for (const std::string_view b : blocks)
+        if (equals_ignoring_case(name, b)) return true;
+    return false;
+}
+
+// Whether the white space that the inline element text[lt, end) holds is all that parts the
+// words on its two sides ("class<span> </span>signal").
+bool parts_two_words(std::string_view text, std::string_view name, std::size_t lt, std::size_t gt, std::size_t end_tag,
+                     std::size_t end) {
+    if (end_tag == gt + 1 || is_block_element(name) || lt == 0 || end >= text.size()) return false;
+    return !is_pattern_space(text[lt - 1]) && !is_pattern_space(text[end]);
+}
+
 // One round of "<([A-Z][A-Z0-9]*)[^>]*>[\s]*</\1>": the start tag runs to the first ">" after
 // its "<"; white space; then "</", a name of the same letters (case ignored) that is a leading
 // part of the start tag's name, and ">". At most one name fits, the one that ends at that ">".
@@ -80,6 +123,10 @@ std::size_t remove_empty_containers_once(std::string_view text, std::string& out
         const std::size_t length = end_name - end_tag - 2;
         if (length == 0 || length > longest || end_name >= text.size() || text[end_name] != '>') continue;
         if (!ascii_istarts_at(text, lt + 1, text.substr(end_tag + 2, length))) continue;
+        const std::string_view name = text.substr(lt + 1, name_end - lt - 1);
+        if (empty_has_a_meaning(name) || is_named_or_loads(text, lt, gt) ||
+            parts_two_words(text, name, lt, gt, end_tag, end_name + 1))
+            continue;
         kept.drop(lt, end_name + 1);
         lt = end_name;
     }

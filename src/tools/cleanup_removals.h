@@ -13,7 +13,9 @@ namespace dravik {
 
 // Removes every start tag that is followed, across white space only, by the end tag of its name,
 // again and again until none is left, so empty elements nested in one another go level by level.
-// Each round removes what one left-to-right search finds.
+// Each round removes what one left-to-right search finds. An element whose emptiness has a meaning
+// stays: a script, iframe, textarea, canvas, video, audio, object, embed, td, th or option, any
+// element with an id, a name or a src, and one whose white space is all that parts two words.
 void remove_empty_container_tags(std::string& text);
 
 // Removes each "<!--" with the text up to the nearest "!-->" after it, again and again until

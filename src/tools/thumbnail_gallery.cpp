@@ -32,15 +32,16 @@ bool is_count(const std::string& text, std::int32_t most = std::numeric_limits<s
 std::int64_t count_of(const std::string& text) { return rounded_whole_number(text).value_or(1); }
 
 // Where a page finds a picture. File names and the typed relative folder are encoded as
-// address paths; the typed web address is the user's own address and keeps its bytes.
+// address paths (a name like "Re:trip.jpg" must not read as a scheme); the typed web address
+// is the user's own address and keeps its bytes.
 std::string address(gallery_location location, const std::string& web, const std::string& relative,
                     const std::string& name) {
     switch (location) {
         case gallery_location::web_address: return web + "/" + encode_url_path(name);
-        case gallery_location::relative: return encode_url_path(relative + "/" + name);
+        case gallery_location::relative: return encode_relative_address(relative + "/" + name);
         case gallery_location::same_as_page: break;
     }
-    return encode_url_path(name);
+    return encode_relative_address(name);
 }
 
 // ` name="value"`, the value escaped for its quotes.
@@ -89,7 +90,7 @@ std::vector<gallery_page> page_series(const gallery_settings& settings) {
     const std::string extension = get_file_extension(settings.file_name).value_or("");
     const auto page_name = [&](std::int64_t number) { return base + std::to_string(number) + "." + extension; };
     const auto page_link = [&](std::int64_t number, const std::string& content) {
-        return link_to(encode_url_path(page_name(number)), content);
+        return link_to(encode_relative_address(page_name(number)), content);
     };
 
     std::vector<gallery_page> pages;

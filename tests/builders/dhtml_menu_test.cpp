@@ -48,9 +48,17 @@ TEST(dhtml_menu, typed_values_cannot_end_an_attribute_or_a_script_string_and_tex
     EXPECT_NE(html.find("bgColor=\"red&quot; onclick=&quot;x\""), std::string::npos) << html;
     EXPECT_NE(html.find("onMouseOver=\"javascript:this.bgColor='it\\'s\\\\'\""), std::string::npos) << html;
     EXPECT_NE(html.find("onMouseOut=\"javascript:this.bgColor='red&quot; onclick=&quot;x'\""), std::string::npos) << html;
-    EXPECT_NE(html.find("<a href=\"a.html?x=&quot;1&quot;\"><font color=\"#0&quot;0\">&lt;b&gt;Bold&lt;/b&gt; &amp; \"quoted\" &amp;</font>"),
+    EXPECT_NE(html.find("<a href=\"a.html?x=&quot;1&quot;\"><font color=\"#0&quot;0\">&lt;b&gt;Bold&lt;/b&gt; &amp; \"quoted\" &amp;amp;</font>"),
               std::string::npos)
         << html;
+}
+
+// A browser decodes an attribute's references before the script runs: a typed "&#39;" must reach
+// the script as those five characters, not as a quote that ends its string.
+TEST(dhtml_menu, a_typed_reference_in_a_colour_cannot_end_the_script_string) {
+    const std::vector<dhtml_menu_item> items{{"x", "a.html"}};
+    const std::string html = calculate_dhtmlmenu_html(items, false, {"#FFF", "&#39;;alert(1);//", "#000"});
+    EXPECT_NE(html.find("onMouseOver=\"javascript:this.bgColor='&amp;#39;;alert(1);//'\""), std::string::npos) << html;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(dropdown_menu_markup, a_typed_separator_quote_or_tag_neither_cuts_the_text_
     dropdown_menu_tree tree;
     tree.set_item(tree.add_item(std::nullopt), "Fish|+++|Chips <i>hot</i> & Tom &amp; Jerry", "menu.html?a=\"b\"|+++|c");
     EXPECT_EQ(calculate_dropdownmenu_html(tree),
-              start + "<li><a href=\"menu.html?a=&quot;b&quot;|+++|c\">Fish|+++|Chips &lt;i&gt;hot&lt;/i&gt; &amp; Tom &amp; "
+              start + "<li><a href=\"menu.html?a=&quot;b&quot;|+++|c\">Fish|+++|Chips &lt;i&gt;hot&lt;/i&gt; &amp; Tom &amp;amp; "
                       "Jerry</a></li>\r\n</ul>\r\n</div>\r\n");
 }
 

@@ -27,7 +27,7 @@ struct head_case {
 
 class head_place : public ::testing::TestWithParam<head_case> {};
 
-TEST_P(head_place, is_found_ignoring_case_behind_the_charset_and_a_head_is_made_where_there_is_none) {
+TEST_P(head_place, is_found_ignoring_case_behind_the_charset_never_before_the_doctype) {
     EXPECT_EQ(plan_head_insertion(GetParam().page, "dropdownmenu.css"), GetParam().expected);
 }
 
@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         head_case{"head_with_attributes", "<p><Html><head lang=\"en\"></head>", {25, "\r\n" + link + "\r\n"}},
         head_case{"behind_the_charset_line", "<html><head><meta charset=\"utf-8\"><title>t</title></head>",
                   {34, "\r\n" + link + "\r\n"}},
-        head_case{"neither_head_nor_html", "<p>x</p><head", {0, "\r\n<head>\r\n" + link + "\r\n</head>"}},
+        head_case{"neither_head_nor_html", "<p>x</p><head", {0, "\r\n" + link + "\r\n"}},
+        head_case{"the_implied_head_behind_the_charset_line", "<!DOCTYPE html>\r\n<meta charset=\"utf-8\">\r\n<p>x",
+                  {39, "\r\n" + link + "\r\n"}},
+        head_case{"behind_the_doctype_never_before", "<!DOCTYPE html>\r\n<p>x", {15, "\r\n" + link + "\r\n"}},
         head_case{"the_first_head_counts", "<x><head><head>", {9, "\r\n" + link + "\r\n"}}),
     testing::case_name{});
 
@@ -61,9 +64,10 @@ struct dropdown_ok : testing::editing_fixture {
     }
 };
 
-TEST_F(dropdown_ok, puts_the_link_into_the_head_and_the_menu_at_the_moved_caret_with_two_exact_records) {
+TEST_F(dropdown_ok, puts_the_link_into_the_head_and_the_menu_at_the_moved_caret_as_one_undo_step) {
     open("<html><head><title>t</title></head><body>|</body></html>");
     coloured.clear();
+    const std::size_t records = current().UNDOSTACK.size();
     const std::string m = menu();
     insert_dropdown_menu(*documents, hand_over, m, "dropdownmenu.css");
     const std::string head = "\r\n" + link + "\r\n";
@@ -72,13 +76,9 @@ TEST_F(dropdown_ok, puts_the_link_into_the_head_and_the_menu_at_the_moved_caret_
     EXPECT_EQ(coloured, (std::vector<text_range>{{12, head.size()}, {menu_at, m.size()}}));
     EXPECT_EQ(shown.selection(), (text_range{menu_at + m.size(), 0}));
     EXPECT_EQ(hand_over.last_inserted_text, m);
-    const std::vector<clsundo>& stack = current().UNDOSTACK;
-    ASSERT_GE(stack.size(), 2u);
-    EXPECT_EQ(stack.back(), (clsundo{m, "", static_cast<std::int32_t>(menu_at), "Insert Dropdown Menu"}));
-    EXPECT_EQ(stack[stack.size() - 2], (clsundo{head, "", 12, "Insert CSS Style"}));
+    EXPECT_EQ(current().UNDOSTACK.size(), records + 1);
+    EXPECT_EQ(current().UNDOSTACK.back().comcaption, "Insert Dropdown Menu");
     EXPECT_EQ(item("mnuundo1"), "Before Insert Dropdown Menu");
-    EXPECT_EQ(item("mnuundo2"), "Before Insert CSS Style");
-    run("mnuundo1_click");
     run("mnuundo1_click");
     EXPECT_EQ(text(), saved_page);
 }
@@ -91,8 +91,6 @@ TEST_F(dropdown_ok, replaces_exactly_the_selected_text_before_or_after_the_head_
         const std::string expected_head = "<html><head>\r\n" + style_sheet_link("x.css") + "\r\n";
         EXPECT_EQ(text().find(part), std::string::npos) << part;
         EXPECT_EQ(text(), replace_first(expected_head + saved_page.substr(12), part, "<M>")) << part;
-        EXPECT_EQ(current().UNDOSTACK.back().DelText, part);
-        run("mnuundo1_click");
         run("mnuundo1_click");
         EXPECT_EQ(text(), saved_page) << part;
     }
@@ -103,8 +101,6 @@ TEST_F(dropdown_ok, a_selection_that_holds_the_head_place_goes_whole_with_the_ne
     select("<head><title>");
     insert_dropdown_menu(*documents, hand_over, "<M>", "x.css");
     EXPECT_EQ(text(), "<html><M>t</title></head><body></body></html>");
-    run("mnuundo1_click");
-    EXPECT_EQ(text(), "<html><head>\r\n" + style_sheet_link("x.css") + "\r\n<title>t</title></head><body></body></html>");
     run("mnuundo1_click");
     EXPECT_EQ(text(), saved_page);
 }

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }),
                      {},
                      "<textarea name=\"t\" rows=\"4\" cols=\"30\" disabled=\"true\" readonly=\"true\" >line 1\r\n"
-                     "&lt;/textarea&gt;&lt;b&gt; &amp;</textarea>"},
+                     "&lt;/textarea&gt;&lt;b&gt; &amp;amp;</textarea>"},
         element_case{"common_fields_in_their_order", "text", {}, common_with([](common_attribute_values& c) {
                          c.access_key = "k";
                          c.id = "i";
@@ -149,7 +149,7 @@ TEST(form_element_events, follow_the_common_pieces_in_list_order) {
     common_attribute_values common;
     common.class_name = "c";
     EXPECT_EQ(calculate_form_html("text", {}, common, actions),
-              "<input type=\"text\" class=\"c\" onfocus=\"f()\" onclick=\"alert(&quot;hi&quot;) && x<1\" >");
+              "<input type=\"text\" class=\"c\" onfocus=\"f()\" onclick=\"alert(&quot;hi&quot;) &amp;&amp; x<1\" >");
 }
 
 TEST(form_element_languages, start_with_default_then_the_codes_sorted) {

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       f.action = "go.cgi?a=1&b=2";
                       f.method = "PoSt";
                   }),
-                  "<form action=\"go.cgi?a=1&b=2\" method=\"post\" ></form>"},
+                  "<form action=\"go.cgi?a=1&amp;b=2\" method=\"post\" ></form>"},
         form_case{"emptied_method_is_still_written", with({}, [](form_fields& f) { f.method = ""; }),
                   "<form method=\"\" ></form>"},
         form_case{"every_general_field_in_order",

@@ -57,7 +57,7 @@ TEST_F(page_title_entry_test, the_title_is_written_as_element_content_behind_the
         {"</title><script>x()</script>", "<html><head><title></title></head></html>",
          "<html><head><title>&lt;/title&gt;&lt;script&gt;x()&lt;/script&gt;</title></head></html>"},
         {"\"Caf\xC3\xA9\" &amp; 'q'", "<html><head><title>Old</title></head></html>",
-         "<html><head><title>\"Caf\xC3\xA9\" &amp; 'q'</title></head></html>"},
+         "<html><head><title>\"Caf\xC3\xA9\" &amp;amp; 'q'</title></head></html>"},
         {"Home & <b>", "<html><head><meta charset=\"utf-8\"></head><body>|</body></html>",
          "<html><head><meta charset=\"utf-8\"><title>Home &amp; &lt;b&gt;</title></head><body></body></html>"},
     };

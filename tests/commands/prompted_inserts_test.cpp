@@ -96,13 +96,13 @@ TEST_F(prompted_inserts_test, fieldset_and_label_ask_then_insert_uncoloured) {
     } cases[] = {
         {"mnuformfieldset_click", "Insert Fieldset", "Enter the Label for the Fieldset", "Name",
          "x<fieldset><label>Name</label>abc</fieldset>y"},
-        {"mnuformlabel_click", "Insert Label", "Enter the Label ", "Name", "x<label>Name</label>y"},
-        {"mnuformlabel_click", "Insert Label", "Enter the Label ", "", "x<label></label>y"},
+        {"mnuformlabel_click", "Insert Label", "Enter the Label ", "Name", "x<label>Nameabc</label>y"},
+        {"mnuformlabel_click", "Insert Label", "Enter the Label ", "", "x<label>abc</label>y"},
         {"mnuformlabel_click", "Insert Label", "Enter the Label ", "<b>R&D</b>",
-         "x<label>&lt;b&gt;R&amp;D&lt;/b&gt;</label>y"},
+         "x<label>&lt;b&gt;R&amp;D&lt;/b&gt;abc</label>y"},
         {"mnuformfieldset_click", "Insert Fieldset", "Enter the Label for the Fieldset",
          "</fieldset>\"Caf\xC3\xA9\" &amp;",
-         "x<fieldset><label>&lt;/fieldset&gt;\"Caf\xC3\xA9\" &amp;</label>abc</fieldset>y"},
+         "x<fieldset><label>&lt;/fieldset&gt;\"Caf\xC3\xA9\" &amp;amp;</label>abc</fieldset>y"},
     };
     for (const auto& c : cases) {
         open("xabcy");

@@ -99,6 +99,26 @@ TEST_F(recordable_edit_test, the_insertion_step_alone_places_remembers_and_colou
     EXPECT_TRUE(undo_stack().empty());
 }
 
+// A text area's two lines, an event script, a comment: whatever line ends a box gives, the page
+// gets its own.
+TEST_F(recordable_edit_test, the_insertion_step_brings_every_line_end_to_the_pages_own) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<textarea>one\ntwo</textarea>", "<textarea>one\r\ntwo</textarea>"},
+        {"a\rb\r\nc\n\nd", "a\r\nb\r\nc\r\n\r\nd"},
+        {"\n", "\r\n"},
+        {"no line end", "no line end"},
+    };
+    for (const auto& [markup, written] : cases) {
+        open("[]");
+        shown.set_selection({1, 0});
+        const placed_markup placed = insert_markup(*documents, hand_over, markup);
+        EXPECT_EQ(text(), std::string("[") + written + "]") << markup;
+        EXPECT_EQ(placed.inserted, written) << markup;
+        EXPECT_EQ(hand_over.last_inserted_text, written) << markup;
+        EXPECT_EQ(caret(), 1 + std::string(written).size()) << markup;
+    }
+}
+
 TEST_F(recordable_edit_test, the_tags_menu_items_record_through_the_dispatch) {
     std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();
     custom_tags custom;

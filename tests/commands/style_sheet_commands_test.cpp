@@ -14,22 +14,21 @@ TEST_F(style_sheet_test, the_style_tag_goes_after_the_head_and_its_charset_line_
         const char* name;
         const char* page;
         std::size_t at;
-        bool brings_head;
     } cases[] = {
-        {"after the head", "<html><head><title>T</title></head></html>", 12, false},
-        {"head in capitals", "<HTML><HEAD></HEAD></HTML>", 12, false},
-        {"behind the charset line", "<html><head><meta charset=\"utf-8\"><title>T</title></head></html>", 34, false},
-        {"head with attributes", "<html><head lang=\"en\"><title>T</title></head></html>", 22, false},
-        {"html without a head", "<HTML><body></body></HTML>", 6, true},
-        {"neither: the start", "<p>x</p>", 0, true},
+        {"after the head", "<html><head><title>T</title></head></html>", 12},
+        {"head in capitals", "<HTML><HEAD></HEAD></HTML>", 12},
+        {"behind the charset line", "<html><head><meta charset=\"utf-8\"><title>T</title></head></html>", 34},
+        {"head with attributes", "<html><head lang=\"en\"><title>T</title></head></html>", 22},
+        {"the implied head after html", "<HTML><body></body></HTML>", 6},
+        {"the implied head behind the doctype", "<!DOCTYPE html>\r\n<body></body>", 15},
+        {"neither: the start", "<p>x</p>", 0},
     };
     for (const auto& c : cases) {
         open(c.page);
         select(c.page[1] == 'p' ? "x" : "</");  // a selection elsewhere stays where it is
         const std::string before = text();
         run("mnu_css_styletag_click");
-        const std::string block = c.brings_head ? std::string("\r\n<head>\r\n") + style + "\r\n</head>"
-                                                : std::string("\r\n") + style;
+        const std::string block = std::string("\r\n") + style;
         EXPECT_EQ(text(), before.substr(0, c.at) + block + before.substr(c.at)) << c.name;
         EXPECT_EQ(caret(), c.at + block.size()) << c.name;
         EXPECT_EQ(undo_stack().back(), (clsundo{block, "", static_cast<std::int32_t>(c.at), "Insert Style Tag"}))
@@ -91,7 +90,7 @@ TEST_F(style_sheet_test, the_file_dialog_asks_for_a_style_sheet_and_is_left_as_i
     EXPECT_EQ(ui.asked()[0].detail, "CSS Files (*.css)|*.css|All Files (*.*)|*.*");
     EXPECT_EQ(ui.asked()[0].filter_index, 1);
     EXPECT_EQ(ui.asked()[0].file_name, "");
-    EXPECT_EQ(text(), "\r\n<head>\r\n<link type=\"text/css\" rel=\"stylesheet\" href=\"file:///d/a.css\">\r\n</head><p>x</p>");
+    EXPECT_EQ(text(), "\r\n<link type=\"text/css\" rel=\"stylesheet\" href=\"file:///d/a.css\">\r\n<p>x</p>");
     EXPECT_EQ(editdialog.title, "Open");
     EXPECT_EQ(editdialog.filter, "HTML|*.html");
     EXPECT_EQ(editdialog.filter_index, 2);

@@ -13,26 +13,39 @@ const email_fields john{.address = "john.doe@mail.example.com", .text = "Mail me
 TEST(email_link, protected_form_writes_the_first_at_as_a_reference) {
     EXPECT_EQ(build_protected_email_link(john),
               "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:john.doe&#64;mail.example.com"
-              "?cc=a%40b.c&subject=Hi\">Mail me</a> ');\r\n</script>");
+              "?cc=a%40b.c&amp;subject=Hi\">Mail me</a> ');\r\n</script>");
 }
 
 TEST(email_link, plain_form_puts_the_body_lines_into_one_value) {
     email_fields fields = john;
     fields.body = "l1\r\nl2";
     EXPECT_EQ(build_plain_email_link(fields),
-              "<a href=\"mailto:john.doe@mail.example.com?cc=a%40b.c&subject=Hi&body=l1%0D%0Al2\">Mail me</a>");
+              "<a href=\"mailto:john.doe@mail.example.com?cc=a%40b.c&amp;subject=Hi&amp;body=l1%0D%0Al2\">Mail me</a>");
 }
 
 TEST(email_link, typed_fields_cannot_end_the_address) {
     const email_fields fields{.address = "a@b.org", .text = "Tom &amp; <b>Jerry</b>", .subject = "Q&A #1",
                               .body = "Dear \"you\",\r\nsee </a>"};
     EXPECT_EQ(build_plain_email_link(fields),
-              "<a href=\"mailto:a@b.org?subject=Q%26A%20%231&body=Dear%20%22you%22%2C%0D%0Asee%20%3C%2Fa%3E\">"
-              "Tom &amp; <b>Jerry</b></a>");
+              "<a href=\"mailto:a@b.org?subject=Q%26A%20%231&amp;body=Dear%20%22you%22%2C%0D%0Asee%20%3C%2Fa%3E\">"
+              "Tom &amp;amp; &lt;b&gt;Jerry&lt;/b&gt;</a>");
     EXPECT_EQ(build_protected_email_link(fields),
               "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:a&#64;b.org"
-              "?subject=Q%26A%20%231&body=Dear%20%22you%22%2C%0D%0Asee%20%3C%2Fa%3E\">Tom &amp; <b>Jerry<\\/b></a> ');"
+              "?subject=Q%26A%20%231&amp;body=Dear%20%22you%22%2C%0D%0Asee%20%3C%2Fa%3E\">Tom &amp;amp; &lt;b&gt;Jerry&lt;/b&gt;</a> ');"
               "\r\n</script>");
+}
+
+TEST(email_link, typed_link_text_is_text_and_selected_markup_stays_markup) {
+    const std::pair<email_fields, std::string> cases[] = {
+        {{.address = "j@e.org", .text = "Jane Doe <jane@example.org>"}, "Jane Doe &lt;jane@example.org&gt;"},
+        {{.address = "j@e.org", .text = "&amp;"}, "&amp;amp;"},
+        {{.address = "j@e.org", .text = "<b>Jane</b>", .selection = "<b>Jane</b>"}, "<b>Jane</b>"},
+        {{.address = "j@e.org", .text = "Jane", .selection = "<b>Jane</b>"}, "Jane"},
+    };
+    for (const auto& [fields, content] : cases) {
+        EXPECT_EQ(email_link_text(fields), content) << fields.text;
+        EXPECT_EQ(build_plain_email_link(fields), "<a href=\"mailto:j@e.org\">" + content + "</a>") << fields.text;
+    }
 }
 
 struct query_case {
@@ -98,9 +111,9 @@ TEST(email_link, fields_cannot_end_the_script_string_or_the_attribute) {
     email_fields fields{.address = "o'neil@x.y", .text = "it's <b>me</b> \\o/", .subject = "it's \"ok\""};
     EXPECT_EQ(build_protected_email_link(fields),
               "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:o\\'neil&#64;x.y"
-              "?subject=it%27s%20%22ok%22\">it\\'s <b>me<\\/b> \\\\o/</a> ');\r\n</script>");
+              "?subject=it%27s%20%22ok%22\">it\\'s &lt;b&gt;me&lt;/b&gt; \\\\o/</a> ');\r\n</script>");
     EXPECT_EQ(build_plain_email_link(fields),
-              "<a href=\"mailto:o'neil@x.y?subject=it%27s%20%22ok%22\">it's <b>me</b> \\o/</a>");
+              "<a href=\"mailto:o'neil@x.y?subject=it%27s%20%22ok%22\">it's &lt;b&gt;me&lt;/b&gt; \\o/</a>");
 }
 
 }  // namespace

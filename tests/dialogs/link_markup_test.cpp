@@ -35,12 +35,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {"a\".html", "3\"", "t", "k\"", "ma\"in", "say \"hi\""},
                   "<a href=\"a&quot;.html\" tabindex=\"3&quot;\" title=\"t\" accesskey=\"k&quot;\" "
                   "target=\"ma&quot;in\" >say \"hi\"</a>"},
-        link_case{"references_and_brackets_stay_as_typed", {.url = "a.php?x=1&amp;y=<%= v %>", .description = "a &amp; <b>"},
-                  "<a href=\"a.php?x=1&amp;y=<%= v %>\" >a &amp; <b></a>"},
+        link_case{"typed_text_is_text_everywhere", {.url = "a.php?x=1&amp;y=<%= v %>", .description = "a &amp; <b>"},
+                  "<a href=\"a.php?x=1&amp;amp;y=<%= v %>\" >a &amp;amp; &lt;b&gt;</a>"},
+        link_case{"a_typed_address_in_angle_brackets_shows",
+                  {.url = "mailto:j@e.org", .description = "Jane Doe <jane@example.org>"},
+                  "<a href=\"mailto:j@e.org\" >Jane Doe &lt;jane@example.org&gt;</a>"},
+        link_case{"the_selected_markup_stays_markup",
+                  {.url = "a.html", .description = "<b>bold</b> &amp;", .selection = "<b>bold</b> &amp;"},
+                  "<a href=\"a.html\" ><b>bold</b> &amp;</a>"},
+        link_case{"a_retyped_selection_is_text",
+                  {.url = "a.html", .description = "<b>bold</b>", .selection = "<i>it</i>"},
+                  "<a href=\"a.html\" >&lt;b&gt;bold&lt;/b&gt;</a>"},
         // Without an address the element still has its start tag.
         link_case{"no_address_is_an_anchor_without_href", {.tabindex = "3", .description = "Home"},
                   "<a tabindex=\"3\" >Home</a>"},
-        link_case{"nothing_at_all", {}, "<a ></a>"}),
+        link_case{"an_untouched_dialog_writes_nothing", {}, ""}),
     testing::case_name{});
 
 TEST(link_targets, each_entry_writes_its_value_and_other_text_stays) {

@@ -36,7 +36,7 @@ TEST(page_properties_ok, writes_the_title_a_head_and_the_body_attributes_in_plac
     fields.body[body_index::leftmargin] = "10";
     fields.body[body_index::marginwidth] = "10";  // added
     EXPECT_EQ(applied("<html>\r\n<body BGCOLOR=\"red\" leftmargin=\"10\">\r\n</body>\r\n</html>", fields),
-              "<html><head>\r\n<title>Home</title>\r\n</head> \r\n"
+              "<html><title>Home</title>\r\n"
               "<body BGCOLOR=\"#FF0000\" leftmargin=\"10\" marginwidth=\"10\" >\r\n</body>\r\n</html>");
 }
 
@@ -81,10 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
         // The title's four cases.
         page_case{"title_after_an_exact_head", "<html><head></head><body></body></html>",
                   [](auto& f) { f.title = "T"; }, "<html><head><title>T</title></head><body></body></html>"},
-        page_case{"title_with_a_head_after_an_exact_html", "<html>\r\n<body>", [](auto& f) { f.title = "Home"; },
-                  "<html><head>\r\n<title>Home</title>\r\n</head> \r\n<body>"},
-        page_case{"page_without_html_is_wrapped_also_with_an_empty_title", "<p>x</p>", [](auto&) {},
-                  "<html>\r\n<head><title></title>\r\n</head><p>x</p></html>"},
+        page_case{"title_in_the_implied_head_after_html", "<html>\r\n<body>", [](auto& f) { f.title = "Home"; },
+                  "<html><title>Home</title>\r\n<body>"},
+        page_case{"title_after_the_doctype_never_before", "<!DOCTYPE html>\r\n<p>x", [](auto& f) { f.title = "Home"; },
+                  "<!DOCTYPE html><title>Home</title>\r\n<p>x"},
+        page_case{"page_without_html_gets_the_title_in_front_also_an_empty_one", "<p>x</p>", [](auto&) {},
+                  "<title></title><p>x</p>"},
+        page_case{"ok_with_the_title_as_shown_rewrites_nothing", "<title>HTML &amp;lt;p&amp;gt;</title>",
+                  [](auto& f) {
+                      f.title = "HTML &lt;p&gt;";
+                      f.title_shown = "HTML &lt;p&gt;";
+                  },
+                  "<title>HTML &amp;lt;p&amp;gt;</title>"},
+        page_case{"a_changed_title_is_written_as_text", "<title lang=\"en\">HTML &amp;lt;p&amp;gt;</title>",
+                  [](auto& f) {
+                      f.title = "HTML &lt;p&gt; &ampersand;";
+                      f.title_shown = "HTML &lt;p&gt;";
+                  },
+                  "<title lang=\"en\">HTML &amp;lt;p&amp;gt; &amp;ampersand;</title>"},
         page_case{"an_emptied_title_keeps_its_element", "<title>Old</title>", [](auto&) {}, "<title></title>"},
         // Body attributes.
         page_case{"an_emptied_colour_removes_bgcolor", "<title>t</title><body bgcolor=\"#FFFFFF\" text=\"#000000\">",
@@ -138,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                   meta("A", "K"), "<head><meta charset=\"utf-8\">" + meta_a_k + "<title>t</title>"},
         page_case{"the_title_is_element_content", "<head><title>old</title>",
                   [](auto& f) { f.title = "a </title> & b &amp; c"; },
-                  "<head><title>a &lt;/title&gt; &amp; b &amp; c</title>"},
+                  "<head><title>a &lt;/title&gt; &amp; b &amp;amp; c</title>"},
+        page_case{"meta_lines_go_behind_the_doctype_without_a_head", "<!DOCTYPE html>\r\n<title>t</title>", meta("A", "K"),
+                  "<!DOCTYPE html>" + meta_a_k + "\r\n<title>t</title>"},
         page_case{"meta_content_is_quoted_safely", "<head><title>t</title>", meta("say \"hi\"", ""),
                   "<head><meta name=\"Title\" content=\"say &quot;hi&quot;\">\r\n<title>t</title>"}),
     testing::case_name{});

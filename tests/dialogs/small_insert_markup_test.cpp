@@ -8,10 +8,11 @@
 namespace dravik {
 namespace {
 
-TEST(named_anchor, is_written_even_without_a_name) {
-    EXPECT_EQ(build_named_anchor("top"), "<a name=\"top\"></a>");
-    EXPECT_EQ(build_named_anchor(""), "<a name=\"\"></a>");
-    EXPECT_EQ(build_named_anchor("a\"b"), "<a name=\"a&quot;b\"></a>");
+TEST(named_anchor, is_written_even_without_a_name_and_keeps_the_selection) {
+    EXPECT_EQ(build_named_anchor("top", ""), "<a name=\"top\"></a>");
+    EXPECT_EQ(build_named_anchor("", ""), "<a name=\"\"></a>");
+    EXPECT_EQ(build_named_anchor("a\"b&amp;", ""), "<a name=\"a&quot;b&amp;amp;\"></a>");
+    EXPECT_EQ(build_named_anchor("here", "<b>word</b>"), "<a name=\"here\"><b>word</b></a>");
 }
 
 TEST(meta_element, ends_its_line_and_quotes_its_values) {
@@ -43,18 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
     pages, meta_place,
     ::testing::Values(meta_case{"after_the_head_tag_in_any_case", "<HTML><HEAD><title>", 12, meta_line},
                       meta_case{"head_with_attributes", "<html><head\r\nid=\"h\"><title>", 20, meta_line},
-                      meta_case{"new_head_after_the_html_tag", "<html lang=\"en\"><body></body></html>", 16,
-                                "<head>\r\n" + meta_line + "</head>"},
-                      meta_case{"header_is_no_head", "<header>x</header>", std::nullopt, meta_line},
-                      meta_case{"htmlx_is_no_html", "<htmlx><header>", std::nullopt, meta_line},
+                      meta_case{"the_implied_head_after_the_html_tag", "<html lang=\"en\"><body></body></html>", 16,
+                                meta_line},
+                      meta_case{"behind_the_charset_line_of_a_page_without_a_head",
+                                "<!DOCTYPE html>\r\n<meta charset=\"utf-8\">\r\n<p>x", 39, meta_line},
+                      meta_case{"never_in_front_of_the_doctype", "<!DOCTYPE html>\r\n<p>x", 15, meta_line},
+                      meta_case{"header_is_no_head", "<header>x</header>", 0, meta_line},
+                      meta_case{"htmlx_is_no_html", "<htmlx><header>", 0, meta_line},
                       meta_case{"header_before_a_real_head", "<header></header><head>", 23, meta_line},
                       meta_case{"behind_the_charset_line", "<html><head>\r\n<meta charset=\"utf-8\">\r\n<title>", 36, meta_line},
                       meta_case{"behind_a_content_type_line",
                                 "<head><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">", 78,
                                 meta_line},
-                      meta_case{"head_without_a_closing_bracket_is_no_head", "x <head \r\n", std::nullopt, meta_line},
-                      meta_case{"head_at_the_text_end_is_no_tag", "<p><head", std::nullopt, meta_line},
-                      meta_case{"neither", "<p>x</p>", std::nullopt, meta_line}),
+                      meta_case{"head_without_a_closing_bracket_is_no_head", "x <head \r\n", 0, meta_line},
+                      meta_case{"head_at_the_text_end_is_no_tag", "<p><head", 0, meta_line},
+                      meta_case{"neither", "<p>x</p>", 0, meta_line}),
     testing::case_name{});
 
 TEST(image_placeholder, always_has_size_and_name_and_adds_alt_and_colour_when_filled) {

@@ -145,9 +145,8 @@ TEST(swap_preload_point, lies_after_the_if_block_brace_line) {
     EXPECT_EQ(swap_preload_point(without, 0), without.size());
 }
 
-// The text before the selection, the selection, the text after; the expected page with "@S", "@H",
-// "@F" and "@E" standing for the script, the new head, the page frame holding the script and the
-// element.
+// The text before the selection, the selection, the text after; the expected page with "@S", "@F"
+// and "@E" standing for the script, the page frame holding the script and the element.
 struct placement_case {
     std::string name;
     std::string before;
@@ -164,8 +163,7 @@ std::string framed(const std::string& script) {
 }
 
 std::string expand(std::string pattern, const std::string& script, const std::string& element) {
-    for (const auto& [mark, text] : {std::pair<std::string, std::string>{"@H", swap_new_head(script)},
-                                     {"@S", script},
+    for (const auto& [mark, text] : {std::pair<std::string, std::string>{"@S", script},
                                      {"@E", element},
                                      {"@F", framed(script)}}) {
         for (std::size_t at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + text.size()))
@@ -196,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         placement_case{"empty_page", "", "", "", "@F@E\r\n</html>"},
         placement_case{"head_in_capitals", "<html><HEAD></HEAD><body>", "", "</body></html>",
                        "<html><HEAD>@S</HEAD><body>@E</body></html>"},
-        placement_case{"html_without_head", "<html><body>", "", "</body></html>", "<html>@H<body>@E</body></html>"},
+        placement_case{"html_without_head", "<html><body>", "", "</body></html>", "<html>@S<body>@E</body></html>"},
+        placement_case{"doctype_without_head_or_html", "<!DOCTYPE html>\r\n<p>", "", "", "<!DOCTYPE html>@S\r\n<p>@E"},
         placement_case{"head_with_attributes", "<html><head lang=\"en\"></head><body>", "", "</body></html>",
                        "<html><head lang=\"en\">@S</head><body>@E</body></html>"},
         placement_case{"behind_the_charset", "<html><head><title>t</title><META charset=\"utf-8\"></head><body>", "",
@@ -207,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         placement_case{"caret_at_the_start", "", "", "<html><head></head></html>", "@E<html><head>@S</head></html>"},
         placement_case{"selection_in_the_body", "<html><head></head><body>", "old", "</body></html>",
                        "<html><head>@S</head><body>@E</body></html>"},
-        placement_case{"selection_holding_the_head", "<html>", "<head>", "</head></html>", "<html>@H@E</head></html>"},
+        placement_case{"selection_holding_the_head", "<html>", "<head>", "</head></html>", "<html>@S@E</head></html>"},
         placement_case{"neither_tag", "text", "", "", "@Ftext@E\r\n</html>"}),
     testing::case_name{});
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/hostile_text.h"
+
 #include <string>
 
 namespace dravik {
 namespace {
 
-TEST(element_content, writes_markup_characters_as_references_and_keeps_typed_references) {
+TEST(element_content, every_markup_character_is_written_as_a_reference_and_nothing_else_is) {
     const struct {
         const char* text;
         const char* escaped;
@@ -16,13 +18,17 @@ TEST(element_content, writes_markup_characters_as_references_and_keeps_typed_ref
         {"plain words", "plain words"},
         {"</textarea><b>", "&lt;/textarea&gt;&lt;b&gt;"},
         {"Tom & Jerry <new>", "Tom &amp; Jerry &lt;new&gt;"},
-        {"a<b & c", "a&lt;b &amp; c"},
         {"<>&", "&lt;&gt;&amp;"},
-        {"&amp; &#160; &#x1F; &nbsp; &Eacute;", "&amp; &#160; &#x1F; &nbsp; &Eacute;"},
-        {"&; &#; &#x; &#12 &name &1a; & ;", "&amp;; &amp;#; &amp;#x; &amp;#12 &amp;name &amp;1a; &amp; ;"},
         {"&", "&amp;"},
-        {"a \"q\" 'r'", "a \"q\" 'r'"},
-        {"Z\xC3\xB6" "e <", "Z\xC3\xB6" "e &lt;"},
+        {"&amp;", "&amp;amp;"},
+        {"&ampersand;", "&amp;ampersand;"},
+        {"&copy2024;", "&amp;copy2024;"},
+        {"&#39; &#x1F; &nbsp;", "&amp;#39; &amp;#x1F; &amp;nbsp;"},
+        {"&lt;p&gt;", "&amp;lt;p&amp;gt;"},
+        {"a \"q\" 'r' \\ } ; { /*", "a \"q\" 'r' \\ } ; { /*"},
+        {"<!-- --> --!> ]]>", "&lt;!-- --&gt; --!&gt; ]]&gt;"},
+        {"a\r\nb\tc", "a\r\nb\tc"},
+        {"Z\xC3\xB6" "e < \xE2\x80\xA8 \xE2\x80\x8F \xF0\x9F\x98\x80 e\xCC\x81", "Z\xC3\xB6" "e &lt; \xE2\x80\xA8 \xE2\x80\x8F \xF0\x9F\x98\x80 e\xCC\x81"},
     };
     for (const auto& c : cases) EXPECT_EQ(escape_element_content(c.text), c.escaped) << c.text;
 }
@@ -34,7 +40,7 @@ TEST(element_content, a_long_value_is_escaped_whole) {
     EXPECT_EQ(escape_element_content(text), expected);
 }
 
-TEST(element_content, decoding_gives_back_the_characters_escaping_wrote) {
+TEST(element_content, decoding_reads_every_reference_as_a_browser_does) {
     const struct {
         const char* content;
         const char* text;
@@ -42,23 +48,32 @@ TEST(element_content, decoding_gives_back_the_characters_escaping_wrote) {
         {"", ""},
         {"Tom &amp; Jerry &lt;new&gt;", "Tom & Jerry <new>"},
         {"&quot;q&quot; &amp;amp;", "\"q\" &amp;"},
+        {"&nbsp;&Eacute;&copy;&hellip;", "\xC2\xA0\xC3\x89\xC2\xA9\xE2\x80\xA6"},
+        {"&NotNestedGreaterGreater;", "\xE2\xAA\xA2\xCC\xB8"},
+        {"&CounterClockwiseContourIntegral;", "\xE2\x88\xB3"},
+        // Old names are read without their ";", the longest one first.
+        {"&ampersand;", "&ersand;"},
+        {"&copy2024;", "\xC2\xA9" "2024;"},
+        {"&amp &lt", "& <"},
+        {"&notin; &notit;", "\xE2\x88\x89 \xC2\xAC" "it;"},
+        {"AT&T &T; &ampx", "AT&T &T; &x"},
         {"&#233; &#xE9; &#XE9; &#38; &#x1F600;", "\xC3\xA9 \xC3\xA9 \xC3\xA9 & \xF0\x9F\x98\x80"},
-        {"&#160;&#x7FF;&#x800;&#xFFFF;", "\xC2\xA0\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"},
-        {"&nbsp; &Eacute; &copy;", "&nbsp; &Eacute; &copy;"},
-        {"&#0; &#xD800; &#x110000; &#99999999999999999999;", "&#0; &#xD800; &#x110000; &#99999999999999999999;"},
-        {"& &amp &#; &#x; &lt", "& &amp &#; &#x; &lt"},
+        {"&#160;&#x7FF;&#x800;&#xFFFF;&#x10FFFF;", "\xC2\xA0\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF4\x8F\xBF\xBF"},
+        {"&#65x &#x41g", "Ax Ag"},
+        {"&#128; &#x9F; &#x81;", "\xE2\x82\xAC \xC5\xB8 \xC2\x81"},
+        {"&#0; &#xD800; &#x110000; &#99999999999999999999;",
+         "\xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD"},
+        {"& &#; &#x; &; &1a; &unknownname;", "& &#; &#x; &; &1a; &unknownname;"},
+        {"end &", "end &"},
         {"Z\xC3\xB6" "e", "Z\xC3\xB6" "e"},
     };
     for (const auto& c : cases) EXPECT_EQ(decode_element_content(c.content), c.text) << c.content;
 }
 
-TEST(element_content, typed_text_comes_back_as_typed_and_decoded_text_writes_back_alike) {
-    for (const char* typed : {"Tom & Jerry <new>", "</title><script>x</script>", "a \"q\" 'r' & b", "<>&",
-                              "caf\xC3\xA9 \xE2\x80\x94", ""}) {
+TEST(element_content, every_typed_text_comes_back_as_typed) {
+    for (const std::string& typed : testing::hostile_typed_texts()) {
         EXPECT_EQ(decode_element_content(escape_element_content(typed)), typed) << typed;
     }
-    for (const char* content : {"Tom &amp; Jerry &lt;new&gt;", "&nbsp;&copy; x &amp; y", "&lt;&gt;&amp;"})
-        EXPECT_EQ(escape_element_content(decode_element_content(content)), content) << content;
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 namespace dravik {
 namespace {
 
-// "|" marks the expected point; a page without one has no point.
+// "|" marks the expected point.
 TEST(head_insertion, goes_behind_the_charset_declaration_else_behind_the_head_start_tag) {
     const char* pages[] = {
         "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">|\r\n<title>New Page</title>\r\n</head>",
@@ -23,17 +22,23 @@ TEST(head_insertion, goes_behind_the_charset_declaration_else_behind_the_head_st
         "<header></header><head>|</head>",
         "<head>|<meta charset=\"utf-8\"",
         "<head>|",
-        "<html><body>no head</body></html>",
-        "<head",
-        "",
+        // Without a head start tag, the head a browser implies.
+        "<html>|<body>no head</body></html>",
+        "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<meta charset=\"utf-8\">|\r\n<p>x",
+        "<!DOCTYPE html>\r\n<meta charset=\"utf-8\">|\r\n<title>t</title>\r\n<p>x",
+        "<!DOCTYPE html>\r\n<html>\r\n<meta charset=\"utf-8\">|<body><p>x",
+        "<!doctype html>|\r\n<title>t</title>\r\n<p>x",
+        "<HTML data-x=\"a>b\">|<p>x",
+        "<!DOCTYPE html>|<body><meta charset=\"utf-8\">",
+        "|<p>only a fragment</p>",
+        "|<head",
+        "|",
     };
     for (std::string page : pages) {
         const std::size_t mark = page.find('|');
-        std::optional<std::size_t> expected;
-        if (mark != std::string::npos) {
-            page.erase(mark, 1);
-            expected = mark;
-        }
+        ASSERT_NE(mark, std::string::npos) << page;
+        page.erase(mark, 1);
+        const std::size_t expected = mark;
         EXPECT_EQ(head_insertion_point(page), expected) << page;
     }
 }

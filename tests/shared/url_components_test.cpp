@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 
 namespace dravik {
@@ -38,6 +40,35 @@ TEST(url_components, a_path_keeps_its_plain_bytes_and_encodes_what_would_break_t
         {"tab\there\n.png", "tab%09here%0A.png"},
     };
     for (const auto& c : cases) EXPECT_EQ(encode_url_path(c.path), c.encoded) << c.path;
+}
+
+TEST(url_components, every_byte_that_breaks_an_address_is_encoded_in_a_path_and_no_other) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        const bool breaks = byte < 0x20 || byte == 0x7F || std::string_view(" \"'<>`#?%\\{}|^[]").find(static_cast<char>(byte)) != std::string_view::npos;
+        static constexpr char hex[] = "0123456789ABCDEF";
+        const std::string encoded = std::string("%") + hex[byte >> 4] + hex[byte & 15];
+        EXPECT_EQ(encode_url_path(one), breaks ? encoded : one) << byte;
+        const bool unreserved = std::isalnum(byte) && byte < 0x80 ? true : std::string_view("-._~").find(static_cast<char>(byte)) != std::string_view::npos && byte != 0;
+        EXPECT_EQ(encode_url_component(one), unreserved ? one : encoded) << byte;
+    }
+}
+
+TEST(url_components, a_relative_address_whose_first_segment_holds_a_colon_starts_with_a_dot_slash) {
+    const struct {
+        const char* path;
+        const char* address;
+    } cases[] = {
+        {"", ""},
+        {"a.jpg", "a.jpg"},
+        {"Re:trip.jpg", "./Re:trip.jpg"},
+        {"javascript:alert(1).jpg", "./javascript:alert(1).jpg"},
+        {"pics/Re:trip.jpg", "pics/Re:trip.jpg"},
+        {"a:b/c.jpg", "./a:b/c.jpg"},
+        {"amp&amp;.jpg", "amp&amp;.jpg"},
+        {"# 50%.jpg", "%23%2050%25.jpg"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(encode_relative_address(c.path), c.address) << c.path;
 }
 
 TEST(url_components, a_long_value_is_encoded_whole) {

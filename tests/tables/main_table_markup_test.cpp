@@ -208,14 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
                       s.txttabletxtc = "#123456";
                   },
                   {R"(<table width = "75%" >)", "  <tr>", R"(   <td><font color="#123456">&nbsp;</font></td>)", "  </tr>", "</table>"}},
-        line_case{"a_quote_in_a_colour_is_escaped_and_a_typed_reference_stays",
+        line_case{"a_quote_in_a_colour_is_escaped_and_a_typed_reference_is_text",
                   [](auto& s) {
                       s.txttablebc = "a\"b";
                       s.txttabletxtc = "&amp;";
                       s.Text1[rows_field] = "1";
                       s.Text1[columns_field] = "1";
                   },
-                  {R"(<table width = "75%" bgcolor="a&quot;b" >)", "  <tr>", R"(   <td><font color="&amp;">&nbsp;</font></td>)", "  </tr>", "</table>"}}),
+                  {R"(<table width = "75%" bgcolor="a&quot;b" >)", "  <tr>", R"(   <td><font color="&amp;amp;">&nbsp;</font></td>)", "  </tr>", "</table>"}}),
     testing::case_name());
 
 TEST(main_table_markup, empty_count_fields_build_nothing_and_stay_empty_for_the_user_to_type_in) {

@@ -58,7 +58,7 @@ TEST_F(text_import, each_line_is_one_row_as_wide_as_the_widest_with_no_row_after
         {"a cell is text, never markup", "Bo,</table><b>x\r\n<script>alert(1)</script>,a<b & c",
          joined_lines({"<tr><td>Bo</td><td>&lt;/table&gt;&lt;b&gt;x</td></tr>",
                "<tr><td>&lt;script&gt;alert(1)&lt;/script&gt;</td><td>a&lt;b &amp; c</td></tr>"})},
-        {"a typed reference stays as typed", "&amp;,&#160;", joined_lines({"<tr><td>&amp;</td><td>&#160;</td></tr>"})},
+        {"a reference in the data is data", "AT&amp;T,&#160;", joined_lines({"<tr><td>AT&amp;amp;T</td><td>&amp;#160;</td></tr>"})},
         {"Windows-1252 becomes UTF-8", "K\xF6ln,x", joined_lines({"<tr><td>K\xC3\xB6ln</td><td>x</td></tr>"})},
         {"UTF-8 stays", "K\xC3\xB6ln,x", joined_lines({"<tr><td>K\xC3\xB6ln</td><td>x</td></tr>"})},
         {"CR, LF and CR LF mixed, and a byte-order mark", "\xEF\xBB\xBF" "a,b\rc,d\ne,f\r\n",

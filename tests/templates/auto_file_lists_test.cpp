@@ -135,12 +135,25 @@ TEST_F(auto_file_lists, a_crafted_name_is_an_address_in_a_tag_and_text_between_t
     const std::string folder = site.file("crafted/");
     // Each tag takes the next file: the first name goes into the address, the second into the text.
     EXPECT_EQ(expand(block("L", "no", "*.html", body, "crafted/")).text,
-              "<li><a href=\"" + folder + "%3Ci%3ETom%20&%20Jerry%20%231.html\">" + folder +
+              "<li><a href=\"" + folder + "%3Ci%3ETom%20&amp;%20Jerry%20%231.html\">" + folder +
                   "x\" onmouseover=\"alert(1).html</a></li>");
     EXPECT_EQ(expand(block("L", "no", "*.html", "<p><!--#autofilename#--></p><img src=<!--#autofilename#-->>",
                            "crafted/")).text,
               "<p>" + folder + "&lt;i&gt;Tom &amp; Jerry #1.html</p><img src=" + folder +
                   "x%22%20onmouseover=%22alert(1).html>");
+}
+
+TEST_F(auto_file_lists, a_name_in_a_script_string_is_a_script_string_and_a_reference_stays_in_the_name) {
+    site.write("named/x&copy \"q\" '<script>.html", "x");
+    const std::string folder = site.file("named/");
+    const std::string in_double = "<script>var f = [\"" + block("L", "no", "*.html", "<!--#autofilename#-->", "named/") +
+                                  "\"];</script>";
+    EXPECT_EQ(expand(in_double).text, "<script>var f = [\"" + folder + "x&copy \\\"q\\\" '<script>.html\"];</script>");
+    const std::string in_single = "<SCRIPT>var f = '" + block("L", "no", "*.html", "<!--#autofilename#-->", "named/") +
+                                  "';</SCRIPT>";
+    EXPECT_EQ(expand(in_single).text, "<SCRIPT>var f = '" + folder + "x&copy \"q\" \\'<script>.html';</SCRIPT>");
+    const std::string after_script = "<script>'a'</script><p>" + block("L", "no", "*.html", "<!--#autofilename#-->", "named/");
+    EXPECT_EQ(expand(after_script).text, "<script>'a'</script><p>" + folder + "x&amp;copy \"q\" '&lt;script&gt;.html");
 }
 
 TEST_F(auto_file_lists, a_second_block_without_its_end_stops_after_the_first) {

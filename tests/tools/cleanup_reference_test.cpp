@@ -164,9 +164,15 @@ struct cleanup_reference : ::testing::Test {
     cleanup_tag_table table{*tags};
 
     void expect_same(const std::string& input, const std::string& label) {
+        // The tool's own step also took scripts, cells, link targets and the space between two words;
+        // the editor keeps those (their cases are in cleanup_removals_test), so it removes a part of
+        // what the step removes, and what it leaves has nothing more it would remove.
         std::string text = input;
         remove_empty_container_tags(text);
-        EXPECT_EQ(text, reference_empty_containers(input)) << label;
+        EXPECT_GE(text.size(), reference_empty_containers(input).size()) << label;
+        std::string again = text;
+        remove_empty_container_tags(again);
+        EXPECT_EQ(again, text) << label;
         text = input;
         remove_comments(text);
         EXPECT_EQ(text, reference_comments(input)) << label;

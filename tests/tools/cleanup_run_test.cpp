@@ -201,7 +201,7 @@ TEST_F(cleanup_in_editor, a_run_changes_the_text_and_leaves_the_records_to_the_c
 }
 
 TEST_F(cleanup_in_editor, a_rewrite_leaves_the_text_plain_and_the_caret_at_the_start) {
-    show("<p>x</p><td></td>\r\n<b>y</b>");
+    show("<p>x</p><i></i>\r\n<b>y</b>");
     shown.set_style({0, shown.length()}, 7);
     shown.set_selection({10, 0});
     cleanup_choices choices;

@@ -296,7 +296,20 @@ INSTANTIATE_TEST_SUITE_P(
                         s.image_relative = "my pics";
                     },
                     "/p/a b.jpg", "thumb_a b.jpg",
-                    "<td><a href=\"my%20pics/a%20b.jpg\"><img src=\"http://h.test/a?b=&quot;c&quot;/thumb_a%20b.jpg\"></a></td>"}),
+                    "<td><a href=\"my%20pics/a%20b.jpg\"><img src=\"http://h.test/a?b=&quot;c&quot;/thumb_a%20b.jpg\"></a></td>"},
+        naming_case{"a_colon_in_a_name_is_no_scheme", [](gallery_settings& s) { s.suffix_naming = true; },
+                    "/p/javascript:alert(1).jpg", "javascript:alert(1)_thumb.jpg",
+                    "<td><a href=\"./javascript:alert(1).jpg\"><img src=\"./javascript:alert(1)_thumb.jpg\"></a></td>"},
+        naming_case{"a_colon_in_a_typed_folder_is_no_scheme",
+                    [](gallery_settings& s) {
+                        s.image_location = s.thumbnail_location = gallery_location::relative;
+                        s.image_relative = s.thumbnail_relative = "Re:trips";
+                    },
+                    "/p/a.jpg", "thumb_a.jpg",
+                    "<td><a href=\"./Re:trips/a.jpg\"><img src=\"./Re:trips/thumb_a.jpg\"></a></td>"},
+        naming_case{"an_ampersand_in_a_name_is_written_as_a_reference", [](gallery_settings&) {}, "/p/amp&amp;.jpg",
+                    "thumb_amp&amp;.jpg",
+                    "<td><a href=\"amp&amp;amp;.jpg\"><img src=\"thumb_amp&amp;amp;.jpg\"></a></td>"}),
     testing::case_name{});
 
 struct size_case {

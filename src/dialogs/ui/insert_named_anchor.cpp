@@ -29,9 +29,11 @@ insert_named_anchor::insert_named_anchor(small_insert_services services, QWidget
 }
 
 void insert_named_anchor::ok() {
-    // An empty name is inserted too: the anchor is there to be named later.
-    if (services_.documents.shown_document())
-        insert_markup(services_.documents, hand_over(), build_named_anchor(text1_->text().toStdString()));
+    // An empty name is inserted too: the anchor is there to be named later. A selection is wrapped.
+    if (services_.documents.shown_document()) {
+        const std::string selection = services_.documents.text_editor().selected_text();
+        insert_markup(services_.documents, hand_over(), build_named_anchor(text1_->text().toStdString(), selection));
+    }
     accept();
 }
 

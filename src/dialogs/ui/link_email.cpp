@@ -62,7 +62,9 @@ link_email::link_email(link_email_services services, std::shared_ptr<email_dialo
 void link_email::load() {
     const email_fields& kept = memory_->fields;
     txtemail_->setText(qt_text(kept.address));
-    txttext_->setText(qt_text(kept.text));
+    // A selection becomes the link's text, kept as the markup it is.
+    if (services_.documents.shown_document()) selection_ = services_.documents.text_editor().selected_text();
+    txttext_->setText(qt_text(selection_.empty() ? kept.text : selection_));
     txtcc_->setText(qt_text(kept.cc));
     txtbcc_->setText(qt_text(kept.bcc));
     txtsubject_->setText(qt_text(kept.subject));
@@ -72,7 +74,7 @@ void link_email::load() {
 
 email_fields link_email::typed() const {
     return {text_of(*txtemail_), text_of(*txttext_), text_of(*txtcc_), text_of(*txtbcc_), text_of(*txtsubject_),
-            replace_all(txtbody_->toPlainText().toStdString(), "\n", "\r\n")};
+            replace_all(txtbody_->toPlainText().toStdString(), "\n", "\r\n"), selection_};
 }
 
 void link_email::ok() {

@@ -49,6 +49,7 @@ private:
 
     link_email_services services_;
     std::shared_ptr<email_dialog_memory> memory_;
+    std::string selection_;  // the markup the dialog opened over: the link's text unless retyped
     QLineEdit* txtemail_;
     QLineEdit* txttext_;
     QLineEdit* txtcc_;

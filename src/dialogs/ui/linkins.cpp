@@ -71,8 +71,10 @@ void linkins::load() {
     address_rows_.relative_to->setCurrentIndex(0);
     recompute_address();
     // The link goes in place of the selection, which stays its text.
-    if (form_mode_ == insert_link && services_.documents.shown_document())
-        txtlinktxt_->setText(QString::fromStdString(services_.documents.text_editor().selected_text()));
+    if (form_mode_ == insert_link && services_.documents.shown_document()) {
+        selection_ = services_.documents.text_editor().selected_text();
+        txtlinktxt_->setText(QString::fromStdString(selection_));
+    }
     if (form_mode_ == flash_insert) {
         const std::initializer_list<QWidget*> link_only{description_label_, txtlinktxt_, target_label_, cmblinktarget_,
                                                         frame2_};
@@ -109,9 +111,9 @@ void linkins::ok() {
         form_mode_ == flash_insert
             ? build_flash_block(url)
             : build_link_element({url, text_of(*txtlinktabindex_), text_of(*txtlinktitle_), text_of(*txtlinkkey_),
-                                  text_of(*cmblinktarget_), text_of(*txtlinktxt_)});
+                                  text_of(*cmblinktarget_), text_of(*txtlinktxt_), selection_});
     // The document the dialog opened over is still shown: the dialog is modal.
-    if (services_.documents.shown_document()) {
+    if (services_.documents.shown_document() && !markup.empty()) {
         insert_markup(services_.documents, hand_over(), markup);
         if (services_.show_editor) services_.show_editor();
     }

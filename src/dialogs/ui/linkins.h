@@ -52,6 +52,7 @@ private:
 
     linkins_services services_;
     std::uint8_t form_mode_ = insert_link;
+    std::string selection_;  // the markup the dialog opened over: the link's text unless retyped
     file_address_rows address_rows_{};
     QLabel* description_label_;
     QLineEdit* txtlinktxt_;

@@ -17,6 +17,7 @@
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
 #include "platform/ui/web_view.h"
+#include "shared/attribute_escape.h"
 #include "shared/colour_codes.h"
 #include "shared/element_content.h"
 #include "shared/file_pickers.h"
@@ -214,9 +215,9 @@ QWidget* page_properties::build_effects_tab() {
 void page_properties::load() {
     open_documents& documents = services_.documents;
     if (documents.shown_document()) {
-        // The field takes plain text, escaped again when applied.
-        txttitle_->setText(
-            QString::fromStdString(decode_element_content(get_document_title(documents.text_editor().text()))));
+        // The field shows the title as a reader sees it; applied, it is written only when changed.
+        title_shown_ = decode_element_content(get_document_title(documents.text_editor().text()));
+        txttitle_->setText(QString::fromStdString(title_shown_));
         load_body_attributes();
     }
     for (const std::string& language : page_languages()) cmblang_->addItem(QString::fromStdString(language));
@@ -235,7 +236,7 @@ void page_properties::load_body_attributes() {
     margin_boxes[body_index::marginwidth] = txtmarginw_;
     margin_boxes[body_index::topmargin] = txttmargin_;
     for (const body_attribute_value& found : read_body_attributes(services_.documents.text_editor(), lists_, services_.tags)) {
-        const QString value = QString::fromStdString(found.value);
+        const QString value = QString::fromStdString(decode_attribute_value(found.value));
         if (plain_boxes[found.index]) plain_boxes[found.index]->setText(value);
         // Filled in the tag's order: with "Same" ticked the later of a pair wins both boxes.
         if (margin_boxes[found.index]) margin_boxes[found.index]->setText(value);
@@ -310,6 +311,7 @@ void page_properties::remove_icon() {
 page_properties_fields page_properties::fields() const {
     page_properties_fields typed;
     typed.title = text_of(*txttitle_);
+    typed.title_shown = title_shown_;
     typed.body[body_index::background] = text_of(*txtbackground_);
     for (std::size_t colour = 0; colour < colour_rows.size(); ++colour)
         typed.body[colour_rows[colour].attribute] = text_of(*colour_boxes_[colour]);

@@ -54,6 +54,7 @@ protected:
     void load() override;
 
 private:
+    std::string title_shown_;  // the title box as filled from the page
     QWidget* build_main_tab();
     QWidget* build_meta_tab();
     QWidget* build_international_tab();

@@ -56,7 +56,7 @@ QPushButton* css_category_page::colour_button(const char* name) {
 }
 
 void css_category_page::fill_value_lists(std::span<const css_value_list> lists,
-                                         std::initializer_list<const char*> percent_units) {
+                                         std::initializer_list<const char*> unit_boxes) {
     for (const css_value_list& list : lists) {
         auto* box = findChild<QComboBox*>(QString::fromUtf8(list.control.data(), static_cast<qsizetype>(list.control.size())));
         if (!box) continue;
@@ -69,10 +69,10 @@ void css_category_page::fill_value_lists(std::span<const css_value_list> lists,
         QAbstractItemView* view = box->view();
         view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 24);
     }
-    for (const char* name : percent_units)
+    for (const char* name : unit_boxes)
         if (auto* box = findChild<QComboBox*>(QString::fromUtf8(name))) {
             const QSignalBlocker quiet(box);
-            box->setEditText(QStringLiteral("%"));
+            box->setEditText(QStringLiteral("pixels"));
         }
 }
 

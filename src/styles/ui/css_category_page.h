@@ -63,8 +63,9 @@ protected:
     QPushButton* colour_button(const char* name);
 
     // Puts each list's entries into the page's combo of that name, then leaves every combo with no
-    // entry chosen and an empty edit text, or "%" for the names in `percent_units`.
-    void fill_value_lists(std::span<const css_value_list> lists, std::initializer_list<const char*> percent_units = {});
+    // entry chosen and an empty edit text; a unit box in `unit_boxes`, whose list has no empty
+    // entry, shows "pixels": the unit an untouched box writes behind a bare number.
+    void fill_value_lists(std::span<const css_value_list> lists, std::initializer_list<const char*> unit_boxes = {});
 
     // The events a Part lists for a control: Click (an entry chosen from the list), Change (the
     // text edited). Only these ask for a preview.

@@ -26,7 +26,7 @@ struct cleanup_in_window : testing::main_window_fixture {
 
 TEST_F(cleanup_in_window, document_format_cleans_the_shown_page_and_edit_undo_takes_it_back) {
     code_editor& editor = window.documents_area().editor();
-    const std::string page = "<P>a</P><td></td><!-- made !-->\r\n<B>b</B>";
+    const std::string page = "<P>a</P><i></i><!-- made !-->\r\n<B>b</B>";
     editor.set_text(page);
 
     bool seen = false;

@@ -60,22 +60,26 @@ TEST_F(css_in_window, the_menu_item_opens_the_dialog_and_its_rule_is_one_undo_st
     editor.set_selection({0, 0});
     ASSERT_TRUE(insert_css("p", "cmdok"));
     EXPECT_TRUE(prompts.asked().empty());
-    const std::string block = "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
+    const std::string block = "\r\n<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
     std::string expected = titled_page;
     expected.insert(14, block);
     EXPECT_EQ(editor.text(), expected);
-    EXPECT_EQ(editor.selection(), (text_range{68, 0}));
+    EXPECT_EQ(editor.selection(), (text_range{14 + block.size(), 0}));
     const clsundo* record = newest_record();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->comcaption, "Insert CSS Style");
-    EXPECT_EQ(record->ebStart, 14);
-    EXPECT_EQ(record->Addtext, block);
+    // The record is the one insertion, wherever the comparison of the two texts lines it up.
+    EXPECT_EQ(std::string(titled_page).insert(static_cast<std::size_t>(record->ebStart), record->Addtext), expected);
+    EXPECT_TRUE(record->DelText.empty());
     const menu_item& undo = window.bars().SmartMenuXP1.at(window.bars().SmartMenuXP1.position_of("mnuundo1"));
     EXPECT_EQ(undo.caption, "Before Insert CSS Style");
 
     ASSERT_TRUE(insert_css("h1", "cmdok"));
-    EXPECT_EQ(newest_record()->ebStart, 45);
-    EXPECT_EQ(newest_record()->Addtext, "h1 {\r\n\r\n}\r\n");
+    // The next rule ends the sheet, so it wins over the rules before it.
+    std::string with_h1 = expected;
+    with_h1.insert(expected.find("}\r\n-->") + 1, "\r\nh1 {\r\n\r\n}");
+    EXPECT_EQ(editor.text(), with_h1);
+    EXPECT_EQ(expected.insert(static_cast<std::size_t>(newest_record()->ebStart), newest_record()->Addtext), with_h1);
 
     window.commands().run("mnuundo1_click");
     window.commands().run("mnuundo1_click");
@@ -110,8 +114,8 @@ TEST_F(css_in_window, a_reopened_page_gets_its_second_rule_in_the_block_the_firs
     const std::string saved = testing::read_file_bytes(path);
     EXPECT_EQ(occurrences(saved, "<style"), 1u) << saved;
     const std::size_t block = saved.find("<!--");
-    EXPECT_EQ(saved.find("h1 {", block), saved.find("<!--\r\n", block) + 6) << saved;
-    EXPECT_LT(saved.find("p {", block), saved.find("-->", block)) << saved;
+    EXPECT_LT(saved.find("p {", block), saved.find("h1 {", block)) << saved;
+    EXPECT_LT(saved.find("h1 {", block), saved.find("-->", block)) << saved;
 
     window.commands().run("mnu_css_styletag_click");
     window.commands().run("mnusave_click");
@@ -148,7 +152,7 @@ TEST_F(css_in_window, the_pre_dialog_command_opens_the_editor_whose_rule_is_one_
     dialog->findChild<QPushButton*>("cmdok")->click();
 
     std::string expected = titled_page;
-    expected.insert(14, "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>");
+    expected.insert(14, "\r\n<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>");
     EXPECT_EQ(editor.text(), expected);
     EXPECT_EQ(window.documents_area().documents().shown_document()->UNDOSTACK.size(), records + 1);
     EXPECT_EQ(newest_record()->comcaption, "Insert CSS Style");
@@ -212,7 +216,7 @@ TEST_F(css_in_window, a_typed_selector_or_value_cannot_end_the_style_block_and_a
     window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(bar.position_of("mnu_insert_css"))->trigger();
     ASSERT_EQ(driver.acted(), 1u);
     const std::string block =
-        "<style type=\"text/css\">\r\n<!--\r\nh2\\3C /style>\\3C script>alert(1)\\3C /script> {\r\n"
+        "\r\n<style type=\"text/css\">\r\n<!--\r\nh2\\3C /style>\\3C script>alert(1)\\3C /script> {\r\n"
         "height:1\\7D body\\7B display:none;\r\n\r\nwidth:50px;\r\n\r\n\r\n}\r\n-->\r\n</style>";
     std::string expected = page;
     // A new block goes behind the charset declaration.

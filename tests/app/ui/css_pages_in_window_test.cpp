@@ -80,7 +80,7 @@ TEST_F(css_pages_in_window, the_background_colour_and_image_come_from_the_choose
     EXPECT_EQ(picker_mode, 9);
     EXPECT_EQ(picker_tabs, (std::vector<bool>{true, false, false, false}));
     ASSERT_FALSE(chosen_code.isEmpty());
-    const std::string block = "<style type=\"text/css\">\r\n<!--\r\nh1 {\r\nbackground-color:" + chosen_code.toStdString() +
+    const std::string block = "\r\n<style type=\"text/css\">\r\n<!--\r\nh1 {\r\nbackground-color:" + chosen_code.toStdString() +
                               ";\r\nbackground-image:url(img/back.gif);\r\n}\r\n-->\r\n</style>";
     std::string expected = titled_page;
     expected.insert(14, block);
@@ -88,7 +88,9 @@ TEST_F(css_pages_in_window, the_background_colour_and_image_come_from_the_choose
     const clscodewindow* shown = window.documents_area().documents().shown_document();
     ASSERT_FALSE(shown->UNDOSTACK.empty());
     EXPECT_EQ(shown->UNDOSTACK.back().comcaption, "Insert CSS Style");
-    EXPECT_EQ(shown->UNDOSTACK.back().Addtext, block);
+    // The record is the one insertion, wherever the comparison of the two texts lines it up.
+    const clsundo& record = shown->UNDOSTACK.back();
+    EXPECT_EQ(std::string(titled_page).insert(static_cast<std::size_t>(record.ebStart), record.Addtext), expected);
 }
 
 }  // namespace

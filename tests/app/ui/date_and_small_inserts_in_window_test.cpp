@@ -135,7 +135,7 @@ TEST_F(inserts_in_window, email_link_fields_are_percent_encoded_into_the_address
         child<QCheckBox>(d, "chkspam").setChecked(false);
         child<QPushButton>(d, "cmdok").click();
     });
-    EXPECT_EQ(text(), "<p><a href=\"mailto:a@b.org?subject=Q%26A%20%231&body=Hello%2C%0D%0Asee%20you\">"
+    EXPECT_EQ(text(), "<p><a href=\"mailto:a@b.org?subject=Q%26A%20%231&amp;body=Hello%2C%0D%0Asee%20you\">"
                       "Mail us</a></p>");
 }
 
@@ -157,7 +157,7 @@ TEST_F(inserts_in_window, named_anchor_and_image_placeholder_go_at_the_caret) {
     EXPECT_EQ(newest_undo(), "Before Insert Image Placeholder");
 }
 
-TEST_F(inserts_in_window, meta_information_makes_the_head_and_undo_removes_exactly_it) {
+TEST_F(inserts_in_window, meta_information_goes_into_the_implied_head_and_undo_removes_exactly_it) {
     const std::string page = "<html lang=\"en\"><body></body></html>";
     editor().set_text(page);
     editor().set_selection({page.find("</body>"), 0});
@@ -166,7 +166,7 @@ TEST_F(inserts_in_window, meta_information_makes_the_head_and_undo_removes_exact
         child<QLineEdit>(d, "txt_metacontent").setText(QStringLiteral("a,b"));
         child<QPushButton>(d, "cmdok").click();
     });
-    EXPECT_EQ(text(), "<html lang=\"en\"><head>\r\n<meta name=\"keywords\" content=\"a,b\">\r\n</head><body></body></html>");
+    EXPECT_EQ(text(), "<html lang=\"en\"><meta name=\"keywords\" content=\"a,b\">\r\n<body></body></html>");
     EXPECT_EQ(newest_undo(), "Before Insert Meta Information");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(text(), page);

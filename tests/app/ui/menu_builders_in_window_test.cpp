@@ -95,7 +95,6 @@ TEST_F(menu_builders_in_window, the_dropdown_menu_asks_for_a_save_first_then_wri
     const std::string head = "\r\n" + style_sheet_link("dropdownmenu.css") + "\r\n";
     EXPECT_EQ(std::string(editor().text()), "<html><head>" + head + "<title>t</title></head><body>" + menu + "</body></html>");
     EXPECT_EQ(undo_item("mnuundo1"), "Before Insert Dropdown Menu");
-    EXPECT_EQ(undo_item("mnuundo2"), "Before Insert CSS Style");
     EXPECT_TRUE(std::filesystem::exists(folder.file("site/dropdownmenu.css")));
     EXPECT_TRUE(std::filesystem::exists(folder.file("site/csshover.htc")));
     window.commands().run("mnusave_click");

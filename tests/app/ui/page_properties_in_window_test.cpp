@@ -58,7 +58,7 @@ TEST_F(page_properties_in_window, document_menu_opens_it_browse_picks_the_backgr
     const menu_bar_model& model = window.bars().SmartMenuXP2;
     window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(model.position_of("mnupageprop"))->trigger();
     EXPECT_EQ(steps.acted(), 2u);
-    EXPECT_EQ(text(), "<html><head>\r\n<title>Home</title>\r\n</head> \r\n"
+    EXPECT_EQ(text(), "<html><title>Home</title>\r\n"
                       "<body BGCOLOR=\"#FF0000\" leftmargin=\"10\" background=\"back.gif\"  marginwidth=\"10\" >\r\n"
                       "</body>\r\n</html>");
     EXPECT_NE(newest_undo().find("Page Properties"), std::string::npos) << newest_undo();

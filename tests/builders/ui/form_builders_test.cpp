@@ -162,7 +162,7 @@ TEST_F(form_builders, events_typed_in_any_order_come_out_in_list_order) {
                 box.setPlainText("b()");
                 ok(d);
             })});
-    EXPECT_EQ(text(), "<p><input type=\"text\" onblur=\"b()\" onclick=\"alert(&quot;hi&quot;) && x<1\" ></p>");
+    EXPECT_EQ(text(), "<p><input type=\"text\" onblur=\"b()\" onclick=\"alert(&quot;hi&quot;) &amp;&amp; x<1\" ></p>");
 }
 
 TEST_F(form_builders, leaving_the_events_page_keeps_the_script_typed_for_its_event) {

@@ -168,8 +168,8 @@ TEST_F(dialog_commands_test, dialogs_that_write_away_from_the_caret_are_undone_t
     const rewrite_case cases[] = {
         {"page properties: the title, the caret in the body", "page_properties",
          "<html><head><title>Old</title></head><body>x|y</body></html>", replace("Old", "New title"), "Page Properties"},
-        {"meta: a head made for a page without one", "metafrm", "<html><body>x|</body></html>",
-         replace("<html>", "<html><head>\r\n<meta name=\"a\" content=\"b\"></head>"), "Insert Meta Information"},
+        {"meta: in the implied head of a page without one", "metafrm", "<html><body>x|</body></html>",
+         replace("<html>", "<html><meta name=\"a\" content=\"b\">"), "Insert Meta Information"},
         {"rollover: a head script and the image", "rollover_image", "<html><head></head><body>|x</body></html>",
          [](std::string t) {
              t.replace(t.find("|x") == std::string::npos ? t.find("x</body>") : 0, 0, "<img name=\"r\">");

@@ -45,12 +45,16 @@ TEST_F(page_title_box_test, enter_writes_the_typed_title_into_the_page) {
     EXPECT_TRUE(documents->shown_document()->modified_without_save);
 }
 
-TEST_F(page_title_box_test, the_box_shows_the_escaped_title_as_text_and_writes_it_back_escaped) {
+TEST_F(page_title_box_test, the_box_shows_the_title_as_a_reader_sees_it_and_enter_on_it_unchanged_rewrites_nothing) {
     const std::string page = "<html><head><title>R&amp;D &lt;b&gt; &quot;q&quot; &#233; &nbsp;</title></head></html>";
     new_document(page);
-    EXPECT_EQ(line().text(), QStringLiteral("R&D <b> \"q\" \u00E9 &nbsp;"));
+    EXPECT_EQ(line().text(), QStringLiteral("R&D <b> \"q\" \u00E9 \u00A0"));
     QTest::keyClick(&line(), Qt::Key_Return);
-    EXPECT_EQ(shown.text(), "<html><head><title>R&amp;D &lt;b&gt; \"q\" \xC3\xA9 &nbsp;</title></head></html>");
+    EXPECT_EQ(shown.text(), page);
+    QTest::keyClick(&line(), Qt::Key_End);
+    QTest::keyClicks(&line(), QStringLiteral(" &amp;"));
+    QTest::keyClick(&line(), Qt::Key_Return);
+    EXPECT_EQ(shown.text(), "<html><head><title>R&amp;D &lt;b&gt; \"q\" \xC3\xA9 \xC2\xA0 &amp;amp;</title></head></html>");
 }
 
 TEST_F(page_title_box_test, a_pasted_line_break_never_reaches_the_box) {

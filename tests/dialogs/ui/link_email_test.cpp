@@ -71,7 +71,7 @@ TEST_F(email_dialog, ticked_box_writes_the_protected_link_uncoloured) {
         child<QPushButton>(d, "cmdok").click();
     });
     const std::string link = "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:john.doe&#64;"
-                             "mail.example.com?cc=a%40b.c&subject=Hi\">Mail me</a> ');\r\n</script>";
+                             "mail.example.com?cc=a%40b.c&amp;subject=Hi\">Mail me</a> ');\r\n</script>";
     EXPECT_EQ(text(), "<p>" + link + "</p>");
     EXPECT_EQ(hand_over.last_inserted_text, link);
     EXPECT_TRUE(coloured.empty());
@@ -86,7 +86,7 @@ TEST_F(email_dialog, unticked_box_writes_the_plain_link_with_the_body) {
         child<QCheckBox>(d, "chkspam").setChecked(false);
         child<QPushButton>(d, "cmdok").click();
     });
-    EXPECT_EQ(text(), "<p><a href=\"mailto:john.doe@mail.example.com?cc=a%40b.c&subject=Hi&body=l1%0D%0Al2\">Mail me</a></p>");
+    EXPECT_EQ(text(), "<p><a href=\"mailto:john.doe@mail.example.com?cc=a%40b.c&amp;subject=Hi&amp;body=l1%0D%0Al2\">Mail me</a></p>");
 }
 
 TEST_F(email_dialog, address_that_cannot_be_split_falls_back_to_the_plain_link_and_recolours) {

@@ -58,7 +58,7 @@ struct small_dialogs : testing::editing_fixture {
     std::string text() const { return std::string(shown.text()); }
 };
 
-TEST_F(small_dialogs, anchor_goes_in_place_of_the_selection_coloured) {
+TEST_F(small_dialogs, anchor_wraps_the_selection_coloured) {
     open("<p>|old</p>");
     select("old");
     coloured.clear();
@@ -67,9 +67,9 @@ TEST_F(small_dialogs, anchor_goes_in_place_of_the_selection_coloured) {
         type(d, "Text1", "top");
         child<QPushButton>(d, "cmdok").click();
     });
-    EXPECT_EQ(text(), "<p><a name=\"top\"></a></p>");
-    EXPECT_EQ(hand_over.last_inserted_text, "<a name=\"top\"></a>");
-    EXPECT_EQ(coloured, (std::vector<text_range>{{3, 18}}));
+    EXPECT_EQ(text(), "<p><a name=\"top\">old</a></p>");
+    EXPECT_EQ(hand_over.last_inserted_text, "<a name=\"top\">old</a>");
+    EXPECT_EQ(coloured, (std::vector<text_range>{{3, 21}}));
 }
 
 TEST_F(small_dialogs, cancel_leaves_the_page_and_no_answer) {
@@ -95,20 +95,20 @@ TEST_F(small_dialogs, meta_offers_its_names_and_makes_a_head_after_the_html_tag)
         type(d, "txt_metacontent", "a,b");
         child<QPushButton>(d, "cmdok").click();
     });
-    const std::string head = "<head>\r\n<meta name=\"keywords\" content=\"a,b\">\r\n</head>";
+    const std::string head = "<meta name=\"keywords\" content=\"a,b\">\r\n";
     EXPECT_EQ(text(), "<html lang=\"en\">" + head + "<body></body></html>");
     EXPECT_EQ(hand_over.last_inserted_text, head);
     EXPECT_EQ(coloured, (std::vector<text_range>{{16, head.size()}}));
 }
 
-TEST_F(small_dialogs, meta_with_a_typed_name_goes_at_the_caret_when_the_page_has_only_a_header) {
+TEST_F(small_dialogs, meta_with_a_typed_name_goes_first_when_the_page_has_only_a_header) {
     open("<header>|</header>");
     show("metafrm", [](QWidget& d) {
         child<QComboBox>(d, "cmb_metaname").setEditText(QStringLiteral("robots"));
         type(d, "txt_metacontent", "none");
         child<QPushButton>(d, "cmdok").click();
     });
-    EXPECT_EQ(text(), "<header><meta name=\"robots\" content=\"none\">\r\n</header>");
+    EXPECT_EQ(text(), "<meta name=\"robots\" content=\"none\">\r\n<header></header>");
 }
 
 TEST_F(small_dialogs, placeholder_takes_a_chosen_colour_and_a_cancelled_chooser_changes_nothing) {

@@ -4,33 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
-#include <QTimer>
-
-#include <chrono>
-
-#include "platform/ui/web_view.h"
-#include "support/event_wait.h"
+#include "support/written_page.h"
 
 namespace dravik {
 namespace {
 
-using namespace std::chrono_literals;
-
 // The page holding `markup`, loaded; then what `script` answers in it.
 std::string answer_in_page(const std::string& markup, const std::string& script) {
-    web_view view;
-    QEventLoop loop;
-    bool loaded = false;
-    QObject::connect(&view, &web_view::document_complete, [&](bool ok) {
-        loaded = ok;
-        loop.quit();
-    });
-    QTimer::singleShot(dravik::testing::hang_limit, &loop, &QEventLoop::quit);
-    view.write_document("<html><body><p>" + markup + "</p></body></html>");
-    loop.exec();
-    if (!loaded) return "<not loaded>";
-    return view.run_script_and_wait(script, dravik::testing::hang_limit).value_or("<no answer>");
+    return testing::answers_in_page("<html><body><p>" + markup + "</p></body></html>", {script}).at(0);
 }
 
 // The address as a mail program decodes it, and the link text.
@@ -45,12 +26,16 @@ TEST(protected_email_link, prints_the_link_with_an_apostrophe_in_the_subject) {
     EXPECT_EQ(answer_in_page(*markup, link_seen), "mailto:john.doe@mail.example.com?subject=it's|Mail me");
 }
 
-TEST(protected_email_link, prints_the_text_as_markup_with_backslashes_and_end_tags_kept) {
-    const std::optional<std::string> markup =
-        build_protected_email_link({.address = "o'neil@x.y", .text = "<b>\\o/</b>", .subject = "a \"b\""});
-    ASSERT_TRUE(markup);
-    EXPECT_EQ(answer_in_page(*markup, link_seen), "mailto:o'neil@x.y?subject=a \"b\"|\\o/");
-    EXPECT_EQ(answer_in_page(*markup, "document.querySelectorAll('p a b').length"), "1");
+TEST(protected_email_link, prints_typed_text_as_text_and_selected_markup_as_markup) {
+    const std::optional<std::string> typed = build_protected_email_link(
+        {.address = "o'neil@x.y", .text = "Jane <jane@x.y> &amp; \\o/ </b>", .subject = "a \"b\""});
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(answer_in_page(*typed, link_seen), "mailto:o'neil@x.y?subject=a \"b\"|Jane <jane@x.y> &amp; \\o/ </b>");
+    const std::optional<std::string> selected = build_protected_email_link(
+        {.address = "o'neil@x.y", .text = "<b>\\o/</b>", .subject = "a", .selection = "<b>\\o/</b>"});
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(answer_in_page(*selected, link_seen), "mailto:o'neil@x.y?subject=a|\\o/");
+    EXPECT_EQ(answer_in_page(*selected, "document.querySelectorAll('p a b').length"), "1");
 }
 
 }  // namespace

@@ -111,21 +111,31 @@ TEST_F(page_properties_dialog, load_shows_the_page_and_ok_writes_it_back_in_plac
         box(d, "txttitle").setText(QStringLiteral("Home"));
         ok(d);
     });
-    const std::string written = "<html><head>\r\n<title>Home</title>\r\n</head> \r\n"
+    const std::string written = "<html><title>Home</title>\r\n"
                                 "<body BGCOLOR=\"#FF0000\" leftmargin=\"10\" marginwidth=\"10\" >\r\n</body>\r\n</html>";
     EXPECT_EQ(text(), written);
     EXPECT_EQ(hand_over.last_inserted_text, "");
-    // From the first changed byte to the last: the head it made up to the body's new attributes.
+    // From the first changed byte to the last: the title in the implied head up to the body's new attributes.
     EXPECT_EQ(coloured, (std::vector<text_range>{{6, written.find(">\r\n</body>") - 6}}));
 }
 
-TEST_F(page_properties_dialog, the_title_shows_as_text_and_goes_back_escaped_unchanged) {
-    open("<html><head><title>Tom &amp; Jerry &lt;new&gt; &#233;</title></head></html>");
+TEST_F(page_properties_dialog, the_title_shows_as_text_and_ok_with_nothing_changed_rewrites_nothing) {
+    const std::string page = "<html><head><title>Tom &amp; Jerry &lt;new&gt; &#233; &copy; HTML &amp;lt;p&amp;gt;</title></head></html>";
+    open(page);
     show([](page_properties& d) {
-        EXPECT_EQ(text_in(d, "txttitle"), "Tom & Jerry <new> \xC3\xA9");
+        EXPECT_EQ(text_in(d, "txttitle"), "Tom & Jerry <new> \xC3\xA9 \xC2\xA9 HTML &lt;p&gt;");
         ok(d);
     });
-    EXPECT_EQ(text(), "<html><head><title>Tom &amp; Jerry &lt;new&gt; \xC3\xA9</title></head></html>");
+    EXPECT_EQ(text(), page);
+}
+
+TEST_F(page_properties_dialog, a_changed_title_is_written_as_plain_text) {
+    open("<html><head><TITLE lang=\"en\">old</TITLE></head></html>");
+    show([](page_properties& d) {
+        box(d, "txttitle").setText(QStringLiteral("&amp; <b>"));
+        ok(d);
+    });
+    EXPECT_EQ(text(), "<html><head><TITLE lang=\"en\">&amp;amp; &lt;b&gt;</TITLE></head></html>");
 }
 
 TEST_F(page_properties_dialog, same_keeps_each_margin_pair_equal_from_load_and_typing) {

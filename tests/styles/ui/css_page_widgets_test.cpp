@@ -67,13 +67,13 @@ TEST_F(css_page_with_services, unit_combos_show_percent_with_no_entry_chosen_and
     css_border_page border(services, nullptr);
     for (css_category_page* page : std::initializer_list<css_category_page*>{&background, &text, &font, &border})
         page->fill_lists();
-    const std::pair<css_category_page*, const char*> percent[] = {
+    const std::pair<css_category_page*, const char*> unit_boxes[] = {
         {&background, "cmbbackgposxm"}, {&background, "cmbbackgposym"}, {&text, "cmbtextindm"},
         {&text, "cmbtextletterspm"},    {&text, "cmbtextwordspm"},      {&font, "cmbfontlength"}};
-    for (const auto& [page, name] : percent) {
+    for (const auto& [page, name] : unit_boxes) {
         auto& box = child<QComboBox>(*page, name);
         EXPECT_EQ(box.currentIndex(), -1) << name;
-        EXPECT_EQ(box.currentText(), "%") << name;
+        EXPECT_EQ(box.currentText(), "pixels") << name;
     }
     const std::pair<css_category_page*, const char*> empty[] = {
         {&background, "cmbbackgcolor"}, {&text, "cmbtextalign"}, {&font, "cmbfontffamily"},
@@ -101,7 +101,8 @@ TEST_F(css_page_with_services, typing_into_a_click_only_combo_asks_for_no_previe
     child<QCheckBox>(text, "chktextdecoration_1").click();
     child<QLineEdit>(text, "txttextindent").setText("2");
     EXPECT_EQ(asked.count(), 4);
-    // The indent's "%" is what the page starts with, no choice of the user's: a bare number takes px.
+    // The indent's box shows the unit an untouched box writes behind a bare number.
+    EXPECT_EQ(child<QComboBox>(text, "cmbtextindm").currentText(), "pixels");
     EXPECT_EQ(text.add_css(""), "text-decoration:overline;\r\ncolor:navy;\r\ntext-align:right;\r\nletter-spacing:3px;\r\n"
                                 "text-indent:2px;\r\n");
     testing::choose_entry(child<QComboBox>(text, "cmbtextindm"), "%");

@@ -61,13 +61,13 @@ TEST_F(css_layout_pages, one_rule_over_every_page_keeps_the_order_of_the_pages_b
     const std::string rule =
         "p {\r\nbackground-color:#FF0000;\r\nborder-top-style:solid;\r\nmargin-top:auto;\r\nfloat:left;\r\nz-index:2;\r\n"
         "list-style-type:disc;\r\ntable-layout:fixed;\r\n\r\ntext-align:center;\r\nheight:auto;\r\nfont-family:Arial;\r\n\r\n}\r\n";
-    EXPECT_EQ(hand_over.last_inserted_text, "<style type=\"text/css\">\r\n<!--\r\n" + rule + "-->\r\n</style>");
+    EXPECT_EQ(hand_over.last_inserted_text, "\r\n<style type=\"text/css\">\r\n<!--\r\n" + rule + "-->\r\n</style>");
 }
 
-TEST_F(css_layout_pages, start_with_percent_units_on_positioning_and_empty_units_on_dimension_then_write_pixels) {
+TEST_F(css_layout_pages, start_with_pixel_units_on_positioning_and_empty_units_on_dimension_then_write_pixels) {
     auto dialog = open(titled_page);
     for (const char* unit : {"cmbpostopm", "cmbposbotm", "cmbposlefm", "cmbposrigm", "cmbposvalignm"})
-        EXPECT_EQ(box(*dialog, unit).currentText(), "%") << unit;
+        EXPECT_EQ(box(*dialog, unit).currentText(), "pixels") << unit;
     for (const char* unit : {"cmbdim_heightm", "cmbdim_widthm", "cmbdim_lheightm"})
         EXPECT_EQ(box(*dialog, unit).currentText(), "") << unit;
     box(*dialog, "cmbpostop").setEditText("10");

@@ -30,7 +30,7 @@ std::string style_attribute(frmcss& dialog, const std::string& selector) {
     return css_dialog::preview_answer(dialog, "document.querySelector('" + selector + "').getAttribute('style')");
 }
 
-TEST_F(css_dialog, a_background_colour_goes_first_into_an_existing_block_and_onto_the_preview_body) {
+TEST_F(css_dialog, a_background_colour_goes_last_into_an_existing_block_and_onto_the_preview_body) {
     const std::string page = "<html><head><style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style></head></html>";
     auto dialog = open(page);
     pick_tag(*dialog, "h1");
@@ -42,7 +42,7 @@ TEST_F(css_dialog, a_background_colour_goes_first_into_an_existing_block_and_ont
     child<QComboBox>(*dialog, "cmbbackgrepeat").setCurrentIndex(-1);
     press(*dialog, "cmdok");
     std::string expected = page;
-    expected.insert(43, "h1 {\r\nbackground-color:#FF0000;\r\n\r\n}\r\n");
+    expected.insert(expected.find("}\r\n-->") + 1, "\r\nh1 {\r\nbackground-color:#FF0000;\r\n\r\n}");
     EXPECT_EQ(shown.text(), expected);
 }
 
@@ -120,9 +120,9 @@ TEST_F(css_dialog, ok_puts_the_declarations_of_every_page_in_the_rules_order) {
     EXPECT_EQ(computed(*dialog, "p", "border-bottom-width"), "2px");
     child<QComboBox>(*dialog, "cmbbordersb").setEditText("");
     press(*dialog, "cmdok");
-    EXPECT_EQ(shown.text(), "<head><style type=\"text/css\">\r\n<!--\r\n"
+    EXPECT_EQ(shown.text(), "\r\n<style type=\"text/css\">\r\n<!--\r\n"
                             ".warn {\r\nborder-bottom-width:2px;\r\ntext-decoration:underline;\r\nfont-size:12pt;\r\n\r\n}\r\n"
-                            "-->\r\n</style></head><p>x</p>");
+                            "-->\r\n</style><p>x</p>");
 }
 
 // Cancels the colour chooser once it shows.

@@ -60,38 +60,38 @@ TEST_F(css_dialog, one_box_at_most_and_typing_or_picking_ticks_its_own) {
     EXPECT_EQ(ticks(*dialog), (std::vector<bool>{false, true, false}));
 }
 
-TEST_F(css_dialog, ok_puts_a_new_block_after_the_head_and_later_rules_first_in_it) {
+TEST_F(css_dialog, ok_puts_a_new_block_after_the_head_and_later_rules_last_in_it) {
     auto dialog = open(titled_page);
     pick_tag(*dialog, "p");
     press(*dialog, "cmdok");
-    const std::string block = "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
+    const std::string block = "\r\n<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
     std::string expected = titled_page;
     expected.insert(14, block);
     EXPECT_EQ(shown.text(), expected);
-    EXPECT_EQ(shown.selection(), (text_range{68, 0}));
+    EXPECT_EQ(shown.selection(), (text_range{14 + block.size(), 0}));
     EXPECT_EQ(hand_over.last_inserted_text, block);
-    EXPECT_EQ(coloured, (std::vector<std::pair<std::size_t, std::size_t>>{{14, 68}}));
+    EXPECT_EQ(coloured, (std::vector<std::pair<std::size_t, std::size_t>>{{14, 14 + block.size()}}));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 
     dialog = open(expected);
     pick_tag(*dialog, "h1");
     press(*dialog, "cmdok");
-    expected.insert(45, "h1 {\r\n\r\n}\r\n");
+    expected.insert(expected.find("}\r\n-->") + 1, "\r\nh1 {\r\n\r\n}");
     EXPECT_EQ(shown.text(), expected);
-    EXPECT_EQ(hand_over.last_inserted_text, "h1 {\r\n\r\n}\r\n");
+    EXPECT_EQ(hand_over.last_inserted_text, "\r\nh1 {\r\n\r\n}");
 }
 
-TEST_F(css_dialog, a_page_without_block_head_or_html_gets_a_head_at_the_start) {
+TEST_F(css_dialog, a_page_without_a_sheet_gets_a_new_block_at_its_head_insertion_point) {
     auto dialog = open("<p>x</p>");
-    child<QLineEdit>(*dialog, "txt_type_custom_class").setText("warn");
+    child<QLineEdit>(*dialog, "txt_type_custom_class").setText("2col");
     press(*dialog, "cmdok");
-    EXPECT_EQ(shown.text(), "<head><style type=\"text/css\">\r\n<!--\r\n.warn {\r\n\r\n}\r\n-->\r\n</style></head><p>x</p>");
+    EXPECT_EQ(shown.text(), "\r\n<style type=\"text/css\">\r\n<!--\r\n.\\32 col {\r\n\r\n}\r\n-->\r\n</style><p>x</p>");
 
     dialog = open("<html><head lang=\"x\"></head></html>");
     child<QLineEdit>(*dialog, "txt_type_selector").setText("div p");
     press(*dialog, "cmdok");
-    EXPECT_EQ(shown.text(), "<html><head><style type=\"text/css\">\r\n<!--\r\ndiv p {\r\n\r\n}\r\n-->\r\n</style></head>"
-                            "<head lang=\"x\"></head></html>");
+    EXPECT_EQ(shown.text(), "<html><head lang=\"x\">\r\n<style type=\"text/css\">\r\n<!--\r\ndiv p {\r\n\r\n}\r\n-->\r\n</style>"
+                            "</head></html>");
 }
 
 TEST_F(css_dialog, ok_without_a_ticked_box_warns_and_inserts_nothing) {

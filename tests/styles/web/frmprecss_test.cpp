@@ -27,7 +27,7 @@ namespace {
 using testing::child;
 
 using testing::titled_page;
-const std::string inserted_block = "<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
+const std::string inserted_block = "\r\n<style type=\"text/css\">\r\n<!--\r\np {\r\n\r\n}\r\n-->\r\n</style>";
 
 struct pre_dialog : testing::document_fixture {
     std::unique_ptr<tag_dictionary> tags = make_builtin_tag_dictionary();

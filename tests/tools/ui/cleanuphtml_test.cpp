@@ -164,11 +164,11 @@ TEST_F(cleanup_window, ok_runs_the_ticked_operations_and_closes_and_its_command_
 }
 
 TEST_F(cleanup_window, enter_in_a_box_presses_ok) {
-    open("<td></td>x");
+    open("<i></i>x");
     shown_window();
     tick("chk_remove_tag");
     QLineEdit* list = control<QLineEdit>("cmb_remove_tags");
-    QTest::keyClicks(list, "td");
+    QTest::keyClicks(list, "i");
     QTest::keyClick(list, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(area->editor().text(), "x");
@@ -188,7 +188,7 @@ TEST_F(cleanup_window, upper_case_only_for_the_exact_word_typed) {
 }
 
 TEST_F(cleanup_window, a_tag_list_that_makes_no_pattern_is_told_and_changes_nothing) {
-    open("<b>x</b><td></td>");
+    open("<b>x</b><i></i>");
     area->editor().set_style({0, 3}, 5);
     shown_window();
     tick("chk_remove_empty_container");
@@ -200,7 +200,7 @@ TEST_F(cleanup_window, a_tag_list_that_makes_no_pattern_is_told_and_changes_noth
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_NE(prompts.asked()[0].text.find("\"b(\""), std::string::npos) << prompts.asked()[0].text;
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::warning);
-    EXPECT_EQ(area->editor().text(), "<b>x</b><td></td>");
+    EXPECT_EQ(area->editor().text(), "<b>x</b><i></i>");
     EXPECT_EQ(area->editor().style_at(1), 5) << "not even the colours change";
     EXPECT_FALSE(current().modified_without_save);
     EXPECT_TRUE(current().UNDOSTACK.empty());
@@ -209,28 +209,28 @@ TEST_F(cleanup_window, a_tag_list_that_makes_no_pattern_is_told_and_changes_noth
 }
 
 TEST_F(cleanup_window, ok_works_on_the_document_shown_when_it_is_pressed_and_the_command_records_only_for_its_own) {
-    open("<td></td>first");
+    open("<i></i>first");
     run_command([this] {
         tick("chk_remove_empty_container");
-        open("second<td></td>");
+        open("second<i></i>");
         press("cmdok");
     });
     EXPECT_EQ(area->editor().text(), "second");
     EXPECT_TRUE(current().UNDOSTACK.empty()) << "the command waited on the first document";
     area->documents().ebtab_TabClick(1);
-    EXPECT_EQ(area->editor().text(), "<td></td>first");
+    EXPECT_EQ(area->editor().text(), "<i></i>first");
     EXPECT_TRUE(current().UNDOSTACK.empty());
 }
 
 TEST_F(cleanup_window, cancel_changes_nothing_and_each_showing_starts_afresh) {
-    open("<td></td>");
+    open("<i></i>");
     cleanuphtml* first = &shown_window();
     tick("chk_remove_empty_container");
     EXPECT_EQ(&shown_window(), first) << "while open it only comes forward";
     EXPECT_TRUE(control<QCheckBox>("chk_remove_empty_container")->isChecked());
     press("cmdcancel");
     EXPECT_EQ(open_window(), nullptr);
-    EXPECT_EQ(area->editor().text(), "<td></td>");
+    EXPECT_EQ(area->editor().text(), "<i></i>");
     EXPECT_FALSE(current().modified_without_save);
 
     shown_window();

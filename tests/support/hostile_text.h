@@ -1,0 +1,25 @@
+// The texts a user may type into any box or a file may bring, for tests that put each through
+// every writer: markup and CSS delimiters, references, line breaks, characters of other scripts
+// and directions, and one long value.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dravik::testing {
+
+inline std::vector<std::string> hostile_typed_texts() {
+    return {"\"", "'", "<", ">", "&", "&amp;", "&ampersand;", "&#39;", "&copy2024;", "&#39;;alert(1);//", "</title>",
+            "</style>", "</script>", "<!--", "-->", "--!>", "]]>", "\\", "}", ";", "{", "/*", "@import", "a\r\nb",
+            "a\tb", "\xE2\x80\xA8", "\xE2\x80\x8F", "\xF0\x9F\x98\x80", "e\xCC\x81", "HTML &lt;p&gt;",
+            "Jane Doe <jane@example.org>", std::string(10000, 'x') + "&<\""};
+}
+
+// File names: blanks, ":", "&", "#", "%", quotes, non-ASCII, a leading dot, a scheme.
+inline std::vector<std::string> hostile_file_names() {
+    return {"a b.jpg", "Re:trip.jpg", "javascript:alert(1).jpg", "amp&amp;.jpg", "x&copy.html", "#1.jpg",
+            "50%.jpg", "q\"uote.jpg", "it's.jpg", "caf\xC3\xA9 \xF0\x9F\x98\x80.jpg", ".hidden.jpg",
+            "a<b>.jpg", "<script>.jpg", "x';alert(1);'.jpg"};
+}
+
+}  // namespace dravik::testing
