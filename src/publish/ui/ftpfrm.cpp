@@ -138,7 +138,12 @@ void ftpfrm::build_controls() {
     folder_label->setBuddy(txtFolder_);
     // A typed folder lists once the typing ends: Enter, or the focus moving on.
     keep_enter_in(*txtFolder_);  // Enter lists the typed folder
-    connect(txtFolder_, &QLineEdit::editingFinished, this, [this] { list_local_folder_files(); });
+    // Enter lists the typed folder again; leaving the box lists it only when it changed, so focus
+    // taken from the box as the window closes reads no folder (which may be gone by then).
+    connect(txtFolder_, &QLineEdit::returnPressed, this, [this] { list_local_folder_files(); });
+    connect(txtFolder_, &QLineEdit::editingFinished, this, [this] {
+        if (txtFolder_->text() != listed_folder_) list_local_folder_files();
+    });
     auto* browse = placed(plain_button(QStringLiteral("Browse Folders"), frame1), "btnBrowseDir", 2280, 960, 1695, 375);
     connect(browse, &QPushButton::clicked, this, [this] { btnBrowseDir_Click(); });
     lvlocal_ = placed(file_list(frame1), "lvlocal", 240, 1560, 3495, 5775);
@@ -332,7 +337,8 @@ void ftpfrm::display_dir_files() {
 }
 
 void ftpfrm::list_local_folder_files() {
-    const std::string folder = txtFolder_->text().toStdString();
+    listed_folder_ = txtFolder_->text();
+    const std::string folder = listed_folder_.toStdString();
     if (is_blank_folder(folder)) return;
     lvlocal_->clear();
     const local_folder_listing listing = dravik::list_local_folder_files(folder);

@@ -104,6 +104,8 @@ private:
     QCheckBox* chkbinary_;
     QMenuBar* ftpmenu_;
     QLineEdit* txtFolder_;
+    // The folder the local list was last filled from.
+    QString listed_folder_;
     QTreeWidget* lvlocal_;
     QTreeWidget* lvftp_;
     QLabel* lblstatus_;

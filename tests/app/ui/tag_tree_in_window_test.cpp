@@ -114,9 +114,10 @@ TEST_F(tag_tree_in_window, the_site_page_new_shows_the_new_site_dialog_modeless)
     shown->close();
 }
 
-TEST_F(tag_tree_in_window, two_hundred_thousand_open_paragraphs_survive_refresh_resize_and_close) {
+TEST_F(tag_tree_in_window, two_hundred_thousand_open_divisions_survive_refresh_resize_and_close) {
+    // Divisions, not paragraphs: an open paragraph ends where the next one starts, as HTML reads it.
     std::string text;
-    for (int i = 0; i < 200000; ++i) text += "<p>";
+    for (int i = 0; i < 200000; ++i) text += "<div>";
     editor().set_text(text);
     refresh();
     ASSERT_EQ(tree().size(), 200001u);

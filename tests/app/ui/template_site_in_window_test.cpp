@@ -27,6 +27,11 @@ struct template_site_in_window : testing::main_window_fixture {
         window.menu_views().view(menu_bar_id::SmartMenuXP1).action_at(bar.position_of("mnuundo1"))->trigger();
     }
     frmresultlog* log() { return window.template_site().result_log(); }
+    // The walk runs off the interface thread; the log is whole once it has ended.
+    void update_site() {
+        window.commands().run("mnuupdatetsite_click");
+        EXPECT_TRUE(testing::wait_until([&] { return !window.template_site().site_update_running(); }));
+    }
     std::string instance(const std::string& template_path, const std::string& text) {
         return "<!--#instance#begin#" + template_path + "#--><!--#instance#editable#begin#Main#-->" + text +
                "<!--#instance#editable#end#Main#--><!--#instance#end#" + template_path + "#-->";
@@ -43,12 +48,13 @@ TEST_F(template_site_in_window, site_update_lists_rewritten_pages_and_remarks_in
     const std::string orphan = folder.write("site/sub/b.html", instance(folder.file("gone.dvkt"), "x"));
     open(page);
 
-    window.commands().run("mnuupdatetsite_click");
+    update_site();
 
     ASSERT_NE(log(), nullptr);
     EXPECT_TRUE(log()->isVisible());
     EXPECT_EQ(log()->windowTitle(), QStringLiteral("Log"));
-    EXPECT_EQ(log()->findChild<QLabel*>(QStringLiteral("lblaction"))->text(),
+    // The caption names the list for the keyboard too (its Alt letter is marked with "&").
+    EXPECT_EQ(log()->findChild<QLabel*>(QStringLiteral("lblaction"))->text().remove(QLatin1Char('&')),
               QStringLiteral("Updated the following pages:"));
     const std::vector<std::string> first_walk = {
         page, orphan + " - not updated: template " + folder.file("gone.dvkt") +
@@ -58,7 +64,7 @@ TEST_F(template_site_in_window, site_update_lists_rewritten_pages_and_remarks_in
               "<!--#instance#begin#" + template_path + "#--><b><!--#instance#editable#begin#Main#-->mine"
               "<!--#instance#editable#end#Main#--></b><!--#instance#end#" + template_path + "#-->\r\n");
 
-    window.commands().run("mnuupdatetsite_click");
+    update_site();
     EXPECT_EQ(log()->line_count(), 4) << "a second walk appends while the log is open";
     log()->close();
     QApplication::processEvents();
@@ -68,7 +74,7 @@ TEST_F(template_site_in_window, site_update_lists_rewritten_pages_and_remarks_in
 TEST_F(template_site_in_window, site_update_of_a_page_in_no_listed_site_says_none) {
     const std::string page = folder.write("elsewhere/a.html", "<p>x</p>");
     open(page);
-    window.commands().run("mnuupdatetsite_click");
+    update_site();
     ASSERT_NE(log(), nullptr);
     EXPECT_EQ(log()->lines(), std::vector<std::string>{"None"});
 }
@@ -85,7 +91,7 @@ TEST_F(template_site_in_window, site_update_of_site_old_leaves_every_page_of_sit
                                         folder.file("site-old/") + "</Folder></Site></Sites>");
     open(old_page);
 
-    window.commands().run("mnuupdatetsite_click");
+    update_site();
 
     ASSERT_NE(log(), nullptr);
     EXPECT_EQ(log()->lines(), std::vector<std::string>{old_page});
@@ -101,7 +107,7 @@ TEST_F(template_site_in_window, site_update_refuses_a_site_whose_folder_is_the_r
     program.home.write("sites.xml", "<Sites><Site><Folder>/</Folder></Site></Sites>");
     open(page);
     prompts.answer_message(message_answer::ok);
-    window.commands().run("mnuupdatetsite_click");
+    update_site();
     ASSERT_FALSE(prompts.asked().empty());
     EXPECT_EQ(prompts.asked().back().text, "The site folder / is the root of the file system: its pages are not updated.");
     ASSERT_NE(log(), nullptr);
@@ -111,7 +117,7 @@ TEST_F(template_site_in_window, site_update_refuses_a_site_whose_folder_is_the_r
 
 TEST_F(template_site_in_window, site_update_of_an_unsaved_page_asks_to_save_it_first) {
     prompts.answer_message(message_answer::ok);
-    window.commands().run("mnuupdatetsite_click");
+    update_site();
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text,
               "Please Save the page before trying to Update All Page that are in the same site as this page");
