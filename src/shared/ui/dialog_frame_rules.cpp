@@ -133,16 +133,20 @@ private:
     }
 };
 
+// Return or the keypad's Enter, pressed with no other modifier.
+bool is_plain_enter(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !(key.modifiers() & ~Qt::KeypadModifier);
+}
+
 class enter_filter : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        if (!is_plain_enter(*event)) return false;
         auto* box = qobject_cast<QWidget*>(watched);
         if (!box) return false;
         for (QPushButton* button : own_buttons(*box->window())) {
@@ -161,10 +165,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
-            return false;
+        if (!is_plain_enter(*event)) return false;
         auto* field = static_cast<QLineEdit*>(watched);
         emit field->returnPressed();
         emit field->editingFinished();
