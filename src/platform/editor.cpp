@@ -138,7 +138,8 @@ std::size_t editor::line_length(std::size_t position) const {
 }
 
 void editor::notify_changed() {
-    for (auto& listener : listeners_) listener();
+    for (auto& listener : listeners_)
+        if (listener) listener();
 }
 
 // memory_editor

@@ -300,7 +300,14 @@ TEST_F(text_import, a_2_gb_sparse_file_is_refused_at_its_first_piece_and_a_stop_
     EXPECT_EQ(answer.error, file + " is not a text file.");
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes of peak memory added";
+    // A read of the whole file would add two gigabytes; AddressSanitizer's own bookkeeping (its
+    // quarantine of freed blocks) adds a few hundred megabytes of its own to any run.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr long peak_limit_kb = 1024 * 1024;
+#else
+    constexpr long peak_limit_kb = 256 * 1024;
+#endif
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, peak_limit_kb) << "kilobytes of peak memory added";
 
     const std::atomic<bool> stop{true};
     const text_import_answer stopped = calculate_from_text_html(source, style, &stop, [](const std::string&) { return true; });
