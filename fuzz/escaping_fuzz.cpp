@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string content = escape_element_content(text);
     require(!holds_any(content, "<>"), "element content opens or closes no tag", text);
-    require(decode_element_content(content) == decode_element_content(text),
-            "escaped content reads as the typed text reads", text);
+    require(decode_element_content(content) == text, "escaped content reads as the text typed", text);
 
     require(!holds_any(escape_attribute_value(text), "\""), "an attribute value cannot end its quotes", text);
 

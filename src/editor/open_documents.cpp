@@ -37,11 +37,8 @@ std::string untitled_document_name(int number) { return "Untitiled-" + std::to_s
 
 open_documents::open_documents(document_services services, document_hooks hooks)
     : services_(std::move(services)), hooks_(std::move(hooks)) {
-    change_listener_ = services_.shown.add_change_listener([this] { mark_modified(); });
+    services_.shown.add_change_listener([this] { mark_modified(); });
 }
-
-// The editor may outlive this list (a test, or a window rebuilt): its listener must not.
-open_documents::~open_documents() { services_.shown.remove_change_listener(change_listener_); }
 
 void open_documents::mark_modified() {
     if (quiet_) return;

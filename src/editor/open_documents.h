@@ -38,7 +38,6 @@ public:
     explicit open_documents(document_services services, document_hooks hooks = {});
     open_documents(const open_documents&) = delete;
     open_documents& operator=(const open_documents&) = delete;
-    ~open_documents();
 
     // Start-up's document: "basic/blank.html" of the program folder, as a new untitled document.
     void new_untitled_document();
@@ -113,10 +112,6 @@ private:
     void set_top_menus_enabled(bool enabled);
 
     document_services services_;
-
-    // The editor's listener that marks the shown document modified, taken back at the end.
-
-    std::size_t change_listener_ = 0;
     document_hooks hooks_;
     std::vector<clscodewindow> code_window_col_;
     int current_doc_index_ = 0;

@@ -138,8 +138,7 @@ std::size_t editor::line_length(std::size_t position) const {
 }
 
 void editor::notify_changed() {
-    for (auto& listener : listeners_)
-        if (listener) listener();
+    for (auto& listener : listeners_) listener();
 }
 
 // memory_editor

@@ -148,15 +148,8 @@ public:
     virtual void clear_range_background(text_range range) = 0;
     virtual std::optional<colour_value> range_background_at(std::size_t position) const = 0;
 
-    // Listeners run after every change of the text, whoever makes it. The answer is the number
-    // remove_change_listener takes: an owner that ends before the editor takes its listener back.
-    std::size_t add_change_listener(std::function<void()> listener) {
-        listeners_.push_back(std::move(listener));
-        return listeners_.size() - 1;
-    }
-    void remove_change_listener(std::size_t number) {
-        if (number < listeners_.size()) listeners_[number] = nullptr;
-    }
+    // Listeners run after every change of the text, whoever makes it.
+    void add_change_listener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     // Edit listeners see each replacement of bytes just before it is made, with the text still as
     // it was: what a record of the change needs. Changes of style are no edits.
     void add_edit_listener(std::function<void(const text_edit&)> listener) {

@@ -47,8 +47,11 @@ struct disk_changes_test : testing::document_files_fixture {
     void finish() {
         documents->close_all_documents(true);
         files.reset();
-        documents.reset();
+        // The fixture's editor still holds the list's change listener: the list stays alive
+        // (closed, with no document) until the fixture ends with the editor.
+        retired.push_back(std::move(documents));
     }
+    std::vector<std::unique_ptr<open_documents>> retired;
 };
 
 TEST_F(disk_changes_test, an_unmodified_page_changed_elsewhere_is_offered_for_reload_on_activation) {
