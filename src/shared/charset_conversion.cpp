@@ -297,51 +297,58 @@ void read_characters(keeping_reader& reader, charset_keeping& read, std::string_
     }
 }
 
+// The page of a charset that shifts by escapes, read line by line, where `read` holds the lines
+// of a form of their own found already. Writers of these charsets differ in where they shift
+// (UTF-7 may write any punctuation in base64): a line read whole that the converter would write
+// otherwise keeps its own bytes while it is left as it is.
+void read_lines(keeping_reader& reader, charset_keeping& read, std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t lf = bytes.find('\n', at);
+        const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf + 1;
+        const std::string_view line = bytes.substr(at, end - at);
+        const std::size_t content = line.find_last_not_of("\r\n") + 1;
+        const std::string_view line_end = line.substr(content);
+        std::optional<std::string> text = reader.read(line);
+        // HZ's "~" before a line end joins two lines: the line keeps its end in the text, so
+        // each line of the text is still a line of the file.
+        if (text && !text->ends_with(line_end)) *text += line_end;
+        const bool exact = text && reader.written(*text) == line;
+        // A line read as nothing but line ends, written otherwise, cannot be told by its text.
+        if (text && !exact && text->find_first_not_of("\r\n") == std::string::npos) text.reset();
+        const auto known = text ? std::find_if(read.original_forms.begin(), read.original_forms.end(),
+                                               [&](const original_form& form) { return form.character == *text; })
+                                : read.original_forms.end();
+        // A text with a form of its own elsewhere in the page is kept as bytes where it has another.
+        if (known != read.original_forms.end() && known->bytes != line) text.reset();
+        if (!text) {
+            // The line end stays one, so the kept line is a line of its own.
+            keep_bytes(read, line.substr(0, content), at);
+            read.text += line_end;
+        } else {
+            if (!exact && known == read.original_forms.end()) read.original_forms.push_back({*text, std::string(line)});
+            read.text += *text;
+        }
+        at = end;
+    }
+}
+
 }  // namespace
 
 std::optional<charset_keeping> decode_charset_keeping(std::string_view bytes, const std::string& charset,
                                                       bool by_lines) {
     keeping_reader reader(charset);
     if (!reader.ok()) return std::nullopt;
+    const auto read_page = by_lines ? read_lines : read_characters;
     charset_keeping read;
     read.text.reserve(bytes.size() + bytes.size() / 2);
-    if (by_lines) {
-        for (std::size_t at = 0; at < bytes.size();) {
-            const std::size_t lf = bytes.find('\n', at);
-            const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf + 1;
-            const std::string_view line = bytes.substr(at, end - at);
-            // Writers of these charsets differ in where they shift (UTF-7 may write any
-            // punctuation in base64): a line read whole that the converter would write otherwise
-            // keeps its own bytes while it is left as it is.
-            std::optional<std::string> text = reader.read(line);
-            const bool exact = text && reader.written(*text) == line;
-            const auto known = text ? std::find_if(read.original_forms.begin(), read.original_forms.end(),
-                                                   [&](const original_form& form) { return form.character == *text; })
-                                    : read.original_forms.end();
-            // A line that reads as nothing cannot be told by its text.
-            if (text && !exact && ((known != read.original_forms.end() && known->bytes != line) || text->empty()))
-                text.reset();
-            if (!text) {
-                // The line end stays one, so the kept line is a line of its own.
-                const std::size_t content = line.find_last_not_of("\r\n") + 1;
-                keep_bytes(read, line.substr(0, content), at);
-                read.text += line.substr(content);
-            } else {
-                if (!exact && known == read.original_forms.end()) read.original_forms.push_back({*text, std::string(line)});
-                read.text += *text;
-            }
-            at = end;
-        }
-        return read;
-    }
-    read_characters(reader, read, bytes);
+    read_page(reader, read, bytes);
     if (read.original_forms.empty()) return read;
-    // A character found in a form of its own may have come before in the converter's form: read
+    // A text found in a form of its own may have come before in the converter's form: read
     // again knowing them all, so that one is kept as bytes.
     charset_keeping again;
     again.original_forms = std::move(read.original_forms);
     again.text.reserve(read.text.size());
-    read_characters(reader, again, bytes);
+    read_page(reader, again, bytes);
     return again;
 }
 
