@@ -242,7 +242,7 @@ std::optional<decoded_page> declared_page(std::string& bytes) {
     case form::utf8:
         if (utf8_valid(bytes)) return decoded_page{std::move(bytes), *declared};
         return utf8_page_keeping(bytes, *declared, false);
-    case form::windows_1252: return decoded_page{decode_windows_1252(bytes), *declared};
+    case form::windows_1252: return decoded_page{decode_windows_1252(std::move(bytes)), *declared};
     default: break;
     }
     if (std::optional<std::string> text = decode_exactly(bytes, *declared)) return decoded_page{std::move(*text), *declared};
@@ -310,7 +310,7 @@ decoded_page decode_page(std::string&& bytes) {
     if (std::optional<decoded_page> declared = declared_page(bytes)) return std::move(*declared);
     if (utf8_valid(bytes)) return {std::move(bytes), page_encoding{}};
     if (std::optional<decoded_page> mostly_utf8 = utf8_page_keeping(bytes, page_encoding{}, true)) return std::move(*mostly_utf8);
-    return {decode_windows_1252(bytes), page_encoding{form::windows_1252, false, ""}};
+    return {decode_windows_1252(std::move(bytes)), page_encoding{form::windows_1252, false, ""}};
 }
 
 std::string kept_bytes_notice(const decoded_page& page) {

@@ -1,7 +1,6 @@
 #include "shared/windows_1252.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -54,33 +53,51 @@ std::size_t count_non_ascii_bytes(std::string_view bytes) {
     std::size_t p = 0;
     for (std::uint64_t word; bytes.size() - p >= 8; p += 8) {
         std::memcpy(&word, bytes.data() + p, 8);
-        count += static_cast<std::size_t>(std::popcount(word & 0x8080808080808080ULL));
+        // The top bit of each byte moved to its bottom bit, summed into the top byte by the
+        // multiplication: no population-count instruction is assumed of the processor.
+        count += static_cast<std::size_t>((((word & 0x8080808080808080ULL) >> 7) * 0x0101010101010101ULL) >> 56);
     }
     for (; p < bytes.size(); ++p) count += static_cast<unsigned char>(bytes[p]) >> 7;
     return count;
 }
 
-std::string decode_windows_1252(std::string_view bytes) {
+namespace {
+
+// The bytes as UTF-8, the first `ascii` of them known to be ASCII.
+std::string windows_1252_after_ascii(std::string_view bytes, std::size_t ascii) {
     const utf8_forms& table = forms();
     // Each byte above 0x7F takes at most two bytes more; counting them costs far less than
     // clearing room for three bytes a byte.
-    const std::size_t upper = count_non_ascii_bytes(bytes);
+    const std::size_t upper = count_non_ascii_bytes(bytes.substr(ascii));
     std::string out;
     out.resize(bytes.size() + 2 * upper);
-    char* to = out.data();
-    for (std::size_t p = 0; p < bytes.size();) {
-        const std::size_t run = ascii_run_length(bytes, p);
-        std::memcpy(to, bytes.data() + p, run);
-        to += run;
-        p += run;
+    std::memcpy(out.data(), bytes.data(), ascii);
+    char* to = out.data() + ascii;
+    for (std::size_t p = ascii; p < bytes.size();) {
         for (; p < bytes.size() && static_cast<unsigned char>(bytes[p]) >= 0x80; ++p) {
             const std::array<char, 4>& form = table.form[static_cast<unsigned char>(bytes[p]) - 0x80];
             std::memcpy(to, form.data(), 3);
             to += form[3];
         }
+        const std::size_t run = ascii_run_length(bytes, p);
+        std::memcpy(to, bytes.data() + p, run);
+        to += run;
+        p += run;
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
+}
+
+}  // namespace
+
+std::string decode_windows_1252(std::string_view bytes) {
+    return windows_1252_after_ascii(bytes, ascii_run_length(bytes, 0));
+}
+
+std::string decode_windows_1252(std::string&& bytes) {
+    const std::size_t ascii = ascii_run_length(bytes, 0);
+    if (ascii == bytes.size()) return std::move(bytes);
+    return windows_1252_after_ascii(bytes, ascii);
 }
 
 encoded_text encode_windows_1252(std::string_view text) {

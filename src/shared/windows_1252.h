@@ -15,6 +15,9 @@ std::size_t count_non_ascii_bytes(std::string_view bytes);
 
 // The bytes as UTF-8.
 std::string decode_windows_1252(std::string_view bytes);
+// The same, in the bytes' own storage when they are all ASCII (and so their own UTF-8): a large
+// page then costs one look at its bytes, and no second copy of it.
+std::string decode_windows_1252(std::string&& bytes);
 // UTF-8 text as Windows-1252; a character the code page lacks becomes a numeric character
 // reference, or a CSS or script escape in a style or script element. Fails at the first byte that is no valid UTF-8.
 encoded_text encode_windows_1252(std::string_view text);

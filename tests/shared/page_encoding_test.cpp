@@ -77,6 +77,45 @@ TEST(page_encoding, a_page_of_every_byte_is_windows_1252_and_encodes_back_unchan
     EXPECT_EQ(back.bytes, bytes);
 }
 
+// The decoder copies the ASCII before a page's first upper byte whole and counts the upper bytes
+// eight at a time: wherever that byte falls in a word, and however many share one, every byte
+// reads as it does alone.
+TEST(page_encoding, windows_1252_reads_every_byte_wherever_the_first_upper_byte_falls) {
+    const std::string upper_run = "\xE9\x80\x80\x80\x80\x80\x80\x80\x80\xFF";
+    for (std::size_t ascii = 0; ascii <= 24; ++ascii) {
+        for (const std::string& tail : {std::string(), upper_run + "ok" + upper_run, std::string("\x9Fz")}) {
+            const std::string bytes = std::string(ascii, 'a') + tail;
+            std::string expected;
+            std::size_t upper = 0;
+            for (const char byte : bytes) {
+                expected += decode_windows_1252(std::string_view(&byte, 1));
+                upper += static_cast<unsigned char>(byte) >> 7;
+            }
+            SCOPED_TRACE(::testing::Message() << ascii << " ASCII bytes, then " << tail.size());
+            EXPECT_EQ(count_non_ascii_bytes(bytes), upper);
+            EXPECT_EQ(decode_windows_1252(std::string_view(bytes)), expected);
+            EXPECT_EQ(decode_windows_1252(std::string(bytes)), expected);
+        }
+    }
+}
+
+// An ASCII page is its own UTF-8: read in Windows-1252, as its declaration says, it is neither
+// copied nor grown, just as a UTF-8 page is not, and it saves unchanged.
+TEST(page_encoding, an_ascii_page_declaring_windows_1252_keeps_the_storage_of_its_bytes) {
+    for (const char* declared : {"windows-1252", "iso-8859-1", "utf-8"}) {
+        const std::string page = std::string("<meta charset=\"") + declared + "\">\r\n" + std::string(100000, 'x');
+        std::string bytes = page;
+        const char* storage = bytes.data();
+        const decoded_page read = decode_page(std::move(bytes));
+        EXPECT_EQ(written_charset(read.encoding), std::string(declared) == "utf-8" ? "utf-8" : "windows-1252");
+        EXPECT_EQ(read.text, page);
+        EXPECT_EQ(read.text.data(), storage) << declared;
+        const encoded_text back = encode_page(read.text, read.encoding);
+        ASSERT_TRUE(back.ok);
+        EXPECT_EQ(back.bytes, page);
+    }
+}
+
 TEST(page_encoding, characters_the_code_page_lacks_become_references_and_bad_utf8_fails) {
     const encoded_text written = encode_windows_1252("a\xE2\x86\x92" "b\xF0\x9F\x98\x80\xC2\x80");
     ASSERT_TRUE(written.ok);
