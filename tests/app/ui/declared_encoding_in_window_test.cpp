@@ -3,16 +3,24 @@
 // not touch, and File Information names the encoding.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include "app/ui/main_window_fixture.h"
 #include "editor/ui/file_commands.h"
 #include "editor/ui/frm_doc_info.h"
 #include "platform/ui/code_editor.h"
+#include "support/modal_steps.h"
+#include "support/widget_lookup.h"
 
 namespace dravik {
 namespace {
 
+using testing::child;
 using testing::main_window_fixture;
 using testing::read_file_bytes;
 
@@ -43,6 +51,64 @@ TEST_F(main_window_fixture, an_ascii_page_declaring_windows_1252_saves_a_typed_e
     const frm_doc_info* info = window.file_menu().document_info_window();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->box_text("txt_encoding"), QStringLiteral("Windows-1252"));
+    EXPECT_EQ(prompts.asked().size(), 1u) << "only the file dialog of Open was shown";
+}
+
+// Every occurrence of `from` in `text` made `to`.
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The way a user gives an old page a title and a style: the two dialogs write the characters,
+// and Save writes each as the page's own charset can, the emoji inside the style sheet as a CSS
+// escape, where a character reference would be read as text.
+TEST_F(main_window_fixture, page_properties_and_insert_css_on_an_ascii_windows_1252_page_save_in_its_charset) {
+    const std::string page =
+        "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+        "<title>Old page</title>\r\n</head>\r\n<body>\r\n<p>caf&eacute; &amp; cr&egrave;me</p>\r\n</body>\r\n</html>\r\n";
+    const std::string path = folder.write("old page.html", page);
+    prompts.answer_open(path);
+    click("mnuopen");
+    code_editor& editor = window.documents_area().editor();
+    ASSERT_EQ(editor.text(), page);
+
+    testing::modal_steps steps({
+        {"page_properties",
+         [](QDialog& dialog) {
+             child<QLineEdit>(dialog, "txttitle").setText(QString::fromUtf8("Prix en \xE2\x82\xAC"));
+             child<QPushButton>(dialog, "cmdok").click();
+         }},
+        {"frmcss",
+         [](QDialog& dialog) {
+             testing::choose_entry(child<QComboBox>(dialog, "cmb_type_tag"), QStringLiteral("body"));
+             child<QPushButton>(dialog, "cmd_next").click();
+             auto& list = child<QTreeWidget>(dialog, "csslv");
+             list.setCurrentItem(list.findItems("Font", Qt::MatchExactly).value(0));
+             child<QComboBox>(dialog, "cmbfontffamily").setEditText(QString::fromUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80 Sans"));
+             child<QPushButton>(dialog, "cmdok").click();
+         }},
+    });
+    const menu_bar_model& bar = window.bars().SmartMenuXP2;
+    window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(bar.position_of("mnupageprop"))->trigger();
+    window.menu_views().view(menu_bar_id::SmartMenuXP2).action_at(bar.position_of("mnu_insert_css"))->trigger();
+    ASSERT_EQ(steps.acted(), 2u);
+    const std::string text(editor.text());
+    ASSERT_NE(text.find("<title>Prix en \xE2\x82\xAC</title>"), std::string::npos) << text;
+    ASSERT_NE(text.find("body {\r\nfont-family:Caf\xC3\xA9 \xF0\x9F\x98\x80 Sans;"), std::string::npos) << text;
+
+    click("mnusave");
+    const std::string saved = read_file_bytes(path);
+    // The escape ends at its space; the space after it is the name's own.
+    EXPECT_EQ(saved, replaced(replaced(replaced(text, "\xE2\x82\xAC", "\x80"), "\xC3\xA9", "\xE9"), "\xF0\x9F\x98\x80", "\\1F600 "));
+    EXPECT_NE(saved.find("font-family:Caf\xE9 \\1F600  Sans;"), std::string::npos);
+
+    click("mnufile_fileinfo");
+    const frm_doc_info* info = window.file_menu().document_info_window();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->box_text("txt_encoding"), QStringLiteral("Windows-1252"));
+    EXPECT_EQ(info->box_text("txt_filesize").toStdString(), std::to_string(saved.size()));
     EXPECT_EQ(prompts.asked().size(), 1u) << "only the file dialog of Open was shown";
 }
 
