@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/utf8.h"
@@ -104,6 +105,27 @@ bool ascii_incompatible(std::string_view bytes, const page_encoding& declared) {
     head = head.substr(0, static_cast<std::size_t>(not_plain - head.begin()));
     const std::optional<std::string> read = decode_body(head, declared);
     return !read || *read != head;
+}
+
+// Whether every byte below 0x80 is, in the declared charset, the ASCII character by itself
+// wherever it stands, both ways: a page of nothing but such bytes is then its own text, with no
+// conversion to run over it. Charsets that shift by ASCII bytes (UTF-7 in each form, ISO-2022,
+// HZ) never are; for the others the converter is asked once, with every ASCII byte.
+bool ascii_reads_as_itself(const page_encoding& encoding) {
+    const std::string label = to_ascii_lower(encoding.charset);
+    if (shifts_by_escapes(encoding) || label.starts_with("utf-7") || label.starts_with("utf7")) return false;
+    static std::mutex guard;
+    static std::unordered_map<std::string, bool> asked;
+    const std::string charset = converter_name(encoding);
+    const std::lock_guard lock(guard);
+    if (const auto known = asked.find(charset); known != asked.end()) return known->second;
+    std::string ascii(0x80, '\0');
+    for (std::size_t byte = 0; byte < ascii.size(); ++byte) ascii[byte] = static_cast<char>(byte);
+    const std::optional<std::string> read = decode_charset(ascii, charset);
+    const encoded_text written = encode_charset(ascii, charset);
+    const bool itself = read == ascii && written.ok && written.bytes == ascii;
+    asked.emplace(charset, itself);
+    return itself;
 }
 
 // A charset page's text with each kept byte and each character (or, in a charset read by lines,
@@ -245,6 +267,8 @@ std::optional<decoded_page> declared_page(std::string& bytes) {
     case form::windows_1252: return decoded_page{decode_windows_1252(std::move(bytes)), *declared};
     default: break;
     }
+    if (ascii_run_length(bytes, 0) == bytes.size() && ascii_reads_as_itself(*declared))
+        return decoded_page{std::move(bytes), *declared};
     if (std::optional<std::string> text = decode_exactly(bytes, *declared)) return decoded_page{std::move(*text), *declared};
     // Bytes valid as UTF-8 and not in the declared charset are a page saved in UTF-8 whose
     // declaration was never changed.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
+#include "shared/ascii_case.h"
 #include "shared/charset_conversion.h"
 #include "shared/windows_1252.h"
 #include "support/named_case.h"
@@ -99,22 +101,72 @@ TEST(page_encoding, windows_1252_reads_every_byte_wherever_the_first_upper_byte_
     }
 }
 
-// An ASCII page is its own UTF-8: read in Windows-1252, as its declaration says, it is neither
-// copied nor grown, just as a UTF-8 page is not, and it saves unchanged.
-TEST(page_encoding, an_ascii_page_declaring_windows_1252_keeps_the_storage_of_its_bytes) {
-    for (const char* declared : {"windows-1252", "iso-8859-1", "utf-8"}) {
-        const std::string page = std::string("<meta charset=\"") + declared + "\">\r\n" + std::string(100000, 'x');
-        std::string bytes = page;
-        const char* storage = bytes.data();
-        const decoded_page read = decode_page(std::move(bytes));
-        EXPECT_EQ(written_charset(read.encoding), std::string(declared) == "utf-8" ? "utf-8" : "windows-1252");
-        EXPECT_EQ(read.text, page);
-        EXPECT_EQ(read.text.data(), storage) << declared;
-        const encoded_text back = encode_page(read.text, read.encoding);
-        ASSERT_TRUE(back.ok);
-        EXPECT_EQ(back.bytes, page);
-    }
+struct ascii_page_case {
+    std::string name;
+    std::string declared;
+    std::string written;  // the charset the page is saved as
+};
+
+class ascii_pages : public ::testing::TestWithParam<ascii_page_case> {};
+
+// An ASCII page is its own text in every charset whose ASCII bytes are ASCII: read in the charset
+// it declares, it is neither copied nor converted, just as a UTF-8 page is not, and it saves
+// unchanged; a character typed into it later is written in that charset.
+TEST_P(ascii_pages, an_ascii_page_keeps_the_storage_of_its_bytes_in_its_declared_charset) {
+    const ascii_page_case& c = GetParam();
+    const std::string page = "<meta charset=\"" + c.declared + "\">\r\n" + std::string(100000, 'x') + "\\~\x1B+&\r\n";
+    std::string bytes = page;
+    const char* storage = bytes.data();
+    const decoded_page read = decode_page(std::move(bytes));
+    EXPECT_EQ(written_charset(read.encoding), c.written);
+    EXPECT_EQ(read.text, page);
+    EXPECT_EQ(read.text.data(), storage);
+    const encoded_text back = encode_page(read.text, read.encoding);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.bytes, page);
 }
+
+INSTANTIATE_TEST_SUITE_P(page_encoding, ascii_pages,
+                         ::testing::Values(ascii_page_case{"windows_1252", "windows-1252", "windows-1252"},
+                                           ascii_page_case{"latin1", "iso-8859-1", "windows-1252"},
+                                           ascii_page_case{"utf8", "utf-8", "utf-8"},
+                                           ascii_page_case{"latin2", "ISO-8859-2", "iso-8859-2"},
+                                           ascii_page_case{"cyrillic", "windows-1251", "windows-1251"},
+                                           ascii_page_case{"koi8_r", "koi8-r", "koi8-r"},
+                                           ascii_page_case{"shift_jis", "Shift_JIS", "shift_jis"},
+                                           ascii_page_case{"euc_jp", "euc-jp", "euc-jp"},
+                                           ascii_page_case{"gb18030", "gb18030", "gb18030"},
+                                           ascii_page_case{"big5", "big5", "big5"}),
+                         testing::case_name{});
+
+struct shifting_case {
+    std::string name;
+    std::string charset;
+};
+
+class ascii_shifting_pages : public ::testing::TestWithParam<shifting_case> {};
+
+// Charsets written in ASCII bytes that shift into other letters: a page of their bytes is never
+// taken as its own text, and reads as the letters it holds.
+TEST_P(ascii_shifting_pages, a_page_of_ascii_bytes_in_a_shifting_charset_reads_as_its_letters) {
+    const std::string& charset = GetParam().charset;
+    const std::string words = "Nihon: \xE6\x97\xA5\xE6\x9C\xAC";
+    const std::string head = "<meta charset=\"" + charset + "\">\r\n";
+    const std::string page = head + in_charset(words, to_ascii_upper(charset)) + "\r\n";
+    ASSERT_EQ(std::find_if(page.begin(), page.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; }),
+              page.end());
+    const decoded_page read = decode_page(std::string(page));
+    EXPECT_EQ(written_charset(read.encoding), charset);
+    EXPECT_EQ(read.text, head + words + "\r\n");
+    const encoded_text back = encode_page(read.text, read.encoding);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.bytes, page);
+}
+
+INSTANTIATE_TEST_SUITE_P(page_encoding, ascii_shifting_pages,
+                         ::testing::Values(shifting_case{"utf7", "utf-7"}, shifting_case{"iso_2022_jp", "iso-2022-jp"},
+                                           shifting_case{"hz", "hz-gb-2312"}),
+                         testing::case_name{});
 
 TEST(page_encoding, characters_the_code_page_lacks_become_references_and_bad_utf8_fails) {
     const encoded_text written = encode_windows_1252("a\xE2\x86\x92" "b\xF0\x9F\x98\x80\xC2\x80");
