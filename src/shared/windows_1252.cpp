@@ -110,6 +110,15 @@ encoded_text encode_windows_1252(std::string_view text) {
         out.append(text.substr(p, run));
         p += run;
         if (p == text.size()) break;
+        // The Latin-1 letters, most of what a page in this code page holds beyond ASCII, are
+        // their own byte: C3 xx and C2 A0..BF need no decoding.
+        const auto lead = static_cast<unsigned char>(text[p]);
+        const auto next = p + 1 < text.size() ? static_cast<unsigned char>(text[p + 1]) : 0;
+        if ((lead == 0xC3 && (next & 0xC0) == 0x80) || (lead == 0xC2 && next >= 0xA0 && next <= 0xBF)) {
+            out += static_cast<char>(((lead & 0x03) << 6) | (next & 0x3F));
+            p += 2;
+            continue;
+        }
         const std::optional<char32_t> c = utf8_decode(text, p);
         if (!c) return {false, "", p};
         const int byte = byte_of(*c);
