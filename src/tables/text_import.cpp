@@ -44,7 +44,9 @@ bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::mem
 
 import_table_writer::import_table_writer(const import_table_style& style, std::size_t expected_size)
     : spill_at_(expected_size ? std::string::npos : import_block_bytes - import_block_slack) {
-    html_.reserve(expected_size ? expected_size + 128 : import_block_bytes);
+    // A table of unknown size takes a whole block only once it outgrows its first one: a query of
+    // a few records keeps a few kilobytes.
+    html_.reserve(expected_size + 128);
     html_ = "<table";
     if (!style.txtborder.empty()) append_attribute(html_, "border", style.txtborder);
     if (!style.txtpadding.empty()) append_attribute(html_, "cellpadding", style.txtpadding);
