@@ -12,6 +12,8 @@ namespace dravik {
 // "&" as "&amp;", "<" as "&lt;" and ">" as "&gt;"; everything else, UTF-8 included, is kept, so a
 // browser shows exactly the text given, "&amp;" included.
 std::string escape_element_content(std::string_view text);
+// The same appended to `out`: a text with nothing to escape goes in as one copy.
+void append_element_content(std::string& out, std::string_view text);
 
 // What a reader of such content sees, for a box that shows it as text: every character
 // reference a browser reads there becomes its characters (UTF-8).

@@ -39,16 +39,16 @@ private:
     }
     bool at_line_end() const { return at_ < text_.size() && (text_[at_] == '\r' || text_[at_] == '\n'); }
 
+    // A plain byte loop: a search for any of three characters asks the library for one search
+    // per byte of the field.
     std::size_t field_end() const {
-        const char line_or_delimiter[] = {'\r', '\n', delimiter_.empty() ? '\n' : delimiter_.front()};
-        std::size_t end = at_;
-        while (true) {
-            end = text_.find_first_of(std::string_view(line_or_delimiter, 3), end);
-            if (end == std::string_view::npos) return text_.size();
-            if (text_[end] == '\r' || text_[end] == '\n' || text_.compare(end, delimiter_.size(), delimiter_) == 0)
-                return end;
-            ++end;
+        const char first = delimiter_.empty() ? '\n' : delimiter_.front();
+        for (std::size_t end = at_; end < text_.size(); ++end) {
+            const char c = text_[end];
+            if (c == '\r' || c == '\n') return end;
+            if (c == first && (delimiter_.size() == 1 || text_.compare(end, delimiter_.size(), delimiter_) == 0)) return end;
         }
+        return text_.size();
     }
 
     void skip_line_end() {

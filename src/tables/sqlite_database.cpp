@@ -13,6 +13,11 @@ namespace dravik {
 
 namespace {
 
+// A connection is used by one thread at a time (the work's, then the window's), and the one call
+// that comes from another thread meanwhile, sqlite3_interrupt, takes no lock: the lock the engine
+// would take and leave on every value read cost a sixth of an import's time.
+constexpr int unlocked_connection = SQLITE_OPEN_NOMUTEX;
+
 std::string engine_error(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 bool declared_as_date(const char* declared) {
@@ -136,7 +141,7 @@ std::string quoted_identifier(const std::string& name) {
 
 std::unique_ptr<sqlite_database> sqlite_database::open_file(const std::string& path) {
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | unlocked_connection, nullptr);
     std::unique_ptr<sqlite_database> database(new sqlite_database(db));
     if (result != SQLITE_OK) {
         database->error_ = engine_error(db);
@@ -150,7 +155,7 @@ std::unique_ptr<sqlite_database> sqlite_database::open_file(const std::string& p
 
 std::unique_ptr<sqlite_database> sqlite_database::in_memory() {
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | unlocked_connection, nullptr);
     std::unique_ptr<sqlite_database> database(new sqlite_database(db));
     if (result != SQLITE_OK) database->error_ = engine_error(db);
     else guard(db);

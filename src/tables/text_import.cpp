@@ -32,11 +32,20 @@ constexpr std::array<first_row_format, 7> first_row_formats{{
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> named_delimiters{{
     {"Tab", "\t"}, {"Comma ,", ","}, {"Semicolon ;", ";"}, {"Colon :", ":"}}};
 
+// The room of a block of a table of unknown size: small enough for the allocator to hand the
+// same memory back block after block, large enough that the blocks are few. A block is passed on
+// once a row ends within the slack of its end, so most rows never make it grow.
+constexpr std::size_t import_block_bytes = 1u << 20;
+constexpr std::size_t import_block_slack = 16u << 10;
+
 bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
 }  // namespace
 
-import_table_writer::import_table_writer(const import_table_style& style, std::size_t expected_size) {
+import_table_writer::import_table_writer(const import_table_style& style, std::size_t expected_size)
+    : spill_at_(expected_size ? std::string::npos : import_block_bytes - import_block_slack) {
+    // A table of unknown size takes a whole block only once it outgrows its first one: a query of
+    // a few records keeps a few kilobytes.
     html_.reserve(expected_size + 128);
     html_ = "<table";
     if (!style.txtborder.empty()) append_attribute(html_, "border", style.txtborder);
@@ -71,22 +80,29 @@ void import_table_writer::cell(std::string_view text) {
     html_ += "</td>";
 }
 
-// Most cells hold nothing to escape: those go in as they stand, without a copy of their own.
-void import_table_writer::append_text(std::string_view text) {
-    if (text.find_first_of("<>&") == std::string_view::npos)
-        html_ += text;
-    else
-        html_ += escape_element_content(text);
-}
+void import_table_writer::append_text(std::string_view text) { append_element_content(html_, text); }
 
 void import_table_writer::blank_cell() {
     ++cells_;
     html_ += "<td>&nbsp;</td>";
 }
 
+void import_table_writer::spill() {
+    spilled_bytes_ += html_.size();
+    spilled_.push_back(std::move(html_));
+    html_ = std::string();
+    html_.reserve(import_block_bytes);
+}
+
 std::string import_table_writer::finish() {
     html_ += "</table>";
-    return std::move(html_);
+    if (spilled_.empty()) return std::move(html_);
+    std::string whole;
+    whole.reserve(size());
+    for (const std::string& block : spilled_) whole += block;
+    whole += html_;
+    spilled_.clear();
+    return whole;
 }
 
 std::optional<std::string> import_delimiter(std::string_view cmbdeli, std::string_view txtother) {

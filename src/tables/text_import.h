@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tables/import_source_file.h"
 
@@ -36,7 +37,10 @@ public:
     explicit import_table_writer(const import_table_style& style, std::size_t expected_size = 0);
 
     void start_row() { html_ += "<tr>"; }
-    void end_row() { html_ += "</tr>\r\n"; }
+    void end_row() {
+        html_ += "</tr>\r\n";
+        if (html_.size() >= spill_at_) spill();
+    }
     // The text is the user's data, written as text: it can neither end the table nor open a tag.
     // A cell of the first row takes the first-row format.
     void first_row_cell(std::string_view text);
@@ -44,14 +48,22 @@ public:
     // A cell that shows as empty but keeps its row's height: a null of a database.
     void blank_cell();
     std::size_t cells() const { return cells_; }
-    std::size_t size() const { return html_.size(); }
+    std::size_t size() const { return spilled_bytes_ + html_.size(); }
     // The whole table; the writer is spent afterwards.
     std::string finish();
 
 private:
     void append_text(std::string_view text);
+    // A table of unknown size is written in blocks of a fixed room, joined once at the end: a
+    // string grown by doubling copied the table over and over into fresh memory, each copy paying
+    // a page fault per page, so that ten times the rows cost some fifty times the time.
+    void spill();
 
+    // The block being written; the whole table when its size was known.
     std::string html_;
+    std::vector<std::string> spilled_;
+    std::size_t spilled_bytes_ = 0;
+    std::size_t spill_at_;
     std::string first_open_ = "<td>";
     std::string first_close_ = "</td>";
     std::size_t cells_ = 0;

@@ -30,7 +30,12 @@ TEST(element_content, every_markup_character_is_written_as_a_reference_and_nothi
         {"a\r\nb\tc", "a\r\nb\tc"},
         {"Z\xC3\xB6" "e < \xE2\x80\xA8 \xE2\x80\x8F \xF0\x9F\x98\x80 e\xCC\x81", "Z\xC3\xB6" "e &lt; \xE2\x80\xA8 \xE2\x80\x8F \xF0\x9F\x98\x80 e\xCC\x81"},
     };
-    for (const auto& c : cases) EXPECT_EQ(escape_element_content(c.text), c.escaped) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(escape_element_content(c.text), c.escaped) << c.text;
+        std::string written = "<td>";
+        append_element_content(written, c.text);
+        EXPECT_EQ(written, std::string("<td>") + c.escaped) << c.text;
+    }
 }
 
 TEST(element_content, a_long_value_is_escaped_whole) {

@@ -102,6 +102,38 @@ TEST_F(text_import, the_table_reads_back_as_the_grid_of_the_file_whatever_its_ce
     }
 }
 
+// A table of unknown size (a query's) is written in blocks joined at the end: whatever the rows
+// hold, and however a row falls across a block's end (a field larger than a block included), the
+// table is the one a writer that knew its size writes, and its size is told right as it grows.
+TEST(import_table_writer, a_table_written_in_blocks_is_the_table_written_whole) {
+    import_table_style style;
+    style.cmdformat = "Bold";
+    const std::string huge(3u << 20, 'x');
+    const std::string cells[] = {"a<b & c", "", "Zo\xC3\xAB", "\r\n", "plain text of a middling length, forty"};
+    const auto write = [&](import_table_writer& table) {
+        table.start_row();
+        for (const char* name : {"Name", "<Note>"}) table.first_row_cell(name);
+        table.end_row();
+        for (int row = 0; row < 60000; ++row) {
+            table.start_row();
+            table.cell(cells[row % 5]);
+            row % 7 == 0 ? table.blank_cell() : table.cell(row == 30000 ? std::string_view(huge) : std::string_view(cells[(row + 2) % 5]));
+            table.end_row();
+        }
+    };
+    import_table_writer whole(style, 8u << 20);
+    write(whole);
+    import_table_writer blocks(style);
+    write(blocks);
+    EXPECT_EQ(blocks.size(), whole.size());
+    EXPECT_EQ(blocks.cells(), whole.cells());
+    const std::string joined = blocks.finish();
+    const std::string expected = whole.finish();
+    EXPECT_GT(expected.size(), 4u << 20) << "the table spans several blocks";
+    EXPECT_TRUE(joined == expected) << "the tables differ from byte " << std::distance(
+        joined.begin(), std::mismatch(joined.begin(), joined.end(), expected.begin(), expected.end()).first);
+}
+
 TEST_F(text_import, the_delimiter_is_the_entry_the_combo_names) {
     const struct {
         const char* entry;

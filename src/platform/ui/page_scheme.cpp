@@ -35,6 +35,12 @@ private:
     std::shared_ptr<std::atomic<long long>> count_;
 };
 
+// Between a view's host (a "v" and hexadecimal digits) and the number of a showing.
+constexpr char showing_mark = '-';
+
+// The view a host belongs to: its own, or one of its showings'.
+std::string view_of_host(const std::string& host) { return host.substr(0, host.find(showing_mark)); }
+
 }  // namespace
 
 void register_page_scheme() {
@@ -90,8 +96,12 @@ long long page_scheme_handler::bytes_read(const std::string& host) const {
     return view == views_.end() ? 0 : view->second.bytes_read->load();
 }
 
+std::string page_scheme_handler::showing_host(const std::string& host, unsigned long showing) {
+    return host + showing_mark + std::to_string(showing);
+}
+
 std::string page_scheme_handler::keep(const std::string& host, const std::string& path, std::string html) {
-    view_place& view = views_[host];
+    view_place& view = views_[view_of_host(host)];
     view.kept_path = path;
     view.kept_html = std::move(html);
     return address_of_file(host, path);
@@ -112,7 +122,7 @@ std::string page_scheme_handler::file_of_address(const QUrl& address) {
 
 void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QUrl address = job->requestUrl();
-    const auto view = views_.find(address.host().toStdString());
+    const auto view = views_.find(view_of_host(address.host().toStdString()));
     if (view == views_.end()) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;

@@ -34,8 +34,12 @@ public:
     // The program's data folders every view may read (page_reach's program_data_places).
     void set_program_data(std::vector<std::string> places) { program_data_ = std::move(places); }
 
-    // Serves `html` at `path` (absolute) of the view, in place of the file there, until the next
-    // text kept; answers the address.
+    // The host of one showing of a page in the view (`host` and the showing's number), which
+    // reaches what the view's host reaches: its pictures are read anew, not kept from before.
+    static std::string showing_host(const std::string& host, unsigned long showing);
+
+    // Serves `html` at `path` (absolute) of the view (`host` its own or a showing's), in place of
+    // the file there, until the next text kept; answers the address.
     std::string keep(const std::string& host, const std::string& path, std::string html);
     // The address of the file at `path` (absolute) in the view, and the path an address names
     // ("" for an address of another scheme).

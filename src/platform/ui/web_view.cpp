@@ -280,7 +280,9 @@ void web_view::present_file(const std::string& path, bool keep_scroll, shown_cal
         if (done) done(std::nullopt);
         return;
     }
-    present(page_scheme_handler::address_of_file(host_, path), unknown_size ? 0 : bytes, keep_scroll, std::move(done), patient);
+    if (!keep_scroll || showing_host_.empty()) showing_host_ = page_scheme_handler::showing_host(host_, ++showings_);
+    present(page_scheme_handler::address_of_file(showing_host_, path), unknown_size ? 0 : bytes, keep_scroll, std::move(done),
+            patient);
 }
 
 void web_view::write_document(const std::string& html) {
@@ -292,7 +294,8 @@ void web_view::write_document(const std::string& html) {
 
 void web_view::rewrite_document(const std::string& html, shown_callback done) {
     const std::string path = shown_path_.empty() ? "/" : shown_path_;
-    present(page_scheme_handler::instance().keep(host_, path, html), html.size(), true, std::move(done));
+    present(page_scheme_handler::instance().keep(showing_host_.empty() ? host_ : showing_host_, path, html), html.size(), true,
+            std::move(done));
 }
 
 void web_view::present(const std::string& address, std::size_t bytes, bool keep_scroll, shown_callback done, bool patient) {

@@ -215,6 +215,13 @@ private:
     page_state shown_state_ = page_state::shown;
     page_state reading_state_ = page_state::idle;
     std::string host_;
+    // The host the file shown last is addressed at: the view's own followed by the number of that
+    // showing. The browser keeps what it read through the scheme for as long as it runs, so a
+    // picture drawn again under its old name (a preview's corners in a new colour) showed as it was;
+    // a page shown anew is an address space of its own and reads its pictures again, while a
+    // refresh of the same page keeps them and shows them at once.
+    std::string showing_host_;
+    unsigned long showings_ = 0;
     std::vector<std::string> places_;
     std::string shown_path_;
     std::string file_charset_;

@@ -279,21 +279,30 @@ void tabular_data::open_database(const std::string& path, std::function<void()> 
     // The database opened before is closed whether or not this one opens.
     services_.last_database.reset();
     auto opened = std::make_shared<opened_database>();
-    // OK stays enabled: leaving the box for OK starts the opening, and that OK then runs after it.
+    read_database([path, opened] { *opened = open_tabular_database(path); }, [] {},
+                  [this, opened, then = std::move(then)](bool cancelled) {
+                      if (cancelled) {
+                          opened_path_.clear();  // asked for again by the next OK
+                          return false;
+                      }
+                      database_opened(std::move(*opened));
+                      if (!services_.last_database) return false;
+                      if (!then) return true;
+                      then();
+                      return false;
+                  });
+}
+
+// OK stays enabled: leaving the source box for OK starts the opening (or a choice of table the
+// reading of its fields), and that OK then runs after it.
+void tabular_data::read_database(std::function<void()> work, std::function<void()> stop,
+                                 std::function<bool(bool cancelled)> read) {
     SSTab1_->setEnabled(false);
-    progress_->start([path, opened] { *opened = open_tabular_database(path); }, [] {},
-                     [this, opened, then = std::move(then)](bool cancelled) {
-                         set_busy(false);
-                         const bool ok_pressed = std::exchange(ok_after_open_, false);
-                         if (cancelled) {
-                             opened_path_.clear();  // asked for again by the next OK
-                             return;
-                         }
-                         database_opened(std::move(*opened));
-                         if (!services_.last_database) return;
-                         if (then) then();
-                         else if (ok_pressed) cmdok_Click();
-                     });
+    progress_->start(std::move(work), std::move(stop), [this, read = std::move(read)](bool cancelled) {
+        set_busy(false);
+        const bool ok_pressed = std::exchange(ok_after_open_, false);
+        if (read(cancelled) && ok_pressed) cmdok_Click();
+    });
 }
 
 void tabular_data::database_opened(opened_database opened) {
@@ -320,22 +329,29 @@ void tabular_data::with_typed_database(std::function<void()> then) {
     services_.asker.show(open_error_.empty() ? no_database_message : open_error_, message_icon::warning);
 }
 
-// Every field of the chosen table is at first an output field.
+// Every field of the chosen table is at first an output field. The fields are read on the work's
+// thread: a database another program holds locked keeps the engine waiting, never the window.
 void tabular_data::cmbdatabase_Click() {
     tabular_database* database = services_.last_database.get();
-    if (!database || database->tables().empty() || cmbdatabase_->currentIndex() < 0) return;
+    if (importing() || !database || database->tables().empty() || cmbdatabase_->currentIndex() < 0) return;
     const std::string table = database->tables().at(static_cast<std::size_t>(cmbdatabase_->currentIndex()));
-    const database_answer fields = database->fields(table);
     lstdatabaseallf_->clear();
     lstdatabasefields_->clear();
-    if (fields.failed()) {
-        services_.asker.show("The fields of the table " + table + " could not be read:\n" + fields.error, message_icon::warning);
-        return;
-    }
-    for (const std::string& field : fields.columns) {
-        lstdatabaseallf_->addItem(qt_text(field));
-        lstdatabasefields_->addItem(qt_text(field));
-    }
+    auto fields = std::make_shared<database_answer>();
+    read_database([database, table, fields] { *fields = database->fields(table); }, [database] { database->interrupt(); },
+                  [this, table, fields](bool cancelled) {
+                      if (cancelled) return false;
+                      if (fields->failed()) {
+                          services_.asker.show("The fields of the table " + table + " could not be read:\n" + fields->error,
+                                               message_icon::warning);
+                          return false;
+                      }
+                      for (const std::string& field : fields->columns) {
+                          lstdatabaseallf_->addItem(qt_text(field));
+                          lstdatabasefields_->addItem(qt_text(field));
+                      }
+                      return true;
+                  });
 }
 
 database_import_source tabular_data::read_database_source() const {
@@ -359,7 +375,8 @@ void tabular_data::cmdtstylecol_Click() {
 }
 
 void tabular_data::cmdok_Click() {
-    // OK pressed while a typed database opens (leaving its box started that) runs once it is open.
+    // OK pressed while a typed database opens (leaving its box started that), or while the chosen
+    // table's fields are read, runs once they are in.
     if (importing()) {
         ok_after_open_ = true;
         return;

@@ -72,6 +72,9 @@ private:
     // is told, naming the file.
     void open_database(const std::string& path, std::function<void()> then = {});
     void database_opened(opened_database opened);
+    // Runs `work` on the database off the window's thread, the pages waiting meanwhile; `read` takes
+    // its answer and tells whether an OK pressed meanwhile may run now.
+    void read_database(std::function<void()> work, std::function<void()> stop, std::function<bool(bool cancelled)> read);
     // Runs `then` with the file named in "Source:" open, opening it first when it is not the one
     // open; tells why when none can be.
     void with_typed_database(std::function<void()> then);

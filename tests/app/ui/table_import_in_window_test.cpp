@@ -101,6 +101,7 @@ TEST_F(table_import_in_window, the_database_page_puts_a_chosen_tables_fields_as_
         ASSERT_TRUE(testing::wait_until([&] { return !dialog.importing(); })) << "the file opens off the window";
         child<QRadioButton>(dialog, "optdatabasetable").click();
         testing::choose_entry(child<QComboBox>(dialog, "cmbdatabase"), "Customers");
+        ASSERT_TRUE(testing::wait_until([&] { return !dialog.importing(); })) << "the fields are read off the window";
         auto& output = child<QListWidget>(dialog, "lstdatabasefields");
         output.clear();
         output.addItems({"Name", "Notes"});

@@ -483,6 +483,35 @@ TEST_F(real_styles_test, the_rounded_preview_draws_its_corners_in_the_scratch_fo
     EXPECT_TRUE(scratch_images().empty());
 }
 
+// Each preview draws its corners afresh under the same names: a second colour once showed the
+// first colour's pictures, kept by the browser from the page before.
+TEST_F(real_styles_test, a_second_preview_of_another_colour_shows_its_own_corners) {
+    open();
+    choose_style("Rounded Corners");
+    field("txtwpbackcolor").setText("#FFFFFF");
+    // The colour of the top left corner's pixel at the table's side, as the page shows it.
+    const auto table_side = [&] {
+        std::string answer;
+        EXPECT_TRUE(testing::wait_until([&] {
+            settle();
+            answer = script("(() => { const i = Array.from(document.images).find(i => i.src.endsWith('topleft.jpg'));"
+                            " if (!i || !i.complete || !i.naturalWidth) return '';"
+                            " const c = document.createElement('canvas'); c.width = i.naturalWidth; c.height = i.naturalHeight;"
+                            " const g = c.getContext('2d'); g.drawImage(i, 0, 0);"
+                            " const p = g.getImageData(c.width - 1, c.height - 1, 1, 1).data;"
+                            " return '#' + [p[0], p[1], p[2]].map(v => (v > 127 ? 'F' : '0')).join(''); })()")
+                         .value_or("");
+            return !answer.empty();
+        }));
+        return answer;
+    };
+    for (const auto& [typed, shown] : {std::pair{"red", "#F00"}, {"#0000FF", "#00F"}, {"lime", "#0F0"}, {"red", "#F00"}}) {
+        field("txttbackcolor").setText(typed);
+        find<QPushButton>("cmdrefreshprev").click();
+        EXPECT_EQ(table_side(), shown) << typed;
+    }
+}
+
 TEST_F(real_styles_test, ok_writes_the_corners_beside_the_page_and_a_broken_list_names_its_line_and_inserts_nothing) {
     const std::string site = folder.path() + "site/";
     fs::create_directories(site);

@@ -61,6 +61,11 @@ struct tabular_data_test : testing::document_fixture {
     template <typename control>
     control& find(const char* name) { return child<control>(*dialog, name); }
     void choose(const char* list, const char* entry) { testing::choose_entry(find<QComboBox>(list), entry); }
+    // A table chosen on the database page, and the wait for its fields, read off the window.
+    void choose_table(const char* table) {
+        choose("cmbdatabase", table);
+        idle();
+    }
     // Ticks the text source for a file of `bytes` with the delimiter `entry`.
     void text_source(const std::string& bytes, const char* entry = "Comma ,") {
         find<QLineEdit>("txtfile").setText(QString::fromStdString(folder.write("data.txt", bytes)));
@@ -231,7 +236,7 @@ TEST_F(tabular_data_test, database_browse_lists_the_tables_and_a_chosen_table_fi
     EXPECT_EQ(entries("cmbdatabase"), QStringList({"Customers", "Order Lines", "Odd \"Name\""}));
     EXPECT_EQ(find<QComboBox>("cmbdatabase").currentText(), "");
 
-    choose("cmbdatabase", "Customers");
+    choose_table("Customers");
     const QStringList fields{"Name", "City", "Notes", "Age", "Score", "Joined"};
     EXPECT_EQ(lines("lstdatabaseallf"), fields);
     EXPECT_EQ(lines("lstdatabasefields"), fields);
@@ -270,7 +275,7 @@ TEST_F(tabular_data_test, ok_on_a_chosen_table_puts_its_records_as_a_table_and_c
     shown.set_selection({0, 2});
     browse_database(customers_database());
     find<QRadioButton>("optdatabasetable").click();
-    choose("cmbdatabase", "Customers");
+    choose_table("Customers");
     auto& output = find<QListWidget>("lstdatabasefields");
     output.clear();
     output.addItems({"City", "Name"});
@@ -360,6 +365,41 @@ TEST_F(tabular_data_test, a_runaway_query_runs_while_the_window_answers_and_canc
     query("SELECT Name FROM Customers WHERE Age = 34");
     ok();
     EXPECT_EQ(hand_over.last_inserted_text, "<table>\r\n<tr><td>Name</td></tr>\r\n<tr><td>Ann</td></tr>\r\n</table>\r\n");
+}
+
+// Choosing a table once read its fields on the window's thread: a database another connection
+// holds locked kept the window waiting. The ping is queued before the choice, so it is answered
+// before the reading can end, and only if the choice handed the reading off.
+TEST_F(tabular_data_test, a_locked_database_keeps_the_window_answering_while_a_table_is_chosen) {
+    const std::string shop = customers_database();
+    browse_database(shop);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(shop.c_str(), &writer), SQLITE_OK);
+    testing::run_sql(writer, "BEGIN EXCLUSIVE");
+
+    std::optional<bool> reading_at_ping;
+    QTimer::singleShot(0, dialog.get(), [&] { reading_at_ping = dialog->importing(); });
+    ui.answer_message(message_answer::ok);
+    choose("cmbdatabase", "Customers");
+    ASSERT_TRUE(testing::wait_until([&] { return reading_at_ping.has_value(); }));
+    EXPECT_TRUE(*reading_at_ping) << "the window answered only after the locked read";
+    EXPECT_FALSE(find<QTabWidget>("SSTab1").isEnabled()) << "the pages wait for the fields";
+    idle();
+    EXPECT_EQ(ui.asked().back().text, "The fields of the table Customers could not be read:\ndatabase is locked");
+    EXPECT_TRUE(lines("lstdatabaseallf").isEmpty());
+    EXPECT_TRUE(find<QTabWidget>("SSTab1").isEnabled());
+
+    // The lock gone, the same choice reads the fields, and an OK pressed meanwhile runs after them.
+    testing::run_sql(writer, "COMMIT");
+    sqlite3_close(writer);
+    find<QRadioButton>("optdatabasetable").click();
+    find<QCheckBox>("chkdatabase").setChecked(true);
+    shown.set_selection({0, 0});
+    choose("cmbdatabase", "Customers");
+    ok();
+    EXPECT_EQ(lines("lstdatabaseallf"), QStringList({"Name", "City", "Notes", "Age", "Score", "Joined"}));
+    EXPECT_EQ(hand_over.last_inserted_text.rfind("<table>\r\n<tr><td>Name</td><td>City</td>", 0), 0u) << hand_over.last_inserted_text;
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(tabular_data_test, statements_that_fail_warn_once_and_keep_the_dialog_open) {
