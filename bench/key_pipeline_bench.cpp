@@ -43,9 +43,12 @@ double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
 // `view_command` lays out the view the keys are typed in ("" for the code view as it starts).
 void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction, bool recording = false,
-                  const char* view_command = "", bool one_line = false) {
+                  const char* view_command = "", bool one_line = false, bool ascii = false) {
     dravik::bench::bench_window bench;
-    const std::string& page = one_line ? dravik::bench::cached_one_line_page(bytes) : cached_page(bytes);
+    std::string page = one_line ? dravik::bench::cached_one_line_page(bytes) : cached_page(bytes);
+    if (ascii)
+        for (char& byte : page)
+            if (static_cast<unsigned char>(byte) >= 0x80) byte = 'a';
     bench.new_document(page);
     if (*view_command) bench.window.commands().run(view_command);
     dravik::code_editor& editbox = bench.editor();
@@ -97,6 +100,12 @@ BENCHMARK(BM_KeyPipelineRecording_5MB)->Iterations(1)->UseManualTime()->Unit(ben
 // A minified page: the whole page on one line, the key at its end.
 void BM_KeyPipeline_OneLine_10MB(benchmark::State& state) { key_pipeline(state, 10 * one_mb, 1.0, false, "", true); }
 BENCHMARK(BM_KeyPipeline_OneLine_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A minified page in plain ASCII, as most are: the letters of other scripts made "a".
+void BM_KeyPipeline_OneLineAscii_10MB(benchmark::State& state) {
+    key_pipeline(state, 10 * one_mb, 1.0, false, "", true, true);
+}
+BENCHMARK(BM_KeyPipeline_OneLineAscii_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same page with the key at its start, where all the line comes after the caret.
 void BM_KeyPipeline_OneLine_Start_10MB(benchmark::State& state) {
