@@ -3,8 +3,8 @@
 // key-press, the editor's typing, change, key-up, with the undo step, typing colour, gutter and
 // caret status wired as the program wires them), at 95 % of a large page, where a per-key cost
 // that grows with the caret's offset shows most, and at 5 %, where one that grows with the text
-// after the caret does. Reports the median and the worst of 1,000 keys,
-// in wall time and in the thread's processor time (which a busy machine does not inflate). The
+// after the caret does; and at both ends of a one-line page. Reports the median and the worst of
+// 1,000 keys (20 on a one-line page), in wall time and in the thread's processor time (which a busy machine does not inflate). The
 // recording variant runs the same keys with a macro being recorded: one typing step of 1,000 keys.
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,9 @@ using dravik::bench::one_mb;
 using clock_type = std::chrono::steady_clock;
 
 constexpr int keys_per_run = 1000;
+// Keys at the end of a one-line page: each one makes the editor control lay out the whole line
+// again (seconds at 10 MB), so a run of a thousand would keep the benchmark program busy for hours.
+constexpr int one_line_keys_per_run = 20;
 
 double thread_seconds() {
     timespec now{};
@@ -40,9 +43,12 @@ double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
 // `view_command` lays out the view the keys are typed in ("" for the code view as it starts).
 void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction, bool recording = false,
-                  const char* view_command = "", bool one_line = false) {
+                  const char* view_command = "", bool one_line = false, bool ascii = false) {
     dravik::bench::bench_window bench;
-    const std::string& page = one_line ? dravik::bench::cached_one_line_page(bytes) : cached_page(bytes);
+    std::string page = one_line ? dravik::bench::cached_one_line_page(bytes) : cached_page(bytes);
+    if (ascii)
+        for (char& byte : page)
+            if (static_cast<unsigned char>(byte) >= 0x80) byte = 'a';
     bench.new_document(page);
     if (*view_command) bench.window.commands().run(view_command);
     dravik::code_editor& editbox = bench.editor();
@@ -51,12 +57,13 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction, b
     if (recording) bench.window.commands().run("mnucomrecord_click");
     QApplication::processEvents();
 
+    const int keys = one_line ? one_line_keys_per_run : keys_per_run;
     std::vector<double> wall;
     std::vector<double> processor;
     for (auto _ : state) {
         wall.clear();
         processor.clear();
-        for (int n = 0; n < keys_per_run; ++n) {
+        for (int n = 0; n < keys; ++n) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             const double processor_start = thread_seconds();
@@ -71,7 +78,7 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction, b
         std::sort(processor.begin(), processor.end());
         state.SetIterationTime(median(wall));
     }
-    if (editbox.length() != page.size() + keys_per_run || !bench.prompts.asked().empty())
+    if (editbox.length() != page.size() + static_cast<std::size_t>(keys) || !bench.prompts.asked().empty())
         state.SkipWithError("the keys did not all type");
     const dravik::macro_recorder& macro = bench.window.macros().recorder();
     if (recording && (macro.step_count() != 1 || macro.macro_pasted_strings[0].size() != keys_per_run * 6))
@@ -93,6 +100,18 @@ BENCHMARK(BM_KeyPipelineRecording_5MB)->Iterations(1)->UseManualTime()->Unit(ben
 // A minified page: the whole page on one line, the key at its end.
 void BM_KeyPipeline_OneLine_10MB(benchmark::State& state) { key_pipeline(state, 10 * one_mb, 1.0, false, "", true); }
 BENCHMARK(BM_KeyPipeline_OneLine_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A minified page in plain ASCII, as most are: the letters of other scripts made "a".
+void BM_KeyPipeline_OneLineAscii_10MB(benchmark::State& state) {
+    key_pipeline(state, 10 * one_mb, 1.0, false, "", true, true);
+}
+BENCHMARK(BM_KeyPipeline_OneLineAscii_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same page with the key at its start, where all the line comes after the caret.
+void BM_KeyPipeline_OneLine_Start_10MB(benchmark::State& state) {
+    key_pipeline(state, 10 * one_mb, 0.0, false, "", true);
+}
+BENCHMARK(BM_KeyPipeline_OneLine_Start_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_KeyPipeline_1MB(benchmark::State& state) { key_pipeline(state, one_mb, 0.95); }
 BENCHMARK(BM_KeyPipeline_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

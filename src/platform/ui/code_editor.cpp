@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -138,8 +139,27 @@ long code_editor::send(unsigned int message, unsigned long w, long l) const {
     return SendScintilla(message, w, l);
 }
 
-void code_editor::set_up_looks() {
+namespace {
+
+// The system's fixed-pitch font; where the platform answers with a proportional one (the
+// offscreen platform knows no font aliases), the first fixed-pitch family installed. Code reads
+// best in columns, and the control lays out printable ASCII in a fixed-pitch font without
+// measuring it, which keeps typing on a minified page's one long line fast.
+QFont fixed_pitch_font() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch()) return font;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isFixedPitch(family)) continue;
+        font.setFamily(family);
+        if (QFontInfo(font).fixedPitch()) break;
+    }
+    return font;
+}
+
+}  // namespace
+
+void code_editor::set_up_looks() {
+    const QFont font = fixed_pitch_font();
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font.family().toUtf8().constData());
     send(SCI_STYLESETSIZE, STYLE_DEFAULT, font.pointSize() > 0 ? font.pointSize() : 10);
     send(SCI_STYLESETFORE, STYLE_DEFAULT, 0x000000);
