@@ -56,6 +56,13 @@ void customize_form(QWidget& form, const dialog_look& look) {
         if (control->autoFillBackground() && takes_dialog_background(*control) &&
             control->palette().color(QPalette::Window) != button_face)
             set_background(*control, dialog_colour);
+        // A tab control paints its pages and tabs in the button colour: under a dark theme they would
+        // be dark behind captions made for the form's colour.
+        if (qobject_cast<QTabWidget*>(control)) {
+            QPalette palette = control->palette();
+            set_background_role(palette, QPalette::Button, dialog_colour);
+            control->setPalette(palette);
+        }
         // The menu bar stands on the form's colour; its captions follow it, not the desktop theme.
         if (auto* bar = qobject_cast<QMenuBar*>(control)) {
             QPalette palette = bar->palette();

@@ -13,11 +13,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
+#include <QTabWidget>
 #include <QToolButton>
+
+#include "support/act_in_modal.h"
+#include "support/every_tab_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,10 +67,13 @@ struct dark_desktop {
 struct dark_desktop_window : dark_desktop, testing::main_window_fixture {};
 struct light_desktop_window : testing::main_window_fixture {};
 
-// The colour `widget` stands on: its own when it paints its background, else its parent's.
+// The colour `widget` stands on: its own when it paints its background, else its parent's; a tab
+// control paints its pages in its button colour.
 QColor ground_of(const QWidget& widget) {
-    for (const QWidget* at = &widget; at; at = at->parentWidget())
+    for (const QWidget* at = &widget; at; at = at->parentWidget()) {
         if (at->autoFillBackground() || at->isWindow()) return at->palette().color(at->backgroundRole());
+        if (at != &widget && qobject_cast<const QTabWidget*>(at)) return at->palette().color(QPalette::Button);
+    }
     return widget.palette().color(QPalette::Window);
 }
 
@@ -86,7 +94,7 @@ QStringList faint_captions(QWidget& window) {
                                qobject_cast<QGroupBox*>(w) || (button && !button->text().isEmpty());
         if (!captioned) continue;
         // A push button draws its own face in the Button colour.
-        const bool own_face = button && !qobject_cast<QToolButton*>(w);
+        const bool own_face = qobject_cast<QPushButton*>(w) != nullptr;
         const QColor ground = own_face ? w->palette().color(QPalette::Button) : ground_of(*w);
         const QColor text = w->palette().color(text_role(*w));
         if (contrast(text, ground) < 3.0)
@@ -99,6 +107,21 @@ TEST_F(dark_desktop_window, captions_on_the_windows_own_colours_stay_readable) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(faint_captions(window).join(QStringLiteral("\n")).toStdString(), "");
+}
+
+// A dialog with tab pages (Insert Table) under the dark theme: captions on its pages stay readable.
+TEST_F(dark_desktop_window, captions_on_a_dialogs_tab_pages_stay_readable) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList faint;
+    bool acted = false;
+    testing::act_in_modal<QDialog>([&](QDialog& dialog) {
+        faint = testing::faults_on_every_tab_page(dialog, faint_captions);
+        dialog.reject();
+    }, acted);
+    window.commands().run("mnutable_click");
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(faint.join(QStringLiteral("\n")).toStdString(), "");
 }
 
 // The desktop turns dark while the editor runs.
