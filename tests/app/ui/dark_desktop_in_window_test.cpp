@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -99,6 +100,15 @@ QStringList faint_captions(QWidget& window) {
         const QColor text = w->palette().color(text_role(*w));
         if (contrast(text, ground) < 3.0)
             faint << QStringLiteral("%1 (%2): %3 on %4").arg(w->objectName(), w->metaObject()->className(), text.name(), ground.name());
+    }
+    // A list draws its rows' text and its branch arrows on its field colour.
+    for (QAbstractItemView* list : window.findChildren<QAbstractItemView*>()) {
+        if (!list->isVisible()) continue;
+        const QColor field = list->palette().color(QPalette::Base);
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+            if (contrast(list->palette().color(role), field) < 3.0)
+                faint << QStringLiteral("%1 (%2): %3 on %4").arg(list->objectName(), list->metaObject()->className(),
+                                                                  list->palette().color(role).name(), field.name());
     }
     return faint;
 }
