@@ -57,11 +57,8 @@ QWidget* holding_window() {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && top->windowModality() != Qt::NonModal) return top;
     QWidget* active = QApplication::activeWindow();
-    // A dialog just closed may still be called active until the window system says otherwise. A
-    // tool window (document information) would otherwise pass the main window's keys on, as Qt
-    // lets a palette do.
-    const bool dialog = qobject_cast<QDialog*>(active) || (active && active->windowType() == Qt::Tool);
-    return dialog && active->isVisible() ? active : nullptr;
+    // A dialog just closed may still be called active until the window system says otherwise.
+    return qobject_cast<QDialog*>(active) && active->isVisible() ? active : nullptr;
 }
 
 void pass_tab_on(QWidget& window) {

@@ -204,6 +204,9 @@ struct every_window_by_keyboard : testing::main_window_fixture {
         if (ok && qobject_cast<QDialog*>(&shown)) {
             EXPECT_TRUE(ok->isDefault()) << c.item << ": OK is not the default button";
         }
+        // A modeless tool window (document information) passes the main window's keys on, as a
+        // palette does; under a modal window they stay inert.
+        if (shown.windowModality() == Qt::NonModal && !qobject_cast<QDialog*>(&shown)) return;
         // The main window's keys (a new page, the tag tree) typed in the window; under a modal window
         // typed at the main window too, as a desktop without a window manager delivers them. A
         // window one of them opens would hold this test: it is closed at once and counted.
