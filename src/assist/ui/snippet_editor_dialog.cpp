@@ -52,6 +52,7 @@ frm_code_snippet::frm_code_snippet(const snippet_store& store, prompts& ui, cons
     setPalette(colours);
 
     lst_snippets_->setObjectName(QStringLiteral("lst_snippets"));
+    lst_snippets_->setAccessibleName(QStringLiteral("Snippets"));
     rtb_code_->setObjectName(QStringLiteral("rtb_code"));
     txt_name_->setObjectName(QStringLiteral("txt_name"));
     cmd_new_->setObjectName(QStringLiteral("cmd_new"));

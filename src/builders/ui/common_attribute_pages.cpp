@@ -83,6 +83,7 @@ QWidget* common_attribute_pages::build_events_page() {
     auto* row = new QHBoxLayout;
     lstevents_ = new QListWidget(box);
     lstevents_->setObjectName(QStringLiteral("lstevents"));
+    lstevents_->setAccessibleName(QStringLiteral("Events"));
     lstevents_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstevents_->setMaximumWidth(150);
     for (const event_entry& event : setup_.events)

@@ -76,6 +76,7 @@ frm_dropdownmenu::frm_dropdownmenu(frm_dropdownmenu_services services, QWidget* 
 
     tvlist_ = new QTreeWidget(this);
     tvlist_->setObjectName(QStringLiteral("tvlist"));
+    tvlist_->setAccessibleName(QStringLiteral("Menu items"));
     tvlist_->setHeaderHidden(true);
     tvlist_->setMinimumSize(240, 260);
     auto* legend = new QHBoxLayout;

@@ -29,6 +29,7 @@ frmjsmenu::frmjsmenu(frmjsmenu_services services, QWidget* owner)
 
     lstmoptions_ = new QListWidget(this);
     lstmoptions_->setObjectName(QStringLiteral("lstmoptions"));
+    lstmoptions_->setAccessibleName(QStringLiteral("Menu items"));
     lstmoptions_->setMinimumWidth(220);
 
     auto* items_frame = new QGroupBox(QStringLiteral("Menu Items"), this);

@@ -50,6 +50,7 @@ ins_form_obj::ins_form_obj(form_builder_services services, QWidget* owner)
 
     tvobj_ = new QTreeWidget(this);
     tvobj_->setObjectName(QStringLiteral("tvobj"));
+    tvobj_->setAccessibleName(QStringLiteral("Form elements"));
     tvobj_->setHeaderHidden(true);
     tvobj_->setRootIsDecorated(false);
     tvobj_->setFixedWidth(180);

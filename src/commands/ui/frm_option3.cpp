@@ -36,6 +36,7 @@ frm_option3::frm_option3(QWidget* parent, browser_list_services services)
     auto* frame = placed(new QGroupBox(QStringLiteral("Choose external browsers for preview:"), this), "Frame1", 120,
                          60, 8520, 4680);
     lstbrowsers_ = placed(new QListWidget(frame), "lstbrowsers", 240, 360, 6600, 1560);
+    lstbrowsers_->setAccessibleName(QStringLiteral("External browsers"));
     lstbrowsers_->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* cmdremove = placed(new QPushButton(QStringLiteral("&Remove"), frame), "cmdremove", 7000, 360, 1335, 375);
 

@@ -30,6 +30,7 @@ frmControls::frmControls(frm_controls_services services, QWidget* owner)
     txtclsid_ = line_edit(this, "txtclsid");
     lvwControls_ = new QTreeWidget(this);
     lvwControls_->setObjectName(QStringLiteral("lvwControls"));
+    lvwControls_->setAccessibleName(QStringLiteral("Installed controls"));
     lvwControls_->setHeaderLabels({QStringLiteral("Control Name"), QStringLiteral("GUID"), QStringLiteral("File"),
                                    QStringLiteral("ProgID"), QStringLiteral("TypeLib GUID")});
     lvwControls_->setRootIsDecorated(false);

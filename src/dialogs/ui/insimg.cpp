@@ -173,6 +173,7 @@ QWidget* insimg::build_events_tab() {
     auto* page = new QWidget;
     lstevents_ = new QListWidget(page);
     lstevents_->setObjectName(QStringLiteral("lstevents"));
+    lstevents_->setAccessibleName(QStringLiteral("Events"));
     lstevents_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstevents_->setMaximumWidth(140);
     txteventaction_ = new QPlainTextEdit(page);

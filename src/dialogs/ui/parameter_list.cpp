@@ -29,6 +29,7 @@ parameter_list::parameter_list(const dialog_look& look, hand_over_values& hand_o
     setObjectName(QStringLiteral("Frame2"));
     lv_parameters_ = new QTreeWidget(this);
     lv_parameters_->setObjectName(QStringLiteral("lv_parameters"));
+    lv_parameters_->setAccessibleName(QStringLiteral("Parameters"));
     lv_parameters_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
     lv_parameters_->setRootIsDecorated(false);
     lv_parameters_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -117,6 +117,7 @@ special_character::special_character(special_character_services services, QWidge
     });
     connect(wbspecial_, &web_view::page_double_click, this, &special_character::choose_from_selection);
     // The list in the page is walked with the arrows and taken with Enter, as a double-click takes it.
+    wbspecial_->setAccessibleName(QStringLiteral("Special characters"));
     hand_dialog_keys_back(*wbspecial_, [this](const QKeyEvent& key) {
         if (key.modifiers() & ~Qt::KeypadModifier) return false;
         if (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up) {

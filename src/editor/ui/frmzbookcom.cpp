@@ -33,6 +33,7 @@ frmzbookcom::frmzbookcom(bookmark_comment_state& state, hand_over_values& hand_o
 
     txtbookcom_ = new QPlainTextEdit(this);
     txtbookcom_->setObjectName(QStringLiteral("txtbookcom"));
+    txtbookcom_->setAccessibleName(QStringLiteral("Comment"));
     txtbookcom_->setGeometry(0, 0, twips_to_pixels(5655), twips_to_pixels(3135));
     txtbookcom_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtbookcom_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -15,6 +15,7 @@
 #include "options/ui/frm_option7.h"
 #include "options/ui/place.h"
 #include "platform/twips.h"
+#include "shared/ui/field_labels.h"
 
 namespace dravik {
 
@@ -54,6 +55,7 @@ frm_options::frm_options(QWidget* parent, std::string program_folder, prompts& u
     list_panel->setObjectName(QStringLiteral("Picture1"));
     lvoptions_ = place(new QTreeWidget(list_panel), 120, 120, 2415, 5295);
     lvoptions_->setObjectName(QStringLiteral("lvoptions"));
+    lvoptions_->setAccessibleName(QStringLiteral("Option pages"));
     lvoptions_->setHeaderLabels({QStringLiteral("Option")});
     lvoptions_->setRootIsDecorated(false);
     for (const options_page_row& row : options_page_rows())
@@ -92,7 +94,13 @@ void frm_options::choose_page(const QString& text) {
     const std::optional<options_page> chosen = find_options_page(text.toStdString());
     if (!chosen) return;
     QScrollArea*& shown = pages_[*chosen];
-    if (!shown) shown = make_page(*chosen);
+    if (!shown) {
+        shown = make_page(*chosen);
+        // The room is named after the page it shows; a page made after the window was shown
+        // pairs its own fields and captions.
+        shown->setAccessibleName(text);
+        pair_fields_with_labels(*shown->widget());
+    }
     // Every page gets the same room, so the chosen one covers the others.
     const twips_size size = options_page_size(frame_size, list_panel_width, button_panel_height);
     shown->setGeometry(0, 0, twips_to_pixels(size.width), twips_to_pixels(size.height));

@@ -45,6 +45,7 @@ frmeditfontlist::frmeditfontlist(const font_list_dialog_services& services, QWid
     setObjectName(QStringLiteral("frmeditfontlist"));
     setWindowTitle(QStringLiteral("Edit Menu Fonts"));
     lstdisplayed_->setObjectName(QStringLiteral("lstdisplayed"));
+    lstdisplayed_->setAccessibleName(QStringLiteral("Fonts in the menu"));
     lstnotdisplayed_->setObjectName(QStringLiteral("lstnotdisplayed"));
     txt_fontlist_->setObjectName(QStringLiteral("txt_fontlist"));
     const auto button = [this](const char* caption, const char* name, void (frmeditfontlist::*click)()) {

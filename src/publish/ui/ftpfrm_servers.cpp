@@ -23,6 +23,7 @@ ftpfrm_servers::ftpfrm_servers(ftp_client_fields& fields, const ftp_window_servi
     setWindowTitle(QStringLiteral("Connect to Server"));
     setFixedSize(twips_to_pixels(7770), twips_to_pixels(5175));
     lst_ftpservers_->setObjectName(QStringLiteral("lst_ftpservers"));
+    lst_ftpservers_->setAccessibleName(QStringLiteral("Servers"));
     connect(lst_ftpservers_, &QListWidget::itemDoubleClicked, this, [this] { cmd_connect_Click(); });
 
     auto* buttons = new QVBoxLayout;

@@ -1,6 +1,8 @@
 #include "shared/ui/customize_form.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -35,6 +37,36 @@ void set_background(QWidget& w, const QColor& colour) {
     w.setPalette(palette);
 }
 
+// A list follows the theme's field colours, but would take the form's text colour for the arrows
+// it draws on them (dark on a dark theme's field); they follow the field, also when the theme changes.
+class arrows_readable_on_field : public QObject {
+public:
+    static void keep(QWidget& list) {
+        match(list);
+        if (list.property(kept_property).toBool()) return;
+        list.setProperty(kept_property, true);
+        list.installEventFilter(new arrows_readable_on_field(&list));
+    }
+
+protected:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+            match(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static constexpr const char* kept_property = "dravik_arrows_follow_field";
+    static void match(QWidget& list) {
+        QPalette palette = list.palette();
+        const QColor readable = readable_text_on(palette.color(QPalette::Base));
+        if (palette.color(QPalette::WindowText) == readable) return;
+        palette.setColor(QPalette::WindowText, readable);
+        list.setPalette(palette);
+    }
+};
+
 void substitute_font(QWidget& w) {
     if (w.font().family() != QLatin1String("MS Sans Serif")) return;
     QFont font = w.font();
@@ -56,6 +88,14 @@ void customize_form(QWidget& form, const dialog_look& look) {
         if (control->autoFillBackground() && takes_dialog_background(*control) &&
             control->palette().color(QPalette::Window) != button_face)
             set_background(*control, dialog_colour);
+        // A tab control paints its pages and tabs in the button colour: under a dark theme they would
+        // be dark behind captions made for the form's colour.
+        if (qobject_cast<QTabWidget*>(control)) {
+            QPalette palette = control->palette();
+            set_background_role(palette, QPalette::Button, dialog_colour);
+            control->setPalette(palette);
+        }
+        if (qobject_cast<QAbstractItemView*>(control)) arrows_readable_on_field::keep(*control);
         // The menu bar stands on the form's colour; its captions follow it, not the desktop theme.
         if (auto* bar = qobject_cast<QMenuBar*>(control)) {
             QPalette palette = bar->palette();

@@ -26,6 +26,7 @@ constexpr const char* placed_property = "dravik_dialog_placed";
 constexpr const char* no_enter_property = "dravik_enter_presses_no_button";
 // A box that uses Tab itself (a code editor) says so with this property.
 constexpr const char* keeps_tab_property = "dravik_keeps_tab";
+constexpr const char* keeps_enter_property = "dravik_keeps_enter";
 
 bool is_ok_button(const QPushButton& button) {
     if (button.objectName() == QLatin1String("cmdok")) return true;
@@ -209,7 +210,12 @@ void enter_presses_ok(QWidget& window, QPushButton* ok) {
     }
 }
 
-void keep_enter_in(QLineEdit& field) { field.installEventFilter(new own_enter_filter(&field)); }
+void keep_enter_in(QLineEdit& field) {
+    field.setProperty(keeps_enter_property, true);
+    field.installEventFilter(new own_enter_filter(&field));
+}
+
+bool keeps_enter(const QLineEdit& field) { return field.property(keeps_enter_property).toBool(); }
 
 void keep_tab_in(QWidget& box) { box.setProperty(keeps_tab_property, true); }
 

@@ -29,6 +29,7 @@ void enter_presses_default(QPlainTextEdit& box);
 // A field whose Enter takes what was typed (a source to open, a folder to list) keeps the key for
 // that and leaves OK alone.
 void keep_enter_in(QLineEdit& field);
+bool keeps_enter(const QLineEdit& field);
 
 // A multi-line box where Tab is typed (code) keeps the key; Ctrl+Tab still leaves it.
 void keep_tab_in(QWidget& box);

@@ -10,6 +10,7 @@ namespace dravik {
 // keeps the dialog's keys from the dialog.
 dialog_preview::dialog_preview(QWidget* parent) : web_view(parent) {
     set_file_charset("utf-8");
+    setAccessibleName(QStringLiteral("Preview"));
     hand_dialog_keys_back(*this);
 }
 

@@ -1,10 +1,13 @@
 #include "shared/ui/field_labels.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QPushButton>
 #include <QComboBox>
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QTabWidget>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -123,8 +126,13 @@ void pair_by_layouts(QWidget& window) {
                 int row = 0, column = 0, rows = 0, columns = 0;
                 grid->getItemPosition(i, &row, &column, &rows, &columns);
                 QWidget* field = field_in(grid->itemAt(i));
-                QLabel* label = column > 0 ? label_in(grid->itemAtPosition(row, column - 1)) : nullptr;
+                QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+                QLabel* label = label_in(left);
                 if (label && field) name_by(*field, *label);
+                // A box a check box switches on (a width, a border) is named by the check box.
+                auto* switch_box = left ? qobject_cast<QCheckBox*>(left->widget()) : nullptr;
+                if (switch_box && field && field->accessibleName().isEmpty())
+                    field->setAccessibleName(spoken(switch_box->text()));
             }
         } else if (qobject_cast<QBoxLayout*>(layout)) {
             for (int i = 1; i < layout->count(); ++i) {
@@ -133,6 +141,42 @@ void pair_by_layouts(QWidget& window) {
                 if (label && field) name_by(*field, *label);
             }
         }
+    }
+}
+
+QString joined_captions(const QStringList& captions) {
+    QStringList spoken_ones;
+    for (const QString& caption : captions)
+        if (!spoken(caption).isEmpty()) spoken_ones << spoken(caption);
+    return spoken_ones.join(QStringLiteral(", "));
+}
+
+// What a control no caption names shows of itself: a tab control its pages, a picture button the
+// field it fills or its tip, a browser's renderer the browser's name.
+QString shown_name(QWidget& control) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(&control)) {
+        QStringList pages;
+        for (int page = 0; page < tabs->count(); ++page) pages << tabs->tabText(page);
+        return joined_captions(pages);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(&control); button && button->text().trimmed().isEmpty()) {
+        // A picture button made right after a field fills that field (a colour swatch).
+        QWidget* before = button->previousInFocusChain();
+        while (before && before != button && before->focusPolicy() == Qt::NoFocus) before = before->previousInFocusChain();
+        if (auto* field = qobject_cast<QLineEdit*>(before); field && !field->accessibleName().isEmpty())
+            return QStringLiteral("Choose ") + field->accessibleName();
+        return button->toolTip();
+    }
+    if (QWidget* owner = control.parentWidget(); owner && owner->focusProxy() == &control) return owner->accessibleName();
+    return {};
+}
+
+void name_by_what_they_show(QWidget& window) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->accessibleName().isEmpty()) continue;
+        bool has_buddy = false;
+        for (QLabel* label : window.findChildren<QLabel*>()) has_buddy = has_buddy || label->buddy() == control;
+        if (!has_buddy) control->setAccessibleName(shown_name(*control));
     }
 }
 
@@ -192,6 +236,7 @@ void pair_fields_with_labels(QWidget& window) {
         nearest->setBuddy(field);
         field->setAccessibleName(spoken(nearest->text()));
     }
+    name_by_what_they_show(window);
     give_field_labels_keys(window);
 }
 

@@ -9,7 +9,9 @@ class QWidget;
 namespace dravik {
 
 // Pairs the fields and labels of `window` as it is laid out now (a field with a name or a buddy
-// already keeps it), and gives the labels their Alt+letter keys.
+// already keeps it), and gives the labels their Alt+letter keys. A control no caption names is
+// named by what it shows: a tab control by its pages, a picture button by the field it fills or
+// its tip, a browser's renderer by the browser's name.
 void pair_fields_with_labels(QWidget& window);
 
 // Pairs them once, as the window is first shown and laid out.

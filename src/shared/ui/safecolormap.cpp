@@ -51,6 +51,7 @@ safecolormap::safecolormap(const colour_chooser_services& services, QWidget* par
     swatch_->setAutoFillBackground(true);
     swatch_->setFixedSize(81, 33);
     code_ = named_label(QString(), "lblselcode", this);
+    code_->setAccessibleName(QStringLiteral("Selected color code"));
     QFont code_font(QStringLiteral("Arial"));
     code_font.setPointSizeF(9.75);
     code_->setFont(code_font);

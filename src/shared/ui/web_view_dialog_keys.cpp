@@ -70,6 +70,8 @@ private:
         if (!renderer || renderer == renderer_) return;
         renderer_ = renderer;
         renderer->installEventFilter(this);
+        // The keyboard lands on the renderer, so a screen reader reads its name: the view's.
+        if (renderer->accessibleName().isEmpty()) renderer->setAccessibleName(view_->accessibleName());
     }
 
     QPointer<QWidget> view_;

@@ -48,9 +48,12 @@ QWidget* next_focus_stop(const std::vector<focus_stop>& stops, const QWidget* fo
 }
 
 void add_focus_cycle_keys(QWidget& window, focus_cycle_parts parts) {
-    const auto go = [&window, stops = parts.stops](bool forward) {
-        if (QWidget* next = next_focus_stop(stops, window.focusWidget(), forward))
-            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    const auto go = [&window, parts](bool forward) {
+        QWidget* next = next_focus_stop(parts.stops, window.focusWidget(), forward);
+        if (!next) return;
+        // Reached by F6 as by its own key, the tag tree shows the page at once.
+        if (parts.tag_tree && next == parts.tag_tree() && parts.show_tag_tree) parts.show_tag_tree();
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     };
     add_key(window, QKeySequence(Qt::Key_F6), [go] { go(true); });
     add_key(window, QKeySequence(Qt::SHIFT | Qt::Key_F6), [go] { go(false); });

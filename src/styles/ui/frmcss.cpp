@@ -43,6 +43,7 @@ frmcss::frmcss(css_dialog_services services, QWidget* parent) : QDialog(parent),
 
     csslv_ = new QTreeWidget(this);
     csslv_->setObjectName("csslv");
+    csslv_->setAccessibleName(QStringLiteral("CSS types"));
     csslv_->setHeaderLabels({QStringLiteral("CSS Type")});
     csslv_->setRootIsDecorated(false);
     csslv_->header()->setSectionsClickable(false);

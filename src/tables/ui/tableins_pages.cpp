@@ -251,6 +251,7 @@ void tableins::build_colors_tab(QWidget& page) {
 void tableins::build_style_tab(QWidget& page) {
     lst_style_ = new QListWidget(&page);
     lst_style_->setObjectName("lst_style");
+    lst_style_->setAccessibleName(QStringLiteral("Table styles"));
     lst_style_->setGeometry(16, 8, 225, 199);  // 3375 x 2985 twips
     for (const char* name : table_style_names) lst_style_->addItem(QString::fromUtf8(name));
 

@@ -110,7 +110,9 @@ void new_doc::build_main_page(QWidget& page) {
     const int bar = tabnew_->tabBar()->sizeHint().height();
     lstnewbasic_ = list("lstnewbasic", &page);
     lstnewbasic_->setGeometry(on_page(120, list_top, 3135, list_height, bar));
+    lstnewbasic_->setAccessibleName(QStringLiteral("Kinds of page"));
     lstboptions_ = list("lstboptions", &page);
+    lstboptions_->setAccessibleName(QStringLiteral("Pages of this kind"));
     lstboptions_->setGeometry(on_page(3360, list_top, 3135, list_height, bar));
     picpreviewmain_ = new QLabel(&page);
     picpreviewmain_->setObjectName(QStringLiteral("picpreviewmain"));
@@ -143,6 +145,7 @@ void new_doc::build_main_page(QWidget& page) {
 void new_doc::build_templates_page(QWidget& page) {
     const int bar = tabnew_->tabBar()->sizeHint().height();
     lstsites_ = list("lstsites", &page);
+    lstsites_->setAccessibleName(QStringLiteral("Templates"));
     lstsites_->setGeometry(on_page(240, 480, 2895, 3150, bar));
     QPushButton* add = fitted_button("Add Template", "cmd_add_template", on_page(240, 3840, 1575, 375, bar), &page);
     QPushButton* remove =

@@ -132,8 +132,9 @@ cleanup_choices cleanuphtml::choices() const {
 }
 
 void cleanuphtml::keyPressEvent(QKeyEvent* event) {
+    // Enter presses OK, as a click does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdok_Click();
+        if (auto* ok = findChild<QPushButton*>(QStringLiteral("cmdok"))) ok->click();
         return;
     }
     QWidget::keyPressEvent(event);

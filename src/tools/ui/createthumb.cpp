@@ -44,6 +44,7 @@ createthumb::createthumb(createthumb_services services, QWidget* parent)
     setWindowTitle(QStringLiteral("Create Webpage with Thumbnails"));
 
     List1_ = named(new QListWidget, "List1");
+    List1_->setAccessibleName(QStringLiteral("Steps"));
     List1_->addItems({QStringLiteral("1.Select Images"), QStringLiteral("2.Output Details")});
     List1_->setFixedWidth(List1_->sizeHintForColumn(0) + 12);
     cmdcreate_ = push_button(nullptr, "cmdcreate", "&Next");
@@ -92,10 +93,12 @@ QGroupBox* createthumb::build_phase1() {
     folders_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
     folders_->setRootPath(QStringLiteral("/"));
     Dir1_ = named(new QTreeView, "Dir1");
+    Dir1_->setAccessibleName(QStringLiteral("Folders"));
     Dir1_->setModel(folders_);
     Dir1_->setHeaderHidden(true);
     for (int column = 1; column < folders_->columnCount(); ++column) Dir1_->hideColumn(column);
     File1_ = named(new QListWidget, "File1");
+    File1_->setAccessibleName(QStringLiteral("Pictures in the folder"));
     lstimages_ = named(new QListWidget, "lstimages");
     Image1_ = named(new QLabel, "Image1");
     Image1_->setFrameShape(QFrame::Box);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -25,6 +26,9 @@
 #include "shell/ui/side_panel.h"
 #include "support/act_in_modal.h"
 #include "support/event_wait.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace dravik {
 namespace {
@@ -49,6 +53,20 @@ struct keyboard_only : testing::main_window_fixture {
     static void key_in(QWidget& window, Qt::Key k, Qt::KeyboardModifiers m = {}) {
         QWidget* focused = window.focusWidget();
         QTest::keyClick(focused ? focused : &window, k, m);
+    }
+    static constexpr const char* tree_page = "<html><body><p>x</p><img src=\"a.gif\"></body></html>";
+    // Reached by `how`, the tag tree has the focus and shows the page; Down moves in it and the
+    // page is left as it was.
+    void expect_tag_tree_shows_the_page_and_moves(const char* how) {
+        QTreeView& tree = window.side_panel_tabs().tag_tree();
+        ASSERT_EQ(QApplication::focusWidget(), &tree) << how << " reaches the tag tree";
+        ASSERT_NE(tree.model(), nullptr);
+        ASSERT_GT(tree.model()->rowCount(), 0) << "reached by " << how << ", the tree shows the page";
+        key(Qt::Key_Home);
+        const QModelIndex first = tree.currentIndex();
+        key(Qt::Key_Down);
+        EXPECT_NE(tree.currentIndex(), first) << "Down moves in the tree";
+        EXPECT_EQ(text(), tree_page);
     }
     // File > New by its key, the first kind of page taken with Enter.
     void new_page_by_keys() {
@@ -118,17 +136,56 @@ TEST_F(keyboard_only, ctrl_tab_and_ctrl_page_keys_go_from_document_to_document) 
 }
 
 TEST_F(keyboard_only, ctrl_shift_t_shows_the_tag_tree_and_the_arrows_move_in_it) {
-    editor().set_text("<html><body><p>x</p><img src=\"a.gif\"></body></html>");
+    editor().set_text(tree_page);
     key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    expect_tag_tree_shows_the_page_and_moves("Ctrl+Shift+T");
+}
+
+TEST_F(keyboard_only, f6_reaches_the_tag_tree_and_the_arrows_move_in_it) {
+    editor().set_text(tree_page);
     QTreeView& tree = window.side_panel_tabs().tag_tree();
-    EXPECT_EQ(QApplication::focusWidget(), &tree);
-    ASSERT_NE(tree.model(), nullptr);
-    ASSERT_GT(tree.model()->rowCount(), 0) << "reached by its key, the tree shows the page";
-    key(Qt::Key_Home);
-    const QModelIndex first = tree.currentIndex();
-    key(Qt::Key_Down);
-    EXPECT_NE(tree.currentIndex(), first) << "Down moves in the tree";
-    EXPECT_EQ(text(), "<html><body><p>x</p><img src=\"a.gif\"></body></html>");
+    for (int i = 0; i < 6 && QApplication::focusWidget() != &tree; ++i) key(Qt::Key_F6);
+    expect_tag_tree_shows_the_page_and_moves("F6");
+}
+
+TEST_F(keyboard_only, a_link_goes_in_from_the_insert_menu_and_save_as_writes_the_page) {
+    editor().set_text("<p></p>");
+    editor().set_selection({3, 0});
+    bool acted = false;
+    testing::act_in_modal<QDialog>([&](QDialog& link) {
+        EXPECT_EQ(link.windowTitle(), QStringLiteral("Insert Link"));
+        // The address field is reached by its caption's letter, as its name says.
+        QLineEdit* url = nullptr;
+        for (QLineEdit* field : link.findChildren<QLineEdit*>())
+            if (field->accessibleName() == QLatin1String("Link URL")) url = field;
+        ASSERT_NE(url, nullptr);
+        QLabel* caption = nullptr;
+        for (QLabel* label : link.findChildren<QLabel*>())
+            if (label->buddy() == url) caption = label;
+        ASSERT_NE(caption, nullptr);
+        // The test platform leaves the dialog inactive, and a caption's key works in the active window.
+        QApplication::setActiveWindow(&link);
+        key_in(link, static_cast<Qt::Key>(QKeySequence::mnemonic(caption->text())[0].key()), Qt::AltModifier);
+        ASSERT_EQ(link.focusWidget(), url);
+        QTest::keyClicks(url, QStringLiteral("fish & chips.html"));
+        key_in(link, Qt::Key_Return);
+        EXPECT_FALSE(link.isVisible()) << "Enter pressed OK";
+    }, acted);
+    key(Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(testing::wait_until([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_L);
+    ASSERT_TRUE(acted);
+    const std::string linked = text();
+    EXPECT_EQ(linked.rfind("<p><a href=\"fish &amp; chips.html\"", 0), 0u) << linked;
+
+    const std::string path = folder.file("saved page \xC3\xA9.html");
+    prompts.answer_save(path);
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked().back().kind, prompt_kind::save_file);
+    std::ifstream saved(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, linked);
 }
 
 TEST_F(keyboard_only, every_menu_title_has_its_own_letter_and_alt_with_it_opens_the_menu) {

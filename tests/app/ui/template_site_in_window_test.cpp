@@ -12,6 +12,7 @@
 #include "editor/ui/document_area.h"
 #include "editor/ui/document_tab_bar.h"
 #include "platform/ui/code_editor.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
