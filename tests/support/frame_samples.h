@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 
 namespace dravik::testing {
 
@@ -20,13 +21,14 @@ inline bool all_white(const QImage& frame) {
     return true;
 }
 
-// Grabs `view` at every turn of the event loop while it lives, counting the frames and the
-// white ones among them.
+// Grabs `view` at every `beat` (0: every turn of the event loop) while it lives, counting the
+// frames and the white ones among them. A grab of a large view takes long enough to starve the
+// window it lies in, which then needs a beat of its own.
 class frame_sampler {
 public:
-    explicit frame_sampler(QWidget& view) : view_(view) {
+    explicit frame_sampler(QWidget& view, std::chrono::milliseconds beat = std::chrono::milliseconds(0)) : view_(view) {
         QObject::connect(&beat_, &QTimer::timeout, [this] { sample(); });
-        beat_.start(0);
+        beat_.start(beat);
     }
     // One frame now, also counted; answers it.
     QImage sample() {

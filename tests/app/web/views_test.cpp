@@ -358,7 +358,7 @@ TEST_F(views_fixture, typing_in_both_refreshes_the_preview_without_a_white_frame
     run("mnuviewboth_click");
     ASSERT_TRUE(page_complete());
     ASSERT_TRUE(wait_until([&] { return !testing::all_white(browser().grab().toImage()); }));
-    testing::frame_sampler frames(browser());
+    testing::frame_sampler frames(browser(), 10ms);
     editbox().set_selection({editbox().text().find("a</p>"), 0});
     constexpr int keys = 4;
     for (int key = 1; key <= keys; ++key) {
