@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -83,7 +85,12 @@ BENCHMARK(BM_PreviewRefresh_5MB)->Iterations(3)->UseManualTime()->Unit(benchmark
 void BM_PreviewRefresh_5MB_Busy(benchmark::State& state) {
     std::atomic<bool> stop = false;
     std::vector<std::thread> spinners;
-    for (unsigned n = 0; n < 2 * std::max(1u, std::thread::hardware_concurrency()); ++n)
+    // The cores this process may run on (taskset leaves fewer than the machine has).
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int cores = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed)
+                                                                           : static_cast<int>(std::thread::hardware_concurrency());
+    for (int n = 0; n < 2 * std::max(1, cores); ++n)
         spinners.emplace_back([&stop] {
             volatile unsigned long long spun = 0;
             while (!stop.load(std::memory_order_relaxed)) spun = spun + 1;
@@ -91,6 +98,7 @@ void BM_PreviewRefresh_5MB_Busy(benchmark::State& state) {
     preview_refresh(state, 5 * one_mb);
     stop = true;
     for (std::thread& spinner : spinners) spinner.join();
+    state.counters["spinning_threads"] = static_cast<double>(spinners.size());
 }
 BENCHMARK(BM_PreviewRefresh_5MB_Busy)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -378,6 +378,10 @@ void main_window::start_up() {
     // Desktop composition has no switch here. The blank page readies the browser for the views;
     // without it after a few seconds the views say so when used.
     browser_ready_ = wbrowser_->load_and_wait("about:blank", 5s);
+    // A busy machine may start the engine after the wait: the blank page that arrives later
+    // readies the views all the same.
+    if (!browser_ready_)
+        connect(wbrowser_, &web_view::document_complete, this, [this](bool ok) { browser_ready_ = browser_ready_ || ok; });
     wbrowser_->hide();
     report(load_tag_attributes_xml(*tags_, program_folder_));
     load_menus();

@@ -27,6 +27,7 @@
 #include "platform/process_time.h"
 #include "platform/ui/page_scheme.h"
 #include "platform/ui/program_page.h"
+#include "platform/ui/swap_cover.h"
 
 namespace dravik {
 
@@ -109,7 +110,8 @@ web_view::web_view(QWidget* parent)
       host_(page_scheme_handler::instance().add_view()),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)),
-      notice_(new QLabel(this)) {
+      notice_(new QLabel(this)),
+      cover_(new swap_cover(this)) {
     channel_->registerObject(QStringLiteral("page_events"), events_);
     connect(events_, &page_events::clicked, this, &web_view::program_click);
     connect(events_, &page_events::clicked, this, &web_view::page_click);
@@ -225,6 +227,7 @@ web_view::~web_view() {
 void web_view::navigate(const std::string& url) {
     // A page being shown is replaced by this one.
     if (showing_) finish(std::nullopt);
+    cover_->uncover();
     if (shown_state_ == page_state::dead) replace_shown_page();
     ready_ = false;
     static_cast<program_page*>(page())->send_to(QUrl::fromUserInput(QString::fromStdString(url)));
@@ -287,6 +290,7 @@ void web_view::present_file(const std::string& path, bool keep_scroll, shown_cal
 
 void web_view::write_document(const std::string& html) {
     if (showing_) finish(std::nullopt);
+    cover_->uncover();
     if (shown_state_ == page_state::dead) replace_shown_page();
     ready_ = false;
     static_cast<program_page*>(page())->send_to(QUrl(QString::fromStdString(page_scheme_handler::instance().keep(host_, "/", html))));
@@ -432,6 +436,9 @@ void web_view::show_read_page() {
     showing_->swapped = true;
     const bool had_focus = hasFocus() || (focusProxy() && focusProxy()->hasFocus());
     auto* left = static_cast<program_page*>(page());
+    // The page read out of sight has drawn nothing yet: what the view showed stays in sight until it has.
+    cover_->cover();
+    if (notice_->isVisible()) notice_->raise();
     setPage(reading_);
     reading_ = left;
     std::swap(reading_state_, shown_state_);
@@ -454,6 +461,7 @@ void web_view::show_read_page() {
                               if (!*alive || !showing_ || showing_->serial != serial) return;
                               finish(point_from_text(result.toString()).value_or(QPoint()));
                           });
+    cover_->until_painted(page());
 }
 
 void web_view::finish(std::optional<QPoint> shown) {
@@ -497,6 +505,7 @@ void web_view::replace_reading_page() {
 
 void web_view::replace_shown_page() {
     QWebEnginePage* dead = page();
+    cover_->uncover();
     setPage(make_page());
     dead->deleteLater();
     move(shown_state_, page_signal::replaced);

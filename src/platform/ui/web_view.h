@@ -30,6 +30,7 @@ inline constexpr const char* page_scheme = "dravik-page";
 
 class page_events;
 class program_page;
+class swap_cover;
 
 class web_view : public QWebEngineView {
     Q_OBJECT
@@ -233,6 +234,8 @@ private:
     QWebChannel* channel_;
     page_events* events_;
     QLabel* notice_;
+    // Over the view from a swap until the new page has painted.
+    swap_cover* cover_;
     QObject* watched_renderer_ = nullptr;
     // The page answers scripts still pending while it is destroyed, when their callers may be gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

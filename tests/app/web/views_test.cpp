@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTest>
@@ -37,6 +38,7 @@
 #include "shell/ui/view_tabs.h"
 #include "support/program_folder_copy.h"
 #include "support/event_wait.h"
+#include "support/frame_samples.h"
 #include "support/named_case.h"
 #include "support/temp_folder.h"
 #include "views/ui/view_switches.h"
@@ -348,6 +350,29 @@ void type_into(code_editor& editor, const std::string& text) {
 // Waits until the refreshes started so far have all answered.
 bool refreshes_settled(view_switches& views, int at_least) {
     return testing::wait_until([&] { return views.refreshes_started() >= at_least && !views.refresh_in_flight(); });
+}
+
+TEST_F(views_fixture, typing_in_both_refreshes_the_preview_without_a_white_frame) {
+    start();
+    editbox().set_text("<html><body style='margin:0;background:#2a6f97;color:#fd0'><p id='p'>a</p></body></html>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    ASSERT_TRUE(wait_until([&] { return !testing::all_white(browser().grab().toImage()); }));
+    testing::frame_sampler frames(browser(), 10ms);
+    editbox().set_selection({editbox().text().find("a</p>"), 0});
+    constexpr int keys = 4;
+    for (int key = 1; key <= keys; ++key) {
+        type_into(editbox(), "b");
+        ASSERT_TRUE(refreshes_settled(views(), key));
+    }
+    EXPECT_EQ(script("document.getElementById('p').textContent"), std::string(keys, 'b') + "a");
+    // The last page shown has painted once nothing covers it any more.
+    const QWidget* cover = browser().findChild<QWidget*>("swap_cover");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(wait_until([&] { return cover->isHidden(); }));
+    frames.sample();
+    EXPECT_GE(frames.frames(), keys);
+    EXPECT_EQ(frames.white(), 0) << "white frames among " << frames.frames();
 }
 
 TEST_F(views_fixture, every_refresh_in_both_runs_the_pages_script_once_as_on_a_fresh_load) {
@@ -732,6 +757,35 @@ TEST_F(views_fixture, a_renderer_killed_under_the_preview_is_replaced_at_the_nex
     type_into(editbox(), "b");
     ASSERT_TRUE(refreshes_settled(views(), before + 1));
     EXPECT_EQ(script("document.getElementById('p').textContent"), "ba");
+}
+
+TEST_F(views_fixture, a_site_folder_reached_through_a_link_shows_its_pictures_and_nothing_beside_or_below_the_link) {
+    // The site lives in one folder and its user opens it through a link in another, beside a file
+    // of its own; a link in the site leads out of it.
+    folder.write("real site/page.html",
+                 "<html><body><img id='pic' src='pic.png'><img id='beside_link' src='../secret.png'>"
+                 "<img id='through_link' src='out/secret.png'><img id='up_and_back' src='../site/pic.png'></body></html>");
+    fs::create_directories(folder.file("links"));
+    fs::create_directories(folder.file("outside"));
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(QString::fromStdString(folder.file("real site/pic.png")), "PNG"));
+    ASSERT_TRUE(picture.save(QString::fromStdString(folder.file("links/secret.png")), "PNG"));
+    ASSERT_TRUE(picture.save(QString::fromStdString(folder.file("outside/secret.png")), "PNG"));
+    fs::create_directory_symlink(folder.file("real site"), folder.file("links/site"));
+    fs::create_directory_symlink(folder.file("outside"), folder.file("real site/out"));
+    start();
+    prompts.answer_open(folder.file("links/site/page.html"));
+    run("mnuopen_click");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    const std::string widths = "['pic', 'beside_link', 'through_link', 'up_and_back'].map(function (id) {"
+                               " var i = document.getElementById(id); return i.complete ? String(i.naturalWidth) : 'loading'; }).join(',')";
+    EXPECT_TRUE(wait_until([&] { return script(widths).find("loading") == std::string::npos; }));
+    EXPECT_EQ(script(widths), "2,0,0,2");
+    // The file picker was the only question.
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, prompt_kind::open_file);
 }
 
 TEST_F(views_fixture, a_utf8_page_without_a_declaration_shows_as_the_editor_shows_it) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 
 #include "platform/ui/page_scheme.h"
 #include "support/event_wait.h"
+#include "support/frame_samples.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -165,6 +167,30 @@ TEST_F(shown_view, the_page_shown_stays_and_answers_while_the_next_one_is_read) 
     EXPECT_FALSE(done);
     ASSERT_TRUE(testing::wait_until([&] { return done; }));
     EXPECT_EQ(script("document.title"), "new");
+}
+
+TEST_F(shown_view, a_page_refreshed_again_and_again_never_shows_a_white_frame) {
+    // Pages with no white in them, in two colours by turns: a white frame is one the view showed
+    // before the new page had painted, and the new colour says the new page has.
+    const QRgb colours[] = {qRgb(0x2a, 0x6f, 0x97), qRgb(0x8a, 0x3b, 0x12)};
+    testing::temp_folder folder;
+    view.set_reach({folder.path()});
+    const auto page = [&](int n) {
+        return folder.write("page.html", "<html><body style='margin:0;background:" + QColor(colours[n % 2]).name().toStdString() +
+                                             ";color:#fd0'><p>refresh " + std::to_string(n) + "</p></body></html>");
+    };
+    ASSERT_TRUE(show_and_wait(page(0)));
+    const auto corner = [](const QImage& frame) { return frame.pixel(frame.width() - 1, frame.height() - 1); };
+    ASSERT_TRUE(testing::wait_until([&] { return corner(view.grab().toImage()) == colours[0]; }));
+    // Sampled at every turn of the event loop while the page is refreshed, swap after swap.
+    testing::frame_sampler frames(view);
+    constexpr int refreshes = 24;
+    for (int n = 1; n <= refreshes; ++n) {
+        ASSERT_TRUE(shown_after([&](web_view::shown_callback done) { view.refresh_file(page(n), std::move(done)); }));
+        ASSERT_TRUE(testing::wait_until([&] { return corner(frames.sample()) == colours[n % 2]; })) << "refresh " << n;
+    }
+    EXPECT_GE(frames.frames(), 2 * refreshes);
+    EXPECT_EQ(frames.white(), 0) << "white frames among " << frames.frames();
 }
 
 TEST_F(shown_view, a_page_that_cannot_be_read_ends_as_a_failed_load_and_the_shown_page_stays) {
