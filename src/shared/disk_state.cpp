@@ -5,28 +5,59 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace dravik {
 
 namespace {
 
-// FNV-1a over the whole file; 0 when it cannot be read, which then compares by the rest alone.
+// Fills `buffer` as far as the file goes, so each block hashed depends on the bytes alone, never
+// on how the system cut its reads; -1 on a read error.
+ssize_t read_hashed_block(int fd, char* buffer, std::size_t size) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::read(fd, buffer + filled, size - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(filled);
+}
+
+// A hash of the whole file taken eight bytes at a time (a byte at a time made it the slowest
+// step of opening a page just saved); 0 when it cannot be read, which then compares by the rest
+// alone.
 std::uint64_t hash_file_bytes(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;
+    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
     std::uint64_t hash = 14695981039346656037ull;
-    char buffer[1 << 16];
+    const auto mix = [&](std::uint64_t word) {
+        hash = (hash ^ word) * multiplier;
+        hash ^= hash >> 29;
+    };
+    alignas(8) char buffer[1 << 16];
+    bool failed = false;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        for (ssize_t i = 0; i < got; ++i) {
-            hash ^= static_cast<unsigned char>(buffer[i]);
-            hash *= 1099511628211ull;
+        const ssize_t got = read_hashed_block(fd, buffer, sizeof buffer);
+        if (got <= 0) {
+            failed = got < 0;
+            break;
         }
+        const std::size_t size = static_cast<std::size_t>(got);
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, buffer + at, 8);
+            mix(word);
+        }
+        for (; at < size; ++at) mix(static_cast<unsigned char>(buffer[at]) | 0x100u);
+        mix(size);
     }
     ::close(fd);
-    return hash;
+    if (failed) return 0;
+    return hash == 0 ? 1 : hash;
 }
 
 }  // namespace
