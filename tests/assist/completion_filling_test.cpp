@@ -60,7 +60,7 @@ TEST_F(completion_filling, lists_a_tags_attributes_in_slot_order_with_the_icon_o
         {"id", completion_icon::prop},
     };
     for (const auto& [name, icon] : expected) {
-        auto found = std::find_if(items.begin(), items.end(), [&](const completion_item& i) { return i.text == name; });
+        auto found = std::find_if(items.begin(), items.end(), [&name = name](const completion_item& i) { return i.text == name; });
         ASSERT_NE(found, items.end()) << name;
         EXPECT_EQ(found->icon, icon) << name;
     }

@@ -137,7 +137,7 @@ TEST_F(dropdown_files, follow_the_typed_names_and_the_sheet_refers_to_the_hover_
 }
 
 TEST_F(dropdown_files, are_refused_before_anything_is_written_for_a_name_outside_the_folder_or_a_missing_source) {
-    const auto refused = [this](dropdown_output_request r, const std::string& says) {
+    const auto refused = [](dropdown_output_request r, const std::string& says) {
         const prepared_dropdown_output prepared = prepare_dropdown_output(r);
         EXPECT_FALSE(prepared.files) << says;
         EXPECT_NE(prepared.error.find(says), std::string::npos) << prepared.error;

@@ -112,7 +112,7 @@ void listfrm::build_frames() {
                                                          {optdefinition_, list_type::definition},
                                                          {optcb_, list_type::custom_bullets}};
     for (const auto& [button, type] : types)
-        connect(button, &QRadioButton::clicked, this, [this, type] { choose_list_type(type); });
+        connect(button, &QRadioButton::clicked, this, [this, type = type] { choose_list_type(type); });
 
     frmbullets_ = placed_frame(this, "frmbullets", "Rendering Style", {8, 146, 228, 104});
     type_option(frmbullets_, "optrbullets", "Bullets", 24, "disc")->setChecked(true);

@@ -136,7 +136,9 @@ QWidget* page_properties::build_main_tab() {
     // With "Same" ticked the left margin and the margin width go together, as do the top margin
     // and the margin height.
     const std::pair<text_stepper*, text_stepper*> pairs[] = {{txtlmargin_, txtmarginw_}, {txttmargin_, txtmarginh_}};
-    for (const auto& [one, other] : pairs) {
+    for (const auto& pair : pairs) {
+        text_stepper* one = pair.first;
+        text_stepper* other = pair.second;
         connect(one, &text_stepper::textChanged, this, [this, one, other] { copy_margin(*one, *other); });
         connect(other, &text_stepper::textChanged, this, [this, one, other] { copy_margin(*other, *one); });
     }

@@ -15,12 +15,31 @@ namespace {
 
 // The page counts its animation frames, in the program's world out of the page's reach: the
 // second runs once the first was drawn. A count, not a clock, so a busy machine only makes it later.
+// A page of no colour of its own may look blank once painted, so a few frames answer for it; a page
+// whose ground is a colour shows it in its first frame, and it may take many more frames than a few
+// to reach the view on a busy machine: the larger count only bounds a page that never shows it.
 constexpr int frames_counted = 12;
+constexpr int frames_for_a_coloured_ground = 600;
 constexpr const char* count_frames =
     "window.__dravik_frames = 0;"
+    "window.__dravik_counting = true;"
     "requestAnimationFrame(function count() {"
-    "  if (++window.__dravik_frames < %1) requestAnimationFrame(count);"
+    "  if (++window.__dravik_frames < %1 && window.__dravik_counting) requestAnimationFrame(count);"
     "});";
+// The frames counted, then the page's ground as red, green and blue when it is an opaque colour:
+// the root element's, else the body's, as the browser paints the canvas.
+constexpr const char* frames_and_ground =
+    "(function () {"
+    "  var answer = [window.__dravik_frames || 0];"
+    "  var roots = [document.documentElement, document.body];"
+    "  for (var i = 0; i < roots.length; ++i) {"
+    "    if (!roots[i]) continue;"
+    "    var c = getComputedStyle(roots[i]).backgroundColor.match(/[0-9.]+/g);"
+    "    if (c && c.length >= 3 && (c.length < 4 || Number(c[3]) >= 1))"
+    "      return answer.concat([Number(c[0]), Number(c[1]), Number(c[2])]);"
+    "  }"
+    "  return answer;"
+    "})()";
 
 // Whether every pixel of `frame` is `blank`: the view shows nothing of the page yet.
 bool only(const QImage& frame, QRgb blank) {
@@ -66,12 +85,13 @@ void swap_cover::until_painted(QWebEnginePage* page) {
     page_ = page;
     ++serial_;
     asked_ = 0;
-    page->runJavaScript(QString::fromUtf8(count_frames).arg(frames_counted), QWebEngineScript::ApplicationWorld);
+    page->runJavaScript(QString::fromUtf8(count_frames).arg(frames_for_a_coloured_ground), QWebEngineScript::ApplicationWorld);
     beat_->start();
 }
 
 void swap_cover::uncover() {
     beat_->stop();
+    if (page_) page_->runJavaScript(QStringLiteral("window.__dravik_counting = false;"), QWebEngineScript::ApplicationWorld);
     page_.clear();
     hide();
     clear();
@@ -85,17 +105,23 @@ void swap_cover::ask_painted() {
     }
     if (asked_ == serial_) return;
     asked_ = serial_;
-    page_->runJavaScript(QStringLiteral("window.__dravik_frames || 0"), QWebEngineScript::ApplicationWorld,
+    page_->runJavaScript(QString::fromUtf8(frames_and_ground), QWebEngineScript::ApplicationWorld,
                          [this, alive = alive_, serial = serial_](const QVariant& answer) {
-                             if (!*alive || serial != serial_) return;
+                             if (!*alive || serial != serial_ || !page_) return;
                              asked_ = 0;
-                             if (answer.toInt() < 2) return;
+                             const QVariantList parts = answer.toList();
+                             const int frames = parts.isEmpty() ? 0 : parts[0].toInt();
+                             if (frames < 2) return;
                              // A frame drawn by the renderer reaches the view a little later. Until
-                             // then the view shows nothing but the page's blank; a page that is
-                             // itself that blank looks no different once the frames have gone by.
+                             // then the view shows nothing but the page's blank.
+                             const QRgb blank_colour = page_->backgroundColor().rgb();
+                             const bool coloured_ground =
+                                 parts.size() == 4 &&
+                                 qRgb(parts[1].toInt(), parts[2].toInt(), parts[3].toInt()) != (blank_colour | 0xff000000u);
                              QWidget* renderer = view_->focusProxy();
-                             const bool blank = renderer && only(renderer->grab().toImage(), page_->backgroundColor().rgb());
-                             if (!blank || answer.toInt() >= frames_counted) uncover();
+                             const bool blank = renderer && only(renderer->grab().toImage(), blank_colour);
+                             if (!blank || frames >= (coloured_ground ? frames_for_a_coloured_ground : frames_counted))
+                                 uncover();
                          });
 }
 

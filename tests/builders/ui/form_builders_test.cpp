@@ -115,7 +115,7 @@ TEST_F(form_builders, each_command_opens_the_frame_of_its_kind) {
         {"mnuformbutton_click", "frmcomgen"},     {"mnuformtextarea_click", "frtextareagen"}};
     for (const auto& [name, frame] : rows) {
         SCOPED_TRACE(name);
-        command(name, {element([frame](QDialog& d) {
+        command(name, {element([frame = frame](QDialog& d) {
                     EXPECT_EQ(shown_frames(d), QStringList{QString::fromUtf8(frame)});
                     cancel(d);
                 })});
