@@ -4,6 +4,7 @@
 
 #include "platform/ui/web_view.h"
 #include "support/temp_folder.h"
+#include "support/written_page.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -13,5 +14,8 @@ int main(int argc, char** argv) {
     // The browser control shares OpenGL contexts with the widgets; it must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A page still alive when the browser's profile goes takes the program down on its way out.
+    dravik::testing::reading_view_slot().reset();
+    return result;
 }
