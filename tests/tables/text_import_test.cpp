@@ -334,8 +334,11 @@ TEST_F(text_import, a_2_gb_sparse_file_is_refused_at_its_first_piece_and_a_stop_
     getrusage(RUSAGE_SELF, &after);
     // A read of the whole file would add two gigabytes; AddressSanitizer's own bookkeeping (its
     // quarantine of freed blocks) adds a few hundred megabytes of its own to any run.
+    // GCC says it builds with AddressSanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
     constexpr long peak_limit_kb = 1024 * 1024;
+#elif defined(__has_feature)
+    constexpr long peak_limit_kb = __has_feature(address_sanitizer) ? 1024 * 1024 : 256 * 1024;
 #else
     constexpr long peak_limit_kb = 256 * 1024;
 #endif
