@@ -1,6 +1,6 @@
 // File > Open of a large page through the main window, from the bytes on disk to the page in the
-// code editor, coloured whole (also a plain ASCII page that declares Windows-1252, which is read
-// in its declared charset); and a command's many replacements near the start of a large page,
+// code editor, its shown lines coloured (also a plain ASCII page that declares Windows-1252, which
+// is read in its declared charset, and a UTF-7 page of many lines each in a form of its own); and a command's many replacements near the start of a large page,
 // through the main window's editor with its edit listeners, where a replacement that moved the
 // text after it would cost the whole page each time.
 #include <benchmark/benchmark.h>
@@ -18,7 +18,8 @@ namespace {
 using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 
-void open_page(benchmark::State& state, const std::string& page) {
+// `text_length`: the bytes of the page as the editor holds it, UTF-8.
+void open_page(benchmark::State& state, const std::string& page, std::size_t text_length) {
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("page.html")).toStdString();
     std::ofstream(path, std::ios::binary) << page;
@@ -27,7 +28,7 @@ void open_page(benchmark::State& state, const std::string& page) {
         bench.prompts.answer_open(path);
         bench.window.commands().run("mnuopen_click");
         state.PauseTiming();
-        if (bench.editor().length() != page.size()) state.SkipWithError("the page did not open whole");
+        if (bench.editor().length() != text_length) state.SkipWithError("the page did not open whole");
         bench.window.commands().run("mnuclose_click");
         QApplication::processEvents();
         state.ResumeTiming();
@@ -36,6 +37,8 @@ void open_page(benchmark::State& state, const std::string& page) {
         if (asked.kind != dravik::prompt_kind::open_file) state.SkipWithError("a message was shown");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
+
+void open_page(benchmark::State& state, const std::string& page) { open_page(state, page, page.size()); }
 
 void BM_OpenPage_5MB(benchmark::State& state) { open_page(state, cached_page(5 * one_mb)); }
 BENCHMARK(BM_OpenPage_5MB)->Unit(benchmark::kMillisecond);
@@ -61,6 +64,24 @@ void BM_OpenPage_Declared1252_5MB(benchmark::State& state) {
     open_page(state, page);
 }
 BENCHMARK(BM_OpenPage_Declared1252_5MB)->Unit(benchmark::kMillisecond);
+
+// A UTF-7 page of 50,000 lines, each with an "A" written in base64 as a writer may write it,
+// which this program would write otherwise: each line is kept in its own form, and read looks
+// up the lines kept before it. Beside it, the same page in the forms this program writes.
+std::string utf7_lines_page(bool own_forms) {
+    std::string page = "<meta charset=\"utf-7\">\r\n";
+    for (int n = 0; n < 50000; ++n) page += (own_forms ? "<p>+AEE-" : "<p>A") + std::to_string(n) + "</p>\r\n";
+    return page;
+}
+
+void BM_OpenPage_OwnFormLines_50k(benchmark::State& state) {
+    const std::string page = utf7_lines_page(true);
+    open_page(state, page, utf7_lines_page(false).size());
+}
+BENCHMARK(BM_OpenPage_OwnFormLines_50k)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPage_ConverterFormLines_50k(benchmark::State& state) { open_page(state, utf7_lines_page(false)); }
+BENCHMARK(BM_OpenPage_ConverterFormLines_50k)->Unit(benchmark::kMillisecond);
 
 constexpr int replacements = 200;
 constexpr std::size_t replaced_length = 20;

@@ -125,11 +125,10 @@ bool document_files::open_path(const std::string& path) {
     record.known_on_disk = on_disk;
     record.pagetitle = get_title_from_html(read.text);
     const std::string title = record.pagetitle;
-    const std::size_t length = read.text.size();
     documents_.add_document(std::move(read.text), std::move(record));
     documents_.set_doc_file_path(documents_.current_doc_slot(), path);
     documents_.set_doc_has_file(documents_.current_doc_slot(), true);
-    documents_.hooks().set_color_syntax_range(0, length);
+    documents_.hooks().colour_as_shown();
     documents_.hooks().show_page_title(title);
     // Said once, now: the bytes are kept and written back unchanged, so nothing asks again.
     if (!read.kept_bytes_notice.empty()) prompts_.show(read.kept_bytes_notice, message_icon::information);
@@ -195,7 +194,7 @@ bool document_files::reload_shown_document() {
     const std::string before(ed.text());
     ed.set_selection({0, ed.length()});
     ed.replace_selection(read.text, text_styles::plain);
-    documents_.hooks().set_color_syntax_range(0, ed.length());
+    documents_.hooks().colour_as_shown();
     push_change_since(documents_, before, "Reload");
     record = documents_.shown_document();
     record->encoding = read.encoding;

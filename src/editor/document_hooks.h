@@ -22,9 +22,12 @@ struct new_document_start {
 };
 
 struct document_hooks {
-    // Colours the lines the editor shows; colours the bytes [first, last) of the text afresh.
+    // Colours the lines the editor shows; colours the bytes [first, last) of the text afresh;
+    // colours a whole text put into the editor as it is seen: the lines shown now, the others
+    // once they come into view or their styles are read.
     std::function<void()> colorize_visible = [] {};
     std::function<void(std::size_t first, std::size_t last)> set_color_syntax_range = [](std::size_t, std::size_t) {};
+    std::function<void()> colour_as_shown = [] {};
     // Brings the automatic dates of the shown text up to date, as every save does first.
     std::function<void()> calculate_autodate = [] {};
     // Rebuild the bookmark items and repaint the gutter for the shown document.

@@ -38,14 +38,13 @@ void reopen_recovered_pages(open_documents& documents, std::vector<recovery_page
             record.known_on_disk = read_disk_state(page.filename);
         }
         const std::string title = record.pagetitle;
-        const std::size_t length = page.text.size();
         const std::string path = record.FILENAME;
         documents.add_document(std::move(page.text), std::move(record));
         if (!page.new_doc) {
             documents.set_doc_file_path(documents.current_doc_slot(), path);
             documents.set_doc_has_file(documents.current_doc_slot(), true);
         }
-        documents.hooks().set_color_syntax_range(0, length);
+        documents.hooks().colour_as_shown();
         documents.hooks().show_page_title(title);
     }
     documents.refresh_undo_menu();

@@ -24,6 +24,12 @@ std::string_view editor::bytes_in(text_range range) const {
 
 std::string editor::selected_text() const { return std::string(bytes_in(selection())); }
 
+std::vector<style_number> editor::styles_in(text_range range) const {
+    range = cut_to_text(range);
+    style_deferred(range);
+    return range.length == 0 ? std::vector<style_number>{} : read_styles(range);
+}
+
 style_number editor::style_at(std::size_t position) const {
     std::vector<style_number> one = styles_in({position, 1});
     return one.empty() ? text_styles::plain : one.front();
@@ -42,6 +48,7 @@ style_number editor::style_next_to(text_range range) const {
 void editor::replace_and_place(text_range range, std::string_view text, const std::vector<style_number>& styles,
                                std::optional<std::size_t> caret, style_number fill) {
     announce_edit(range, text);
+    move_deferred(range, text.size());
     replace_range(range, text);
     // The new text is plain already: only the styles given are set, so a whole page put in
     // plain costs no second copy of its size.
@@ -53,6 +60,7 @@ void editor::replace_and_place(text_range range, std::string_view text, const st
 void editor::take_text(std::string text) {
     const text_range all{0, length()};
     announce_edit(all, text);
+    move_deferred(all, text.size());
     take_range(all, text);
     finish_edit(0);
 }
@@ -61,6 +69,77 @@ void editor::announce_edit(text_range range, std::string_view text) {
     if (edit_listeners_.empty()) return;
     const text_edit edit{range.start, bytes_in(range), text};
     for (auto& listener : edit_listeners_) listener(edit);
+}
+
+void editor::move_deferred(text_range range, std::size_t inserted) {
+    if (deferred_.empty()) return;
+    std::vector<text_range> moved;
+    const auto keep = [&](std::size_t start, std::size_t end) {
+        if (end > start) moved.push_back({start, end - start});
+    };
+    for (const text_range& d : deferred_) {
+        // The part before the edit stays; the part after it moves by what the edit adds or takes.
+        keep(d.start, std::min(d.end(), range.start));
+        const std::size_t after = std::max(d.start, range.end());
+        if (d.end() > after) keep(after - range.length + inserted, d.end() - range.length + inserted);
+    }
+    // No word of it: an editor that keeps a point up to which its text counts as styled moves
+    // that point back to the edit itself, which is not after the first deferred byte.
+    deferred_ = std::move(moved);
+}
+
+void editor::defer_styles(text_range range) {
+    range = cut_to_text(range);
+    if (range.length == 0) return;
+    // Joined with the ranges it touches.
+    std::vector<text_range> merged;
+    for (const text_range& d : deferred_) {
+        if (d.end() < range.start || d.start > range.end()) {
+            merged.push_back(d);
+            continue;
+        }
+        const std::size_t start = std::min(d.start, range.start);
+        range = {start, std::max(d.end(), range.end()) - start};
+    }
+    merged.insert(std::upper_bound(merged.begin(), merged.end(), range,
+                                   [](const text_range& a, const text_range& b) { return a.start < b.start; }),
+                  range);
+    deferred_ = std::move(merged);
+    deferred_styles_changed();
+}
+
+std::vector<text_range> editor::take_deferred(text_range range) {
+    std::vector<text_range> taken;
+    std::vector<text_range> left;
+    for (const text_range& d : deferred_) {
+        const std::size_t start = std::max(d.start, range.start);
+        const std::size_t end = std::min(d.end(), range.end());
+        if (end <= start) {
+            left.push_back(d);
+            continue;
+        }
+        taken.push_back({start, end - start});
+        if (d.start < start) left.push_back({d.start, start - d.start});
+        if (d.end() > end) left.push_back({end, d.end() - end});
+    }
+    if (taken.empty()) return taken;
+    deferred_ = std::move(left);
+    deferred_styles_changed();
+    return taken;
+}
+
+void editor::style_deferred(text_range range) const {
+    if (!styler_ || styling_) return;
+    const bool wanted = std::any_of(deferred_.begin(), deferred_.end(), [&](const text_range& d) {
+        return d.start < range.end() && range.start < d.end() && range.length > 0;
+    });
+    if (!wanted) return;
+    styling_ = true;
+    struct styled {
+        bool& flag;
+        ~styled() { flag = false; }
+    } done{styling_};
+    styler_(range);
 }
 
 void editor::finish_edit(std::optional<std::size_t> caret) {
@@ -161,8 +240,8 @@ auto span_of(Vector& bytes, text_range range) {
 }
 }  // namespace
 
-std::vector<style_number> memory_editor::styles_in(text_range range) const {
-    auto [first, last] = span_of(styles_, cut_to_text(range));
+std::vector<style_number> memory_editor::read_styles(text_range range) const {
+    auto [first, last] = span_of(styles_, range);
     return {first, last};
 }
 

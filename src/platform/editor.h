@@ -112,7 +112,7 @@ public:
 
     // Styles. Setting them moves no selection and is no change of the text.
     style_number style_at(std::size_t position) const;  // plain past the end
-    virtual std::vector<style_number> styles_in(text_range range) const = 0;  // cut to the text
+    std::vector<style_number> styles_in(text_range range) const;  // cut to the text
     void set_style(text_range range, style_number style);  // cut to the text
     // Gives the bytes from `position` on the styles in `styles`, one each, as far as the text goes.
     void set_styles_from(std::size_t position, std::span<const style_number> styles);
@@ -124,6 +124,20 @@ public:
 
     rich_text rich_text_in(text_range range) const;
     rich_text selected_rich_text() const { return rich_text_in(selection()); }
+
+    // Styles given when they are needed, so a large page costs only the styling of what is seen
+    // of it: the bytes of a deferred range get theirs from the styler once the editor is about to
+    // show them or their styles are read (style_at, styles_in, rich_text_in). Edits carry the
+    // deferred ranges along with their bytes; new text is never deferred.
+    void defer_styles(text_range range);  // cut to the text
+    // Called with what is wanted when deferred bytes lie within it; it styles them and takes them
+    // out of the deferred ones with take_deferred, and may style more around them.
+    void set_styler(std::function<void(text_range wanted)> styler) { styler_ = std::move(styler); }
+    // The deferred bytes within `range`, which are deferred no longer: for the styler.
+    std::vector<text_range> take_deferred(text_range range);
+    // Has the styler style what is deferred within `range`.
+    void style_deferred(text_range range) const;
+    bool has_deferred_styles() const { return !deferred_.empty(); }
 
     // Lines. CR LF, a lone CR and a lone LF each end a line; an empty text has one line and a text
     // that ends with a line end has an empty last line.
@@ -164,6 +178,11 @@ protected:
     virtual void take_range(text_range range, std::string& text) { replace_range(range, text); }
     virtual void set_styles(std::size_t position, std::span<const style_number> styles) = 0;  // within the text
     virtual void fill_styles(text_range range, style_number style) = 0;                       // within the text
+    virtual std::vector<style_number> read_styles(text_range range) const = 0;                // within the text
+    // The deferred ranges changed; the first deferred byte is now first_deferred().
+    virtual void deferred_styles_changed() {}
+    // The first deferred byte, or the length when none is.
+    std::size_t first_deferred() const { return deferred_.empty() ? length() : deferred_.front().start; }
 
     text_range cut_to_text(text_range range) const;
     // The user moved the caret: a pending typing style no longer applies.
@@ -184,11 +203,16 @@ private:
                            std::optional<std::size_t> caret, style_number fill = text_styles::plain);
     void replace_selection_with(std::string_view text, const std::vector<style_number>& styles);
     void announce_edit(text_range range, std::string_view text);
+    // `range` is about to give way to `inserted` bytes: the deferred ranges follow their bytes.
+    void move_deferred(text_range range, std::size_t inserted);
     void finish_edit(std::optional<std::size_t> caret);
 
     std::vector<std::function<void()>> listeners_;
     std::vector<std::function<void(const text_edit&)>> edit_listeners_;
     std::optional<style_number> typing_style_;
+    std::vector<text_range> deferred_;  // in order, none overlapping or empty
+    std::function<void(text_range)> styler_;
+    mutable bool styling_ = false;  // the styler runs
 };
 
 // An editor over a plain string.
@@ -199,7 +223,6 @@ public:
     std::string_view text() const override { return text_; }
     text_range selection() const override { return selection_; }
 
-    std::vector<style_number> styles_in(text_range range) const override;
     void set_look(style_number style, const text_look& look) override { looks_[style] = look; }
     text_look look(style_number style) const override { return looks_[style]; }
 
@@ -226,6 +249,7 @@ protected:
     void replace_range(text_range range, std::string_view text) override;
     void set_styles(std::size_t position, std::span<const style_number> styles) override;
     void fill_styles(text_range range, style_number style) override;
+    std::vector<style_number> read_styles(text_range range) const override;
 
 private:
     // Offsets where lines start, after each line end.

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 #include "platform/utf8.h"
 #include "shared/hz_gb_2312.h"
@@ -211,17 +213,61 @@ void keep_bytes(charset_keeping& read, std::string_view bytes, std::size_t at) {
     for (const char byte : bytes) append_kept_byte(read.text, static_cast<unsigned char>(byte));
 }
 
+// The texts of a page found in a form of their own, looked up by text: a page may hold tens of
+// thousands of them (one per line in a charset read by lines), and each line or character read
+// asks after its own text.
+class own_form_index {
+public:
+    explicit own_form_index(std::vector<original_form>& forms) : forms_(forms) {
+        for (std::size_t n = 0; n < forms_.size(); ++n) by_text_.emplace(forms_[n].character, n);
+    }
+
+    bool empty() const { return forms_.empty(); }
+
+    // The bytes `text` has a form of its own in; nothing when it has none.
+    std::optional<std::string_view> bytes_of(std::string_view text) const {
+        const auto found = by_text_.find(text);
+        if (found == by_text_.end()) return std::nullopt;
+        return std::string_view(forms_[found->second].bytes);
+    }
+
+    void add(const std::string& text, std::string_view bytes) {
+        if (!by_text_.emplace(text, forms_.size()).second) return;
+        forms_.push_back({text, std::string(bytes)});
+    }
+
+    // Whether one of the characters of `text` (valid UTF-8) has a form of its own.
+    bool holds_one(std::string_view text) const {
+        for (std::size_t at = 0; at < text.size();) {
+            if (static_cast<unsigned char>(text[at]) < 0x80) {
+                ++at;
+                continue;
+            }
+            const std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
+            if (by_text_.contains(text.substr(at, length))) return true;
+            at += length;
+        }
+        return false;
+    }
+
+private:
+    struct text_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::vector<original_form>& forms_;
+    std::unordered_map<std::string, std::size_t, text_hash, std::equal_to<>> by_text_;
+};
+
 // The longest a character's bytes are in any stateless charset the converter knows.
 constexpr std::size_t longest_character = 4;
 
 // One character at `at`: read and written back as it was, written back by its own bytes, or kept
-// as bytes that are no character; answers its length in the bytes.
-// One character at `at`: read and written back as it was, written back by its own bytes, or kept
 // as bytes that are no character; answers its length in the bytes. A character has one form of
 // its own for the whole page (the first the page gives it, or those `forms_known` already),
 // so each occurrence in any other form than the one it is written back in is kept as bytes.
-std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, std::string_view bytes, std::size_t at,
-                               bool forms_known) {
+std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, own_form_index& own,
+                               std::string_view bytes, std::size_t at, bool forms_known) {
     for (std::size_t length = 1; length <= longest_character && at + length <= bytes.size(); ++length) {
         const std::string_view piece = bytes.substr(at, length);
         bool incomplete = false;
@@ -230,14 +276,13 @@ std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, st
             if (incomplete) continue;
             break;
         }
-        const auto known = std::find_if(read.original_forms.begin(), read.original_forms.end(),
-                                        [&](const original_form& form) { return form.character == *text; });
+        const std::optional<std::string_view> known = own.bytes_of(*text);
         const std::string again = reader.written(*text);
-        const bool written_back = known != read.original_forms.end() ? known->bytes == piece : again == piece;
-        const bool own_form = !written_back && known == read.original_forms.end() && !forms_known && !again.empty() &&
+        const bool written_back = known ? *known == piece : again == piece;
+        const bool own_form = !written_back && !known && !forms_known && !again.empty() &&
                               static_cast<unsigned char>((*text)[0]) >= 0x80 &&
                               utf8_sequence_length(*text, 0) == text->size();
-        if (own_form) read.original_forms.push_back({*text, std::string(piece)});
+        if (own_form) own.add(*text, piece);
         if (written_back || own_form)
             read.text += *text;
         else
@@ -252,14 +297,11 @@ std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, st
 // A line the converter reads and writes back whole is taken at once; only a line that is not
 // is read character by character. No stateless charset's character holds an LF byte.
 void read_characters(keeping_reader& reader, charset_keeping& read, std::string_view bytes) {
-    const bool forms_known = !read.original_forms.empty();
-    const auto holds_own_form = [&](const std::string& text) {
-        return std::any_of(read.original_forms.begin(), read.original_forms.end(),
-                           [&](const original_form& form) { return text.find(form.character) != std::string::npos; });
-    };
+    own_form_index own(read.original_forms);
+    const bool forms_known = !own.empty();
     const auto read_whole = [&](std::size_t start, std::size_t end) {
         std::optional<std::string> text = reader.exact(bytes.substr(start, end - start));
-        if (!text || (forms_known && holds_own_form(*text))) return false;
+        if (!text || (forms_known && own.holds_one(*text))) return false;
         read.text += *text;
         return true;
     };
@@ -291,7 +333,7 @@ void read_characters(keeping_reader& reader, charset_keeping& read, std::string_
                     continue;
                 }
             }
-            at += read_one_character(reader, read, bytes.substr(0, end), at, forms_known);
+            at += read_one_character(reader, read, own, bytes.substr(0, end), at, forms_known);
         }
         start = end;
     }
@@ -302,6 +344,7 @@ void read_characters(keeping_reader& reader, charset_keeping& read, std::string_
 // (UTF-7 may write any punctuation in base64): a line read whole that the converter would write
 // otherwise keeps its own bytes while it is left as it is.
 void read_lines(keeping_reader& reader, charset_keeping& read, std::string_view bytes) {
+    own_form_index own(read.original_forms);
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t lf = bytes.find('\n', at);
         const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf + 1;
@@ -315,17 +358,15 @@ void read_lines(keeping_reader& reader, charset_keeping& read, std::string_view 
         const bool exact = text && reader.written(*text) == line;
         // A line read as nothing but line ends, written otherwise, cannot be told by its text.
         if (text && !exact && text->find_first_not_of("\r\n") == std::string::npos) text.reset();
-        const auto known = text ? std::find_if(read.original_forms.begin(), read.original_forms.end(),
-                                               [&](const original_form& form) { return form.character == *text; })
-                                : read.original_forms.end();
+        const std::optional<std::string_view> known = text ? own.bytes_of(*text) : std::nullopt;
         // A text with a form of its own elsewhere in the page is kept as bytes where it has another.
-        if (known != read.original_forms.end() && known->bytes != line) text.reset();
+        if (known && *known != line) text.reset();
         if (!text) {
             // The line end stays one, so the kept line is a line of its own.
             keep_bytes(read, line.substr(0, content), at);
             read.text += line_end;
         } else {
-            if (!exact && known == read.original_forms.end()) read.original_forms.push_back({*text, std::string(line)});
+            if (!exact && !known) own.add(*text, line);
             read.text += *text;
         }
         at = end;

@@ -29,9 +29,9 @@ inline const std::map<char, std::string>& style_letters() {
 // Slot 200 is never looked up, so no pass paints its style.
 inline constexpr style_number untouched = text_styles::tag(text_styles::last_tag);
 
-inline std::string style_pattern(const editor& e, const tag_dictionary& dictionary) {
+inline std::string style_pattern(const std::vector<style_number>& styles, const tag_dictionary& dictionary) {
     std::string out;
-    for (style_number s : e.styles_in({0, e.length()})) {
+    for (style_number s : styles) {
         char letter = '?';
         if (s == text_styles::plain) letter = '.';
         if (s == text_styles::attribute_value) letter = '=';
@@ -41,6 +41,10 @@ inline std::string style_pattern(const editor& e, const tag_dictionary& dictiona
         out += letter;
     }
     return out;
+}
+
+inline std::string style_pattern(const editor& e, const tag_dictionary& dictionary) {
+    return style_pattern(e.styles_in({0, e.length()}), dictionary);
 }
 
 // Styles for every lettered tag but "p", which keeps no colour.

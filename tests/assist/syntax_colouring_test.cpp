@@ -226,6 +226,55 @@ TEST_F(colouring, visible_colouring_of_a_long_line_colours_a_stretch_around_the_
     EXPECT_EQ(seen.substr(seen.size() - 8), "########") << "far after it";
 }
 
+// An editor whose styles can be looked at as they stand, without colouring what is deferred.
+struct styles_as_they_stand : memory_editor {
+    std::vector<style_number> standing() const { return read_styles({0, length()}); }
+};
+
+using colouring_as_shown = testing::colouring_fixture<styles_as_they_stand>;
+
+TEST_F(colouring_as_shown, the_visible_reach_is_coloured_at_once_and_every_other_line_once_it_is_wanted) {
+    std::string text;
+    for (int line = 0; line < 12; ++line) text += "<b>x</b>\r\n";
+    text += "<img src=\"a\"\r\nalt='b'>\r\n<b>y</b>";
+    open(text);
+    editbox.set_first_visible_line(2);
+    editbox.set_view_metrics(4, 20);  // 60 twips over 20: three lines below the first visible
+    colours.colour_as_shown();
+    const std::string untouched_line(10, '#');
+    const std::string coloured_line = "bbb.bbbb..";
+    std::string expected = untouched_line + untouched_line + coloured_line + coloured_line + coloured_line +
+                           "bbb.bbbb##";  // line 5 ends before its line break
+    for (int line = 6; line < 12; ++line) expected += untouched_line;
+    expected += std::string(14 + 10 + 8, '#');
+    EXPECT_EQ(style_pattern(editbox.standing(), *dictionary), expected);
+
+    // Wanted at line 8 (as a view scrolled there draws it, or a command reads its styles): line 8
+    // and the three below it.
+    EXPECT_EQ(editbox.style_at(editbox.line_start(8) + 1), text_styles::tag(tag("b")));
+    const std::string now = style_pattern(editbox.standing(), *dictionary);
+    EXPECT_EQ(now.substr(0, 80), expected.substr(0, 80)) << "the lines above are as they were";
+    EXPECT_EQ(now.substr(80, 40), coloured_line + coloured_line + coloured_line + "bbb.bbbb##");
+    EXPECT_EQ(now.substr(120), std::string(14 + 10 + 8, '#')) << "below the reach";
+
+    // The rest read at once: the same colours as the whole text coloured in one pass, also of the
+    // attribute value on the line after its tag's "<", which a part of its own begins at.
+    EXPECT_EQ(editbox.style_at(editbox.line_start(13) + 5), text_styles::attribute_value);
+    const std::string whole = pattern();
+    EXPECT_FALSE(editbox.has_deferred_styles());
+    colours.set_color_syntax_range(0, static_cast<std::ptrdiff_t>(text.size()));
+    EXPECT_EQ(whole, pattern());
+}
+
+TEST_F(colouring_as_shown, text_recoloured_from_scratch_is_deferred_no_longer) {
+    open("<b>x</b>\r\n<b>y</b>\r\n<b>z</b>");
+    editbox.set_view_metrics(0, 20);  // a control of no height: the first line alone
+    colours.colour_as_shown();
+    EXPECT_TRUE(editbox.has_deferred_styles());
+    colours.set_color_syntax_range(0, static_cast<std::ptrdiff_t>(editbox.length()));
+    EXPECT_FALSE(editbox.has_deferred_styles());
+}
+
 TEST_F(colouring, visible_colouring_of_an_empty_text_colours_nothing) {
     open("");
     editbox.set_view_metrics(600, 16);

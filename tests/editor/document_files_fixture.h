@@ -18,12 +18,14 @@ struct document_files_fixture : document_fixture {
     std::unique_ptr<document_files> files;
     std::vector<std::pair<std::size_t, std::size_t>> coloured;  // [first, last) of each range coloured afresh
     int visible_colourings = 0;
+    int colourings_as_shown = 0;  // of a whole text put into the editor
     int date_refreshes = 0;
 
     void SetUp() override {
         document_fixture::SetUp();
         hooks.set_color_syntax_range = [this](std::size_t first, std::size_t last) { coloured.emplace_back(first, last); };
         hooks.colorize_visible = [this] { ++visible_colourings; };
+        hooks.colour_as_shown = [this] { ++colourings_as_shown; };
         hooks.calculate_autodate = [this] { ++date_refreshes; };
     }
     // Start-up with its untitled document, then the file commands.

@@ -41,7 +41,8 @@ TEST_F(files_test, open_makes_every_line_end_cr_lf_and_shows_the_file_in_a_tab_o
     EXPECT_EQ(tabs.captions(), (std::vector<std::string>{"Untitiled-1.html", "mixed.html"}));
     EXPECT_EQ(tabs.selected(), 2);
     EXPECT_EQ(documents->current_doc_index(), 2);
-    EXPECT_EQ(coloured, (std::vector<std::pair<std::size_t, std::size_t>>{{0, expected.size()}}));
+    EXPECT_TRUE(coloured.empty());
+    EXPECT_EQ(colourings_as_shown, 1) << "the whole page, as it comes into view";
     EXPECT_EQ(documents->doc_file_path(1), path);
     EXPECT_TRUE(documents->doc_has_file(1));
     EXPECT_EQ(documents->tab_doc_slots().at(1), 1);
@@ -80,6 +81,7 @@ TEST_F(files_test, a_file_that_cannot_be_read_is_reported_and_changes_nothing) {
         EXPECT_EQ(documents->current_doc_index(), 1);
         EXPECT_TRUE(record(1).rtfText.text.empty()) << "the shown document still lives in the editor";
         EXPECT_TRUE(coloured.empty());
+        EXPECT_EQ(colourings_as_shown, 0);
     }
 }
 

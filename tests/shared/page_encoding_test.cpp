@@ -337,6 +337,97 @@ TEST(page_encoding, random_bytes_read_and_write_back_unchanged) {
     EXPECT_TRUE(back.bytes == bytes);  // not EXPECT_EQ: a failure would print 5 MB
 }
 
+// A page with a great many lines (or characters) that the converter would write otherwise, each
+// kept in the page's own form: it reads as its text and writes back unchanged, and each line read
+// looks up the forms found before it by its text.
+struct own_forms_case {
+    std::string name;
+    std::string declaration;
+    // Line n of the page, and what it reads as.
+    std::string (*line)(int n);
+    std::string (*text)(int n);
+    std::size_t (*own_forms)();  // how many forms of their own the page holds
+};
+
+constexpr int own_form_lines = 50000;
+
+class pages_of_own_forms : public ::testing::TestWithParam<own_forms_case> {};
+
+TEST_P(pages_of_own_forms, every_line_in_a_form_of_its_own_reads_and_writes_back_unchanged) {
+    const own_forms_case& c = GetParam();
+    ASSERT_GT(c.own_forms(), 0u) << "the page must hold forms of their own";
+    std::string bytes = c.declaration + "\r\n";
+    std::string text = c.declaration + "\r\n";
+    for (int n = 0; n < own_form_lines; ++n) {
+        bytes += c.line(n) + "\r\n";
+        text += c.text(n) + "\r\n";
+    }
+    const decoded_page page = decode_page(std::string(bytes));
+    EXPECT_EQ(page.kept, 0u);
+    EXPECT_EQ(page.encoding.original_forms.size(), c.own_forms());
+    EXPECT_TRUE(page.text == text);  // not EXPECT_EQ: a failure would print megabytes
+    const encoded_text back = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(back.ok);
+    EXPECT_TRUE(back.bytes == bytes);
+    // A line typed into the middle is written in the converter's form; the rest as they were.
+    const auto after_lines = [](const std::string& page, int lines) {
+        std::size_t at = 0;
+        for (int n = 0; n < lines; ++n) at = page.find("\r\n", at) + 2;
+        return at;
+    };
+    const std::size_t middle = after_lines(page.text, own_form_lines / 2);
+    const std::size_t middle_bytes = after_lines(bytes, own_form_lines / 2);
+    const std::string edited = page.text.substr(0, middle) + "<p>new</p>\r\n" + page.text.substr(middle);
+    const encoded_text saved = encode_page(edited, page.encoding);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_TRUE(saved.bytes == bytes.substr(0, middle_bytes) + "<p>new</p>\r\n" + bytes.substr(middle_bytes));
+}
+
+std::size_t one_per_line() { return own_form_lines; }
+
+// Shift_JIS's NEC-selected IBM extensions: characters the converter (which reads Shift_JIS as its
+// Windows form) writes in IBM's own rows.
+const std::vector<std::string>& nec_selected_characters() {
+    static const std::vector<std::string> characters = [] {
+        std::vector<std::string> found;
+        for (int lead = 0xED; lead <= 0xEE; ++lead)
+            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+                const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+                const std::optional<std::string> text = decode_charset(bytes, "CP932");
+                if (text && encode_charset(*text, "CP932").bytes != bytes) found.push_back(bytes);
+            }
+        return found;
+    }();
+    return characters;
+}
+
+std::string nec_selected(int n) {
+    return nec_selected_characters()[static_cast<std::size_t>(n) % nec_selected_characters().size()];
+}
+
+std::size_t each_nec_selected_character() { return nec_selected_characters().size(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    page_encoding, pages_of_own_forms,
+    ::testing::Values(
+        // "A" written in base64, as a writer may write any character.
+        own_forms_case{"utf_7", "<meta charset=\"utf-7\">",
+                       [](int n) { return "<p>+AEE-" + std::to_string(n) + "</p>"; },
+                       [](int n) { return "<p>A" + std::to_string(n) + "</p>"; }, one_per_line},
+        // A shift to ASCII where the line is in ASCII already.
+        own_forms_case{"iso_2022_jp", "<meta charset=\"iso-2022-jp\">",
+                       [](int n) { return "\x1B(B<p>" + std::to_string(n) + "</p>"; },
+                       [](int n) { return "<p>" + std::to_string(n) + "</p>"; }, one_per_line},
+        // A shift into GB2312 and straight out again.
+        own_forms_case{"hz_gb_2312", "<meta charset=\"hz-gb-2312\">",
+                       [](int n) { return "<p>~{~}" + std::to_string(n) + "</p>"; },
+                       [](int n) { return "<p>" + std::to_string(n) + "</p>"; }, one_per_line},
+        own_forms_case{"shift_jis", "<meta charset=\"shift_jis\">",
+                       [](int n) { return "<p>" + nec_selected(n) + std::to_string(n) + "</p>"; },
+                       [](int n) { return "<p>" + *decode_charset(nec_selected(n), "CP932") + std::to_string(n) + "</p>"; },
+                       each_nec_selected_character}),
+    testing::case_name{});
+
 TEST(page_encoding, text_that_is_no_utf8_cannot_be_written_in_any_encoding) {
     for (const page_encoding& encoding :
          {utf8, windows_1252, page_encoding{form::utf16le, true, ""}, page_encoding{form::charset, false, "KOI8-R"}}) {

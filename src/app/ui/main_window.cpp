@@ -472,6 +472,7 @@ void main_window::wire_code_editing() {
     };
     document_hooks& document_events = document_area_->documents().hooks();
     document_events.colorize_visible = [this] { colouring_->colorize_visible(); };
+    document_events.colour_as_shown = [this] { colouring_->colour_as_shown(); };
     document_events.set_color_syntax_range = [this](std::size_t first, std::size_t last) {
         colouring_->set_color_syntax_range(static_cast<std::ptrdiff_t>(first), static_cast<std::ptrdiff_t>(last));
     };

@@ -127,6 +127,7 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
     set_up_looks();
     set_up_keys();
 
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int drawn_to) { style_shown_text(drawn_to); });
     // Changes made behind our back (an assistive technology editing the text) still reach the
     // listeners; our own edits report themselves once they are complete.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -209,9 +210,7 @@ text_range code_editor::selection() const {
     return {start, end - start};
 }
 
-std::vector<style_number> code_editor::styles_in(text_range range) const {
-    range = cut_to_text(range);
-    if (range.length == 0) return {};
+std::vector<style_number> code_editor::read_styles(text_range range) const {
     // Scintilla hands text and styles interleaved, byte then style, with two closing zeros.
     std::vector<char> cells(2 * range.length + 2);
     SendScintilla(SCI_GETSTYLEDTEXT, static_cast<long>(range.start), static_cast<long>(range.end()),
@@ -224,12 +223,27 @@ std::vector<style_number> code_editor::styles_in(text_range range) const {
 void code_editor::fill_styles(text_range range, style_number style) {
     send(SCI_STARTSTYLING, range.start, 0);
     send(SCI_SETSTYLING, range.length, style);
+    deferred_styles_changed();
 }
 
 void code_editor::set_styles(std::size_t position, std::span<const style_number> styles) {
     if (styles.empty()) return;
     send(SCI_STARTSTYLING, position, 0);
     SendScintilla(SCI_SETSTYLINGEX, styles.size(), reinterpret_cast<const char*>(styles.data()));
+    deferred_styles_changed();
+}
+
+// Scintilla asks for the styles of text it is about to draw beyond the point it counts as styled
+// (SCN_STYLENEEDED): that point is kept at the first deferred byte, so text with deferred styles
+// is styled before it is ever drawn, and text before it costs nothing.
+void code_editor::deferred_styles_changed() { send(SCI_STARTSTYLING, first_deferred(), 0); }
+
+void code_editor::style_shown_text(int drawn_to) {
+    const std::size_t top = line_start(first_visible_line());
+    const std::size_t end = std::min(static_cast<std::size_t>(std::max(drawn_to, 0)), length());
+    const std::size_t start = std::min(top, end);
+    style_deferred({start, end - start});
+    deferred_styles_changed();
 }
 
 void code_editor::set_look(style_number style, const text_look& look) {

@@ -27,7 +27,6 @@ public:
     std::string_view bytes_in(text_range range) const override;
     std::size_t length() const override;
     text_range selection() const override;
-    std::vector<style_number> styles_in(text_range range) const override;
     void set_look(style_number style, const text_look& look) override;
     text_look look(style_number style) const override;
     std::size_t line_count() const override;
@@ -72,6 +71,8 @@ protected:
     void take_range(text_range range, std::string& text) override;
     void set_styles(std::size_t position, std::span<const style_number> styles) override;
     void fill_styles(text_range range, style_number style) override;
+    std::vector<style_number> read_styles(text_range range) const override;
+    void deferred_styles_changed() override;
     void text_changed() override;
 
     void keyPressEvent(QKeyEvent* event) override;
@@ -84,6 +85,9 @@ protected:
 
 private:
     long send(unsigned int message, unsigned long w = 0, long l = 0) const;
+    // Before text up to `drawn_to` is drawn: what is deferred from the first visible line to
+    // there is styled.
+    void style_shown_text(int drawn_to);
     void set_up_keys();
     void set_up_looks();
     // One key's events run between these; the change listeners run once at its end.
