@@ -55,6 +55,42 @@ void search_results::remove_lines(std::size_t document_index, std::size_t first,
     match_count -= matches_to - matches_from;
 }
 
+void add_listed_row(std::vector<listed_rows>& runs, listed_row row) {
+    if (!runs.empty() && runs.back().document == row.document && runs.back().first + runs.back().count == row.line)
+        ++runs.back().count;
+    else
+        runs.push_back({row.document, row.line, 1});
+}
+
+void search_results::remove_rows(std::span<const listed_rows> runs) {
+    for (auto run = runs.begin(); run != runs.end();) {
+        const std::size_t document_index = run->document;
+        result_document& listed = documents.at(document_index);
+        // The rows and matches kept slide down over those dropped, in order.
+        std::size_t kept_lines = 0, kept_matches = 0;
+        for (std::size_t line = 0; line < listed.lines.size(); ++line) {
+            while (run != runs.end() && run->document == document_index && run->first + run->count <= line) ++run;
+            result_line& row = listed.lines[line];
+            if (run != runs.end() && run->document == document_index && run->first <= line) {
+                --line_count;
+                match_count -= row.count;
+                continue;
+            }
+            std::move(listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first),
+                      listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first + row.count),
+                      listed.matches.begin() + static_cast<std::ptrdiff_t>(kept_matches));
+            row.first = kept_matches;
+            kept_matches += row.count;
+            if (kept_lines != line) listed.lines[kept_lines] = std::move(row);
+            ++kept_lines;
+        }
+        listed.lines.resize(kept_lines);
+        listed.matches.resize(kept_matches);
+        // Runs past the document's last row name nothing: they are passed over.
+        while (run != runs.end() && run->document == document_index) ++run;
+    }
+}
+
 namespace {
 
 struct line_bounds {
