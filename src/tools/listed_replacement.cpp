@@ -98,6 +98,8 @@ std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& 
                 return {};
         }
     }
+    // The last word before the change: the caller may show how far it got, and cancel still can.
+    if (progress && !progress(rows_read, results.line_count)) return {};
     for (const planned_document& plan : plans) {
         replace_in_document(documents, *plan.document, plan.spans, replacement);
         follow_replacement(results.documents[plan.index], plan.spans, replacement.size());

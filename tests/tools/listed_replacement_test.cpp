@@ -115,20 +115,27 @@ TEST_F(listed_replacement_test, a_cancelled_replace_all_leaves_every_document_an
     shown.set_text(page);
     list("foo");
     const search_results listed = results;
-    std::vector<std::pair<std::size_t, std::size_t>> heard;
-    const auto cancel_at_the_second = [&heard](std::size_t read, std::size_t rows) {
-        heard.emplace_back(read, rows);
-        return heard.size() < 2;
-    };
-    EXPECT_TRUE(replace_all_listed(*documents, ui, results, "X", cancel_at_the_second).empty());
     const std::size_t rows = 3 * replacement_progress_rows + 1;  // and b.html's
-    EXPECT_EQ(heard, (std::vector<std::pair<std::size_t, std::size_t>>{{replacement_progress_rows, rows},
-                                                                        {2 * replacement_progress_rows, rows}}));
-    EXPECT_EQ(shown.text(), page);
-    EXPECT_EQ(record(2).rtfText.text, "FOO");
-    EXPECT_TRUE(documents->shown_document()->UNDOSTACK.empty());
-    EXPECT_TRUE(record(2).UNDOSTACK.empty());
-    EXPECT_EQ(results.documents, listed.documents) << "the rows still stand where the text still has them";
+    using heard_calls = std::vector<std::pair<std::size_t, std::size_t>>;
+    const heard_calls every_call = {{replacement_progress_rows, rows},
+                                    {2 * replacement_progress_rows, rows},
+                                    {3 * replacement_progress_rows, rows},
+                                    {rows, rows}};
+    // Cancel while the rows are read, and at the last word before the text changes.
+    for (const std::size_t cancel_at : {std::size_t{2}, every_call.size()}) {
+        heard_calls heard;
+        const auto cancel = [&heard, cancel_at](std::size_t read, std::size_t all) {
+            heard.emplace_back(read, all);
+            return heard.size() < cancel_at;
+        };
+        EXPECT_TRUE(replace_all_listed(*documents, ui, results, "X", cancel).empty());
+        EXPECT_EQ(heard, heard_calls(every_call.begin(), every_call.begin() + static_cast<std::ptrdiff_t>(cancel_at)));
+        EXPECT_EQ(shown.text(), page) << cancel_at;
+        EXPECT_EQ(record(2).rtfText.text, "FOO");
+        EXPECT_TRUE(documents->shown_document()->UNDOSTACK.empty());
+        EXPECT_TRUE(record(2).UNDOSTACK.empty());
+        EXPECT_EQ(results.documents, listed.documents) << "the rows still stand where the text still has them";
+    }
 
     EXPECT_EQ(replace_all_listed(*documents, ui, results, "X", [](std::size_t, std::size_t) { return true; }),
               (std::vector<listed_rows>{{0, 0, 3 * replacement_progress_rows}, {1, 0, 1}}));

@@ -121,8 +121,12 @@ void frm_find_result::cmd_replace_Click() {
 
 void frm_find_result::cmd_replace_all_Click() {
     // A long listing shows its progress after half a second, with Cancel, which replaces nothing.
-    QProgressDialog progress(QStringLiteral("Replacing the listed matches…"), QStringLiteral("&Cancel"), 0,
-                             static_cast<int>(std::min<std::size_t>(model_.results().line_count, INT_MAX)), this);
+    // Reading the rows fills the first third of the bar; the change of the text comes after, in
+    // one step that takes about twice as long, so the estimate that decides whether the bar shows
+    // counts it too.
+    const int rows = static_cast<int>(std::min<std::size_t>(model_.results().line_count, INT_MAX / 3));
+    QProgressDialog progress(QStringLiteral("Replacing the listed matches…"), QStringLiteral("&Cancel"), 0, 3 * rows,
+                             this);
     progress.setObjectName(QStringLiteral("replace_all_progress"));
     progress.setWindowTitle(windowTitle());
     progress.setWindowModality(Qt::ApplicationModal);
@@ -130,8 +134,8 @@ void frm_find_result::cmd_replace_all_Click() {
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     const std::vector<listed_rows> gone = replace_all_listed(
-        documents_, prompts_, model_.results(), replacement(), [&progress](std::size_t read, std::size_t) {
-            progress.setValue(static_cast<int>(std::min<std::size_t>(read, INT_MAX)));
+        documents_, prompts_, model_.results(), replacement(), [&progress, rows](std::size_t read, std::size_t) {
+            progress.setValue(static_cast<int>(std::min<std::size_t>(read, static_cast<std::size_t>(rows))));
             return !progress.wasCanceled();
         });
     progress.close();
