@@ -40,19 +40,8 @@ void search_results::add(std::int32_t document, std::string_view filename, liste
 }
 
 void search_results::remove_lines(std::size_t document_index, std::size_t first, std::size_t count) {
-    if (count == 0) return;
-    result_document& listed = documents.at(document_index);
-    const auto from = listed.lines.begin() + static_cast<std::ptrdiff_t>(first);
-    const auto to = from + static_cast<std::ptrdiff_t>(count);
-    // The rows' matches stand together: from the first row's first to the last row's end.
-    const std::size_t matches_from = from->first;
-    const std::size_t matches_to = (to - 1)->first + (to - 1)->count;
-    listed.matches.erase(listed.matches.begin() + static_cast<std::ptrdiff_t>(matches_from),
-                         listed.matches.begin() + static_cast<std::ptrdiff_t>(matches_to));
-    for (auto later = to; later != listed.lines.end(); ++later) later->first -= matches_to - matches_from;
-    listed.lines.erase(from, to);
-    line_count -= count;
-    match_count -= matches_to - matches_from;
+    const listed_rows run{document_index, first, count};
+    remove_rows({&run, 1});
 }
 
 void add_listed_row(std::vector<listed_rows>& runs, listed_row row) {
@@ -76,10 +65,12 @@ void search_results::remove_rows(std::span<const listed_rows> runs) {
                 match_count -= row.count;
                 continue;
             }
-            std::move(listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first),
-                      listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first + row.count),
-                      listed.matches.begin() + static_cast<std::ptrdiff_t>(kept_matches));
-            row.first = kept_matches;
+            if (kept_matches != row.first) {  // a match moved onto itself would lose its text
+                std::move(listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first),
+                          listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first + row.count),
+                          listed.matches.begin() + static_cast<std::ptrdiff_t>(kept_matches));
+                row.first = kept_matches;
+            }
             kept_matches += row.count;
             if (kept_lines != line) listed.lines[kept_lines] = std::move(row);
             ++kept_lines;
