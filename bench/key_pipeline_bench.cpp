@@ -2,8 +2,8 @@
 // code view and in the code-and-preview view (key-down,
 // key-press, the editor's typing, change, key-up, with the undo step, typing colour, gutter and
 // caret status wired as the program wires them), at 95 % of a large page, where a per-key cost
-// that grows with the caret's offset shows most, and at 5 %, where one that grows with the text
-// after the caret does; and at both ends of a one-line page. Reports the median and the worst of
+// that grows with the caret's offset shows most, and near the start, where one that grows with the
+// text after the caret does; and at both ends of a one-line page. Reports the median and the worst of
 // 1,000 keys (20 on a one-line page), in wall time and in the thread's processor time (which a busy machine does not inflate). The
 // recording variant runs the same keys with a macro being recorded: one typing step of 1,000 keys.
 #include <benchmark/benchmark.h>
@@ -41,8 +41,23 @@ double thread_seconds() {
 
 double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
+// Where the keys go: a fraction of the page, or, with `on_line_of_1mb_key`, the place in the first
+// megabyte (which every generated page shares) where the 1 MB page's keys go. A key costs what
+// laying out its line costs, and lines differ: the same line on a larger page is what shows a
+// cost that grows with the text after the caret, and nothing else.
+struct caret_place {
+    caret_place(double at) : fraction(at) {}  // implicit: most benchmarks give a fraction
+    static caret_place on_line_of_the_1mb_key() {
+        caret_place place(0.0);
+        place.on_line_of_1mb_key = true;
+        return place;
+    }
+    double fraction;
+    bool on_line_of_1mb_key = false;
+};
+
 // `view_command` lays out the view the keys are typed in ("" for the code view as it starts).
-void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction, bool recording = false,
+void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place, bool recording = false,
                   const char* view_command = "", bool one_line = false, bool ascii = false) {
     dravik::bench::bench_window bench;
     std::string page = one_line ? dravik::bench::cached_one_line_page(bytes) : cached_page(bytes);
@@ -52,7 +67,10 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, double fraction, b
     bench.new_document(page);
     if (*view_command) bench.window.commands().run(view_command);
     dravik::code_editor& editbox = bench.editor();
-    const std::size_t caret = bench.character_at(fraction);
+    const std::size_t caret =
+        place.on_line_of_1mb_key
+            ? bench.character_start(static_cast<std::size_t>(static_cast<double>(cached_page(one_mb).size()) * 0.95))
+            : bench.character_at(place.fraction);
     editbox.set_selection({caret, 0});
     if (recording) bench.window.commands().run("mnucomrecord_click");
     QApplication::processEvents();
@@ -119,8 +137,9 @@ BENCHMARK(BM_KeyPipeline_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 void BM_KeyPipeline_50MB(benchmark::State& state) { key_pipeline(state, 50 * one_mb, 0.95); }
 BENCHMARK(BM_KeyPipeline_50MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Near the start of the page, where the text after the caret is nearly all of it.
-void BM_KeyPipeline_Start_50MB(benchmark::State& state) { key_pipeline(state, 50 * one_mb, 0.05); }
+// Near the start of the page, where the text after the caret is nearly all of it: on the line the
+// 1 MB page's keys go to, 2 % into this page.
+void BM_KeyPipeline_Start_50MB(benchmark::State& state) { key_pipeline(state, 50 * one_mb, caret_place::on_line_of_the_1mb_key()); }
 BENCHMARK(BM_KeyPipeline_Start_50MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // In the code-and-preview view a key only restarts the preview's pause; the refresh comes after.

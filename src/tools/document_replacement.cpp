@@ -32,26 +32,21 @@ rich_text replaced_run(std::string_view text, std::span<const style_number> styl
     return run;
 }
 
-replacement_shifts::replacement_shifts(std::span<const text_range> spans, std::size_t replacement_length)
-    : spans_(spans), length_(replacement_length), shifts_(spans.size() + 1, 0) {
-    for (std::size_t n = 0; n < spans.size(); ++n)
-        shifts_[n + 1] = shifts_[n] + static_cast<std::ptrdiff_t>(length_) - static_cast<std::ptrdiff_t>(spans[n].length);
-}
-
-std::size_t replacement_shifts::after(std::size_t position) const {
-    const auto n = static_cast<std::size_t>(
-        std::partition_point(spans_.begin(), spans_.end(),
-                             [position](const text_range& span) { return span.start < position; }) -
-        spans_.begin());
-    if (n > 0 && position < spans_[n - 1].end())
-        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(spans_[n - 1].start) + shifts_[n - 1]) + length_;
-    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(position) + shifts_[n]);
+std::size_t replacement_shifts::after(std::size_t position) {
+    for (; passed_ < spans_.size() && spans_[passed_].start < position; ++passed_)
+        shift_ += static_cast<std::ptrdiff_t>(length_) - static_cast<std::ptrdiff_t>(spans_[passed_].length);
+    // Inside a span: its end moves as far as the text after it does.
+    if (passed_ > 0 && position < spans_[passed_ - 1].end()) position = spans_[passed_ - 1].end();
+    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(position) + shift_);
 }
 
 namespace {
 
-std::vector<text_range> cut_to(std::span<const text_range> spans, std::size_t size) {
-    std::vector<text_range> cut;
+// The spans cut to a text of `size` bytes. Spans come in text order, so only the last can reach
+// past the end, and most lists need no copy: `cut` is filled only when one does.
+std::span<const text_range> cut_to(std::span<const text_range> spans, std::size_t size,
+                                   std::vector<text_range>& cut) {
+    if (spans.back().end() <= size) return spans;
     cut.reserve(spans.size());
     for (text_range span : spans) {
         span.start = std::min(span.start, size);
@@ -71,7 +66,7 @@ void replace_shown(editor& shown, text_range run, std::span<const text_range> sp
     const std::size_t top = shown.first_visible_line();
     shown.set_selection(run);
     shown.replace_selection(replaced);
-    const replacement_shifts moved(spans, replacement.size());
+    replacement_shifts moved(spans, replacement.size());
     const std::size_t from = moved.after(selection.start);
     const std::size_t to = moved.after(selection.end());
     shown.set_selection({from, to - from});
@@ -98,7 +93,9 @@ void replace_in_document(open_documents& documents, clscodewindow& document, std
     if (spans.empty()) return;
     const bool is_shown = &document == documents.shown_document();
     editor& shown = documents.text_editor();
-    const std::vector<text_range> cut = cut_to(spans, is_shown ? shown.length() : document.rtfText.text.size());
+    std::vector<text_range> cut_copy;
+    const std::span<const text_range> cut =
+        cut_to(spans, is_shown ? shown.length() : document.rtfText.text.size(), cut_copy);
     const text_range run{cut.front().start, cut.back().end() - cut.front().start};
     rich_text replaced;
     std::string removed;

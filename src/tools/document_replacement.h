@@ -24,15 +24,19 @@ rich_text replaced_run(std::string_view text, std::span<const style_number> styl
 
 // Where positions stand after spans (in text order, none overlapping) became a replacement of
 // `replacement_length` bytes; a position inside a span goes to the end of its replacement.
+// Positions are asked in text order, each not before the one asked last: a whole list of them
+// then costs one walk over the spans, with no table as long as the spans.
 class replacement_shifts {
 public:
-    replacement_shifts(std::span<const text_range> spans, std::size_t replacement_length);
-    std::size_t after(std::size_t position) const;
+    replacement_shifts(std::span<const text_range> spans, std::size_t replacement_length)
+        : spans_(spans), length_(replacement_length) {}
+    std::size_t after(std::size_t position);
 
 private:
     std::span<const text_range> spans_;
     std::size_t length_;
-    std::vector<std::ptrdiff_t> shifts_;  // [n]: how far the first n spans move the text after them
+    std::size_t passed_ = 0;    // the spans that start before the position asked last
+    std::ptrdiff_t shift_ = 0;  // how far those spans move the text after them
 };
 
 // Replaces the spans of `document`, which is the shown document or another open one, cut to its

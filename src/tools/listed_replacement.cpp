@@ -35,9 +35,10 @@ bool take_row(std::string_view text, const result_document& listed, const result
     return taken;
 }
 
-// The listed matches of a document move with the replaced spans before them.
+// The listed matches of a document move with the replaced spans before them; both lists are in
+// text order, so one walk over each moves them all.
 void follow_replacement(result_document& listed, std::span<const text_range> spans, std::size_t length) {
-    const replacement_shifts moved(spans, length);
+    replacement_shifts moved(spans, length);
     for (listed_match& match : listed.matches) match.position = moved.after(match.position);
 }
 
@@ -63,9 +64,9 @@ line_replacement replace_listed_line(open_documents& documents, prompts& prompts
     return line_replacement::replaced;
 }
 
-std::vector<listed_row> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
-                                           std::string_view replacement, const replacement_progress& progress) {
-    std::vector<listed_row> gone;
+std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
+                                            std::string_view replacement, const replacement_progress& progress) {
+    std::vector<listed_rows> gone;
     if (results.partial()) {
         prompts.show(partial_list_message(results.stop), message_icon::warning);
         return gone;
@@ -78,14 +79,13 @@ std::vector<listed_row> replace_all_listed(open_documents& documents, prompts& p
         std::vector<text_range> spans;
     };
     std::vector<planned_document> plans;
-    gone.reserve(results.line_count);
     std::size_t rows_read = 0;
     for (std::size_t index = 0; index < results.documents.size(); ++index) {
         result_document& listed = results.documents[index];
         if (listed.lines.empty()) continue;
         clscodewindow* document = listed_document(documents, prompts, listed.document);
         if (!document) {
-            for (std::size_t line = 0; line < listed.lines.size(); ++line) gone.push_back({index, line});
+            gone.push_back({index, 0, listed.lines.size()});
             rows_read += listed.lines.size();
             continue;
         }
@@ -93,11 +93,13 @@ std::vector<listed_row> replace_all_listed(open_documents& documents, prompts& p
         planned_document& plan = plans.emplace_back(planned_document{index, document, {}});
         plan.spans.reserve(listed.matches.size());
         for (std::size_t line = 0; line < listed.lines.size(); ++line) {
-            if (take_row(text, listed, listed.lines[line], prompts, plan.spans)) gone.push_back({index, line});
+            if (take_row(text, listed, listed.lines[line], prompts, plan.spans)) add_listed_row(gone, {index, line});
             if (++rows_read % replacement_progress_rows == 0 && progress && !progress(rows_read, results.line_count))
                 return {};
         }
     }
+    // The last word before the change: the caller may show how far it got, and cancel still can.
+    if (progress && !progress(rows_read, results.line_count)) return {};
     for (const planned_document& plan : plans) {
         replace_in_document(documents, *plan.document, plan.spans, replacement);
         follow_replacement(results.documents[plan.index], plan.spans, replacement.size());

@@ -37,13 +37,14 @@ line_replacement replace_listed_line(open_documents& documents, prompts& prompts
 
 // Replace All: a listing whose search stopped early is refused with a message naming the line,
 // and nothing is replaced. Otherwise every listed row in order, one undo step per document; No at a changed match
-// skips that match. Answers, in list order, the rows that should go: those whose line was
+// skips that match. Answers, in list order, the runs of rows that should go: those whose line was
 // replaced in, and every row of a document that has closed. The rest stay, moved with the text.
-// `progress` hears every so many rows how many of all the rows were read; answering false cancels,
+// `progress` hears every so many rows how many of all the rows were read, and once more when all
+// are, before the documents change; answering false cancels,
 // leaving every document as it was, and the answer is then empty.
 using replacement_progress = std::function<bool(std::size_t rows_read, std::size_t rows)>;
 inline constexpr std::size_t replacement_progress_rows = 4096;
-std::vector<listed_row> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
+std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
                                            std::string_view replacement, const replacement_progress& progress = {});
 
 }  // namespace dravik

@@ -40,19 +40,46 @@ void search_results::add(std::int32_t document, std::string_view filename, liste
 }
 
 void search_results::remove_lines(std::size_t document_index, std::size_t first, std::size_t count) {
-    if (count == 0) return;
-    result_document& listed = documents.at(document_index);
-    const auto from = listed.lines.begin() + static_cast<std::ptrdiff_t>(first);
-    const auto to = from + static_cast<std::ptrdiff_t>(count);
-    // The rows' matches stand together: from the first row's first to the last row's end.
-    const std::size_t matches_from = from->first;
-    const std::size_t matches_to = (to - 1)->first + (to - 1)->count;
-    listed.matches.erase(listed.matches.begin() + static_cast<std::ptrdiff_t>(matches_from),
-                         listed.matches.begin() + static_cast<std::ptrdiff_t>(matches_to));
-    for (auto later = to; later != listed.lines.end(); ++later) later->first -= matches_to - matches_from;
-    listed.lines.erase(from, to);
-    line_count -= count;
-    match_count -= matches_to - matches_from;
+    const listed_rows run{document_index, first, count};
+    remove_rows({&run, 1});
+}
+
+void add_listed_row(std::vector<listed_rows>& runs, listed_row row) {
+    if (!runs.empty() && runs.back().document == row.document && runs.back().first + runs.back().count == row.line)
+        ++runs.back().count;
+    else
+        runs.push_back({row.document, row.line, 1});
+}
+
+void search_results::remove_rows(std::span<const listed_rows> runs) {
+    for (auto run = runs.begin(); run != runs.end();) {
+        const std::size_t document_index = run->document;
+        result_document& listed = documents.at(document_index);
+        // The rows and matches kept slide down over those dropped, in order.
+        std::size_t kept_lines = 0, kept_matches = 0;
+        for (std::size_t line = 0; line < listed.lines.size(); ++line) {
+            while (run != runs.end() && run->document == document_index && run->first + run->count <= line) ++run;
+            result_line& row = listed.lines[line];
+            if (run != runs.end() && run->document == document_index && run->first <= line) {
+                --line_count;
+                match_count -= row.count;
+                continue;
+            }
+            if (kept_matches != row.first) {  // a match moved onto itself would lose its text
+                std::move(listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first),
+                          listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first + row.count),
+                          listed.matches.begin() + static_cast<std::ptrdiff_t>(kept_matches));
+                row.first = kept_matches;
+            }
+            kept_matches += row.count;
+            if (kept_lines != line) listed.lines[kept_lines] = std::move(row);
+            ++kept_lines;
+        }
+        listed.lines.resize(kept_lines);
+        listed.matches.resize(kept_matches);
+        // Runs past the document's last row name nothing: they are passed over.
+        while (run != runs.end() && run->document == document_index) ++run;
+    }
 }
 
 namespace {

@@ -82,6 +82,18 @@ struct listed_row {
     bool operator==(const listed_row&) const = default;
 };
 
+// Neighbouring rows of one document: `count` of them from `first` on. A Replace All of a long
+// listing answers its rows as a few of these, not as a list as long as the listing.
+struct listed_rows {
+    std::size_t document = 0;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    bool operator==(const listed_rows&) const = default;
+};
+
+// Adds `row` to `runs`, which it follows in list order: to the last run when it is that run's next row.
+void add_listed_row(std::vector<listed_rows>& runs, listed_row row);
+
 struct search_results {
     std::vector<result_document> documents;  // in the order of the open documents
     std::size_t line_count = 0;              // rows, over every document
@@ -96,6 +108,9 @@ struct search_results {
     bool partial() const { return stop.stopped(); }
     // Drops `count` rows of one document from `first` on; the document stays listed.
     void remove_lines(std::size_t document_index, std::size_t first, std::size_t count);
+    // Drops runs of rows given in list order, however scattered, in one walk over the documents
+    // they stand in; the documents stay listed.
+    void remove_rows(std::span<const listed_rows> runs);
 };
 
 // The lines of one text's matches, taken in text order. The line of a position runs from after

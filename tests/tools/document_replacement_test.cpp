@@ -65,6 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
                       shift_case{"shorter_replacement", {{0, 3}, {5, 3}}, 0, 9, 3}),
     testing::case_name{});
 
+TEST(replacement_shifts, positions_asked_in_text_order_each_move_by_the_spans_before_them) {
+    const std::vector<text_range> spans = {{2, 2}, {6, 0}, {10, 3}};
+    replacement_shifts moved(spans, 4);
+    const std::pair<std::size_t, std::size_t> walk[] = {
+        {0, 0}, {2, 2}, {3, 6}, {3, 6}, {5, 7}, {6, 8}, {7, 13}, {11, 20}, {13, 20}, {20, 27}};
+    for (const auto& [position, after] : walk) EXPECT_EQ(moved.after(position), after) << position;
+}
+
 // One document kept in its record while another is shown.
 struct replace_in_document_test : testing::document_fixture {
     void SetUp() override {

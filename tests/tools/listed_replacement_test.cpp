@@ -84,10 +84,10 @@ TEST_F(listed_replacement_test, text_typed_before_a_match_since_the_search_asks_
 TEST_F(listed_replacement_test, replace_all_over_a_document_asks_nothing_and_undoes_in_one_step) {
     show(1);
     results = find("foo", "All", false);
-    const std::vector<listed_row> gone = replace_all_listed(*documents, ui, results, "X");
+    const std::vector<listed_rows> gone = replace_all_listed(*documents, ui, results, "X");
     EXPECT_EQ(shown.text(), "X bar\r\nxX X");
     EXPECT_TRUE(ui.asked().empty());
-    EXPECT_EQ(gone, (std::vector<listed_row>{{0, 0}, {0, 1}})) << "every replaced row should go";
+    EXPECT_EQ(gone, (std::vector<listed_rows>{{0, 0, 2}})) << "every replaced row should go";
     ASSERT_EQ(documents->shown_document()->UNDOSTACK.size(), 1u);
     undo_last_actions(*documents, 1);
     EXPECT_EQ(shown.text(), "foo bar\r\nxfoo foo");
@@ -99,13 +99,49 @@ TEST_F(listed_replacement_test, replace_all_over_every_document_and_no_skips_one
     list("foo");
     shown.replace_selection("#");  // every listed match of document 1 now stands one byte off
     ui.answer_message(message_answer::yes).answer_message(message_answer::no).answer_message(message_answer::yes);
-    const std::vector<listed_row> gone = replace_all_listed(*documents, ui, results, "X");
+    const std::vector<listed_rows> gone = replace_all_listed(*documents, ui, results, "X");
     EXPECT_EQ(ui.asked().size(), 3u);
     EXPECT_EQ(shown.text(), "Xo bar\r\nxfooXo") << "Yes replaced three bytes at each listed place, No none";
-    EXPECT_EQ(gone, (std::vector<listed_row>{{0, 0}, {0, 1}, {1, 0}})) << "a row replaced in only in part goes too";
+    EXPECT_EQ(gone, (std::vector<listed_rows>{{0, 0, 2}, {1, 0, 1}})) << "a row replaced in only in part goes too";
     EXPECT_EQ(record(2).rtfText.text, "X");
     EXPECT_EQ(record(2).UNDOSTACK.size(), 1u);
     EXPECT_EQ(documents->shown_document()->UNDOSTACK.size(), 1u) << "one step per document";
+}
+
+TEST_F(listed_replacement_test, a_cancelled_replace_all_leaves_every_document_and_the_list_as_they_were) {
+    show(1);
+    std::string page;
+    for (std::size_t line = 0; line < 3 * replacement_progress_rows; ++line) page += "foo\r\n";
+    shown.set_text(page);
+    list("foo");
+    const search_results listed = results;
+    const std::size_t rows = 3 * replacement_progress_rows + 1;  // and b.html's
+    using heard_calls = std::vector<std::pair<std::size_t, std::size_t>>;
+    const heard_calls every_call = {{replacement_progress_rows, rows},
+                                    {2 * replacement_progress_rows, rows},
+                                    {3 * replacement_progress_rows, rows},
+                                    {rows, rows}};
+    // Cancel while the rows are read, and at the last word before the text changes.
+    for (const std::size_t cancel_at : {std::size_t{2}, every_call.size()}) {
+        heard_calls heard;
+        const auto cancel = [&heard, cancel_at](std::size_t read, std::size_t all) {
+            heard.emplace_back(read, all);
+            return heard.size() < cancel_at;
+        };
+        EXPECT_TRUE(replace_all_listed(*documents, ui, results, "X", cancel).empty());
+        EXPECT_EQ(heard, heard_calls(every_call.begin(), every_call.begin() + static_cast<std::ptrdiff_t>(cancel_at)));
+        EXPECT_EQ(shown.text(), page) << cancel_at;
+        EXPECT_EQ(record(2).rtfText.text, "FOO");
+        EXPECT_TRUE(documents->shown_document()->UNDOSTACK.empty());
+        EXPECT_TRUE(record(2).UNDOSTACK.empty());
+        EXPECT_EQ(results.documents, listed.documents) << "the rows still stand where the text still has them";
+    }
+
+    EXPECT_EQ(replace_all_listed(*documents, ui, results, "X", [](std::size_t, std::size_t) { return true; }),
+              (std::vector<listed_rows>{{0, 0, 3 * replacement_progress_rows}, {1, 0, 1}}));
+    EXPECT_EQ(shown.text().find("foo"), std::string_view::npos);
+    undo_last_actions(*documents, 1);
+    EXPECT_EQ(shown.text(), page) << "one undo step takes the whole page back";
 }
 
 // A twelve-line page whose lines 8 to 12 the search cannot get through: line 8 is a long run of
@@ -132,7 +168,7 @@ TEST_F(listed_replacement_test, replace_all_refuses_a_list_the_search_did_not_fi
     ASSERT_TRUE(results.partial());
 
     ui.answer_message(message_answer::ok);
-    const std::vector<listed_row> gone = replace_all_listed(*documents, ui, results, "X");
+    const std::vector<listed_rows> gone = replace_all_listed(*documents, ui, results, "X");
     EXPECT_TRUE(gone.empty());
     ASSERT_EQ(ui.asked().size(), 2u);
     EXPECT_NE(ui.asked()[1].text.find("stopped at line 8"), std::string::npos) << ui.asked()[1].text;
@@ -187,8 +223,8 @@ TEST_F(listed_replacement_test, a_line_of_a_closed_document_is_told_and_later_do
 TEST_F(listed_replacement_test, replace_all_answers_the_rows_of_closed_documents_and_keeps_declined_ones) {
     list_three_and_close_the_second();
     ui.answer_message(message_answer::ok);
-    std::vector<listed_row> gone = replace_all_listed(*documents, ui, results, "Z");
-    EXPECT_EQ(gone, (std::vector<listed_row>{{0, 0}, {0, 1}, {1, 0}, {2, 0}}));
+    std::vector<listed_rows> gone = replace_all_listed(*documents, ui, results, "Z");
+    EXPECT_EQ(gone, (std::vector<listed_rows>{{0, 0, 2}, {1, 0, 1}, {2, 0, 1}}));
     ASSERT_EQ(ui.asked().size(), 1u);
     EXPECT_EQ(ui.asked()[0].text, closed_document_message);
     EXPECT_EQ(text_of(1), "Z bar\r\nxZ Z");
@@ -202,7 +238,7 @@ TEST_F(listed_replacement_test, replace_all_answers_the_rows_of_closed_documents
     shown.replace_selection("#");
     ui.answer_message(message_answer::no);
     gone = replace_all_listed(*documents, ui, results, "Z");
-    EXPECT_EQ(gone, (std::vector<listed_row>{{0, 0}}));
+    EXPECT_EQ(gone, (std::vector<listed_rows>{{0, 0, 1}}));
     EXPECT_EQ(shown.text(), "Z\r\n#foo");
 }
 

@@ -108,5 +108,40 @@ TEST(search_results, joins_the_matches_of_a_line_and_groups_lines_under_their_do
     EXPECT_EQ(first.matches.size(), 1u);
 }
 
+TEST(search_results, scattered_runs_of_rows_go_in_one_walk_and_the_rest_keep_their_matches) {
+    search_results results;
+    // Document 1: one row per line 1..6, line 3 holding two matches; document 2: lines 1..2. Each
+    // match's text names its place, so a match that lost or swapped its text shows.
+    const auto add = [&results](std::int32_t document, std::size_t at, std::size_t line) {
+        results.add(document, "a.html", {at, std::to_string(at)}, std::make_shared<const std::string>("x"), line);
+    };
+    for (std::size_t line = 1; line <= 6; ++line) {
+        add(1, line * 10, line);
+        if (line == 3) add(1, line * 10 + 2, line);
+    }
+    for (std::size_t line = 1; line <= 2; ++line) add(2, line * 10, line);
+    std::vector<listed_rows> gone;
+    for (const listed_row row : {listed_row{0, 1}, {0, 3}, {0, 5}, {1, 1}}) add_listed_row(gone, row);
+    EXPECT_EQ(gone, (std::vector<listed_rows>{{0, 1, 1}, {0, 3, 1}, {0, 5, 1}, {1, 1, 1}}));
+
+    results.remove_rows(gone);
+    const auto kept = [](const result_document& document) {
+        std::vector<std::pair<std::size_t, std::size_t>> rows;  // line number, match
+        for (const result_line& line : document.lines)
+            for (const listed_match& match : document.matches_of(line)) {
+                EXPECT_EQ(match.matched, std::to_string(match.position));
+                rows.emplace_back(line.line_number, match.position);
+            }
+        return rows;
+    };
+    using kept_rows = std::vector<std::pair<std::size_t, std::size_t>>;
+    EXPECT_EQ(kept(results.documents[0]), (kept_rows{{1, 10}, {3, 30}, {3, 32}, {5, 50}}))
+        << "the rows before the first gap stay where they were, the later ones slide down";
+    EXPECT_EQ(results.documents[0].matches.size(), 4u) << "the matches of dropped rows are dropped with them";
+    EXPECT_EQ(kept(results.documents[1]), (kept_rows{{1, 10}}));
+    EXPECT_EQ(results.line_count, 4u);
+    EXPECT_EQ(results.match_count, 5u);
+}
+
 }  // namespace
 }  // namespace dravik

@@ -211,12 +211,19 @@ text_range code_editor::selection() const {
 }
 
 std::vector<style_number> code_editor::read_styles(text_range range) const {
-    // Scintilla hands text and styles interleaved, byte then style, with two closing zeros.
-    std::vector<char> cells(2 * range.length + 2);
-    SendScintilla(SCI_GETSTYLEDTEXT, static_cast<long>(range.start), static_cast<long>(range.end()),
-                  cells.data());
+    // Scintilla hands text and styles interleaved, byte then style, with two closing zeros. They
+    // come through a buffer of a few pages, piece by piece: one as large as the range would be
+    // twice its size in fresh memory, which costs more to map than to fill.
+    constexpr std::size_t piece = std::size_t{1} << 15;
+    std::vector<char> cells(2 * std::min(range.length, piece) + 2);
     std::vector<style_number> styles(range.length);
-    for (std::size_t i = 0; i < range.length; ++i) styles[i] = static_cast<style_number>(cells[2 * i + 1]);
+    for (std::size_t done = 0; done < range.length;) {
+        const std::size_t count = std::min(piece, range.length - done);
+        SendScintilla(SCI_GETSTYLEDTEXT, static_cast<long>(range.start + done),
+                      static_cast<long>(range.start + done + count), cells.data());
+        for (std::size_t i = 0; i < count; ++i) styles[done + i] = static_cast<style_number>(cells[2 * i + 1]);
+        done += count;
+    }
     return styles;
 }
 

@@ -66,6 +66,8 @@ frm_find_result::frm_find_result(open_documents& documents, document_finder& fin
 
     customize_form(*this, look);
 
+    // New results, and a Replace All that leaves rows here and there, reset the model.
+    connect(&model_, &QAbstractItemModel::modelReset, this, &frm_find_result::expand_all);
     connect(tv_res_, &QTreeView::clicked, this, &frm_find_result::tv_res_NodeClick);
     connect(replace, &QPushButton::clicked, this, &frm_find_result::cmd_replace_Click);
     connect(replace_all, &QPushButton::clicked, this, &frm_find_result::cmd_replace_all_Click);
@@ -73,10 +75,7 @@ frm_find_result::frm_find_result(open_documents& documents, document_finder& fin
     escape_cancels(*this);
 }
 
-void frm_find_result::show_results(search_results results) {
-    model_.set_results(std::move(results));
-    expand_all();
-}
+void frm_find_result::show_results(search_results results) { model_.set_results(std::move(results)); }
 
 // The root and the documents: lines hold nothing to expand.
 void frm_find_result::expand_all() {
@@ -93,9 +92,9 @@ std::string frm_find_result::replacement() const {
 
 void frm_find_result::tv_res_NodeClick(const QModelIndex& node) {
     if (model_.kind_of(node) != search_results_model::node_kind::line) return;
-    const listed_row row{model_.document_of(node), model_.line_of(node)};
+    const listed_rows row{model_.document_of(node), model_.line_of(node), 1};
     const result_document& listed = model_.results().documents[row.document];
-    if (!finder_.go_to({listed.document, listed.first_match(listed.lines[row.line]).position})) {
+    if (!finder_.go_to({listed.document, listed.first_match(listed.lines[row.first]).position})) {
         model_.remove_rows({&row, 1});
         return;
     }
@@ -109,8 +108,8 @@ void frm_find_result::cmd_replace_Click() {
         prompts_.message_box(no_line_selected_message, message_buttons::ok, message_icon::none);
         return;
     }
-    const listed_row row{model_.document_of(selected), model_.line_of(selected)};
-    switch (replace_listed_line(documents_, prompts_, model_.results(), row.document, row.line, replacement())) {
+    const listed_rows row{model_.document_of(selected), model_.line_of(selected), 1};
+    switch (replace_listed_line(documents_, prompts_, model_.results(), row.document, row.first, replacement())) {
         case line_replacement::replaced:
             model_.remove_rows({&row, 1});
             model_.lines_moved();
@@ -122,17 +121,21 @@ void frm_find_result::cmd_replace_Click() {
 
 void frm_find_result::cmd_replace_all_Click() {
     // A long listing shows its progress after half a second, with Cancel, which replaces nothing.
-    QProgressDialog progress(QStringLiteral("Replacing the listed matches…"), QStringLiteral("&Cancel"), 0,
-                             static_cast<int>(std::min<std::size_t>(model_.results().line_count, INT_MAX)), this);
+    // Reading the rows fills the first third of the bar; the change of the text comes after, in
+    // one step that takes about twice as long, so the estimate that decides whether the bar shows
+    // counts it too.
+    const int rows = static_cast<int>(std::min<std::size_t>(model_.results().line_count, INT_MAX / 3));
+    QProgressDialog progress(QStringLiteral("Replacing the listed matches…"), QStringLiteral("&Cancel"), 0, 3 * rows,
+                             this);
     progress.setObjectName(QStringLiteral("replace_all_progress"));
     progress.setWindowTitle(windowTitle());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    const std::vector<listed_row> gone = replace_all_listed(
-        documents_, prompts_, model_.results(), replacement(), [&progress](std::size_t read, std::size_t) {
-            progress.setValue(static_cast<int>(std::min<std::size_t>(read, INT_MAX)));
+    const std::vector<listed_rows> gone = replace_all_listed(
+        documents_, prompts_, model_.results(), replacement(), [&progress, rows](std::size_t read, std::size_t) {
+            progress.setValue(static_cast<int>(std::min<std::size_t>(read, static_cast<std::size_t>(rows))));
             return !progress.wasCanceled();
         });
     progress.close();

@@ -53,19 +53,19 @@ std::size_t search_results_model::document_of(const QModelIndex& line) const {
     return static_cast<std::size_t>(line.internalId() - first_line_id);
 }
 
-void search_results_model::remove_rows(std::span<const listed_row> rows) {
-    // From the last run back, so the rows before a run keep their indexes.
-    for (std::size_t end = rows.size(); end > 0;) {
-        const listed_row last = rows[end - 1];
-        std::size_t begin = end - 1;
-        while (begin > 0 && rows[begin - 1].document == last.document && rows[begin - 1].line + 1 == rows[begin].line)
-            --begin;
-        const listed_row first = rows[begin];
-        beginRemoveRows(document_index(first.document), static_cast<int>(first.line), static_cast<int>(last.line));
-        results_.remove_lines(first.document, first.line, last.line - first.line + 1);
+void search_results_model::remove_rows(std::span<const listed_rows> runs) {
+    if (runs.empty()) return;
+    if (runs.size() == 1) {
+        const listed_rows run = runs.front();
+        beginRemoveRows(document_index(run.document), static_cast<int>(run.first),
+                        static_cast<int>(run.first + run.count - 1));
+        results_.remove_lines(run.document, run.first, run.count);
         endRemoveRows();
-        end = begin;
+        return;
     }
+    beginResetModel();
+    results_.remove_rows(runs);
+    endResetModel();
 }
 
 void search_results_model::lines_moved() {

@@ -36,8 +36,10 @@ public:
     std::size_t document_of(const QModelIndex& line) const;
     std::size_t line_of(const QModelIndex& line) const { return static_cast<std::size_t>(line.row()); }
 
-    // Drops rows given in list order; neighbouring rows of a document go in one step.
-    void remove_rows(std::span<const listed_row> rows);
+    // Drops runs of rows given in list order: one run goes in one step; runs spread over the list
+    // go in one reset of the model, so the view rebuilds its rows once instead of moving those
+    // after each gap again.
+    void remove_rows(std::span<const listed_rows> runs);
     // Lines moved within their documents: their keys and tags are new.
     void lines_moved();
 

@@ -405,6 +405,16 @@ TEST_F(code_editor_test, navigation_and_selection_keys_stay) {
     EXPECT_EQ(marked(ed), "bab\r\nc|d") << "typing sets the column that Up and Down keep";
 }
 
+TEST_F(code_editor_test, the_styles_of_a_long_range_come_back_whole_and_in_place) {
+    // Long enough to be read in several pieces, with a style change near each piece's edge.
+    rich_text text{std::string(100'000, 'a'), std::vector<style_number>(100'000, 5)};
+    for (std::size_t at = 0; at < text.styles.size(); at += 997) text.styles[at] = text_styles::tag(1);
+    text.styles.back() = 7;
+    ed.set_rich_text(text);
+    EXPECT_EQ(ed.styles_in({0, text.text.size()}), text.styles);
+    EXPECT_EQ(ed.styles_in({32'760, 20}), std::vector<style_number>(text.styles.begin() + 32'760, text.styles.begin() + 32'780));
+}
+
 TEST_F(code_editor_test, typing_style_applies_to_the_next_typed_character_only_where_it_was_set) {
     ed.set_rich_text({"x", {5}});
     ed.set_selection({1, 0});

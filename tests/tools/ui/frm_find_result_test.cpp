@@ -164,6 +164,7 @@ TEST_F(frm_find_result_test, replace_all_takes_off_the_rows_it_replaced_in) {
     EXPECT_EQ(ui.asked().size(), 1u);
     EXPECT_EQ(shown.text(), "X\r\nFoo\r\nX");
     EXPECT_EQ(listed_lines(), (QStringList{"chl_1_3 3|foo Line 2: foo"}));
+    EXPECT_TRUE(tree().isExpanded(model().document_index(0))) << "the rows left are shown, not folded away";
 }
 
 TEST_F(frm_find_result_test, a_line_of_a_closed_document_is_told_and_dropped) {
