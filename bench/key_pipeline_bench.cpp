@@ -4,7 +4,7 @@
 // caret status wired as the program wires them), at 95 % of a large page, where a per-key cost
 // that grows with the caret's offset shows most, and near the start, where one that grows with the
 // text after the caret does; and at both ends of a one-line page. Reports the median and the worst of
-// 1,000 keys (20 on a one-line page), in wall time and in the thread's processor time (which a busy machine does not inflate). The
+// 1,000 keys, in wall time and in the thread's processor time (which a busy machine does not inflate). The
 // recording variant runs the same keys with a macro being recorded: one typing step of 1,000 keys.
 #include <benchmark/benchmark.h>
 
@@ -29,9 +29,6 @@ using dravik::bench::one_mb;
 using clock_type = std::chrono::steady_clock;
 
 constexpr int keys_per_run = 1000;
-// Keys at the end of a one-line page: each one makes the editor control lay out the whole line
-// again (seconds at 10 MB), so a run of a thousand would keep the benchmark program busy for hours.
-constexpr int one_line_keys_per_run = 20;
 
 double thread_seconds() {
     timespec now{};
@@ -75,13 +72,12 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place,
     if (recording) bench.window.commands().run("mnucomrecord_click");
     QApplication::processEvents();
 
-    const int keys = one_line ? one_line_keys_per_run : keys_per_run;
     std::vector<double> wall;
     std::vector<double> processor;
     for (auto _ : state) {
         wall.clear();
         processor.clear();
-        for (int n = 0; n < keys; ++n) {
+        for (int n = 0; n < keys_per_run; ++n) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             const double processor_start = thread_seconds();
@@ -96,7 +92,7 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place,
         std::sort(processor.begin(), processor.end());
         state.SetIterationTime(median(wall));
     }
-    if (editbox.length() != page.size() + static_cast<std::size_t>(keys) || !bench.prompts.asked().empty())
+    if (editbox.length() != page.size() + static_cast<std::size_t>(keys_per_run) || !bench.prompts.asked().empty())
         state.SkipWithError("the keys did not all type");
     const dravik::macro_recorder& macro = bench.window.macros().recorder();
     if (recording && (macro.step_count() != 1 || macro.macro_pasted_strings[0].size() != keys_per_run * 6))

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace dravik {
 
 text_range editor::cut_to_text(text_range range) const {
@@ -214,6 +216,12 @@ std::ptrdiff_t editor::line_index(std::ptrdiff_t line) const {
 std::size_t editor::line_length(std::size_t position) const {
     std::size_t line = line_from_position(position);
     return line_end(line) - line_start(line);
+}
+
+std::size_t editor::characters_before(std::size_t position) const {
+    const std::size_t start = line_start(line_from_position(position));
+    const std::string_view before = bytes_in({start, position - start});
+    return utf8_count(before, before.size());
 }
 
 void editor::notify_changed() {

@@ -150,6 +150,8 @@ public:
     std::ptrdiff_t line_index(std::ptrdiff_t line) const;
     // The length of the line that holds `position`, without its line end.
     std::size_t line_length(std::size_t position) const;
+    // The characters (not bytes) from the start of the line that holds `position` to `position`.
+    virtual std::size_t characters_before(std::size_t position) const;
     virtual std::size_t first_visible_line() const = 0;
     virtual void set_first_visible_line(std::size_t line) = 0;
     // The height of the control and of one line of its text, in pixels.

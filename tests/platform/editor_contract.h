@@ -337,6 +337,37 @@ TYPED_TEST_P(editor_contract, taking_a_text_over_sets_it_as_set_text_does) {
     }
 }
 
+// The column count stays right across edits before, at and after the point last counted,
+// including bytes that an insertion turns into one character.
+TYPED_TEST_P(editor_contract, characters_before_follows_every_edit) {
+    struct edit_case {
+        const char* text;
+        std::size_t counted_at;
+        std::size_t counted;
+        text_range replaced;
+        const char* inserted;
+        std::size_t at;
+        std::size_t expected;
+    };
+    const edit_case cases[] = {
+        {"abc", 3, 3, {3, 0}, "\xC3\xA9", 5, 4},                  // typed at the end: "abc\xC3\xA9"
+        {"abcdef", 6, 6, {1, 2}, "\xE6\xBC\xA2", 7, 5},           // before it: "a" CJK "def"
+        {"ab\xC3", 3, 3, {3, 0}, "\xA9", 4, 3},                     // a broken byte made whole: "ab\xC3\xA9"
+        {"h\xC3\xA9llo", 6, 5, {0, 1}, "", 5, 4},                    // deleted before it
+        {"ab\r\ncd", 6, 2, {0, 0}, "x", 7, 2},                       // another line grew
+        {"ab\r\ncd", 6, 2, {4, 0}, "\r\n", 8, 2},                   // its line split before it
+        {"\t\tx", 3, 3, {3, 0}, "\xF0\x9F\x98\x80", 7, 4},          // tabs count one, an emoji one
+        {"abcdef", 6, 6, {6, 0}, "g", 2, 2},                        // counted again nearer the start
+    };
+    for (const edit_case& c : cases) {
+        editor& e = this->open(c.text);
+        EXPECT_EQ(e.characters_before(c.counted_at), c.counted) << c.text;
+        e.set_selection(c.replaced);
+        e.replace_selection(c.inserted);
+        EXPECT_EQ(e.characters_before(c.at), c.expected) << c.text << " then " << c.inserted;
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two,
                             replace_selection_leaves_caret_after_and_reports_once,
                             replacing_in_place_styles_like_the_selection_and_places_no_caret, selection_is_cut_to_the_text,
@@ -347,6 +378,6 @@ REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two
                             looks_are_kept_per_style, range_background_follows_the_text,
                             edit_listeners_see_each_replacement_before_it_is_made,
                             a_range_reads_the_bytes_it_covers_cut_to_the_text,
-                            taking_a_text_over_sets_it_as_set_text_does);
+                            taking_a_text_over_sets_it_as_set_text_does, characters_before_follows_every_edit);
 
 }  // namespace dravik::testing

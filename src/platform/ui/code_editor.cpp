@@ -14,6 +14,8 @@
 #include <cstring>
 #include <cstdint>
 
+#include "platform/utf8.h"
+
 namespace dravik {
 
 namespace {
@@ -131,8 +133,10 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
     // Changes made behind our back (an assistive technology editing the text) still reach the
     // listeners; our own edits report themselves once they are complete.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (!in_own_edit_ && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) text_changed();
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+                if (counted_ && static_cast<std::size_t>(position) < counted_->position) counted_.reset();
+                if (!in_own_edit_) text_changed();
             });
 }
 
@@ -277,6 +281,22 @@ std::size_t code_editor::line_start(std::size_t line) const {
 
 std::size_t code_editor::line_end(std::size_t line) const {
     return static_cast<std::size_t>(send(SCI_GETLINEENDPOSITION, line));
+}
+
+std::size_t code_editor::characters_before(std::size_t position) const {
+    position = std::min(position, length());
+    const std::size_t start = line_start(line_from_position(position));
+    character_count count{start, start, 0};
+    if (counted_ && counted_->line_start == start && counted_->position <= position) count = *counted_;
+    const std::string_view after = bytes_in({count.position, position - count.position});
+    count.characters += utf8_count(after, after.size());
+    count.position = position;
+    // Only a count that ends after a whole character (ASCII or a valid sequence) stays.
+    const std::size_t last = utf8_previous(after, after.size());
+    if (!after.empty() && utf8_sequence_length(after, last) == after.size() - last &&
+        (after.size() - last > 1 || static_cast<unsigned char>(after[last]) < 0x80))
+        counted_ = count;
+    return count.characters;
 }
 
 std::size_t code_editor::first_visible_line() const {

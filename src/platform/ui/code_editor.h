@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
     std::size_t line_from_position(std::size_t position) const override;
     std::size_t line_start(std::size_t line) const override;
     std::size_t line_end(std::size_t line) const override;
+    std::size_t characters_before(std::size_t position) const override;
     std::size_t first_visible_line() const override;
     void set_first_visible_line(std::size_t line) override;
     int view_height() const override;
@@ -109,6 +111,15 @@ private:
     int key_depth_ = 0;  // > 0 while one key's events run
     bool changed_in_key_ = false;
     bool in_own_edit_ = false;
+    // The last count of characters_before, kept while the text before it stays, so the caret's
+    // column on a line of megabytes costs what the caret moved. It ends after a whole
+    // character, which no later byte can join to another.
+    struct character_count {
+        std::size_t line_start = 0;
+        std::size_t position = 0;
+        std::size_t characters = 0;
+    };
+    mutable std::optional<character_count> counted_;
 };
 
 }  // namespace dravik
