@@ -86,12 +86,17 @@ TEST_F(special_character_in_window, tab_leaves_the_list_and_escape_in_it_closes_
     choose_special_character([](special_character& d) {
         QWidget& list = renderer_of(d);
         list.setFocus();
+        // The browser hands the focus on once its renderer has had the key: on a busy machine that
+        // is some turns of the event loop later.
+        const auto left_the_list = [&d, &list] {
+            QWidget* next = QApplication::focusWidget();
+            return next && next != &list && !d.browser().isAncestorOf(next);
+        };
         QTest::keyClick(&list, Qt::Key_Tab);
-        QWidget* next = QApplication::focusWidget();
-        EXPECT_TRUE(next && next != &list && !d.browser().isAncestorOf(next)) << "Tab stayed in the list";
+        EXPECT_TRUE(testing::wait_until(left_the_list)) << "Tab stayed in the list";
         list.setFocus();
         QTest::keyClick(&list, Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_NE(QApplication::focusWidget(), &list) << "Shift+Tab stayed in the list";
+        EXPECT_TRUE(testing::wait_until(left_the_list)) << "Shift+Tab stayed in the list";
         list.setFocus();
         QTest::keyClick(&list, Qt::Key_Escape);
         EXPECT_TRUE(testing::wait_until([&d] { return !d.isVisible(); })) << "Escape in the list left the picker open";
