@@ -118,11 +118,20 @@ void swap_cover::ask_painted() {
                              const bool coloured_ground =
                                  parts.size() == 4 &&
                                  qRgb(parts[1].toInt(), parts[2].toInt(), parts[3].toInt()) != (blank_colour | 0xff000000u);
-                             QWidget* renderer = view_->focusProxy();
-                             const bool blank = renderer && only(renderer->grab().toImage(), blank_colour);
+                             const bool blank = only(shown_under().toImage(), blank_colour);
                              if (!blank || frames >= (coloured_ground ? frames_for_a_coloured_ground : frames_counted))
                                  uncover();
                          });
+}
+
+QPixmap swap_cover::shown_under() {
+    // The view as it is drawn without the cover: the widget of the page just put in may not be the
+    // view's focus proxy yet, and the one that still is shows the page before. Hidden and shown
+    // again with no turn of the event loop between, the cover never leaves the screen.
+    hide();
+    const QPixmap shown = view_->grab();
+    show();
+    return shown;
 }
 
 bool swap_cover::eventFilter(QObject* watched, QEvent* event) {

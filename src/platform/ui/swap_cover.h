@@ -32,6 +32,7 @@ protected:
 
 private:
     void ask_painted();
+    QPixmap shown_under();
 
     QWebEngineView* view_;
     QTimer* beat_;
