@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,16 +31,21 @@ inline const std::map<char, std::string>& style_letters() {
 inline constexpr style_number untouched = text_styles::tag(text_styles::last_tag);
 
 inline std::string style_pattern(const std::vector<style_number>& styles, const tag_dictionary& dictionary) {
-    std::string out;
-    for (style_number s : styles) {
+    // One letter per style number, worked out once: pages of megabytes are looked at whole.
+    std::array<char, 256> letter_of;
+    for (std::size_t s = 0; s < letter_of.size(); ++s) {
+        const auto style = static_cast<style_number>(s);
         char letter = '?';
-        if (s == text_styles::plain) letter = '.';
-        if (s == text_styles::attribute_value) letter = '=';
-        if (s == untouched) letter = '#';
+        if (style == text_styles::plain) letter = '.';
+        if (style == text_styles::attribute_value) letter = '=';
+        if (style == untouched) letter = '#';
         for (const auto& [l, name] : style_letters())
-            if (s == text_styles::tag(dictionary.findtag(name))) letter = l;
-        out += letter;
+            if (style == text_styles::tag(dictionary.findtag(name))) letter = l;
+        letter_of[s] = letter;
     }
+    std::string out;
+    out.reserve(styles.size());
+    for (style_number s : styles) out += letter_of[s];
     return out;
 }
 
