@@ -1,5 +1,6 @@
 #include "platform/ui/swap_cover.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QImage>
 #include <QTimer>
@@ -136,6 +137,11 @@ QPixmap swap_cover::shown_under() {
 
 bool swap_cover::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::Resize && !isHidden()) setGeometry(view_->rect());
+    // A page put into the view for the first time brings a widget of its own, which would lie on
+    // top of the cover, blank until it has painted.
+    if (watched == view_ && event->type() == QEvent::ChildAdded && !isHidden())
+        if (auto* added = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()); added && added != this)
+            added->stackUnder(this);
     return QLabel::eventFilter(watched, event);
 }
 
