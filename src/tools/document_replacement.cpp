@@ -1,7 +1,7 @@
 #include "tools/document_replacement.h"
 
 #include <algorithm>
-#include <functional>
+#include <optional>
 
 #include "editor/undo_commands.h"
 #include "editor/undo_stacks.h"
@@ -63,18 +63,17 @@ std::span<const text_range> cut_to(std::span<const text_range> spans, std::size_
 // The shown document: the run is replaced in the editor, whose caret and top line stay put.
 void replace_shown(editor& shown, text_range run, std::span<const text_range> spans, std::string_view replacement,
                    rich_text& replaced, std::string& removed) {
-    const std::vector<style_number> styles = shown.styles_in(run);
     // A run in one style (a page not coloured, or one long text) stays in it: the new text is
-    // filled with that style, with no list of styles as long as the run to build and set.
-    const bool one_style = std::adjacent_find(styles.begin(), styles.end(), std::not_equal_to<>()) == styles.end();
+    // filled with that style, with no list of styles as long as the run to read, build and set.
+    const std::optional<style_number> one_style = shown.one_style_in(run);
+    const std::vector<style_number> styles = one_style ? std::vector<style_number>() : shown.styles_in(run);
     removed.assign(shown.text().substr(run.start, run.length));
-    replaced = replaced_run(removed, one_style ? std::span<const style_number>() : styles, run.start, spans,
-                            replacement);
+    replaced = replaced_run(removed, styles, run.start, spans, replacement);
     const text_range selection = shown.selection();
     const std::size_t top = shown.first_visible_line();
     shown.set_selection(run);
     if (one_style)
-        shown.replace_selection(replaced.text, styles.empty() ? text_styles::plain : styles.front());
+        shown.replace_selection(replaced.text, *one_style);
     else
         shown.replace_selection(replaced);
     replacement_shifts moved(spans, replacement.size());
