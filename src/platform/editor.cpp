@@ -32,6 +32,21 @@ std::vector<style_number> editor::styles_in(text_range range) const {
     return range.length == 0 ? std::vector<style_number>{} : read_styles(range);
 }
 
+std::optional<style_number> editor::one_style_in(text_range range) const {
+    range = cut_to_text(range);
+    if (range.length == 0) return std::nullopt;
+    style_deferred(range);
+    constexpr std::size_t piece = std::size_t{1} << 15;
+    const style_number first = read_styles({range.start, 1}).front();
+    for (std::size_t done = 0; done < range.length; done += piece) {
+        const std::vector<style_number> styles =
+            read_styles({range.start + done, std::min(piece, range.length - done)});
+        if (std::any_of(styles.begin(), styles.end(), [first](style_number style) { return style != first; }))
+            return std::nullopt;
+    }
+    return first;
+}
+
 style_number editor::style_at(std::size_t position) const {
     std::vector<style_number> one = styles_in({position, 1});
     return one.empty() ? text_styles::plain : one.front();

@@ -113,6 +113,9 @@ public:
     // Styles. Setting them moves no selection and is no change of the text.
     style_number style_at(std::size_t position) const;  // plain past the end
     std::vector<style_number> styles_in(text_range range) const;  // cut to the text
+    // The style every byte of the range (cut to the text) has; nothing when they differ or the
+    // range is empty. Costs no list of styles as long as the range.
+    std::optional<style_number> one_style_in(text_range range) const;
     void set_style(text_range range, style_number style);  // cut to the text
     // Gives the bytes from `position` on the styles in `styles`, one each, as far as the text goes.
     void set_styles_from(std::size_t position, std::span<const style_number> styles);

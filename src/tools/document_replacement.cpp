@@ -1,6 +1,7 @@
 #include "tools/document_replacement.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "editor/undo_commands.h"
 #include "editor/undo_stacks.h"
@@ -13,22 +14,25 @@ rich_text replaced_run(std::string_view text, std::span<const style_number> styl
     std::size_t replaced = 0;
     for (const text_range& span : spans) replaced += span.length;
     const std::size_t size = text.size() - replaced + spans.size() * replacement.size();
+    const bool styled = !styles.empty();
     run.text.reserve(size);
-    run.styles.reserve(size);
+    if (styled) run.styles.reserve(size);
     std::size_t kept = 0;  // offset in the run of the first byte not yet copied
     for (const text_range& span : spans) {
         const std::size_t at = span.start - start;
         run.text.append(text.substr(kept, at - kept));
-        run.styles.insert(run.styles.end(), styles.begin() + static_cast<std::ptrdiff_t>(kept),
-                          styles.begin() + static_cast<std::ptrdiff_t>(at));
-        const std::size_t source = span.length > 0 || at == 0 ? at : at - 1;
-        const style_number style = source < styles.size() ? styles[source] : text_styles::plain;
         run.text.append(replacement);
-        run.styles.insert(run.styles.end(), replacement.size(), style);
+        if (styled) {
+            run.styles.insert(run.styles.end(), styles.begin() + static_cast<std::ptrdiff_t>(kept),
+                              styles.begin() + static_cast<std::ptrdiff_t>(at));
+            const std::size_t source = span.length > 0 || at == 0 ? at : at - 1;
+            const style_number style = source < styles.size() ? styles[source] : text_styles::plain;
+            run.styles.insert(run.styles.end(), replacement.size(), style);
+        }
         kept = at + span.length;
     }
     run.text.append(text.substr(kept));
-    run.styles.insert(run.styles.end(), styles.begin() + static_cast<std::ptrdiff_t>(kept), styles.end());
+    if (styled) run.styles.insert(run.styles.end(), styles.begin() + static_cast<std::ptrdiff_t>(kept), styles.end());
     return run;
 }
 
@@ -59,13 +63,19 @@ std::span<const text_range> cut_to(std::span<const text_range> spans, std::size_
 // The shown document: the run is replaced in the editor, whose caret and top line stay put.
 void replace_shown(editor& shown, text_range run, std::span<const text_range> spans, std::string_view replacement,
                    rich_text& replaced, std::string& removed) {
-    const std::vector<style_number> styles = shown.styles_in(run);
+    // A run in one style (a page not coloured, or one long text) stays in it: the new text is
+    // filled with that style, with no list of styles as long as the run to read, build and set.
+    const std::optional<style_number> one_style = shown.one_style_in(run);
+    const std::vector<style_number> styles = one_style ? std::vector<style_number>() : shown.styles_in(run);
     removed.assign(shown.text().substr(run.start, run.length));
     replaced = replaced_run(removed, styles, run.start, spans, replacement);
     const text_range selection = shown.selection();
     const std::size_t top = shown.first_visible_line();
     shown.set_selection(run);
-    shown.replace_selection(replaced);
+    if (one_style)
+        shown.replace_selection(replaced.text, *one_style);
+    else
+        shown.replace_selection(replaced);
     replacement_shifts moved(spans, replacement.size());
     const std::size_t from = moved.after(selection.start);
     const std::size_t to = moved.after(selection.end());

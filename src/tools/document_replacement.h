@@ -18,7 +18,8 @@ inline constexpr const char* replace_step_caption = "Replace";
 
 // The run from the first span's start to the last span's end after each span became
 // `replacement`. `text` and `styles` are that run before the change; `start` is where it stands.
-// The replacement takes the style of the first byte it replaces, or of the byte before it.
+// The replacement takes the style of the first byte it replaces, or of the byte before it. With no
+// styles given, only the text is made.
 rich_text replaced_run(std::string_view text, std::span<const style_number> styles, std::size_t start,
                        std::span<const text_range> spans, std::string_view replacement);
 

@@ -44,13 +44,6 @@ void search_results::remove_lines(std::size_t document_index, std::size_t first,
     remove_rows({&run, 1});
 }
 
-void add_listed_row(std::vector<listed_rows>& runs, listed_row row) {
-    if (!runs.empty() && runs.back().document == row.document && runs.back().first + runs.back().count == row.line)
-        ++runs.back().count;
-    else
-        runs.push_back({row.document, row.line, 1});
-}
-
 void search_results::remove_rows(std::span<const listed_rows> runs) {
     for (auto run = runs.begin(); run != runs.end();) {
         const std::size_t document_index = run->document;

@@ -92,7 +92,13 @@ struct listed_rows {
 };
 
 // Adds `row` to `runs`, which it follows in list order: to the last run when it is that run's next row.
-void add_listed_row(std::vector<listed_rows>& runs, listed_row row);
+// Inline: a Replace All adds every row of its listing, a million on a large page.
+inline void add_listed_row(std::vector<listed_rows>& runs, listed_row row) {
+    if (!runs.empty() && runs.back().document == row.document && runs.back().first + runs.back().count == row.line)
+        ++runs.back().count;
+    else
+        runs.push_back({row.document, row.line, 1});
+}
 
 struct search_results {
     std::vector<result_document> documents;  // in the order of the open documents

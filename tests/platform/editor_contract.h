@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -75,6 +76,20 @@ TYPED_TEST_P(editor_contract, replace_selection_leaves_caret_after_and_reports_o
     EXPECT_EQ(e.text(), "th\xC3\xA8re");
     EXPECT_EQ(e.selection(), (text_range{0, 0}));
     EXPECT_EQ(this->changes(), 2);
+}
+
+// Whether a range is in one style, read in pieces: a difference in the last piece counts too.
+TYPED_TEST_P(editor_contract, one_style_names_the_style_only_when_every_byte_has_it) {
+    const std::size_t size = (std::size_t{1} << 16) + 10;
+    editor& e = this->open(std::string(size, 'x'));
+    e.set_style({0, size}, 5);
+    EXPECT_EQ(e.one_style_in({0, size}), std::optional<style_number>(5));
+    EXPECT_EQ(e.one_style_in({10, size}), std::optional<style_number>(5)) << "cut to the text";
+    EXPECT_EQ(e.one_style_in({3, 0}), std::nullopt) << "an empty range has no style";
+    e.set_style({size - 2, 1}, 6);
+    EXPECT_EQ(e.one_style_in({0, size}), std::nullopt);
+    EXPECT_EQ(e.one_style_in({0, size - 2}), std::optional<style_number>(5));
+    EXPECT_EQ(e.one_style_in({size - 2, 1}), std::optional<style_number>(6));
 }
 
 TYPED_TEST_P(editor_contract, replacing_in_place_styles_like_the_selection_and_places_no_caret) {
@@ -370,7 +385,8 @@ TYPED_TEST_P(editor_contract, characters_before_follows_every_edit) {
 
 REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two,
                             replace_selection_leaves_caret_after_and_reports_once,
-                            replacing_in_place_styles_like_the_selection_and_places_no_caret, selection_is_cut_to_the_text,
+                            replacing_in_place_styles_like_the_selection_and_places_no_caret,
+                            one_style_names_the_style_only_when_every_byte_has_it, selection_is_cut_to_the_text,
                             inserted_text_takes_its_neighbours_style, given_style_wins_over_the_neighbour,
                             typing_style_holds_until_the_caret_moves, selection_style_restyles_a_selection,
                             styling_moves_no_selection_and_is_no_change, rich_text_round_trips,

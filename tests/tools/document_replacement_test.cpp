@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         run_case{"one_span", "foo", {5, 5, 5}, {{10, 3}}, "ba", "ba", {5, 5}},
         run_case{"spans_with_text_between", "ab cd", {1, 2, 3, 4, 5}, {{10, 2}, {13, 2}}, "X", "X X", {1, 3, 4}},
         run_case{"empty_replacement_deletes", "ab cd", {1, 2, 3, 4, 5}, {{10, 2}, {13, 2}}, "", " ", {3}},
-        run_case{"empty_span_takes_the_style_before", "ab", {7, 8}, {{10, 0}, {12, 0}}, "-", "-ab-", {7, 7, 8, 8}}),
+        run_case{"empty_span_takes_the_style_before", "ab", {7, 8}, {{10, 0}, {12, 0}}, "-", "-ab-", {7, 7, 8, 8}},
+        run_case{"no_styles_makes_the_text_only", "ab cd", {}, {{10, 2}, {13, 2}}, "X", "X X", {}}),
     testing::case_name{});
 
 struct shift_case {
@@ -122,6 +123,25 @@ TEST_F(replace_in_document_test, the_shown_document_keeps_its_caret_top_line_and
     EXPECT_EQ(edit.at(edit.position_of("mnuundo1")).caption, "Before Replace");
     undo_last_actions(*documents, 1);
     EXPECT_EQ(shown.text(), "0123456789 foo\r\nbar foo end");
+}
+
+// A run in one style is filled with it; a run in several keeps each byte's, and each replacement
+// takes the style of what it replaced.
+TEST_F(replace_in_document_test, the_shown_replacements_take_the_styles_of_what_they_replaced) {
+    documents->ebtab_TabClick(1);
+    const std::pair<const char*, style_number> cases[] = {{"one style", 6}, {"two styles", 9}};
+    for (const auto& [name, second_foo] : cases) {
+        shown.set_style({0, shown.length()}, 6);
+        shown.set_style({20, 3}, second_foo);
+        const text_range spans[] = {{11, 3}, {20, 3}};
+        replace_in_document(*documents, *documents->shown_document(), spans, "XY");
+        ASSERT_EQ(shown.text(), "0123456789 XY\r\nbar XY end") << name;
+        const std::pair<std::size_t, style_number> expected[] = {{10, 6}, {11, 6}, {12, 6}, {13, 6},
+                                                                 {19, second_foo}, {20, second_foo}, {21, 6}, {24, 6}};
+        for (const auto& [position, style] : expected) EXPECT_EQ(shown.style_at(position), style) << name << " at " << position;
+        undo_last_actions(*documents, 1);
+        ASSERT_EQ(shown.text(), "0123456789 foo\r\nbar foo end") << name;
+    }
 }
 
 TEST_F(replace_in_document_test, spans_past_the_end_of_a_changed_text_are_cut_to_it) {
