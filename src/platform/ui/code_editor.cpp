@@ -35,7 +35,6 @@ struct key_binding {
 
 constexpr int shift = QsciScintillaBase::SCMOD_SHIFT;
 constexpr int ctrl = QsciScintillaBase::SCMOD_CTRL;
-constexpr int alt = QsciScintillaBase::SCMOD_ALT;
 
 using base = QsciScintillaBase;
 constexpr key_binding navigation_keys[] = {
