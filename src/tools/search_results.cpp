@@ -4,6 +4,18 @@
 
 namespace dravik {
 
+namespace {
+
+void append_without_line_feeds(std::string& kept, std::string_view line) {
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t feed = std::min(line.find('\n', at), line.size());
+        kept.append(line.substr(at, feed - at));
+        at = feed + 1;
+    }
+}
+
+}  // namespace
+
 std::string search_stop_message(const search_stop& stop) {
     const std::string line = std::to_string(stop.line_number);
     const std::string where = stop.filename.empty() ? line : line + " of " + stop.filename;
@@ -26,12 +38,15 @@ std::string partial_list_message(const search_stop& stop) {
 }
 
 void search_results::add(std::int32_t document, std::string_view filename, listed_match match,
-                         std::shared_ptr<const std::string> line, std::size_t line_number) {
+                         std::string_view line, std::size_t line_number) {
     if (documents.empty() || documents.back().document != document)
-        documents.push_back({document, std::string(filename), {}, {}});
+        documents.push_back({document, std::string(filename), {}, {}, {}});
     result_document& listed = documents.back();
     if (listed.lines.empty() || listed.lines.back().line_number != line_number) {
-        listed.lines.push_back({listed.matches.size(), 0, std::move(line), line_number});
+        const std::size_t text_start = listed.line_texts.size();
+        append_without_line_feeds(listed.line_texts, line);
+        listed.lines.push_back(
+            {listed.matches.size(), 0, text_start, listed.line_texts.size() - text_start, line_number});
         ++line_count;
     }
     listed.matches.push_back(std::move(match));
@@ -70,6 +85,8 @@ void search_results::remove_rows(std::span<const listed_rows> runs) {
         }
         listed.lines.resize(kept_lines);
         listed.matches.resize(kept_matches);
+        // The texts of dropped rows stay until no row is left: kept rows point into them by place.
+        if (kept_lines == 0) std::string().swap(listed.line_texts);
         // Runs past the document's last row name nothing: they are passed over.
         while (run != runs.end() && run->document == document_index) ++run;
     }
@@ -87,21 +104,10 @@ line_bounds line_around(std::string_view text, std::size_t position) {
     return {cr_before == std::string_view::npos ? 0 : cr_before + 1, std::min(text.find('\r', position), text.size())};
 }
 
-std::string without_line_feeds(std::string_view line) {
-    std::string kept;
-    kept.reserve(line.size());
-    for (std::size_t at = 0; at < line.size();) {
-        const std::size_t feed = std::min(line.find('\n', at), line.size());
-        kept.append(line.substr(at, feed - at));
-        at = feed + 1;
-    }
-    return kept;
-}
-
 }  // namespace
 
-std::shared_ptr<const std::string> match_lines::line_at(std::size_t position) {
-    if (line_ && position >= start_ && position <= end_) return line_;
+std::string_view match_lines::line_at(std::size_t position) {
+    if (answered_ && position >= start_ && position <= end_) return text_.substr(start_, end_ - start_);
     const line_bounds line = line_around(text_, position);
     if (line.start < counted_to_) {  // an earlier line: count afresh
         counted_to_ = 0;
@@ -112,8 +118,8 @@ std::shared_ptr<const std::string> match_lines::line_at(std::size_t position) {
     counted_to_ = line.start;
     start_ = line.start;
     end_ = line.end;
-    line_ = std::make_shared<const std::string>(without_line_feeds(text_.substr(start_, end_ - start_)));
-    return line_;
+    answered_ = true;
+    return text_.substr(start_, end_ - start_);
 }
 
 std::string document_node_key(std::int32_t document) { return "par_" + std::to_string(document); }
