@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/open_documents.h"
+#include "platform/editor.h"
 #include "platform/prompts.h"
 #include "tools/search_results.h"
 
@@ -46,5 +47,11 @@ using replacement_progress = std::function<bool(std::size_t rows_read, std::size
 inline constexpr std::size_t replacement_progress_rows = 4096;
 std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
                                            std::string_view replacement, const replacement_progress& progress = {});
+// The same, planning the spans to replace in `planned`, emptied first: a caller that keeps it
+// from one Replace All to the next lays a million spans in memory already in use instead of
+// fresh pages each time.
+std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
+                                           std::string_view replacement, const replacement_progress& progress,
+                                           std::vector<text_range>& planned);
 
 }  // namespace dravik
