@@ -63,32 +63,40 @@ void search_results::remove_rows(std::span<const listed_rows> runs) {
     for (auto run = runs.begin(); run != runs.end();) {
         const std::size_t document_index = run->document;
         result_document& listed = documents.at(document_index);
-        // The rows and matches kept slide down over those dropped, in order.
-        std::size_t kept_lines = 0, kept_matches = 0;
-        for (std::size_t line = 0; line < listed.lines.size(); ++line) {
-            while (run != runs.end() && run->document == document_index && run->first + run->count <= line) ++run;
-            result_line& row = listed.lines[line];
-            if (run != runs.end() && run->document == document_index && run->first <= line) {
-                --line_count;
-                match_count -= row.count;
-                continue;
+        const std::size_t rows = listed.lines.size();
+        // The rows and matches kept slide down over those dropped, in order; a dropped run goes
+        // whole, its matches counted from where its first and last rows stand.
+        std::size_t kept_lines = 0, kept_matches = 0, next = 0;
+        const auto keep_until = [&](std::size_t end) {
+            for (; next < end; ++next) {
+                result_line& row = listed.lines[next];
+                if (kept_matches != row.first) {  // a match moved onto itself would lose its text
+                    std::move(listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first),
+                              listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first + row.count),
+                              listed.matches.begin() + static_cast<std::ptrdiff_t>(kept_matches));
+                    row.first = kept_matches;
+                }
+                kept_matches += row.count;
+                if (kept_lines != next) listed.lines[kept_lines] = row;
+                ++kept_lines;
             }
-            if (kept_matches != row.first) {  // a match moved onto itself would lose its text
-                std::move(listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first),
-                          listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first + row.count),
-                          listed.matches.begin() + static_cast<std::ptrdiff_t>(kept_matches));
-                row.first = kept_matches;
-            }
-            kept_matches += row.count;
-            if (kept_lines != line) listed.lines[kept_lines] = std::move(row);
-            ++kept_lines;
+        };
+        // Runs past the document's last row name nothing: they are passed over.
+        for (; run != runs.end() && run->document == document_index; ++run) {
+            const std::size_t first = std::max(run->first, next);
+            const std::size_t end = std::min(run->first + run->count, rows);
+            if (first >= end) continue;
+            keep_until(first);
+            const result_line& last = listed.lines[end - 1];
+            line_count -= end - first;
+            match_count -= last.first + last.count - listed.lines[first].first;
+            next = end;
         }
+        keep_until(rows);
         listed.lines.resize(kept_lines);
         listed.matches.resize(kept_matches);
         // The texts of dropped rows stay until no row is left: kept rows point into them by place.
         if (kept_lines == 0) std::string().swap(listed.line_texts);
-        // Runs past the document's last row name nothing: they are passed over.
-        while (run != runs.end() && run->document == document_index) ++run;
     }
 }
 

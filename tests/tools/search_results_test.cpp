@@ -151,6 +151,24 @@ TEST(search_results, scattered_runs_of_rows_go_in_one_walk_and_the_rest_keep_the
     EXPECT_EQ(results.match_count, 5u);
 }
 
+TEST(search_results, a_run_past_the_last_row_drops_up_to_it_and_counts_only_what_it_dropped) {
+    search_results results;
+    for (std::size_t line = 1; line <= 4; ++line) {
+        results.add(1, "a.html", {line * 10, "x"}, "x", line);
+        if (line == 4) results.add(1, "a.html", {line * 10 + 2, "x"}, "x", line);
+    }
+    results.add(2, "b.html", {0, "y"}, "y", 1);
+    const listed_rows runs[] = {{0, 0, 1}, {0, 2, 9}, {1, 5, 2}};  // the last names no row of b.html
+    results.remove_rows(runs);
+    ASSERT_EQ(results.documents[0].lines.size(), 1u);
+    EXPECT_EQ(results.documents[0].lines[0].line_number, 2u);
+    EXPECT_EQ(testing::matches_of(results.documents[0], results.documents[0].lines[0]),
+              (std::vector<listed_match>{{20, "x"}}));
+    EXPECT_EQ(results.documents[1].lines.size(), 1u);
+    EXPECT_EQ(results.line_count, 2u);
+    EXPECT_EQ(results.match_count, 2u);
+}
+
 // A row's text is the listing's own: the text it was read from may change or go away, and the
 // rows kept after others are dropped still read theirs, the last dropped with its text.
 TEST(search_results, a_rows_text_outlives_the_text_it_was_read_from_and_the_rows_dropped_before_it) {
