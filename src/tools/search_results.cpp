@@ -95,8 +95,8 @@ void search_results::remove_rows(std::span<const listed_rows> runs) {
         keep_until(rows);
         listed.lines.resize(kept_lines);
         listed.matches.resize(kept_matches);
-        // The texts of dropped rows stay until no row is left: kept rows point into them by place.
-        if (kept_lines == 0) std::string().swap(listed.line_texts);
+        // The texts of dropped rows stay while a row is kept: kept rows point into them by place.
+        if (kept_lines == 0) listed.line_texts.clear();
     }
 }
 

@@ -197,7 +197,7 @@ TEST(search_results, a_rows_text_outlives_the_text_it_was_read_from_and_the_rows
     search_results emptied = copied;
     emptied.remove_lines(0, 0, 1);
     EXPECT_TRUE(emptied.documents[0].lines.empty());
-    EXPECT_TRUE(emptied.documents[0].line_texts.empty()) << "no row left: its texts are freed";
+    EXPECT_TRUE(emptied.documents[0].line_texts.empty()) << "no row left: no text kept for one";
 }
 
 }  // namespace
