@@ -86,6 +86,7 @@ std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& 
         std::size_t index;
         clscodewindow* document;
         std::size_t first_span, span_count;
+        bool every_row_goes;  // then no row is left to follow the text
     };
     std::vector<planned_document> plans;
     std::size_t rows_read = 0;
@@ -101,20 +102,23 @@ std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& 
         const std::string_view text = text_of(documents, *document);
         const std::size_t first_span = planned.size();
         planned.reserve(first_span + listed.matches.size());
+        std::size_t rows_taken = 0;
         for (std::size_t line = 0; line < listed.lines.size(); ++line) {
-            if (take_row(text, listed, listed.lines[line], prompts, planned, first_span))
+            if (take_row(text, listed, listed.lines[line], prompts, planned, first_span)) {
                 add_listed_row(gone, {index, line});
+                ++rows_taken;
+            }
             if (++rows_read % replacement_progress_rows == 0 && progress && !progress(rows_read, results.line_count))
                 return {};
         }
-        plans.push_back({index, document, first_span, planned.size() - first_span});
+        plans.push_back({index, document, first_span, planned.size() - first_span, rows_taken == listed.lines.size()});
     }
     // The last word before the change: the caller may show how far it got, and cancel still can.
     if (progress && !progress(rows_read, results.line_count)) return {};
     for (const planned_document& plan : plans) {
         const std::span<const text_range> spans(planned.data() + plan.first_span, plan.span_count);
         replace_in_document(documents, *plan.document, spans, replacement);
-        follow_replacement(results.documents[plan.index], spans, replacement.size());
+        if (!plan.every_row_goes) follow_replacement(results.documents[plan.index], spans, replacement.size());
     }
     return gone;
 }

@@ -39,7 +39,8 @@ line_replacement replace_listed_line(open_documents& documents, prompts& prompts
 // Replace All: a listing whose search stopped early is refused with a message naming the line,
 // and nothing is replaced. Otherwise every listed row in order, one undo step per document; No at a changed match
 // skips that match. Answers, in list order, the runs of rows that should go: those whose line was
-// replaced in, and every row of a document that has closed. The rest stay, moved with the text.
+// replaced in, and every row of a document that has closed. The rest stay, moved with the text;
+// where every row of a document goes, its matches are left where they were.
 // `progress` hears every so many rows how many of all the rows were read, and once more when all
 // are, before the documents change; answering false cancels,
 // leaving every document as it was, and the answer is then empty.

@@ -260,6 +260,7 @@ TEST_F(listed_replacement_test, replace_all_answers_the_rows_of_closed_documents
     gone = replace_all_listed(*documents, ui, results, "Z");
     EXPECT_EQ(gone, (std::vector<listed_rows>{{0, 0, 1}}));
     EXPECT_EQ(shown.text(), "Z\r\n#foo");
+    EXPECT_EQ(positions_in_row(0, 1), (std::vector<std::size_t>{3})) << "the kept row moved with the text before it";
 }
 
 }  // namespace
