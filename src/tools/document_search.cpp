@@ -26,9 +26,9 @@ bool list(search_results& results, const searched_document& document, match_line
         results.stop = stop_at(search_stop::kind::too_many, document, lines, match.start);
         return false;
     }
-    std::shared_ptr<const std::string> line = lines.line_at(match.start);
+    const std::string_view line = lines.line_at(match.start);
     results.add(document.number, document.filename,
-                {match.start, std::string(document.text.substr(match.start, match.length))}, std::move(line),
+                {match.start, std::string(document.text.substr(match.start, match.length))}, line,
                 lines.line_number());
     return true;
 }

@@ -20,14 +20,15 @@ bool may_replace(std::string_view text, const listed_match& match, prompts& prom
            message_answer::yes;
 }
 
-// Adds the spans of a row's matches that may be replaced to `spans`; answers whether any was.
+// Adds the spans of a row's matches that may be replaced to `spans`, whose spans of the row's
+// document begin at `document_first`; answers whether any was.
 bool take_row(std::string_view text, const result_document& listed, const result_line& row, prompts& prompts,
-              std::vector<text_range>& spans) {
+              std::vector<text_range>& spans, std::size_t document_first = 0) {
     bool taken = false;
     for (const listed_match& match : listed.matches_of(row)) {
         // A span that runs into the one before cannot be replaced as well: only a changed text
         // the user agreed to replace puts one there.
-        if (!spans.empty() && match.position < spans.back().end()) continue;
+        if (spans.size() > document_first && match.position < spans.back().end()) continue;
         if (!may_replace(text, match, prompts)) continue;
         spans.push_back({match.position, match.matched.size()});
         taken = true;
@@ -66,17 +67,26 @@ line_replacement replace_listed_line(open_documents& documents, prompts& prompts
 
 std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
                                             std::string_view replacement, const replacement_progress& progress) {
+    std::vector<text_range> planned;
+    return replace_all_listed(documents, prompts, results, replacement, progress, planned);
+}
+
+std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
+                                            std::string_view replacement, const replacement_progress& progress,
+                                            std::vector<text_range>& planned) {
     std::vector<listed_rows> gone;
+    planned.clear();
     if (results.partial()) {
         prompts.show(partial_list_message(results.stop), message_icon::warning);
         return gone;
     }
     // Every row is read first and the documents change only after the last: a cancel on the way
-    // leaves them all as they were.
+    // leaves them all as they were. The spans of every document stand in `planned`, one after another.
     struct planned_document {
         std::size_t index;
         clscodewindow* document;
-        std::vector<text_range> spans;
+        std::size_t first_span, span_count;
+        bool every_row_goes;  // then no row is left to follow the text
     };
     std::vector<planned_document> plans;
     std::size_t rows_read = 0;
@@ -90,19 +100,25 @@ std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& 
             continue;
         }
         const std::string_view text = text_of(documents, *document);
-        planned_document& plan = plans.emplace_back(planned_document{index, document, {}});
-        plan.spans.reserve(listed.matches.size());
+        const std::size_t first_span = planned.size();
+        planned.reserve(first_span + listed.matches.size());
+        std::size_t rows_taken = 0;
         for (std::size_t line = 0; line < listed.lines.size(); ++line) {
-            if (take_row(text, listed, listed.lines[line], prompts, plan.spans)) add_listed_row(gone, {index, line});
+            if (take_row(text, listed, listed.lines[line], prompts, planned, first_span)) {
+                add_listed_row(gone, {index, line});
+                ++rows_taken;
+            }
             if (++rows_read % replacement_progress_rows == 0 && progress && !progress(rows_read, results.line_count))
                 return {};
         }
+        plans.push_back({index, document, first_span, planned.size() - first_span, rows_taken == listed.lines.size()});
     }
     // The last word before the change: the caller may show how far it got, and cancel still can.
     if (progress && !progress(rows_read, results.line_count)) return {};
     for (const planned_document& plan : plans) {
-        replace_in_document(documents, *plan.document, plan.spans, replacement);
-        follow_replacement(results.documents[plan.index], plan.spans, replacement.size());
+        const std::span<const text_range> spans(planned.data() + plan.first_span, plan.span_count);
+        replace_in_document(documents, *plan.document, spans, replacement);
+        if (!plan.every_row_goes) follow_replacement(results.documents[plan.index], spans, replacement.size());
     }
     return gone;
 }

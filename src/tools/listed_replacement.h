@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/open_documents.h"
+#include "platform/editor.h"
 #include "platform/prompts.h"
 #include "tools/search_results.h"
 
@@ -38,7 +39,8 @@ line_replacement replace_listed_line(open_documents& documents, prompts& prompts
 // Replace All: a listing whose search stopped early is refused with a message naming the line,
 // and nothing is replaced. Otherwise every listed row in order, one undo step per document; No at a changed match
 // skips that match. Answers, in list order, the runs of rows that should go: those whose line was
-// replaced in, and every row of a document that has closed. The rest stay, moved with the text.
+// replaced in, and every row of a document that has closed. The rest stay, moved with the text;
+// where every row of a document goes, its matches are left where they were.
 // `progress` hears every so many rows how many of all the rows were read, and once more when all
 // are, before the documents change; answering false cancels,
 // leaving every document as it was, and the answer is then empty.
@@ -46,5 +48,11 @@ using replacement_progress = std::function<bool(std::size_t rows_read, std::size
 inline constexpr std::size_t replacement_progress_rows = 4096;
 std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
                                            std::string_view replacement, const replacement_progress& progress = {});
+// The same, planning the spans to replace in `planned`, emptied first: a caller that keeps it
+// from one Replace All to the next lays a million spans in memory already in use instead of
+// fresh pages each time.
+std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
+                                           std::string_view replacement, const replacement_progress& progress,
+                                           std::vector<text_range>& planned);
 
 }  // namespace dravik

@@ -4,6 +4,18 @@
 
 namespace dravik {
 
+namespace {
+
+void append_without_line_feeds(std::string& kept, std::string_view line) {
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t feed = std::min(line.find('\n', at), line.size());
+        kept.append(line.substr(at, feed - at));
+        at = feed + 1;
+    }
+}
+
+}  // namespace
+
 std::string search_stop_message(const search_stop& stop) {
     const std::string line = std::to_string(stop.line_number);
     const std::string where = stop.filename.empty() ? line : line + " of " + stop.filename;
@@ -26,12 +38,15 @@ std::string partial_list_message(const search_stop& stop) {
 }
 
 void search_results::add(std::int32_t document, std::string_view filename, listed_match match,
-                         std::shared_ptr<const std::string> line, std::size_t line_number) {
+                         std::string_view line, std::size_t line_number) {
     if (documents.empty() || documents.back().document != document)
-        documents.push_back({document, std::string(filename), {}, {}});
+        documents.push_back({document, std::string(filename), {}, {}, {}});
     result_document& listed = documents.back();
     if (listed.lines.empty() || listed.lines.back().line_number != line_number) {
-        listed.lines.push_back({listed.matches.size(), 0, std::move(line), line_number});
+        const std::size_t text_start = listed.line_texts.size();
+        append_without_line_feeds(listed.line_texts, line);
+        listed.lines.push_back(
+            {listed.matches.size(), 0, text_start, listed.line_texts.size() - text_start, line_number});
         ++line_count;
     }
     listed.matches.push_back(std::move(match));
@@ -48,30 +63,40 @@ void search_results::remove_rows(std::span<const listed_rows> runs) {
     for (auto run = runs.begin(); run != runs.end();) {
         const std::size_t document_index = run->document;
         result_document& listed = documents.at(document_index);
-        // The rows and matches kept slide down over those dropped, in order.
-        std::size_t kept_lines = 0, kept_matches = 0;
-        for (std::size_t line = 0; line < listed.lines.size(); ++line) {
-            while (run != runs.end() && run->document == document_index && run->first + run->count <= line) ++run;
-            result_line& row = listed.lines[line];
-            if (run != runs.end() && run->document == document_index && run->first <= line) {
-                --line_count;
-                match_count -= row.count;
-                continue;
+        const std::size_t rows = listed.lines.size();
+        // The rows and matches kept slide down over those dropped, in order; a dropped run goes
+        // whole, its matches counted from where its first and last rows stand.
+        std::size_t kept_lines = 0, kept_matches = 0, next = 0;
+        const auto keep_until = [&](std::size_t end) {
+            for (; next < end; ++next) {
+                result_line& row = listed.lines[next];
+                if (kept_matches != row.first) {  // a match moved onto itself would lose its text
+                    std::move(listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first),
+                              listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first + row.count),
+                              listed.matches.begin() + static_cast<std::ptrdiff_t>(kept_matches));
+                    row.first = kept_matches;
+                }
+                kept_matches += row.count;
+                if (kept_lines != next) listed.lines[kept_lines] = row;
+                ++kept_lines;
             }
-            if (kept_matches != row.first) {  // a match moved onto itself would lose its text
-                std::move(listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first),
-                          listed.matches.begin() + static_cast<std::ptrdiff_t>(row.first + row.count),
-                          listed.matches.begin() + static_cast<std::ptrdiff_t>(kept_matches));
-                row.first = kept_matches;
-            }
-            kept_matches += row.count;
-            if (kept_lines != line) listed.lines[kept_lines] = std::move(row);
-            ++kept_lines;
+        };
+        // Runs past the document's last row name nothing: they are passed over.
+        for (; run != runs.end() && run->document == document_index; ++run) {
+            const std::size_t first = std::max(run->first, next);
+            const std::size_t end = std::min(run->first + run->count, rows);
+            if (first >= end) continue;
+            keep_until(first);
+            const result_line& last = listed.lines[end - 1];
+            line_count -= end - first;
+            match_count -= last.first + last.count - listed.lines[first].first;
+            next = end;
         }
+        keep_until(rows);
         listed.lines.resize(kept_lines);
         listed.matches.resize(kept_matches);
-        // Runs past the document's last row name nothing: they are passed over.
-        while (run != runs.end() && run->document == document_index) ++run;
+        // The texts of dropped rows stay while a row is kept: kept rows point into them by place.
+        if (kept_lines == 0) listed.line_texts.clear();
     }
 }
 
@@ -87,21 +112,10 @@ line_bounds line_around(std::string_view text, std::size_t position) {
     return {cr_before == std::string_view::npos ? 0 : cr_before + 1, std::min(text.find('\r', position), text.size())};
 }
 
-std::string without_line_feeds(std::string_view line) {
-    std::string kept;
-    kept.reserve(line.size());
-    for (std::size_t at = 0; at < line.size();) {
-        const std::size_t feed = std::min(line.find('\n', at), line.size());
-        kept.append(line.substr(at, feed - at));
-        at = feed + 1;
-    }
-    return kept;
-}
-
 }  // namespace
 
-std::shared_ptr<const std::string> match_lines::line_at(std::size_t position) {
-    if (line_ && position >= start_ && position <= end_) return line_;
+std::string_view match_lines::line_at(std::size_t position) {
+    if (answered_ && position >= start_ && position <= end_) return text_.substr(start_, end_ - start_);
     const line_bounds line = line_around(text_, position);
     if (line.start < counted_to_) {  // an earlier line: count afresh
         counted_to_ = 0;
@@ -112,8 +126,8 @@ std::shared_ptr<const std::string> match_lines::line_at(std::size_t position) {
     counted_to_ = line.start;
     start_ = line.start;
     end_ = line.end;
-    line_ = std::make_shared<const std::string>(without_line_feeds(text_.substr(start_, end_ - start_)));
-    return line_;
+    answered_ = true;
+    return text_.substr(start_, end_ - start_);
 }
 
 std::string document_node_key(std::int32_t document) { return "par_" + std::to_string(document); }

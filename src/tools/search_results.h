@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,18 +46,15 @@ struct listed_match {
 // One row of a listing: a line that holds matches, with every match that begins on it. The
 // user reads a line once however often the query occurs in it, and replacing the row replaces
 // them all, so no row is left showing a line the document no longer holds. Its matches stand in
-// its document's list, `count` of them from `first` on.
+// its document's list, `count` of them from `first` on; its line's text, line feeds left out,
+// stands in its document's text of lines, `text_length` bytes from `text_start` on.
 struct result_line {
     std::size_t first = 0;
     std::size_t count = 0;  // never 0
-    // The line, line feeds left out; shared with the matching that read it.
-    std::shared_ptr<const std::string> line;
+    std::size_t text_start = 0;
+    std::size_t text_length = 0;
     std::size_t line_number = 1;  // counted from 1
-    const std::string& text() const { return *line; }
-    bool operator==(const result_line& other) const {
-        return first == other.first && count == other.count && text() == other.text() &&
-               line_number == other.line_number;
-    }
+    bool operator==(const result_line&) const = default;
 };
 
 struct result_document {
@@ -68,6 +64,12 @@ struct result_document {
     // The matches of all its rows in text order, kept in one list so that a listing of many
     // rows costs no allocation per row and replacing moves them in one pass.
     std::vector<listed_match> matches;
+    // The texts of all its rows, one after another: a listing's text is a copy the document's
+    // later edits or closing cannot touch, and a million rows are freed in one go.
+    std::string line_texts;
+    std::string_view text_of(const result_line& line) const {
+        return std::string_view(line_texts).substr(line.text_start, line.text_length);
+    }
     std::span<const listed_match> matches_of(const result_line& line) const {
         return std::span(matches).subspan(line.first, line.count);
     }
@@ -108,8 +110,9 @@ struct search_results {
 
     // Adds a match of the document numbered `document`, which is the last one listed or a new
     // one. Matches come in text order: one on the line of the match before joins its row.
-    void add(std::int32_t document, std::string_view filename, listed_match match,
-             std::shared_ptr<const std::string> line, std::size_t line_number);
+    // `line` is the text of the match's line as the document holds it; its line feeds are left out.
+    void add(std::int32_t document, std::string_view filename, listed_match match, std::string_view line,
+             std::size_t line_number);
     bool full() const { return match_count >= listed_match_limit; }
     bool partial() const { return stop.stopped(); }
     // Drops `count` rows of one document from `first` on; the document stays listed.
@@ -120,13 +123,13 @@ struct search_results {
 };
 
 // The lines of one text's matches, taken in text order. The line of a position runs from after
-// the last CR before it to the first CR at or after it, line feeds removed, and is found by
-// looking back and forward from the position, so its cost is the line's, not the text's. A match
-// on the line of the one before shares its line, so a long line is read and kept once.
+// the last CR before it to the first CR at or after it, and is found by looking back and forward
+// from the position, so its cost is the line's, not the text's. A match on the line of the one
+// before is answered that line again, so a long line is looked for once.
 class match_lines {
 public:
     explicit match_lines(std::string_view text) : text_(text) {}
-    std::shared_ptr<const std::string> line_at(std::size_t position);
+    std::string_view line_at(std::size_t position);
     // The number of the line `line_at` answered last, counted from 1. The lines are counted on
     // as the positions go forward, so a whole listing reads the text once.
     std::size_t line_number() const { return number_; }
@@ -134,7 +137,7 @@ public:
 private:
     std::string_view text_;
     std::size_t start_ = 0, end_ = 0;  // the last line's bytes, before its CR
-    std::shared_ptr<const std::string> line_;
+    bool answered_ = false;            // whether a line was asked for yet
     std::size_t counted_to_ = 0;  // the line breaks before here are counted
     std::size_t number_ = 1;
 };

@@ -20,7 +20,7 @@ std::ostream& operator<<(std::ostream& out, const line_seen& l) { return out << 
 std::vector<line_seen> lines_of(const result_document& document) {
     std::vector<line_seen> seen;
     for (const result_line& line : document.lines)
-        seen.push_back({line_node_key(document, line), line_node_tag(document, line), line.text()});
+        seen.push_back({line_node_key(document, line), line_node_tag(document, line), std::string(document.text_of(line))});
     return seen;
 }
 

@@ -32,7 +32,7 @@ std::vector<listed> flatten(const search_results& results) {
     for (const result_document& document : results.documents)
         for (const result_line& line : document.lines)
             for (const listed_match& match : document.matches_of(line))
-                lines.push_back({document.document, match.position, match.matched, line.text()});
+                lines.push_back({document.document, match.position, match.matched, std::string(document.text_of(line))});
     return lines;
 }
 
@@ -201,7 +201,7 @@ TEST(document_search, an_empty_query_is_stopped_at_the_match_limit) {
     EXPECT_EQ(testing::matches_of(outcome.results.documents[0], lines[1]),
               (std::vector<listed_match>{{4, ""}, {5, ""}, {6, ""}}))
         << "no empty match between CR and LF";
-    EXPECT_EQ(lines[1].text(), "ab");
+    EXPECT_EQ(outcome.results.documents[0].text_of(lines[1]), "ab");
 }
 
 TEST(document_search, exactly_as_many_matches_as_the_limit_is_no_stop) {
@@ -299,7 +299,7 @@ TEST_P(listing_rows_test, one_row_per_line_that_holds_matches) {
     std::size_t matches = 0;
     for (const result_document& document : outcome.results.documents)
         for (const result_line& line : document.lines) {
-            row_seen row{document.document, line.line_number, line.text(), {}};
+            row_seen row{document.document, line.line_number, std::string(document.text_of(line)), {}};
             const std::string_view text = c.documents.at(static_cast<std::size_t>(document.document - 1)).text;
             for (const listed_match& match : document.matches_of(line)) {
                 EXPECT_EQ(text.substr(match.position, match.matched.size()), match.matched)

@@ -144,6 +144,26 @@ TEST_F(listed_replacement_test, a_cancelled_replace_all_leaves_every_document_an
     EXPECT_EQ(shown.text(), page) << "one undo step takes the whole page back";
 }
 
+// The window keeps the memory its Replace All plans in from one run to the next: what a
+// cancelled or finished run left there must not be replaced by the next.
+TEST_F(listed_replacement_test, replace_all_runs_sharing_their_planning_memory_each_replace_only_their_own_list) {
+    show(1);
+    list("foo");
+    std::vector<text_range> planned;
+    EXPECT_TRUE(replace_all_listed(*documents, ui, results, "X", [](std::size_t, std::size_t) { return false; }, planned)
+                    .empty());
+    EXPECT_EQ(shown.text(), "foo bar\r\nxfoo foo") << "cancelled";
+    EXPECT_EQ(replace_all_listed(*documents, ui, results, "X", {}, planned),
+              (std::vector<listed_rows>{{0, 0, 2}, {1, 0, 1}}));
+    EXPECT_EQ(shown.text(), "X bar\r\nxX X");
+    EXPECT_EQ(record(2).rtfText.text, "X");
+    list("bar");
+    EXPECT_EQ(replace_all_listed(*documents, ui, results, "yy", {}, planned), (std::vector<listed_rows>{{0, 0, 1}}));
+    EXPECT_EQ(shown.text(), "X yy\r\nxX X") << "only the one listed match, at its own place";
+    EXPECT_EQ(record(2).rtfText.text, "X");
+    EXPECT_EQ(documents->shown_document()->UNDOSTACK.size(), 2u) << "one step per run";
+}
+
 // A twelve-line page whose lines 8 to 12 the search cannot get through: line 8 is a long run of
 // "a" on which the nested repeat gives up.
 std::string twelve_lines_with_a_wall_at_eight() {
@@ -240,6 +260,7 @@ TEST_F(listed_replacement_test, replace_all_answers_the_rows_of_closed_documents
     gone = replace_all_listed(*documents, ui, results, "Z");
     EXPECT_EQ(gone, (std::vector<listed_rows>{{0, 0, 1}}));
     EXPECT_EQ(shown.text(), "Z\r\n#foo");
+    EXPECT_EQ(positions_in_row(0, 1), (std::vector<std::size_t>{3})) << "the kept row moved with the text before it";
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ void frm_find_result::cmd_replace_all_Click() {
         documents_, prompts_, model_.results(), replacement(), [&progress, rows](std::size_t read, std::size_t) {
             progress.setValue(static_cast<int>(std::min<std::size_t>(read, static_cast<std::size_t>(rows))));
             return !progress.wasCanceled();
-        });
+        },
+        planned_spans_);
     progress.close();
     model_.remove_rows(gone);
     model_.lines_moved();

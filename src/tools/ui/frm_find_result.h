@@ -42,6 +42,8 @@ private:
     search_results_model model_;
     QTreeView* tv_res_;
     QPlainTextEdit* txt_replace_;
+    // Where Replace All plans its spans, kept between runs: see replace_all_listed.
+    std::vector<text_range> planned_spans_;
 };
 
 }  // namespace dravik

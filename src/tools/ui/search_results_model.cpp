@@ -17,11 +17,11 @@ constexpr quintptr first_line_id = 2;
 // every repaint would stall the window.
 constexpr std::size_t shown_line_bytes = 2000;
 
-QString shown_line(const std::string& line) {
+QString shown_line(std::string_view line) {
     if (line.size() <= shown_line_bytes) return qt_text(line);
     std::size_t cut = shown_line_bytes;
     while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-    return qt_text(std::string_view(line).substr(0, cut)) + QChar(0x2026);
+    return qt_text(line.substr(0, cut)) + QChar(0x2026);
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ QVariant search_results_model::data(const QModelIndex& index, int role) const {
         const result_document& document = results_.documents[document_of(index)];
         const result_line& line = document.lines[line_of(index)];
         switch (role) {
-            case Qt::DisplayRole: return QStringLiteral("Line %1: ").arg(line.line_number) + shown_line(line.text());
+            case Qt::DisplayRole: return QStringLiteral("Line %1: ").arg(line.line_number) + shown_line(document.text_of(line));
             case Qt::ForegroundRole: return QColor(Qt::black);
             case key_role: return qt_text(line_node_key(document, line));
             case tag_role: return qt_text(line_node_tag(document, line));
