@@ -69,38 +69,46 @@ struct shown_view : ::testing::Test {
         view.resize(400, 300);
         view.show();
     }
-    // Starts a navigation and waits until it completes; answers whether it loaded.
-    bool complete_after(const std::function<void()>& start) {
+    // Starts a navigation and waits until it completes; answers whether it loaded. The limit only
+    // ends a wait that would otherwise hang, and says so, so that a page stopped by the view and a
+    // wait given up are told apart.
+    bool complete_after(const std::function<void()>& start, std::chrono::milliseconds limit = testing::hang_limit) {
         QEventLoop loop;
+        bool answered = false;
         bool ok = false;
         const auto connection = QObject::connect(&view, &web_view::document_complete, [&](bool done) {
+            answered = true;
             ok = done;
             loop.quit();
         });
-        // A loaded machine takes tens of seconds over a page of several megabytes; the limit only
-        // ends a wait that would otherwise hang.
-        QTimer::singleShot(testing::hang_limit, &loop, &QEventLoop::quit);
+        QTimer::singleShot(limit, &loop, &QEventLoop::quit);
         start();
         loop.exec();
         QObject::disconnect(connection);
+        EXPECT_TRUE(answered) << "no answer within " << limit.count() << " ms";
         return ok;
     }
-    bool write_and_wait(const std::string& html) { return complete_after([&] { view.write_document(html); }); }
-    bool show_and_wait(const std::string& path) { return complete_after([&] { view.show_file(path); }); }
+    bool write_and_wait(const std::string& html, std::chrono::milliseconds limit = testing::hang_limit) {
+        return complete_after([&] { view.write_document(html); }, limit);
+    }
+    bool show_and_wait(const std::string& path, std::chrono::milliseconds limit = testing::hang_limit) {
+        return complete_after([&] { view.show_file(path); }, limit);
+    }
     // Starts showing a page through `start` and waits for its answer: the scroll position kept,
     // or nothing.
-    std::optional<QPoint> shown_after(const std::function<void(web_view::shown_callback)>& start) {
+    std::optional<QPoint> shown_after(const std::function<void(web_view::shown_callback)>& start,
+                                      std::chrono::milliseconds limit = testing::hang_limit) {
         std::optional<QPoint> answer;
         int calls = 0;
         start([&](std::optional<QPoint> kept) {
             ++calls;
             answer = kept;
         });
-        EXPECT_TRUE(testing::wait_until([&] { return calls > 0; }));
+        EXPECT_TRUE(testing::wait_until([&] { return calls > 0; }, limit));
         return answer;
     }
-    std::optional<QPoint> rewrite_and_wait(const std::string& html) {
-        return shown_after([&](web_view::shown_callback done) { view.rewrite_document(html, std::move(done)); });
+    std::optional<QPoint> rewrite_and_wait(const std::string& html, std::chrono::milliseconds limit = testing::hang_limit) {
+        return shown_after([&](web_view::shown_callback done) { view.rewrite_document(html, std::move(done)); }, limit);
     }
     std::string script(const std::string& text) { return view.run_script_and_wait(text, dravik::testing::hang_limit).value_or("<no answer>"); }
 };
@@ -122,18 +130,21 @@ TEST_F(shown_view, a_five_megabyte_page_arrives_whole) {
     std::size_t rows = 0;
     for (; html.size() < 5 * 1024 * 1024; ++rows) html += row;
     html += "<p id='last'>end</p></body></html>";
-    ASSERT_TRUE(write_and_wait(html));
+    // Each showing reads and lays out some 80,000 paragraphs: minutes where many runs share two
+    // cores, more than the wait on a page of ordinary size is given before it counts as a hang.
+    constexpr auto page_limit = 4 * testing::hang_limit;
+    ASSERT_TRUE(write_and_wait(html, page_limit));
     EXPECT_EQ(script("document.getElementById('last').textContent"), "end");
     EXPECT_EQ(script("String(document.querySelectorAll('p.r').length)"), std::to_string(rows));
     // Rewritten in place, the same page again arrives whole.
     html.insert(html.size() - 14, "<p id='added'>more</p>");
-    ASSERT_EQ(rewrite_and_wait(html), std::optional<QPoint>(QPoint(0, 0)));
+    ASSERT_EQ(rewrite_and_wait(html, page_limit), std::optional<QPoint>(QPoint(0, 0)));
     EXPECT_EQ(script("document.getElementById('added').textContent"), "more");
     EXPECT_EQ(script("String(document.querySelectorAll('p.r').length)"), std::to_string(rows));
     // Shown from a file, as the previews show their copy, it arrives whole too.
     testing::temp_folder folder;
     std::ofstream(folder.file("big.html"), std::ios::binary) << html;
-    ASSERT_TRUE(show_and_wait(folder.file("big.html")));
+    ASSERT_TRUE(show_and_wait(folder.file("big.html"), page_limit));
     EXPECT_EQ(script("document.getElementById('last').textContent"), "end");
     EXPECT_EQ(script("String(document.querySelectorAll('p.r').length)"), std::to_string(rows));
 }
