@@ -63,9 +63,13 @@ std::span<const text_range> cut_to(std::span<const text_range> spans, std::size_
 // The shown document: the run is replaced in the editor, whose caret and top line stay put.
 void replace_shown(editor& shown, text_range run, std::span<const text_range> spans, std::string_view replacement,
                    rich_text& replaced, std::string& removed) {
+    // A run not yet coloured all through (a large page replaced in soon after it opened) is not
+    // coloured first: its new text waits for its colours as well, so that only what comes into
+    // view is coloured, not a page no one looks at.
+    const bool deferred = shown.has_deferred_styles_in(run);
     // A run in one style (a page not coloured, or one long text) stays in it: the new text is
     // filled with that style, with no list of styles as long as the run to read, build and set.
-    const std::optional<style_number> one_style = shown.one_style_in(run);
+    const std::optional<style_number> one_style = deferred ? text_styles::plain : shown.one_style_in(run);
     const std::vector<style_number> styles = one_style ? std::vector<style_number>() : shown.styles_in(run);
     removed.assign(shown.text().substr(run.start, run.length));
     replaced = replaced_run(removed, styles, run.start, spans, replacement);
@@ -76,6 +80,7 @@ void replace_shown(editor& shown, text_range run, std::span<const text_range> sp
         shown.replace_selection(replaced.text, *one_style);
     else
         shown.replace_selection(replaced);
+    if (deferred) shown.defer_styles({run.start, replaced.text.size()});
     replacement_shifts moved(spans, replacement.size());
     const std::size_t from = moved.after(selection.start);
     const std::size_t to = moved.after(selection.end());

@@ -144,6 +144,31 @@ TEST_F(replace_in_document_test, the_shown_replacements_take_the_styles_of_what_
     }
 }
 
+// A page not yet coloured all through (a large one just opened) is not coloured to be replaced:
+// the new text waits for its colours as the rest does, and gets them when it is shown or read.
+TEST_F(replace_in_document_test, text_waiting_for_its_colours_is_not_coloured_to_be_replaced) {
+    documents->ebtab_TabClick(1);
+    std::vector<text_range> asked;
+    shown.set_styler([&](text_range wanted) {
+        asked.push_back(wanted);
+        for (const text_range& piece : shown.take_deferred(wanted)) shown.set_style(piece, 7);
+    });
+    shown.set_style({0, shown.length()}, 6);
+    shown.defer_styles({16, shown.length() - 16});  // the second line waits
+    const text_range spans[] = {{11, 3}, {20, 3}};
+    replace_in_document(*documents, *documents->shown_document(), spans, "XY");
+    ASSERT_EQ(shown.text(), "0123456789 XY\r\nbar XY end");
+    EXPECT_TRUE(asked.empty()) << "nothing was coloured for the replacement";
+    EXPECT_TRUE(shown.has_deferred_styles_in({20, 2})) << "the new text waits for its colours";
+    EXPECT_FALSE(shown.has_deferred_styles_in({0, 11})) << "the text before the replaced run stays coloured";
+    EXPECT_EQ(shown.style_at(3), 6);
+    EXPECT_EQ(shown.style_at(20), 7) << "read, the new text is coloured";
+    EXPECT_EQ(shown.style_at(11), 7) << "the whole replaced run is coloured anew, its first line too";
+    undo_last_actions(*documents, 1);
+    EXPECT_EQ(shown.text(), "0123456789 foo\r\nbar foo end");
+    shown.set_styler(nullptr);
+}
+
 TEST_F(replace_in_document_test, spans_past_the_end_of_a_changed_text_are_cut_to_it) {
     const text_range spans[] = {{20, 50}};
     replace_in_document(*documents, kept(), spans, "!");
