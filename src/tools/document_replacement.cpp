@@ -15,13 +15,16 @@ rich_text replaced_run(std::string_view text, std::span<const style_number> styl
     for (const text_range& span : spans) replaced += span.length;
     const std::size_t size = text.size() - replaced + spans.size() * replacement.size();
     const bool styled = !styles.empty();
-    run.text.reserve(size);
+    // Written through a pointer: a Replace All makes a million spans of a byte or two, where
+    // appending, with its checks of room and its closing zero each time, costs more than the bytes.
+    run.text.resize(size);
+    char* out = run.text.data();
     if (styled) run.styles.reserve(size);
     std::size_t kept = 0;  // offset in the run of the first byte not yet copied
     for (const text_range& span : spans) {
         const std::size_t at = span.start - start;
-        run.text.append(text.substr(kept, at - kept));
-        run.text.append(replacement);
+        out = std::copy_n(text.data() + kept, at - kept, out);
+        out = std::copy_n(replacement.data(), replacement.size(), out);
         if (styled) {
             run.styles.insert(run.styles.end(), styles.begin() + static_cast<std::ptrdiff_t>(kept),
                               styles.begin() + static_cast<std::ptrdiff_t>(at));
@@ -31,7 +34,7 @@ rich_text replaced_run(std::string_view text, std::span<const style_number> styl
         }
         kept = at + span.length;
     }
-    run.text.append(text.substr(kept));
+    std::copy_n(text.data() + kept, text.size() - kept, out);
     if (styled) run.styles.insert(run.styles.end(), styles.begin() + static_cast<std::ptrdiff_t>(kept), styles.end());
     return run;
 }
