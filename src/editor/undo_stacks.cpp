@@ -56,6 +56,9 @@ history_step move_step(clscodewindow& document, std::vector<clsundo>& from, std:
     } else {
         shown.set_selection({start, (record.*present).size()});
         shown.replace_selection(record.*restored);
+        // The text brought back takes its colours as it comes into view, as a page just opened
+        // does: undoing a Replace All over a whole page would otherwise leave it in one colour.
+        shown.defer_styles({start, (record.*restored).size()});
     }
     to.push_back(std::move(record));
     return history_step::applied;

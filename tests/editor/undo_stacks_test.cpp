@@ -58,6 +58,22 @@ TEST_F(edited_document, undo_and_redo_of_a_deletion_and_of_multibyte_text) {
     EXPECT_EQ(shown.text(), "<pa\xC3\xA9\r\nbc</p>");
 }
 
+TEST_F(edited_document, the_text_an_undo_or_redo_brings_back_takes_its_colours_when_it_is_shown) {
+    constexpr style_number coloured = 7;
+    shown.set_styler([this](text_range wanted) {
+        for (const text_range& piece : shown.take_deferred(wanted)) shown.set_style(piece, coloured);
+    });
+    edit({3, 3}, "<b>x</b>", "Paste");
+    ASSERT_EQ(undo_last_action(document, shown), history_step::applied);
+    EXPECT_TRUE(shown.has_deferred_styles_in({3, 3}));
+    EXPECT_FALSE(shown.has_deferred_styles_in({0, 3})) << "the text before it keeps its colours";
+    EXPECT_EQ(shown.style_at(4), coloured);
+    ASSERT_EQ(redo_last_action(document, shown), history_step::applied);
+    EXPECT_TRUE(shown.has_deferred_styles_in({3, 8}));
+    EXPECT_EQ(shown.style_at(5), coloured);
+    shown.set_styler(nullptr);
+}
+
 TEST_F(edited_document, empty_stacks_change_nothing) {
     EXPECT_EQ(undo_last_action(document, shown), history_step::none);
     EXPECT_EQ(redo_last_action(document, shown), history_step::none);
