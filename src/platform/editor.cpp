@@ -146,13 +146,13 @@ std::vector<text_range> editor::take_deferred(text_range range) {
 }
 
 bool editor::has_deferred_styles_in(text_range range) const {
-    return range.length > 0 && std::any_of(deferred_.begin(), deferred_.end(), [&](const text_range& d) {
+    return styler_ && range.length > 0 && std::any_of(deferred_.begin(), deferred_.end(), [&](const text_range& d) {
                return d.start < range.end() && range.start < d.end();
            });
 }
 
 void editor::style_deferred(text_range range) const {
-    if (!styler_ || styling_ || !has_deferred_styles_in(range)) return;
+    if (styling_ || !has_deferred_styles_in(range)) return;
     styling_ = true;
     struct styled {
         bool& flag;

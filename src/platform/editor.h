@@ -141,7 +141,8 @@ public:
     // Has the styler style what is deferred within `range`.
     void style_deferred(text_range range) const;
     bool has_deferred_styles() const { return !deferred_.empty(); }
-    // Whether any byte of `range` waits for its styles.
+    // Whether the styler is yet to style any byte of `range`: never without a styler, as then no
+    // deferred byte is ever styled.
     bool has_deferred_styles_in(text_range range) const;
 
     // Lines. CR LF, a lone CR and a lone LF each end a line; an empty text has one line and a text
