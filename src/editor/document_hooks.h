@@ -58,6 +58,8 @@ struct document_hooks {
     // Another document (or the same one afresh) is now in the editor: what stood over the old
     // text, such as the completion list, goes.
     std::function<void()> shown_document_changed = [] {};
+    // A document was closed: nothing of its page may go on running.
+    std::function<void()> document_closed = [] {};
     // Shows the editor and gutter and enables the view tabs, side panel, property tabs and
     // title box, or hides and disables them.
     std::function<void(bool)> set_editing_controls = [](bool) {};

@@ -212,6 +212,7 @@ bool open_documents::close_current_document(bool force) {
         if (later.tab_index > closed_tab) --later.tab_index;
     code_window_col_.erase(code_window_col_.begin() + (position - 1));
     remove_slot(position - 1);
+    hooks_.document_closed();
 
     const int remaining = services_.tabs.count();
     if (remaining > 0) {

@@ -15,11 +15,24 @@ namespace dravik {
 // and a folder that holds a user's data at large (the root, the home folder, its Desktop,
 // Documents and Downloads, the shared temporary folders) gives only the files directly in it:
 // a page saved there reads its pictures, not the user's other files. A single file given as a
-// place is served whatever its name. `home_folder` is the user's home ("" for none).
+// place is served whatever its name. `home_folder` is the user's home ("" for none);
+// `user_dirs_text` the desktop's file naming the user's folders (user_folders).
+std::optional<std::string> reachable_file(std::string_view address_path, const std::vector<std::string>& places,
+                                          const std::string& home_folder, std::string_view user_dirs_text);
+// The same with the user's folders as the desktop's file in the user's configuration folder names them.
 std::optional<std::string> reachable_file(std::string_view address_path, const std::vector<std::string>& places,
                                           const std::string& home_folder);
 // The same with the home folder of the user running the program.
 std::optional<std::string> reachable_file(std::string_view address_path, const std::vector<std::string>& places);
+
+// The folders that hold a user's data at large below `home_folder`: the home folder itself, its
+// Desktop, Documents and Downloads, and every folder the desktop's user-dirs file
+// (`user_dirs_text`: lines such as XDG_DOWNLOAD_DIR="$HOME/Téléchargements") names, in whatever
+// language it names them. As written, not resolved.
+std::vector<std::string> user_folders(const std::string& home_folder, std::string_view user_dirs_text);
+// The text of the user-dirs file of the configuration folder ($XDG_CONFIG_HOME, else
+// `home_folder`/.config); "" when there is none.
+std::string user_dirs_file_text(const std::string& home_folder);
 
 // The folders of the program's own data that its previews show: sample pictures and the
 // drawings of the table styles. Its settings and other files stay out of reach.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/named_case.h"
@@ -146,6 +147,83 @@ INSTANTIATE_TEST_SUITE_P(
                       home_case{"a_subfolder_picture_of_a_site_below_home", "projects/site/", "projects/site/images/logo.png", true},
                       home_case{"the_home_folder_given_without_a_slash", ".", "Downloads/other.txt", false}),
     testing::case_name());
+
+// The user's folders as the desktop names them in the user's language: a page saved straight
+// into one reads its neighbours, never what lies below.
+struct named_folder_case {
+    std::string name;
+    std::string user_dirs;  // the desktop's user-dirs file
+    std::string place;      // the page's folder, below the home folder
+    std::string asked;      // below the home folder
+    bool served;
+};
+
+class named_user_folders : public ::testing::TestWithParam<named_folder_case> {};
+
+TEST_P(named_user_folders, a_folder_the_desktop_names_gives_only_the_files_directly_in_it) {
+    const named_folder_case& c = GetParam();
+    testing::temp_folder root;
+    const std::string home = root.file("home");
+    root.write("home/T\xC3\xA9l\xC3\xA9\x63hargements/page.html", "<p>page</p>");
+    root.write("home/T\xC3\xA9l\xC3\xA9\x63hargements/pic.png", "png");
+    root.write("home/T\xC3\xA9l\xC3\xA9\x63hargements/factures/impots.pdf", "pdf");
+    root.write("home/\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B/letters/letter.txt", "letter");
+    root.write("home/Bilder \"alt\"/ferien/strand.jpg", "jpg");
+    root.write("home/projects/site/images/logo.png", "png");
+    root.write("shared/pictures/holiday/beach.jpg", "jpg");
+    const std::string place = c.place.front() == '/' ? root.file(c.place.substr(1)) : home + "/" + c.place;
+    const std::string asked = c.asked.front() == '/' ? root.file(c.asked.substr(1)) : home + "/" + c.asked;
+    std::string user_dirs = c.user_dirs;
+    for (std::size_t at = user_dirs.find("ROOT"); at != std::string::npos; at = user_dirs.find("ROOT"))
+        user_dirs.replace(at, 4, root.path().substr(0, root.path().size() - 1));
+    EXPECT_EQ(reachable_file(asked, {place}, home, user_dirs).has_value(), c.served) << asked << " from a page in " << place;
+}
+
+const std::string french_and_russian =
+    "# written by the desktop\n"
+    "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
+    "XDG_DOWNLOAD_DIR=\"$HOME/T\xC3\xA9l\xC3\xA9\x63hargements\"\n"
+    "XDG_DOCUMENTS_DIR=\"$HOME/\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B\"\n"
+    "XDG_PICTURES_DIR=\"$HOME/Bilder \\\"alt\\\"\"\n"
+    "XDG_MUSIC_DIR=\"ROOT/shared/pictures\"\n"
+    "XDG_VIDEOS_DIR=\"$HOME\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, named_user_folders,
+    ::testing::Values(
+        named_folder_case{"a_picture_beside_a_page_in_the_localized_downloads", french_and_russian,
+                          "T\xC3\xA9l\xC3\xA9\x63hargements/", "T\xC3\xA9l\xC3\xA9\x63hargements/pic.png", true},
+        named_folder_case{"a_file_below_the_localized_downloads", french_and_russian, "T\xC3\xA9l\xC3\xA9\x63hargements/",
+                          "T\xC3\xA9l\xC3\xA9\x63hargements/factures/impots.pdf", false},
+        named_folder_case{"a_file_below_documents_named_in_cyrillic", french_and_russian,
+                          "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B/",
+                          "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B/letters/letter.txt", false},
+        named_folder_case{"a_file_below_a_name_with_escaped_quotes", french_and_russian, "Bilder \"alt\"/",
+                          "Bilder \"alt\"/ferien/strand.jpg", false},
+        named_folder_case{"a_file_below_a_folder_named_outside_the_home", french_and_russian, "/shared/pictures/",
+                          "/shared/pictures/holiday/beach.jpg", false},
+        named_folder_case{"a_site_below_home_keeps_its_subfolders", french_and_russian, "projects/site/",
+                          "projects/site/images/logo.png", true},
+        named_folder_case{"without_the_file_the_french_folder_is_a_site", "", "T\xC3\xA9l\xC3\xA9\x63hargements/",
+                          "T\xC3\xA9l\xC3\xA9\x63hargements/factures/impots.pdf", true},
+        named_folder_case{"a_line_that_is_no_folder_names_nothing", "XDG_DOWNLOAD_DIR=T\xC3\xA9l\xC3\xA9\x63hargements\nXDG_X=\"$HOME/T\xC3\xA9l\xC3\xA9\x63hargements\"\n",
+                          "T\xC3\xA9l\xC3\xA9\x63hargements/", "T\xC3\xA9l\xC3\xA9\x63hargements/factures/impots.pdf", true}),
+    testing::case_name());
+
+TEST(page_reach, the_desktops_file_is_read_from_the_users_configuration_folder) {
+    testing::temp_folder root;
+    const std::string home = root.file("home");
+    root.write("home/Descargas/page.html", "<p>page</p>");
+    root.write("home/Descargas/privado/clave.txt", "key");
+    root.write("config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Descargas\"\n");
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = before ? before : "";
+    ::setenv("XDG_CONFIG_HOME", root.file("config").c_str(), 1);
+    EXPECT_EQ(reachable_file(home + "/Descargas/privado/clave.txt", {home + "/Descargas/"}, home), std::nullopt);
+    EXPECT_TRUE(reachable_file(home + "/Descargas/page.html", {home + "/Descargas/"}, home));
+    if (before) ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+}
 
 TEST(page_reach, the_root_folder_gives_only_the_files_directly_in_it) {
     EXPECT_EQ(reachable_file("/etc/passwd", {"/"}, ""), std::nullopt);

@@ -22,4 +22,16 @@ inline std::vector<std::string> hostile_file_names() {
             "a<b>.jpg", "<script>.jpg", "x';alert(1);'.jpg"};
 }
 
+// Text from outside (a page's alert, a server's answer, a file's name) that a widget reading
+// markup would act on: a picture of an endless device, a picture that is a named pipe
+// (`fifo_path`, made by the test), tables nested deep, a link, a style, a direction override.
+inline std::vector<std::string> hostile_outside_texts(const std::string& fifo_path) {
+    std::string tables;
+    for (int depth = 0; depth < 120; ++depth) tables += "<table><tr><td>";
+    tables += "deep";
+    return {"<img src=\"/dev/zero\">", "<img src=\"" + fifo_path + "\">", fifo_path, tables,
+            "<a href=\"file:///etc/passwd\">link</a>", "<style>* { font-size: 300px }</style>x",
+            "\xE2\x80\xAE" "txt.exe"};
+}
+
 }  // namespace dravik::testing

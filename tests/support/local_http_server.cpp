@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -88,6 +89,7 @@ void local_http_server::serve() {
             if (got <= 0) break;
             request.append(chunk, static_cast<std::size_t>(got));
         }
+        if (how_ == behaviour::answer_late) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         for (std::size_t sent = 0; sent < reply_.size();) {
             const ssize_t n = ::send(client, reply_.data() + sent, reply_.size() - sent, MSG_NOSIGNAL);
             if (n <= 0) break;

@@ -1,5 +1,5 @@
-// A web server on 127.0.0.1 for network tests: it answers every request with one fixed reply,
-// or accepts connections and never answers. It runs on its own thread until destroyed.
+// A web server on 127.0.0.1 for network tests: it answers every request with one fixed reply, at
+// once or late, or accepts connections and never answers. It runs on its own thread until destroyed.
 #pragma once
 
 #include <atomic>
@@ -10,7 +10,8 @@ namespace dravik::testing {
 
 class local_http_server {
 public:
-    enum class behaviour { answer, stay_silent };
+    // answer_late: the reply comes a while after the request, as from a slow network.
+    enum class behaviour { answer, stay_silent, answer_late };
 
     // Answers "200 OK" with `body`.
     explicit local_http_server(std::string body, behaviour how = behaviour::answer);

@@ -144,6 +144,8 @@ void main_window::build_controls() {
     setCentralWidget(surface_);
     surface_->set_dispatch([this](const std::string& name, const std::string& caption) { run_command(name, caption); });
     wbrowser_ = new web_view(surface_);
+    // Put away, the preview runs nothing; a view that brings it back shows the page anew.
+    wbrowser_->set_ends_page_out_of_sight(true);
     wbrowser_->hide();
     // Every preview, the dialogs' too, may show the program's sample pictures and table drawings.
     page_scheme_handler::instance().set_program_data(program_data_places(program_folder_));

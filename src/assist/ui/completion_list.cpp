@@ -4,6 +4,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/ui/qt_colour.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 namespace {
@@ -70,7 +71,7 @@ void completion_list::fill(const std::vector<completion_item>& items) {
 
 void completion_list::add(const completion_item& item) {
     auto* row = new QListWidgetItem(QString::fromStdString(item.text), this);
-    row->setToolTip(row->text());
+    row->setToolTip(plain_tool_tip(row->text()));
     row->setIcon(icons_[static_cast<std::size_t>(item.icon)]);
     if (count() == 1) setCurrentRow(0);
 }

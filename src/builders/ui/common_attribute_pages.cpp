@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -73,7 +74,7 @@ QWidget* common_attribute_pages::build_events_page() {
     auto* column = new QVBoxLayout(box);
     auto* explanation_row = new QHBoxLayout;
     explanation_row->addWidget(new QLabel(QStringLiteral("Explanation:"), box), 0, Qt::AlignTop);
-    lbleventexpl_ = new QLabel(box);
+    lbleventexpl_ = plain_text(new QLabel(box));
     lbleventexpl_->setObjectName(QStringLiteral("lbleventexpl"));
     lbleventexpl_->setWordWrap(true);
     lbleventexpl_->setMinimumHeight(lbleventexpl_->fontMetrics().lineSpacing() * 3);

@@ -23,6 +23,7 @@
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -169,7 +170,7 @@ QWidget* frm_dropdownmenu::build_colour_page() {
 
 QWidget* frm_dropdownmenu::build_output_page() {
     auto* page = new QWidget;
-    lbl_directory_ = new QLabel(page);
+    lbl_directory_ = plain_text(new QLabel(page));
     lbl_directory_->setObjectName(QStringLiteral("lbl_directory"));
     lbl_directory_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     txt_hover_file_ = line_edit(page, "txt_hover_file", 220);

@@ -12,15 +12,17 @@
 
 #include "platform/twips.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
 frmresultlog::frmresultlog(QWidget* parent, const dialog_look& look)
-    : QWidget(parent, Qt::Tool), lblaction_(new QLabel(QStringLiteral("Action"), this)), list1_(new QListWidget(this)) {
+    : QWidget(parent, Qt::Tool), lblaction_(plain_text(new QLabel(this))), list1_(new QListWidget(this)) {
     setObjectName(QStringLiteral("frmresultlog"));
     setWindowTitle(QStringLiteral("Log"));
     setAttribute(Qt::WA_DeleteOnClose);
     lblaction_->setObjectName(QStringLiteral("lblaction"));
+    lblaction_->setText(QStringLiteral("Action"));
     list1_->setObjectName(QStringLiteral("List1"));
     auto* close = push_button(this, "cmdclose", QStringLiteral("Close"));
     close->setMinimumWidth(twips_to_pixels(1455));
@@ -43,7 +45,7 @@ void frmresultlog::set_action(const std::string& text) { lblaction_->setText(QSt
 void frmresultlog::append(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         auto* item = new QListWidgetItem(QString::fromStdString(line), list1_);
-        item->setToolTip(item->text());
+        item->setToolTip(plain_tool_tip(item->text()));
     }
     // Remarks are long: the window widens to show whole lines, up to three quarters of the screen.
     const QScreen* screen = this->screen();

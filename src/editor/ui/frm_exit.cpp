@@ -1,4 +1,5 @@
 #include "editor/ui/frm_exit.h"
+#include "platform/ui/plain_text.h"
 
 #include <QGridLayout>
 #include <QListWidget>
@@ -33,7 +34,7 @@ frm_exit::frm_exit(QWidget* parent, const std::vector<exit_choice>& choices, sav
     lst_files_to_save_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const exit_choice& choice : choices) {
         auto* item = new QListWidgetItem(QString::fromUtf8(choice.filename), lst_files_to_save_);
-        item->setToolTip(item->text());
+        item->setToolTip(plain_tool_tip(item->text()));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(choice.ticked ? Qt::Checked : Qt::Unchecked);
     }

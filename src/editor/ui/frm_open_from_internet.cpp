@@ -10,13 +10,14 @@
 #include <memory>
 
 #include "platform/qt_text.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
 frm_open_from_internet::frm_open_from_internet(QWidget* parent, fetcher fetch, opener open, const dialog_look& look)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       txt_url_(new QLineEdit(this)),
-      progress_(new QLabel(this)),
+      progress_(plain_text(new QLabel(this))),
       fetch_page_(std::move(fetch)),
       open_(std::move(open)) {
     setObjectName(QStringLiteral("frm_open_from_internet"));

@@ -21,6 +21,7 @@
 #include "shared/scoped_switch.h"
 #include "shared/ui/readable_colours.h"
 #include "shell/ui/design_geometry.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -115,7 +116,7 @@ void property_panel::build_rows() {
     for (int r = 0; r < property_row_count; ++r) {
         row_controls& row = rows_[static_cast<std::size_t>(r)];
         const QString number = QString::number(r);
-        row.label = new QLabel(picprop_);
+        row.label = plain_text(new QLabel(picprop_));
         row.label->setObjectName(QStringLiteral("proplbl_") + number);
         row.label->setFrameShape(QFrame::Box);
         row.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

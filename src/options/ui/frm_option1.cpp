@@ -15,6 +15,7 @@
 #include "options/ui/colour_button.h"
 #include "options/ui/place.h"
 #include "platform/ui/qt_colour.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -41,7 +42,7 @@ frm_option1::frm_option1(QWidget* parent, const options_page_services& services)
     txtcolhtext_->setObjectName(QStringLiteral("txtcolhtext"));
     cmdcolhtext_ = place(new colour_button("cmdcolhtext", frame), 7320, 810, 495, 255);
     place(new QLabel(QStringLiteral("Applies to Tags:"), frame), 360, 3240, 1680, 255);
-    lblcolhappliesto_ = place(new QLabel(frame), 2040, 3240, 6165, 555);
+    lblcolhappliesto_ = place(plain_text(new QLabel(frame)), 2040, 3240, 6165, 555);
     lblcolhappliesto_->setObjectName(QStringLiteral("lblcolhappliesto"));
     lblcolhappliesto_->setWordWrap(true);
     lblcolhappliesto_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

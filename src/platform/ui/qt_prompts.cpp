@@ -5,11 +5,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "platform/file_filter.h"
 #include "platform/qt_text.h"
 #include "platform/ui/qt_colour.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -59,7 +61,10 @@ QWidget* qt_prompts::owner() const {
 
 message_answer qt_prompts::message_box(const std::string& text, message_buttons buttons, message_icon icon,
                                        const std::string& title) {
-    QMessageBox box(qt_icon(icon), qt_text(title), qt_text(text), qt_buttons(buttons), owner());
+    // The text often quotes a file's name or a server's answer: set only once it is read as plain text.
+    QMessageBox box(qt_icon(icon), qt_text(title), QString(), qt_buttons(buttons), owner());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(qt_text(text));
     // Qt lets Escape and the close box press No on a Yes/No box. Backing out of a question such
     // as "save the changes?" must not answer it, so they press a Cancel button nobody sees.
     if (buttons == message_buttons::yes_no) box.addButton(QMessageBox::Cancel)->hide();
@@ -74,10 +79,16 @@ message_answer qt_prompts::message_box(const std::string& text, message_buttons 
 
 std::optional<std::string> qt_prompts::input_box(const std::string& prompt, const std::string& title,
                                                  const std::string& default_text) {
-    bool ok = false;
-    QString text = QInputDialog::getText(owner(), qt_text(title), qt_text(prompt), QLineEdit::Normal, qt_text(default_text), &ok);
-    if (!ok) return std::nullopt;
-    return utf8_bytes(text);
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(qt_text(title));
+    dialog.setInputMode(QInputDialog::TextInput);
+    // The prompt's label is made with its first text: made empty, it reads the prompt as plain text.
+    dialog.setLabelText(QString());
+    for (QLabel* label : dialog.findChildren<QLabel*>()) plain_text(label);
+    dialog.setLabelText(qt_text(prompt));
+    dialog.setTextValue(qt_text(default_text));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return utf8_bytes(dialog.textValue());
 }
 
 std::optional<std::string> qt_prompts::open_file(const file_dialog_request& request) {

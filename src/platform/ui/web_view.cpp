@@ -9,6 +9,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QUrl>
 #include <QWebChannel>
@@ -26,6 +28,7 @@
 #include "platform/ui/page_events.h"
 #include "platform/process_time.h"
 #include "platform/ui/page_scheme.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/program_page.h"
 #include "platform/ui/swap_cover.h"
 
@@ -61,9 +64,12 @@ constexpr const char* attach_page_events = R"(
 })();
 )";
 
-// The ids of the buttons of the program's own notice about a large page.
-constexpr const char* show_anyway_id = "dravik-show-anyway";
-constexpr const char* open_in_browser_id = "dravik-open-in-browser";
+// An id for a control of the program's own in a page: made anew for each showing from the
+// system's random source, so no page can carry it and stand in for the control.
+std::string unguessable_id() {
+    return "dravik-" + QString::number(QRandomGenerator::system()->generate64(), 36).toStdString() + "-" +
+           QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
+}
 
 constexpr const char* renderer_pid_property = "dravik_renderer_pid";
 
@@ -110,7 +116,9 @@ web_view::web_view(QWidget* parent)
       host_(page_scheme_handler::instance().add_view()),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)),
-      notice_(new QLabel(this)),
+      notice_(plain_text(new QLabel(this))),
+      notice_beat_(new QTimer(this)),
+      pulse_(new QTimer(this)),
       cover_(new swap_cover(this)) {
     channel_->registerObject(QStringLiteral("page_events"), events_);
     connect(events_, &page_events::clicked, this, &web_view::program_click);
@@ -119,10 +127,17 @@ web_view::web_view(QWidget* parent)
     connect(events_, &page_events::double_clicked, this, &web_view::page_double_click);
     connect(events_, &page_events::link_clicked, this,
             [this] { tell(QStringLiteral("Links are not followed in the preview.")); });
+    // A page that speaks without pause is shown a few times a second, not at every word: the
+    // window and a screen reader keep up with the user's keys.
+    notice_beat_->setSingleShot(true);
+    notice_beat_->setInterval(250);
+    connect(notice_beat_, &QTimer::timeout, this, [this] {
+        if (std::exchange(notice_due_, false)) show_notice();
+    });
     setPage(make_page());
     reading_ = make_page();
-    // The bar over the page that says what a page's dialogs said and what the view did; a click
-    // puts it away. It never takes the keyboard.
+    // The bar above the page that says what a page's dialogs said and what the view did; a click
+    // puts it away. It never takes the keyboard, and the page is laid out below it.
     notice_->setObjectName(QStringLiteral("page_notice"));
     notice_->setWordWrap(true);
     notice_->setFocusPolicy(Qt::NoFocus);
@@ -134,6 +149,9 @@ web_view::web_view(QWidget* parent)
     // shown soon after it is.
     watchdog_->setInterval(20);
     connect(watchdog_, &QTimer::timeout, this, &web_view::check_renderer);
+    pulse_->setInterval(100);
+    connect(pulse_, &QTimer::timeout, this, &web_view::feel_pulse);
+    pulse_->start();
 }
 
 program_page* web_view::make_page() {
@@ -150,9 +168,10 @@ program_page* web_view::make_page() {
     script.setSourceCode(channel_library() + QString::fromUtf8(attach_page_events));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
-    script.setRunsOnSubFrames(false);
+    // A link in a frame of the page is no more followed than one in the page.
+    script.setRunsOnSubFrames(true);
     made->scripts().insert(script);
-    connect(made, &program_page::page_said, this, [this](const QString& text) { tell(QStringLiteral("The page says: ") + text); });
+    connect(made, &program_page::page_said, this, [this, made](const QString& text) { page_said(made, text); });
     connect(made, &QWebEnginePage::loadStarted, this, [this, made] {
         if (made == page()) ready_ = false;
     });
@@ -226,6 +245,8 @@ web_view::~web_view() {
 
 void web_view::navigate(const std::string& url) {
     // A page being shown is replaced by this one.
+    forget_program_controls();
+    clear_notice();
     if (showing_) finish(std::nullopt);
     cover_->uncover();
     if (shown_state_ == page_state::dead) replace_shown_page();
@@ -288,7 +309,15 @@ void web_view::present_file(const std::string& path, bool keep_scroll, shown_cal
             patient);
 }
 
+void web_view::forget_program_controls() {
+    show_anyway_id_.clear();
+    open_in_browser_id_.clear();
+    held_back_path_.clear();
+}
+
 void web_view::write_document(const std::string& html) {
+    forget_program_controls();
+    clear_notice();
     if (showing_) finish(std::nullopt);
     cover_->uncover();
     if (shown_state_ == page_state::dead) replace_shown_page();
@@ -350,8 +379,10 @@ void web_view::navigate_to_showing() {
 }
 
 void web_view::load_showing() {
+    reading_notice_.clear();
     showing_->asked_at = QDateTime::currentMSecsSinceEpoch();
     showing_->new_document_seen = false;
+    showing_->still_since.reset();
     move(reading_state_, page_signal::asked_to_read);
     watched_pid_ = 0;
     sign_of_life();
@@ -367,6 +398,50 @@ QWebEnginePage* web_view::watched_page() const {
     // The old page answers where it stands, then the new one is read, then laid out once shown.
     if (showing_ && showing_->navigated && !showing_->swapped) return reading_;
     return page();
+}
+
+void web_view::feel_pulse() {
+    // A page laid out once it takes the view answers nothing meanwhile: the showing's own limits
+    // watch that. A renderer being dropped is gone already.
+    if (dropping_ || (showing_ && showing_->swapped)) {
+        pulse_asked_.reset();
+        return;
+    }
+    QWebEnginePage* watched = watched_page();
+    const qint64 pid = watched->renderProcessPid();
+    if (pid <= 0) {
+        pulse_asked_.reset();
+        return;
+    }
+    if (pulse_asked_ && pulse_asked_->page == watched && pulse_asked_->pid == pid) {
+        const std::optional<std::chrono::milliseconds> used = process_processor_time(pid);
+        const bool held = used && pulse_asked_->processor && *used - *pulse_asked_->processor >= limits().unanswered_processor;
+        if (held && std::chrono::steady_clock::now() - pulse_asked_->asked >= limits().unanswered_limit) {
+            pulse_asked_.reset();
+            drop_renderer(stop_reason::script_did_not_finish);
+        }
+        return;
+    }
+    pulse_asked_ = pulse_question{watched, pid, ++pulses_, std::chrono::steady_clock::now(), process_processor_time(pid)};
+    watched->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld, [this, alive = alive_, serial = pulses_](const QVariant&) {
+        if (*alive && pulse_asked_ && pulse_asked_->serial == serial) pulse_asked_.reset();
+    });
+}
+
+void web_view::end_page() {
+    if (reading_state_ == page_state::reading) {
+        move(reading_state_, page_signal::sent_away);
+        reading_->send_to(QUrl(QStringLiteral("about:blank")));
+    }
+    // The shown page leaves for an empty one, its scripts with it; one that cannot leave, since
+    // its script holds the renderer, is stopped by the pulse.
+    write_document("");
+}
+
+void web_view::hideEvent(QHideEvent* event) {
+    QWebEngineView::hideEvent(event);
+    // Hidden itself, not with its window (minimised, or another desktop shown).
+    if (ends_page_out_of_sight_ && isHidden()) end_page();
 }
 
 void web_view::sign_of_life() {
@@ -403,22 +478,39 @@ void web_view::check_renderer() {
         return;
     }
     if (!showing_->navigated || reading_state_ != page_state::reading || dropping_) return;
+    // The page's state, and whether its document grew since the last question: the last node in
+    // it, and the length of a text node there, are the parser's place.
     reading_->runJavaScript(
         QStringLiteral("(function () {"
                        "  if (!(window.__dravik_born >= %1)) return '';"
-                       "  return document.readyState + '\\n' + location.href;"
+                       "  var last = document; while (last.lastChild) last = last.lastChild;"
+                       "  var size = last.nodeType === 3 ? last.length : -1;"
+                       "  var still = last === window.__dravik_last && size === window.__dravik_last_size;"
+                       "  window.__dravik_last = last; window.__dravik_last_size = size;"
+                       "  return document.readyState + (still ? ' still' : '') + '\\n' + location.href;"
                        "})()")
             .arg(showing_->asked_at),
         QWebEngineScript::ApplicationWorld, [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
             if (!*alive || !showing_ || showing_->serial != serial || reading_state_ != page_state::reading) return;
-            sign_of_life();
+            // The answer is the program's own question answered: no sign that the page lives.
             // A page whose navigation was under way before this one may be made after it was asked
             // for; only the page at the address asked for counts.
             const QString answer = result.toString();
-            if (!answer.isEmpty()) showing_->new_document_seen = true;
+            if (!answer.isEmpty() && !showing_->new_document_seen) {
+                showing_->new_document_seen = true;
+                showing_->seen_at = std::chrono::steady_clock::now();
+            }
             const qsizetype line_end = answer.indexOf(u'\n');
-            const QString state = answer.left(line_end);
-            if (line_end < 0 || state == u"loading") return;
+            const QString state = answer.left(line_end).section(u' ', 0, 0);
+            if (line_end < 0) return;
+            if (state == u"loading") {
+                // Still loading: a browser paints what it has meanwhile, so the page is shown once
+                // its parser has stood still a moment (waiting for a script or a picture that may
+                // never come) or after a short while however it reads.
+                const auto now = std::chrono::steady_clock::now();
+                if (!answer.left(line_end).endsWith(u" still") || !showing_->still_since) showing_->still_since = now;
+                if (now - *showing_->still_since < progressive_pause && now - showing_->seen_at < progressive_limit) return;
+            }
             // The page's load may have ended before it was read: a document complete has.
             if (state == u"complete" && !showing_->loaded) showing_->loaded = true;
             const QUrl shown(answer.mid(line_end + 1));
@@ -442,6 +534,11 @@ void web_view::show_read_page() {
     setPage(reading_);
     reading_ = left;
     std::swap(reading_state_, shown_state_);
+    // The bar says what the new page said while it was read, and nothing of the old one.
+    forget_program_controls();
+    shown_notice_ = std::exchange(reading_notice_, page_notice());
+    notice_due_ = false;
+    show_notice();
     // Nothing of the page left behind runs on out of sight; it leaves without asking.
     if (reading_state_ != page_state::dead) {
         move(reading_state_, page_signal::sent_away);
@@ -489,12 +586,13 @@ void web_view::drop_renderer(stop_reason reason) {
         // A renderer that hung before the new document answered may have hung on the page before
         // it (the shown page asked where it stands, or a page left reading), so the page asked
         // for is read once more in a new one; a page that hangs again is its own.
-        const bool page_before = !showing_->navigated || (!showing_->swapped && !showing_->new_document_seen && !showing_->retried);
+        const bool page_before =
+            !showing_ || !showing_->navigated || (!showing_->swapped && !showing_->new_document_seen && !showing_->retried);
         dropped_serial_ = page_before ? 0 : showing_->serial;
         return;
     }
     stuck->triggerAction(QWebEnginePage::Stop);
-    finish(std::nullopt);
+    if (showing_) finish(std::nullopt);
 }
 
 void web_view::replace_reading_page() {
@@ -590,27 +688,85 @@ void web_view::show_message(const std::string& html) {
 }
 
 void web_view::show_large_page_notice(const std::string& path, std::uintmax_t bytes) {
-    held_back_path_ = path;
     const std::uintmax_t megabytes = (bytes + 512u * 1024u) / (1024u * 1024u);
+    std::string show_anyway = unguessable_id();
+    std::string open_in_browser = unguessable_id();
     show_message("<p>This page is large (" + std::to_string(megabytes) + " MB): showing it takes long.</p><p>"
-                 "<button id=\"" + std::string(show_anyway_id) + "\">Show it anyway</button> "
-                 "<button id=\"" + std::string(open_in_browser_id) + "\">Open it in the browser</button></p>");
+                 "<button id=\"" + show_anyway + "\">Show it anyway</button> "
+                 "<button id=\"" + open_in_browser + "\">Open it in the browser</button></p>");
+    // Known once the notice is the view's page: any page before it has no part in them.
+    held_back_path_ = path;
+    show_anyway_id_ = std::move(show_anyway);
+    open_in_browser_id_ = std::move(open_in_browser);
 }
 
 void web_view::program_click(const QString& element_id) {
-    if (element_id == QLatin1String(open_in_browser_id)) {
+    if (open_in_browser_id_.empty() || element_id.isEmpty()) return;
+    const std::string clicked = element_id.toStdString();
+    if (clicked == open_in_browser_id_) {
         emit open_in_browser_asked();
-    } else if (element_id == QLatin1String(show_anyway_id) && !held_back_path_.empty()) {
+    } else if (clicked == show_anyway_id_ && !held_back_path_.empty()) {
         const std::string path = std::exchange(held_back_path_, std::string());
         present_file(path, false, nullptr, true);
     }
 }
 
 void web_view::tell(const QString& text) {
-    notice_->setText(text);
-    notice_->setGeometry(0, 0, width(), notice_->heightForWidth(width()));
+    shown_notice_.remark(text);
+    show_notice();
+}
+
+void web_view::page_said(QWebEnginePage* from, const QString& text) {
+    // What a page read out of sight says is its own: shown when it takes the view.
+    if (from == reading_ && reading_state_ == page_state::reading) {
+        reading_notice_.page_said(text);
+        return;
+    }
+    if (from != page()) return;
+    shown_notice_.page_said(text);
+    if (notice_beat_->isActive()) {
+        notice_due_ = true;
+        return;
+    }
+    show_notice();
+    notice_beat_->start();
+}
+
+void web_view::show_notice() {
+    if (shown_notice_.empty()) {
+        put_notice_away();
+        return;
+    }
+    notice_->setText(shown_notice_.line());
+    place_notice();
     notice_->show();
     notice_->raise();
+}
+
+void web_view::place_notice() {
+    // The bar stands above the page, which is laid out in the rest of the view: it covers no line of it.
+    const int height = notice_->heightForWidth(width());
+    notice_->setGeometry(0, 0, width(), height);
+    setContentsMargins(0, height, 0, 0);
+}
+
+void web_view::put_notice_away() {
+    notice_beat_->stop();
+    notice_due_ = false;
+    notice_->hide();
+    notice_->clear();
+    setContentsMargins(0, 0, 0, 0);
+}
+
+void web_view::clear_notice() {
+    shown_notice_.clear();
+    reading_notice_.clear();
+    put_notice_away();
+}
+
+void web_view::resizeEvent(QResizeEvent* event) {
+    QWebEngineView::resizeEvent(event);
+    if (!notice_->isHidden()) place_notice();
 }
 
 void web_view::set_design_mode(bool on) {
@@ -652,7 +808,8 @@ void web_view::watch_renderer() {
 
 bool web_view::eventFilter(QObject* watched, QEvent* event) {
     if (watched == notice_ && event->type() == QEvent::MouseButtonPress) {
-        notice_->hide();
+        shown_notice_.clear();
+        put_notice_away();
         return true;
     }
     if (watched == watched_renderer_ && event->type() == QEvent::MouseMove)

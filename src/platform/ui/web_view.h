@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_notice.h"
 #include "platform/ui/page_life.h"
 
 class QLabel;
@@ -37,6 +38,10 @@ class web_view : public QWebEngineView {
 public:
     // How long a dialog's preview waits for its blank page before the dialog is shown.
     static constexpr std::chrono::seconds blank_page_limit{10};
+    // A page still loading is shown once its parser has stood still this long, or once it has
+    // been read this long, as a browser paints a page while it loads.
+    static constexpr std::chrono::milliseconds progressive_pause{300};
+    static constexpr std::chrono::milliseconds progressive_limit{2000};
 
     explicit web_view(QWidget* parent = nullptr);
     ~web_view() override;
@@ -81,6 +86,11 @@ public:
         // A renderer that uses no processor time and answers nothing waits on something that
         // does not come.
         std::chrono::milliseconds idle_limit{60000};
+        // A page that has not answered for this long of the wall clock while its renderer used
+        // at least unanswered_processor of processor time holds the processor in a loop: it is
+        // stopped, however busy the machine, shown or being read, in sight or not.
+        std::chrono::milliseconds unanswered_limit{1000};
+        std::chrono::milliseconds unanswered_processor{100};
     };
     // The limits every view of the process keeps to.
     static renderer_limits& limits();
@@ -101,6 +111,12 @@ public:
     // Shows `html` in place of the page now shown, at its address (so its relative addresses
     // resolve as before), scrolled to where the old one stood.
     void rewrite_document(const std::string& html, shown_callback done);
+
+    // Ends the page now shown or being read, at once: the view shows an empty page of its own.
+    void end_page();
+    // Whether the view ends its page when its owner hides it (a preview put away, whose owner
+    // shows the page anew when it brings the view back); off at first.
+    void set_ends_page_out_of_sight(bool on) { ends_page_out_of_sight_ = on; }
 
     // The page's design mode ("on" / "off"); set without waiting.
     void set_design_mode(bool on);
@@ -131,6 +147,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Pointer moves arrive at the widget that renders the page, which the view creates and
@@ -158,6 +176,9 @@ private:
     // has been read, and stops the page whose renderer shows no sign of life (see limits()).
     void check_renderer();
     QWebEnginePage* watched_page() const;
+    // The beat of every page of the view, shown or not: asks the watched page a question that
+    // costs nothing and stops it when it does not answer while it holds the processor.
+    void feel_pulse();
     void sign_of_life();
     void finish(std::optional<QPoint> shown);
     enum class stop_reason { script_did_not_finish, took_too_long };
@@ -172,8 +193,17 @@ private:
     // A message of the program's in place of the page, asking nothing of a renderer that may be gone.
     void show_message(const std::string& html);
     void show_large_page_notice(const std::string& path, std::uintmax_t bytes);
+    // The bar above the page: the view's remark, and what the page `from` said (shown_notice_).
     void tell(const QString& text);
+    void page_said(QWebEnginePage* from, const QString& text);
+    void show_notice();
+    void place_notice();
+    void put_notice_away();
+    // A new page in the view: the bar said what the old one said, so it goes with it.
+    void clear_notice();
     void program_click(const QString& element_id);
+    // The program's controls of the page left behind (the large page notice's) no longer answer.
+    void forget_program_controls();
 
     struct showing {
         unsigned serial = 0;
@@ -182,6 +212,9 @@ private:
         std::optional<QPoint> scroll;
         bool navigated = false;
         bool new_document_seen = false;
+        // When the new document first answered, and since when its parser has not moved.
+        std::chrono::steady_clock::time_point seen_at;
+        std::optional<std::chrono::steady_clock::time_point> still_since;
         qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
         shown_callback done;
         bool swapped = false;        // the page read has taken the shown page's place
@@ -200,6 +233,17 @@ private:
     std::chrono::steady_clock::time_point processor_grew_;
     qint64 watched_pid_ = 0;
     long long bytes_read_seen_ = 0;
+    struct pulse_question {
+        QWebEnginePage* page = nullptr;
+        qint64 pid = 0;
+        unsigned serial = 0;
+        std::chrono::steady_clock::time_point asked;
+        std::optional<std::chrono::milliseconds> processor;
+    };
+    QTimer* pulse_;
+    std::optional<pulse_question> pulse_asked_;
+    unsigned pulses_ = 0;
+    bool ends_page_out_of_sight_ = false;
     bool told_stuck_ = false;
     bool told_gone_ = false;
     // The renderers this view killed, by process id: their pages' ends were asked for.
@@ -234,6 +278,13 @@ private:
     QWebChannel* channel_;
     page_events* events_;
     QLabel* notice_;
+    QTimer* notice_beat_;
+    bool notice_due_ = false;
+    page_notice shown_notice_;
+    page_notice reading_notice_;
+    // The ids of the buttons of the large page notice now shown ("" for none).
+    std::string show_anyway_id_;
+    std::string open_in_browser_id_;
     // Over the view from a swap until the new page has painted.
     swap_cover* cover_;
     QObject* watched_renderer_ = nullptr;

@@ -27,6 +27,7 @@
 #include "publish/remote_names.h"
 #include "shared/file_pickers.h"
 #include "shared/ui/dialog_frame_rules.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -150,7 +151,7 @@ void ftpfrm::build_controls() {
     lvlocal_->setAccessibleName(QStringLiteral("Local files"));
     // The pointer over a local row shows the row's whole name, which the column may cut.
     lvlocal_->setMouseTracking(true);
-    connect(lvlocal_, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* row) { lvlocal_->setToolTip(row->text(0)); });
+    connect(lvlocal_, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* row) { lvlocal_->setToolTip(plain_tool_tip(row->text(0))); });
 
     const auto picture_button = [this](const char* name, int top, QStyle::StandardPixmap picture, const char* tip) {
         auto* button = placed(new QToolButton(this), name, 4920, top, 1215, 735);
@@ -180,7 +181,8 @@ void ftpfrm::build_controls() {
     lblprogress_ = placed(new QLabel(this), "lblprogress", 4320, 6360, 2250, 255);
     lblprogress_->hide();
     placed(new QLabel(QStringLiteral("Status:"), this), "Label8", 4320, 7080);
-    lblstatus_ = placed(new QLabel(QStringLiteral("Offline"), this), "lblstatus", 4320, 7440, 2250, 675);
+    lblstatus_ = placed(plain_text(new QLabel(this)), "lblstatus", 4320, 7440, 2250, 675);
+    lblstatus_->setText(QStringLiteral("Offline"));
     lblstatus_->setWordWrap(true);
     lblstatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -190,7 +192,7 @@ void ftpfrm::build_controls() {
     up->setToolTip(QStringLiteral("Up to the parent folder"));
     up->setAccessibleName(up->toolTip());
     connect(up, &QToolButton::clicked, this, [this] { cmdup_Click(); });
-    lblremotefolder_ = placed(new QLabel(frame2), "lblremotefolder", 660, 270, 4155, 255);
+    lblremotefolder_ = placed(plain_text(new QLabel(frame2)), "lblremotefolder", 660, 270, 4155, 255);
     lvftp_ = placed(file_list(frame2), "lvftp", 120, 660, 4695, 6675);
     lvftp_->setAccessibleName(QStringLiteral("Server files"));
     connect(lvftp_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) { lvftp_DblClick(row); });
@@ -322,13 +324,13 @@ void ftpfrm::display_dir_files() {
         auto* row = new QTreeWidgetItem({shown_name(file.FILENAME()), QString::number(file.FileSize()),
                                          short_date(file.FileDate()), QString::number(file.Attributes())});
         if (file.IsDirectory()) row->setIcon(0, folder);
-        row->setToolTip(0, row->text(0));  // a long name is cut in its column
+        row->setToolTip(0, plain_tool_tip(row->text(0)));  // a long name is cut in its column
         if (!file.IsUsableName()) {
             // Shown, so the listing is whole, but greyed and never selected: no transfer, rename
             // or delete can reach it.
             row->setFlags(Qt::NoItemFlags);
-            row->setToolTip(0, row->text(0) +
-                                   QStringLiteral(" - not a usable name: it is a path or holds a control character"));
+            row->setToolTip(0, plain_tool_tip(row->text(0) +
+                                   QStringLiteral(" - not a usable name: it is a path or holds a control character")));
         }
         rows.append(row);
     }

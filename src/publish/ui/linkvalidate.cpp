@@ -26,6 +26,7 @@
 #include "platform/ui/qt_colour.h"
 #include "publish/link_jump.h"
 #include "publish/ui/link_check_settings_window.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -185,7 +186,7 @@ void linkvalidate::build_controls() {
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setAccessibleName(QStringLiteral("Project Base URL"));
     Label4->setBuddy(Text1_);
-    Label2_ = new QLabel(this);
+    Label2_ = plain_text(new QLabel(this));
     Label2_->setObjectName(QStringLiteral("Label2"));
 
     ListView1_ = new QTreeWidget(this);
@@ -343,8 +344,8 @@ void linkvalidate::refresh_row(int row) {
     item->setText(0, qt_text(shown.link));
     for (std::size_t i = 0; i < shown.sub_items.size(); ++i) item->setText(static_cast<int>(i) + 1, qt_text(shown.sub_items[i]));
     // A redirect's target or a long address may not fit its column.
-    item->setToolTip(0, item->text(0));
-    item->setToolTip(1, item->text(1));
+    item->setToolTip(0, plain_tool_tip(item->text(0)));
+    item->setToolTip(1, plain_tool_tip(item->text(1)));
     item->setIcon(0, row_pictures_[static_cast<std::size_t>(shown.icon) - 1]);
     const QBrush back(to_qcolor(colours_.of(shown)));
     for (int column = 0; column < item->columnCount(); ++column) item->setBackground(column, back);

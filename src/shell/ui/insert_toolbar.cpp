@@ -12,6 +12,7 @@
 #include "shell/toolbar_commands.h"
 #include "shell/toolbar_strip.h"
 #include "shell/ui/design_geometry.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -65,7 +66,7 @@ insert_toolbar::insert_toolbar(QWidget* surface, const picture_lookup& own_pictu
         const bool on_page = b.page >= 0;
         auto* button = new QToolButton(on_page ? strip_->widget(b.page) : surface);
         button->setObjectName(QStringLiteral("SmartNetButton1_%1").arg(b.index));
-        button->setToolTip(qt(b.tooltip));
+        button->setToolTip(plain_tool_tip(qt(b.tooltip)));
         // A picture alone names nothing to a screen reader; the tooltip is the button's name.
         button->setAccessibleName(qt(b.tooltip));
         button->setAutoRaise(true);

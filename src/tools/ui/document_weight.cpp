@@ -16,13 +16,14 @@
 #include "shared/paths_and_urls.h"
 #include "shared/ui/dialog_controls.h"
 #include "tools/page_weight.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
 namespace {
 
 QLabel* value_box(QWidget* owner, const char* name, const char* caption = "") {
-    auto* box = new QLabel(QString::fromUtf8(caption), owner);
+    auto* box = plain_text(new QLabel(QString::fromUtf8(caption), owner));
     box->setObjectName(QString::fromUtf8(name));
     box->setFrameShape(QFrame::Panel);
     box->setFrameShadow(QFrame::Sunken);
@@ -65,7 +66,7 @@ document_weight::document_weight(const document_weight_services& services, QWidg
     list->setHeaderLabels({QStringLiteral("Filename"), QStringLiteral("Size")});
     list->setRootIsDecorated(false);
     layout->addWidget(list, 1);
-    auto* Label13 = new QLabel(this);
+    auto* Label13 = plain_text(new QLabel(this));
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setWordWrap(true);
     layout->addWidget(Label13);

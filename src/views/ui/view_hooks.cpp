@@ -17,6 +17,7 @@ void connect_view_hooks(view_switches& views, document_hooks& documents, editbox
     };
     // The pictures and pages beside the new name resolve now: the preview shows them at once.
     documents.saved_as = [&views] { views.refresh_now(); };
+    documents.document_closed = [&views] { views.document_closed(); };
     editbox.view_mode = [&views] { return views.view_mode(); };
     editbox.refresh_split_preview = [&views] { views.text_changed(); };
 }

@@ -247,6 +247,14 @@ void view_switches::wbrowser_DocumentComplete() {
     services_.wbrowser.set_design_mode(state_.view_mode != split_view && state_.view_mode != preview_view);
 }
 
+void view_switches::document_closed() {
+    pause_.stop();
+    services_.wbrowser.end_page();
+    if (!services_.documents.documents().shown_document()) return;
+    if (state_.view_mode == split_view) refresh_now();
+    else if (state_.view_mode == preview_view) show_preview_copy(1);
+}
+
 void view_switches::text_changed() {
     if (state_.view_mode == split_view) pause_.start();
 }

@@ -81,6 +81,9 @@ public:
     void text_changed();
     // The refresh the pause starts: rewrites the preview now, or once more after the one under way.
     void refresh_now();
+    // The shown document was closed: its page ends at once, and the preview views show the
+    // document shown next.
+    void document_closed();
 
     // The pause after which the preview follows the text. A refresh whose page does not answer is
     // stopped by the browser (web_view::limits()), so the next change tries again.

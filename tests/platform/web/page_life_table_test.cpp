@@ -1,0 +1,158 @@
+// The life of a page in a view, the hostile ways: what is shown, refused and stopped, and the bar
+// above the page that says what the page said.
+#include "platform/ui/web_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+
+#include "support/event_wait.h"
+#include "support/hostile_text.h"
+#include "support/local_http_server.h"
+#include "support/temp_folder.h"
+
+namespace dravik {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Any text as a script's string literal: every character escaped.
+std::string script_literal(const std::string& text) {
+    std::string literal = "'";
+    for (const char16_t unit : QString::fromStdString(text).toStdU16String()) literal += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QChar(u'0')).toStdString();
+    return literal + "'";
+}
+
+bool process_exists(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
+
+struct preview_life : ::testing::Test {
+    web_view view;
+    testing::temp_folder folder;
+    preview_life() {
+        view.resize(500, 400);
+        view.show();
+        view.set_reach({folder.path()});
+    }
+    // Shows the page and answers whether it was shown (the callback's scroll position).
+    bool show(const std::string& name, const std::string& html) {
+        const std::string path = folder.write(name, html);
+        bool called = false;
+        bool shown = false;
+        view.show_file(path, [&](std::optional<QPoint> kept) {
+            called = true;
+            shown = kept.has_value();
+        });
+        EXPECT_TRUE(testing::wait_until([&] { return called; }));
+        return shown;
+    }
+    std::string script(const std::string& text) { return view.run_script_and_wait(text, testing::hang_limit).value_or("<no answer>"); }
+    QLabel& bar() const { return *view.findChild<QLabel*>(QStringLiteral("page_notice")); }
+    bool bar_shown() const { return !bar().isHidden(); }
+};
+
+// The page's words between the isolate marks of the bar.
+QString bar_words(const QLabel& bar) {
+    const QString line = bar.text();
+    const qsizetype start = line.indexOf(u'\u2068');
+    const qsizetype end = line.lastIndexOf(u'\u2069');
+    return start < 0 || end < start ? QString() : line.mid(start + 1, end - start - 1);
+}
+
+TEST_F(preview_life, a_pages_words_reach_the_bar_as_plain_text_above_the_page_and_go_with_the_page) {
+    const std::string fifo = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& text : testing::hostile_outside_texts(fifo)) {
+        SCOPED_TRACE(text.substr(0, 60));
+        ASSERT_TRUE(show("alert.html", "<p id='first' style='margin:0'>first line</p><script>alert(" + script_literal(text) + ")</script>"));
+        ASSERT_TRUE(testing::wait_until([&] { return bar_shown(); }));
+        EXPECT_EQ(bar().textFormat(), Qt::PlainText);
+        const QString said = QString::fromStdString(text);
+        EXPECT_EQ(bar_words(bar()), said.size() > page_notice::shown_characters
+                                        ? said.left(page_notice::shown_characters) + QStringLiteral("\u2026")
+                                        : said);
+        // The page is laid out below the bar: its first line is in sight.
+        EXPECT_LE(bar().geometry().bottom(), view.focusProxy()->geometry().top());
+        EXPECT_EQ(script("document.getElementById('first').getBoundingClientRect().top"), "0");
+    }
+    // The next page said nothing: the bar goes, and the page has the whole view.
+    ASSERT_TRUE(show("quiet.html", "<p>quiet</p>"));
+    EXPECT_FALSE(bar_shown());
+    EXPECT_EQ(view.focusProxy()->geometry().top(), 0);
+}
+
+struct life_case {
+    const char* name;
+    std::function<std::string(const testing::local_http_server& slow, const testing::local_http_server& silent)> page;
+    // What the view does with it, after it was shown: nothing, hide it, end its page.
+    std::function<void(web_view&)> then;
+    bool shown;
+    // A script that answers "yes" once the outcome holds.
+    const char* outcome;
+    // The renderer of the page is stopped (its process ends).
+    bool stopped;
+};
+
+TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
+    testing::local_http_server slow("document.title = 'arrived';", testing::local_http_server::behaviour::answer_late);
+    testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    const std::string ticking = "<p id='p'>ticking</p><script>var n = 0; setInterval(function () { document.title = 'tick ' + n++; }, 10);</script>";
+    // The view's own empty page has taken the page's place, with nothing of it running.
+    const char* ended = "location.pathname === '/' && document.title === '' && !document.body.textContent ? 'yes' : ''";
+    const std::string loop_later = "<p id='p'>looping</p><script>setTimeout(function () { for (;;) {} }, 300);</script>";
+    const life_case cases[] = {
+        {"a slow script: the page before it is shown, and then the script runs",
+         [](auto& s, auto&) { return "<p id='p'>before</p><script src='" + s.url("/slow.js") + "'></script><p>after</p>"; },
+         nullptr, true, "document.title === 'arrived' ? 'yes' : ''", false},
+        {"a script that never arrives: what is before it is shown",
+         [](auto&, auto& n) { return "<p id='p'>before</p><script src='" + n.url("/never.js") + "'></script><p>after</p>"; },
+         nullptr, true, "document.getElementById('p') && document.readyState === 'loading' ? 'yes' : ''", false},
+        {"an alert flood: one line with its count",
+         [](auto&, auto&) { return std::string("<p id='p'>flood</p><script>for (var i = 1; i <= 10000; i++) alert('alert ' + i);</script>"); },
+         nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
+        {"a frame's link: not followed",
+         [](auto&, auto&) { return std::string("<iframe id='f' src='frame.html' style='position:absolute;left:0;top:0;width:300px;height:200px;border:0'></iframe>"); },
+         nullptr, true, "window.frames[0].location.pathname.endsWith('frame.html') && window.prevented === true ? 'yes' : ''", false},
+        {"a loop after the page was shown: stopped", [&](auto&, auto&) { return loop_later; }, nullptr, true, nullptr, true},
+        {"a page put away: ended", [&](auto&, auto&) { return ticking; }, [](web_view& v) { v.hide(); }, true, ended, false},
+        {"the page of a closed document: ended", [&](auto&, auto&) { return ticking; }, [](web_view& v) { v.end_page(); }, true, ended, false},
+    };
+    folder.write("frame.html", "<a id='a' href='elsewhere.html' style='display:block;height:150px'>go</a><script>"
+                               "document.addEventListener('click', function (e) { window.parent.prevented = e.defaultPrevented; });</script>");
+    folder.write("elsewhere.html", "<p>elsewhere</p>");
+    view.set_ends_page_out_of_sight(true);
+    for (const life_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.show();
+        const std::string name = std::string("life") + std::to_string(&c - cases) + ".html";
+        EXPECT_EQ(show(name, c.page(slow, silent)), c.shown);
+        if (c.outcome && std::string(c.name).find("frame") != std::string::npos) {
+            // The user's own click on the link in the frame.
+            testing::wait_until([&] { return script("window.frames[0] && window.frames[0].document.getElementById('a') ? 'y' : ''") == "y"; });
+            for (int tries = 0; tries < 10 && script("String(window.prevented)") != "true"; ++tries) {
+                QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+                testing::wait_until([&] { return script("String(window.prevented)") != "undefined"; }, 2s);
+            }
+        }
+        if (c.then && !c.stopped) c.then(view);
+        if (c.outcome) EXPECT_TRUE(testing::wait_until([&] { return script(c.outcome) == "yes"; })) << script(c.outcome);
+        if (std::string(c.name).find("flood") != std::string::npos) {
+            EXPECT_TRUE(testing::wait_until([&] { return bar().text().endsWith(QStringLiteral("(10000 messages)")); })) << bar().text().toStdString();
+            EXPECT_EQ(bar().text().count(u'\n'), 0);
+        }
+        if (c.stopped) {
+            const qint64 pid = view.page()->renderProcessPid();
+            ASSERT_TRUE(process_exists(pid));
+            if (c.then) c.then(view);
+            EXPECT_TRUE(testing::wait_until([&] { return !process_exists(pid); }));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dravik
