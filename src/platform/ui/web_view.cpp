@@ -717,6 +717,11 @@ void web_view::tell(const QString& text) {
 }
 
 void web_view::page_said(QWebEnginePage* from, const QString& text) {
+    // A page that speaks is at work, not stuck: its renderer waits on the program's answer.
+    if (from == watched_page()) {
+        pulse_asked_.reset();
+        if (showing_) sign_of_life();
+    }
     // What a page read out of sight says is its own: shown when it takes the view.
     if (from == reading_ && reading_state_ == page_state::reading) {
         reading_notice_.page_said(text);

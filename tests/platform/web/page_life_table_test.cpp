@@ -69,7 +69,7 @@ TEST_F(preview_life, a_pages_words_reach_the_bar_as_plain_text_above_the_page_an
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& text : testing::hostile_outside_texts(fifo)) {
         SCOPED_TRACE(text.substr(0, 60));
-        ASSERT_TRUE(show("alert.html", "<p id='first' style='margin:0'>first line</p><script>alert(" + script_literal(text) + ")</script>"));
+        ASSERT_TRUE(show("alert.html", "<body style='margin:0'><p id='first' style='margin:0'>first line</p><script>alert(" + script_literal(text) + ")</script>"));
         ASSERT_TRUE(testing::wait_until([&] { return bar_shown(); }));
         EXPECT_EQ(bar().textFormat(), Qt::PlainText);
         const QString said = QString::fromStdString(text);
@@ -103,7 +103,7 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
     testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
     const std::string ticking = "<p id='p'>ticking</p><script>var n = 0; setInterval(function () { document.title = 'tick ' + n++; }, 10);</script>";
     // The view's own empty page has taken the page's place, with nothing of it running.
-    const char* ended = "location.pathname === '/' && document.title === '' && !document.body.textContent ? 'yes' : ''";
+    const char* ended = "location.pathname === '/' && document.title === '' && !(document.body && document.body.textContent) ? 'yes' : ''";
     const std::string loop_later = "<p id='p'>looping</p><script>setTimeout(function () { for (;;) {} }, 300);</script>";
     const life_case cases[] = {
         {"a slow script: the page before it is shown, and then the script runs",
