@@ -127,8 +127,12 @@ struct disk {
     std::string mount_tmpfs(const std::string& name, const char* options) {
         const std::string point = base + name;
         fs::create_directories(point);
-        if (!running_as_root() || ::mount("tmpfs", point.c_str(), "tmpfs", 0, options) != 0) {
-            skipped = "mounting a tmpfs needs root and a mount namespace of our own: " + std::string(std::strerror(errno));
+        if (!running_as_root()) {
+            skipped = "needs root: a tmpfs mount";
+            return "";
+        }
+        if (::mount("tmpfs", point.c_str(), "tmpfs", 0, options) != 0) {
+            skipped = "no tmpfs mount here: " + std::string(std::strerror(errno));
             return "";
         }
         mounts.push_back(point);
