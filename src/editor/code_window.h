@@ -54,6 +54,9 @@ struct clscodewindow {
     // until the file changes once more.
     std::optional<disk_state> known_on_disk;
     std::optional<disk_state> told_on_disk;
+    // The recovery copy the page was brought back from: kept until the page is saved or closed,
+    // so an ending before that still finds the page somewhere.
+    std::string recovery_copy;
 };
 
 }  // namespace dravik

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "editor/credit_banner.h"
+#include "editor/recovery_copies.h"
 #include "editor/undo_commands.h"
 #include "editor/undo_stacks.h"
 #include "platform/url_download.h"
@@ -86,7 +87,9 @@ document_files::~document_files() {
 }
 
 void document_files::show_open_error(const std::string& path, const std::string& description) {
-    prompts_.show("Error while opening file " + path + description, message_icon::warning);
+    // The system's descriptions follow the path directly; ours is a sentence about it.
+    const std::string joint = description == not_a_file_description ? " " : "";
+    prompts_.show("Error while opening file " + path + joint + description, message_icon::warning);
 }
 
 void document_files::mnuOpen_Click() {
@@ -165,6 +168,7 @@ void document_files::note_saved(clscodewindow& record, const std::string& path) 
     mark_saved_position(record);
     record.known_on_disk = read_disk_state(path);
     record.told_on_disk.reset();
+    remove_recovery_copy(record.recovery_copy);
     std::error_code error;
     const fs::path folder = fs::weakly_canonical(path, error).parent_path();
     if (!error) remove_stale_save_temporaries(folder.string(), started_);
@@ -283,9 +287,11 @@ bool document_files::save_document() {
     documents_.hooks().calculate_autodate();
     record = documents_.shown_document();
     const std::string path = record->FILENAME;
+    const disk_state before = read_disk_state(path);
     if (!write_document_file(path, documents_.text_editor().text(), record->encoding))
         return offer_save_elsewhere(path);
     note_saved(*record, path);
+    bring_other_tabs_of_the_file_up(before);
     return true;
 }
 
@@ -313,6 +319,7 @@ bool document_files::save_document_as_from(const std::string& folder) {
     // the text as it was.
     documents_.hooks().calculate_autodate();
     record = documents_.shown_document();
+    const disk_state before = read_disk_state(path);
     if (!write_document_file(path, documents_.text_editor().text(), record->encoding)) return offer_save_elsewhere(path);
 
     note_saved(*record, path);
@@ -322,7 +329,42 @@ bool document_files::save_document_as_from(const std::string& folder) {
     documents_.set_doc_has_file(documents_.current_doc_slot(), true);
     refresh_document_tab_caption(documents_.current_doc_index());
     documents_.hooks().saved_as();
+    bring_other_tabs_of_the_file_up(before);
     return true;
+}
+
+void document_files::bring_other_tabs_of_the_file_up(const disk_state& before) {
+    if (!before.exists) return;
+    const int saved_position = documents_.current_doc_index();
+    const clscodewindow& saved = documents_.code_window_col().at(static_cast<std::size_t>(saved_position) - 1);
+    const std::string saved_caption = get_filename_from_path(saved.FILENAME);
+    const int saved_tab = saved.tab_index;
+    const std::optional<disk_state> now = saved.known_on_disk;
+    bool switched = false;
+    const int count = static_cast<int>(documents_.code_window_col().size());
+    for (int position = 1; position <= count; ++position) {
+        clscodewindow& other =
+            *documents_.document_numbered(documents_.code_window_col()[static_cast<std::size_t>(position) - 1].number);
+        if (position == saved_position || other.new_doc || !other.known_on_disk || !other.known_on_disk->exists ||
+            other.known_on_disk->device != before.device || other.known_on_disk->inode != before.inode)
+            continue;
+        // The file is what this program just wrote: no other program changed it.
+        other.known_on_disk = now;
+        other.told_on_disk.reset();
+        const std::string question = get_filename_from_path(other.FILENAME) + " is also open in tab " +
+                                     std::to_string(other.tab_index) + ", which does not hold what tab " +
+                                     std::to_string(saved_tab) + " (" + saved_caption + ") just saved. Reload tab " +
+                                     std::to_string(other.tab_index) +
+                                     (other.modified_without_save ? " (losing its changes)?" : "?");
+        if (prompts_.message_box(question, message_buttons::yes_no, message_icon::question) != message_answer::yes) {
+            other.modified_without_save = true;  // its text differs from the file
+            continue;
+        }
+        documents_.ebtab_TabClick(position);
+        switched = true;
+        reload_shown_document();
+    }
+    if (switched) documents_.ebtab_TabClick(saved_position);
 }
 
 void document_files::refresh_document_tab_caption(int position) {

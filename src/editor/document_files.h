@@ -10,6 +10,7 @@
 
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
+#include "shared/disk_state.h"
 #include "shared/common_file_dialog.h"
 #include "shared/page_files.h"
 #include "shared/text_files.h"
@@ -102,6 +103,10 @@ private:
     bool reload_shown_document();
     // The document's file now holds its text.
     void note_saved(clscodewindow& record, const std::string& path);
+    // The shown document was just saved over the file that was `before`: every other tab of that
+    // file (the same device and inode) learns the new state, so it never takes the save for
+    // another program's, and is offered a reload in words that name both tabs.
+    void bring_other_tabs_of_the_file_up(const disk_state& before);
     // A save into `path` failed: offers Save As in its folder. True when that saved the page.
     bool offer_save_elsewhere(const std::string& path);
     bool save_document_as_from(const std::string& folder);

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "editor/recovery_copies.h"
 #include "editor/undo_menu.h"
 #include "shared/preview_copy_ledger.h"
 #include "shared/page_title.h"
@@ -204,6 +205,7 @@ bool open_documents::close_current_document(bool force) {
     const int position = current_doc_index_;
     hooks_.show_page_title("");
     remove_preview_copy(services_.program_folder, record->tempFilename);
+    remove_recovery_copy(record->recovery_copy);
     if (!record->FILENAME.empty() && !record->new_doc) hooks_.add_recent_file(record->FILENAME);
 
     const int closed_tab = record->tab_index;

@@ -1,9 +1,14 @@
 // Copies of unsaved pages written when the program is told to end (a logout, a shutdown), so
-// the next start can offer them back. They go beside the configuration, never over a page's file.
+// the next start can offer them back. They go beside the configuration (or, when it cannot take
+// them, into a private runtime folder), never over a page's file. Each copy belongs to the run
+// that wrote or took it over, so two windows ended together keep both sets.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "shared/disk_state.h"
 
 namespace dravik {
 
@@ -11,19 +16,38 @@ struct recovery_page {
     std::string filename;  // the document's FILENAME: its file, or its untitled name
     bool new_doc = false;  // never saved to a file
     std::string text;      // UTF-8, CR LF line ends, as the editor held it
-    bool operator==(const recovery_page&) const = default;
+    // The file as the page last read or wrote it, so a change made meanwhile by another program
+    // is asked about after the restart as it would have been before.
+    std::optional<disk_state> read_at;
+    std::string copy;      // where the copy lies, once read back: no part of what it holds
+    bool operator==(const recovery_page& other) const {
+        return filename == other.filename && new_doc == other.new_doc && text == other.text &&
+               read_at == other.read_at;
+    }
 };
 
 // "recovery/" in the user's configuration folder of the program, ending with "/".
 std::string recovery_folder();
+// Where copies go when that folder cannot take them: a folder private to the user under the
+// runtime folder ($XDG_RUNTIME_DIR), ending with "/"; "" when there is no runtime folder.
+std::string runtime_recovery_folder();
 
-// Writes one copy per page into `folder` (created private to the user), after removing the copies
-// an earlier end left. False when any copy could not be written, `error` then says why.
+// Writes one copy per page into `folder` (created private to the user) under this run's names,
+// then removes this run's earlier copies there. All or nothing: when a copy cannot be written,
+// those just written go again, the earlier ones stay, and `error` says why.
 bool write_recovery_copies(const std::string& folder, const std::vector<recovery_page>& pages, std::string& error);
-// The copies in `folder`, in the order they were written; a copy that cannot be read whole is skipped.
+// This run's copies in `folder` go, but for those named in `keep`.
+void remove_own_recovery_copies(const std::string& folder, const std::vector<std::string>& keep = {});
+// The copies in `folder` that no other running instance of the program holds, in the order they
+// were written, each with its `copy` path; a copy that cannot be read whole is skipped.
 std::vector<recovery_page> read_recovery_copies(const std::string& folder);
-// Removes every copy from `folder`.
-void remove_recovery_copies(const std::string& folder);
+// Makes `copy` this run's own, so no other instance offers it while this one holds its page;
+// answers its new path ("" when it is gone).
+std::string take_over_recovery_copy(const std::string& copy);
+
+// The page brought back from `copy` was saved or closed by the user: the copy goes, and `copy`
+// is emptied.
+void remove_recovery_copy(std::string& copy);
 
 // "Recover N unsaved pages?"
 std::string recovery_question(std::size_t count);

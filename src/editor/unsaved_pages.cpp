@@ -18,7 +18,8 @@ std::vector<recovery_page> unsaved_pages(open_documents& documents) {
                                        *record.start_text;
         if (untouched_new) continue;
         pages.push_back({record.FILENAME, record.new_doc,
-                         &record == shown ? std::string(documents.text_editor().text()) : record.rtfText.text});
+                         &record == shown ? std::string(documents.text_editor().text()) : record.rtfText.text,
+                         record.known_on_disk});
     }
     return pages;
 }
@@ -35,8 +36,11 @@ void reopen_recovered_pages(open_documents& documents, std::vector<recovery_page
             // The file as it stands is what a save replaces; its encoding is the one to keep.
             const page_read_result file = read_page_file(page.filename);
             if (file.ok) record.encoding = file.encoding;
-            record.known_on_disk = read_disk_state(page.filename);
+            // The file as the page knew it: a change made since then, before the ending or after
+            // it, is asked about as in a running session.
+            record.known_on_disk = page.read_at ? page.read_at : read_disk_state(page.filename);
         }
+        record.recovery_copy = page.copy;
         const std::string title = record.pagetitle;
         const std::string path = record.FILENAME;
         documents.add_document(std::move(page.text), std::move(record));

@@ -13,7 +13,8 @@ namespace dravik {
 std::vector<recovery_page> unsaved_pages(open_documents& documents);
 
 // Opens each page as a modified document: one of a file keeps the file's name and encoding (its
-// file is left as it is until the user saves), a never-saved one gets a new untitled name.
+// file is left as it is until the user saves) and knows the file as the page last read it, a
+// never-saved one gets a new untitled name. Each keeps its copy until it is saved or closed.
 // Stops when no more documents fit.
 void reopen_recovered_pages(open_documents& documents, std::vector<recovery_page> pages);
 

@@ -29,7 +29,7 @@ ssize_t read_hashed_block(int fd, char* buffer, std::size_t size) {
 // step of opening a page just saved); 0 when it cannot be read, which then compares by the rest
 // alone.
 std::uint64_t hash_file_bytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return 0;
     constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
     std::uint64_t hash = 14695981039346656037ull;

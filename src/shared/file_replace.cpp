@@ -3,14 +3,18 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace dravik {
 
@@ -18,21 +22,39 @@ namespace {
 
 file_write_result failure(int number) { return {false, number, std::strerror(number)}; }
 
-// The file a write to `path` should replace: the target of a symbolic link that resolves.
-std::string resolved_target(const std::string& path) {
-    struct stat link_info {};
-    if (::lstat(path.c_str(), &link_info) != 0 || !S_ISLNK(link_info.st_mode)) return path;
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return path;
-    std::string target = real;
-    std::free(real);
-    return target;
-}
-
 std::string folder_of(const std::string& path) {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A failure whose cause lies with the folder or the disk holding it, said in those words.
+file_write_result folder_failure(int number, const std::string& folder) {
+    switch (number) {
+        case EROFS: return {false, number, "The disk holding " + folder + " is read-only"};
+        case ENOSPC:
+        case EDQUOT: return {false, number, "The disk holding " + folder + " is full"};
+        case EACCES:
+        case EPERM: return {false, number, "You may not write in the folder " + folder};
+        default: return failure(number);
+    }
+}
+
+// The file a write to `path` should replace: a symbolic link is followed link by link, by the
+// text of each, so a link whose target was deleted writes that target again instead of being
+// replaced by a plain file. Nothing for a loop of links.
+std::optional<std::string> followed_target(const std::string& path) {
+    std::string at = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return at;
+        char text[PATH_MAX];
+        const ssize_t length = ::readlink(at.c_str(), text, sizeof text);
+        if (length < 0) return at;
+        const std::string named(text, static_cast<std::size_t>(length));
+        at = named.starts_with('/') ? named : folder_of(at) + "/" + named;
+    }
+    return std::nullopt;
 }
 
 constexpr std::string_view temporary_prefix = ".dravik-";
@@ -55,16 +77,28 @@ int create_temporary(const std::string& folder, std::string& name) {
     return -1;
 }
 
-bool write_all(int fd, std::string_view bytes) {
+bool write_all(int fd, std::string_view bytes, off_t at) {
     while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), at);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        at += written;
     }
     return true;
+}
+
+bool read_all(int fd, std::string& bytes) {
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
 }
 
 // The mode a file created the ordinary way gets: 0666 less the umask. The umask is read from the
@@ -83,6 +117,199 @@ mode_t new_file_mode() {
         std::fclose(status);
     }
     return 0666 & ~mask & 0777;
+}
+
+// The names in a list as listxattr gives it: each ends with a NUL.
+std::vector<std::string> attribute_names(const std::string& list) {
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t end = list.find('\0', at);
+        names.emplace_back(list.substr(at, end - at));
+        at = end == std::string::npos ? list.size() : end + 1;
+    }
+    return names;
+}
+
+// Reads a list or value the xattr calls give by size: asked for the size first, then for the
+// bytes, again if the value grew in between. Nothing when it cannot be read.
+template <typename reader>
+std::optional<std::string> sized_value(reader read) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0) return errno == ENOTSUP ? std::optional<std::string>("") : std::nullopt;
+        std::string value(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = read(value.data(), value.size());
+        if (got >= 0) {
+            value.resize(static_cast<std::size_t>(got));
+            return value;
+        }
+        if (errno != ERANGE) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Gives the temporary `fd` exactly the extended attributes of `original`, its access control
+// list among them (system.posix_acl_access): each is copied, and one the temporary took from its
+// folder's default list and the original lacks is removed. False when one cannot be kept.
+bool copy_extended_attributes(const std::string& original, int fd) {
+    const std::optional<std::string> wanted_list =
+        sized_value([&](char* list, std::size_t size) { return ::listxattr(original.c_str(), list, size); });
+    if (!wanted_list) return false;
+    const std::vector<std::string> wanted = attribute_names(*wanted_list);
+    for (const std::string& name : wanted) {
+        const std::optional<std::string> value = sized_value(
+            [&](char* bytes, std::size_t size) { return ::getxattr(original.c_str(), name.c_str(), bytes, size); });
+        if (!value || ::fsetxattr(fd, name.c_str(), value->data(), value->size(), 0) != 0) return false;
+    }
+    const std::optional<std::string> held_list =
+        sized_value([&](char* list, std::size_t size) { return ::flistxattr(fd, list, size); });
+    if (!held_list) return false;
+    for (const std::string& name : attribute_names(*held_list))
+        if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() && ::fremovexattr(fd, name.c_str()) != 0)
+            return false;
+    return true;
+}
+
+// How much of the file's identity the temporary could take on.
+struct kept_identity {
+    bool group = false;
+    bool all = false;  // owner, group, mode and extended attributes
+};
+
+kept_identity keep_identity(int fd, const std::string& original, const struct stat& old) {
+    kept_identity kept;
+    // Owner first: changing it may clear set-id bits that the mode then restores. Who may not
+    // give a file away may still keep its group, when they belong to it.
+    const bool owner = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    kept.group = owner || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    const bool attributes = copy_extended_attributes(original, fd);
+    const bool mode = ::fchmod(fd, old.st_mode & 07777) == 0;
+    kept.group = kept.group && mode && attributes;
+    kept.all = owner && kept.group;
+    return kept;
+}
+
+file_write_result not_a_file(const std::string& path, const struct stat& info) {
+    return {false, S_ISDIR(info.st_mode) ? EISDIR : EINVAL, path + " is not a file"};
+}
+
+struct in_place_result {
+    bool started = false;  // the file could be opened and its old bytes kept aside
+    file_write_result written;
+};
+
+// Writes `bytes` over the file itself, which keeps everything the file is (its inode, links,
+// owner, mode, access list and attributes) where a replacement by rename cannot: the old bytes
+// are kept aside and written back when the write fails part way.
+in_place_result write_in_place(const std::string& target, const struct stat& old, std::string_view bytes,
+                               bool keep_times, bool flush) {
+    in_place_result result;
+    const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        result.written = folder_failure(errno, folder_of(target));
+        return result;
+    }
+    struct stat now {};
+    std::string old_bytes;
+    if (::fstat(fd, &now) != 0)
+        result.written = failure(errno);
+    else if (!S_ISREG(now.st_mode))
+        result.written = not_a_file(target, now);
+    else if (now.st_dev != old.st_dev || now.st_ino != old.st_ino)
+        result.written = {false, EAGAIN, target + " was replaced by another program while it was being saved"};
+    else if (!read_all(fd, old_bytes))
+        result.written = failure(errno);
+    if (!result.written.ok) {
+        ::close(fd);
+        return result;
+    }
+    result.started = true;
+    // The new bytes go over the old blocks before the file is cut to size, so writing the old
+    // ones back never needs more room than the file held.
+    bool ok = write_all(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+              (!flush || ::fsync(fd) == 0);
+    if (ok && keep_times) {
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        ok = ::futimens(fd, times) == 0;
+    }
+    if (ok) {
+        ok = ::close(fd) == 0;
+        if (!ok) result.written = folder_failure(errno, folder_of(target));
+        return result;
+    }
+    file_write_result failed = folder_failure(errno, folder_of(target));
+    const bool restored = write_all(fd, old_bytes, 0) && ::ftruncate(fd, static_cast<off_t>(old_bytes.size())) == 0 &&
+                          ::fsync(fd) == 0;
+    ::close(fd);
+    failed.error += restored ? "; the file holds its old text again" : "; the old text could not be written back";
+    result.written = failed;
+    return result;
+}
+
+file_write_result replace_file(const std::string& path, std::string_view bytes, bool keep_times, bool flush) {
+    const std::optional<std::string> followed = followed_target(path);
+    if (!followed) return failure(ELOOP);
+    const std::string& target = *followed;
+    const std::string folder = folder_of(target);
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) return not_a_file(target, old);
+    if (existed && ::access(target.c_str(), W_OK) != 0 && errno == EROFS) return folder_failure(EROFS, folder);
+    if (existed && is_read_only_file(target)) return failure(EACCES);
+    // A second name of the file would keep the old text if the file were replaced.
+    if (existed && old.st_nlink > 1) return write_in_place(target, old, bytes, keep_times, flush).written;
+
+    std::string temporary;
+    int fd = create_temporary(folder, temporary);
+    if (fd < 0) {
+        const int error = errno;
+        // A writable page in a folder the user may not write is written where it stands.
+        if (existed && (error == EACCES || error == EPERM))
+            return write_in_place(target, old, bytes, keep_times, flush).written;
+        return folder_failure(error, folder);
+    }
+
+    bool ok = write_all(fd, bytes, 0);
+    kept_identity kept{true, true};
+    if (ok && existed)
+        kept = keep_identity(fd, target, old);
+    else if (ok)
+        ok = ::fchmod(fd, new_file_mode()) == 0;
+    // Flushed before the rename, so a crash cannot leave an emptied file in place of the old one;
+    // a new file has nothing to lose and skips the wait.
+    if (ok && existed && flush) ok = ::fsync(fd) == 0;
+    if (ok && existed && keep_times) {
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        ok = ::futimens(fd, times) == 0;
+    }
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return folder_failure(error, folder);
+    }
+    if (!kept.all) {
+        // What the file is matters more than a save that cannot be caught half done.
+        in_place_result in_place = write_in_place(target, old, bytes, keep_times, flush);
+        if (in_place.started || !kept.group) {
+            ::unlink(temporary.c_str());
+            return in_place.written;
+        }
+        // The old bytes cannot be kept aside (a file its user may write but not read): the
+        // replacement goes ahead with the group, the mode and the attributes kept.
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
+        ::unlink(temporary.c_str());
+        // A name that may not be replaced (a file mounted over, a file system without renames
+        // over a file) may still be written.
+        if (!existed || error == EROFS) return folder_failure(error, folder);
+        return write_in_place(target, old, bytes, keep_times, flush).written;
+    }
+    return {};
 }
 
 }  // namespace
@@ -118,52 +345,6 @@ bool is_read_only_file(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0) return false;
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
-
-namespace {
-
-file_write_result replace_file(const std::string& path, std::string_view bytes, bool keep_times, bool flush) {
-    const std::string target = resolved_target(path);
-    struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode)) return failure(EISDIR);
-    if (existed && is_read_only_file(target)) return failure(EACCES);
-
-    std::string temporary;
-    int fd = create_temporary(folder_of(target), temporary);
-    if (fd < 0) return failure(errno);
-
-    bool ok = write_all(fd, bytes);
-    if (ok && existed) {
-        // Owner first: changing it may clear set-id bits that the mode then restores.
-        (void)::fchown(fd, old.st_uid, old.st_gid);
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    } else if (ok) {
-        ok = ::fchmod(fd, new_file_mode()) == 0;
-    }
-    // Flushed before the rename, so a crash cannot leave an emptied file in place of the old one;
-    // a new file has nothing to lose and skips the wait.
-    if (ok && existed && flush) ok = ::fsync(fd) == 0;
-    if (ok && existed && keep_times) {
-        const struct timespec times[2] = {old.st_atim, old.st_mtim};
-        ok = ::futimens(fd, times) == 0;
-    }
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return failure(error);
-    }
-    return {};
-}
-
-}  // namespace
 
 file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times) {
     return replace_file(path, bytes, keep_times, true);

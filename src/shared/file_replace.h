@@ -20,10 +20,16 @@ struct file_write_result {
 // has no write access to it.
 bool is_read_only_file(const std::string& path);
 
-// Writes `bytes` as the whole file `path`, through a temporary of mode 0600 that gets the final
-// mode just before it is renamed over the target. An existing file keeps its permissions and owner (and,
-// when `keep_times` is set, its access and modification times); a read-only one is refused before
-// anything is written. A symbolic link is followed, so the file it names is replaced, not the link.
+// Writes `bytes` as the whole file `path`, through a temporary of mode 0600 that takes on the
+// target's owner, group, mode and extended attributes (its access list among them) just before it
+// is renamed over the target; when `keep_times` is set, its access and modification times too.
+// Where the file would not stay what it was that way (an owner or attribute that cannot be given,
+// a second hard link, a folder the user may not write, a name that may not be renamed over), the
+// file is written in place instead, its old bytes written back if that fails. A read-only file,
+// and anything that is not a regular file, is refused before anything is written. A symbolic
+// link is followed by its text, also when its target is gone, so the link stays a link. Errors
+// name their cause: "The disk holding … is read-only" (or full), "You may not write in the
+// folder …", "… is not a file".
 file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times = false);
 
 // Whether `file_name` (a name, not a path) is one of the temporaries write_file_replacing creates

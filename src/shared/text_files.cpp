@@ -5,7 +5,9 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "shared/page_files.h"
 
@@ -61,13 +63,33 @@ std::optional<std::string> read_text_file_or_report(prompts& ui, const std::stri
 }
 
 file_read_result read_whole_file(const std::string& path) {
-    std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return {false, "", std::strerror(errno)};
+    // Opened without waiting, so a named pipe with no writer cannot hold the caller for ever, and
+    // refused unless it is a regular file: a pipe or a device is no page and has no end.
+    struct stat status {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all; it is still no file rather than a missing device.
+        const bool other_kind = ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+        return {false, "", other_kind ? std::string(not_a_file_description) : std::strerror(error)};
+    }
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return {false, "", std::strerror(error)};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {false, "", S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : std::string(not_a_file_description)};
+    }
+    std::unique_ptr<std::FILE, file_closer> file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        return {false, "", std::strerror(errno)};
+    }
     file_read_result read{true, "", ""};
     // Growing a text of megabytes by chunks would copy it again at every doubling.
-    struct stat status {};
-    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
-        read.bytes.reserve(static_cast<std::size_t>(status.st_size));
+    read.bytes.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[65536];
     std::size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) read.bytes.append(chunk, got);

@@ -23,8 +23,11 @@ struct file_read_result {
     std::string bytes;  // the whole file when ok
     std::string error;  // the system's description of the failure
 };
-// The whole file, byte for byte, or the reason it could not be read; shows nothing.
+// The whole file, byte for byte, or the reason it could not be read; shows nothing. Only a
+// regular file is read: anything else is refused without waiting, a folder with the system's
+// description, a named pipe, a device or a socket with not_a_file_description.
 file_read_result read_whole_file(const std::string& path);
+inline constexpr std::string_view not_a_file_description = "is not a file";
 
 // The text with every line end (CR LF, a lone LF or a lone CR) made CR LF, as the editor holds it.
 std::string with_crlf_line_ends(std::string_view text);

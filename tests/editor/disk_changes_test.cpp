@@ -312,5 +312,57 @@ TEST_F(disk_changes_test, saving_removes_the_temporaries_a_crash_left_and_nothin
     EXPECT_TRUE(std::filesystem::exists(fresh_name)) << "newer than the program's start";
 }
 
+// A file open in two tabs (by one name, or by a second hard link): saving one tab is no change
+// by another program for the other, which is offered the saved text in words naming both tabs.
+TEST_F(disk_changes_test, saving_one_tab_of_a_file_open_twice_offers_the_other_the_saved_text) {
+    struct two_tab_case {
+        const char* name;
+        bool by_a_second_link;
+        bool other_modified;
+        message_answer answer;
+        const char* other_after;
+        bool other_modified_after;
+    };
+    const two_tab_case cases[] = {
+        {"reloaded", false, false, message_answer::yes, "X<p>mine</p>", false},
+        {"kept", false, false, message_answer::no, "<p>mine</p>", true},
+        {"changed too, reloaded", false, true, message_answer::yes, "X<p>mine</p>", false},
+        {"changed too, kept", false, true, message_answer::no, "Y<p>mine</p>", true},
+        {"by its second link, reloaded", true, false, message_answer::yes, "X<p>mine</p>", false},
+    };
+    for (const two_tab_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_page();
+        std::string other_name = path;
+        if (c.by_a_second_link) {
+            other_name = folder.file("site dir/second link.html");
+            std::filesystem::remove(other_name);
+            ASSERT_EQ(::link(path.c_str(), other_name.c_str()), 0);
+        }
+        open(other_name);
+        if (c.other_modified) type_over({0, 0}, "Y");
+        documents->ebtab_TabClick(2);
+        type_over({0, 0}, "X");
+        ui.answer_message(c.answer);
+        ASSERT_TRUE(files->save_document());
+        EXPECT_EQ(read_file_bytes(path), "X<p>mine</p>");
+        ASSERT_EQ(ui.unanswered(), 0u) << "one question";
+        const std::string other_caption = std::filesystem::path(other_name).filename().string();
+        EXPECT_EQ(last_question(), other_caption + " is also open in tab 3, which does not hold what tab 2 (" +
+                                       std::filesystem::path(path).filename().string() + ") just saved. Reload tab 3" +
+                                       (c.other_modified ? " (losing its changes)?" : "?"));
+        EXPECT_EQ(documents->current_doc_index(), 2) << "the saved tab stays in front";
+        EXPECT_EQ(record(3).modified_without_save, c.other_modified_after);
+        documents->ebtab_TabClick(3);
+        EXPECT_EQ(shown_text(), c.other_after);
+        // Shown, the other tab asks nothing of "another program".
+        const std::size_t asked = ui.asked().size();
+        files->check_shown_file_on_disk();
+        EXPECT_EQ(ui.asked().size(), asked);
+        finish();
+        if (c.by_a_second_link) std::filesystem::remove(other_name);
+    }
+}
+
 }  // namespace
 }  // namespace dravik

@@ -254,18 +254,24 @@ TEST_F(files_test, a_failed_save_names_the_path_and_keeps_the_document_as_it_was
     EXPECT_EQ(tabs.captions().back(), "locked.html");
 }
 
-TEST_F(files_test, a_save_into_a_read_only_folder_keeps_the_old_file_whole) {
+// The folder cannot take a temporary, so the page is written where it stands; a new page there
+// is refused in words that name the folder.
+TEST_F(files_test, a_writable_page_in_a_folder_the_user_may_not_write_is_saved_in_place) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
     start_files();
     const std::string path = folder.write("shut/page.html", "old text");
     open(path);
     type_over({0, 0}, "new ");
     ASSERT_EQ(::chmod(folder.file("shut").c_str(), 0555), 0);
-    ui.answer_message(message_answer::ok).answer_message(message_answer::no);
-    EXPECT_FALSE(files->save_document());
-    EXPECT_NE(ui.asked().at(ui.asked().size() - 2).text.find(path), std::string::npos);
-    EXPECT_TRUE(record(2).modified_without_save);
-    EXPECT_EQ(read_file_bytes(path), "old text");
+    EXPECT_TRUE(files->save_document());
+    EXPECT_FALSE(record(2).modified_without_save);
+    EXPECT_EQ(read_file_bytes(path), "new old text");
+
+    ui.answer_save(folder.file("shut/new.html")).answer_message(message_answer::ok).answer_message(message_answer::no);
+    EXPECT_FALSE(files->save_document_as());
+    EXPECT_EQ(ui.asked().at(ui.asked().size() - 2).text,
+              "Error while saving file " + folder.file("shut/new.html") + " : You may not write in the folder " +
+                  folder.file("shut"));
 }
 
 TEST_F(files_test, save_as_asks_before_replacing_another_file) {

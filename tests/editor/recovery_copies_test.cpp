@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -18,8 +21,15 @@ using testing::temp_folder;
 TEST(recovery_copies, pages_come_back_as_they_went_whatever_their_names_and_text) {
     temp_folder folder;
     const std::string copies = folder.file("config/dravik/recovery/");
+    disk_state read_at;
+    read_at.exists = true;
+    read_at.device = 2049;
+    read_at.inode = 1234567;
+    read_at.size = 88;
+    read_at.modified = {1700000000, 999999999};
+    read_at.content_hash = 0xFEDCBA9876543210ull;
     const std::vector<recovery_page> pages = {
-        {"/site/a page \"quoted\" & <x>.html", false, "<p>caf\xC3\xA9</p>\r\n\r\n"},
+        {"/site/a page \"quoted\" & <x>.html", false, "<p>caf\xC3\xA9</p>\r\n\r\n", read_at},
         {"Untitiled-3.html", true, std::string("NUL \0 and 12 file\n in the text", 31)},
         {"/site/line\nbreak\r\n 10 new\n.html", false, ""},
         {std::string(255, 'n') + ".html", false, std::string(1 << 20, 'x')},
@@ -31,14 +41,59 @@ TEST(recovery_copies, pages_come_back_as_they_went_whatever_their_names_and_text
     EXPECT_EQ(info.st_mode & 0777, 0700u) << "the pages may be private";
     EXPECT_EQ(read_recovery_copies(copies), pages);
 
-    // A new set replaces the old one; a damaged copy is skipped, never half read.
+    // A new set replaces this run's old one; a damaged copy is skipped, never half read; a copy
+    // of the first form, without the file's state, is still read.
     ASSERT_TRUE(write_recovery_copies(copies, {pages[0]}, error));
     folder.write("config/dravik/recovery/000009.recovery", "dravik recovery copy 1\n99999 file\nshort");
-    EXPECT_EQ(read_recovery_copies(copies), std::vector<recovery_page>{pages[0]});
-    remove_recovery_copies(copies);
-    EXPECT_TRUE(read_recovery_copies(copies).empty());
+    folder.write("config/dravik/recovery/000010.recovery", "dravik recovery copy 1\n6 new\nU.html<p>old form</p>");
+    EXPECT_EQ(read_recovery_copies(copies), (std::vector<recovery_page>{{"U.html", true, "<p>old form</p>"}, pages[0]}));
+    remove_own_recovery_copies(copies);
+    EXPECT_EQ(read_recovery_copies(copies).size(), 1u) << "only this run's own copies go";
     EXPECT_TRUE(read_recovery_copies(folder.file("none/")).empty());
     EXPECT_EQ(recovery_question(3), "Recover 3 unsaved pages?");
+}
+
+// Copies belong to the run that wrote them: while it runs no other instance offers them, nor
+// removes them when it ends; once it has ended they are offered.
+TEST(recovery_copies, the_copies_of_a_running_instance_are_its_own_until_it_ends) {
+    temp_folder folder;
+    const std::string copies = folder.file("recovery/");
+    std::string error;
+    ASSERT_TRUE(write_recovery_copies(copies, {{"/site/mine.html", false, "<p>mine</p>"}}, error)) << error;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        std::string ignored;
+        const bool written = write_recovery_copies(copies, {{"/site/theirs.html", false, "<p>theirs</p>"}}, ignored);
+        (void)!::write(ready[1], written ? "1" : "0", 1);
+        for (;;) ::pause();
+    }
+    char written = 0;
+    ASSERT_EQ(::read(ready[0], &written, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(written, '1');
+    const std::vector<recovery_page> while_it_runs = read_recovery_copies(copies);
+    ASSERT_EQ(while_it_runs.size(), 1u);
+    EXPECT_EQ(while_it_runs[0].filename, "/site/mine.html");
+    // This run ends with nothing unsaved: its own copies go, the other's stay.
+    ASSERT_TRUE(write_recovery_copies(copies, {}, error));
+    EXPECT_TRUE(read_recovery_copies(copies).empty());
+    ::kill(other, SIGKILL);
+    ASSERT_EQ(::waitpid(other, nullptr, 0), other);
+    const std::vector<recovery_page> once_it_ended = read_recovery_copies(copies);
+    ASSERT_EQ(once_it_ended.size(), 1u);
+    EXPECT_EQ(once_it_ended[0].text, "<p>theirs</p>");
+    // Taken over, it is this run's: renamed, still there until its page is saved or closed.
+    std::string taken = take_over_recovery_copy(once_it_ended[0].copy);
+    ASSERT_NE(taken, "");
+    EXPECT_NE(taken, once_it_ended[0].copy);
+    EXPECT_TRUE(std::filesystem::exists(taken));
+    remove_recovery_copy(taken);
+    EXPECT_TRUE(taken.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(copies));
 }
 
 struct unsaved_pages_test : testing::document_fixture {};

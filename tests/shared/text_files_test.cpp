@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <optional>
+
 #include "platform/scripted_prompts.h"
+#include "support/child_answer.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -94,6 +103,41 @@ TEST(text_files, the_whole_file_reader_tells_the_failure_instead_of_showing_it) 
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.error, "No such file or directory");
     EXPECT_EQ(read_whole_file(folder.path()).error, "Is a directory");
+}
+
+// Only a regular file is read: a named pipe (with or without a writer), a device and a socket
+// are refused at once, in words that say so, where reading them would wait or never end.
+TEST(text_files, what_is_not_a_file_is_refused_without_waiting) {
+    temp_folder folder;
+    const std::string pipe = folder.file("pipe.html");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string socket_path = folder.file("socket.html");
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socket_path.c_str());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    struct not_a_file_case {
+        const char* name;
+        std::string path;
+    };
+    const not_a_file_case cases[] = {
+        {"a named pipe nobody writes", pipe},
+        {"an endless device", "/dev/zero"},
+        {"a device that gives nothing", "/dev/null"},
+        {"a socket", socket_path},
+    };
+    for (const not_a_file_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string> error = testing::answer_of_child([&] {
+            const file_read_result read = read_whole_file(c.path);
+            return read.ok ? "read " + std::to_string(read.bytes.size()) + " bytes" : read.error;
+        });
+        ASSERT_TRUE(error.has_value()) << "the read never ended";
+        EXPECT_EQ(*error, not_a_file_description);
+    }
+    ::close(listening);
 }
 
 }  // namespace

@@ -42,9 +42,11 @@ std::string read_file_bytes(const std::string& path) {
 void isolate_test_environment() {
     static temp_folder config;  // lives for the whole test run
     static temp_folder home;
+    static temp_folder runtime;  // private to the user, as a session's runtime folder is
     ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
     ::setenv("DRAVIK_HOME", home.path().c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
 }
 
 }  // namespace dravik::testing

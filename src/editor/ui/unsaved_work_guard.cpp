@@ -45,9 +45,40 @@ void unsaved_work_guard::end_on_request() {
     ending_ = true;
     std::string error;
     // Nothing can be asked of a user who is logging out; the copies are all that can be done.
-    if (!write_recovery_copies(copies_folder_, unsaved_pages(documents_), error))
-        std::fprintf(stderr, "dravik: recovery copies incomplete: %s\n", error.c_str());
+    if (!keep_recovery_copies(unsaved_pages(documents_), error)) {
+        // Closing now would lose the pages for good: the window stays, with the pages in it.
+        ending_ = false;
+        std::fprintf(stderr, "dravik: unsaved pages could not be kept, the window stays open: %s\n", error.c_str());
+        QTimer::singleShot(0, this, [this, error] {
+            prompts_.show("Your unsaved pages could not be kept for the next start (" + error +
+                              "), so the program stays open. Save them before it is ended.",
+                          message_icon::warning);
+        });
+        return;
+    }
     close_when_no_dialog_waits(0);
+}
+
+std::vector<std::string> unsaved_work_guard::copy_places() const {
+    std::vector<std::string> places{copies_folder_};
+    if (const std::string runtime = runtime_recovery_folder(); !runtime.empty()) places.push_back(runtime);
+    return places;
+}
+
+bool unsaved_work_guard::keep_recovery_copies(const std::vector<recovery_page>& pages, std::string& error) {
+    const std::vector<std::string> places = copy_places();
+    for (const std::string& place : places) {
+        std::string failure;
+        if (!write_recovery_copies(place, pages, failure)) {
+            error += (error.empty() ? "" : "; ") + failure;
+            continue;
+        }
+        // The new set replaces this run's earlier copies wherever they lie.
+        for (const std::string& other : places)
+            if (other != place) remove_own_recovery_copies(other);
+        return true;
+    }
+    return false;
 }
 
 // A question or picker left open is cancelled first and the window closed from the outermost
@@ -69,12 +100,21 @@ void unsaved_work_guard::close_when_no_dialog_waits(int round) {
 }
 
 void unsaved_work_guard::offer_recovery() {
-    std::vector<recovery_page> pages = read_recovery_copies(copies_folder_);
+    std::vector<recovery_page> pages;
+    for (const std::string& place : copy_places())
+        for (recovery_page& page : read_recovery_copies(place)) pages.push_back(std::move(page));
     if (pages.empty()) return;
     const bool wanted = prompts_.message_box(recovery_question(pages.size()), message_buttons::yes_no,
                                              message_icon::question) == message_answer::yes;
+    // Ended while the question waited: the copies wait for the next start.
+    if (ending_) return;
+    for (recovery_page& page : pages) {
+        if (wanted)
+            page.copy = take_over_recovery_copy(page.copy);
+        else
+            remove_recovery_copy(page.copy);
+    }
     if (wanted) reopen_recovered_pages(documents_, std::move(pages));
-    remove_recovery_copies(copies_folder_);
 }
 
 }  // namespace dravik

@@ -1,14 +1,16 @@
 // Keeps the user's pages from being lost behind their back: checks the shown page's file when
-// the main window is activated, and turns SIGTERM into the normal close with recovery copies of
-// every unsaved page, which the next start offers back.
+// the main window is activated, and turns an ending signal into the normal close with recovery
+// copies of every unsaved page, which the next start offers back.
 #pragma once
 
 #include <QObject>
 
 #include <string>
+#include <vector>
 
 #include "editor/document_files.h"
 #include "editor/open_documents.h"
+#include "editor/recovery_copies.h"
 #include "platform/prompts.h"
 
 class QWidget;
@@ -28,10 +30,12 @@ public:
 
     // The program is ending on a termination request: the close asks no questions.
     bool ending_on_request() const { return ending_; }
-    // What SIGTERM does: every unsaved page goes to a recovery copy, then the window closes.
+    // What an ending signal does: every unsaved page goes to a recovery copy, then the window
+    // closes. When no copy can be written anywhere the window stays open and says so.
     void end_on_request();
-    // At start-up: "Recover N unsaved pages?" when copies are waiting; each is opened again or,
-    // on No, dropped.
+    // At start-up: "Recover N unsaved pages?" when copies no other running instance holds are
+    // waiting; each is opened again (its copy kept until the page is saved or closed) or, on No,
+    // dropped. An ending while the question waits leaves them for the next start.
     void offer_recovery();
 
 protected:
@@ -39,6 +43,10 @@ protected:
 
 private:
     void close_when_no_dialog_waits(int round);
+    // The folders copies may go to, in the order they are tried.
+    std::vector<std::string> copy_places() const;
+    // Writes the whole set into the first place that takes it; false, with the reasons, when none does.
+    bool keep_recovery_copies(const std::vector<recovery_page>& pages, std::string& error);
 
     QWidget& window_;
     open_documents& documents_;

@@ -14,6 +14,10 @@ namespace dravik {
 
 namespace {
 
+// Every signal a desktop, a terminal or `kill` sends to end a program: a logout or shutdown
+// (SIGTERM), a closed terminal or session (SIGHUP), Ctrl+C (SIGINT) and Ctrl+\ (SIGQUIT).
+constexpr int ending_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
 // A signal handler can reach nothing but process-wide state: the write end of the pipe that
 // carries the signal to the event loop, the one datum kept outside an object.
 std::atomic<int>& termination_write_end() {
@@ -47,11 +51,11 @@ termination_signal::termination_signal(QObject* parent) : QObject(parent) {
     action.sa_handler = on_termination_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (const int ending : ending_signals) ::sigaction(ending, &action, nullptr);
 }
 
 termination_signal::~termination_signal() {
-    ::signal(SIGTERM, SIG_DFL);
+    for (const int ending : ending_signals) ::signal(ending, SIG_DFL);
     termination_write_end().store(-1);
     delete notifier_;
     for (const int fd : fds_)

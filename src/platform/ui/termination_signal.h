@@ -1,5 +1,6 @@
-// SIGTERM (a logout, a shutdown, `kill`) turned into a Qt signal on the interface thread, so the
-// program ends through its normal close instead of dying with its pages unsaved.
+// Every ending signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT: a logout, a shutdown, a closed
+// terminal, `kill`) turned into one Qt signal on the interface thread, so the program ends
+// through its normal close instead of dying with its pages unsaved.
 #pragma once
 
 #include <QObject>
@@ -11,7 +12,7 @@ namespace dravik {
 class termination_signal : public QObject {
     Q_OBJECT
 public:
-    // Takes SIGTERM over for the process while it lives; one at a time.
+    // Takes the ending signals over for the process while it lives; one at a time.
     explicit termination_signal(QObject* parent = nullptr);
     ~termination_signal() override;
 

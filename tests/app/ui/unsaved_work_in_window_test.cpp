@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "app/ui/main_window_fixture.h"
@@ -85,7 +86,7 @@ TEST_F(unsaved_work_window, a_save_into_a_read_only_file_offers_save_as_and_file
 }
 
 TEST_F(unsaved_work_window, sigterm_closes_the_window_through_its_close_with_every_unsaved_page_kept) {
-    remove_recovery_copies(recovery_folder());
+    std::filesystem::remove_all(recovery_folder());
     const std::string path = open_page("<p>mine</p>\n");
     QTest::keyClicks(&editor(), "unsaved ");
     window.show();
@@ -98,7 +99,7 @@ TEST_F(unsaved_work_window, sigterm_closes_the_window_through_its_close_with_eve
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].filename, path);
     EXPECT_EQ(copies[0].text, "unsaved <p>mine</p>\r\n");
-    remove_recovery_copies(recovery_folder());
+    std::filesystem::remove_all(recovery_folder());
 }
 
 }  // namespace

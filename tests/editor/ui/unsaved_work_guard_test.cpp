@@ -8,8 +8,10 @@
 #include <QTimer>
 
 #include <csignal>
+#include <filesystem>
 
 #include "editor/recovery_copies.h"
+#include "shared/disk_state.h"
 #include "file_commands_fixture.h"
 
 namespace dravik {
@@ -18,7 +20,7 @@ namespace {
 using guard_test = testing::file_commands_fixture;
 
 TEST_F(guard_test, sigterm_keeps_every_unsaved_page_and_closes_without_a_question) {
-    remove_recovery_copies(recovery_folder());
+    std::filesystem::remove_all(recovery_folder());
     const std::string path = open("page.html", "<p>saved</p>");
     editbox.set_selection({0, 0});
     editbox.replace_selection("unsaved ");
@@ -33,11 +35,12 @@ TEST_F(guard_test, sigterm_keeps_every_unsaved_page_and_closes_without_a_questio
     EXPECT_EQ(testing::read_file_bytes(path), "<p>saved</p>") << "never written over the user's file";
     const std::vector<recovery_page> copies = read_recovery_copies(recovery_folder());
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(copies[0], (recovery_page{path, false, "unsaved <p>saved</p>"}));
+    EXPECT_EQ(copies[0], (recovery_page{path, false, "unsaved <p>saved</p>", read_disk_state(path)}))
+        << "with the file as the page read it";
 }
 
 TEST_F(guard_test, sigterm_during_a_question_cancels_it_before_the_window_closes) {
-    remove_recovery_copies(recovery_folder());
+    std::filesystem::remove_all(recovery_folder());
     open("page.html", "<p>saved</p>");
     editbox.set_selection({0, 0});
     editbox.replace_selection("unsaved ");
@@ -51,24 +54,65 @@ TEST_F(guard_test, sigterm_during_a_question_cancels_it_before_the_window_closes
     EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 1u);
 }
 
-TEST_F(guard_test, the_next_start_offers_the_copies_and_drops_them_either_way) {
+TEST_F(guard_test, the_next_start_offers_the_copies_and_drops_them_on_no) {
+    std::filesystem::remove_all(recovery_folder());
     std::string error;
     const recovery_page page{folder.file("lost.html"), false, "<p>recovered</p>"};
-    for (const message_answer answer : {message_answer::no, message_answer::yes}) {
-        ASSERT_TRUE(write_recovery_copies(recovery_folder(), {page, {"Untitiled-9.html", true, "<b>new</b>"}}, error));
-        const std::size_t open_before = documents->code_window_col().size();
-        ui.answer_message(answer);
-        file_menu->guard().offer_recovery();
-        EXPECT_EQ(ui.asked().back().text, "Recover 2 unsaved pages?");
-        EXPECT_EQ(documents->code_window_col().size(), open_before + (answer == message_answer::yes ? 2u : 0u));
-        EXPECT_TRUE(read_recovery_copies(recovery_folder()).empty());
-    }
-    EXPECT_EQ(std::string(editbox.text()), "<b>new</b>");
-    EXPECT_TRUE(documents->shown_document()->modified_without_save);
+    ASSERT_TRUE(write_recovery_copies(recovery_folder(), {page, {"Untitiled-9.html", true, "<b>new</b>"}}, error));
+    const std::size_t open_before = documents->code_window_col().size();
+    ui.answer_message(message_answer::no);
+    file_menu->guard().offer_recovery();
+    EXPECT_EQ(ui.asked().back().text, "Recover 2 unsaved pages?");
+    EXPECT_EQ(documents->code_window_col().size(), open_before);
+    EXPECT_TRUE(read_recovery_copies(recovery_folder()).empty());
     // Nothing waiting: nothing asked.
     const std::size_t asked = ui.asked().size();
     file_menu->guard().offer_recovery();
     EXPECT_EQ(ui.asked().size(), asked);
+}
+
+// A copy taken back stays until its page is saved or closed, so an ending before that loses
+// nothing; every copy found is offered, from the configuration and the runtime folder alike.
+TEST_F(guard_test, a_copy_taken_back_goes_only_once_its_page_is_saved_or_closed) {
+    std::filesystem::remove_all(recovery_folder());
+    std::string error;
+    const std::string saved_page = folder.write("saved later.html", "<p>on disk</p>");
+    ASSERT_TRUE(write_recovery_copies(recovery_folder(), {{saved_page, false, "<p>recovered</p>"}}, error));
+    ASSERT_TRUE(write_recovery_copies(runtime_recovery_folder(), {{"Untitiled-9.html", true, "<b>new</b>"}}, error));
+    const std::size_t open_before = documents->code_window_col().size();
+    ui.answer_message(message_answer::yes);
+    file_menu->guard().offer_recovery();
+    EXPECT_EQ(ui.asked().back().text, "Recover 2 unsaved pages?");
+    ASSERT_EQ(documents->code_window_col().size(), open_before + 2);
+    EXPECT_EQ(std::string(editbox.text()), "<b>new</b>");
+    EXPECT_TRUE(documents->shown_document()->modified_without_save);
+    const auto copies_left = [] {
+        return read_recovery_copies(recovery_folder()).size() + read_recovery_copies(runtime_recovery_folder()).size();
+    };
+    EXPECT_EQ(copies_left(), 2u) << "kept while the pages are open";
+
+    documents->close_current_document(true);
+    EXPECT_EQ(copies_left(), 1u) << "the closed page's copy goes";
+    documents->ebtab_TabClick(static_cast<int>(open_before + 1));
+    ASSERT_EQ(std::string(editbox.text()), "<p>recovered</p>");
+    ASSERT_TRUE(file_menu->files().save_document());
+    EXPECT_EQ(testing::read_file_bytes(saved_page), "<p>recovered</p>");
+    EXPECT_EQ(copies_left(), 0u) << "the saved page's copy goes";
+}
+
+TEST_F(guard_test, an_ending_before_the_recovery_question_is_answered_keeps_the_copies) {
+    std::filesystem::remove_all(recovery_folder());
+    std::string error;
+    ASSERT_TRUE(write_recovery_copies(recovery_folder(), {{"Untitiled-9.html", true, "<b>new</b>"}}, error));
+    // Left by a run that has ended (no process has that number).
+    for (const auto& entry : std::filesystem::directory_iterator(recovery_folder()))
+        std::filesystem::rename(entry.path(), recovery_folder() + "4194303-1-0.recovery");
+    window.show();
+    // The question's answer comes from the ending, as a cancelled dialog's would.
+    ui.answer_message(message_answer::cancel);
+    file_menu->guard().end_on_request();
+    file_menu->guard().offer_recovery();
+    EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 1u);
 }
 
 }  // namespace

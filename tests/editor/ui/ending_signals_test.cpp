@@ -1,0 +1,267 @@
+// Every signal that ends the program (TERM, HUP, INT, QUIT) keeps every unsaved page of every
+// instance, also while the recovery question waits and when the configuration folder takes no
+// copy: the instances are real processes of this test program, each ended by a real signal, and
+// the next start offers every page back byte for byte.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "editor/recovery_copies.h"
+#include "editor/ui/unsaved_work_guard.h"
+#include "file_commands_fixture.h"
+#include "platform/ui/qt_prompts.h"
+#include "support/event_wait.h"
+
+namespace dravik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the parent tells an instance it starts.
+constexpr const char* config_variable = "DRAVIK_TEST_INSTANCE_CONFIG";
+constexpr const char* runtime_variable = "DRAVIK_TEST_INSTANCE_RUNTIME";
+constexpr const char* text_variable = "DRAVIK_TEST_INSTANCE_TEXT";
+constexpr const char* ready_variable = "DRAVIK_TEST_INSTANCE_READY";
+constexpr const char* ask_variable = "DRAVIK_TEST_INSTANCE_ASK";
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Text typed into a page that no save ever wrote: every kind of byte a page may hold.
+std::string unsaved_text(const std::string& instance) {
+    return "typed in " + instance + ": caf\xC3\xA9 <&> \"'\t\r\n\xE2\x80\xA8 line\r\n</script>";
+}
+
+// One instance of the program: the file commands over a real editor with the real prompts, so
+// the recovery question is a real modal window.
+struct program_instance : ::testing::Test {
+    testing::temp_folder folder;
+    QWidget window;
+    code_editor editbox;
+    memory_document_tabs tabs;
+    menu_bars bars;
+    qt_prompts ui{&window};
+    command_registry commands;
+    common_file_dialog editdialog{ui};
+    std::unique_ptr<open_documents> documents;
+    std::unique_ptr<file_commands> file_menu;
+
+    void SetUp() override {
+        // The folders the parent shares among its instances, in place of the test's own.
+        ::setenv("XDG_CONFIG_HOME", variable(config_variable).c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", variable(runtime_variable).c_str(), 1);
+        build_menus(bars, folder.path());
+        folder.write("basic/blank.html", "<html><head><title>Blank</title></head></html>");
+        documents = std::make_unique<open_documents>(document_services{editbox, tabs, bars, ui, folder.path()});
+        file_menu = std::make_unique<file_commands>(window, *documents, editbox, editdialog, ui, folder.path(),
+                                                    [] { return dialog_look{}; }, commands);
+    }
+    void TearDown() override {
+        file_menu.reset();
+        documents.reset();
+    }
+};
+
+// Run only as a child of the test below, which names it and ends it by a signal.
+TEST_F(program_instance, DISABLED_waits_for_its_ending) {
+    file_menu->files().open_without_dialog(folder.write("page.html", "<p>saved</p>\n"));
+    editbox.set_selection({0, 0});
+    editbox.replace_selection(variable(text_variable));
+    window.show();
+    const auto ready = [] { std::ofstream(variable(ready_variable)) << "ready"; };
+    if (variable(ask_variable).empty()) {
+        ready();
+    } else {
+        // Ready once the question is on the screen.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget()) {
+                poll.stop();
+                ready();
+            }
+        });
+        poll.start(10);
+        file_menu->guard().offer_recovery();
+    }
+    ASSERT_TRUE(testing::wait_until([&] { return !window.isVisible(); })) << "the window was never closed";
+}
+
+enum class setting { one_instance, two_instances, during_the_question, read_only_configuration };
+
+struct ending_signals : testing::file_commands_fixture {
+    testing::temp_folder shared;
+    std::string config = shared.file("config");
+    std::string runtime = shared.file("runtime");
+    std::string copies = config + "/dravik/recovery/";
+    std::optional<std::string> mounted;
+    std::vector<std::string> saved_variables;
+
+    void TearDown() override {
+        if (mounted) ::umount2(mounted->c_str(), MNT_DETACH);
+        testing::file_commands_fixture::TearDown();
+    }
+
+    // An instance started with `text` to type; answers its process number.
+    pid_t start_instance(const std::string& name, bool ask) {
+        const std::string ready = shared.file(name + ".ready");
+        fs::remove(ready);
+        // Spawned, not forked: a child of a threaded program may call nothing but exec.
+        std::vector<std::string> settings = {std::string(config_variable) + "=" + config,
+                                             std::string(runtime_variable) + "=" + runtime,
+                                             std::string(text_variable) + "=" + unsaved_text(name),
+                                             std::string(ready_variable) + "=" + ready};
+        if (ask) settings.push_back(std::string(ask_variable) + "=1");
+        std::vector<char*> environment;
+        for (std::string& setting : settings) environment.push_back(setting.data());
+        for (char** inherited = environ; *inherited; ++inherited) environment.push_back(*inherited);
+        environment.push_back(nullptr);
+        char program[] = "/proc/self/exe";
+        char disabled[] = "--gtest_also_run_disabled_tests";
+        char filter[] = "--gtest_filter=program_instance.DISABLED_waits_for_its_ending";
+        char* arguments[] = {program, disabled, filter, nullptr};
+        pid_t child = -1;
+        EXPECT_EQ(::posix_spawn(&child, program, nullptr, nullptr, arguments, environment.data()), 0);
+        EXPECT_TRUE(testing::wait_until([&] { return fs::exists(ready); })) << name << " never got ready";
+        return child;
+    }
+
+    // Waits for `child` to end; true when it ended by itself, through its close, with success.
+    static bool ended_through_its_close(pid_t child) {
+        int status = 0;
+        const bool ended = testing::wait_until([&] { return ::waitpid(child, &status, WNOHANG) == child; });
+        if (!ended) ::kill(child, SIGKILL), ::waitpid(child, &status, 0);
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    // The configuration folder can take no copy: a read-only disk where the test may mount one,
+    // a folder without write permission otherwise.
+    void lock_configuration() {
+        const std::string dravik = config + "/dravik";
+        fs::create_directories(dravik);
+        if (::geteuid() == 0 && ::mount("tmpfs", dravik.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0) {
+            mounted = dravik;
+            return;
+        }
+        ASSERT_NE(::geteuid(), 0u) << "root without a mount of its own would write anyway";
+        ASSERT_EQ(::chmod(dravik.c_str(), 0555), 0);
+    }
+
+    // A copy left by an instance that no longer runs.
+    std::string leave_copy_of_an_ended_instance() {
+        const std::string text = unsaved_text("an ended instance");
+        testing::temp_folder scratch;
+        std::string error;
+        EXPECT_TRUE(write_recovery_copies(scratch.path(), {{folder.file("ended.html"), false, text}}, error)) << error;
+        fs::create_directories(copies);
+        for (const auto& entry : fs::directory_iterator(scratch.path()))
+            fs::rename(entry.path(), copies + "4194303-1-0.recovery");
+        return text;
+    }
+
+    // The next start, with the shared folders: every page offered, taken back.
+    std::vector<std::string> texts_offered_at_the_next_start() {
+        const std::string own_config = variable("XDG_CONFIG_HOME"), own_runtime = variable("XDG_RUNTIME_DIR");
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        const std::size_t open_before = documents->code_window_col().size();
+        {
+            unsaved_work_guard next_start(window, *documents, file_menu->files(), ui);
+            ui.answer_message(message_answer::yes);
+            next_start.offer_recovery();
+        }
+        ::setenv("XDG_CONFIG_HOME", own_config.c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", own_runtime.c_str(), 1);
+        std::vector<std::string> texts;
+        const std::vector<clscodewindow>& records = documents->code_window_col();
+        for (std::size_t i = open_before; i < records.size(); ++i) {
+            documents->ebtab_TabClick(static_cast<int>(i + 1));
+            texts.emplace_back(editbox.text());
+        }
+        return texts;
+    }
+};
+
+TEST_F(ending_signals, every_ending_signal_keeps_every_unsaved_page_of_every_instance) {
+    const std::pair<int, const char*> ending_signal_names[] = {
+        {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}, {SIGQUIT, "SIGQUIT"}};
+    const std::pair<setting, const char*> settings[] = {
+        {setting::one_instance, "one instance"},
+        {setting::two_instances, "two instances"},
+        {setting::during_the_question, "during the recovery question"},
+        {setting::read_only_configuration, "a configuration folder that takes no copy"},
+    };
+    for (const auto& [signal, signal_name] : ending_signal_names) {
+        for (const auto& [where, setting_name] : settings) {
+            SCOPED_TRACE(std::string(signal_name) + ", " + setting_name);
+            // Each case starts from empty shared folders.
+            if (mounted) ::umount2(mounted->c_str(), MNT_DETACH), mounted.reset();
+            std::error_code ignored;
+            fs::permissions(config + "/dravik", fs::perms::owner_all, fs::perm_options::add, ignored);
+            fs::remove_all(config, ignored);
+            fs::remove_all(runtime, ignored);
+            fs::create_directories(runtime);
+            fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+
+            std::vector<std::string> expected;
+            if (where == setting::during_the_question) expected.push_back(leave_copy_of_an_ended_instance());
+            if (where == setting::read_only_configuration) lock_configuration();
+            const int count = where == setting::two_instances ? 2 : 1;
+            std::vector<pid_t> instances;
+            for (int i = 0; i < count; ++i) {
+                const std::string name = "instance " + std::to_string(i + 1);
+                instances.push_back(start_instance(name, where == setting::during_the_question));
+                expected.push_back(unsaved_text(name) + "<p>saved</p>\r\n");
+            }
+            for (const pid_t instance : instances) ASSERT_EQ(::kill(instance, signal), 0);
+            for (const pid_t instance : instances) EXPECT_TRUE(ended_through_its_close(instance));
+            if (where == setting::read_only_configuration)
+                EXPECT_TRUE(read_recovery_copies(copies).empty()) << "nothing could be written there";
+
+            std::vector<std::string> offered = texts_offered_at_the_next_start();
+            std::sort(offered.begin(), offered.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(offered, expected);
+            documents->close_all_documents(true);
+        }
+    }
+}
+
+TEST_F(ending_signals, with_no_place_for_a_copy_the_window_stays_open_and_says_so) {
+    // A configuration folder under a file and no runtime folder: nowhere to write.
+    const std::string blocked = shared.write("a file", "") + "/recovery/";
+    const std::string own_runtime = variable("XDG_RUNTIME_DIR");
+    ::unsetenv("XDG_RUNTIME_DIR");
+    unsaved_work_guard guard(window, *documents, file_menu->files(), ui, blocked);
+    open("page.html", "<p>saved</p>");
+    editbox.set_selection({0, 0});
+    editbox.replace_selection("unsaved ");
+    window.show();
+    ui.answer_message(message_answer::ok);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(testing::wait_until([&] { return ui.unanswered() == 0; }));
+    ::setenv("XDG_RUNTIME_DIR", own_runtime.c_str(), 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(guard.ending_on_request());
+    EXPECT_NE(ui.asked().back().text.find("could not be kept"), std::string::npos) << ui.asked().back().text;
+    EXPECT_EQ(std::string(editbox.text()), "unsaved <p>saved</p>");
+}
+
+}  // namespace
+}  // namespace dravik
