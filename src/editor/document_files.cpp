@@ -131,7 +131,7 @@ bool document_files::open_path(const std::string& path) {
     documents_.hooks().colour_as_shown();
     documents_.hooks().show_page_title(title);
     // Said once, now: the bytes are kept and written back unchanged, so nothing asks again.
-    if (!read.kept_bytes_notice.empty()) prompts_.show(read.kept_bytes_notice, message_icon::information);
+    if (!read.opening_notice.empty()) prompts_.show(read.opening_notice, message_icon::information);
     return true;
 }
 

@@ -55,15 +55,44 @@ private:
     iconv_t handle_;
 };
 
+// x-user-defined, which browsers read as ASCII and each upper byte as a private-use character of
+// its own (U+F780 plus the byte's low seven bits), so that a script can read binary data.
+constexpr std::string_view x_user_defined = "X-USER-DEFINED";
+
+std::string decode_x_user_defined(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 3);
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x80) text += byte;
+        else utf8_append(text, 0xF780 + value - 0x80);
+    }
+    return text;
+}
+
+encoded_text encode_x_user_defined(std::string_view text, unencodable_writer& write, std::size_t offset) {
+    encoded_text encoded;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> character = utf8_decode(text, at);
+        if (!character) return {false, "", at};
+        if (*character < 0x80) encoded.bytes += static_cast<char>(*character);
+        else if (*character >= 0xF780 && *character <= 0xF7FF) encoded.bytes += static_cast<char>(*character - 0xF780 + 0x80);
+        else encoded.bytes += write(offset + at, *character);
+        at += utf8_sequence_length(text, at);
+    }
+    return encoded;
+}
+
 }  // namespace
 
 bool is_known_charset(const std::string& charset) {
-    if (charset == hz_gb_2312) return true;
+    if (charset == hz_gb_2312 || charset == x_user_defined) return true;
     return converter("UTF-8", charset).ok() && converter(charset, "UTF-8").ok();
 }
 
 std::optional<std::string> decode_charset(std::string_view bytes, const std::string& charset) {
     if (charset == hz_gb_2312) return decode_hz(bytes);
+    if (charset == x_user_defined) return decode_x_user_defined(bytes);
     converter decoder("UTF-8", charset);
     if (!decoder.ok()) return std::nullopt;
     std::string out;
@@ -135,6 +164,7 @@ encoded_text encode_charset(std::string_view text, const std::string& charset, u
                             std::size_t offset) {
     if (charset == "UTF-7") return encode_utf7(text);
     if (charset == hz_gb_2312) return encode_hz(text, write, offset);
+    if (charset == x_user_defined) return encode_x_user_defined(text, write, offset);
     converter encoder(charset, "UTF-8");
     if (!encoder.ok()) return {false, "", text.size()};
     encoded_text encoded;
@@ -160,8 +190,8 @@ class keeping_reader {
 public:
     explicit keeping_reader(const std::string& charset)
         : decoder_("UTF-8", charset), encoder_(charset, "UTF-8"), charset_(charset),
-          own_codec_(charset == "UTF-7" || charset == hz_gb_2312) {}
-    bool ok() const { return charset_ == hz_gb_2312 || (decoder_.ok() && encoder_.ok()); }
+          own_codec_(charset == "UTF-7" || charset == hz_gb_2312 || charset == x_user_defined) {}
+    bool ok() const { return charset_ == hz_gb_2312 || charset_ == x_user_defined || (decoder_.ok() && encoder_.ok()); }
 
     // The piece's text when it reads whole and writes back as the same bytes; both converters
     // start and end in their initial shift state.
@@ -174,6 +204,7 @@ public:
     // The piece read whole, or nothing; EINVAL (an incomplete character) in `incomplete`.
     std::optional<std::string> read(std::string_view piece, bool* incomplete = nullptr) {
         if (charset_ == hz_gb_2312) return decode_hz(piece);
+        if (charset_ == x_user_defined) return decode_x_user_defined(piece);
         std::string text;
         const int error = decoder_.convert(piece, text);
         std::string_view end_of_input;

@@ -45,6 +45,8 @@ page_read_result read_page_file(const std::string& path, std::string_view header
     const bool has_nul = std::memchr(page.text.data(), '\0', page.text.size()) != nullptr;
     page.encoding.line_ends = has_nul ? line_end_style::crlf : line_ends_of(page.text);
     std::string notice = kept_bytes_notice(page);
+    if (const std::string declaration = declaration_notice(page); !declaration.empty())
+        notice += (notice.empty() ? "" : ". ") + declaration;
     return {true, std::move(page.text), std::move(page.encoding), "", std::move(notice)};
 }
 

@@ -16,7 +16,7 @@ struct page_read_result {
     std::string text;        // the page as UTF-8 when ok, line ends as the file has them
     page_encoding encoding;  // what the page is written in, its line ends too, to write it back the same way
     std::string error;       // the system's description of the failure
-    std::string kept_bytes_notice;  // said once as the page opens: see kept_bytes_notice()
+    std::string opening_notice;  // said once as the page opens: see kept_bytes_notice() and declaration_notice()
 };
 
 // `header_charset`: the charset a server sent with the page, "" for none (see decode_page).

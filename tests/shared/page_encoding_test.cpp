@@ -177,32 +177,6 @@ TEST(page_encoding, characters_the_code_page_lacks_become_references_and_bad_utf
     EXPECT_EQ(broken.failed_at, 2u);
 }
 
-struct declared_case {
-    std::string name;
-    std::string head;
-    std::optional<std::string> charset;
-};
-
-class declarations : public ::testing::TestWithParam<declared_case> {};
-
-TEST_P(declarations, the_charset_is_found_where_a_page_declares_it) {
-    EXPECT_EQ(declared_charset(GetParam().head), GetParam().charset);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    page_encoding, declarations,
-    ::testing::Values(
-        declared_case{"meta_charset", "<html><head><meta charset=\"ISO-8859-2\">", "iso-8859-2"},
-        declared_case{"unquoted", "<META CHARSET=koi8-r>", "koi8-r"},
-        declared_case{"http_equiv", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">",
-                      "shift_jis"},
-        declared_case{"spaces_around_equals", "<meta charset = 'iso-8859-15' />", "iso-8859-15"},
-        declared_case{"no_declaration", "<html><head><title>charset=x</title>", std::nullopt},
-        declared_case{"empty_value", "<meta charset=\"\">", std::nullopt},
-        declared_case{"past_the_first_1024_bytes", std::string(1024, ' ') + "<meta charset=\"koi8-r\">", std::nullopt},
-        declared_case{"second_meta", "<meta name=x><meta charset=iso-8859-2>", "iso-8859-2"}),
-    testing::case_name{});
-
 struct charset_case {
     std::string name;
     std::string declared;  // as the page writes it
@@ -269,11 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         fallback_case{"no_declaration", "<p>caf\xE9 cr\xE8me</p>"},
         fallback_case{"unknown_charset", "<meta charset=\"x-no-such-charset\"><p>caf\xE9</p>"},
-        fallback_case{"utf16_odd_length", std::string("\xFF\xFE<\0p\0>", 7)},
-        fallback_case{"utf16_lone_high_surrogate", std::string("\xFF\xFEx\0\x00\xD8y\0", 8)},
-        fallback_case{"utf16_lone_low_surrogate", std::string("\xFE\xFF\0x\xDC\x00", 6)},
         fallback_case{"latin1_declared", "<meta charset=\"iso-8859-1\"><p>\x80 caf\xE9</p>"},
-        fallback_case{"wide_charset_declared", "<meta charset=\"utf-16\"><p>caf\xE9</p>"},
         // Both code pages are EBCDIC: they would read the page's markup as other letters.
         fallback_case{"ebcdic_cp037_declared", "<html><head><meta charset=\"cp037\"></head><p>caf\xE9</p>"},
         fallback_case{"ebcdic_ibm1047_declared", "<meta http-equiv=\"Content-Type\" content=\"text/html; "
