@@ -160,6 +160,49 @@ encoded_text encode_utf7(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+void reset(converter& c) {
+    std::string ignored;
+    std::string_view end_of_input;
+    c.convert(end_of_input, ignored);
+}
+
+// Whether a character the converter writes reads back as itself: some charsets write a
+// character they lack as a look-alike they hold (the yen sign as Shift_JIS's backslash byte, an
+// overline as its tilde), which every reader then reads as the look-alike. Asked once a character.
+class read_back_check {
+public:
+    explicit read_back_check(const std::string& charset) : encoder_(charset, "UTF-8"), decoder_("UTF-8", charset) {}
+
+    // False only for a character written as bytes that read as another; one the charset cannot
+    // write at all is left to the writer's own failure.
+    bool reads_back(std::string_view character) {
+        const auto [known, first_time] = answers_.try_emplace(std::string(character), true);
+        if (!first_time) return known->second;
+        std::string bytes;
+        std::string_view in = character;
+        std::string_view end_of_input;
+        if (encoder_.convert(in, bytes) != 0 || encoder_.convert(end_of_input, bytes) != 0) {
+            reset(encoder_);
+            return true;
+        }
+        std::string again;
+        std::string_view written = bytes;
+        const bool read = decoder_.convert(written, again) == 0 && decoder_.convert(end_of_input, again) == 0;
+        if (!read) reset(decoder_);
+        known->second = read && again == character;
+        return known->second;
+    }
+
+private:
+    converter encoder_;
+    converter decoder_;
+    std::unordered_map<std::string, bool> answers_;
+};
+
+}  // namespace
+
 encoded_text encode_charset(std::string_view text, const std::string& charset, unencodable_writer& write,
                             std::size_t offset) {
     if (charset == "UTF-7") return encode_utf7(text);
@@ -167,17 +210,41 @@ encoded_text encode_charset(std::string_view text, const std::string& charset, u
     if (charset == x_user_defined) return encode_x_user_defined(text, write, offset);
     converter encoder(charset, "UTF-8");
     if (!encoder.ok()) return {false, "", text.size()};
+    read_back_check check(charset);
     encoded_text encoded;
     encoded.bytes.reserve(text.size());
-    for (std::string_view rest = text; !rest.empty();) {
-        if (encoder.convert(rest, encoded.bytes) == 0) break;
-        const std::size_t at = text.size() - rest.size();
+    // Writes the stand-in for the character at `at`; false when it cannot be written either.
+    const auto stand_in_for = [&](std::size_t at) {
         const std::optional<char32_t> character = utf8_decode(text, at);
         const std::string stand_in = character ? write(offset + at, *character) : "";
         std::string_view stand_in_left = stand_in;
-        if (!character || encoder.convert(stand_in_left, encoded.bytes) != 0) return {false, "", at};
-        rest.remove_prefix(utf8_sequence_length(text, at));
+        return character && encoder.convert(stand_in_left, encoded.bytes) == 0;
+    };
+    // Converts text[from, to), each character the charset lacks by its stand-in.
+    const auto convert_run = [&](std::size_t from, std::size_t to) -> std::optional<std::size_t> {
+        for (std::string_view rest = text.substr(from, to - from); !rest.empty();) {
+            if (encoder.convert(rest, encoded.bytes) == 0) break;
+            const std::size_t at = to - rest.size();
+            if (!stand_in_for(at)) return at;
+            rest.remove_prefix(utf8_sequence_length(text, at));
+        }
+        return std::nullopt;
+    };
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        at += ascii_run_length(text, at);
+        if (at >= text.size()) break;
+        const std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
+        if (check.reads_back(text.substr(at, length))) {
+            at += length;
+            continue;
+        }
+        if (const std::optional<std::size_t> failed = convert_run(from, at)) return {false, "", *failed};
+        if (!stand_in_for(at)) return {false, "", at};
+        at += length;
+        from = at;
     }
+    if (const std::optional<std::size_t> failed = convert_run(from, text.size())) return {false, "", *failed};
     std::string_view end_of_input;
     if (encoder.convert(end_of_input, encoded.bytes) != 0) return {false, "", text.size()};
     return encoded;
@@ -227,11 +294,6 @@ public:
     }
 
 private:
-    static void reset(converter& c) {
-        std::string ignored;
-        std::string_view end_of_input;
-        c.convert(end_of_input, ignored);
-    }
     converter decoder_;
     converter encoder_;
     std::string charset_;

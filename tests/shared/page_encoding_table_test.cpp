@@ -239,7 +239,16 @@ INSTANTIATE_TEST_SUITE_P(
                       escape_case{"script_element", "<script>var a = '|';</script>", script_escape},
                       escape_case{"after_a_script_element", "<script>x</script><p>|</p>", reference},
                       escape_case{"style_tag_in_a_comment", "<!-- <style> --><p>|</p>", reference},
-                      escape_case{"name_that_only_starts_like_style", "<styles><p>|</p>", reference}),
+                      escape_case{"name_that_only_starts_like_style", "<styles><p>|</p>", reference},
+                      // Tags are read as the parser reads them.
+                      escape_case{"style_tag_in_an_attribute", "<p title=\"<style>\">x</p><p>|</p>", reference},
+                      escape_case{"title_text", "<title><script>|</title>", reference},
+                      escape_case{"end_tag_of_another_name", "<script>a = '</scripts>|';</script>", script_escape},
+                      // A script of data reads JSON's escapes; a template's text is markup.
+                      escape_case{"module_script", "<script type=module>a = '|';</script>", script_escape},
+                      escape_case{"json_script", "<script type=\"application/ld+json\">{\"a\": \"|\"}</script>",
+                                  "\\uD83D\\uDE00"},
+                      escape_case{"template_script", "<script type='text/x-template'><p>|</p></script>", reference}),
     testing::case_name{});
 
 }  // namespace
