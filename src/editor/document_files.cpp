@@ -283,10 +283,29 @@ bool document_files::save_document() {
     documents_.hooks().calculate_autodate();
     record = documents_.shown_document();
     const std::string path = record->FILENAME;
-    if (!write_document_file(path, documents_.text_editor().text(), record->encoding))
-        return offer_save_elsewhere(path);
+    const std::optional<page_encoding> encoding = encoding_to_save(*record);
+    if (!encoding) return false;
+    if (!write_document_file(path, documents_.text_editor().text(), *encoding)) return offer_save_elsewhere(path);
+    record->encoding = *encoding;
     note_saved(*record, path);
     return true;
+}
+
+std::optional<page_encoding> document_files::encoding_to_save(const clscodewindow& record) {
+    const std::string_view text = documents_.text_editor().text();
+    const std::optional<page_encoding> declared = encoding_declared_otherwise(text, record.encoding);
+    if (!declared) return record.encoding;
+    const encoded_text trial = page_file_bytes(text, *declared);
+    if (!trial.ok || trial.stand_ins == 0) return declared;
+    const std::string name = encoding_name(*declared);
+    const std::string count = trial.stand_ins == 1 ? "1 character" : std::to_string(trial.stand_ins) + " characters";
+    const std::string question = "This page now declares " + name + ", so it is saved in " + name + " (it was " +
+                                 encoding_name(record.encoding) + "), where " + count +
+                                 " cannot be written and will be saved as character references or escapes. "
+                                 "Save it in " + name + "?";
+    if (prompts_.message_box(question, message_buttons::yes_no, message_icon::question) != message_answer::yes)
+        return std::nullopt;
+    return declared;
 }
 
 bool document_files::save_document_as() { return save_document_as_from(""); }
@@ -313,7 +332,10 @@ bool document_files::save_document_as_from(const std::string& folder) {
     // the text as it was.
     documents_.hooks().calculate_autodate();
     record = documents_.shown_document();
-    if (!write_document_file(path, documents_.text_editor().text(), record->encoding)) return offer_save_elsewhere(path);
+    const std::optional<page_encoding> encoding = encoding_to_save(*record);
+    if (!encoding) return false;
+    if (!write_document_file(path, documents_.text_editor().text(), *encoding)) return offer_save_elsewhere(path);
+    record->encoding = *encoding;
 
     note_saved(*record, path);
     record->FILENAME = path;

@@ -105,7 +105,9 @@ std::optional<std::string> decode_charset(std::string_view bytes, const std::str
 
 encoded_text encode_charset(std::string_view text, const std::string& charset) {
     unencodable_writer write(text);
-    return encode_charset(text, charset, write, 0);
+    encoded_text encoded = encode_charset(text, charset, write, 0);
+    encoded.stand_ins = write.count();
+    return encoded;
 }
 
 namespace {

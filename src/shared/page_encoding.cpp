@@ -151,6 +151,7 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         at += length;
     }
     if (!through_converter(text.size())) return out;
+    out.stand_ins = write.count();
     return out;
 }
 
@@ -163,7 +164,7 @@ encoded_text encode_body(std::string_view text, const page_encoding& encoding) {
     }
     case form::utf16le:
     case form::utf16be: return encode_utf16_keeping(text, encoding.kind == form::utf16be);
-    case form::windows_1252: return encode_windows_1252(text);
+    case form::windows_1252: return encode_windows_1252(text, encoding.kept_bytes);
     case form::charset:
         if (encoding.kept_bytes || !encoding.original_forms.empty()) return encode_charset_keeping(text, encoding);
         return encode_charset(text, converter_name(encoding));
@@ -328,6 +329,17 @@ std::string written_charset(const page_encoding& encoding) {
     case form::charset: return to_ascii_lower(encoding.charset);
     }
     return "utf-8";
+}
+
+std::optional<page_encoding> encoding_declared_otherwise(std::string_view text, const page_encoding& held) {
+    if (held.byte_order_mark || held.kind == form::utf16le || held.kind == form::utf16be) return std::nullopt;
+    const std::optional<charset_declaration> declaration = find_charset_declaration(text);
+    if (!declaration || !declaration->charset.browsers_know) return std::nullopt;
+    page_encoding declared = encoding_of(declaration->charset);
+    if (declared.kind == held.kind && equals_ignoring_case(declared.charset, held.charset)) return std::nullopt;
+    declared.line_ends = held.line_ends;
+    declared.kept_bytes = held.kept_bytes;
+    return declared;
 }
 
 encoded_text encode_page(std::string_view text, const page_encoding& encoding) {

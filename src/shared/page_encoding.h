@@ -72,6 +72,12 @@ std::string kept_bytes_notice(const decoded_page& page);
 // "" when the page is in the charset it declares.
 std::string declaration_notice(const decoded_page& page);
 
+// The encoding the page's text now declares (as browsers find the declaration) when it is one
+// browsers know and not the one the page is held in, so that its saved bytes would be read as
+// other characters: nothing when the text declares none, or the same one, or when a byte-order
+// mark or UTF-16 decides how browsers read it. The line ends and kept bytes are the held ones'.
+std::optional<page_encoding> encoding_declared_otherwise(std::string_view text, const page_encoding& held);
+
 // The text written in `encoding`, the byte-order mark included, each kept byte as itself; a
 // character the encoding cannot hold becomes a numeric character reference, or a CSS or script
 // escape inside a style or script element. Fails at a character that cannot be written at all.

@@ -113,6 +113,7 @@ std::string json_character_escape(char32_t code_point) {
 }
 
 std::string unencodable_writer::operator()(std::size_t offset, char32_t code_point) {
+    ++count_;
     switch (place_of(offset)) {
     case place::style: return css_character_escape(code_point);
     case place::script: return script_character_escape(code_point);

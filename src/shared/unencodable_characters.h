@@ -28,6 +28,8 @@ class unencodable_writer {
 public:
     explicit unencodable_writer(std::string_view text) : text_(text) {}
     std::string operator()(std::size_t offset, char32_t code_point);
+    // How many stand-ins were written.
+    std::size_t count() const { return count_; }
 
 private:
     enum class place { markup, style, script, script_data };
@@ -42,6 +44,7 @@ private:
     };
     std::vector<element_text> elements_;
     std::size_t next_ = 0;  // the first element that does not end before the last offset asked
+    std::size_t count_ = 0;
 };
 
 }  // namespace dravik

@@ -407,5 +407,42 @@ TEST(page_encoding, text_that_is_no_utf8_cannot_be_written_in_any_encoding) {
     }
 }
 
+struct declared_otherwise_case {
+    std::string name;
+    std::string text;
+    page_encoding held;
+    std::optional<std::string> saved_in;  // written_charset of the encoding Save is to use instead
+};
+
+class text_declaring_another_charset : public ::testing::TestWithParam<declared_otherwise_case> {};
+
+TEST_P(text_declaring_another_charset, is_saved_in_the_charset_it_declares) {
+    const declared_otherwise_case& c = GetParam();
+    const std::optional<page_encoding> declared = encoding_declared_otherwise(c.text, c.held);
+    ASSERT_EQ(declared.has_value(), c.saved_in.has_value());
+    if (!declared) return;
+    EXPECT_EQ(written_charset(*declared), *c.saved_in);
+    EXPECT_EQ(declared->line_ends, c.held.line_ends);
+}
+
+const page_encoding held_koi8_r{form::charset, false, "KOI8-R"};
+const page_encoding held_utf8_marked{form::utf8, true, ""};
+const page_encoding held_utf16{form::utf16le, false, ""};
+
+INSTANTIATE_TEST_SUITE_P(
+    page_encoding, text_declaring_another_charset,
+    ::testing::Values(
+        declared_otherwise_case{"retyped_label", "<meta charset=\"utf-8\"><p>x</p>", held_koi8_r, "utf-8"},
+        declared_otherwise_case{"same_charset_by_another_label", "<meta charset=\"latin1\">", windows_1252, std::nullopt},
+        declared_otherwise_case{"same_charset_in_another_case", "<meta charset=\"KOI8-R\">", held_koi8_r, std::nullopt},
+        declared_otherwise_case{"declaration_added", "<meta charset=\"windows-1251\">", utf8, "windows-1251"},
+        declared_otherwise_case{"declaration_removed", "<p>x</p>", held_koi8_r, std::nullopt},
+        declared_otherwise_case{"commented_declaration", "<!-- <meta charset=\"koi8-r\"> --><p>x</p>", utf8, std::nullopt},
+        declared_otherwise_case{"label_browsers_do_not_know", "<meta charset=\"utf-7\">", utf8, std::nullopt},
+        declared_otherwise_case{"mark_decides", "<meta charset=\"koi8-r\">", held_utf8_marked, std::nullopt},
+        declared_otherwise_case{"utf16_decides", "<meta charset=\"koi8-r\">", held_utf16, std::nullopt},
+        declared_otherwise_case{"xml_declaration", "<?xml version=\"1.0\" encoding=\"euc-kr\"?>", utf8, "euc-kr"}),
+    testing::case_name{});
+
 }  // namespace
 }  // namespace dravik
