@@ -181,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "<meta charset=\"koi8-r\"><p>\xE6\xC6\xF3\xEA</p>", "cp1251"},
         page_case{"header_under_a_mark", "\xEF\xBB\xBF<p>x</p>", "UTF-8 with byte-order mark", "<p>x</p>", 0, zhuk, "</p>",
                   "\xEF\xBB\xBF<p>x" + zhuk + "</p>", "koi8-r"},
+        page_case{"x_user_defined_header", "<p>\x80\xFF</p>", "X-USER-DEFINED", "<p>\xEF\x9E\x80\xEF\x9F\xBF</p>", 0,
+                  e_acute, "</p>", "<p>\x80\xFF&#233;</p>", "x-user-defined"},
         page_case{"unknown_header", "<meta charset=\"koi8-r\"><p>\xD6</p>", "KOI8-R", "<meta charset=\"koi8-r\"><p>" + zhe + "</p>",
                   0, e_acute, "</p>", "<meta charset=\"koi8-r\"><p>\xD6&#233;</p>", "x-no-such"},
         // An XML declaration when no meta element declares one.
