@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/charset_conversion.h"
 #include "shared/encoding_labels.h"
 #include "support/named_case.h"
 
@@ -126,7 +127,7 @@ TEST(encoding_labels, every_label_reads_as_its_encoding) {
         const std::optional<page_charset> charset = charset_for_label(entry.label);
         ASSERT_TRUE(charset.has_value());
         EXPECT_TRUE(charset->browsers_know);
-        EXPECT_FALSE(converter_for(charset->name).empty());
+        EXPECT_TRUE(is_known_charset(converter_for(charset->name))) << converter_for(charset->name);
     }
 }
 
