@@ -1,5 +1,6 @@
 // File > Open of a large page through the main window, from the bytes on disk to the page in the
-// code editor, its shown lines coloured (also a plain ASCII page that declares Windows-1252, which
+// code editor, its shown lines coloured (also one whose charset is declared past its first 1,024
+// bytes, a plain ASCII page that declares Windows-1252, which
 // is read in its declared charset, and a UTF-7 page of many lines each in a form of its own); and a command's many replacements near the start of a large page,
 // through the main window's editor with its edit listeners, where a replacement that moved the
 // text after it would cost the whole page each time.
@@ -42,6 +43,20 @@ void open_page(benchmark::State& state, const std::string& page) { open_page(sta
 
 void BM_OpenPage_5MB(benchmark::State& state) { open_page(state, cached_page(5 * one_mb)); }
 BENCHMARK(BM_OpenPage_5MB)->Unit(benchmark::kMillisecond);
+
+// The same page with a licence comment of 2 KB before its charset declaration, which then lies
+// past the first 1,024 bytes and is found in the head.
+void BM_OpenPage_LateDeclaration_5MB(benchmark::State& state) {
+    std::string page = cached_page(5 * one_mb);
+    const std::size_t declaration = page.find("<meta http-equiv");
+    if (declaration == std::string::npos) {
+        state.SkipWithError("the page declares no charset");
+        return;
+    }
+    page.insert(declaration, "<!-- " + std::string(2048, 'l') + " -->\r\n");
+    open_page(state, page);
+}
+BENCHMARK(BM_OpenPage_LateDeclaration_5MB)->Unit(benchmark::kMillisecond);
 
 // A minified page, and the same bytes with their line ends, which it should cost no more than.
 void BM_OpenPage_OneLine_10MB(benchmark::State& state) {

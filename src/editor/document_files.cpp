@@ -37,8 +37,8 @@ std::string modified_elsewhere_question(const std::string& name) {
 
 }  // namespace
 
-page_read_result read_opened_page(const std::string& path) {
-    page_read_result read = read_page_file(path);
+page_read_result read_opened_page(const std::string& path, std::string_view header_charset) {
+    page_read_result read = read_page_file(path, header_charset);
     if (read.ok) read.text = with_opened_line_ends(std::move(read.text));
     return read;
 }
@@ -134,7 +134,7 @@ bool document_files::open_path(const std::string& path) {
     documents_.hooks().colour_as_shown();
     documents_.hooks().show_page_title(title);
     // Said once, now: the bytes are kept and written back unchanged, so nothing asks again.
-    if (!read.kept_bytes_notice.empty()) prompts_.show(read.kept_bytes_notice, message_icon::information);
+    if (!read.opening_notice.empty()) prompts_.show(read.opening_notice, message_icon::information);
     return true;
 }
 
@@ -287,12 +287,31 @@ bool document_files::save_document() {
     documents_.hooks().calculate_autodate();
     record = documents_.shown_document();
     const std::string path = record->FILENAME;
+    const std::optional<page_encoding> encoding = encoding_to_save(*record);
+    if (!encoding) return false;
     const disk_state before = read_disk_state(path);
-    if (!write_document_file(path, documents_.text_editor().text(), record->encoding))
-        return offer_save_elsewhere(path);
+    if (!write_document_file(path, documents_.text_editor().text(), *encoding)) return offer_save_elsewhere(path);
+    record->encoding = *encoding;
     note_saved(*record, path);
     bring_other_tabs_of_the_file_up(before);
     return true;
+}
+
+std::optional<page_encoding> document_files::encoding_to_save(const clscodewindow& record) {
+    const std::string_view text = documents_.text_editor().text();
+    const std::optional<page_encoding> declared = encoding_declared_otherwise(text, record.encoding);
+    if (!declared) return record.encoding;
+    const encoded_text trial = page_file_bytes(text, *declared);
+    if (!trial.ok || trial.stand_ins == 0) return declared;
+    const std::string name = encoding_name(*declared);
+    const std::string count = trial.stand_ins == 1 ? "1 character" : std::to_string(trial.stand_ins) + " characters";
+    const std::string question = "This page now declares " + name + ", so it is saved in " + name + " (it was " +
+                                 encoding_name(record.encoding) + "), where " + count +
+                                 " cannot be written and will be saved as character references or escapes. "
+                                 "Save it in " + name + "?";
+    if (prompts_.message_box(question, message_buttons::yes_no, message_icon::question) != message_answer::yes)
+        return std::nullopt;
+    return declared;
 }
 
 bool document_files::save_document_as() { return save_document_as_from(""); }
@@ -319,8 +338,11 @@ bool document_files::save_document_as_from(const std::string& folder) {
     // the text as it was.
     documents_.hooks().calculate_autodate();
     record = documents_.shown_document();
+    const std::optional<page_encoding> encoding = encoding_to_save(*record);
+    if (!encoding) return false;
     const disk_state before = read_disk_state(path);
-    if (!write_document_file(path, documents_.text_editor().text(), record->encoding)) return offer_save_elsewhere(path);
+    if (!write_document_file(path, documents_.text_editor().text(), *encoding)) return offer_save_elsewhere(path);
+    record->encoding = *encoding;
 
     note_saved(*record, path);
     record->FILENAME = path;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,8 @@ inline constexpr const char* template_file_filter = "Dravik Template Files (*.dv
 inline constexpr std::chrono::seconds web_open_time_limit{30};
 
 // A file's text as Open puts it into the editor (decoded from the page's encoding, line ends made
-// CR LF), with that encoding.
-page_read_result read_opened_page(const std::string& path);
+// CR LF), with that encoding; `header_charset` is the charset a server sent with it ("" for none).
+page_read_result read_opened_page(const std::string& path, std::string_view header_charset = {});
 // The same text alone, so that an offset in it is a caret offset there.
 file_read_result read_document_file(const std::string& path);
 
@@ -111,6 +112,9 @@ private:
     bool offer_save_elsewhere(const std::string& path);
     bool save_document_as_from(const std::string& folder);
     // Writes `text` to `path` in `encoding`; false after telling the user why not.
+    // The encoding Save writes the shown page in: the one its text now declares (asking first when
+    // characters would be written as references there); nothing when the user declines.
+    std::optional<page_encoding> encoding_to_save(const clscodewindow& record);
     bool write_document_file(const std::string& path, std::string_view text, const page_encoding& encoding);
     // Before replacing a file other than the document's own: true when the user agrees.
     bool may_replace(const std::string& chosen, const std::string& own);

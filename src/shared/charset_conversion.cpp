@@ -55,15 +55,44 @@ private:
     iconv_t handle_;
 };
 
+// x-user-defined, which browsers read as ASCII and each upper byte as a private-use character of
+// its own (U+F780 plus the byte's low seven bits), so that a script can read binary data.
+constexpr std::string_view x_user_defined = "X-USER-DEFINED";
+
+std::string decode_x_user_defined(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 3);
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x80) text += byte;
+        else utf8_append(text, 0xF780 + value - 0x80);
+    }
+    return text;
+}
+
+encoded_text encode_x_user_defined(std::string_view text, unencodable_writer& write, std::size_t offset) {
+    encoded_text encoded;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> character = utf8_decode(text, at);
+        if (!character) return {false, "", at};
+        if (*character < 0x80) encoded.bytes += static_cast<char>(*character);
+        else if (*character >= 0xF780 && *character <= 0xF7FF) encoded.bytes += static_cast<char>(*character - 0xF780 + 0x80);
+        else encoded.bytes += write(offset + at, *character);
+        at += utf8_sequence_length(text, at);
+    }
+    return encoded;
+}
+
 }  // namespace
 
 bool is_known_charset(const std::string& charset) {
-    if (charset == hz_gb_2312) return true;
+    if (charset == hz_gb_2312 || charset == x_user_defined) return true;
     return converter("UTF-8", charset).ok() && converter(charset, "UTF-8").ok();
 }
 
 std::optional<std::string> decode_charset(std::string_view bytes, const std::string& charset) {
     if (charset == hz_gb_2312) return decode_hz(bytes);
+    if (charset == x_user_defined) return decode_x_user_defined(bytes);
     converter decoder("UTF-8", charset);
     if (!decoder.ok()) return std::nullopt;
     std::string out;
@@ -76,7 +105,9 @@ std::optional<std::string> decode_charset(std::string_view bytes, const std::str
 
 encoded_text encode_charset(std::string_view text, const std::string& charset) {
     unencodable_writer write(text);
-    return encode_charset(text, charset, write, 0);
+    encoded_text encoded = encode_charset(text, charset, write, 0);
+    encoded.stand_ins = write.count();
+    return encoded;
 }
 
 namespace {
@@ -131,23 +162,91 @@ encoded_text encode_utf7(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+void reset(converter& c) {
+    std::string ignored;
+    std::string_view end_of_input;
+    c.convert(end_of_input, ignored);
+}
+
+// Whether a character the converter writes reads back as itself: some charsets write a
+// character they lack as a look-alike they hold (the yen sign as Shift_JIS's backslash byte, an
+// overline as its tilde), which every reader then reads as the look-alike. Asked once a character.
+class read_back_check {
+public:
+    explicit read_back_check(const std::string& charset) : encoder_(charset, "UTF-8"), decoder_("UTF-8", charset) {}
+
+    // False only for a character written as bytes that read as another; one the charset cannot
+    // write at all is left to the writer's own failure.
+    bool reads_back(std::string_view character) {
+        const auto [known, first_time] = answers_.try_emplace(std::string(character), true);
+        if (!first_time) return known->second;
+        std::string bytes;
+        std::string_view in = character;
+        std::string_view end_of_input;
+        if (encoder_.convert(in, bytes) != 0 || encoder_.convert(end_of_input, bytes) != 0) {
+            reset(encoder_);
+            return true;
+        }
+        std::string again;
+        std::string_view written = bytes;
+        const bool read = decoder_.convert(written, again) == 0 && decoder_.convert(end_of_input, again) == 0;
+        if (!read) reset(decoder_);
+        known->second = read && again == character;
+        return known->second;
+    }
+
+private:
+    converter encoder_;
+    converter decoder_;
+    std::unordered_map<std::string, bool> answers_;
+};
+
+}  // namespace
+
 encoded_text encode_charset(std::string_view text, const std::string& charset, unencodable_writer& write,
                             std::size_t offset) {
     if (charset == "UTF-7") return encode_utf7(text);
     if (charset == hz_gb_2312) return encode_hz(text, write, offset);
+    if (charset == x_user_defined) return encode_x_user_defined(text, write, offset);
     converter encoder(charset, "UTF-8");
     if (!encoder.ok()) return {false, "", text.size()};
+    read_back_check check(charset);
     encoded_text encoded;
     encoded.bytes.reserve(text.size());
-    for (std::string_view rest = text; !rest.empty();) {
-        if (encoder.convert(rest, encoded.bytes) == 0) break;
-        const std::size_t at = text.size() - rest.size();
+    // Writes the stand-in for the character at `at`; false when it cannot be written either.
+    const auto stand_in_for = [&](std::size_t at) {
         const std::optional<char32_t> character = utf8_decode(text, at);
         const std::string stand_in = character ? write(offset + at, *character) : "";
         std::string_view stand_in_left = stand_in;
-        if (!character || encoder.convert(stand_in_left, encoded.bytes) != 0) return {false, "", at};
-        rest.remove_prefix(utf8_sequence_length(text, at));
+        return character && encoder.convert(stand_in_left, encoded.bytes) == 0;
+    };
+    // Converts text[from, to), each character the charset lacks by its stand-in.
+    const auto convert_run = [&](std::size_t from, std::size_t to) -> std::optional<std::size_t> {
+        for (std::string_view rest = text.substr(from, to - from); !rest.empty();) {
+            if (encoder.convert(rest, encoded.bytes) == 0) break;
+            const std::size_t at = to - rest.size();
+            if (!stand_in_for(at)) return at;
+            rest.remove_prefix(utf8_sequence_length(text, at));
+        }
+        return std::nullopt;
+    };
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        at += ascii_run_length(text, at);
+        if (at >= text.size()) break;
+        const std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
+        if (check.reads_back(text.substr(at, length))) {
+            at += length;
+            continue;
+        }
+        if (const std::optional<std::size_t> failed = convert_run(from, at)) return {false, "", *failed};
+        if (!stand_in_for(at)) return {false, "", at};
+        at += length;
+        from = at;
     }
+    if (const std::optional<std::size_t> failed = convert_run(from, text.size())) return {false, "", *failed};
     std::string_view end_of_input;
     if (encoder.convert(end_of_input, encoded.bytes) != 0) return {false, "", text.size()};
     return encoded;
@@ -160,8 +259,8 @@ class keeping_reader {
 public:
     explicit keeping_reader(const std::string& charset)
         : decoder_("UTF-8", charset), encoder_(charset, "UTF-8"), charset_(charset),
-          own_codec_(charset == "UTF-7" || charset == hz_gb_2312) {}
-    bool ok() const { return charset_ == hz_gb_2312 || (decoder_.ok() && encoder_.ok()); }
+          own_codec_(charset == "UTF-7" || charset == hz_gb_2312 || charset == x_user_defined) {}
+    bool ok() const { return charset_ == hz_gb_2312 || charset_ == x_user_defined || (decoder_.ok() && encoder_.ok()); }
 
     // The piece's text when it reads whole and writes back as the same bytes; both converters
     // start and end in their initial shift state.
@@ -174,6 +273,7 @@ public:
     // The piece read whole, or nothing; EINVAL (an incomplete character) in `incomplete`.
     std::optional<std::string> read(std::string_view piece, bool* incomplete = nullptr) {
         if (charset_ == hz_gb_2312) return decode_hz(piece);
+        if (charset_ == x_user_defined) return decode_x_user_defined(piece);
         std::string text;
         const int error = decoder_.convert(piece, text);
         std::string_view end_of_input;
@@ -196,11 +296,6 @@ public:
     }
 
 private:
-    static void reset(converter& c) {
-        std::string ignored;
-        std::string_view end_of_input;
-        c.convert(end_of_input, ignored);
-    }
     converter decoder_;
     converter encoder_;
     std::string charset_;

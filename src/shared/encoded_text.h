@@ -11,6 +11,7 @@ struct encoded_text {
     bool ok = true;
     std::string bytes;         // the encoded page when ok
     std::size_t failed_at = 0;  // otherwise, the offset in the text of the character that could not be written
+    std::size_t stand_ins = 0;  // characters the encoding lacks, written as references or escapes
 };
 
 // "&#<n>;", which a page reads as the character whatever its encoding.

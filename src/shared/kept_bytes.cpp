@@ -95,3 +95,72 @@ std::string with_kept_bytes_restored(std::string_view text) {
 }
 
 }  // namespace dravik
+
+namespace dravik {
+
+utf8_keeping utf16_keeping_bytes(std::string_view bytes, bool big_endian) {
+    utf8_keeping read;
+    read.text.reserve(bytes.size() / 2 * 3);
+    const auto unit_at = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(big_endian ? (first << 8) | second : (second << 8) | first);
+    };
+    const auto keep = [&](std::size_t at, std::size_t length) {
+        if (read.kept == 0) read.first_kept = at;
+        read.kept += length;
+        for (std::size_t i = 0; i < length; ++i) append_kept_byte(read.text, static_cast<unsigned char>(bytes[at + i]));
+    };
+    std::size_t at = 0;
+    for (; at + 1 < bytes.size(); at += 2) {
+        const char32_t unit = unit_at(at);
+        if (unit < 0xD800 || unit > 0xDFFF) {
+            utf8_append(read.text, unit);
+            continue;
+        }
+        const bool paired = unit < 0xDC00 && at + 3 < bytes.size() && unit_at(at + 2) >= 0xDC00 && unit_at(at + 2) <= 0xDFFF;
+        if (!paired) {
+            keep(at, 2);
+            continue;
+        }
+        const char32_t character = 0x10000 + ((unit - 0xD800) << 10) + (unit_at(at + 2) - 0xDC00);
+        // A character of the kept range in the file is kept as its four bytes, as in UTF-8.
+        if (character >= first_kept_byte_character && character <= first_kept_byte_character + 0xFF)
+            keep(at, 4);
+        else
+            utf8_append(read.text, character);
+        at += 2;
+    }
+    if (at < bytes.size()) keep(at, 1);
+    return read;
+}
+
+encoded_text encode_utf16_keeping(std::string_view text, bool big_endian) {
+    encoded_text out;
+    out.bytes.reserve(text.size() * 2);
+    const auto put = [&](char32_t unit) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        out.bytes += big_endian ? high : low;
+        out.bytes += big_endian ? low : high;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::optional<unsigned char> kept = kept_byte_at(text, at)) {
+            out.bytes += static_cast<char>(*kept);
+            at += kept_byte_length;
+            continue;
+        }
+        const std::optional<char32_t> character = utf8_decode(text, at);
+        if (!character) return {false, "", at};
+        if (*character >= 0x10000) {
+            put(0xD800 + ((*character - 0x10000) >> 10));
+            put(0xDC00 + ((*character - 0x10000) & 0x3FF));
+        } else {
+            put(*character);
+        }
+        at += utf8_sequence_length(text, at);
+    }
+    return out;
+}
+
+}  // namespace dravik

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "shared/encoded_text.h"
+
 namespace dravik {
 
 // Each kept byte is the private-use character U+10FE00 plus the byte: four UTF-8 bytes that start
@@ -31,5 +33,16 @@ utf8_keeping utf8_keeping_bytes(std::string_view bytes);
 
 // The text with each kept byte written as itself: the bytes it was read from.
 std::string with_kept_bytes_restored(std::string_view text);
+
+}  // namespace dravik
+
+namespace dravik {
+
+// UTF-16 bytes (little- or big-endian, no mark) as UTF-8 text where each unit that is no
+// character (a surrogate without its partner) and an odd last byte are kept, each byte on its own.
+utf8_keeping utf16_keeping_bytes(std::string_view bytes, bool big_endian);
+
+// UTF-8 text as UTF-16 bytes, each kept byte as itself; fails at a byte that is no UTF-8.
+encoded_text encode_utf16_keeping(std::string_view text, bool big_endian);
 
 }  // namespace dravik

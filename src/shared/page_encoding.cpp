@@ -8,6 +8,7 @@
 #include "platform/utf8.h"
 #include "shared/ascii_case.h"
 #include "shared/charset_conversion.h"
+#include "shared/charset_sniffing.h"
 #include "shared/kept_bytes.h"
 #include "shared/windows_1252.h"
 
@@ -18,30 +19,8 @@ namespace {
 constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
 constexpr std::string_view utf16le_mark = "\xFF\xFE";
 constexpr std::string_view utf16be_mark = "\xFE\xFF";
-constexpr std::size_t declaration_window = 1024;
 
 using form = page_encoding::form;
-
-// Labels browsers read as another charset: Latin-1 and ASCII pages are Windows-1252 pages, and
-// a Shift_JIS page is the Windows variant, where 0x5C is the backslash.
-struct charset_alias {
-    std::string_view label;
-    std::string_view charset;  // "" for Windows-1252
-};
-constexpr std::array<charset_alias, 16> aliases = {{
-    {"windows-1252", ""}, {"cp1252", ""}, {"x-cp1252", ""}, {"iso-8859-1", ""}, {"iso8859-1", ""},
-    {"iso_8859-1", ""}, {"latin1", ""}, {"l1", ""}, {"us-ascii", ""}, {"ascii", ""},
-    {"shift_jis", "CP932"}, {"shift-jis", "CP932"}, {"sjis", "CP932"}, {"x-sjis", "CP932"},
-    {"ms_kanji", "CP932"}, {"windows-31j", "CP932"},
-}};
-
-// Charsets whose bytes are not ASCII where markup is, so a declaration written in ASCII cannot
-// be theirs.
-bool ascii_incompatible_label(std::string_view label) {
-    for (std::string_view wide : {"utf-16", "utf16", "utf-32", "utf32", "ucs-2", "ucs2", "ucs-4", "ucs4"})
-        if (label.starts_with(wide)) return true;
-    return false;
-}
 
 // Charsets written in seven bits that shift between character sets by escapes: their bytes are
 // valid ASCII, so only the declaration tells them, and they are read and written a line at a time.
@@ -52,22 +31,15 @@ bool shifts_by_escapes(const page_encoding& encoding) {
             label == "hz-gb-2312");
 }
 
-// The converter's name for a declared charset.
-std::string converter_name(const page_encoding& encoding) {
-    const std::string label = to_ascii_lower(encoding.charset);
-    for (const charset_alias& alias : aliases)
-        if (alias.label == label) return std::string(alias.charset);
-    return encoding.charset;
-}
+// The converter's name for a page's charset.
+std::string converter_name(const page_encoding& encoding) { return converter_for(encoding.charset); }
 
-std::optional<page_encoding> encoding_for_label(const std::string& label) {
-    if (label == "utf-8" || label == "utf8") return page_encoding{};
-    if (ascii_incompatible_label(label)) return std::nullopt;
-    for (const charset_alias& alias : aliases)
-        if (alias.label == label && alias.charset.empty()) return page_encoding{form::windows_1252, false, ""};
-    page_encoding declared{form::charset, false, to_ascii_upper(label)};
-    if (!is_known_charset(converter_name(declared))) return std::nullopt;
-    return declared;
+page_encoding encoding_of(const page_charset& charset) {
+    if (equals_ignoring_case(charset.name, "UTF-8")) return page_encoding{};
+    if (equals_ignoring_case(charset.name, "windows-1252")) return page_encoding{form::windows_1252, false, ""};
+    if (charset.name == "UTF-16LE") return page_encoding{form::utf16le, false, ""};
+    if (charset.name == "UTF-16BE") return page_encoding{form::utf16be, false, ""};
+    return page_encoding{form::charset, false, to_ascii_upper(charset.name)};
 }
 
 std::string_view mark_of(const page_encoding& encoding) {
@@ -84,8 +56,11 @@ std::string_view mark_of(const page_encoding& encoding) {
 std::optional<std::string> decode_body(std::string_view body, const page_encoding& encoding) {
     switch (encoding.kind) {
     case form::utf8: return utf8_valid(body) ? std::optional<std::string>(body) : std::nullopt;
-    case form::utf16le: return decode_charset(body, "UTF-16LE");
-    case form::utf16be: return decode_charset(body, "UTF-16BE");
+    case form::utf16le:
+    case form::utf16be: {
+        utf8_keeping read = utf16_keeping_bytes(body, encoding.kind == form::utf16be);
+        return read.kept ? std::nullopt : std::optional<std::string>(std::move(read.text));
+    }
     case form::windows_1252: return decode_windows_1252(body);
     case form::charset: return decode_charset(body, converter_name(encoding));
     }
@@ -98,7 +73,7 @@ std::optional<std::string> decode_body(std::string_view body, const page_encodin
 // seven-bit charsets into other letters) is markup and text in ASCII whatever the page's
 // charset, and must decode to itself.
 bool ascii_incompatible(std::string_view bytes, const page_encoding& declared) {
-    std::string_view head = bytes.substr(0, declaration_window);
+    std::string_view head = bytes.substr(0, prescan_length);
     const auto not_plain = std::find_if(head.begin(), head.end(), [](char c) {
         return static_cast<unsigned char>(c) >= 0x80 || c == '\x1B' || c == '+' || c == '~';
     });
@@ -176,6 +151,7 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         at += length;
     }
     if (!through_converter(text.size())) return out;
+    out.stand_ins = write.count();
     return out;
 }
 
@@ -186,9 +162,9 @@ encoded_text encode_body(std::string_view text, const page_encoding& encoding) {
         if (invalid != text.size()) return {false, "", invalid};
         return {true, encoding.kept_bytes ? with_kept_bytes_restored(text) : std::string(text), 0};
     }
-    case form::utf16le: return encode_charset(text, "UTF-16LE");
-    case form::utf16be: return encode_charset(text, "UTF-16BE");
-    case form::windows_1252: return encode_windows_1252(text);
+    case form::utf16le:
+    case form::utf16be: return encode_utf16_keeping(text, encoding.kind == form::utf16be);
+    case form::windows_1252: return encode_windows_1252(text, encoding.kept_bytes);
     case form::charset:
         if (encoding.kept_bytes || !encoding.original_forms.empty()) return encode_charset_keeping(text, encoding);
         return encode_charset(text, converter_name(encoding));
@@ -218,7 +194,7 @@ std::optional<page_encoding> encoding_by_mark(std::string_view bytes) {
 // A page starts with markup or blanks: written in UTF-16 without a mark, its first two
 // characters are ASCII bytes each beside a NUL, which no other encoding of a page gives.
 std::optional<page_encoding> utf16_by_nul_bytes(std::string_view bytes) {
-    if (bytes.size() < 4 || bytes.size() % 2 != 0) return std::nullopt;
+    if (bytes.size() < 4) return std::nullopt;
     const auto ascii = [&](std::size_t i) { return bytes[i] != '\0' && static_cast<unsigned char>(bytes[i]) < 0x80; };
     const auto nul = [&](std::size_t i) { return bytes[i] == '\0'; };
     if (ascii(0) && nul(1) && ascii(2) && nul(3)) return page_encoding{form::utf16le, false, ""};
@@ -242,6 +218,14 @@ std::optional<decoded_page> utf8_page_keeping(std::string_view bytes, page_encod
     return decoded_page{std::move(read.text), encoding, read.kept, read.kept ? line_of(bytes, first) : 0};
 }
 
+// A UTF-16 page, after its mark if it has one, with the units that are no character kept.
+std::optional<decoded_page> utf16_page_keeping(std::string_view bytes, page_encoding encoding) {
+    const std::size_t mark = mark_of(encoding).size();
+    utf8_keeping read = utf16_keeping_bytes(bytes.substr(mark), encoding.kind == form::utf16be);
+    encoding.kept_bytes = read.kept > 0;
+    return decoded_page{std::move(read.text), encoding, read.kept, read.kept ? line_of(bytes, mark + read.first_kept) : 0};
+}
+
 // A declared charset page whose bytes are not all valid in it: read with its bad bytes kept.
 std::optional<decoded_page> charset_keeping_page(std::string_view bytes, page_encoding encoding) {
     std::optional<dravik::charset_keeping> read =
@@ -253,32 +237,31 @@ std::optional<decoded_page> charset_keeping_page(std::string_view bytes, page_en
                         read->kept ? line_of(bytes, read->first_kept) : 0};
 }
 
-// The page in the charset it declares, if the converter knows it and it is written in ASCII
-// where the declaration is.
-std::optional<decoded_page> declared_page(std::string& bytes) {
-    const std::optional<std::string> label = declared_charset(bytes);
-    if (!label) return std::nullopt;
-    const std::optional<page_encoding> declared = encoding_for_label(*label);
-    if (!declared || ascii_incompatible(bytes, *declared)) return std::nullopt;
-    switch (declared->kind) {
+// The page in a charset it is declared in (by itself or by its server), when it is written in
+// ASCII where its markup is.
+std::optional<decoded_page> declared_page(std::string& bytes, const page_charset& charset) {
+    const page_encoding declared = encoding_of(charset);
+    switch (declared.kind) {
     case form::utf8:
-        if (utf8_valid(bytes)) return decoded_page{std::move(bytes), *declared};
-        return utf8_page_keeping(bytes, *declared, false);
-    case form::windows_1252: return decoded_page{decode_windows_1252(std::move(bytes)), *declared};
-    default: break;
+        if (utf8_valid(bytes)) return decoded_page{std::move(bytes), declared};
+        return utf8_page_keeping(bytes, declared, false);
+    case form::windows_1252: return decoded_page{decode_windows_1252(std::move(bytes)), declared};
+    case form::utf16le:
+    case form::utf16be: return utf16_page_keeping(bytes, declared);
+    case form::charset: break;
     }
-    if (ascii_run_length(bytes, 0) == bytes.size() && ascii_reads_as_itself(*declared))
-        return decoded_page{std::move(bytes), *declared};
-    if (std::optional<std::string> text = decode_exactly(bytes, *declared)) return decoded_page{std::move(*text), *declared};
+    if (ascii_incompatible(bytes, declared)) return std::nullopt;
+    if (ascii_run_length(bytes, 0) == bytes.size() && ascii_reads_as_itself(declared))
+        return decoded_page{std::move(bytes), declared};
+    if (std::optional<std::string> text = decode_exactly(bytes, declared)) return decoded_page{std::move(*text), declared};
     // Bytes valid as UTF-8 and not in the declared charset are a page saved in UTF-8 whose
-    // declaration was never changed.
-    if (!shifts_by_escapes(*declared) && utf8_valid(bytes)) return decoded_page{std::move(bytes), page_encoding{}};
-    return charset_keeping_page(bytes, *declared);
-}
-
-bool is_charset_character(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.' || c == ':';
+    // declaration was never changed: held as they are, and the user told.
+    if (!shifts_by_escapes(declared) && utf8_valid(bytes)) {
+        decoded_page page{std::move(bytes), page_encoding{}};
+        page.declared_otherwise = charset.name;
+        return page;
+    }
+    return charset_keeping_page(bytes, declared);
 }
 
 }  // namespace
@@ -303,35 +286,20 @@ std::string encoding_description(const page_encoding& encoding, std::string_view
     return description;
 }
 
-std::optional<std::string> declared_charset(std::string_view bytes) {
-    const std::string_view head = bytes.substr(0, declaration_window);
-    for (std::size_t meta = ascii_ifind(head, "<meta"); meta != std::string_view::npos;
-         meta = ascii_ifind(head, "<meta", meta + 1)) {
-        const std::size_t close = head.find('>', meta);
-        const std::string_view tag = head.substr(meta, close == std::string_view::npos ? head.npos : close - meta);
-        for (std::size_t at = ascii_ifind(tag, "charset"); at != std::string_view::npos;
-             at = ascii_ifind(tag, "charset", at + 1)) {
-            std::size_t p = at + 7;
-            while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t' || tag[p] == '\r' || tag[p] == '\n')) ++p;
-            if (p >= tag.size() || tag[p] != '=') continue;
-            ++p;
-            while (p < tag.size() && (tag[p] == ' ' || tag[p] == '"' || tag[p] == '\'')) ++p;
-            std::size_t end = p;
-            while (end < tag.size() && is_charset_character(tag[end])) ++end;
-            if (end > p) return to_ascii_lower(tag.substr(p, end - p));
-        }
-    }
-    return std::nullopt;
-}
-
-decoded_page decode_page(std::string&& bytes) {
+decoded_page decode_page(std::string&& bytes, std::string_view header_charset) {
     if (std::optional<page_encoding> marked = encoding_by_mark(bytes)) {
-        if (std::optional<std::string> text = decode_exactly(bytes, *marked)) return {std::move(*text), *marked};
-        if (marked->kind == form::utf8) return *utf8_page_keeping(bytes, *marked, false);
+        if (marked->kind == form::utf8) {
+            if (std::optional<std::string> text = decode_exactly(bytes, *marked)) return {std::move(*text), *marked};
+            return *utf8_page_keeping(bytes, *marked, false);
+        }
+        return *utf16_page_keeping(bytes, *marked);
     }
-    if (std::optional<page_encoding> wide = utf16_by_nul_bytes(bytes))
-        if (std::optional<std::string> text = decode_exactly(bytes, *wide)) return {std::move(*text), *wide};
-    if (std::optional<decoded_page> declared = declared_page(bytes)) return std::move(*declared);
+    if (!header_charset.empty())
+        if (const std::optional<page_charset> sent = charset_for_label(header_charset))
+            if (std::optional<decoded_page> page = declared_page(bytes, *sent)) return std::move(*page);
+    if (std::optional<page_encoding> wide = utf16_by_nul_bytes(bytes)) return *utf16_page_keeping(bytes, *wide);
+    if (const std::optional<charset_declaration> declaration = find_charset_declaration(bytes))
+        if (std::optional<decoded_page> page = declared_page(bytes, declaration->charset)) return std::move(*page);
     if (utf8_valid(bytes)) return {std::move(bytes), page_encoding{}};
     if (std::optional<decoded_page> mostly_utf8 = utf8_page_keeping(bytes, page_encoding{}, true)) return std::move(*mostly_utf8);
     return {decode_windows_1252(std::move(bytes)), page_encoding{form::windows_1252, false, ""}};
@@ -345,6 +313,13 @@ std::string kept_bytes_notice(const decoded_page& page) {
     return std::to_string(page.kept) + " bytes of this page are not " + name + " (first at line " + line + ")";
 }
 
+std::string declaration_notice(const decoded_page& page) {
+    if (page.declared_otherwise.empty()) return "";
+    return "This page is written in UTF-8 but declares " + page.declared_otherwise +
+           ", so browsers show it garbled: it is shown as UTF-8 here, and Save writes it in " +
+           page.declared_otherwise + " unless its declaration is changed to UTF-8";
+}
+
 std::string written_charset(const page_encoding& encoding) {
     switch (encoding.kind) {
     case form::utf8: return "utf-8";
@@ -354,6 +329,17 @@ std::string written_charset(const page_encoding& encoding) {
     case form::charset: return to_ascii_lower(encoding.charset);
     }
     return "utf-8";
+}
+
+std::optional<page_encoding> encoding_declared_otherwise(std::string_view text, const page_encoding& held) {
+    if (held.byte_order_mark || held.kind == form::utf16le || held.kind == form::utf16be) return std::nullopt;
+    const std::optional<charset_declaration> declaration = find_charset_declaration(text);
+    if (!declaration || !declaration->charset.browsers_know) return std::nullopt;
+    page_encoding declared = encoding_of(declaration->charset);
+    if (declared.kind == held.kind && equals_ignoring_case(declared.charset, held.charset)) return std::nullopt;
+    declared.line_ends = held.line_ends;
+    declared.kept_bytes = held.kept_bytes;
+    return declared;
 }
 
 encoded_text encode_page(std::string_view text, const page_encoding& encoding) {

@@ -38,32 +38,45 @@ std::string encoding_name(const page_encoding& encoding);
 // "UTF-8, 3 bytes kept as they were".
 std::string encoding_description(const page_encoding& encoding, std::string_view text);
 
-// The charset a page declares in its first 1,024 bytes, by a meta element's charset attribute or
-// the charset parameter of its Content-Type, lower-cased; nothing when it declares none.
-std::optional<std::string> declared_charset(std::string_view bytes);
-
 struct decoded_page {
     std::string text;  // valid UTF-8
     page_encoding encoding;
     std::size_t kept = 0;             // bytes kept as they were, no character of the encoding
     std::size_t first_kept_line = 0;  // the line of the first, counted from 1
+    // The charset the page declares when its bytes are not in it but are valid UTF-8, and so are
+    // held as UTF-8; "" otherwise.
+    std::string declared_otherwise;
 };
 
 // Reads the page in the encoding it is written in:
-// - a byte-order mark, else UTF-16 when its first characters are ASCII with a NUL byte each;
-// - else the charset the page declares, when the converter knows it and its bytes are valid in
-//   it (a declared charset whose bytes are not, but that are valid UTF-8, is read as UTF-8);
+// - a byte-order mark, else the charset its server sent, else UTF-16 when its first characters
+//   are ASCII with a NUL byte each;
+// - else the charset the page declares as browsers find it (charset_sniffing.h), when the
+//   converter knows it (a declared charset whose bytes are not in it, but are valid UTF-8, is
+//   read as UTF-8);
 //   a charset that shifts by escapes (ISO-2022, UTF-7) only by its declaration;
 // - else UTF-8 when the bytes are valid UTF-8 or all but a few of them, else Windows-1252.
 // A page is never given up to another encoding for a few bytes: each byte that is no character
 // of the encoding is kept as a character of its own (kept_bytes.h), and a character the
 // converter would write otherwise keeps its own bytes, so every page saves unchanged until it is
 // edited. A valid UTF-8 page keeps the bytes' own storage.
-decoded_page decode_page(std::string&& bytes);
+// `header_charset` is the charset label a server sent with the page (its Content-Type), "" for
+// none: a known one decides over everything but a byte-order mark, as it does in a browser.
+decoded_page decode_page(std::string&& bytes, std::string_view header_charset = {});
 
 // "N bytes of this page are not UTF-8 (first at line L)", said once as the page opens; "" when
 // no byte was kept.
 std::string kept_bytes_notice(const decoded_page& page);
+
+// "This page is written in UTF-8 but declares windows-1253 …", said once as the page opens;
+// "" when the page is in the charset it declares.
+std::string declaration_notice(const decoded_page& page);
+
+// The encoding the page's text now declares (as browsers find the declaration) when it is one
+// browsers know and not the one the page is held in, so that its saved bytes would be read as
+// other characters: nothing when the text declares none, or the same one, or when a byte-order
+// mark or UTF-16 decides how browsers read it. The line ends and kept bytes are the held ones'.
+std::optional<page_encoding> encoding_declared_otherwise(std::string_view text, const page_encoding& held);
 
 // The text written in `encoding`, the byte-order mark included, each kept byte as itself; a
 // character the encoding cannot hold becomes a numeric character reference, or a CSS or script

@@ -16,10 +16,11 @@ struct page_read_result {
     std::string text;        // the page as UTF-8 when ok, line ends as the file has them
     page_encoding encoding;  // what the page is written in, its line ends too, to write it back the same way
     std::string error;       // the system's description of the failure
-    std::string kept_bytes_notice;  // said once as the page opens: see kept_bytes_notice()
+    std::string opening_notice;  // said once as the page opens: see kept_bytes_notice() and declaration_notice()
 };
 
-page_read_result read_page_file(const std::string& path);
+// `header_charset`: the charset a server sent with the page, "" for none (see decode_page).
+page_read_result read_page_file(const std::string& path, std::string_view header_charset = {});
 
 // The file's bytes for the UTF-8 `text`: written in `encoding`, and with every CR LF written as
 // LF when the file's line ends are LF. Fails, at an offset in `text`, as encode_page does.

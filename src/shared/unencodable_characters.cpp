@@ -10,12 +10,80 @@ namespace dravik {
 
 namespace {
 
-// Whether `name` follows the "<" at `at` as a whole tag name.
-bool opens_element_named(std::string_view text, std::size_t at, std::string_view name) {
-    if (text.size() - at < name.size() + 2 || !ascii_istarts_at(text, at + 1, name)) return false;
-    const char after = text[at + 1 + name.size()];
-    return after == '>' || after == '/' || after == ' ' || after == '\t' || after == '\r' || after == '\n' ||
-           after == '\f';
+bool is_tag_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool is_tag_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Where the tag whose name ends at `at` ends, just after its ">", reading its attributes as the
+// parser does: a ">" or "<" inside a quoted value belongs to the value. npos when it never ends.
+std::size_t tag_end(std::string_view text, std::size_t at, std::string* type) {
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '>') return at + 1;
+        if (is_tag_blank(c) || c == '/') {
+            ++at;
+            continue;
+        }
+        const std::size_t name_start = at;
+        while (at < text.size() && !is_tag_blank(text[at]) && text[at] != '/' && text[at] != '>' &&
+               (text[at] != '=' || at == name_start))
+            ++at;
+        const std::string_view name = text.substr(name_start, at - name_start);
+        while (at < text.size() && is_tag_blank(text[at])) ++at;
+        if (at >= text.size() || text[at] != '=') continue;
+        ++at;
+        while (at < text.size() && is_tag_blank(text[at])) ++at;
+        std::size_t value_start = at;
+        std::size_t value_end;
+        if (at < text.size() && (text[at] == '"' || text[at] == '\'')) {
+            value_start = at + 1;
+            value_end = text.find(text[at], value_start);
+            if (value_end == std::string_view::npos) return value_end;
+            at = value_end + 1;
+        } else {
+            while (at < text.size() && !is_tag_blank(text[at]) && text[at] != '>') ++at;
+            value_end = at;
+        }
+        if (type && equals_ignoring_case(name, "type")) *type = to_ascii_lower(text.substr(value_start, value_end - value_start));
+    }
+    return std::string_view::npos;
+}
+
+// Script types a browser runs as JavaScript; any other is data the page reads.
+bool is_javascript_type(std::string_view type) {
+    while (!type.empty() && is_tag_blank(type.front())) type.remove_prefix(1);
+    while (!type.empty() && is_tag_blank(type.back())) type.remove_suffix(1);
+    if (type.empty() || type == "module") return true;
+    for (std::string_view javascript : {"text/javascript", "application/javascript", "application/ecmascript",
+                                        "application/x-ecmascript", "application/x-javascript", "text/ecmascript",
+                                        "text/javascript1.0", "text/javascript1.1", "text/javascript1.2",
+                                        "text/javascript1.3", "text/javascript1.4", "text/javascript1.5", "text/jscript",
+                                        "text/livescript", "text/x-ecmascript", "text/x-javascript"})
+        if (type == javascript) return true;
+    return false;
+}
+
+// Script types whose text a page's own code reads as markup (client-side templates).
+bool is_markup_template_type(std::string_view type) {
+    return type.find("html") != std::string_view::npos || type.find("template") != std::string_view::npos;
+}
+
+// Elements whose text runs to their own end tag whatever it holds; of them, only a style and a
+// script read escapes, the others' text is markup or shown as written.
+bool is_raw_text_element(std::string_view name) {
+    for (std::string_view raw : {"style", "script", "title", "textarea", "xmp", "iframe", "noembed", "noframes"})
+        if (equals_ignoring_case(name, raw)) return true;
+    return false;
+}
+
+// The first end tag of `name` at or after `from`: "</", the name, then a blank, "/" or ">".
+std::size_t end_tag_of(std::string_view text, std::string_view name, std::size_t from) {
+    const std::string closing = "</" + std::string(name);
+    for (std::size_t at = ascii_ifind(text, closing, from); at != std::string_view::npos;
+         at = ascii_ifind(text, closing, at + 1)) {
+        const std::size_t after = at + closing.size();
+        if (after >= text.size() || is_tag_blank(text[after]) || text[after] == '/' || text[after] == '>') return at;
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace
@@ -32,10 +100,24 @@ std::string script_character_escape(char32_t code_point) {
     return escape;
 }
 
+std::string json_character_escape(char32_t code_point) {
+    char escape[16];
+    if (code_point < 0x10000) {
+        std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(code_point));
+        return escape;
+    }
+    const char32_t above = code_point - 0x10000;
+    std::snprintf(escape, sizeof escape, "\\u%04X\\u%04X", static_cast<unsigned>(0xD800 + (above >> 10)),
+                  static_cast<unsigned>(0xDC00 + (above & 0x3FF)));
+    return escape;
+}
+
 std::string unencodable_writer::operator()(std::size_t offset, char32_t code_point) {
+    ++count_;
     switch (place_of(offset)) {
     case place::style: return css_character_escape(code_point);
     case place::script: return script_character_escape(code_point);
+    case place::script_data: return json_character_escape(code_point);
     case place::markup: break;
     }
     return numeric_character_reference(code_point);
@@ -44,30 +126,55 @@ std::string unencodable_writer::operator()(std::size_t offset, char32_t code_poi
 unencodable_writer::place unencodable_writer::place_of(std::size_t offset) {
     if (!scanned_) {
         scanned_ = true;
-        // Comments hide tags; a style or script element's text runs to its own end tag, whatever
-        // it holds.
-        for (std::size_t at = text_.find('<'); at != std::string_view::npos; at = text_.find('<', at + 1)) {
-            if (text_.substr(at).starts_with("<!--")) {
-                at = text_.find("-->", at + 4);
-                if (at == std::string_view::npos) break;
-                continue;
-            }
-            const place kind = opens_element_named(text_, at, "style")    ? place::style
-                               : opens_element_named(text_, at, "script") ? place::script
-                                                                       : place::markup;
-            if (kind == place::markup) continue;
-            const std::size_t open_end = text_.find('>', at);
-            if (open_end == std::string_view::npos) break;
-            const std::size_t close = ascii_ifind(text_, kind == place::style ? "</style" : "</script", open_end);
-            const std::size_t end = close == std::string_view::npos ? text_.size() : close;
-            elements_.push_back({open_end + 1, end, kind});
-            if (close == std::string_view::npos) break;
-            at = close;
-        }
+        find_elements();
     }
     while (next_ < elements_.size() && elements_[next_].end <= offset) ++next_;
     if (next_ < elements_.size() && elements_[next_].start <= offset) return elements_[next_].kind;
     return place::markup;
+}
+
+// The text's tags read as the parser reads them: comments hide tags, a tag's quoted values hide
+// what they hold, and an element of raw text runs to its own end tag.
+void unencodable_writer::find_elements() {
+    for (std::size_t at = text_.find('<'); at != std::string_view::npos; at = text_.find('<', at)) {
+        const std::string_view rest = text_.substr(at);
+        if (rest.starts_with("<!--")) {
+            const std::size_t close = text_.find("-->", at + 2);
+            if (close == std::string_view::npos) return;
+            at = close + 3;
+            continue;
+        }
+        const bool end_tag = rest.size() > 2 && rest[1] == '/' && is_tag_letter(rest[2]);
+        if (!end_tag && !(rest.size() > 1 && is_tag_letter(rest[1]))) {
+            if (rest.starts_with("<!") || rest.starts_with("<?") || rest.starts_with("</")) {
+                const std::size_t close = text_.find('>', at);
+                if (close == std::string_view::npos) return;
+                at = close + 1;
+            } else {
+                ++at;
+            }
+            continue;
+        }
+        const std::size_t name_start = at + (end_tag ? 2 : 1);
+        std::size_t name_end = name_start;
+        while (name_end < text_.size() && !is_tag_blank(text_[name_end]) && text_[name_end] != '/' && text_[name_end] != '>')
+            ++name_end;
+        const std::string_view name = text_.substr(name_start, name_end - name_start);
+        std::string type;
+        const std::size_t open_end = tag_end(text_, name_end, &type);
+        if (open_end == std::string_view::npos) return;
+        at = open_end;
+        if (end_tag || !is_raw_text_element(name)) continue;
+        const std::size_t close = end_tag_of(text_, name, open_end);
+        const std::size_t end = close == std::string_view::npos ? text_.size() : close;
+        place kind = place::markup;
+        if (equals_ignoring_case(name, "style")) kind = place::style;
+        if (equals_ignoring_case(name, "script"))
+            kind = is_javascript_type(type) ? place::script : is_markup_template_type(type) ? place::markup : place::script_data;
+        if (kind != place::markup) elements_.push_back({open_end, end, kind});
+        if (close == std::string_view::npos) return;
+        at = close;
+    }
 }
 
 }  // namespace dravik

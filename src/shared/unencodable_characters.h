@@ -16,18 +16,25 @@ namespace dravik {
 std::string css_character_escape(char32_t code_point);
 // "\u{1F600}", read as the character in a script's strings, template literals and names.
 std::string script_character_escape(char32_t code_point);
+// "\uD83D\uDE00": JSON's escape, which a script of data (application/ld+json, an import map) reads.
+std::string json_character_escape(char32_t code_point);
 
 // Writes the stand-in for each character an encoder meets in `text`, the whole text being
-// encoded. The style and script elements are found the first time a character needs writing
-// and never for a page that needs none; offsets are asked in increasing order.
+// encoded: a reference in markup (and in a script whose type is a markup template), a CSS escape
+// in a style element, a script escape in a script, a JSON escape in a script of any other type.
+// The elements are found as the parser finds them the first time a character needs writing, and
+// never for a page that needs none; offsets are asked in increasing order.
 class unencodable_writer {
 public:
     explicit unencodable_writer(std::string_view text) : text_(text) {}
     std::string operator()(std::size_t offset, char32_t code_point);
+    // How many stand-ins were written.
+    std::size_t count() const { return count_; }
 
 private:
-    enum class place { markup, style, script };
+    enum class place { markup, style, script, script_data };
     place place_of(std::size_t offset);
+    void find_elements();
 
     std::string_view text_;
     bool scanned_ = false;
@@ -37,6 +44,7 @@ private:
     };
     std::vector<element_text> elements_;
     std::size_t next_ = 0;  // the first element that does not end before the last offset asked
+    std::size_t count_ = 0;
 };
 
 }  // namespace dravik

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/utf8.h"
+#include "shared/kept_bytes.h"
 #include "shared/unencodable_characters.h"
 
 namespace dravik {
@@ -100,7 +101,7 @@ std::string decode_windows_1252(std::string&& bytes) {
     return windows_1252_after_ascii(bytes, ascii);
 }
 
-encoded_text encode_windows_1252(std::string_view text) {
+encoded_text encode_windows_1252(std::string_view text, bool kept_bytes) {
     unencodable_writer write(text);
     encoded_text encoded;
     std::string& out = encoded.bytes;
@@ -119,6 +120,11 @@ encoded_text encode_windows_1252(std::string_view text) {
             p += 2;
             continue;
         }
+        if (const std::optional<unsigned char> kept = kept_bytes ? kept_byte_at(text, p) : std::nullopt) {
+            out += static_cast<char>(*kept);
+            p += kept_byte_length;
+            continue;
+        }
         const std::optional<char32_t> c = utf8_decode(text, p);
         if (!c) return {false, "", p};
         const int byte = byte_of(*c);
@@ -129,6 +135,7 @@ encoded_text encode_windows_1252(std::string_view text) {
         }
         p += utf8_sequence_length(text, p);
     }
+    encoded.stand_ins = write.count();
     return encoded;
 }
 

@@ -20,6 +20,7 @@ std::string decode_windows_1252(std::string_view bytes);
 std::string decode_windows_1252(std::string&& bytes);
 // UTF-8 text as Windows-1252; a character the code page lacks becomes a numeric character
 // reference, or a CSS or script escape in a style or script element. Fails at the first byte that is no valid UTF-8.
-encoded_text encode_windows_1252(std::string_view text);
+// With `kept_bytes`, each kept-byte character (kept_bytes.h) is written as its byte.
+encoded_text encode_windows_1252(std::string_view text, bool kept_bytes = false);
 
 }  // namespace dravik

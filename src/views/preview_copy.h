@@ -19,8 +19,8 @@ struct preview_copy_result {
 preview_copy_result write_preview_copy(clscodewindow& record, std::string_view text, bool line_end,
                                        const std::string& program_folder);
 
-// The charset name a copy written in `encoding` is read with, so a page that declares none reads
-// as the editor shows it.
-std::string preview_copy_charset(const page_encoding& encoding);
+// The charset name the copy of `text`, a page held in `held`, is read with: the one it is written
+// in, so a page that declares none reads as the editor shows it.
+std::string preview_copy_charset(const page_encoding& held, std::string_view text);
 
 }  // namespace dravik

@@ -17,6 +17,14 @@ using testing::read_file_bytes;
 using namespace std::string_literals;
 
 constexpr const char* e_acute = "\xC3\xA9";
+
+// The texts of the message boxes asked, the file pickers left out.
+std::vector<std::string> messages_asked(const scripted_prompts& ui) {
+    std::vector<std::string> texts;
+    for (const asked_prompt& asked : ui.asked())
+        if (asked.kind == prompt_kind::message) texts.push_back(asked.text);
+    return texts;
+}
 constexpr const char* euro = "\xE2\x82\xAC";
 
 std::string every_byte_but_line_ends() {
@@ -102,6 +110,66 @@ TEST_F(encoding_test, a_file_of_random_bytes_opens_and_saves_unchanged) {
     open(path);
     ASSERT_TRUE(files->save_document());
     EXPECT_TRUE(read_file_bytes(path) == bytes);  // not EXPECT_EQ: a failure would print 5 MB
+}
+
+// A declaration in a comment is none: the page is read and written in the one after it.
+TEST_F(encoding_test, a_page_behind_a_commented_declaration_is_read_and_saved_in_its_real_one) {
+    start_files();
+    const std::string head = "<!-- old: <meta charset=\"koi8-r\"> --><meta charset=\"windows-1251\">";
+    const std::string path = folder.write("cyrillic.html", head + "<p>\xE6</p>\r\n");
+    open(path);
+    EXPECT_EQ(shown_text(), head + "<p>\xD0\xB6</p>\r\n");
+    type_over({shown_text().find("</p>"), 0}, "\xD0\x96\xD1\x83\xD0\xBA");  // Жук
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(read_file_bytes(path), head + "<p>\xE6\xC6\xF3\xEA</p>\r\n");
+    EXPECT_TRUE(messages_asked(ui).empty());
+}
+
+// The declaration a page's text holds when it is saved is the charset it is saved in.
+TEST_F(encoding_test, a_retyped_declaration_is_the_charset_the_page_is_saved_in) {
+    start_files();
+    const std::string path = folder.write("koi8.html", "<meta charset=\"koi8-r\"><p>\xD6</p>\r\n");
+    open(path);
+    ASSERT_EQ(encoding_name(record(2).encoding), "KOI8-R");
+    const std::size_t label = shown_text().find("koi8-r");
+    type_over({label, 6}, "utf-8");
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(read_file_bytes(path), "<meta charset=\"utf-8\"><p>\xD0\xB6</p>\r\n");
+    EXPECT_EQ(encoding_name(record(2).encoding), "UTF-8");
+    EXPECT_TRUE(messages_asked(ui).empty()) << "every character is written: nothing to ask";
+}
+
+TEST_F(encoding_test, a_declaration_whose_charset_lacks_characters_asks_before_they_become_references) {
+    start_files();
+    const std::string text = "<meta charset=\"utf-8\"><p>\xCE\xA9</p>\r\n";  // Ω
+    const std::string path = folder.write("greek.html", text);
+    open(path);
+    type_over({shown_text().find("utf-8"), 5}, "iso-8859-1");
+    ui.answer_message(message_answer::no);
+    EXPECT_FALSE(files->save_document());
+    ASSERT_EQ(messages_asked(ui).size(), 1u);
+    EXPECT_NE(messages_asked(ui)[0].find("1 character cannot be written"), std::string::npos) << messages_asked(ui)[0];
+    EXPECT_EQ(read_file_bytes(path), text) << "declined: the file is left as it was";
+    ui.answer_message(message_answer::yes);
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(read_file_bytes(path), "<meta charset=\"iso-8859-1\"><p>&#937;</p>\r\n");
+    EXPECT_EQ(encoding_name(record(2).encoding), "Windows-1252");
+}
+
+// Bytes valid as UTF-8 under a declaration of a charset they are not valid in (0x81 is none of
+// Windows-1253's): shown as UTF-8, and said once.
+TEST_F(encoding_test, a_utf8_page_declaring_another_charset_says_so_on_opening) {
+    start_files();
+    const std::string path = folder.write("greek.html", "<meta charset=\"windows-1253\"><p>\xCE\xA9\xCF\x81</p>\r\n");
+    ui.answer_open(path).answer_message(message_answer::ok);
+    files->mnuOpen_Click();
+    EXPECT_EQ(shown_text(), "<meta charset=\"windows-1253\"><p>\xCE\xA9\xCF\x81</p>\r\n");
+    ASSERT_EQ(messages_asked(ui).size(), 1u);
+    EXPECT_NE(messages_asked(ui)[0].find("written in UTF-8 but declares windows-1253"), std::string::npos)
+        << messages_asked(ui)[0];
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(read_file_bytes(path), "<meta charset=\"windows-1253\"><p>\xD9\xF1</p>\r\n")
+        << "saved in the charset it declares, as browsers will read it";
 }
 
 }  // namespace

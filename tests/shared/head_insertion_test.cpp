@@ -17,6 +17,11 @@ TEST(head_insertion, goes_behind_the_charset_declaration_else_behind_the_head_st
         "<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">|\n</head>",
         "<head><meta name=\"author\" content=\"a\"><meta charset = 'utf-8'>|<meta name=\"x\"></head>",
         "<head><meta name=\"description\" content=\"charset\"><meta charset=\"utf-8\">|</head>",
+        // A declaration counts as browsers read it: not in a comment, nor a charset in a description.
+        "<head><!-- old: <meta charset=\"koi8-r\"> --><meta charset=\"windows-1251\">|</head>",
+        "<head>|<!-- <meta charset=\"utf-8\"> --></head>",
+        "<head>|<meta name=\"description\" content=\"text/html; charset=koi8-r\"></head>",
+        "<head>|<meta charset=\"x-no-such\"></head>",
         // A charset line after the head counts for nothing: the point stays behind "<head>".
         "<head>|<title>t</title></head><body><meta charset=\"utf-8\"></body>",
         "<header></header><head>|</head>",

@@ -29,7 +29,7 @@ TEST_P(real_pages, open_in_their_encoding_and_save_byte_for_byte) {
     page_read_result page = read_page_file(path);
     ASSERT_TRUE(page.ok);
     EXPECT_EQ(encoding_name(page.encoding), c.shown_as);
-    EXPECT_EQ(page.kept_bytes_notice, "");
+    EXPECT_EQ(page.opening_notice, "");
     const std::string held = with_opened_line_ends(std::move(page.text));
     const encoded_text saved = page_file_bytes(held, page.encoding);
     ASSERT_TRUE(saved.ok);

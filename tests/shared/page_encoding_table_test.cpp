@@ -35,13 +35,14 @@ struct page_case {
     std::string typed;         // one character, typed before the last `before`
     std::string before;
     std::string saved;         // the file after the typed character was saved
+    std::string header;        // the charset a server sent with the page, "" for none
 };
 
 class typed_into_pages : public ::testing::TestWithParam<page_case> {};
 
 TEST_P(typed_into_pages, opens_as_declared_keeps_every_byte_and_saves_what_was_typed) {
     const page_case& c = GetParam();
-    decoded_page page = decode_page(std::string(c.file));
+    decoded_page page = decode_page(std::string(c.file), c.header);
     EXPECT_EQ(encoding_name(page.encoding), c.shown_as);
     EXPECT_EQ(page.text, c.text);
     EXPECT_EQ(page.kept, c.kept);
@@ -67,6 +68,8 @@ const std::string nihongo = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";   // 日本�
 const std::string nihongo_jis = "\x1B$BF|K\\8l\x1B(B";
 const std::string taka = "\xE9\xAB\x99";                               // 髙, an IBM extension in Shift_JIS
 const std::string hiragana_a = "\xE3\x81\x82";                         // あ
+const std::string zhe = "\xD0\xB6";                                     // ж
+const std::string zhuk = "\xD0\x96\xD1\x83\xD0\xBA";                 // Жук
 const std::string gruesse = "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln";  // Grüße aus Köln
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,9 +164,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "Windows-1252", meta_1252 + "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><p>x</p>",
                   0, e_acute, "</p>",
                   meta_1252 + "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><p>x\xE9</p>"},
-        page_case{"declaration_past_1024_bytes", std::string(1024, ' ') + meta_1252 + "<p>x</p>", "UTF-8",
+        // A declaration past the first 1,024 bytes counts while the head lasts.
+        page_case{"declaration_past_1024_bytes", std::string(1024, ' ') + meta_1252 + "<p>x</p>", "Windows-1252",
                   std::string(1024, ' ') + meta_1252 + "<p>x</p>", 0, e_acute, "</p>",
-                  std::string(1024, ' ') + meta_1252 + "<p>x" + e_acute + "</p>"},
+                  std::string(1024, ' ') + meta_1252 + "<p>x\xE9</p>"},
+        page_case{"declaration_past_the_head", "<head>" + std::string(1024, ' ') + "</head><body>" + meta_1252 + "<p>x</p>",
+                  "UTF-8", "<head>" + std::string(1024, ' ') + "</head><body>" + meta_1252 + "<p>x</p>", 0, e_acute,
+                  "</p>", "<head>" + std::string(1024, ' ') + "</head><body>" + meta_1252 + "<p>x" + e_acute + "</p>"},
+        // A commented-out declaration is none.
+        page_case{"commented_declaration", "<!-- <meta charset=\"koi8-r\"> --><meta charset=\"windows-1251\"><p>\xE6</p>",
+                  "WINDOWS-1251", "<!-- <meta charset=\"koi8-r\"> --><meta charset=\"windows-1251\"><p>" + zhe + "</p>",
+                  0, zhuk, "</p>", "<!-- <meta charset=\"koi8-r\"> --><meta charset=\"windows-1251\"><p>\xE6\xC6\xF3\xEA</p>"},
+        // The server's charset decides over the page's own declaration.
+        page_case{"header_over_declaration", "<meta charset=\"koi8-r\"><p>\xE6</p>", "WINDOWS-1251",
+                  "<meta charset=\"koi8-r\"><p>" + zhe + "</p>", 0, zhuk, "</p>",
+                  "<meta charset=\"koi8-r\"><p>\xE6\xC6\xF3\xEA</p>", "cp1251"},
+        page_case{"header_under_a_mark", "\xEF\xBB\xBF<p>x</p>", "UTF-8 with byte-order mark", "<p>x</p>", 0, zhuk, "</p>",
+                  "\xEF\xBB\xBF<p>x" + zhuk + "</p>", "koi8-r"},
+        page_case{"x_user_defined_header", "<p>\x80\xFF</p>", "X-USER-DEFINED", "<p>\xEF\x9E\x80\xEF\x9F\xBF</p>", 0,
+                  e_acute, "</p>", "<p>\x80\xFF&#233;</p>", "x-user-defined"},
+        page_case{"unknown_header", "<meta charset=\"koi8-r\"><p>\xD6</p>", "KOI8-R", "<meta charset=\"koi8-r\"><p>" + zhe + "</p>",
+                  0, e_acute, "</p>", "<meta charset=\"koi8-r\"><p>\xD6&#233;</p>", "x-no-such"},
+        // An XML declaration when no meta element declares one.
+        page_case{"xml_declaration", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><p>\xE6</p>", "WINDOWS-1251",
+                  "<?xml version=\"1.0\" encoding=\"windows-1251\"?><p>" + zhe + "</p>", 0, zhuk, "</p>",
+                  "<?xml version=\"1.0\" encoding=\"windows-1251\"?><p>\xE6\xC6\xF3\xEA</p>"},
+        // UTF-16 keeps a unit that is no character, and an odd last byte, as bytes.
+        page_case{"utf16_odd_length", "\xFF\xFE" + wide("<p>x</p>", false) + "A", "UTF-16 LE", "<p>x</p>" + kept("A"), 1,
+                  e_acute, "</p>", "\xFF\xFE" + wide("<p>x", false) + std::string("\xE9\0", 2) + wide("</p>", false) + "A"},
+        page_case{"utf16_lone_high_surrogate", "\xFF\xFE" + wide("<p>", false) + std::string("\x00\xD8", 2) + wide("</p>", false),
+                  "UTF-16 LE", "<p>" + kept(std::string("\x00\xD8", 2)) + "</p>", 2, e_acute, "</p>",
+                  "\xFF\xFE" + wide("<p>", false) + std::string("\x00\xD8\xE9\0", 4) + wide("</p>", false)},
+        page_case{"utf16_lone_low_surrogate_unmarked", wide("<p>", true) + std::string("\xDC\x00", 2) + wide("</p>", true),
+                  "UTF-16 BE", "<p>" + kept(std::string("\xDC\x00", 2)) + "</p>", 2, smile, "</p>",
+                  wide("<p>", true) + std::string("\xDC\x00\xD8\x3D\xDE\x00", 6) + wide("</p>", true)},
+        // UTF-16 named in ASCII is UTF-8.
+        page_case{"utf16_declared", "<meta charset=\"utf-16\"><p>caf\xE9</p>", "UTF-8",
+                  "<meta charset=\"utf-16\"><p>caf" + kept("\xE9") + "</p>", 1, e_acute, "</p>",
+                  "<meta charset=\"utf-16\"><p>caf\xE9" + e_acute + "</p>"},
         page_case{"unknown_charset", "<meta charset=\"x-no-such\"><p>x</p>", "UTF-8", "<meta charset=\"x-no-such\"><p>x</p>",
                   0, e_acute, "</p>", "<meta charset=\"x-no-such\"><p>x" + e_acute + "</p>"}),
     testing::case_name{});
@@ -203,7 +241,16 @@ INSTANTIATE_TEST_SUITE_P(
                       escape_case{"script_element", "<script>var a = '|';</script>", script_escape},
                       escape_case{"after_a_script_element", "<script>x</script><p>|</p>", reference},
                       escape_case{"style_tag_in_a_comment", "<!-- <style> --><p>|</p>", reference},
-                      escape_case{"name_that_only_starts_like_style", "<styles><p>|</p>", reference}),
+                      escape_case{"name_that_only_starts_like_style", "<styles><p>|</p>", reference},
+                      // Tags are read as the parser reads them.
+                      escape_case{"style_tag_in_an_attribute", "<p title=\"<style>\">x</p><p>|</p>", reference},
+                      escape_case{"title_text", "<title><script>|</title>", reference},
+                      escape_case{"end_tag_of_another_name", "<script>a = '</scripts>|';</script>", script_escape},
+                      // A script of data reads JSON's escapes; a template's text is markup.
+                      escape_case{"module_script", "<script type=module>a = '|';</script>", script_escape},
+                      escape_case{"json_script", "<script type=\"application/ld+json\">{\"a\": \"|\"}</script>",
+                                  "\\uD83D\\uDE00"},
+                      escape_case{"template_script", "<script type='text/x-template'><p>|</p></script>", reference}),
     testing::case_name{});
 
 }  // namespace

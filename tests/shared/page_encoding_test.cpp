@@ -177,32 +177,6 @@ TEST(page_encoding, characters_the_code_page_lacks_become_references_and_bad_utf
     EXPECT_EQ(broken.failed_at, 2u);
 }
 
-struct declared_case {
-    std::string name;
-    std::string head;
-    std::optional<std::string> charset;
-};
-
-class declarations : public ::testing::TestWithParam<declared_case> {};
-
-TEST_P(declarations, the_charset_is_found_where_a_page_declares_it) {
-    EXPECT_EQ(declared_charset(GetParam().head), GetParam().charset);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    page_encoding, declarations,
-    ::testing::Values(
-        declared_case{"meta_charset", "<html><head><meta charset=\"ISO-8859-2\">", "iso-8859-2"},
-        declared_case{"unquoted", "<META CHARSET=koi8-r>", "koi8-r"},
-        declared_case{"http_equiv", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">",
-                      "shift_jis"},
-        declared_case{"spaces_around_equals", "<meta charset = 'iso-8859-15' />", "iso-8859-15"},
-        declared_case{"no_declaration", "<html><head><title>charset=x</title>", std::nullopt},
-        declared_case{"empty_value", "<meta charset=\"\">", std::nullopt},
-        declared_case{"past_the_first_1024_bytes", std::string(1024, ' ') + "<meta charset=\"koi8-r\">", std::nullopt},
-        declared_case{"second_meta", "<meta name=x><meta charset=iso-8859-2>", "iso-8859-2"}),
-    testing::case_name{});
-
 struct charset_case {
     std::string name;
     std::string declared;  // as the page writes it
@@ -269,11 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         fallback_case{"no_declaration", "<p>caf\xE9 cr\xE8me</p>"},
         fallback_case{"unknown_charset", "<meta charset=\"x-no-such-charset\"><p>caf\xE9</p>"},
-        fallback_case{"utf16_odd_length", std::string("\xFF\xFE<\0p\0>", 7)},
-        fallback_case{"utf16_lone_high_surrogate", std::string("\xFF\xFEx\0\x00\xD8y\0", 8)},
-        fallback_case{"utf16_lone_low_surrogate", std::string("\xFE\xFF\0x\xDC\x00", 6)},
         fallback_case{"latin1_declared", "<meta charset=\"iso-8859-1\"><p>\x80 caf\xE9</p>"},
-        fallback_case{"wide_charset_declared", "<meta charset=\"utf-16\"><p>caf\xE9</p>"},
         // Both code pages are EBCDIC: they would read the page's markup as other letters.
         fallback_case{"ebcdic_cp037_declared", "<html><head><meta charset=\"cp037\"></head><p>caf\xE9</p>"},
         fallback_case{"ebcdic_ibm1047_declared", "<meta http-equiv=\"Content-Type\" content=\"text/html; "
@@ -436,6 +406,43 @@ TEST(page_encoding, text_that_is_no_utf8_cannot_be_written_in_any_encoding) {
         EXPECT_EQ(written.failed_at, 2u) << encoding_name(encoding);
     }
 }
+
+struct declared_otherwise_case {
+    std::string name;
+    std::string text;
+    page_encoding held;
+    std::optional<std::string> saved_in;  // written_charset of the encoding Save is to use instead
+};
+
+class text_declaring_another_charset : public ::testing::TestWithParam<declared_otherwise_case> {};
+
+TEST_P(text_declaring_another_charset, is_saved_in_the_charset_it_declares) {
+    const declared_otherwise_case& c = GetParam();
+    const std::optional<page_encoding> declared = encoding_declared_otherwise(c.text, c.held);
+    ASSERT_EQ(declared.has_value(), c.saved_in.has_value());
+    if (!declared) return;
+    EXPECT_EQ(written_charset(*declared), *c.saved_in);
+    EXPECT_EQ(declared->line_ends, c.held.line_ends);
+}
+
+const page_encoding held_koi8_r{form::charset, false, "KOI8-R"};
+const page_encoding held_utf8_marked{form::utf8, true, ""};
+const page_encoding held_utf16{form::utf16le, false, ""};
+
+INSTANTIATE_TEST_SUITE_P(
+    page_encoding, text_declaring_another_charset,
+    ::testing::Values(
+        declared_otherwise_case{"retyped_label", "<meta charset=\"utf-8\"><p>x</p>", held_koi8_r, "utf-8"},
+        declared_otherwise_case{"same_charset_by_another_label", "<meta charset=\"latin1\">", windows_1252, std::nullopt},
+        declared_otherwise_case{"same_charset_in_another_case", "<meta charset=\"KOI8-R\">", held_koi8_r, std::nullopt},
+        declared_otherwise_case{"declaration_added", "<meta charset=\"windows-1251\">", utf8, "windows-1251"},
+        declared_otherwise_case{"declaration_removed", "<p>x</p>", held_koi8_r, std::nullopt},
+        declared_otherwise_case{"commented_declaration", "<!-- <meta charset=\"koi8-r\"> --><p>x</p>", utf8, std::nullopt},
+        declared_otherwise_case{"label_browsers_do_not_know", "<meta charset=\"utf-7\">", utf8, std::nullopt},
+        declared_otherwise_case{"mark_decides", "<meta charset=\"koi8-r\">", held_utf8_marked, std::nullopt},
+        declared_otherwise_case{"utf16_decides", "<meta charset=\"koi8-r\">", held_utf16, std::nullopt},
+        declared_otherwise_case{"xml_declaration", "<?xml version=\"1.0\" encoding=\"euc-kr\"?>", utf8, "euc-kr"}),
+    testing::case_name{});
 
 }  // namespace
 }  // namespace dravik
