@@ -115,7 +115,7 @@ TEST_F(dropdown_files, are_the_filled_template_ending_in_crlf_and_a_byte_copy_of
     ASSERT_TRUE(prepared.files) << prepared.error;
     EXPECT_EQ(write_dropdown_output(*prepared.files), "");
     const std::string stock = read_file_bytes(program_folder + dropdown_template_file);
-    EXPECT_EQ(read_file_bytes(folder.file("dropdownmenu.css")), fill_dropdown_template(stock, {}) + "\r\n");
+    EXPECT_EQ(read_file_bytes(folder.file("dropdownmenu.css")), name_hover_file(fill_dropdown_template(stock, {}), "csshover.htc") + "\r\n");
     EXPECT_EQ(read_file_bytes(folder.file("csshover.htc")), read_file_bytes(program_folder + dropdown_hover_file));
     for (const char* placeholder : {"#MENU_BG_COLOR", "#ITEM_BG_COLOR", "#TEXTCOLOR", "#ITEM_HOVER_BG_COLOR", "#TEXT_HOVER_COLOR"})
         EXPECT_NE(stock.find(placeholder), std::string::npos) << placeholder;

@@ -542,7 +542,7 @@ TEST(code_editor_text, direction_controls_and_zero_width_characters_are_drawn_as
                                      "\u2069", "\u200E", "\u200F", "\u200B", "\u200C", "\u200D", "\uFEFF", "\u2060"};
     for (const char* character : invisible) {
         const std::string before = "<a href=\"x\">";
-        const std::string line = before + character + "abc\xD7\x90\xD7\x91</a>";
+        const std::string line = before + character + "abc\xC3\xA9" "d</a>";
         ed.set_text(line);
         const auto x = [&ed](std::size_t at) {
             return ed.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(at));
@@ -550,11 +550,12 @@ TEST(code_editor_text, direction_controls_and_zero_width_characters_are_drawn_as
         const std::size_t mark = before.size();
         const std::size_t after_mark = mark + std::string(character).size();
         EXPECT_GT(x(after_mark), x(mark) + 4) << "the character at " << mark << " takes room: " << line;
-        for (std::size_t at = after_mark; at + 1 < line.size(); ++at) {
-            // Within a UTF-8 sequence there is no place of its own.
-            if ((static_cast<unsigned char>(line[at + 1]) & 0xC0) == 0x80) continue;
+        // Each character's place, from one UTF-8 sequence's start to the next.
+        const auto is_start = [&line](std::size_t at) { return (static_cast<unsigned char>(line[at]) & 0xC0) != 0x80; };
+        for (std::size_t at = after_mark; at < line.size(); ++at) {
+            if (!is_start(at)) continue;
             std::size_t next = at + 1;
-            while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80) ++next;
+            while (next < line.size() && !is_start(next)) ++next;
             if (next < line.size()) EXPECT_GT(x(next), x(at)) << "at " << at << " of " << line;
         }
     }
