@@ -346,7 +346,8 @@ TEST(every_writer, drop_down_file_names_become_addresses_of_the_file_itself) {
                        " + '|' + (" + beside_page + "); })()",
                    "(function () { var u = " + in_w + ".querySelector('link').href; return " + last_segment + " + '|' + (" +
                        beside_page + "); })()",
-                   rule_count});
+                   // The linked sheet is never there: only the page's own style elements are counted.
+                   "String(Array.from(document.querySelectorAll('style')).reduce(function (n, s) { return n + s.sheet.cssRules.length; }, 0))"});
         EXPECT_EQ(seen[0], name + "|true") << name;
         EXPECT_EQ(seen[1], name + "|true") << name;
         EXPECT_EQ(seen[2], "2") << name;
