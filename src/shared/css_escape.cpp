@@ -141,7 +141,7 @@ std::string css_url(std::string_view address) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (byte < 0x20 || byte == 0x7F || ends_the_block_or_rule(c) || (c == '/' && i + 1 < address.size() && address[i + 1] == '*')) {
+        } else if (byte < 0x20 || byte == 0x7F || ends_the_block_or_rule(c) || address.substr(i, 2) == "/*") {
             append_css_escape(out, byte);
         } else {
             out += c;

@@ -33,20 +33,18 @@ QString without_refused_controls(const QString& text) {
 }
 
 void say_refused(QWidget& box) {
-    QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())), QString::fromUtf8(control_characters_refused.data(),
-                                                                                    static_cast<qsizetype>(control_characters_refused.size())),
-                       &box);
+    const auto said = QString::fromUtf8(control_characters_refused.data(), static_cast<qsizetype>(control_characters_refused.size()));
+    QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())), said, &box);
 }
 
 void guard_line(QLineEdit& line) {
     if (line.maxLength() == qt_default_max_length) line.setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(&line, &QLineEdit::textEdited, &line, [&line](const QString& text) {
         if (!holds_refused_control(text)) return;
-        const int caret = line.cursorPosition();
-        const QString kept = without_refused_controls(text);
-        const int removed_before_caret = static_cast<int>(text.left(caret).size() - without_refused_controls(text.left(caret)).size());
-        line.setText(kept);
-        line.setCursorPosition(caret - removed_before_caret);
+        // The caret stays after what it followed: only what was kept before it counts.
+        const int caret = static_cast<int>(without_refused_controls(text.left(line.cursorPosition())).size());
+        line.setText(without_refused_controls(text));
+        line.setCursorPosition(caret);
         say_refused(line);
     });
 }
