@@ -15,6 +15,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/qt_prompts.h"
 #include "platform/ui/web_view.h"
+#include "shared/ui/text_box_guard.h"
 #include "shell/ui/splash_window.h"
 
 namespace {
@@ -43,6 +44,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dravik"));
+    dravik::text_box_guard text_boxes;
+    app.installEventFilter(&text_boxes);
 
     QPointer<dravik::splash_window> splash = new dravik::splash_window;
     splash->show();

@@ -4,6 +4,7 @@
 #include "shared/css_escape.h"
 #include "shared/element_content.h"
 #include "shared/text_replace.h"
+#include "shared/url_components.h"
 
 namespace dravik {
 
@@ -56,11 +57,11 @@ std::string fill_dropdown_template(std::string_view template_text, const dropdow
 }
 
 std::string name_hover_file(std::string_view style_sheet, std::string_view hover_file) {
-    return replace_all(style_sheet, "csshover.htc", hover_file);
+    return replace_all(style_sheet, "url(csshover.htc)", css_url(encode_relative_address(hover_file)));
 }
 
 std::string style_sheet_link(std::string_view style_file) {
-    return "<link type=\"text/css\" rel=\"stylesheet\" href=\"" + escape_attribute_value(style_file) + "\">";
+    return "<link type=\"text/css\" rel=\"stylesheet\" href=\"" + escape_attribute_value(encode_relative_address(style_file)) + "\">";
 }
 
 std::string dropdown_preview_page(std::string_view menu) {

@@ -32,10 +32,11 @@ struct dropdown_colours {
 // The template's five placeholders replaced, in order, by the colours.
 // Each colour is written as a CSS value, so a typed "}" or ";" cannot end its rule.
 std::string fill_dropdown_template(std::string_view template_text, const dropdown_colours& colours);
-// The style sheet's reference to the stock hover file renamed to `hover_file`.
+// The style sheet's address of the stock hover file ("url(csshover.htc)") made the address of the
+// file `hover_file`, written as a quoted CSS url.
 std::string name_hover_file(std::string_view style_sheet, std::string_view hover_file);
 
-// The element that links the page to the style sheet `style_file`.
+// The element that links the page to the style sheet of the file name `style_file`.
 std::string style_sheet_link(std::string_view style_file);
 // The preview page around the menu, with its link to the preview's own style sheet.
 std::string dropdown_preview_page(std::string_view menu);

@@ -48,15 +48,17 @@ void insert_dropdown_menu(open_documents& documents, hand_over_values& hand_over
 }
 
 bool is_plain_file_name(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) return false;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
 }
 
 prepared_dropdown_output prepare_dropdown_output(const dropdown_output_request& request) {
     for (const std::string* name : {&request.style_file, &request.hover_file})
         if (!is_plain_file_name(*name))
             return {std::nullopt, "The output file name \"" + *name +
-                                      "\" must be a plain file name: not empty, without \"/\", and neither \".\" nor \"..\"."};
+                                      "\" must be a plain file name: not empty, without \"/\" or control characters, and neither \".\" nor \"..\"."};
     if (request.style_file == request.hover_file)
         return {std::nullopt, "The style file and the hover file need different names."};
     const std::string template_path = request.program_folder + dropdown_template_file;

@@ -36,7 +36,8 @@ head_insertion plan_head_insertion(std::string_view page, std::string_view style
 void insert_dropdown_menu(open_documents& documents, hand_over_values& hand_over, std::string_view menu,
                           std::string_view style_file);
 
-// True for a name that stays inside the folder it is joined to: not empty, no "/", nor "." or "..".
+// True for a name that stays inside the folder it is joined to and is one file name: not empty, no
+// "/" and no control character (a line break, a NUL), nor "." or "..".
 bool is_plain_file_name(std::string_view name);
 
 struct dropdown_output_request {

@@ -1,6 +1,9 @@
 #include "builders/list_markup.h"
 
+#include <unordered_map>
+
 #include "shared/attribute_escape.h"
+#include "shared/element_content.h"
 #include "shared/paths_and_urls.h"
 
 namespace dravik {
@@ -33,6 +36,18 @@ list_pieces pieces_of(const list_fields& fields, std::string_view image_address)
     return {};
 }
 
+// Calls `each` with every CR LF-separated piece of `text`; nothing for an empty text.
+template <typename Each>
+void for_each_line(std::string_view text, Each&& each) {
+    if (text.empty()) return;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find("\r\n", from);
+        each(text.substr(from, end == std::string_view::npos ? text.npos : end - from));
+        if (end == std::string_view::npos) return;
+        from = end + 2;
+    }
+}
+
 }  // namespace
 
 std::string calculate_list_html(const list_fields& fields, std::string_view image_address) {
@@ -42,19 +57,21 @@ std::string calculate_list_html(const list_fields& fields, std::string_view imag
     html.reserve(text.size() + text.size() / 4 + pieces.opening.size() + 64);
     html += pieces.opening;
     html += "\r\n";
-    if (!text.empty()) {
-        std::size_t from = 0;
-        while (true) {
-            const std::size_t end = text.find("\r\n", from);
-            const std::string_view item = text.substr(from, end == std::string_view::npos ? text.npos : end - from);
-            html += pieces.item_start;
+    // How many times each selected line may still be written as the markup it is.
+    std::unordered_map<std::string_view, std::size_t> selected_lines;
+    for_each_line(fields.selection, [&](std::string_view line) { ++selected_lines[line]; });
+    for_each_line(text, [&](std::string_view item) {
+        html += pieces.item_start;
+        const auto kept = selected_lines.find(item);
+        if (kept != selected_lines.end() && kept->second > 0) {
+            --kept->second;
             html += item;
-            html += pieces.item_end;
-            html += "\r\n";
-            if (end == std::string_view::npos) break;
-            from = end + 2;
+        } else {
+            append_element_content(html, item);
         }
-    }
+        html += pieces.item_end;
+        html += "\r\n";
+    });
     html += pieces.closing;
     return html;
 }

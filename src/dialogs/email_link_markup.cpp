@@ -1,7 +1,7 @@
 #include "dialogs/email_link_markup.h"
 
 #include "shared/attribute_escape.h"
-#include "shared/element_content.h"
+#include "shared/selection_text.h"
 #include "shared/text_files.h"
 #include "shared/script_string.h"
 #include "shared/url_components.h"
@@ -21,7 +21,7 @@ void add_query_field(std::string& query, std::string_view name, std::string_view
 }  // namespace
 
 std::string email_link_text(const email_fields& fields) {
-    return fields.text == fields.selection ? fields.selection : escape_element_content(fields.text);
+    return content_from_selection_box(fields.text, fields.selection);
 }
 
 std::string build_email_query(const email_fields& fields) {

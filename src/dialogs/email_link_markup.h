@@ -19,8 +19,8 @@ struct email_fields {
     std::string selection;  // the page's markup the dialog was opened over
 };
 
-// The link's content: the selected markup as it stands while the text box still shows it, else
-// the typed text as text ("Jane <jane@example.org>" shows as typed).
+// The link's content: the selected markup as it stands while the text box still shows the
+// selection's reading text, else the typed text as text ("Jane <jane@example.org>" shows as typed).
 std::string email_link_text(const email_fields& fields);
 
 // "?" before the first optional field that is filled and "&" before each later one: "cc=",

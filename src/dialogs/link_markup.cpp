@@ -2,7 +2,7 @@
 
 #include "dialogs/link_targets.h"
 #include "shared/attribute_escape.h"
-#include "shared/element_content.h"
+#include "shared/selection_text.h"
 #include "shared/hand_over_values.h"
 
 namespace dravik {
@@ -31,7 +31,7 @@ std::string build_link_element(const link_fields& fields) {
     add_attribute_if_given(markup, "accesskey", fields.accesskey);
     add_attribute_if_given(markup, "target", fields.target.empty() ? std::string() : link_target_value(fields.target));
     markup += " >";
-    markup += fields.description == fields.selection ? fields.selection : escape_element_content(fields.description);
+    markup += content_from_selection_box(fields.description, fields.selection);
     markup += "</a>";
     return markup;
 }

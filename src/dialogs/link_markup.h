@@ -15,14 +15,14 @@ struct link_fields {
     std::string accesskey;
     std::string target;
     std::string description;
-    std::string selection;  // the page's markup the dialog was opened over (the box starts with it)
+    std::string selection;  // the page's markup the dialog was opened over (the box starts with its reading text)
 };
 
 // "<a", an attribute for each field that is not empty (href, tabindex, title, accesskey, target,
 // in this order), " >", the description and "</a>". Without an address it is an anchor without
 // href rather than an end tag with no start. The description is the selected markup as it stands
-// while the box still shows it, else typed text written as text. Nothing at all when every field
-// is empty: an untouched dialog writes no empty link.
+// while the box still shows the selection's reading text, else typed text written as text.
+// Nothing at all when every field is empty: an untouched dialog writes no empty link.
 std::string build_link_element(const link_fields& fields);
 
 // The link picker's answer: the address, `link_picker_separator` and the description, both as typed.

@@ -132,4 +132,22 @@ std::string escape_css_selector(std::string_view selector) { return escape_css_t
 
 std::string escape_css_value(std::string_view value) { return escape_css_text(value); }
 
+std::string css_url(std::string_view address) {
+    std::string out = "url(\"";
+    out.reserve(address.size() + address.size() / 8 + 8);
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        const char c = address[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7F || ends_the_block_or_rule(c) || address.substr(i, 2) == "/*") {
+            append_css_escape(out, byte);
+        } else {
+            out += c;
+        }
+    }
+    return out + "\")";
+}
+
 }  // namespace dravik

@@ -23,4 +23,11 @@ std::string escape_css_identifier(std::string_view name);
 // between "name:" and ";".
 std::string escape_css_value(std::string_view value);
 
+// An address as a declaration's value: `url("…")` with the address as a CSS string, so blanks,
+// parentheses and quotes in it ("my photo (1).png") keep the url whole. A quote or backslash is
+// escaped with a backslash; a control character, "<" (which may end the style element) and the
+// characters escape_css_value would escape again are written as hexadecimal escapes, so the
+// result passes through escape_css_value unchanged.
+std::string css_url(std::string_view address);
+
 }  // namespace dravik

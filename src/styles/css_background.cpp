@@ -1,5 +1,6 @@
 #include "styles/css_background.h"
 
+#include "shared/css_escape.h"
 #include "styles/css_preview_markup.h"
 
 namespace dravik {
@@ -24,7 +25,7 @@ std::string add_background_css(std::string rule, const background_fields& fields
     if (fields.image == "none" || fields.image == "inherit")
         add_css_declaration(rule, "background-image", fields.image, 0);
     else if (!fields.image.empty())
-        add_css_declaration(rule, "background-image", "url(" + fields.image + ")", 0);
+        add_css_declaration(rule, "background-image", css_url(fields.image), 0);
     add_css_declaration(rule, "background-repeat", fields.repeat);
     // Each value by its own keywords; the blank stands between them even when one is empty.
     const std::string x = css_keyword_or_length(fields.x, {"right", "left", "center"});

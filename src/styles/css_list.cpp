@@ -1,5 +1,6 @@
 #include "styles/css_list.h"
 
+#include "shared/css_escape.h"
 #include "styles/css_preview_markup.h"
 
 namespace dravik {
@@ -16,7 +17,7 @@ std::string add_list_css(std::string rule, const css_list_fields& fields) {
     add_css_declaration(rule, "list-style-type", fields.type);
     add_css_declaration(rule, "list-style-position", fields.position);
     // The image declaration ends without a CR: what follows goes on the same line.
-    if (!fields.image.empty()) add_css_declaration(rule, "list-style-image", "url(" + fields.image + ")", 0);
+    if (!fields.image.empty()) add_css_declaration(rule, "list-style-image", css_url(fields.image), 0);
     return rule;
 }
 

@@ -1,6 +1,7 @@
 #include "tables/wrapped_table_styles.h"
 
 #include "shared/attribute_escape.h"
+#include "shared/element_content.h"
 #include "tables/main_table_markup.h"
 #include "tables/markup_lines.h"
 
@@ -56,7 +57,7 @@ table_markup calculate_artistic2_html(table_wizard_settings& s) {
         "  </tr>",
         "    <tr>",
         "        <td></td>",
-        "        <td bgcolor=\"" + top + "\" colspan=\"2\"><div align=\"center\"><!-- START OF TOP ROW !-->" + s.txtart2_trcapt +
+        "        <td bgcolor=\"" + top + "\" colspan=\"2\"><div align=\"center\"><!-- START OF TOP ROW !-->" + escape_element_content(s.txtart2_trcapt) +
             "<!-- END OF TOP ROW !--></div></td>",
         "  </tr>",
         "    <tr>",

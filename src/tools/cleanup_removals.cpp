@@ -1,5 +1,7 @@
 #include "tools/cleanup_removals.h"
 
+#include <algorithm>
+
 #include "shared/ascii_case.h"
 #include "shared/attribute_parsing.h"
 #include "tools/cleanup_markup.h"
@@ -146,8 +148,8 @@ std::size_t remove_comments_once(std::string_view text, std::string& out) {
     return kept.finish();
 }
 
-// One round of "<" piece "(?:(?:\s[^>]*>)|>)" for a plain piece.
-std::size_t remove_plain_start_tags_once(std::string_view text, std::string_view piece, std::string& out) {
+// One round of the start tags of `piece`: "<", the name, then ">" or white space and all up to the next ">".
+std::size_t remove_start_tags_once(std::string_view text, std::string_view piece, std::string& out) {
     span_dropper kept(text, out);
     next_close close(text);
     for (std::size_t lt = text.find('<'); lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
@@ -168,8 +170,8 @@ std::size_t remove_plain_start_tags_once(std::string_view text, std::string_view
     return kept.finish();
 }
 
-// One round of "</" piece ">" for a plain piece.
-std::size_t remove_plain_end_tags_once(std::string_view text, std::string_view piece, std::string& out) {
+// One round of the end tags "</" piece ">".
+std::size_t remove_end_tags_once(std::string_view text, std::string_view piece, std::string& out) {
     span_dropper kept(text, out);
     for (std::size_t lt = text.find("</"); lt != std::string_view::npos; lt = text.find("</", lt + 1)) {
         const std::size_t gt = lt + 2 + piece.size();
@@ -177,15 +179,6 @@ std::size_t remove_plain_end_tags_once(std::string_view text, std::string_view p
         kept.drop(lt, gt + 1);
         lt = gt;
     }
-    return kept.finish();
-}
-
-std::size_t remove_matches_once(const regexp& pattern, std::string_view text, std::string& out) {
-    span_dropper kept(text, out);
-    const std::vector<regexp_match> matches = pattern.execute(text);
-    // Where the engine gave up, removing the matches before that place would pass for removing them all.
-    if (pattern.last_stop().stopped) return kept.finish();
-    for (const regexp_match& match : matches) kept.drop(match.offset, match.offset + match.length);
     return kept.finish();
 }
 
@@ -203,12 +196,16 @@ void remove_in_rounds(std::string& text, std::string& scratch, Round&& once, boo
     }
 }
 
-bool is_plain_piece(std::string_view piece) {
-    for (char c : piece) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 || std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) return false;
-    }
-    return true;
+bool is_tag_name_character(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ':';
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view piece) {
+    while (!piece.empty() && is_blank(piece.front())) piece.remove_prefix(1);
+    while (!piece.empty() && is_blank(piece.back())) piece.remove_suffix(1);
+    return piece;
 }
 
 }  // namespace
@@ -225,23 +222,20 @@ void remove_comments(std::string& text) {
 
 tag_list compile_tag_list(std::string_view list) {
     tag_list compiled;
-    if (list.empty()) return compiled;
-    for (std::size_t from = 0;;) {
-        const std::size_t comma = list.find(',', from);
-        const std::string piece(list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
-        listed_tag tag{piece, regexp("<" + piece + "(?:(?:\\s[^>]*>)|>)", true, true, true),
-                       regexp("</" + piece + ">", true, true, true), is_plain_piece(piece)};
-        for (const regexp* pattern : {&tag.start_tags, &tag.end_tags}) {
-            if (!pattern->valid() && !compiled.invalid_piece) {
-                // Where in the whole pattern the compiler stopped means nothing to the user.
-                const std::string error = pattern->error();
-                compiled.invalid_piece = piece;
-                compiled.reason = error.substr(0, error.rfind(" at offset "));
-            }
-        }
-        compiled.pieces.push_back(std::move(tag));
-        if (comma == std::string_view::npos) break;
+    for (std::size_t from = 0; from <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        const std::string_view typed = list.substr(from, comma - from);
         from = comma + 1;
+        const std::string_view name = trimmed(typed);
+        if (name.empty()) continue;
+        for (const char c : name) {
+            if (is_tag_name_character(c)) continue;
+            compiled.invalid_piece = std::string(typed);
+            compiled.reason = "a tag name holds only letters, digits, \"-\" and \":\"";
+            compiled.pieces.clear();
+            return compiled;
+        }
+        compiled.pieces.push_back({std::string(name)});
     }
     return compiled;
 }
@@ -249,19 +243,12 @@ tag_list compile_tag_list(std::string_view list) {
 void remove_specific_tags(std::string& text, const tag_list& list) {
     std::string scratch;
     for (const listed_tag& tag : list.pieces) {
-        if (tag.plain) {
-            remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
-                return remove_plain_start_tags_once(in, tag.piece, out);
-            }, true);
-            remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
-                return remove_plain_end_tags_once(in, tag.piece, out);
-            }, true);
-        } else {
-            for (const regexp* pattern : {&tag.start_tags, &tag.end_tags})
-                remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
-                    return remove_matches_once(*pattern, in, out);
-                }, true);
-        }
+        remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
+            return remove_start_tags_once(in, tag.piece, out);
+        }, true);
+        remove_in_rounds(text, scratch, [&](std::string_view in, std::string& out) {
+            return remove_end_tags_once(in, tag.piece, out);
+        }, true);
     }
 }
 

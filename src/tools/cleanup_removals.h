@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/regexp.h"
 
 namespace dravik {
 
@@ -22,26 +21,22 @@ void remove_empty_container_tags(std::string& text);
 // none is left. A comment that ends in a plain "-->" stays.
 void remove_comments(std::string& text);
 
-// One piece of the tag list, which goes into the patterns as typed: start tags ("<" piece, then
-// ">" or white space and anything up to the next ">") and end tags ("</" piece ">").
+// One name of the tag list, matched literally in any letter case: its start tags ("<" name, then
+// ">" or white space and anything up to the next ">") and end tags ("</" name ">").
 struct listed_tag {
     std::string piece;
-    regexp start_tags;
-    regexp end_tags;
-    // Holds no pattern syntax and only ASCII, so its tags are found by comparing bytes.
-    bool plain = false;
 };
 
 struct tag_list {
     std::vector<listed_tag> pieces;  // in list order; none for an empty list
-    // The first piece whose patterns do not compile, with the compiler's reason (without its
-    // offset in the whole pattern).
+    // The first piece that is no tag name, as typed, and why.
     std::optional<std::string> invalid_piece;
     std::string reason;
 };
 
-// The list split at every comma, each piece kept as typed (blanks and empty pieces included),
-// and both patterns of every piece compiled.
+// The list split at every comma, the blanks around each piece trimmed and empty pieces passed
+// over. A piece is a tag name: ASCII letters, digits, "-" and ":" only; the first piece holding
+// anything else is named and the list is refused.
 tag_list compile_tag_list(std::string_view list);
 
 // For each piece in list order: its start tags, then its end tags, each removed in as many

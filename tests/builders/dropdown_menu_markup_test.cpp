@@ -57,7 +57,10 @@ TEST(dropdown_menu_markup, the_template_takes_the_five_colours_in_order_and_the_
                               "#TEXTCOLOR} b{behavior:url(csshover.htc)}";
     const std::string filled = fill_dropdown_template(sheet, {});
     EXPECT_EQ(filled, "a{#CCCCFF #FFFFAA #006699 #FFFFFF #FF3333 #006699} b{behavior:url(csshover.htc)}");
-    EXPECT_EQ(name_hover_file(filled, "hover.htc"), "a{#CCCCFF #FFFFAA #006699 #FFFFFF #FF3333 #006699} b{behavior:url(hover.htc)}");
+    EXPECT_EQ(name_hover_file(filled, "hover.htc"), "a{#CCCCFF #FFFFAA #006699 #FFFFFF #FF3333 #006699} b{behavior:url(\"hover.htc\")}");
+    // A typed name is one address inside one CSS string: it cannot end the url or the rule.
+    EXPECT_EQ(name_hover_file("b{behavior:url(csshover.htc);}", "h.htc);} body{display:none} x{a:url(x.htc"),
+              "b{behavior:url(\"./h.htc)\\3B %7D%20body%7Bdisplay:none%7D%20x%7Ba:url(x.htc\");}");
     // One placeholder after another: a colour that spells a later placeholder is replaced in turn.
     EXPECT_EQ(fill_dropdown_template("#MENU_BG_COLOR", {.menu_bg = "#TEXTCOLOR"}), "#006699");
     // A typed colour cannot end its rule or the sheet's other rules.
@@ -67,7 +70,7 @@ TEST(dropdown_menu_markup, the_template_takes_the_five_colours_in_order_and_the_
 
 TEST(dropdown_menu_markup, the_link_and_the_preview_page_name_their_style_sheets) {
     EXPECT_EQ(style_sheet_link("menu.css"), "<link type=\"text/css\" rel=\"stylesheet\" href=\"menu.css\">");
-    EXPECT_EQ(style_sheet_link("a\"b.css"), "<link type=\"text/css\" rel=\"stylesheet\" href=\"a&quot;b.css\">");
+    EXPECT_EQ(style_sheet_link("a\"b #1.css"), "<link type=\"text/css\" rel=\"stylesheet\" href=\"a%22b%20%231.css\">");
     EXPECT_EQ(dropdown_preview_page("<M>"),
               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html><head>"
               "<link type=\"text/css\" rel=\"stylesheet\" href=\"dropdownmenu.css\"></head><body><M></body></html>\r\n");

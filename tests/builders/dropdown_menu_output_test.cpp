@@ -115,7 +115,7 @@ TEST_F(dropdown_files, are_the_filled_template_ending_in_crlf_and_a_byte_copy_of
     ASSERT_TRUE(prepared.files) << prepared.error;
     EXPECT_EQ(write_dropdown_output(*prepared.files), "");
     const std::string stock = read_file_bytes(program_folder + dropdown_template_file);
-    EXPECT_EQ(read_file_bytes(folder.file("dropdownmenu.css")), fill_dropdown_template(stock, {}) + "\r\n");
+    EXPECT_EQ(read_file_bytes(folder.file("dropdownmenu.css")), name_hover_file(fill_dropdown_template(stock, {}), "csshover.htc") + "\r\n");
     EXPECT_EQ(read_file_bytes(folder.file("csshover.htc")), read_file_bytes(program_folder + dropdown_hover_file));
     for (const char* placeholder : {"#MENU_BG_COLOR", "#ITEM_BG_COLOR", "#TEXTCOLOR", "#ITEM_HOVER_BG_COLOR", "#TEXT_HOVER_COLOR"})
         EXPECT_NE(stock.find(placeholder), std::string::npos) << placeholder;
@@ -129,7 +129,7 @@ TEST_F(dropdown_files, follow_the_typed_names_and_the_sheet_refers_to_the_hover_
     ASSERT_TRUE(prepared.files) << prepared.error;
     ASSERT_EQ(write_dropdown_output(*prepared.files), "");
     const std::string sheet = read_file_bytes(folder.file("menu.css"));
-    EXPECT_NE(sheet.find("url(hover.htc)"), std::string::npos);
+    EXPECT_NE(sheet.find("url(\"hover.htc\")"), std::string::npos);
     EXPECT_EQ(sheet.find("csshover.htc"), std::string::npos);
     EXPECT_NE(sheet.find("color: green;"), std::string::npos);
     EXPECT_EQ(read_file_bytes(folder.file("hover.htc")), read_file_bytes(program_folder + dropdown_hover_file));
@@ -142,7 +142,7 @@ TEST_F(dropdown_files, are_refused_before_anything_is_written_for_a_name_outside
         EXPECT_FALSE(prepared.files) << says;
         EXPECT_NE(prepared.error.find(says), std::string::npos) << prepared.error;
     };
-    for (const char* bad : {"../x.css", "sub/x.css", "..", ".", ""}) {
+    for (const std::string& bad : std::vector<std::string>{"../x.css", "sub/x.css", "..", ".", "", "a\nb.css", std::string("a\0b.css", 7), "a\x7F.css"}) {
         dropdown_output_request r = request;
         r.style_file = bad;
         refused(r, "plain file name");

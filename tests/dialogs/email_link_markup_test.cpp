@@ -35,12 +35,14 @@ TEST(email_link, typed_fields_cannot_end_the_address) {
               "\r\n</script>");
 }
 
-TEST(email_link, typed_link_text_is_text_and_selected_markup_stays_markup) {
+TEST(email_link, typed_link_text_is_text_and_selected_markup_stays_while_its_text_does) {
     const std::pair<email_fields, std::string> cases[] = {
         {{.address = "j@e.org", .text = "Jane Doe <jane@example.org>"}, "Jane Doe &lt;jane@example.org&gt;"},
         {{.address = "j@e.org", .text = "&amp;"}, "&amp;amp;"},
-        {{.address = "j@e.org", .text = "<b>Jane</b>", .selection = "<b>Jane</b>"}, "<b>Jane</b>"},
-        {{.address = "j@e.org", .text = "Jane", .selection = "<b>Jane</b>"}, "Jane"},
+        // The box shows the selection as a reader sees it; left so, the selection stays as it is.
+        {{.address = "j@e.org", .text = "Jane &", .selection = "<b>Jane</b> &amp;"}, "<b>Jane</b> &amp;"},
+        {{.address = "j@e.org", .text = "Jane now", .selection = "<b>Jane</b>"}, "Jane now"},
+        {{.address = "j@e.org", .text = "<b>Jane</b>", .selection = "<b>Jane</b>"}, "&lt;b&gt;Jane&lt;/b&gt;"},
     };
     for (const auto& [fields, content] : cases) {
         EXPECT_EQ(email_link_text(fields), content) << fields.text;

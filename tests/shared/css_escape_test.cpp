@@ -64,5 +64,26 @@ TEST(css_escape, a_long_text_is_escaped_whole) {
     EXPECT_EQ(escape_css_selector(brackets), brackets);
 }
 
+// An address is one quoted string inside url(): what would end the string, the url, the rule or
+// the style element is escaped, and the value rule leaves the result as it is.
+TEST(css_escape, an_address_is_one_css_string_in_url) {
+    const css_case cases[] = {
+        {"a.png", "url(\"a.png\")"},
+        {"my photo (1).png", "url(\"my photo (1).png\")"},
+        {"q\"uote'.png", "url(\"q\\\"uote'.png\")"},
+        {"a\\b", "url(\"a\\\\b\")"},
+        {"h.htc);} body{display:none} x{a:url(x.htc", "url(\"h.htc)\\3B \\7D  body\\7B display:none\\7D  x\\7B a:url(x.htc\")"},
+        {"</style><b>", "url(\"\\3C /style>\\3C b>\")"},
+        {"a\r\nb\tc", "url(\"a\\D \\A b\\9 c\")"},
+        {"/*x*/", "url(\"\\2F *x*/\")"},
+        {"caf\xC3\xA9 \xF0\x9F\x98\x80", "url(\"caf\xC3\xA9 \xF0\x9F\x98\x80\")"},
+        {"", "url(\"\")"},
+    };
+    for (const css_case& c : cases) {
+        EXPECT_EQ(css_url(c.text), c.escaped) << c.text;
+        EXPECT_EQ(escape_css_value(css_url(c.text)), css_url(c.text)) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace dravik

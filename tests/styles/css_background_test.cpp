@@ -17,11 +17,11 @@ TEST(add_background_css, writes_each_field_by_its_own_rule) {
          "background-color:#FF0000;\r\nbackground-repeat:no-repeat;\r\n"},
         {"image runs on into the next declaration",
          {.color = "#FF0000", .image = "img/back.gif", .repeat = "repeat-x", .x = {"10", "pixels"}, .y = {"20", "%"}},
-         "background-color:#FF0000;\r\nbackground-image:url(img/back.gif);background-repeat:repeat-x;\r\n"
+         "background-color:#FF0000;\r\nbackground-image:url(\"img/back.gif\");background-repeat:repeat-x;\r\n"
          "background-position:10px 20%;\r\n"},
         {"image none", {.image = "none"}, "background-image:none;"},
         {"image inherit", {.image = "inherit"}, "background-image:inherit;"},
-        {"image keyword counts letter case", {.image = "None"}, "background-image:url(None);"},
+        {"image keyword counts letter case", {.image = "None"}, "background-image:url(\"None\");"},
         {"keywords of both positions", {.x = {"left", "%"}, .y = {"top", "%"}}, "background-position:left top;\r\n"},
         {"vertical empty", {.x = {"center", "%"}}, "background-position:center ;\r\n"},
         {"horizontal empty", {.y = {"bottom", "%"}}, "background-position: bottom;\r\n"},
@@ -34,7 +34,7 @@ TEST(add_background_css, writes_each_field_by_its_own_rule) {
          "background-position:\\3C Value>in ;\r\n"},
         {"every field in its order",
          {.color = "red", .image = "a.gif", .repeat = "repeat", .attachment = "fixed", .x = {"1", "%"}, .y = {"2", "%"}},
-         "background-attachment:fixed;\r\nbackground-color:red;\r\nbackground-image:url(a.gif);background-repeat:repeat;\r\n"
+         "background-attachment:fixed;\r\nbackground-color:red;\r\nbackground-image:url(\"a.gif\");background-repeat:repeat;\r\n"
          "background-position:1% 2%;\r\n"},
     };
     for (const background_case& c : cases)

@@ -16,10 +16,10 @@ TEST(add_list_css, writes_type_then_position_then_the_image_without_a_line_end) 
     const list_case cases[] = {
         {"untouched", {}, ""},
         {"type and position", {"upper-roman", "", "inside"}, "list-style-type:upper-roman;\r\nlist-style-position:inside;\r\n"},
-        {"image", {"", "images/dot.gif", ""}, "list-style-image:url(images/dot.gif);"},
+        {"image", {"", "images/dot.gif", ""}, "list-style-image:url(\"images/dot.gif\");"},
         {"image after the others", {"square", "b.gif", "outside"},
-         "list-style-type:square;\r\nlist-style-position:outside;\r\nlist-style-image:url(b.gif);"},
-        {"blanks in the address stay unquoted", {"", "my images/dot 1.gif", ""}, "list-style-image:url(my images/dot 1.gif);"},
+         "list-style-type:square;\r\nlist-style-position:outside;\r\nlist-style-image:url(\"b.gif\");"},
+        {"blanks and parentheses stay inside the quoted address", {"", "my images/dot (1).gif", ""}, "list-style-image:url(\"my images/dot (1).gif\");"},
         {"typed text goes in unchanged", {"Roman", "", " in"}, "list-style-type:Roman;\r\nlist-style-position: in;\r\n"},
     };
     for (const list_case& c : cases) EXPECT_EQ(add_list_css("ol {\r\n", c.fields), "ol {\r\n" + c.expected) << c.name;
@@ -33,7 +33,7 @@ TEST(add_table_css, follows_each_setting_with_an_empty_line) {
 
 TEST(list_and_table_css, an_image_is_followed_on_its_line_by_the_table_settings) {
     const std::string rule = add_table_css(add_list_css("", {"", "images/dot.gif", ""}), {"collapse", "fixed"});
-    EXPECT_EQ(rule, "list-style-image:url(images/dot.gif);border-collapse:collapse;\r\n\r\ntable-layout:fixed;\r\n\r\n");
+    EXPECT_EQ(rule, "list-style-image:url(\"images/dot.gif\");border-collapse:collapse;\r\n\r\ntable-layout:fixed;\r\n\r\n");
 }
 
 TEST(list_preview_page, is_the_five_item_list_with_the_declarations_and_no_closing_html_tag) {

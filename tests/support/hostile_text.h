@@ -12,7 +12,7 @@ inline std::vector<std::string> hostile_typed_texts() {
     return {"\"", "'", "<", ">", "&", "&amp;", "&ampersand;", "&#39;", "&copy2024;", "&#39;;alert(1);//", "</title>",
             "</style>", "</script>", "<!--", "-->", "--!>", "]]>", "\\", "}", ";", "{", "/*", "@import", "a\r\nb",
             "a\tb", "\xE2\x80\xA8", "\xE2\x80\x8F", "\xF0\x9F\x98\x80", "e\xCC\x81", "HTML &lt;p&gt;",
-            "Jane Doe <jane@example.org>", std::string(10000, 'x') + "&<\""};
+            "Jane Doe <jane@example.org>", "my photo (1).png", std::string(10000, 'x') + "&<\""};
 }
 
 // File names: blanks, ":", "&", "#", "%", quotes, non-ASCII, a leading dot, a scheme.

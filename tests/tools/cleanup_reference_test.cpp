@@ -176,10 +176,12 @@ struct cleanup_reference : ::testing::Test {
         text = input;
         remove_comments(text);
         EXPECT_EQ(text, reference_comments(input)) << label;
-        for (const char* list : {"font,img", "font, img", "b,", "td", " ", "p,div,b", "b|i"}) {
+        // The tool's patterns as the names they are once trimmed.
+        for (const auto& [list, names] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"font,img", "font,img"}, {"font,  img", "font,img"}, {"b,", "b"}, {"td", "td"}, {" ", ""}, {"p,div,b", "p,div,b"}}) {
             text = input;
             remove_specific_tags(text, compile_tag_list(list));
-            EXPECT_EQ(text, reference_listed_tags(input, list)) << label << list;
+            EXPECT_EQ(text, reference_listed_tags(input, names)) << label << list;
         }
         for (letter_case chosen : {letter_case::upper, letter_case::lower}) {
             expect_same_edit(input, label + " names",

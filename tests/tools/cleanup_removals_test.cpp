@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "shared/selection_text.h"
 
 namespace dravik {
 namespace {
@@ -78,18 +82,18 @@ TEST(cleanup_removals, listed_tags_go_and_their_content_stays) {
     const std::string page = "<FONT size=2>a</font> <img src=\"p.gif\"><b>c</b>";
     const listed_tags_row rows[] = {
         {"names separated by a comma alone", "font,img", page, "a <b>c</b>"},
-        {"a blank after the comma is part of the name", "font, img", page, "a <img src=\"p.gif\"><b>c</b>"},
-        {"a name with a blank matches nothing", " b", "<b>x</b>", "<b>x</b>"},
+        {"blanks around a name are no part of it", "font,  img", page, "a <b>c</b>"},
+        {"tabs and blanks on both sides", " \tb\t ", "<b>x</b>", "x"},
         {"a list of blanks removes nothing", "  ", page, page},
-        {"an empty piece takes <> and < ...> tags", "b,", "<b>x</b><>y< z>", "xy"},
+        {"empty pieces are passed over", "b,,", "<b>x</b><>y< z>", "x<>y< z>"},
         {"a start tag needs white space or > after its name", "b", "<br><b\tclass=x>y</b>", "<br>y"},
         {"a start tag with white space needs a > after it", "b", "<b x", "<b x"},
         {"an end tag with a blank before its > stays", "b", "<b>y</b >", "y</b >"},
-        {"a piece is a pattern", "h[1-3]", "<h1>a</h1><h2 id=x>b</H2><h4>c</h4>", "ab<h4>c</h4>"},
+        {"a name with a colon and a dash", "o:p,my-el", "<o:p>a</o:p><my-el x>b</my-el><my>c</my>", "ab<my>c</my>"},
+        {"a name is matched in any letter case", "h2", "<H2 id=x>b</h2>", "b"},
         {"a tag joined by a removal goes in a later round", "b", "<<b>b><b>x", "x"},
         {"no more rounds than the first search found tags", "b", "<<b>b>x", "<b>x"},
         {"the pieces go in list order", "i,b", "<b<i>>x", "x"},
-        {"a piece outside ASCII", "\xC3\xA9t\xC3\xA9", "<\xC3\x89T\xC3\x89>x</\xC3\xA9t\xC3\xA9>", "x"},
     };
     for (const listed_tags_row& row : rows) {
         const tag_list list = compile_tag_list(row.list);
@@ -98,24 +102,76 @@ TEST(cleanup_removals, listed_tags_go_and_their_content_stays) {
     }
 }
 
-TEST(cleanup_removals, the_list_is_split_at_every_comma_and_each_piece_kept_as_typed) {
-    const tag_list list = compile_tag_list("font, img,,b");
+TEST(cleanup_removals, the_list_is_split_at_every_comma_and_each_name_trimmed) {
+    const tag_list list = compile_tag_list("font, img,,b ");
     std::vector<std::string> pieces;
     for (const listed_tag& tag : list.pieces) pieces.push_back(tag.piece);
-    EXPECT_EQ(pieces, (std::vector<std::string>{"font", " img", "", "b"}));
+    EXPECT_EQ(pieces, (std::vector<std::string>{"font", "img", "b"}));
     EXPECT_TRUE(compile_tag_list("").pieces.empty());
 }
 
-TEST(cleanup_removals, a_piece_that_forms_no_pattern_is_named) {
-    const tag_list bad = compile_tag_list("font,b(,i[");
-    ASSERT_TRUE(bad.invalid_piece);
-    EXPECT_EQ(*bad.invalid_piece, "b(");
-    EXPECT_EQ(bad.reason, "missing closing parenthesis");
+// Every piece that is no tag name refuses the whole list and is named as typed.
+TEST(cleanup_removals, a_piece_that_is_no_tag_name_is_named) {
+    const struct {
+        const char* list;
+        const char* named;
+    } rows[] = {
+        {"h1|h2", "h1|h2"}, {"font,.*", ".*"}, {"font, b(,i[", " b("}, {"h[1-3]", "h[1-3]"}, {"a)", "a)"},
+        {"p, div b", " div b"}, {"b,\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"}, {"<b>", "<b>"}, {"a.b", "a.b"},
+    };
+    for (const auto& row : rows) {
+        const tag_list bad = compile_tag_list(row.list);
+        ASSERT_TRUE(bad.invalid_piece) << row.list;
+        EXPECT_EQ(*bad.invalid_piece, row.named) << row.list;
+        EXPECT_TRUE(bad.pieces.empty()) << row.list;
+        EXPECT_NE(bad.reason.find("letters, digits"), std::string::npos) << row.list;
+    }
+    EXPECT_FALSE(compile_tag_list("font,img,o:p,h-1").invalid_piece);
+}
 
-    const tag_list closing_only = compile_tag_list("a)");
-    ASSERT_TRUE(closing_only.invalid_piece);
-    EXPECT_EQ(*closing_only.invalid_piece, "a)");
-    EXPECT_FALSE(compile_tag_list("font,img").invalid_piece);
+// The names of the tags in `page`, start and end tags alike, in order ("b", "/b").
+std::vector<std::string> tag_names(std::string_view page) {
+    std::vector<std::string> names;
+    for (std::size_t lt = page.find('<'); lt != std::string_view::npos; lt = page.find('<', lt + 1)) {
+        std::size_t end = lt + 1;
+        while (end < page.size() && page[end] != '>' && page[end] != ' ' && page[end] != '\t') ++end;
+        if (end > lt + 1) names.emplace_back(page.substr(lt + 1, end - lt - 1));
+    }
+    return names;
+}
+
+// A list is the names it holds: their tags go, every other tag and every word of the text stay;
+// a list that holds anything but names changes nothing.
+TEST(cleanup_removals, a_list_removes_exactly_the_named_tags_and_keeps_every_word) {
+    const std::string page = "<h1>Title</h1>\r\n<p>Use <b>h2</b> headings when 2 &gt; 1.</p><h2 class=a>Part</h2>"
+                             "<font size=2>small <img src=\"a.png\"> print</font><o:p>x</o:p>";
+    const struct {
+        const char* list;
+        std::vector<std::string> removed;  // the names whose tags go; none when the list is refused
+        bool refused;
+    } rows[] = {
+        {"h1|h2", {}, true},
+        {".", {}, true},
+        {".*", {}, true},
+        {"h1, h2", {"h1", "h2"}, false},
+        {"font,  img", {"font", "img"}, false},
+        {" b ,blink,  nosuchtag", {"b"}, false},
+        {"o:p", {"o:p"}, false},
+        {"blink", {}, false},
+    };
+    for (const auto& row : rows) {
+        const tag_list list = compile_tag_list(row.list);
+        EXPECT_EQ(list.invalid_piece.has_value(), row.refused) << row.list;
+        std::string cleaned = page;
+        if (!list.invalid_piece) remove_specific_tags(cleaned, list);
+        std::vector<std::string> kept_tags;
+        for (const std::string& name : tag_names(page)) {
+            const std::string bare = name.starts_with('/') ? name.substr(1) : name;
+            if (std::find(row.removed.begin(), row.removed.end(), bare) == row.removed.end()) kept_tags.push_back(name);
+        }
+        EXPECT_EQ(tag_names(cleaned), kept_tags) << row.list;
+        EXPECT_EQ(reading_text(cleaned), reading_text(page)) << row.list;
+    }
 }
 
 }  // namespace

@@ -79,7 +79,13 @@ listfrm::listfrm(list_wizard_services services, std::shared_ptr<list_wizard_memo
     txtlist_ = new QPlainTextEdit(this);
     txtlist_->setObjectName(QStringLiteral("txtlist"));
     txtlist_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtlist_->setGeometry(244, 30, 404, 150);
+    txtlist_->setGeometry(244, 30, 404, 118);
+    auto* text_note = new QLabel(QStringLiteral("Each line is written as text. A line taken from the selection keeps its "
+                                                "markup while it stays as it was."),
+                                 this);
+    text_note->setObjectName(QStringLiteral("lbl_lines_are_text"));
+    text_note->setWordWrap(true);
+    text_note->setGeometry(244, 150, 404, 34);
     auto* preview_label = new QLabel(QStringLiteral("Preview:"), this);
     preview_label->setGeometry(244, 186, 200, 20);
     wblist_ = new dialog_preview(this);
@@ -178,6 +184,7 @@ void listfrm::load() {
     editor& text = services_.documents.text_editor();
     QString selected = QString::fromStdString(text.selected_text());
     selected.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    selection_ = crlf_lines(selected);
     {
         const QSignalBlocker quiet(txtlist_);
         txtlist_->setPlainText(selected);
@@ -288,7 +295,7 @@ void listfrm::refresh_preview() {
 
 std::string listfrm::calculate_list_html(bool pressedok) {
     const list_type type = chosen_type();
-    list_fields fields{type, {}, txtcountstart_->text().toStdString(), crlf_lines(txtlist_->toPlainText())};
+    list_fields fields{type, {}, txtcountstart_->text().toStdString(), crlf_lines(txtlist_->toPlainText()), selection_};
     if (type == list_type::bullets) fields.type_value = chosen_value(*frmbullets_);
     if (type == list_type::numbers) fields.type_value = chosen_value(*frmnum_);
     std::string address;

@@ -77,6 +77,7 @@ private:
     std::shared_ptr<list_wizard_memory> memory_;
     bullet_catalogue catalogue_;
     QTimer typing_pause_;
+    std::string selection_;  // the markup the box started with, CR LF line ends
 
     QRadioButton* optbullets_;
     QRadioButton* optnumbers_;

@@ -13,7 +13,9 @@
 #include "editor/open_documents.h"
 #include "platform/qt_text.h"
 #include "shared/text_replace.h"
+#include "shared/selection_text.h"
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/selection_box_note.h"
 
 namespace dravik {
 
@@ -54,6 +56,7 @@ link_email::link_email(link_email_services services, std::shared_ptr<email_dialo
         // A label stands level with its one-line field, and at the top of the body's box.
         grid->addWidget(caption, row, 0, Qt::AlignLeft | (field == txtbody_ ? Qt::AlignTop : Qt::AlignVCenter));
         grid->addWidget(field, row++, 1);
+        if (field == txttext_) grid->addWidget(selection_box_note(*txttext_, &selection_), row++, 1);
     }
     grid->addWidget(chkspam_, row++, 0, 1, 2);
     grid->addLayout(buttons, row, 0, 1, 2);
@@ -62,9 +65,9 @@ link_email::link_email(link_email_services services, std::shared_ptr<email_dialo
 void link_email::load() {
     const email_fields& kept = memory_->fields;
     txtemail_->setText(qt_text(kept.address));
-    // A selection becomes the link's text, kept as the markup it is.
+    // A selection becomes the link's text, kept as the markup it is while the box shows its text.
     if (services_.documents.shown_document()) selection_ = services_.documents.text_editor().selected_text();
-    txttext_->setText(qt_text(selection_.empty() ? kept.text : selection_));
+    txttext_->setText(qt_text(selection_.empty() ? kept.text : reading_text(selection_)));
     txtcc_->setText(qt_text(kept.cc));
     txtbcc_->setText(qt_text(kept.bcc));
     txtsubject_->setText(qt_text(kept.subject));

@@ -15,7 +15,9 @@
 #include "editor/open_documents.h"
 #include "shared/file_pickers.h"
 #include "shared/hand_over_values.h"
+#include "shared/selection_text.h"
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/selection_box_note.h"
 
 namespace dravik {
 
@@ -51,10 +53,11 @@ linkins::linkins(linkins_services services, QWidget* owner)
 
     grid->addWidget(description_label_, 3, 0);
     grid->addWidget(txtlinktxt_, 3, 1, 1, 2);
-    grid->addWidget(target_label_, 4, 0);
-    grid->addWidget(cmblinktarget_, 4, 1);
-    grid->addWidget(frame2_, 5, 0, 1, 3);
-    grid->addLayout(buttons, 6, 0, 1, 3);
+    grid->addWidget(selection_box_note(*txtlinktxt_, &selection_), 4, 1, 1, 2);
+    grid->addWidget(target_label_, 5, 0);
+    grid->addWidget(cmblinktarget_, 5, 1);
+    grid->addWidget(frame2_, 6, 0, 1, 3);
+    grid->addLayout(buttons, 7, 0, 1, 3);
 
     connect(address_rows_.file, &QComboBox::editTextChanged, this, [this] { recompute_address(); });
     connect(address_rows_.relative_to, &QComboBox::activated, this, [this] { recompute_address(); });
@@ -70,10 +73,10 @@ void linkins::load() {
     // Choosing the first entry counts as a click on it.
     address_rows_.relative_to->setCurrentIndex(0);
     recompute_address();
-    // The link goes in place of the selection, which stays its text.
+    // The link goes in place of the selection, which stays its content while the box shows its text.
     if (form_mode_ == insert_link && services_.documents.shown_document()) {
         selection_ = services_.documents.text_editor().selected_text();
-        txtlinktxt_->setText(QString::fromStdString(selection_));
+        txtlinktxt_->setText(QString::fromStdString(reading_text(selection_)));
     }
     if (form_mode_ == flash_insert) {
         const std::initializer_list<QWidget*> link_only{description_label_, txtlinktxt_, target_label_, cmblinktarget_,

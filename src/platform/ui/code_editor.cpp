@@ -160,9 +160,23 @@ QFont fixed_pitch_font() {
     return font;
 }
 
+// Characters that change the order in which the text is drawn or take no room at all: drawn as
+// they are, an override shows the markup after it reversed and a zero-width character hides
+// between two others, so the code view would show one thing while the page holds another. Each
+// is drawn as a marked abbreviation in its place, and the text around it keeps its order.
+constexpr std::pair<const char*, const char*> invisible_character_marks[] = {
+    {"\u061C", "ALM"},  {"\u200B", "ZWSP"}, {"\u200C", "ZWNJ"}, {"\u200D", "ZWJ"},  {"\u200E", "LRM"},
+    {"\u200F", "RLM"},  {"\u2028", "LS"},   {"\u2029", "PS"},   {"\u202A", "LRE"},  {"\u202B", "RLE"},
+    {"\u202C", "PDF"},  {"\u202D", "LRO"},  {"\u202E", "RLO"},  {"\u2060", "WJ"},   {"\u2066", "LRI"},
+    {"\u2067", "RLI"},  {"\u2068", "FSI"},  {"\u2069", "PDI"},  {"\uFEFF", "ZWNBSP"},
+};
+
 }  // namespace
 
 void code_editor::set_up_looks() {
+    // Markup reads left to right whatever the desktop's language.
+    setLayoutDirection(Qt::LeftToRight);
+    for (const auto& [character, mark] : invisible_character_marks) SendScintilla(SCI_SETREPRESENTATION, character, mark);
     const QFont font = fixed_pitch_font();
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font.family().toUtf8().constData());
     send(SCI_STYLESETSIZE, STYLE_DEFAULT, font.pointSize() > 0 ? font.pointSize() : 10);

@@ -14,6 +14,7 @@
 
 #include "platform/ui/qt_colour.h"
 #include "shared/ui/readable_colours.h"
+#include "shared/ui/text_box_guard.h"
 
 namespace dravik {
 
@@ -81,6 +82,8 @@ void customize_form(QWidget& form, const dialog_look& look) {
     const QColor dialog_colour = to_qcolor(look.dialog_back_color);
     set_background(form, dialog_colour);
     substitute_font(form);
+    // Before the dialog's load step fills its boxes, so a long value is not cut on the way in.
+    guard_text_boxes(form);
 
     const QColor button_face = to_qcolor(button_face_colour);
     for (QWidget* control : form.findChildren<QWidget*>()) {

@@ -20,7 +20,7 @@ struct dialog_look {
 // picture boxes and tab controls that paint a background of their own, unless that background is
 // the button face; every other control keeps its colours, and the line-number gutter ("piclines")
 // keeps the gutter colour. A tab control's pages and tabs take the dialog colour too. Every push button is made visible: a dialog that keeps a designed-hidden
-// button hidden hides it again afterwards.
+// button hidden hides it again afterwards. Every text box is guarded (shared/ui/text_box_guard.h).
 void customize_form(QWidget& form, const dialog_look& look);
 
 }  // namespace dravik

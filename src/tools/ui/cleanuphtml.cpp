@@ -152,8 +152,8 @@ void cleanuphtml::cmdok_Click() {
         const scoped_window_update_lock held(services_.redraw_lock, services_.code_editor);
         const tag_list tags = compile_tag_list(chosen.remove_listed_tags ? chosen.tag_list : std::string());
         if (tags.invalid_piece) {
-            failure = "The tag \"" + *tags.invalid_piece + "\" in the list of tags to remove is not a valid name or " +
-                      "pattern (" + tags.reason + "). Nothing was changed.";
+            failure = "\"" + *tags.invalid_piece + "\" in the list of tags to remove is not a tag name (" + tags.reason +
+                      "). Nothing was changed.";
         } else {
             const cleanup_tag_table table(services_.tags);
             write_cleanup(services_.documents,

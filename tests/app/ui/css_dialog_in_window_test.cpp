@@ -191,7 +191,7 @@ TEST_F(css_in_window, the_list_browse_button_picks_through_the_image_dialog_in_i
     ASSERT_EQ(driver.acted(), 2u);
     EXPECT_EQ(tabs, (std::vector<bool>{true, false, false, false}));
     ASSERT_TRUE(field.ends_with("images/dot.gif")) << field;
-    EXPECT_NE(editor.text().find("ul {\r\nlist-style-image:url(" + field + ");\r\n}\r\n"), std::string::npos);
+    EXPECT_NE(editor.text().find("ul {\r\nlist-style-image:url(\"" + field + "\");\r\n}\r\n"), std::string::npos);
     EXPECT_EQ(newest_record()->comcaption, "Insert CSS Style");
 }
 

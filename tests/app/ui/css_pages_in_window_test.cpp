@@ -81,7 +81,7 @@ TEST_F(css_pages_in_window, the_background_colour_and_image_come_from_the_choose
     EXPECT_EQ(picker_tabs, (std::vector<bool>{true, false, false, false}));
     ASSERT_FALSE(chosen_code.isEmpty());
     const std::string block = "\r\n<style type=\"text/css\">\r\n<!--\r\nh1 {\r\nbackground-color:" + chosen_code.toStdString() +
-                              ";\r\nbackground-image:url(img/back.gif);\r\n}\r\n-->\r\n</style>";
+                              ";\r\nbackground-image:url(\"img/back.gif\");\r\n}\r\n-->\r\n</style>";
     std::string expected = titled_page;
     expected.insert(14, block);
     EXPECT_EQ(editor.text(), expected);

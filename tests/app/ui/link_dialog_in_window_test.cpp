@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -52,15 +53,18 @@ TEST_F(link_dialog_in_window, insert_link_colours_the_link_alone_and_one_undo_ta
     EXPECT_EQ(std::string(editor.text()), page);
 }
 
-TEST_F(link_dialog_in_window, a_link_over_a_selection_keeps_it_as_its_text_and_undo_gives_it_back) {
+TEST_F(link_dialog_in_window, a_link_over_a_selection_shows_its_text_keeps_its_markup_unless_changed_and_undo_gives_it_back) {
     const struct {
         const char* name;
         std::string selected;  // between "<p>" and "</p>"; empty: nothing selected
-        QString description;    // what the dialog shows
+        QString description;    // what the dialog shows: the selection as a reader sees it
+        QString added;          // typed at the end of the description
+        std::string content;    // the link's content written
     } cases[] = {
-        {"a word", "word", QStringLiteral("word")},
-        {"accents and markup", "caf\xC3\xA9 <b>x</b> &amp;", QString::fromUtf8("caf\xC3\xA9 <b>x</b> &amp;")},
-        {"nothing selected", "", QString()},
+        {"a word", "word", QStringLiteral("word"), {}, "word"},
+        {"accents and markup", "caf\xC3\xA9 <b>x</b> &amp;", QString::fromUtf8("caf\xC3\xA9 x &"), {}, "caf\xC3\xA9 <b>x</b> &amp;"},
+        {"markup changed", "<b>world</b>", QStringLiteral("world"), QStringLiteral(" now"), "world now"},
+        {"nothing selected", "", QString(), {}, ""},
     };
     code_editor& editor = window.documents_area().editor();
     for (const auto& c : cases) {
@@ -69,15 +73,21 @@ TEST_F(link_dialog_in_window, a_link_over_a_selection_keeps_it_as_its_text_and_u
         editor.set_selection({3, c.selected.size()});
         bool acted = false;
         QString shown;
-        testing::act_in_modal<linkins>([&shown](linkins& d) {
-            shown = child<QLineEdit>(d, "txtlinktxt").text();
+        bool note_shown = false;
+        testing::act_in_modal<linkins>([&](linkins& d) {
+            QLineEdit& description = child<QLineEdit>(d, "txtlinktxt");
+            shown = description.text();
+            description.end(false);
+            description.insert(c.added);
+            note_shown = !child<QLabel>(d, "txtlinktxt_note").isHidden();
             child<QLineEdit>(d, "txt_url").setText(QStringLiteral("x"));
             child<QPushButton>(d, "cmdok").click();
         }, acted);
         click("mnulink");
         ASSERT_TRUE(acted) << c.name;
         EXPECT_EQ(shown, c.description) << c.name;
-        EXPECT_EQ(std::string(editor.text()), "<p><a href=\"x\" >" + c.selected + "</a></p>") << c.name;
+        EXPECT_EQ(note_shown, !c.added.isEmpty()) << c.name << ": the window says the formatting goes";
+        EXPECT_EQ(std::string(editor.text()), "<p><a href=\"x\" >" + c.content + "</a></p>") << c.name;
         window.commands().run("mnuundo1_click");
         EXPECT_EQ(std::string(editor.text()), page) << c.name;
     }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,17 +37,23 @@ struct wizards_in_window : testing::main_window_fixture {
 
 TEST_F(wizards_in_window, list_helper_puts_the_list_in_place_of_the_selection_as_one_undo_step) {
     code_editor& editor = window.documents_area().editor();
-    const std::string page = "<body>one\r\ntwo</body>";
+    const std::string page = "<body><b>one</b>\r\ntwo</body>";
     editor.set_text(page);
-    editor.set_selection({6, 8});
+    editor.set_selection({6, 15});
     bool acted = false;
     testing::act_in_modal<listfrm>([](listfrm& wizard) {
-        EXPECT_EQ(child<QPlainTextEdit>(wizard, "txtlist").toPlainText(), QStringLiteral("one\ntwo"));
+        QPlainTextEdit& lines = child<QPlainTextEdit>(wizard, "txtlist");
+        EXPECT_EQ(lines.toPlainText(), QStringLiteral("<b>one</b>\ntwo"));
+        EXPECT_TRUE(child<QLabel>(wizard, "lbl_lines_are_text").text().contains(QStringLiteral("written as text")));
+        // The selected line left as it was keeps its markup; a typed line is text.
+        lines.moveCursor(QTextCursor::End);
+        lines.insertPlainText(QStringLiteral(" <i>3</i>"));
         child<QPushButton>(wizard, "cmdok").click();
     }, acted);
     click("mnulistfrm");
     ASSERT_TRUE(acted);
-    EXPECT_EQ(std::string(editor.text()), "<body><ul type=\"disc\">\r\n<li>one</li>\r\n<li>two</li>\r\n</ul></body>");
+    EXPECT_EQ(std::string(editor.text()),
+              "<body><ul type=\"disc\">\r\n<li><b>one</b></li>\r\n<li>two &lt;i&gt;3&lt;/i&gt;</li>\r\n</ul></body>");
     EXPECT_EQ(newest_undo(), "Before Insert List");
     window.commands().run("mnuundo1_click");
     EXPECT_EQ(std::string(editor.text()), page);

@@ -161,7 +161,7 @@ TEST_F(dropdown_menu_dialog, ok_refuses_a_name_outside_the_folder_then_writes_th
     EXPECT_EQ(text(), "<html><head>" + head + "<title>t</title></head><body>" + menu + "</body></html>");
     EXPECT_EQ(hand_over.last_inserted_text, menu);
     EXPECT_EQ(item("mnuundo1"), "Before Insert Dropdown Menu");
-    EXPECT_NE(read_file_bytes(site.file("menu.css")).find("url(hover.htc)"), std::string::npos);
+    EXPECT_NE(read_file_bytes(site.file("menu.css")).find("url(\"hover.htc\")"), std::string::npos);
     EXPECT_EQ(read_file_bytes(site.file("hover.htc")), read_file_bytes(program.folder() + dropdown_hover_file));
     // The link and the menu are one insertion: one Undo gives the page back.
     run("mnuundo1_click");

@@ -100,7 +100,8 @@ TEST_F(link_dialog, enter_inserts_the_link_in_place_of_the_selection_and_colours
 TEST_F(link_dialog, the_selected_text_becomes_the_description_and_the_link_wraps_it) {
     select("<p>");
     show({}, [](linkins& d) {
-        EXPECT_EQ(child<QLineEdit>(d, "txtlinktxt").text(), QStringLiteral("<p>"));
+        // A reader sees nothing of a lone tag; the box left so keeps the selection as it is.
+        EXPECT_EQ(child<QLineEdit>(d, "txtlinktxt").text(), QString());
         type(child<QLineEdit>(d, "txt_url"), "page.html");
         child<QPushButton>(d, "cmdok").click();
     });

@@ -32,7 +32,7 @@ TEST(protected_email_link, prints_typed_text_as_text_and_selected_markup_as_mark
     ASSERT_TRUE(typed);
     EXPECT_EQ(answer_in_page(*typed, link_seen), "mailto:o'neil@x.y?subject=a \"b\"|Jane <jane@x.y> &amp; \\o/ </b>");
     const std::optional<std::string> selected = build_protected_email_link(
-        {.address = "o'neil@x.y", .text = "<b>\\o/</b>", .subject = "a", .selection = "<b>\\o/</b>"});
+        {.address = "o'neil@x.y", .text = "\\o/", .subject = "a", .selection = "<b>\\o/</b>"});
     ASSERT_TRUE(selected);
     EXPECT_EQ(answer_in_page(*selected, link_seen), "mailto:o'neil@x.y?subject=a|\\o/");
     EXPECT_EQ(answer_in_page(*selected, "document.querySelectorAll('p a b').length"), "1");

@@ -531,5 +531,35 @@ TEST_F(code_editor_test, view_and_line_heights_are_those_on_screen) {
     EXPECT_GT(ed.line_height(), 0);
 }
 
+// A character that reorders the text drawn after it, or takes no room, is drawn as a mark of its
+// own: every character of a line stands to the right of the one before it, and each such
+// character takes room.
+TEST(code_editor_text, direction_controls_and_zero_width_characters_are_drawn_as_marks_in_order) {
+    code_editor ed;
+    ed.resize(1600, 200);
+    ed.show();
+    const char* const invisible[] = {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068",
+                                     "\u2069", "\u200E", "\u200F", "\u200B", "\u200C", "\u200D", "\uFEFF", "\u2060"};
+    for (const char* character : invisible) {
+        const std::string before = "<a href=\"x\">";
+        const std::string line = before + character + "abc\xC3\xA9" "d</a>";
+        ed.set_text(line);
+        const auto x = [&ed](std::size_t at) {
+            return ed.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(at));
+        };
+        const std::size_t mark = before.size();
+        const std::size_t after_mark = mark + std::string(character).size();
+        EXPECT_GT(x(after_mark), x(mark) + 4) << "the character at " << mark << " takes room: " << line;
+        // Each character's place, from one UTF-8 sequence's start to the next.
+        const auto is_start = [&line](std::size_t at) { return (static_cast<unsigned char>(line[at]) & 0xC0) != 0x80; };
+        for (std::size_t at = after_mark; at < line.size(); ++at) {
+            if (!is_start(at)) continue;
+            std::size_t next = at + 1;
+            while (next < line.size() && !is_start(next)) ++next;
+            if (next < line.size()) EXPECT_GT(x(next), x(at)) << "at " << at << " of " << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dravik

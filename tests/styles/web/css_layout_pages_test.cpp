@@ -114,7 +114,7 @@ TEST_F(css_layout_pages, the_list_preview_takes_the_chosen_type_and_every_image_
     box(*dialog, "cmblist_style_image").setEditText("dot.gif");
     EXPECT_EQ(preview_answer(*dialog, type_script), "square");
     EXPECT_EQ(preview_answer(*dialog, "document.querySelector('ol').getAttribute('style')"),
-              "list-style-type:square;\nlist-style-image:url(dot.gif);");
+              "list-style-type:square;\nlist-style-image:url(\"dot.gif\");");
 }
 
 TEST_F(css_layout_pages, list_browse_picks_in_its_mode_and_redraws_however_the_picker_closed) {
@@ -124,7 +124,7 @@ TEST_F(css_layout_pages, list_browse_picks_in_its_mode_and_redraws_however_the_p
     box(*dialog, "cmblist_style_image").setEditText("old.gif");
     picked_images = {std::nullopt, "images/dot.gif"};
     const std::string style_script = "document.querySelector('ol').getAttribute('style')";
-    ASSERT_EQ(preview_answer(*dialog, style_script), "list-style-image:url(old.gif);");
+    ASSERT_EQ(preview_answer(*dialog, style_script), "list-style-image:url(\"old.gif\");");
     int requests = dialog->preview().requests();
     press(*dialog, "cmd_list_browse");
     EXPECT_EQ(box(*dialog, "cmblist_style_image").currentText(), "old.gif");
@@ -132,7 +132,7 @@ TEST_F(css_layout_pages, list_browse_picks_in_its_mode_and_redraws_however_the_p
     press(*dialog, "cmd_list_browse");
     EXPECT_EQ(box(*dialog, "cmblist_style_image").currentText(), "images/dot.gif");
     EXPECT_EQ(picker_modes, (std::vector<std::int16_t>{10, 10}));
-    EXPECT_EQ(preview_answer(*dialog, style_script), "list-style-image:url(images/dot.gif);");
+    EXPECT_EQ(preview_answer(*dialog, style_script), "list-style-image:url(\"images/dot.gif\");");
 }
 
 TEST_F(css_layout_pages, the_classification_picture_loads_and_display_none_hides_it_on_click_only) {

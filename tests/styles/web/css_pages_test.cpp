@@ -100,7 +100,7 @@ TEST_F(css_dialog, browse_opens_the_picker_in_the_background_mode_and_shows_its_
     press(*dialog, "cmd_background_image_browse");
     EXPECT_EQ(child<QComboBox>(*dialog, "cmbbackgimage").currentText(), "img/back.gif");
     EXPECT_EQ(picker_modes, (std::vector<std::int16_t>{9, 9}));
-    EXPECT_EQ(style_attribute(*dialog, "body"), "background-image:url(img/back.gif);");
+    EXPECT_EQ(style_attribute(*dialog, "body"), "background-image:url(\"img/back.gif\");");
 }
 
 TEST_F(css_dialog, ok_puts_the_declarations_of_every_page_in_the_rules_order) {
