@@ -17,7 +17,7 @@ namespace dravik {
 
 namespace {
 
-// The top-level menus that only make sense with a document open; the File menu stays.
+// The menus and File's items that only make sense with a document open; the File menu stays.
 struct top_menu {
     menu_bar_id bar;
     const char* key;
@@ -30,6 +30,11 @@ constexpr top_menu editing_menus[] = {
     {menu_bar_id::SmartMenuXP2, "mnuframes"},       {menu_bar_id::SmartMenuXP2, "8mnucss"},
     {menu_bar_id::SmartMenuXP2, "8mnudocument"},    {menu_bar_id::SmartMenuXP2, "8mnutags"},
     {menu_bar_id::SmartMenuXP3, "8mnucustomtags"},
+    // File's commands on the shown page, which with none would do nothing.
+    {menu_bar_id::SmartMenuXP1, "mnuclose"},        {menu_bar_id::SmartMenuXP1, "mnucloseall"},
+    {menu_bar_id::SmartMenuXP1, "mnusave"},         {menu_bar_id::SmartMenuXP1, "mnusaveas"},
+    {menu_bar_id::SmartMenuXP1, "mnusaveall"},      {menu_bar_id::SmartMenuXP1, "mnufile_fileinfo"},
+    {menu_bar_id::SmartMenuXP1, "mnuprintcode"},    {menu_bar_id::SmartMenuXP1, "mnuexternalpreview"},
 };
 
 }  // namespace

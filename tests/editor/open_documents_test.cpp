@@ -310,6 +310,11 @@ TEST_F(documents_test, closing_the_last_document_enters_the_no_document_state) {
     EXPECT_FALSE(menu_enabled(bars.SmartMenuXP3, "8mnucustomtags"));
     EXPECT_TRUE(menu_enabled(bars.SmartMenuXP3, "8mnuhelp")) << "Help needs no page";
     EXPECT_TRUE(menu_enabled(bars.SmartMenuXP1, "8mnufile"));
+    const char* page_commands[] = {"mnuclose", "mnucloseall", "mnusave", "mnusaveas", "mnusaveall",
+                                   "mnufile_fileinfo", "mnuprintcode", "mnuexternalpreview"};
+    for (const char* key : page_commands) EXPECT_FALSE(menu_enabled(bars.SmartMenuXP1, key)) << key;
+    for (const char* key : {"mnunew", "mnuopen", "mnuopeninternet", "mnufileexit"})
+        EXPECT_TRUE(menu_enabled(bars.SmartMenuXP1, key)) << key << " needs no page";
 
     title_box = "stale";
     EXPECT_TRUE(documents->close_current_document(false));
@@ -321,6 +326,7 @@ TEST_F(documents_test, closing_the_last_document_enters_the_no_document_state) {
     new_document("<p>again</p>");
     EXPECT_EQ(editing_controls, true);
     EXPECT_TRUE(menu_enabled(bars.SmartMenuXP1, "8mnuedit"));
+    for (const char* key : page_commands) EXPECT_TRUE(menu_enabled(bars.SmartMenuXP1, key)) << key;
     EXPECT_TRUE(menu_enabled(bars.SmartMenuXP3, "8mnuhelp"));
     EXPECT_EQ(tabs.captions(), std::vector<std::string>{"Untitiled-2.html"});
     EXPECT_EQ(documents->current_doc_index(), 1);

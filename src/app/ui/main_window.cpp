@@ -227,7 +227,7 @@ void main_window::build_controls() {
         return insimg_services{document_area_->documents(), hand_over_, editdialog_, settings_, image_dialog_scripts_,
                                look(),
                                [this] { return choose_safe_colour(); },
-                               [this] { document_area_->editor().show(); }};
+                               [this] { document_area_->editor().show(); }, prompts_};
     };
     register_image_dialog(*dialogs_, image_services);
     register_form_builder_dialogs(*dialogs_, [this, look, image_services] {

@@ -101,6 +101,8 @@ frmdotline::frmdotline(line_wizard_services services, QWidget* owner)
     cmburl_relativeto_->setEditText(QStringLiteral("Site root"));
     chkpreview_ = new QCheckBox(QStringLiteral("Preview"), this);
     chkpreview_->setObjectName(QStringLiteral("chkpreview"));
+    // The preview beside it is read as "Preview"; the box only switches it on.
+    chkpreview_->setAccessibleName(QStringLiteral("Show preview"));
     chkpreview_->setGeometry(8, 330, 120, 22);
     chkpreview_->setChecked(true);
     wbline_ = new dialog_preview(this);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "shared/ascii_case.h"
+#include "shared/ui/dialog_frame_rules.h"
 #include "shared/ui/escape_cancels.h"
 #include "shared/ui/field_labels.h"
 #include "shell/not_available.h"
@@ -103,6 +104,13 @@ dialog_outcome dialog_interface::show(std::string_view name, std::string_view ca
     watch(key, window);
     escape_cancels(*window);
     pair_fields_with_labels_when_shown(*window);
+    // Whatever kind of window a command opens, it stands over the main window and takes the keyboard;
+    // the insert dialogs place themselves (a tall one at the top of the screen).
+    if (!window->inherits("dravik::insert_dialog_frame")) {
+        window->winId();  // the window system's frame comes with the window
+        place_over_owner_once(*window);
+    }
+    take_keyboard_when_shown(*window);
     window->show();
     window->raise();
     window->activateWindow();

@@ -58,6 +58,9 @@ page_title_box::page_title_box(open_documents& documents, QWidget* parent)
     : QWidget(parent), label_(new QLabel(QStringLiteral("Title:"), this)), txt_pagetitle_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("page_title_box"));
     txt_pagetitle_->setObjectName(QStringLiteral("txt_pagetitle"));
+    // A screen reader reads the caption beside the box as its name.
+    label_->setBuddy(txt_pagetitle_);
+    txt_pagetitle_->setAccessibleName(QStringLiteral("Title"));
     txt_pagetitle_->setValidator(new one_line(txt_pagetitle_));
     txt_pagetitle_->installEventFilter(new page_undo_keys(txt_pagetitle_));
     auto* row = new QHBoxLayout(this);

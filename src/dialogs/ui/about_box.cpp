@@ -62,8 +62,10 @@ frmmona::frmmona(QWidget* owner)
 }
 
 void frmmona::showEvent(QShowEvent* event) {
+    // Over a main window that is up it stands centred over that window, placed as it was opened.
+    const bool owner_shown = parentWidget() && parentWidget()->window()->isVisible();
     const QScreen* shown_on = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (shown_on) {
+    if (shown_on && !owner_shown) {
         QRect frame = frameGeometry();
         frame.moveCenter(shown_on->availableGeometry().center());
         move(frame.topLeft());

@@ -24,6 +24,7 @@
 #include "dialogs/picture_history.h"
 #include "dialogs/ui/picture_measure.h"
 #include "editor/open_documents.h"
+#include "platform/prompts.h"
 #include "platform/ui/qt_colour.h"
 #include "shared/file_pickers.h"
 #include "shared/paths_and_urls.h"
@@ -34,6 +35,8 @@
 namespace dravik {
 
 namespace {
+
+constexpr const char* no_picture_text = "Please choose a picture file, or type its address, before pressing OK.";
 
 std::string text_of(const text_stepper& box) { return box.text().toStdString(); }
 
@@ -344,6 +347,13 @@ void insimg::ok() {
     choose_event();
     if (cmb_img_file_->currentText() != measured_file_) measure();
     const std::string address = text_of(*txt_img_url_);
+    // An image without a source shows nothing: the user is told, and taken back to the file box.
+    if (address.empty() && !is_picker_mode(form_mode_) && !do_not_paste_) {
+        services_.asker.show(no_picture_text, message_icon::information);
+        sstab1_->setCurrentIndex(image_tab);
+        cmb_img_file_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (is_picker_mode(form_mode_)) {
         picked_ = picked_image{address, text_of(*cmb_img_file_)};
         accept();

@@ -27,6 +27,8 @@ class QTabWidget;
 
 namespace dravik {
 
+class prompts;
+
 class common_file_dialog;
 class open_documents;
 class settings_store;
@@ -42,6 +44,7 @@ struct insimg_services {
     // The shared colour chooser: true when a colour was chosen, which it leaves in the hand-over values.
     std::function<bool()> choose_colour;
     std::function<void()> show_editor;  // the code editor shown, after an insertion
+    prompts& asker;                     // says why an OK without a picture inserts nothing
 };
 
 // `FORM_MODE`: 0 (and any value but 2 to 10) inserts; 2 to 10 are the picker modes, one per

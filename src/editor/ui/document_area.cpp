@@ -23,6 +23,7 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
       tabs_(new document_tab_bar(this)),
       gutter_(new line_number_gutter(*editor_, this)) {
     editor_->setObjectName(QStringLiteral("editbox"));
+    tabs_->name_after_shown_tab(*editor_);
     mark_kept_bytes(*editor_);
 
     document_hooks hooks;

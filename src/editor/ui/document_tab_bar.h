@@ -19,6 +19,9 @@ public:
     // Runs with the 1-based tab the user picked, by a click or a key; a tab the program adds,
     // removes or selects runs nothing.
     void set_switch_handler(std::function<void(int tab)> handler) { switch_handler_ = std::move(handler); }
+    // `control` (the code editor) is named after the shown document's tab, as a screen reader
+    // tells one page's code from another's.
+    void name_after_shown_tab(QWidget& control);
 
     // document_tabs
     int count() const override { return QTabBar::count(); }
@@ -39,7 +42,10 @@ private:
         own_change_ = was;
     }
 
+    void name_follower();
+
     std::function<void(int)> switch_handler_;
+    QWidget* named_ = nullptr;
     bool own_change_ = false;
 };
 

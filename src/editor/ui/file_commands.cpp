@@ -12,6 +12,7 @@
 #include "editor/ui/print_richtextbox.h"
 #include "editor/ui/unsaved_work_guard.h"
 #include "platform/ui/code_editor.h"
+#include "shared/ui/dialog_frame_rules.h"
 
 namespace dravik {
 
@@ -51,7 +52,12 @@ void file_commands::show_document_info() {
     const bool opening = !info_;
     if (opening) info_ = new frm_doc_info(&window_, look_());
     info_->fill(info);
-    if (opening) {
+    if (opening && window_.isVisible()) {
+        // Centred over the main window, wherever that stands; placing needs the window system's frame,
+        // which comes with the window.
+        info_->winId();
+        centre_over_owner(*info_);
+    } else if (opening) {
         const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
         if (screen)
             info_->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, info_->size(),
@@ -59,6 +65,8 @@ void file_commands::show_document_info() {
     }
     info_->show();
     info_->raise();
+    // Opened from the keyboard, it takes the keyboard: Escape closes it, Tab goes through its boxes.
+    info_->activateWindow();
 }
 
 void file_commands::mnuprintcode_click() {

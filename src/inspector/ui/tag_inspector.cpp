@@ -1,6 +1,7 @@
 #include "inspector/ui/tag_inspector.h"
 
 #include <QAbstractButton>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QTreeView>
 
@@ -59,6 +60,17 @@ tag_inspector::tag_inspector(tag_inspector_services services)
     connect(&services_.cmdhtrefresh, &QAbstractButton::clicked, this, [this] { cmdhtrefresh_click(); });
     // The view reports a click only when press and release fall on one row, never on an expand arrow.
     connect(&view, &QTreeView::clicked, this, [this] { taginspec_click(); });
+    // A keyboard user chooses as a click does: the arrows choose as they move and keep the keyboard
+    // in the tree; Enter chooses and goes on to the editor.
+    connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        QTreeView& tree = services_.taginspec;
+        if (choosing_ || mouse_down_ || !tree.hasFocus()) return;
+        if (const std::optional<tag_tree::node> n = model_->node_of(index)) choose(*n, false);
+    });
+    connect(&view, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        if (choosing_ || mouse_down_) return;
+        if (const std::optional<tag_tree::node> n = model_->node_of(index)) choose(*n, true);
+    });
     // Every change of the text, a switch of document included, leaves the tree's offsets behind:
     // the next click rebuilds it first. Only a flag is set, so typing costs nothing more.
     services_.text.add_change_listener([&state = services_.state] { state.tag_tree_outdated = true; });
@@ -93,29 +105,46 @@ std::optional<tag_tree::node> tag_inspector::node_at(QPoint at) const {
 }
 
 void tag_inspector::taginspec_click() {
-    std::optional<tag_tree::node> n = node_at(press_point_);
-    if (!n || *n == tag_tree::root) return;
+    if (const std::optional<tag_tree::node> n = node_at(press_point_)) choose(*n, true);
+}
+
+void tag_inspector::choose(tag_tree::node n, bool then_edit) {
+    if (n == tag_tree::root) return;
+    // Rebuilding the tree moves its current row, which must not choose again.
+    choosing_ = true;
+    const bool chosen = choose_in_text(n);
+    choosing_ = false;
+    if (chosen && then_edit) services_.focus_editor();
+}
+
+bool tag_inspector::choose_in_text(tag_tree::node n) {
     if (services_.state.tag_tree_outdated) {
-        const std::string key = model_->tree()->key(*n);
+        const std::string key = model_->tree()->key(n);
         cmdhtrefresh_click();
         services_.state.tag_tree_outdated = false;
         // The text may now hold fewer tags: the new tree stays and nothing more happens.
-        n = model_->tree()->find(key);
-        if (!n) return;
-        services_.taginspec.setCurrentIndex(model_->index_of(*n));
+        const std::optional<tag_tree::node> found = model_->tree()->find(key);
+        if (!found) return false;
+        n = *found;
+        services_.taginspec.setCurrentIndex(model_->index_of(n));
     }
     editor& text = services_.text;
-    const std::size_t caret = tag_node_caret(text.text(), model_->tree()->offset(*n));
+    const std::size_t caret = tag_node_caret(text.text(), model_->tree()->offset(n));
     services_.switches.property_tag_position = static_cast<std::int32_t>(caret);
     text.set_selection({caret, 0});
     services_.caret_moved();
     services_.fill_properties_panel();
-    services_.focus_editor();
+    return true;
 }
 
 bool tag_inspector::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         taginspec_mousedown(static_cast<QMouseEvent*>(event)->position().toPoint());
+        // A press moves the current row too, and a click chooses only on the text, never beside it.
+        mouse_down_ = true;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        mouse_down_ = false;
+    }
     return false;
 }
 

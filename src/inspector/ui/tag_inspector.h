@@ -1,5 +1,6 @@
 // The side panel's tag tree at work: Refresh builds it from the editor's text, and a click on a
-// node's text puts the caret into that tag, refills the property panel and focuses the editor.
+// node's text puts the caret into that tag, refills the property panel and focuses the editor; the
+// keys that move the tree's current row choose its tag the same way.
 #pragma once
 
 #include <QObject>
@@ -57,9 +58,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts the caret into the tag of `n` and refills the panel; `then_edit` sends the keyboard on
+    // to the editor.
+    void choose(tag_tree::node n, bool then_edit);
+    // False when the rebuilt tree no longer has the node.
+    bool choose_in_text(tag_tree::node n);
+
     tag_inspector_services services_;
     tag_tree_model* model_;
     QPoint press_point_{-1, -1};
+    bool choosing_ = false;
+    bool mouse_down_ = false;
 };
 
 }  // namespace dravik

@@ -117,6 +117,8 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
     send(SCI_SETMARGINLEFT, 0, 4);
     for (unsigned long margin = 0; margin < 5; ++margin) send(SCI_SETMARGINWIDTHN, margin, 0);
     setAcceptDrops(false);  // Qt then hands no drag events to the control at all
+    // Code reads left to right in every language: a right-to-left window would draw it mirrored.
+    setLayoutDirection(Qt::LeftToRight);
     viewport()->setAcceptDrops(false);
 
     send(SCI_INDICSETSTYLE, background_indicator, INDIC_FULLBOX);

@@ -1,7 +1,9 @@
 #include "shared/ui/dialog_frame_rules.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -13,9 +15,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "shared/ui/field_labels.h"
+#include "shared/ui/web_view_dialog_keys.h"
 
 namespace dravik {
 
@@ -27,6 +32,9 @@ constexpr const char* no_enter_property = "dravik_enter_presses_no_button";
 // A box that uses Tab itself (a code editor) says so with this property.
 constexpr const char* keeps_tab_property = "dravik_keeps_tab";
 constexpr const char* keeps_enter_property = "dravik_keeps_enter";
+// Set as a window is shown, cleared once the window system has it on the screen and was asked to
+// give it the keyboard.
+constexpr const char* to_activate_property = "dravik_dialog_to_activate";
 
 bool is_ok_button(const QPushButton& button) {
     if (button.objectName() == QLatin1String("cmdok")) return true;
@@ -86,6 +94,26 @@ void press_own_key(QWidget& window, const QKeySequence& key) {
     }
 }
 
+// A control a user types or chooses a value in, as opposed to the tabs and buttons around the fields.
+bool is_field(const QWidget* control) {
+    return control && !qobject_cast<const QTabBar*>(control) && !qobject_cast<const QAbstractButton*>(control) &&
+           !control->isWindow();
+}
+
+// Selects what a field holds, so that typing replaces it.
+void select_all_in(QWidget& field) {
+    if (auto* line = qobject_cast<QLineEdit*>(&field)) line->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&field)) spin->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(&field); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+}
+
+// The widget whose window `window` is.
+QWidget* widget_of(const QWindow& window) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == &window) return top;
+    return nullptr;
+}
+
 class dialog_frame_filter : public QObject {
 public:
     using QObject::QObject;
@@ -106,6 +134,12 @@ protected:
             case QEvent::Show:
                 if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) shown(*window);
                 return false;
+            case QEvent::Hide:
+                if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) hidden(*window);
+                return false;
+            case QEvent::Expose:
+                if (auto* window = qobject_cast<QWindow*>(watched); window && window->isExposed()) exposed(*window);
+                return false;
             default:
                 return false;
         }
@@ -120,17 +154,36 @@ private:
     static void shown(QWidget& window) {
         enter_presses_ok(window);
         pass_tab_on(window);
-        // After the window's own show step, which may still fill in or hide labels.
-        QMetaObject::invokeMethod(&window, [guarded = QPointer<QWidget>(&window)] {
-            if (guarded) pair_fields_with_labels(*guarded);
-        }, Qt::QueuedConnection);
+        take_keyboard_when_shown(window);
         // Tool windows stand where they belong (a drop-down under its button); the shared insert-dialog
         // frame places its windows itself, tall ones at the top of the screen.
-        if (!qobject_cast<QDialog*>(&window) || window.property(placed_property).toBool() ||
-            window.inherits("dravik::insert_dialog_frame"))
-            return;
-        window.setProperty(placed_property, true);
-        centre_over_owner(window);
+        if (!qobject_cast<QDialog*>(&window) || window.inherits("dravik::insert_dialog_frame")) return;
+        place_over_owner_once(window);
+    }
+
+    // The keyboard goes back to the window the closed one stood over; a window manager may otherwise
+    // leave it with no window at all.
+    static void hidden(QWidget& window) {
+        QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+        if (!owner) return;
+        QMetaObject::invokeMethod(owner, [owner, closed = QPointer<QWidget>(&window)] {
+            const QWidget* active = QApplication::activeWindow();
+            if (!owner->isVisible() || (active && active != closed && active->isVisible())) return;
+            owner->raise();
+            owner->activateWindow();
+        }, Qt::QueuedConnection);
+    }
+
+    // A window manager gives the keyboard only to a window it has mapped: a request made as the window
+    // is shown is lost when the window was on the screen a moment before (shown while its browser
+    // loaded, hidden to be given its modality, shown again), so it is made again once it is up.
+    static void exposed(QWindow& handle) {
+        QWidget* window = widget_of(handle);
+        if (!window || !window->property(to_activate_property).toBool()) return;
+        window->setProperty(to_activate_property, false);
+        if (QApplication::activeWindow() == window) return;
+        window->raise();
+        handle.requestActivate();
     }
 };
 
@@ -157,6 +210,26 @@ protected:
             }
         }
         return true;  // never a line end, even where the window has no default button
+    }
+};
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave a box that types Tab, to the next and previous control.
+class ctrl_tab_leaves : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+        const bool forward = key.key() == Qt::Key_Tab && mods == Qt::ControlModifier;
+        const bool back = (key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Tab) &&
+                          mods == (Qt::ControlModifier | Qt::ShiftModifier);
+        if (!forward && !back) return false;
+        if (QWidget* next = next_control_outside(*static_cast<QWidget*>(watched), forward))
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
     }
 };
 
@@ -217,11 +290,49 @@ void keep_enter_in(QLineEdit& field) {
 
 bool keeps_enter(const QLineEdit& field) { return field.property(keeps_enter_property).toBool(); }
 
-void keep_tab_in(QWidget& box) { box.setProperty(keeps_tab_property, true); }
+void keep_tab_in(QWidget& box) {
+    box.setProperty(keeps_tab_property, true);
+    box.installEventFilter(new ctrl_tab_leaves(&box));
+}
+
+bool keeps_tab(const QWidget& box) { return box.property(keeps_tab_property).toBool(); }
 
 void enter_presses_no_button(QWidget& window) { window.setProperty(no_enter_property, true); }
 
 void enter_presses_default(QPlainTextEdit& box) { box.installEventFilter(new enter_filter(&box)); }
+
+void take_keyboard_when_shown(QWidget& window) {
+    window.setProperty(to_activate_property, true);
+    // After the window's own show step, which may still fill in or hide labels and choose a focus.
+    QMetaObject::invokeMethod(&window, [guarded = QPointer<QWidget>(&window)] {
+        if (!guarded) return;
+        pair_fields_with_labels(*guarded);
+        focus_first_field(*guarded);
+    }, Qt::QueuedConnection);
+}
+
+void place_over_owner_once(QWidget& window) {
+    if (window.property(placed_property).toBool()) return;
+    window.setProperty(placed_property, true);
+    centre_over_owner(window);
+}
+
+void focus_first_field(QWidget& window) {
+    QWidget* focused = window.focusWidget();
+    if (focused && focused->isVisible() && is_field(focused)) {
+        select_all_in(*focused);
+        return;
+    }
+    // The focus chain runs in the order Tab takes; the window itself closes it.
+    for (QWidget* at = window.nextInFocusChain(); at && at != &window; at = at->nextInFocusChain()) {
+        if (at->window() != &window || !at->isVisible() || !at->isEnabled() || !(at->focusPolicy() & Qt::TabFocus) ||
+            !is_field(at) || at->focusProxy())
+            continue;
+        at->setFocus(Qt::TabFocusReason);
+        select_all_in(*at);
+        return;
+    }
+}
 
 void centre_over_owner(QWidget& window) {
     QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;

@@ -1,6 +1,7 @@
 // The rules every dialog of the program keeps, however it was built: Enter presses its OK and no
 // other push button takes Enter for itself, a multi-line box passes Tab on, it opens centred over
-// the window that owns it, and while it holds the keyboard the main window's shortcuts stay inert.
+// the window that owns it, takes the keyboard in its first field once the window system has it on
+// the screen, and while it holds the keyboard the main window's shortcuts stay inert.
 #pragma once
 
 class QApplication;
@@ -33,6 +34,18 @@ bool keeps_enter(const QLineEdit& field);
 
 // A multi-line box where Tab is typed (code) keeps the key; Ctrl+Tab still leaves it.
 void keep_tab_in(QWidget& box);
+bool keeps_tab(const QWidget& box);
+
+// Once the window system has `window` on the screen, asks that it get the keyboard, and puts the
+// keyboard in its first field; for a window shown next. Every dialog and tool window gets this.
+void take_keyboard_when_shown(QWidget& window);
+
+// Centres `window` over its owner's window, unless it was placed so already.
+void place_over_owner_once(QWidget& window);
+
+// Unless the keyboard is in one of the window's fields already, puts it in the first field Tab
+// reaches (not a tab bar, not a button); the field's text is selected so that typing replaces it.
+void focus_first_field(QWidget& window);
 
 // Moves `window` so that it stands centred over its owner's window, kept on the owner's screen.
 void centre_over_owner(QWidget& window);

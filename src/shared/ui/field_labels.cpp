@@ -22,6 +22,7 @@
 #include <limits>
 #include <vector>
 
+#include "shared/ui/distinct_names.h"
 #include "shared/ui/field_label_keys.h"
 
 namespace dravik {
@@ -159,6 +160,7 @@ QString shown_name(QWidget& control) {
         for (int page = 0; page < tabs->count(); ++page) pages << tabs->tabText(page);
         return joined_captions(pages);
     }
+
     if (auto* button = qobject_cast<QAbstractButton*>(&control); button && button->text().trimmed().isEmpty()) {
         // A picture button made right after a field fills that field (a colour swatch).
         QWidget* before = button->previousInFocusChain();
@@ -171,12 +173,56 @@ QString shown_name(QWidget& control) {
     return {};
 }
 
+// A field an option or check box on its left switches on ("Import Table" and the table to import)
+// is named by that box's caption.
+QString switch_caption(const QWidget& field, const QWidget& window) {
+    const QRect place = in_window(field, window);
+    const QAbstractButton* nearest = nullptr;
+    int nearest_distance = nearest_reach;
+    for (const QAbstractButton* box : window.findChildren<QAbstractButton*>()) {
+        if (!box->isCheckable() || qobject_cast<const QPushButton*>(box) || box->window() != &window) continue;
+        const QRect at = in_window(*box, window);
+        const bool same_row = std::abs(at.center().y() - place.center().y()) <= std::max(at.height(), place.height()) / 2;
+        if (!same_row || at.right() > place.left() + 4) continue;
+        if (place.left() - at.right() < nearest_distance) {
+            nearest_distance = place.left() - at.right();
+            nearest = box;
+        }
+    }
+    return nearest ? spoken(nearest->text()) : QString();
+}
+
 void name_by_what_they_show(QWidget& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->focusPolicy() == Qt::NoFocus || !control->accessibleName().isEmpty()) continue;
         bool has_buddy = false;
         for (QLabel* label : window.findChildren<QLabel*>()) has_buddy = has_buddy || label->buddy() == control;
-        if (!has_buddy) control->setAccessibleName(shown_name(*control));
+        if (has_buddy) continue;
+        QString name = shown_name(*control);
+        if (name.isEmpty() && is_text_field(*control)) name = switch_caption(*control, window);
+        control->setAccessibleName(name);
+    }
+}
+
+// A screen reader on Linux reads a combo box's name as what it holds and learns its caption only
+// from a label that has it as its buddy. A box whose caption is no such label (a check box that
+// switches it on, a group's title) gets a label of its own, never shown, holding its name; a label
+// showing less than the box's name (the part of the window that tells it from another) reads it.
+void label_combo_boxes(QWidget& window) {
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (box->accessibleName().isEmpty() || !box->parentWidget()) continue;
+        bool labelled = false;
+        for (QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() != box) continue;
+            labelled = true;
+            // A name told apart from another box's (two "Alignment:" captions) is read from the label.
+            if (spoken(label->text()) != box->accessibleName()) label->setAccessibleName(box->accessibleName());
+        }
+        if (labelled) continue;
+        auto* caption = new QLabel(box->accessibleName(), box->parentWidget());
+        caption->setObjectName(box->objectName() + QStringLiteral("_caption"));
+        caption->setBuddy(box);
+        caption->hide();
     }
 }
 
@@ -237,7 +283,9 @@ void pair_fields_with_labels(QWidget& window) {
         field->setAccessibleName(spoken(nearest->text()));
     }
     name_by_what_they_show(window);
+    tell_shared_names_apart(window);
     give_field_labels_keys(window);
+    label_combo_boxes(window);
 }
 
 void pair_fields_with_labels_when_shown(QWidget& window) { window.installEventFilter(new pair_on_show(&window)); }

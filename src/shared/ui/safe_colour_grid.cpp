@@ -1,9 +1,11 @@
 #include "shared/ui/safe_colour_grid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/ui/qt_colour.h"
+#include "shared/colour_codes.h"
 #include "shared/safe_colours.h"
 
 namespace dravik {
@@ -12,6 +14,8 @@ safe_colour_grid::safe_colour_grid(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFixedSize(safe_colour_columns * cell_size + 1, safe_colour_rows * cell_size + 1);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Web-safe colors"));
 }
 
 QRect safe_colour_grid::cell_rect(int cell) {
@@ -27,7 +31,28 @@ int safe_colour_grid::cell_at(const QPoint& point) {
 void safe_colour_grid::set_frame_cell(int cell) {
     if (cell == frame_cell_) return;
     frame_cell_ = cell;
+    // A screen reader reads the framed colour as the grid's value.
+    setAccessibleDescription(cell >= 0 ? QString::fromStdString(color_to_html_code(safe_colour(cell))) : QString());
     update();
+}
+
+void safe_colour_grid::keyPressEvent(QKeyEvent* event) {
+    int across = 0, down = 0;
+    switch (event->key()) {
+        case Qt::Key_Left: across = -1; break;
+        case Qt::Key_Right: across = 1; break;
+        case Qt::Key_Up: down = -1; break;
+        case Qt::Key_Down: down = 1; break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+    if (frame_cell_ < 0) {
+        emit cell_clicked(0);
+        return;
+    }
+    const grid_place at = safe_colour_place(frame_cell_);
+    const int next = safe_colour_cell_at({at.column + across, at.row + down});
+    if (next >= 0) emit cell_clicked(next);
 }
 
 void safe_colour_grid::paintEvent(QPaintEvent*) {

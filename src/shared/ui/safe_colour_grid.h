@@ -1,4 +1,5 @@
-// The colour chooser's grid of 216 swatches with a red frame around the current one.
+// The colour chooser's grid of 216 swatches with a red frame around the current one; the arrow
+// keys move the frame and choose as a click does.
 #pragma once
 
 #include <QWidget>
@@ -29,6 +30,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static int cell_at(const QPoint& point);

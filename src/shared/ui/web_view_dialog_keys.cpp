@@ -25,6 +25,30 @@ bool press_default_button(QWidget& window) {
     return false;
 }
 
+bool takes_tab_focus(const QWidget& w) {
+    return w.isVisible() && w.isEnabled() && (w.focusPolicy() & Qt::TabFocus) && !w.focusProxy();
+}
+
+// A control Tab may stop at, hidden or not (a dialog's pages are filled before it is shown).
+bool in_tab_order(const QWidget& w) { return w.focusPolicy() != Qt::NoFocus && !w.focusProxy(); }
+
+// The renderer comes after every control of the window that existed before it, so Tab would reach
+// the preview last and, from there, go on from where the view stands: round the few controls after
+// it, never back to the fields. It takes the view's place instead.
+void place_in_tab_order(QWidget& view, QWidget& renderer) {
+    const QWidget* window = view.window();
+    for (QWidget* at = view.previousInFocusChain(); at && at != window && at != &view; at = at->previousInFocusChain())
+        if (!view.isAncestorOf(at) && in_tab_order(*at)) {
+            QWidget::setTabOrder(at, &renderer);
+            return;
+        }
+    for (QWidget* at = view.nextInFocusChain(); at && at != window && at != &view; at = at->nextInFocusChain())
+        if (!view.isAncestorOf(at) && in_tab_order(*at)) {
+            QWidget::setTabOrder(&renderer, at);
+            return;
+        }
+}
+
 class dialog_keys_filter : public QObject {
 public:
     dialog_keys_filter(QWidget& view, own_page_key own) : QObject(&view), view_(&view), own_(std::move(own)) {
@@ -70,6 +94,7 @@ private:
         if (!renderer || renderer == renderer_) return;
         renderer_ = renderer;
         renderer->installEventFilter(this);
+        place_in_tab_order(*view_, *renderer);
         // The keyboard lands on the renderer, so a screen reader reads its name: the view's.
         if (renderer->accessibleName().isEmpty()) renderer->setAccessibleName(view_->accessibleName());
     }
@@ -78,10 +103,6 @@ private:
     QPointer<QWidget> renderer_;
     own_page_key own_;
 };
-
-bool takes_tab_focus(const QWidget& w) {
-    return w.isVisible() && w.isEnabled() && (w.focusPolicy() & Qt::TabFocus) && !w.focusProxy();
-}
 
 }  // namespace
 

@@ -154,6 +154,7 @@ void tableins::build_basic_tab(QWidget& page) {
     check(*width, 0, 0, "chk_width", "Width", settings_.chk_width);
     stepper(*width, 0, 1, "Text1_7", width_field);
     QComboBox* unit = combo(*width, 1, 1, "Combo1", settings_.Combo1, {"Percent", "Pixels"});
+    unit->setAccessibleName(QStringLiteral("Width unit"));  // no caption stands beside it
     connect(unit, &QComboBox::activated, this, [this] { request_refresh(); });
     check(*width, 2, 0, "chk_border", "Border", settings_.chk_border);
     stepper(*width, 2, 1, "Text1_6", border_field);
@@ -244,7 +245,9 @@ void tableins::build_colors_tab(QWidget& page) {
         if (!swap_text_refreshed_) preview_if_ticked();
         swap_text_refreshed_ = false;
     });
-    refresh_on_pick(combo(*swap, 0, 2, "cmbswapcol_rc", settings_.cmbswapcol_rc, {"Row(s)", "Column(s)", "Cell(s)"}));
+    QComboBox* swapped = combo(*swap, 0, 2, "cmbswapcol_rc", settings_.cmbswapcol_rc, {"Row(s)", "Column(s)", "Cell(s)"});
+    swapped->setAccessibleName(QStringLiteral("Swap Colors of"));  // read after "Swap Colors every", no caption of its own
+    refresh_on_pick(swapped);
     swap->setColumnStretch(3, 1);
 }
 

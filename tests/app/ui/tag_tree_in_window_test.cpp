@@ -61,6 +61,48 @@ TEST_F(tag_tree_in_window, a_click_on_a_refreshed_tree_fills_the_panel_and_focus
     EXPECT_EQ(window.code_editing().caret_label().text(), QStringLiteral(" Ln:1 Col:11"));
 }
 
+// The panel's row for `attribute`, or -1.
+int row_of(const property_panel& panel, const QString& attribute) {
+    for (int r = 0; r < property_row_count; ++r)
+        if (panel.proplbl(r).text().trimmed() == attribute) return r;
+    return -1;
+}
+
+TEST_F(tag_tree_in_window, moving_the_tree_by_keys_chooses_the_tag_the_panel_then_writes_into) {
+    struct key_case {
+        const char* name;
+        bool enter;  // Enter after the arrows: the keyboard goes on to the editor
+    };
+    for (const key_case c : {key_case{"arrows", false}, key_case{"arrows and Enter", true}}) {
+        SCOPED_TRACE(c.name);
+        editor().set_text("<html><head><title>t</title></head><body><p>x</p></body></html>");
+        refresh();
+        view().expandAll();
+        click_text_of(2);  // <head>: the tag chosen before
+        ASSERT_EQ(editor().selection().start, editor().text().find("<head>") + 2);
+        QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), &view());
+        for (int guard = 0; guard < 20 && view().currentIndex().data().toString() != QStringLiteral("<body>"); ++guard)
+            QTest::keyClick(&view(), Qt::Key_Down);
+        ASSERT_EQ(view().currentIndex().data().toString(), QStringLiteral("<body>"));
+        if (c.enter) QTest::keyClick(&view(), Qt::Key_Return);
+        const std::size_t body = editor().text().find("<body>");
+        EXPECT_EQ(editor().selection(), (text_range{body + 2, 0})) << "the caret is in the chosen tag";
+        EXPECT_EQ(QApplication::focusWidget(), c.enter ? static_cast<QWidget*>(&editor()) : &view());
+        const int lang = row_of(window.property_tabs(), QStringLiteral("lang"));
+        ASSERT_GE(lang, 0) << "the panel is filled for <body>";
+        QLineEdit& field = window.property_tabs().proptxt(lang);
+        field.setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(&field, "fr");
+        QTest::keyClick(&field, Qt::Key_Return);
+        const std::string written(editor().text());
+        EXPECT_NE(written.find("<head><title>"), std::string::npos) << written;
+        const std::size_t tag = written.find("<body");
+        ASSERT_NE(tag, std::string::npos) << written;
+        EXPECT_NE(written.substr(tag, written.find('>', tag) - tag).find("lang=\"fr\""), std::string::npos) << written;
+    }
+}
+
 TEST_F(tag_tree_in_window, after_a_write_back_or_typing_the_next_click_rebuilds_first) {
     editor().set_text("<img src=\"a.gif\"><b>y</b>");
     refresh();

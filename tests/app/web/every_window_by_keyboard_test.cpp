@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include "shell/ui/main_surface.h"
 #include "support/every_tab_page.h"
 #include "support/event_wait.h"
+#include "app/every_window_cases.h"
 
 #include <functional>
 #include <memory>
@@ -40,105 +43,14 @@
 namespace dravik {
 namespace {
 
-// The menu item and the title of the window it opens.
-struct window_case {
-    const char* item;
-    const char* title;
-};
-
-constexpr window_case every_window[] = {
-    {"mnunew", "New"},
-    {"mnuopeninternet", "Please specify the URL of the internet webpage"},
-    {"mnuepeditbrowserlist", "Options"},
-    {"mnufile_fileinfo", "Document Information"},
-    {"mnufind", "Find"},
-    {"mnueditreplace", "Replace"},
-    {"mnuedit_snippets", "Edit Code Snippets"},
-    {"mnupreferences", "Options"},
-    {"mnuspecialch", "Insert special character"},
-    {"mnu_insert_picture", "Insert Image"},
-    {"mnurolloverimage", "Insert Rollover Image"},
-    {"mnudepressibleimage", "Insert Depressible Image"},
-    {"mnuimageplaceholder", "Insert Image Placeholder"},
-    {"mnulink", "Insert Link"},
-    {"mnuqcolor", "Choose Color"},
-    {"mnulistfrm", "List Wizard"},
-    {"mnuflash", "Insert Flash"},
-    {"mnuappletjava", "Insert Applet"},
-    {"mnuactivecomponent", "Insert Activex Component"},
-    {"mnuemail", "Insert email link"},
-    {"mnunanchor", "Insert named anchor"},
-    {"mnucomment", "Insert Comment"},
-    {"mnudhtmlmenu", "Insert DHTML Menu"},
-    {"mnudottedline", "Insert Line"},
-    {"mnudate", "Insert Date"},
-    {"mnu_insert_meta", "Insert Meta Data"},
-    {"mnufonteditlist", "Edit Menu Fonts"},
-    {"mnutable", "Insert Table"},
-    {"mnuimpdata", "Import Tabular Data"},
-    {"mnuform", "Insert Form"},
-    {"mnuformtextfield", "Insert Form Element"},
-    {"mnuformpassword", "Insert Form Element"},
-    {"mnuformcheckbox", "Insert Form Element"},
-    {"mnuformradio", "Insert Form Element"},
-    {"mnuformsubmit", "Insert Form Element"},
-    {"mnuformreset", "Insert Form Element"},
-    {"mnuformfile", "Insert Form Element"},
-    {"mnuformhidden", "Insert Form Element"},
-    {"mnuformimage", "Insert Form Element"},
-    {"mnuformbutton", "Insert Form Element"},
-    {"mnuformtextarea", "Insert Form Element"},
-    {"mnuformselect", "Insert Option List"},
-    {"mnufrwiz", "Frame Wizard"},
-    {"mnu_insert_css", "Insert CSS"},
-    {"mnupageprop", "Page Properties"},
-    {"mnucleanup", "Clean Up"},
-    {"mnuthumbnails", "Create Webpage with Thumbnails"},
-    {"mnuareaweave", "Select Halvern Software Areaweave installation directory"},
-    {"mnuftpclient", "Connect to Server"},
-    {"mnudropdownmenu", "Insert Dropdown Menu"},
-    {"mnumona", "About"},
-};
-
-bool walks(std::string_view command) {
-    for (const window_case& c : every_window)
-        if (command == std::string(c.item) + "_click") return true;
-    return false;
-}
-
-// A window that is shown and was not there before.
-QWidget* new_window(const QSet<QWidget*>& before) {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (before.contains(top) || !top->isVisible()) continue;
-        const Qt::WindowType type = top->windowType();
-        if (type == Qt::Dialog || type == Qt::Tool || type == Qt::Window) return top;
-    }
-    return nullptr;
-}
-
-QString spoken_name(QWidget& control) {
-    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&control);
-    return reader ? reader->text(QAccessible::Name).trimmed() : QString();
-}
-
-// A part of a compound control (a combo box's or a spin box's own field) is read as the control.
-bool is_part_of_a_control(const QWidget& widget) {
-    const QWidget* parent = widget.parentWidget();
-    return qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent);
-}
-
-// The controls of `window` the keyboard reaches now that a screen reader finds no name for.
-QStringList unnamed_controls(QWidget& window) {
-    QStringList unnamed;
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->window() != &window || control->focusPolicy() == Qt::NoFocus || !control->isVisible() ||
-            is_part_of_a_control(*control))
-            continue;
-        if (spoken_name(*control).isEmpty())
-            unnamed << QStringLiteral("%1 (%2)").arg(control->objectName(), control->metaObject()->className());
-    }
-    return unnamed;
-}
+using testing::every_window;
+using testing::window_case;
+using testing::walks;
+using testing::new_window;
+using testing::spoken_name;
+using testing::is_part_of_a_control;
+using testing::badly_named_controls;
+using testing::choose_menu_item;
 
 // The window's OK: its button named "cmdok" or captioned "OK".
 QPushButton* ok_button(QWidget& window) {
@@ -179,22 +91,10 @@ struct every_window_by_keyboard : testing::main_window_fixture {
     code_editor& editor() { return window.documents_area().editor(); }
     std::size_t documents() { return window.documents_area().documents().code_window_col().size(); }
 
-    // Chooses the item `key` wherever it is on the main menu row.
-    bool choose(const std::string& key) {
-        const menu_bar_id bars[] = {menu_bar_id::SmartMenuXP1, menu_bar_id::SmartMenuXP2, menu_bar_id::SmartMenuXP3};
-        for (menu_bar_id bar : bars) {
-            const int position = window.bars()[bar].find(key);
-            if (position < 0) continue;
-            window.menu_views().view(bar).action_at(position)->trigger();
-            return true;
-        }
-        return false;
-    }
-
     // The checks made in each window while it is open.
     void check_open_window(const window_case& c, QWidget& shown) {
-        EXPECT_EQ(testing::faults_on_every_tab_page(shown, unnamed_controls).join(QStringLiteral(", ")).toStdString(), "")
-            << c.item << " (" << c.title << "): controls without a name";
+        EXPECT_EQ(testing::faults_on_every_tab_page(shown, badly_named_controls).join(QStringLiteral(", ")).toStdString(), "")
+            << c.item << " (" << c.title << "): controls a screen reader cannot tell apart";
         QPushButton* ok = ok_button(shown);
         QLineEdit* typed = where_enter_is_typed(shown);
         if (ok && typed) {
@@ -249,44 +149,23 @@ TEST_F(every_window_by_keyboard, every_window_names_its_controls_takes_enter_as_
     for (const window_case& c : every_window) {
         editor().set_selection({3, 4});
         const std::string page(editor().text());
-        QSet<QWidget*> before;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible()) before.insert(top);
-        QPointer<QWidget> shown;
-        QString title;
-        bool escaped = false;
-        // A modal window holds the menu command until it closes: the checks run from the event loop.
-        auto poll = std::make_shared<std::function<void()>>();
-        QElapsedTimer clock;
-        clock.start();
-        *poll = [&, poll] {
-            QWidget* found = new_window(before);
-            if (!found) {
-                if (clock.elapsed() < testing::hang_limit.count()) QTimer::singleShot(20, *poll);
-                return;
-            }
-            shown = found;
-            title = found->windowTitle();
-            // Labels are paired with their fields once the window is laid out.
-            QApplication::processEvents();
-            check_open_window(c, *found);
-            // The key goes where the window's focus is, as the user's key does.
-            QWidget* focused = found->focusWidget();
-            QTest::keyClick(focused ? focused : found, Qt::Key_Escape);
-            escaped = true;
-        };
-        QTimer::singleShot(0, *poll);
-        ASSERT_TRUE(choose(c.item)) << c.item << " is on no menu";
-        ASSERT_TRUE(testing::wait_until([&] { return escaped; })) << c.item << " opened no window";
-        EXPECT_EQ(title.toStdString(), c.title) << c.item;
-        EXPECT_TRUE(testing::wait_until([&] { return !shown || !shown->isVisible(); }))
-            << c.item << ": Escape left " << title.toStdString() << " open";
-        if (shown && shown->isVisible()) shown->close();
-        *poll = nullptr;
+        testing::walk_window(window, c, [&](QWidget& shown) { check_open_window(c, shown); });
         EXPECT_EQ(std::string(editor().text()), page) << c.item;
         EXPECT_EQ(documents(), 1u) << c.item;
     }
     EXPECT_EQ(prompts.asked().size(), asked_before) << "nothing asked: " << prompts.asked().back().text;
+}
+
+TEST_F(every_window_by_keyboard, the_main_windows_own_controls_are_told_apart) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    editor().set_text("<html><head><title>A title</title></head><body></body></html>");
+    QApplication::processEvents();
+    EXPECT_EQ(badly_named_controls(window).join(QStringLiteral(", ")).toStdString(), "");
+    const document_tabs& tabs = window.documents_area().documents().tabs();
+    const std::string page = tabs.caption(tabs.selected());
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(spoken_name(editor()).toStdString(), "Code of " + page) << "the editor is named after its page";
 }
 
 TEST_F(every_window_by_keyboard, the_walk_takes_every_window_a_menu_item_or_toolbar_button_opens) {

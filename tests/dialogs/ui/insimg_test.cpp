@@ -63,7 +63,7 @@ struct image_dialog : testing::editing_fixture {
                                    hand_over.chosen_color_value = 0x0000FF;  // red
                                    return true;
                                },
-                               [this] { ++editor_shown; }};
+                               [this] { ++editor_shown; }, ui};
     }
 
     // Shows the dialog modally as the commands do.
@@ -165,6 +165,23 @@ TEST_F(image_dialog, ok_inserts_the_image_in_place_of_the_selection_and_colours_
     EXPECT_EQ(hand_over.last_inserted_text, image);
     EXPECT_EQ(coloured, (std::vector<text_range>{{0, image.size()}}));
     EXPECT_EQ(editor_shown, 1);
+}
+
+TEST_F(image_dialog, ok_without_a_picture_says_so_inserts_nothing_and_goes_back_to_the_file_box) {
+    select("<p>");
+    ui.answer_message(message_answer::ok);
+    show({}, [this](insimg& d) {
+        d.findChild<QTabWidget*>()->setCurrentIndex(insimg::link_tab);
+        ok(d);
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays for the picture";
+        ASSERT_EQ(ui.asked().size(), 1u);
+        EXPECT_NE(ui.asked().back().text.find("picture"), std::string::npos) << ui.asked().back().text;
+        EXPECT_EQ(d.findChild<QTabWidget*>()->currentIndex(), insimg::image_tab);
+        EXPECT_EQ(d.focusWidget(), &child<QComboBox>(d, "cmb_img_file"));
+        type(child<QComboBox>(d, "cmb_img_file"), "/site/a.gif");
+        ok(d);
+    });
+    EXPECT_EQ(text(), "<img src=\"./a.gif\"></p>");
 }
 
 TEST_F(image_dialog, every_tab_goes_into_the_markup) {

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
@@ -122,6 +123,20 @@ TEST(code_editor_text, a_range_read_moves_no_more_of_the_text_than_the_range) {
     EXPECT_EQ(ed.bytes_in({300000, 5}), "");
     EXPECT_EQ(ed.text().size(), 200001u);
     EXPECT_EQ(gap(), 200001u) << "the whole text is joined at its end";
+}
+
+TEST(code_editor_direction, code_is_drawn_alike_in_a_right_to_left_window) {
+    const auto drawn = [](Qt::LayoutDirection direction, const char* text) {
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto* ed = new code_editor(&window);
+        ed->set_text(text);
+        ed->resize(300, 80);
+        return ed->grab().toImage();
+    };
+    const QImage left_to_right = drawn(Qt::LeftToRight, "<body/>");
+    EXPECT_NE(left_to_right, drawn(Qt::LeftToRight, "")) << "the code is drawn at all";
+    EXPECT_EQ(drawn(Qt::RightToLeft, "<body/>"), left_to_right);
 }
 
 TEST_F(code_editor_test, one_key_runs_down_press_change_up_in_order) {

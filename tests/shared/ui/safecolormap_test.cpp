@@ -11,6 +11,8 @@
 
 #include "platform/scripted_prompts.h"
 #include "platform/ui/qt_colour.h"
+#include "shared/colour_codes.h"
+#include "shared/safe_colours.h"
 #include "shared/ui/safe_colour_grid.h"
 #include "support/event_wait.h"
 #include "support/temp_folder.h"
@@ -118,6 +120,28 @@ TEST_F(chooser_fixture, a_click_fixes_the_preview_until_another_click) {
     hover(215);
     EXPECT_EQ(code(), QStringLiteral("#003300"));
     EXPECT_EQ(grid()->frame_cell(), 6);
+}
+
+TEST_F(chooser_fixture, the_arrow_keys_move_over_the_grid_and_choose_as_a_click_does) {
+    EXPECT_FALSE(grid()->accessibleName().isEmpty()) << "a screen reader names the grid";
+    grid()->setFocus(Qt::TabFocusReason);
+    struct step {
+        Qt::Key key;
+        int cell;  // where the frame stands after it
+    };
+    // The first arrow chooses the first cell; the edges hold the frame.
+    const step steps[] = {{Qt::Key_Right, 0}, {Qt::Key_Right, 1}, {Qt::Key_Down, 11}, {Qt::Key_Left, 10},
+                          {Qt::Key_Left, 10}, {Qt::Key_Up, 0},    {Qt::Key_Up, 0}};
+    for (const step& s : steps) {
+        QTest::keyClick(grid(), s.key);
+        EXPECT_EQ(grid()->frame_cell(), s.cell) << s.key;
+        EXPECT_EQ(code(), QString::fromStdString(color_to_html_code(safe_colour(s.cell)))) << s.key;
+        EXPECT_EQ(grid()->accessibleDescription(), code()) << "read as the grid's value";
+    }
+    hover(215);
+    EXPECT_EQ(code(), QString::fromStdString(color_to_html_code(safe_colour(0)))) << "chosen as a click chooses";
+    press("cmdok");
+    EXPECT_EQ(hand_over.chosen_color_text, color_to_html_code(safe_colour(0)));
 }
 
 TEST_F(chooser_fixture, a_named_colour_after_a_click_keeps_the_frame_and_ok_hands_over_its_code) {

@@ -1,0 +1,139 @@
+// Every window the menus open, under a real window manager (openbox on a display of the test's
+// own): it gets the keyboard without the window manager's Alt+Tab, in its first field with the
+// field's text selected, Tab goes round all its controls and back, each control has a name of its
+// own, and Escape closes it.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "app/every_window_cases.h"
+#include "editor/ui/document_area.h"
+#include "platform/ui/code_editor.h"
+#include "shared/ui/dialog_frame_rules.h"
+#include "support/desktop_session.h"
+#include "support/event_wait.h"
+
+namespace dravik {
+namespace {
+
+// A control a value is typed or chosen in, as opposed to tabs and buttons.
+bool is_field(const QWidget* control) {
+    return control && !qobject_cast<const QTabBar*>(control) && !qobject_cast<const QAbstractButton*>(control) &&
+           !control->isWindow();
+}
+
+// The first field of `window` that Tab reaches, or none.
+QWidget* first_field(QWidget& window) {
+    for (QWidget* at = window.nextInFocusChain(); at && at != &window; at = at->nextInFocusChain())
+        if (at->window() == &window && at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus) &&
+            !at->focusProxy() && is_field(at))
+            return at;
+    return nullptr;
+}
+
+// The text a field holds and whether all of it is selected.
+bool text_selected(QWidget& field) {
+    QLineEdit* line = qobject_cast<QLineEdit*>(&field);
+    if (auto* combo = qobject_cast<QComboBox*>(&field)) line = combo->lineEdit();
+    if (!line || line->text().isEmpty()) return true;
+    return line->selectedText() == line->text();
+}
+
+QString described(const QWidget* control) {
+    return control ? testing::described(*control) : QStringLiteral("nothing");
+}
+
+struct every_window_under_a_window_manager : testing::main_window_fixture {
+    void SetUp() override {
+        if (!testing::desktop_unavailable().empty())
+            GTEST_SKIP() << "no display with a window manager: " << testing::desktop_unavailable();
+    }
+
+    // The controls Tab reaches from the focus, in turn, until it comes back (or has gone far
+    // past every control there is).
+    static QList<QWidget*> tab_round(QWidget& shown) {
+        QList<QWidget*> reached;
+        QWidget* start = QApplication::focusWidget();
+        const int most = 3 * static_cast<int>(shown.findChildren<QWidget*>().size()) + 3;
+        for (int press = 0; press < most && shown.isVisible(); ++press) {
+            // A box where Tab is typed (code) is left with Ctrl+Tab.
+            const QWidget* at = QApplication::focusWidget();
+            const bool types_tab = at && keeps_tab(*at);
+            QTest::keyClick(shown.windowHandle(), Qt::Key_Tab, types_tab ? Qt::ControlModifier : Qt::NoModifier);
+            QWidget* now = QApplication::focusWidget();
+            reached << now;
+            if (now == start) break;
+        }
+        return reached;
+    }
+
+    void check_open_window(const testing::window_case& c, QWidget& shown) {
+        EXPECT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == &shown; }))
+            << c.item << ": the window manager never gave it the keyboard";
+        if (first_field(shown)) {
+            // The window's own show step and the frame's choice of field are over once it is active.
+            QApplication::processEvents();
+            QWidget* focused = QApplication::focusWidget();
+            EXPECT_TRUE(is_field(focused) && focused->window() == &shown)
+                << c.item << ": the keyboard is in " << described(focused).toStdString() << ", not a field";
+            if (focused && is_field(focused)) {
+                EXPECT_TRUE(text_selected(*focused)) << c.item << ": the text of " << described(focused).toStdString() << " is not selected";
+            }
+        }
+        QWidget* start = QApplication::focusWidget();
+        const QList<QWidget*> reached = tab_round(shown);
+        QStringList way;
+        for (const QWidget* at : reached) way << described(at);
+        EXPECT_TRUE(!reached.isEmpty() && reached.back() == start)
+            << c.item << ": Tab never came back to " << described(start).toStdString() << "; it went "
+            << way.join(QStringLiteral(" > ")).toStdString();
+        // A group of option buttons is one stop, at its chosen button; the arrows go through it.
+        const auto one_of_group_reached = [&reached](const QWidget* control) {
+            const auto* option = qobject_cast<const QRadioButton*>(control);
+            if (!option || !option->autoExclusive()) return false;
+            for (const QWidget* at : reached)
+                if (qobject_cast<const QRadioButton*>(at) && at->parentWidget() == option->parentWidget()) return true;
+            return false;
+        };
+        QStringList missed;
+        for (QWidget* control : testing::reached_controls(shown))
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && !reached.contains(control) &&
+                !one_of_group_reached(control))
+                missed << testing::described(*control);
+        EXPECT_EQ(missed.join(QStringLiteral(", ")).toStdString(), "")
+            << c.item << ": controls Tab never reaches from " << described(start).toStdString() << "; it went "
+            << way.join(QStringLiteral(" > ")).toStdString();
+        EXPECT_EQ(testing::badly_named_controls(shown).join(QStringLiteral(", ")).toStdString(), "")
+            << c.item << ": controls a screen reader cannot tell apart";
+    }
+};
+
+TEST_F(every_window_under_a_window_manager, every_window_takes_the_keyboard_in_its_first_field_and_tab_goes_round) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("<p>keep this</p>");
+    // The drop-down menu builder works only on a saved page.
+    prompts.answer_save(folder.file("page.html"));
+    window.commands().run("mnusaveas_click");
+    for (const testing::window_case& c : testing::every_window) {
+        editor.set_selection({3, 4});
+        testing::walk_window(window, c, [&](QWidget& shown) { check_open_window(c, shown); });
+        // The main window has the keyboard again before the next item is chosen.
+        EXPECT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == &window; }))
+            << c.item << ": the main window did not get the keyboard back";
+    }
+}
+
+}  // namespace
+}  // namespace dravik

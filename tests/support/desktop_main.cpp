@@ -1,0 +1,128 @@
+// The main of tests that need a real window manager: it starts a virtual X display of its own and
+// Debian's openbox on it, runs the tests there on the X platform, and ends both. Where either
+// program is missing or fails to start, the tests skip and say why.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/ui/web_view.h"
+#include "support/desktop_session.h"
+#include "support/event_wait.h"
+#include "support/temp_folder.h"
+#include "support/written_page.h"
+
+namespace {
+
+std::string& unavailable() {
+    static std::string why;
+    return why;
+}
+
+// Starts `program` with `arguments`; `keep_fd` stays open in it. Answers its process id, or -1.
+pid_t start(const QString& program, const std::vector<std::string>& arguments, int keep_fd = -1) {
+    const std::string path = program.toStdString();
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Its own process group, so that ending it ends what it starts.
+        setpgid(0, 0);
+        for (int fd = 3; fd < 1024; ++fd)
+            if (fd != keep_fd) close(fd);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+void end(pid_t child) {
+    if (child <= 0) return;
+    kill(-child, SIGTERM);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+}
+
+struct desktop {
+    pid_t display = -1;
+    pid_t window_manager = -1;
+
+    // Answers why the desktop could not be had, or "" once it is up.
+    std::string bring_up(const std::string& ready_file) {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (xvfb.isEmpty()) return "Xvfb is not installed (apt-get install xvfb)";
+        if (openbox.isEmpty()) return "openbox is not installed (apt-get install openbox)";
+        // The server chooses a free display number itself and writes it to the pipe.
+        int pipe_fds[2];
+        if (pipe(pipe_fds) != 0) return "no pipe for Xvfb";
+        display = start(xvfb, {"-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                        pipe_fds[1]);
+        close(pipe_fds[1]);
+        std::string number;
+        const QDeadlineTimer deadline(dravik::testing::hang_limit);
+        while (number.empty() || number.back() != '\n') {
+            pollfd waiting{pipe_fds[0], POLLIN, 0};
+            if (deadline.hasExpired() || poll(&waiting, 1, 100) < 0) break;
+            if (!(waiting.revents & (POLLIN | POLLHUP))) continue;
+            char c = 0;
+            if (read(pipe_fds[0], &c, 1) != 1) break;
+            number += c;
+        }
+        close(pipe_fds[0]);
+        if (number.empty() || number.back() != '\n') return "Xvfb did not start";
+        number.pop_back();
+        qputenv("DISPLAY", QByteArray(":") + QByteArray::fromStdString(number));
+        // Openbox runs its start-up command once it manages the screen.
+        window_manager = start(openbox, {"--sm-disable", "--startup", "touch '" + ready_file + "'"});
+        while (!QFile::exists(QString::fromStdString(ready_file))) {
+            if (deadline.hasExpired() || waitpid(window_manager, nullptr, WNOHANG) != 0) return "openbox did not start";
+            QThread::msleep(20);
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return {};
+    }
+
+    ~desktop() {
+        end(window_manager);
+        end(display);
+    }
+};
+
+}  // namespace
+
+namespace dravik::testing {
+
+const std::string& desktop_unavailable() { return unavailable(); }
+
+}  // namespace dravik::testing
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    dravik::testing::isolate_test_environment();
+    const dravik::testing::temp_folder scratch;
+    desktop session;
+    unavailable() = session.bring_up(scratch.file("window-manager-ready"));
+    if (!unavailable().empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    dravik::prepare_browser_environment();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        result = RUN_ALL_TESTS();
+        dravik::testing::reading_view_slot().reset();
+    }
+    return result;
+}
