@@ -36,8 +36,8 @@ std::string modified_elsewhere_question(const std::string& name) {
 
 }  // namespace
 
-page_read_result read_opened_page(const std::string& path) {
-    page_read_result read = read_page_file(path);
+page_read_result read_opened_page(const std::string& path, std::string_view header_charset) {
+    page_read_result read = read_page_file(path, header_charset);
     if (read.ok) read.text = with_opened_line_ends(std::move(read.text));
     return read;
 }

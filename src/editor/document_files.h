@@ -24,8 +24,8 @@ inline constexpr const char* template_file_filter = "Dravik Template Files (*.dv
 inline constexpr std::chrono::seconds web_open_time_limit{30};
 
 // A file's text as Open puts it into the editor (decoded from the page's encoding, line ends made
-// CR LF), with that encoding.
-page_read_result read_opened_page(const std::string& path);
+// CR LF), with that encoding; `header_charset` is the charset a server sent with it ("" for none).
+page_read_result read_opened_page(const std::string& path, std::string_view header_charset = {});
 // The same text alone, so that an offset in it is a caret offset there.
 file_read_result read_document_file(const std::string& path);
 

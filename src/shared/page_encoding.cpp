@@ -255,8 +255,9 @@ std::optional<decoded_page> charset_keeping_page(std::string_view bytes, page_en
 
 // The page in the charset it declares, if the converter knows it and it is written in ASCII
 // where the declaration is.
-std::optional<decoded_page> declared_page(std::string& bytes) {
-    const std::optional<std::string> label = declared_charset(bytes);
+std::optional<decoded_page> declared_page(std::string& bytes, std::string_view header_charset) {
+    const std::optional<std::string> label =
+        header_charset.empty() ? declared_charset(bytes) : std::optional<std::string>(to_ascii_lower(header_charset));
     if (!label) return std::nullopt;
     const std::optional<page_encoding> declared = encoding_for_label(*label);
     if (!declared || ascii_incompatible(bytes, *declared)) return std::nullopt;
@@ -324,14 +325,14 @@ std::optional<std::string> declared_charset(std::string_view bytes) {
     return std::nullopt;
 }
 
-decoded_page decode_page(std::string&& bytes) {
+decoded_page decode_page(std::string&& bytes, std::string_view header_charset) {
     if (std::optional<page_encoding> marked = encoding_by_mark(bytes)) {
         if (std::optional<std::string> text = decode_exactly(bytes, *marked)) return {std::move(*text), *marked};
         if (marked->kind == form::utf8) return *utf8_page_keeping(bytes, *marked, false);
     }
     if (std::optional<page_encoding> wide = utf16_by_nul_bytes(bytes))
         if (std::optional<std::string> text = decode_exactly(bytes, *wide)) return {std::move(*text), *wide};
-    if (std::optional<decoded_page> declared = declared_page(bytes)) return std::move(*declared);
+    if (std::optional<decoded_page> declared = declared_page(bytes, header_charset)) return std::move(*declared);
     if (utf8_valid(bytes)) return {std::move(bytes), page_encoding{}};
     if (std::optional<decoded_page> mostly_utf8 = utf8_page_keeping(bytes, page_encoding{}, true)) return std::move(*mostly_utf8);
     return {decode_windows_1252(std::move(bytes)), page_encoding{form::windows_1252, false, ""}};

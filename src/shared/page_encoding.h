@@ -59,7 +59,9 @@ struct decoded_page {
 // of the encoding is kept as a character of its own (kept_bytes.h), and a character the
 // converter would write otherwise keeps its own bytes, so every page saves unchanged until it is
 // edited. A valid UTF-8 page keeps the bytes' own storage.
-decoded_page decode_page(std::string&& bytes);
+// `header_charset` is the charset label a server sent with the page (its Content-Type), "" for
+// none: a known one decides over everything but a byte-order mark, as it does in a browser.
+decoded_page decode_page(std::string&& bytes, std::string_view header_charset = {});
 
 // "N bytes of this page are not UTF-8 (first at line L)", said once as the page opens; "" when
 // no byte was kept.

@@ -37,10 +37,10 @@ std::size_t offset_before_lf_line_ends(std::string_view text, std::size_t offset
 
 }  // namespace
 
-page_read_result read_page_file(const std::string& path) {
+page_read_result read_page_file(const std::string& path, std::string_view header_charset) {
     file_read_result read = read_whole_file(path);
     if (!read.ok) return {false, "", {}, std::move(read.error)};
-    decoded_page page = decode_page(std::move(read.bytes));
+    decoded_page page = decode_page(std::move(read.bytes), header_charset);
     // A text holding NUL bytes is no text whose lines can be told: it is written back as it came.
     const bool has_nul = std::memchr(page.text.data(), '\0', page.text.size()) != nullptr;
     page.encoding.line_ends = has_nul ? line_end_style::crlf : line_ends_of(page.text);

@@ -19,7 +19,8 @@ struct page_read_result {
     std::string kept_bytes_notice;  // said once as the page opens: see kept_bytes_notice()
 };
 
-page_read_result read_page_file(const std::string& path);
+// `header_charset`: the charset a server sent with the page ("" for none); see decode_page.
+page_read_result read_page_file(const std::string& path, std::string_view header_charset = {});
 
 // The file's bytes for the UTF-8 `text`: written in `encoding`, and with every CR LF written as
 // LF when the file's line ends are LF. Fails, at an offset in `text`, as encode_page does.
