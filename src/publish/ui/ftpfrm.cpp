@@ -181,8 +181,10 @@ void ftpfrm::build_controls() {
     prgtransfer_->hide();
     lblprogress_ = placed(new QLabel(this), "lblprogress", 4320, 6360, 2250, 255);
     lblprogress_->hide();
-    placed(new QLabel(QStringLiteral("Status:"), this), "Label8", 4320, 7080);
-    lblstatus_ = placed(new QLabel(QStringLiteral("Offline"), this), "lblstatus", 4320, 7440, 2250, 675);
+    // The status tells what a cancelled batch moved and what it did not, in up to six lines: it
+    // starts higher than designed and reaches the window's foot, below the progress.
+    placed(new QLabel(QStringLiteral("Status:"), this), "Label8", 4320, 6720);
+    lblstatus_ = placed(new QLabel(QStringLiteral("Offline"), this), "lblstatus", 4320, 7000, 2370, 1380);
     lblstatus_->setWordWrap(true);
     // It names files from the server and the disk: text, never markup.
     lblstatus_->setTextFormat(Qt::PlainText);
