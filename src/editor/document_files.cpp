@@ -20,6 +20,7 @@
 #include "shared/paths_and_urls.h"
 #include "shared/text_difference.h"
 #include "shared/text_files.h"
+#include "shared/url_components.h"
 #include "shell/recent_files.h"
 
 namespace dravik {
@@ -57,13 +58,13 @@ fetched_web_page fetch_web_page(const std::string& url, std::chrono::millisecond
         return fetched;
     }
     const std::string file = scratch.path().toStdString() + "/temp_open_from_internet.html";
-    const download_result downloaded = download_url_to_file(url, file, time_limit, stop);
+    const download_result downloaded = download_url_to_file(typed_web_address(url), file, time_limit, stop);
     if (!downloaded.ok) {
         fetched.cancelled = downloaded.cancelled;
         fetched.error = downloaded.error;
         return fetched;
     }
-    fetched.page = read_opened_page(file);
+    fetched.page = read_opened_page(file, downloaded.charset);
     fetched.ok = fetched.page.ok;
     if (!fetched.ok) fetched.error = fetched.page.error;
     return fetched;

@@ -35,6 +35,12 @@ struct ftp_server_answers {
     std::string last;
     // Every line, while an operation reads a whole answer (FEAT's); null otherwise.
     std::vector<std::string>* all = nullptr;
+    // The data connection's bytes as they arrive, while a listing is read; null otherwise. The
+    // library turns every CR of a text transfer (and a listing is one) into a line end, so a
+    // name's own line break could not be told from the end of its line in what it hands over.
+    std::string* raw = nullptr;
+    std::uint64_t raw_cap = 0;
+    bool raw_over_cap = false;
 };
 
 namespace {
@@ -171,8 +177,13 @@ int report_progress(void* watcher, curl_off_t down_total, curl_off_t down_now, c
 }
 
 int keep_server_answer(CURL*, curl_infotype type, char* data, std::size_t size, void* answers) {
-    if (type != CURLINFO_HEADER_IN) return 0;
     auto& kept = *static_cast<ftp_server_answers*>(answers);
+    if (type == CURLINFO_DATA_IN && kept.raw && !kept.raw_over_cap) {
+        if (kept.raw->size() + size > kept.raw_cap) kept.raw_over_cap = true;
+        else kept.raw->append(data, size);
+        return 0;
+    }
+    if (type != CURLINFO_HEADER_IN) return 0;
     std::string line(data, size);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     if (line.empty()) return 0;
@@ -242,6 +253,12 @@ struct ftp_session::state {
     bool unwatched = false;
     // The running operation's sink, whose own reason a failed write or a cap gives.
     const bounded_sink* sink = nullptr;
+    // Whether uploads go straight onto their names: the server has refused to rename.
+    bool direct_uploads = false;
+    // What the last upload wants the user to know though it may have succeeded.
+    std::string note;
+    // Whether the last upload wrote to (or deleted) the target itself.
+    bool target_touched = false;
 
     // The options every operation starts from; the handle is reset between operations (which
     // keeps its connection) so nothing of one operation leaks into the next.
@@ -369,15 +386,151 @@ struct ftp_session::state {
         stopped = kept_stop;
     }
 
+    // Runs the server commands `lines` and answers how they ended: `accepted` counts the lines
+    // the server agreed to before one was refused.
+    struct command_outcome {
+        bool ok = false;
+        bool refused = false;  // a 5xx answer: the server will not, however often it is asked
+        int accepted = 0;
+    };
+    command_outcome answered(const std::vector<std::string>& lines) {
+        std::vector<std::string> answer;
+        server_answer.all = &answer;
+        command_outcome outcome;
+        outcome.ok = commands(lines);
+        server_answer.all = nullptr;
+        outcome.refused = !outcome.ok && !stopped && reply >= 500 && reply <= 599;
+        for (const std::string& line : answer) {
+            // Log-in, type and the like answer with 2xx and 3xx too: only RNFR answers 350, and
+            // the commands after it count from there.
+            if (line.starts_with("350")) ++outcome.accepted;
+        }
+        return outcome;
+    }
+
+    // Whether the server says `path` is not there (its time refused for good: SIZE would be
+    // refused in text mode too); a server that cannot be asked leaves it possible.
+    bool surely_absent(const std::string& path) {
+        const command_outcome asked = answered({"MDTM " + path});
+        return asked.refused && reply == 550;
+    }
+
+    // Removes a scratch file after whatever happened to its upload, unwatched. One that stays
+    // is named in `told`, so the user knows what is left on the server.
+    void remove_scratch(const std::string& scratch, std::string& told) {
+        std::string why;
+        tidy_up([&] {
+            if (commands({"DELE " + scratch})) return;
+            why = error;
+            if (surely_absent(scratch)) why.clear();
+        });
+        if (!why.empty())
+            told += std::string(told.empty() ? "" : " ") + "The scratch file " + scratch +
+                    " could not be removed from the server (" + why + "); it may be deleted there.";
+    }
+
+    // Removes the scratch files an earlier run left for `name` in `folder` (a connection lost or
+    // a program ended before they could go): a web server may hand them to anyone. Only a stop
+    // ends the upload here; a server that lists nothing or refuses the deletions is left so.
+    bool remove_stale_scratch(const std::string& folder, const std::string& name) {
+        const std::string prefix = scratch_prefix(name);
+        std::string lines;
+        const std::string listed = folder.empty() ? "/" : folder;
+        // A machine listing shows names that start with a dot; NLST hides them on some servers
+        // unless asked for all ("-a"), which others take for a name.
+        bool ok = machine_listing ? read_listing("MLSD " + listed, lines)
+                                  : read_listing("NLST -a " + listed, lines) ||
+                                        (!stopped && read_listing("NLST " + listed, lines));
+        if (stopped) return false;
+        error.clear();
+        if (!ok) return true;
+        std::vector<std::string> stale;
+        std::string_view rest = lines;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            if (machine_listing) {
+                const std::size_t blank = line.find(' ');
+                line = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+            } else if (const std::size_t slash = line.rfind('/'); slash != std::string_view::npos) {
+                line.remove_prefix(slash + 1);
+            }
+            if (line.size() == prefix.size() + 6 && line.starts_with(prefix) && !holds_control_break(line))
+                stale.emplace_back(line);
+        }
+        for (const std::string& found : stale) {
+            if (!commands({"DELE " + folder + found}) && stopped) return false;
+        }
+        error.clear();
+        return true;
+    }
+
+    // Writes straight onto `target`: for servers that allow no renaming, where a broken upload
+    // cannot leave the old file whole.
+    bool send_direct(const std::string& target, const std::function<void(CURL*)>& configure,
+                     const std::function<void()>& before_retry) {
+        target_touched = true;
+        return perform(target, configure, true, before_retry);
+    }
+
     // Sends to a scratch name beside `target`, which takes the target's place only once whole, so
     // a stopped or broken upload leaves the server's file as it was; the scratch file goes then.
+    // Servers differ in what they allow: a rename onto an existing name refused is done again
+    // once the old file is deleted (a gap the length of a rename), and where renaming is not
+    // allowed at all the session writes its uploads straight onto their names from then on.
     bool send_via_scratch(const std::string& target, const std::function<void(CURL*)>& configure,
                           const std::function<void()>& before_retry) {
+        note.clear();
+        target_touched = false;
         const std::size_t slash = target.rfind('/');
-        const std::string scratch = target.substr(0, slash + 1) + scratch_prefix(target.substr(slash + 1)) + random_suffix();
-        if (perform(scratch, configure, true, before_retry) && commands({"RNFR " + scratch, "RNTO " + target})) return true;
-        tidy_up([&] { commands({"DELE " + scratch}); });
-        return false;
+        const std::string folder = target.substr(0, slash + 1);
+        const std::string name = target.substr(slash + 1);
+        if (!remove_stale_scratch(folder, name)) return false;
+        if (direct_uploads) return send_direct(target, configure, before_retry);
+        const std::string scratch = folder + scratch_prefix(name) + random_suffix();
+        if (!perform(scratch, configure, true, before_retry)) {
+            std::string told;
+            remove_scratch(scratch, told);
+            if (!told.empty()) error += " " + told;
+            return false;
+        }
+        command_outcome renamed = answered({"RNFR " + scratch, "RNTO " + target});
+        if (renamed.ok) return true;
+        // RNFR agreed and RNTO refused: often the target's existence, which some servers will
+        // not rename over.
+        if (renamed.refused && renamed.accepted == 1 && commands({"DELE " + target})) {
+            target_touched = true;
+            renamed = answered({"RNFR " + scratch, "RNTO " + target});
+            if (renamed.ok) return true;
+        }
+        if (!renamed.refused && target_touched) {
+            // The old file is gone and the rename was cut off: the new one stays, under its
+            // scratch name, and the user is told where.
+            error += " " + target + " was deleted to make room for the new copy, which is on the server as " + scratch +
+                     ".";
+            return false;
+        }
+        if (!renamed.refused) {
+            // Stopped, or the connection lost: the scratch file goes, the target stays as it is.
+            std::string told;
+            remove_scratch(scratch, told);
+            if (!told.empty()) error += " " + told;
+            return false;
+        }
+        // This server renames nothing for this account: the file is written onto its name.
+        direct_uploads = true;
+        note = "The server allows no renaming here (" + error +
+               "): uploads are written straight onto their names, so one that breaks off leaves its file incomplete.";
+        if (before_retry) before_retry();
+        const bool sent = send_direct(target, configure, before_retry);
+        std::string told;
+        remove_scratch(scratch, told);
+        if (told.empty()) return sent;
+        if (sent) note += " " + told;
+        else error += " " + told;
+        return sent;
     }
 
     // Asks FEAT whether the server offers the machine listing. A server that knows no FEAT
@@ -400,9 +553,13 @@ struct ftp_session::state {
     // Reads a listing into `lines` through `command`, within the listing's caps.
     bool read_listing(const std::string& command, std::string& lines) {
         std::string received;
+        std::string raw;
         bounded_sink sink;
         sink.text = &received;
         sink.cap = limits.listing_bytes;
+        server_answer.raw = &raw;
+        server_answer.raw_cap = limits.listing_bytes;
+        server_answer.raw_over_cap = false;
         const bool ok = through(sink, [&] {
             return perform("", [&](CURL* h) {
                 curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, command.c_str());
@@ -410,16 +567,22 @@ struct ftp_session::state {
                 curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
             }, true, [&] {
                 received.clear();
+                raw.clear();
+                server_answer.raw_over_cap = false;
                 sink.received = 0;
             });
         });
-        if (sink.over_cap) error = "The listing is longer than the limit of " + size_text(limits.listing_bytes) + ".";
+        server_answer.raw = nullptr;
+        if (sink.over_cap || server_answer.raw_over_cap) {
+            error = "The listing is longer than the limit of " + size_text(limits.listing_bytes) + ".";
+            return false;
+        }
         if (!ok) return false;
-        if (std::count(received.begin(), received.end(), '\n') > limits.listing_lines) {
+        if (std::count(raw.begin(), raw.end(), '\n') > limits.listing_lines) {
             error = "The listing has more than " + std::to_string(limits.listing_lines) + " lines.";
             return false;
         }
-        lines = std::move(received);
+        lines = std::move(raw);
         return true;
     }
 
@@ -469,6 +632,8 @@ void ftp_session::close() {
     s.open = false;
     s.passive = false;
     s.machine_listing = false;
+    s.direct_uploads = false;
+    s.note.clear();
     // Not `= "..."`: GCC 12 at -O2 takes assigning a literal over a string for a possible overflow.
     s.folder.assign(1, '/');
 }
@@ -478,6 +643,8 @@ const std::string& ftp_session::error() const { return state_->error; }
 bool ftp_session::stopped() const { return state_->stopped; }
 void ftp_session::watch(ftp_progress progress) { state_->watching.progress = std::move(progress); }
 bool ftp_session::passive() const { return state_->passive; }
+const std::string& ftp_session::note() const { return state_->note; }
+bool ftp_session::target_touched() const { return state_->target_touched; }
 const std::string& ftp_session::current_folder() const { return state_->folder; }
 
 std::string ftp_session::resolve(std::string_view name) const {

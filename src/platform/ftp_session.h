@@ -68,6 +68,12 @@ public:
     // Whether data connections are opened passively: the session starts active and turns
     // passive for good once the server could not open a data connection to us.
     bool passive() const;
+    // What the last upload leaves the user to know even when it succeeded: that the server allows
+    // no renaming (told once per session), a scratch file that could not be removed. "" else.
+    const std::string& note() const;
+    // Whether the last upload wrote to or deleted the file on the server itself, so one that
+    // failed may have left it changed.
+    bool target_touched() const;
 
     // The remote folder names are resolved against, always absolute and without a final "/"
     // (except the root itself).
@@ -79,7 +85,7 @@ public:
     bool change_folder(std::string_view path);
 
     // The server's raw listing lines of the current folder, or of `pattern` resolved against it,
-    // and their form: MLSD's when the server offers it (asked once per connection) and the
+    // byte for byte as the server sent them (a text transfer's CR LF left as it is), and their form: MLSD's when the server offers it (asked once per connection) and the
     // listing is of a folder, LIST's otherwise or when MLSD is refused with a 5xx answer.
     bool list(std::string_view pattern, std::string& lines, ftp_listing_form& form);
 
@@ -90,7 +96,11 @@ public:
 
     // Streams the local file to the server under a scratch name beside `remote_name`, renamed over
     // it once complete: a stopped or failed upload removes the scratch file and leaves an
-    // existing file on the server as it was.
+    // existing file on the server as it was. Scratch files an earlier run left for the same name
+    // are removed first. A server that refuses a rename onto an existing name has the old file
+    // deleted and the rename done again; one that allows no renaming gets this and every later
+    // upload of the session straight onto its name (see note and target_touched). A scratch
+    // file that cannot be removed is named in error() or note().
     bool upload(const std::string& local_path, std::string_view remote_name, ftp_transfer how);
     // Streams `remote_name` into a temporary file beside `local_path` (".NAME.part-XXXXXX", the
     // name cut so the whole stays a usable file name), renamed over it only once complete, so a

@@ -45,10 +45,11 @@ bool CFtp::ListDir(const std::string& Pattern) {
     ftp_listing_form form = ftp_listing_form::list;
     const bool listed = session_.list(Pattern, lines, form);
     files_.Clear();
+    long_names_left_out_ = 0;
     if (!listed) return false;
     const std::vector<ftp_listing_entry> entries = form == ftp_listing_form::machine
-                                                       ? parse_ftp_machine_listing(lines)
-                                                       : parse_ftp_listing(lines, QDate::currentDate());
+                                                       ? parse_ftp_machine_listing(lines, &long_names_left_out_)
+                                                       : parse_ftp_listing(lines, QDate::currentDate(), &long_names_left_out_);
     for (const ftp_listing_entry& entry : entries) files_.Add(entry.date, entry.size, entry.name, entry.attributes);
     return true;
 }

@@ -56,6 +56,8 @@ public:
     bool MakeDir(const std::string& DirectoryName);
     // Replaces `Files` by the listing; a listing that fails leaves `Files` empty.
     bool ListDir(const std::string& Pattern);
+    // How many entries the last listing left out for a name longer than a file's can be.
+    std::size_t LongNamesLeftOut() const { return long_names_left_out_; }
     std::string GetCurrDir();
     bool ChangeDir(const std::string& sPath);
     bool DeleteDir(const std::string& sPath);
@@ -75,6 +77,10 @@ public:
     // Why the last failed operation failed, in the server's or the transfer library's words;
     // never the password.
     const std::string& LastError() const { return session_.error(); }
+    // What the last upload leaves the user to know, success or not; see ftp_session::note.
+    const std::string& LastNote() const { return session_.note(); }
+    // Whether the last upload changed the server's file itself; see ftp_session::target_touched.
+    bool TargetTouched() const { return session_.target_touched(); }
     // Whether the last operation was stopped by the watcher; see ftp_session::watch.
     bool Stopped() const { return session_.stopped(); }
     void Watch(ftp_progress progress) { session_.watch(std::move(progress)); }
@@ -85,6 +91,7 @@ private:
 
     ftp_session session_;
     CFtpFiles files_;
+    std::size_t long_names_left_out_ = 0;
     std::string proxy_name_;
     int port_ = 0;
     std::string user_name_;

@@ -68,6 +68,35 @@ std::string transfer_progress_text(std::uint64_t done, std::uint64_t total) {
 
 std::string replace_question(std::string_view name) { return "Replace " + std::string(name) + "?"; }
 
+std::string cancelled_batch_status(const cancelled_batch& batch) {
+    const int moved = static_cast<int>(batch.moved.size());
+    const char* verb = batch.upload ? "sent" : "received";
+    std::string text = "Cancelled after " + std::to_string(moved) + " of " + std::to_string(batch.total) + " files";
+    if (batch.total == 1 && !batch.stopped.empty()) text = "Cancelled:";
+    if (moved > 0) {
+        text += " (";
+        for (std::size_t i = 0; i < batch.moved.size(); ++i) text += (i ? ", " : "") + batch.moved[i];
+        text += std::string(" ") + verb + ")";
+    }
+    int not_moved = batch.total - moved;
+    if (!batch.stopped.empty()) {
+        --not_moved;
+        text += batch.total == 1 ? " " : "; ";
+        if (batch.upload)
+            text += batch.stopped + " on the server " + (batch.stopped_whole ? "is as it was" : "may be incomplete");
+        else if (batch.stopped_existed)
+            text += "the local " + batch.stopped + " is as it was";
+        else
+            text += "no part of " + batch.stopped + " was kept";
+    }
+    if (not_moved > 0) text += "; " + std::to_string(not_moved) + " not " + verb;
+    return text + ".";
+}
+
+std::string rename_replace_question(std::string_view name) {
+    return std::string(name) + " exists on the server. Replace it?";
+}
+
 std::string delete_question(const std::vector<std::string>& names) {
     std::string text = "Delete these entries from the server?\n";
     for (const std::string& name : names) text += "\n" + name;

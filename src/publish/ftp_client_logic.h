@@ -37,8 +37,29 @@ std::string failure_message(std::string_view what, std::string_view reason);
 // followed by " of " and the whole size when it is known (not 0).
 std::string transfer_progress_text(std::uint64_t done, std::uint64_t total);
 
+// How a batch of transfers ended when it was cancelled: the files moved whole, and the one the
+// cancel stopped ("" when it came between files) with what became of its copy at the receiving
+// end: whether it is as it was (an upload written straight onto its name may not be), and, for a
+// download, whether there was a local file of that name.
+struct cancelled_batch {
+    bool upload = true;
+    int total = 0;
+    std::vector<std::string> moved;
+    std::string stopped;
+    bool stopped_whole = true;
+    bool stopped_existed = true;
+};
+
+// The status after such a batch: "Cancelled after 2 of 6 files (page1.bin, page4.bin sent);
+// page5.bin on the server is as it was; 3 not sent.", or for one file "Cancelled: page5.bin on
+// the server is as it was."
+std::string cancelled_batch_status(const cancelled_batch& batch);
+
 // The question asked before a download replaces a local file.
 std::string replace_question(std::string_view name);
+
+// The question asked before a rename replaces an entry the server lists.
+std::string rename_replace_question(std::string_view name);
 
 // The question asked before remote entries are deleted, naming each on a line of its own.
 std::string delete_question(const std::vector<std::string>& names);

@@ -169,6 +169,18 @@ struct machine_line {
     std::optional<ftp_listing_entry> entry;
 };
 
+// Whether `name` is too long for a file's, counting it when it is.
+bool over_long(std::string_view name, std::size_t* too_long) {
+    if (name.size() <= ftp_longest_name) return false;
+    if (too_long) ++*too_long;
+    return true;
+}
+
+// The line ends of a listing: CR LF, as the protocol has them, when any line ends so.
+std::string_view line_end_of(std::string_view lines) {
+    return lines.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+}
+
 machine_line read_machine_line(std::string_view line) {
     machine_line result;
     const std::size_t blank = line.find(' ');
@@ -211,18 +223,18 @@ machine_line read_machine_line(std::string_view line) {
 
 }  // namespace
 
-std::vector<ftp_listing_entry> parse_ftp_machine_listing(std::string_view lines) {
+std::vector<ftp_listing_entry> parse_ftp_machine_listing(std::string_view lines, std::size_t* too_long) {
     std::vector<ftp_listing_entry> entries;
+    const std::string_view line_end = line_end_of(lines);
     // Whether the entry last added may still be taken back: the line after it shows whether it
     // was whole.
     bool last_open = false;
     while (!lines.empty()) {
-        const std::size_t end = lines.find('\n');
+        const std::size_t end = lines.find(line_end);
         std::string_view line = lines.substr(0, end);
-        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
-        // A server that sends CR LF to a reader that keeps them.
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + line_end.size());
         machine_line read = read_machine_line(line);
+        if (read.entry && over_long(read.entry->name, too_long)) read.entry.reset();
         if (!read.well_formed) {
             if (last_open) entries.pop_back();
             last_open = false;
@@ -234,11 +246,11 @@ std::vector<ftp_listing_entry> parse_ftp_machine_listing(std::string_view lines)
     return entries;
 }
 
-std::vector<ftp_listing_entry> parse_ftp_listing(std::string_view lines, QDate today) {
+std::vector<ftp_listing_entry> parse_ftp_listing(std::string_view lines, QDate today, std::size_t* too_long) {
     std::vector<ftp_listing_entry> entries;
     // A server that ends its lines with CR LF shows a name's own line break as a bare one: such a
     // line cannot be read back whole, so its name would be another file's, and it is left out.
-    const std::string_view line_end = lines.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+    const std::string_view line_end = line_end_of(lines);
     while (!lines.empty()) {
         const std::size_t end = lines.find(line_end);
         std::string_view line = lines.substr(0, end);
@@ -247,7 +259,8 @@ std::vector<ftp_listing_entry> parse_ftp_listing(std::string_view lines, QDate t
         if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) continue;
         std::optional<ftp_listing_entry> entry = unix_line(line, today);
         if (!entry) entry = dos_line(line);
-        if (!entry || entry->name.empty() || entry->name == "." || entry->name == "..") continue;
+        if (!entry || entry->name.empty() || entry->name == "." || entry->name == ".." || over_long(entry->name, too_long))
+            continue;
         entries.push_back(std::move(*entry));
     }
     return entries;

@@ -5,6 +5,7 @@
 #include "platform/url_download.h"
 #include "publish/link_collection.h"
 #include "shared/paths_and_urls.h"
+#include "shared/url_components.h"
 
 namespace dravik {
 
@@ -23,7 +24,8 @@ collected_links collect_file_links(const std::vector<std::string>& files, const 
 }
 
 std::string web_page_address(const std::string& typed) {
-    return typed.starts_with("http://") || typed.starts_with("https://") ? typed : "http://" + typed;
+    const std::string address = typed_web_address(typed);
+    return address.starts_with("http://") || address.starts_with("https://") ? address : "http://" + address;
 }
 
 collected_links collect_web_page_links(const std::string& address, const page_file_reader& read,

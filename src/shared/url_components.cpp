@@ -1,5 +1,6 @@
 #include "shared/url_components.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace dravik {
@@ -48,6 +49,28 @@ std::string encode_url_path(std::string_view path) {
             encoded += c;
     }
     return encoded;
+}
+
+std::string typed_web_address(std::string_view typed) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; };
+    while (!typed.empty() && blank(typed.front())) typed.remove_prefix(1);
+    while (!typed.empty() && blank(typed.back())) typed.remove_suffix(1);
+    // The server name ends at the first "/", "?" or "#" after the scheme's "//".
+    const std::size_t scheme_end = typed.find("://");
+    const std::size_t host_start = scheme_end == std::string_view::npos ? 0 : scheme_end + 3;
+    const std::size_t host_end = std::min(typed.find_first_of("/?#", host_start), typed.size());
+    std::string address;
+    address.reserve(typed.size() + typed.size() / 4);
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(typed[i]);
+        if (byte == '\t' || byte == '\r' || byte == '\n') continue;
+        const bool encoded = byte <= 0x20 || byte >= 0x7F || byte == '"' || byte == '<' || byte == '>' || byte == '`';
+        if (i >= host_end && encoded)
+            append_percent_encoded(address, byte);
+        else
+            address += typed[i];
+    }
+    return address;
 }
 
 std::string encode_relative_address(std::string_view path) {

@@ -25,4 +25,11 @@ std::string encode_url_path(std::string_view path);
 // dead link, "javascript:alert(1).jpg" as a script).
 std::string encode_relative_address(std::string_view path);
 
+// A web address typed into a box, as a browser sends it: the blanks around it dropped, tabs and
+// line breaks inside it removed, and in its path, query and fragment the blank, the other control
+// bytes, "\"", "<", ">", "`" and the bytes of non-ASCII letters percent-encoded; "/", "?", "#",
+// "%" and the rest keep their meaning, and the scheme and server name stay as typed:
+// " example.com/my page.html " gives "example.com/my%20page.html".
+std::string typed_web_address(std::string_view typed);
+
 }  // namespace dravik

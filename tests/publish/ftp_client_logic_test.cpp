@@ -113,5 +113,30 @@ TEST(ftp_client_logic, select_current_document_file_names_its_folder_and_rows) {
     EXPECT_FALSE(select_current_document_file(true, "Untitled-1.html", local));
 }
 
+// A cancelled batch tells what went, what the cancel stopped and what became of it, and what was
+// never sent, for uploads and downloads alike.
+TEST(ftp_client_logic, a_cancelled_batch_says_exactly_what_happened) {
+    struct status_case {
+        cancelled_batch batch;
+        std::string status;
+    };
+    const status_case cases[] = {
+        {{true, 6, {"page1.bin", "page4.bin"}, "page5.bin"},
+         "Cancelled after 2 of 6 files (page1.bin, page4.bin sent); page5.bin on the server is as it was; 3 not sent."},
+        {{true, 6, {"page1.bin", "page4.bin"}, "page5.bin", false},
+         "Cancelled after 2 of 6 files (page1.bin, page4.bin sent); page5.bin on the server may be incomplete; 3 not sent."},
+        {{false, 6, {"page1.bin", "page4.bin"}, "page5.bin"},
+         "Cancelled after 2 of 6 files (page1.bin, page4.bin received); the local page5.bin is as it was; 3 not received."},
+        {{false, 6, {"page1.bin"}, "page2.bin", true, false},
+         "Cancelled after 1 of 6 files (page1.bin received); no part of page2.bin was kept; 4 not received."},
+        {{true, 3, {}, "a.html"}, "Cancelled after 0 of 3 files; a.html on the server is as it was; 2 not sent."},
+        {{true, 3, {"a.html", "b.html"}, "c.html"}, "Cancelled after 2 of 3 files (a.html, b.html sent); c.html on the server is as it was."},
+        {{true, 3, {"a.html"}, ""}, "Cancelled after 1 of 3 files (a.html sent); 2 not sent."},
+        {{true, 1, {}, "three.bin"}, "Cancelled: three.bin on the server is as it was."},
+        {{false, 1, {}, "big.bin", true, false}, "Cancelled: no part of big.bin was kept."},
+    };
+    for (const status_case& c : cases) EXPECT_EQ(cancelled_batch_status(c.batch), c.status);
+}
+
 }  // namespace
 }  // namespace dravik

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace dravik {
 namespace {
 
@@ -177,19 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
         machine_case{"server_answer", "226 Transfer complete.", "", 0, 0, {}, true}),
     [](const auto& info) { return info.param.name; });
 
-// A name's own CR or LF arrives as a line end: the entry it cut is not offered, nor its rest.
-TEST(ftp_machine_listing, an_entry_cut_by_a_line_break_of_its_name_is_not_offered) {
+// The server's bytes end each line with CR LF: a name's own CR or LF stays inside its line, and
+// its entry is not offered, whatever text follows the break; the lines around it are.
+TEST(ftp_machine_listing, an_entry_whose_name_holds_a_line_break_is_not_offered) {
     struct cut_case {
         std::string name;
         std::string lines;
     };
     const cut_case cases[] = {
-        {"line_feed_inside", "type=file;size=5; index.html\nold\n"},
-        {"carriage_return_inside_as_handed_over", "type=file;size=5; cr\nname\n"},
-        {"cr_lf_inside", "type=file;size=5; a\nb\n"},
-        {"break_at_the_end", "type=file;size=5; tail\n\n"},
-        {"break_at_the_start", "type=file;size=5; \nhead\n"},
-        {"reader_that_keeps_cr_lf", "type=file;size=5; index.html\nold\r\n"},
+        {"line_feed_inside", "type=file;size=5; index.html\nold\r\n"},
+        {"line_feed_then_a_folder_line", "type=file;size=5; index.html\ntype=dir; phantom\r\n"},
+        {"line_feed_then_a_second_index", "type=file;size=5; x\ntype=file;size=9; index.html\r\n"},
+        {"carriage_return_inside", "type=file;size=5; cr\rname\r\n"},
+        {"carriage_return_then_a_folder_line", "type=file;size=5; cr\rtype=dir; phantom\r\n"},
+        {"cr_lf_inside_cuts_a_line_that_is_no_entry", "type=file;size=5; a\r\nb\r\n"},
+        {"break_at_the_end", "type=file;size=5; tail\n\r\n"},
+        {"break_at_the_start", "type=file;size=5; \nhead\r\n"},
     };
     for (const cut_case& c : cases) {
         const std::string lines = "type=file;size=1; first\r\n" + c.lines + "type=file;size=2; last\r\n";
@@ -197,10 +202,43 @@ TEST(ftp_machine_listing, an_entry_cut_by_a_line_break_of_its_name_is_not_offere
         for (const ftp_listing_entry& entry : parse_ftp_machine_listing(lines)) names.push_back(entry.name);
         EXPECT_EQ(names, (std::vector<std::string>{"first", "last"})) << c.name;
     }
+    // A server of bare LF line ends: a line that is no entry shows where a name was cut.
+    std::vector<std::string> names;
+    for (const ftp_listing_entry& entry : parse_ftp_machine_listing("type=file; first\ntype=file; index.html\nold\ntype=file; last\n"))
+        names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "last"}));
     const std::vector<ftp_listing_entry> ending = parse_ftp_machine_listing("type=file; first\ntype=file; index.html\nold");
     ASSERT_EQ(ending.size(), 1u);
     EXPECT_EQ(ending[0].name, "first");
     EXPECT_TRUE(parse_ftp_machine_listing("").empty());
+}
+
+// Names longer than a file's can be are left out of both forms of listing and counted, however
+// long: megabytes of one name cost what reading them costs, nothing more.
+TEST(ftp_listing, names_longer_than_a_file_name_are_left_out_and_counted) {
+    struct length_case {
+        std::size_t length;
+        bool offered;
+    };
+    for (const length_case c : {length_case{255, true}, length_case{256, false}, length_case{5000000, false}}) {
+        const std::string name(c.length, 'n');
+        const std::string machine = "type=file;size=1; a\r\ntype=file;size=1; " + name + "\r\ntype=file;size=1; b\r\n";
+        const std::string list = "-rw-r--r-- 1 o g 1 Jan 01 2024 a\r\n-rw-r--r-- 1 o g 1 Jan 01 2024 " + name +
+                                 "\r\n-rw-r--r-- 1 o g 1 Jan 01 2024 b\r\n";
+        std::size_t machine_left_out = 0;
+        std::size_t list_left_out = 0;
+        for (const auto& [form, entries, left_out] :
+             {std::tuple{"MLSD", parse_ftp_machine_listing(machine, &machine_left_out), &machine_left_out},
+              std::tuple{"LIST", parse_ftp_listing(list, today, &list_left_out), &list_left_out}}) {
+            SCOPED_TRACE(std::string(form) + " " + std::to_string(c.length));
+            std::vector<std::string> names;
+            for (const ftp_listing_entry& entry : entries) names.push_back(entry.name);
+            std::vector<std::string> expected{"a", "b"};
+            if (c.offered) expected.insert(expected.begin() + 1, name);
+            EXPECT_EQ(names, expected);
+            EXPECT_EQ(*left_out, c.offered ? 0u : 1u);
+        }
+    }
 }
 
 }  // namespace

@@ -78,5 +78,25 @@ TEST(url_components, a_long_value_is_encoded_whole) {
     EXPECT_EQ(encoded.find_first_not_of("%20"), std::string::npos);
 }
 
+// What a browser sends for a typed address: the blanks and controls of its path, query and
+// fragment encoded, its structure ("/", "?", "#", "%", ":") and server name kept.
+TEST(url_components, a_typed_web_address_is_sent_as_a_browser_sends_it) {
+    const struct {
+        const char* typed;
+        const char* sent;
+    } cases[] = {
+        {"http://example.com/my page.html", "http://example.com/my%20page.html"},
+        {"  example.com/a b?q=x y#top of page  ", "example.com/a%20b?q=x%20y#top%20of%20page"},
+        {"https://example.com/caf\xC3\xA9.html", "https://example.com/caf%C3%A9.html"},
+        {"http://example.com/a\tb\r\nc", "http://example.com/abc"},
+        {"http://example.com/\"<tag>`", "http://example.com/%22%3Ctag%3E%60"},
+        {"http://example.com/50%25/x?a=1&b=2", "http://example.com/50%25/x?a=1&b=2"},
+        {"http://user:pw@example.com:8080/p", "http://user:pw@example.com:8080/p"},
+        {"http://example.com", "http://example.com"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(typed_web_address(c.typed), c.sent) << c.typed;
+}
+
 }  // namespace
 }  // namespace dravik

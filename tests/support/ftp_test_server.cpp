@@ -148,8 +148,13 @@ ftp_test_server::ftp_test_server(ftp_server_options options) {
                                      "--command-log", scratch_.file("commands.log"),
                                      "--drop-after", std::to_string(options.drop_after),
                                      "--throttle", std::to_string(options.throttle),
+                                     "--die-after", std::to_string(options.die_after),
+                                     "--perm", options.perm,
+                                     "--rename", options.rename_refuses_existing ? "refuses-existing" : "replaces",
                                      "--machine-listing", mlsd_name(options.mlsd)};
     for (const std::string& name : options.listed) args.insert(args.end(), {"--listed", name});
+    if (options.long_names > 0)
+        args.insert(args.end(), {"--long-names", std::to_string(options.long_names) + ":" + std::to_string(options.long_name_length)});
     if (!options.user.empty()) {
         args.insert(args.end(), {"--user", options.user, "--password", options.password});
     }

@@ -21,11 +21,23 @@ struct ftp_server_options {
     bool anonymous = false;
     // Closes the data and the control connection after this many bytes of a RETR or STOR; 0 never.
     long drop_after = 0;
+    // Ends the whole server once this many bytes of a STOR have arrived; 0 never.
+    long die_after = 0;
+    // What the account may do, in pyftpdlib's permission letters ("elrwMT": write, but neither
+    // rename nor delete).
+    std::string perm = "elradfmwMT";
+    // Whether a rename onto an existing name is refused ("550 Cannot create a file when that file
+    // already exists."), as some servers do, instead of replacing it.
+    bool rename_refuses_existing = false;
     // Bytes a second each data connection moves; 0 as fast as it can.
     long throttle = 0;
     // Names every listing (LIST's and MLSD's) adds as file lines, whatever the folder holds
     // ("../escaped.txt").
     std::vector<std::string> listed;
+    // Names of `long_name_length` bytes every listing adds, `long_names` of them (made by the
+    // server: names of megabytes do not fit on its command line).
+    int long_names = 0;
+    long long_name_length = 0;
     // How the server treats EPRT and PORT: as a server should, agreeing and never connecting
     // (what NAT does to active mode), or answering 502.
     enum class active_mode { normal, never_connects, refused } active = active_mode::normal;

@@ -4,6 +4,7 @@ networks do."""
 
 import argparse
 import logging
+import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -18,6 +19,23 @@ class SilentActiveDTP(ActiveDTP):
 
     def __init__(self, ip, port, cmd_channel):  # pylint: disable=super-init-not-called
         cmd_channel.respond("200 Active data connection established.")
+
+
+def dying_dtp(limit):
+    """A data channel whose whole server ends once `limit` bytes of a STOR have arrived: the
+    process is gone, as a crashed or switched-off server is, and nothing answers afterwards."""
+
+    class DyingDTP(DTPHandler):
+        def handle_read(self):
+            DTPHandler.handle_read(self)
+            if self.tot_bytes_received >= limit:
+                if self.file_obj is not None:
+                    self.file_obj.flush()
+                os._exit(0)
+
+        handle_read_event = handle_read
+
+    return DyingDTP
 
 
 def dropping_dtp(limit):
@@ -65,16 +83,23 @@ def listing_with(names):
     """A file system whose listings end with a file line for each of `names` (which need not
     exist, and may be paths): what a hostile or broken server sends."""
 
+    def line(start, name):
+        # A name of megabytes goes in pieces: the server copies what is left of a piece after
+        # each send, which for one piece of megabytes takes minutes.
+        data = (start + name + "\r\n").encode("utf8")
+        for at in range(0, len(data), 65536):
+            yield data[at:at + 65536]
+
     class ListingFS(SortedFS):
         def format_list(self, basedir, listing, ignore_err=True):
             yield from SortedFS.format_list(self, basedir, listing, ignore_err)
             for name in names:
-                yield ("-rw-r--r--   1 owner    group          12 Jan 01  2024 " + name + "\r\n").encode("utf8")
+                yield from line("-rw-r--r--   1 owner    group          12 Jan 01  2024 ", name)
 
         def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
             yield from SortedFS.format_mlsx(self, basedir, listing, perms, facts, ignore_err)
             for name in names:
-                yield ("modify=20240101000000;size=12;type=file; " + name + "\r\n").encode("utf8")
+                yield from line("modify=20240101000000;size=12;type=file; ", name)
 
     return ListingFS
 
@@ -88,17 +113,22 @@ def main():
     parser.add_argument("--drop-after", type=int, default=0)
     parser.add_argument("--active", choices=["normal", "never-connects", "refused"], default="normal")
     parser.add_argument("--command-log", default="")
+    parser.add_argument("--die-after", type=int, default=0, help="bytes of a STOR after which the server ends")
+    parser.add_argument("--perm", default="elradfmwMT", help="what the account may do, in pyftpdlib's letters")
+    parser.add_argument("--rename", choices=["replaces", "refuses-existing"], default="replaces",
+                        help="whether a rename onto an existing name replaces it, or is refused as some servers do")
     parser.add_argument("--throttle", type=int, default=0, help="bytes a second a data connection sends")
     parser.add_argument("--listed", action="append", default=[], help="a name every listing adds")
+    parser.add_argument("--long-names", default="", help="COUNT:LENGTH, names of that many bytes every listing adds")
     parser.add_argument("--machine-listing", choices=["offered", "not-offered", "refused"], default="offered",
                         help="whether FEAT offers MLSD, and whether MLSD then answers 500")
     options = parser.parse_args()
 
     authorizer = DummyAuthorizer()
     if options.user:
-        authorizer.add_user(options.user, options.password, options.root, perm="elradfmwMT")
+        authorizer.add_user(options.user, options.password, options.root, perm=options.perm)
     if options.anonymous:
-        authorizer.add_anonymous(options.root, perm="elradfmwMT")
+        authorizer.add_anonymous(options.root, perm=options.perm)
 
     log = open(options.command_log, "a", buffering=1) if options.command_log else None
 
@@ -115,6 +145,13 @@ def main():
                 return
             FTPHandler.pre_process_command(self, line, cmd, arg)
 
+        def ftp_RNTO(self, path):
+            if options.rename == "refuses-existing" and self._rnfr and os.path.lexists(path):
+                self._rnfr = None
+                self.respond("550 Cannot create a file when that file already exists.")
+                return
+            return FTPHandler.ftp_RNTO(self, path)
+
     Handler.authorizer = authorizer
     if options.machine_listing == "not-offered":
         # A server of LIST only: FEAT names no MLST, and MLSD is an unknown command.
@@ -125,10 +162,15 @@ def main():
         Handler.active_dtp = SilentActiveDTP
     if options.drop_after > 0:
         Handler.dtp_handler = dropping_dtp(options.drop_after)
+    if options.die_after > 0:
+        Handler.dtp_handler = dying_dtp(options.die_after)
     if options.throttle > 0:
         ThrottledDTPHandler.write_limit = options.throttle
         ThrottledDTPHandler.read_limit = options.throttle
         Handler.dtp_handler = ThrottledDTPHandler
+    if options.long_names:
+        count, length = (int(part) for part in options.long_names.split(":"))
+        options.listed += [chr(ord("a") + i % 26) * length for i in range(count)]
     Handler.abstracted_fs = listing_with(options.listed) if options.listed else SortedFS
     Handler.use_sendfile = False
 

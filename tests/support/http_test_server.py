@@ -4,13 +4,15 @@
 Serves the files of a folder: a file gives 200 with its Content-Type header (the lines of
 "<file>.headers" beside it when there is one), a missing file 404, paths under /forbidden/ 403,
 paths under /twochunks/ the file's reply in two writes with a pause between them, and paths under
-/silent/ a connection that is accepted and never answered, /status/<code> that status with its
+/silent/ a connection that is accepted and never answered, /encoded/<coding>/<file> the file with
+that Content-Encoding, /status/<code> that status with its
 reason phrase, /moved/<path> a 301 to /<path>, and /loop a 301 to itself. After the two writes of /twochunks/
 the connection stays open until the client closes it. Prints its port first. Logs every
 request's bytes as received, and the most connections open at once, to the log file.
 
 Usage: http_test_server.py FOLDER LOG [CERTIFICATE KEY]  (with the last two it speaks TLS)
 """
+import gzip
 import http.client
 import os
 import socket
@@ -19,6 +21,7 @@ import ssl
 import sys
 import threading
 import time
+import zlib
 
 folder, log_path = sys.argv[1], sys.argv[2]
 release_path = os.path.join(os.path.dirname(log_path), "release")
@@ -133,6 +136,22 @@ class handler(socketserver.BaseRequestHandler):
             return
         if target.startswith("/bare/"):
             self.redirect(int(target.split("/")[2]), None)
+            return
+        if target.startswith("/encoded/"):
+            # The file's bytes as the server encodes them: gzip, deflate, "gzip-broken" (said to be
+            # gzip, and not) or any other coding named, sent as they are.
+            coding, relative = target[len("/encoded/"):].split("/", 1)
+            with open(os.path.join(folder, relative), "rb") as served:
+                body = served.read()
+            if coding == "gzip":
+                body = gzip.compress(body)
+            elif coding == "deflate":
+                body = zlib.compress(body)
+            elif coding == "gzip-broken":
+                body = b"\x1f\x8b\x08\x00 not the rest of a gzip stream" + body
+                coding = "gzip"
+            self.send_last(b"HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: " + coding.encode() +
+                           b"\r\nContent-Length: " + str(len(body)).encode() + b"\r\n\r\n" + body)
             return
         if target.startswith("/forbidden/"):
             self.send_last(b"HTTP/1.0 403 Forbidden\r\nContent-Type: text/html\r\n\r\nforbidden")

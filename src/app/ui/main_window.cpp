@@ -567,8 +567,10 @@ void main_window::load_editor_preferences() {
 void main_window::closeEvent(QCloseEvent* event) {
     // An open quick-table chooser ends its wait as cancelled before any document goes.
     quick_table_->Destroy();
-    // A running upload, download or check is stopped only once the user agrees.
-    if (any_transfer_running(*this) &&
+    // A running upload, download or check is stopped only once the user agrees; a termination
+    // request (a logout) stops it without a question, nobody being there to answer.
+    const bool ending_on_request = file_commands_->guard().ending_on_request();
+    if (!ending_on_request && any_transfer_running(*this) &&
         prompts_.message_box("A transfer is running. Stop it and close?", message_buttons::yes_no,
                              message_icon::question) != message_answer::yes) {
         event->ignore();

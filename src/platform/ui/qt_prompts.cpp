@@ -32,7 +32,8 @@ QMessageBox::StandardButtons qt_buttons(message_buttons buttons) {
     switch (buttons) {
         case message_buttons::ok: return QMessageBox::Ok;
         case message_buttons::ok_cancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case message_buttons::yes_no: return QMessageBox::Yes | QMessageBox::No;
+        case message_buttons::yes_no:
+        case message_buttons::yes_no_default_no: return QMessageBox::Yes | QMessageBox::No;
         case message_buttons::yes_no_cancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case message_buttons::yes_all_no_cancel:
             return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel;
@@ -67,7 +68,9 @@ message_answer qt_prompts::message_box(const std::string& text, message_buttons 
     box.setText(qt_text(text));
     // Qt lets Escape and the close box press No on a Yes/No box. Backing out of a question such
     // as "save the changes?" must not answer it, so they press a Cancel button nobody sees.
-    if (buttons == message_buttons::yes_no) box.addButton(QMessageBox::Cancel)->hide();
+    if (buttons == message_buttons::yes_no || buttons == message_buttons::yes_no_default_no)
+        box.addButton(QMessageBox::Cancel)->hide();
+    if (buttons == message_buttons::yes_no_default_no) box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
         case QMessageBox::Yes: return message_answer::yes;
         case QMessageBox::YesToAll: return message_answer::yes_to_all;

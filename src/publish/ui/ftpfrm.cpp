@@ -31,6 +31,8 @@
 
 namespace dravik {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr const char* site_menu_title = "Nimbrel Software Velmora";
@@ -180,8 +182,10 @@ void ftpfrm::build_controls() {
     prgtransfer_->hide();
     lblprogress_ = placed(new QLabel(this), "lblprogress", 4320, 6360, 2250, 255);
     lblprogress_->hide();
-    placed(new QLabel(QStringLiteral("Status:"), this), "Label8", 4320, 7080);
-    lblstatus_ = placed(plain_text(new QLabel(this)), "lblstatus", 4320, 7440, 2250, 675);
+    // The status tells what a cancelled batch moved and what it did not, in up to six lines: it
+    // starts higher than designed and reaches the window's foot, below the progress.
+    placed(new QLabel(QStringLiteral("Status:"), this), "Label8", 4320, 6720);
+    lblstatus_ = placed(plain_text(new QLabel(this)), "lblstatus", 4320, 7000, 2370, 1380);
     lblstatus_->setText(QStringLiteral("Offline"));
     lblstatus_->setWordWrap(true);
     lblstatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -305,7 +309,17 @@ void ftpfrm::show_progress(qint64 done, qint64 total) {
 }
 
 void ftpfrm::list_remote_folder() {
-    if (!in_background([](CFtp& session) { return session.ListDir(""); }) && !worker_->was_cancelled())
+    // The status before the listing comes back once it has gone well.
+    const QString before = lblstatus_->text();
+    set_status("Listing " + worker_->session().GetCurrDir() + "\u2026");
+    if (in_background([](CFtp& session) { return session.ListDir(""); })) {
+        lblstatus_->setText(before);
+        if (const std::size_t left_out = worker_->session().LongNamesLeftOut(); left_out > 0)
+            set_status(std::to_string(left_out) + (left_out == 1 ? " entry is" : " entries are") +
+                       " left out: a name longer than " + std::to_string(ftp_longest_name) + " bytes is no file name.");
+    } else if (worker_->was_cancelled())
+        set_status("Listing cancelled");
+    else
         set_status(failure_message("Could not list the folder", worker_->session().LastError()));
     display_dir_files();
 }
@@ -376,14 +390,14 @@ void ftpfrm::cmdupload_Click() {
     if (batch.empty()) return;
     transfer_outcome outcome;
     try {
-        outcome = transfer_batch(batch);
+        outcome = transfer_batch(batch, true);
         list_remote_folder();
     } catch (const std::exception&) {
         services_.asker.message_box("Error while uploading files.", message_buttons::ok, message_icon::warning);
         set_status("Error");
         return;
     }
-    finish_transfer("uploading", outcome, "the server's file is as it was");
+    finish_transfer("uploading", outcome);
 }
 
 void ftpfrm::cmddownload_Click() {
@@ -423,12 +437,12 @@ void ftpfrm::cmddownload_Click() {
                 if (answer == message_answer::no) continue;
                 replace_all = answer == message_answer::yes_to_all;
             }
-            batch.push_back({name, [name, path = *target](CFtp& ftp) { return ftp.GetFile(name, path, false); }});
+            batch.push_back({name, [name, path = *target](CFtp& ftp) { return ftp.GetFile(name, path, false); }, *target});
         }
         if (!batch.empty()) {
-            const transfer_outcome moved = transfer_batch(batch);
-            outcome.failures += moved.failures;
-            outcome.cancelled = moved.cancelled;
+            const std::string refused = outcome.failures;
+            outcome = transfer_batch(batch, false);
+            outcome.failures = refused + outcome.failures;
         }
     } catch (const std::exception&) {
         services_.asker.message_box("Error while downloading files.", message_buttons::ok, message_icon::warning);
@@ -436,32 +450,50 @@ void ftpfrm::cmddownload_Click() {
         return;
     }
     list_local_folder_files();
-    finish_transfer("downloading", outcome, "no part of the file was kept");
+    finish_transfer("downloading", outcome);
 }
 
-ftpfrm::transfer_outcome ftpfrm::transfer_batch(const std::vector<batch_file>& batch) {
+ftpfrm::transfer_outcome ftpfrm::transfer_batch(const std::vector<batch_file>& batch, bool upload) {
     transfer_outcome outcome;
     // Written by the job only, read once it has ended.
     std::vector<std::pair<std::string, std::string>> failed;
     const auto total = static_cast<int>(batch.size());
+    outcome.done.upload = upload;
+    outcome.done.total = total;
     set_status(total == 1 ? "Transferring " + batch.front().name : "Transferring " + std::to_string(total) + " files");
     in_background([&](CFtp& ftp) {
         for (int n = 0; n < total; ++n) {
             const batch_file& file = batch[static_cast<std::size_t>(n)];
             worker_->announce_file(n + 1, total, file.name);
-            if (file.move(ftp)) continue;
-            if (ftp.Stopped()) break;
+            const bool moved = file.move(ftp);
+            if (upload && !ftp.LastNote().empty()) outcome.notes += (outcome.notes.empty() ? "" : " ") + ftp.LastNote();
+            if (moved) {
+                outcome.done.moved.push_back(file.name);
+                continue;
+            }
+            if (ftp.Stopped()) {
+                outcome.done.stopped = file.name;
+                outcome.done.stopped_whole = !upload || !ftp.TargetTouched();
+                break;
+            }
             failed.emplace_back(file.name, ftp.LastError());
         }
         return true;
     }, true);
-    outcome.cancelled = worker_->was_cancelled();
+    // A cancel that came once every file had gone stopped nothing.
+    outcome.cancelled = worker_->was_cancelled() && static_cast<int>(outcome.done.moved.size() + failed.size()) < total;
+    for (const batch_file& file : batch) {
+        std::error_code error;
+        if (!upload && file.name == outcome.done.stopped) outcome.done.stopped_existed = fs::exists(file.local_path, error);
+    }
     for (const auto& [name, reason] : failed) add_failed_name(outcome.failures, name, reason);
     return outcome;
 }
 
-void ftpfrm::finish_transfer(const std::string& verb, const transfer_outcome& outcome, const std::string& cancel_note) {
-    set_status(outcome.cancelled ? "Cancelled: " + cancel_note + "." : "");
+void ftpfrm::finish_transfer(const std::string& verb, const transfer_outcome& outcome) {
+    std::string status = outcome.cancelled ? cancelled_batch_status(outcome.done) : "";
+    if (!outcome.notes.empty()) status += (status.empty() ? "" : " ") + outcome.notes;
+    set_status(status);
     if (!outcome.failures.empty()) {
         services_.asker.message_box("Error while " + verb + " these files:" + outcome.failures, message_buttons::ok,
                                     message_icon::warning);
@@ -518,12 +550,21 @@ void ftpfrm::mnurename() {
     try {
         const QList<QTreeWidgetItem*> selected = lvftp_->selectedItems();
         if (selected.isEmpty()) throw std::runtime_error("no row is selected");
-        const QTreeWidgetItem* row = lvftp_->currentItem() && lvftp_->currentItem()->isSelected() ? lvftp_->currentItem()
+        QTreeWidgetItem* row = lvftp_->currentItem() && lvftp_->currentItem()->isSelected() ? lvftp_->currentItem()
                                                                                                   : selected.front();
-        const std::string old_name = row_text(row);
+        const CFtpFiles& files = worker_->session().Files();
+        const int index = lvftp_->indexOfTopLevelItem(row);
+        // The entry's own name, which the row may show with stand-ins for control bytes.
+        const std::string old_name = index < files.Count() ? files.Item(index + 1).FILENAME() : row_text(row);
         const std::optional<std::string> new_name = services_.asker.input_box(
-            "Please enter the new file name", std::string(site_menu_title) + " - Rename file " + old_name, "");
-        if (!new_name || new_name->empty()) return;
+            "Please enter the new file name", std::string(site_menu_title) + " - Rename file " + old_name, old_name);
+        if (!new_name || new_name->empty() || *new_name == old_name) return;
+        // Most servers rename over an existing name without a word: the user decides first.
+        bool listed = false;
+        for (const CFtpFile& file : files) listed = listed || file.FILENAME() == *new_name;
+        if (listed && services_.asker.message_box(rename_replace_question(*new_name), message_buttons::yes_no_default_no,
+                                                  message_icon::question, site_menu_title) != message_answer::yes)
+            return;
         if (!in_background([&](CFtp& ftp) { return ftp.RenFile(old_name, *new_name); }) && !worker_->was_cancelled())
             throw std::runtime_error(worker_->session().LastError());
         list_remote_folder();

@@ -11,6 +11,7 @@
 
 #include "platform/running_transfer.h"
 #include "publish/cftp.h"
+#include "publish/ftp_client_logic.h"
 #include "publish/ftp_worker.h"
 #include "publish/ui/ftp_window_services.h"
 
@@ -72,17 +73,24 @@ private:
     struct batch_file {
         std::string name;
         std::function<bool(CFtp&)> move;
+        // A download's local file, which a cancel leaves as it was.
+        std::string local_path = {};
     };
     struct transfer_outcome {
         std::string failures;  // see add_failed_name
         bool cancelled = false;
+        // What was moved and what the cancel stopped, told in the status.
+        cancelled_batch done;
+        // What the server's answers leave the user to know though the files went (a scratch
+        // file that stays, uploads written straight onto their names).
+        std::string notes;
     };
     // Moves the files as one operation in the background ("File n of N", Cancel from its start)
     // and notes each failure with its reason, or the cancel.
-    transfer_outcome transfer_batch(const std::vector<batch_file>& batch);
-    // Tells how a transfer of several files ended; a cancel is no error. `cancel_note` says what
-    // a cancel left behind.
-    void finish_transfer(const std::string& verb, const transfer_outcome& outcome, const std::string& cancel_note);
+    transfer_outcome transfer_batch(const std::vector<batch_file>& batch, bool upload);
+    // Tells how a transfer of several files ended; a cancel is no error, and its status says
+    // what was moved and what was not.
+    void finish_transfer(const std::string& verb, const transfer_outcome& outcome);
     void open_remote_folder(const std::string& path);
     void lvftp_DblClick(QTreeWidgetItem* row);
     void ftpmenu_Click(const std::string& key);

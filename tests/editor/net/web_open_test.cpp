@@ -81,10 +81,10 @@ TEST_F(web_open_test, a_page_that_cannot_be_fetched_is_reported_with_its_reason_
         std::string reason;
     };
     const std::vector<failure_case> cases = {
-        {closed_address(), testing::hang_limit, "Couldn't connect to server (Connection refused)"},
-        {missing.url("/gone.html"), testing::hang_limit, "The server answered 404."},
+        {closed_address(), testing::hang_limit, "The server could not be reached (Connection refused)."},
+        {missing.url("/gone.html"), testing::hang_limit, "There is no page at this address (the server answered 404)."},
         {bare_redirect.url("/old.html"), testing::hang_limit, "301 redirect without a new address"},
-        {silent.url(), 800ms, "Timeout was reached"},
+        {silent.url(), 800ms, "No data came from the server for 0.8 s."},
     };
     for (const failure_case& c : cases) {
         SCOPED_TRACE(c.address);

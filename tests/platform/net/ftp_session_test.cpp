@@ -49,7 +49,8 @@ TEST(ftp_session, logs_in_and_lists_the_login_folder_over_an_active_data_connect
     std::string lines;
     ftp_listing_form form{};
     ASSERT_TRUE(session.list("", lines, form)) << session.error();
-    EXPECT_NE(lines.find(" x.txt\n"), std::string::npos) << lines;
+    // Byte for byte as the server sent them, its CR LF line ends kept.
+    EXPECT_NE(lines.find(" x.txt\r\n"), std::string::npos) << lines;
     EXPECT_FALSE(session.passive());
 
     const std::vector<std::string> commands = server.commands();
@@ -385,7 +386,8 @@ TEST(ftp_session, folders_are_listed_with_mlsd_when_offered_and_with_list_otherw
             ftp_listing_form form = c.form == ftp_listing_form::list ? ftp_listing_form::machine : ftp_listing_form::list;
             ASSERT_TRUE(session.list("", lines, form)) << session.error();
             EXPECT_EQ(form, c.form);
-            EXPECT_NE(lines.find(" x.txt\n"), std::string::npos) << lines;
+            // Byte for byte as the server sent them, its CR LF line ends kept.
+    EXPECT_NE(lines.find(" x.txt\r\n"), std::string::npos) << lines;
             EXPECT_EQ(lines.find("type=") != std::string::npos, c.form == ftp_listing_form::machine) << lines;
             EXPECT_TRUE(session.error().empty()) << session.error();
         }
@@ -423,7 +425,8 @@ TEST(ftp_session, against_vsftpd_folders_are_listed_with_list) {
     ftp_listing_form form = ftp_listing_form::machine;
     ASSERT_TRUE(session.list("", lines, form)) << session.error();
     EXPECT_EQ(form, ftp_listing_form::list);
-    EXPECT_NE(lines.find(" x.txt\n"), std::string::npos) << lines;
+    // Byte for byte as the server sent them, its CR LF line ends kept.
+    EXPECT_NE(lines.find(" x.txt\r\n"), std::string::npos) << lines;
 }
 
 }  // namespace

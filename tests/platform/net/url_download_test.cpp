@@ -74,7 +74,7 @@ TEST(url_download, a_server_that_never_answers_is_given_up_by_the_time_limit_and
     const download_result result = download_url_to_file(silent.url(), folder.file("a"), 700ms);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.cancelled);
-    EXPECT_EQ(result.error, "Timeout was reached");
+    EXPECT_EQ(result.error, "No data came from the server for 0.7 s.");
     EXPECT_EQ(silent.requests(), 1);
 }
 
@@ -123,6 +123,74 @@ TEST(url_download, a_cancel_is_told_as_such) {
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.cancelled);
     EXPECT_EQ(result.error, "Cancelled.");
+}
+
+// Only web pages are fetched, and what is refused is told in words that say why: redirects lead
+// to http and https only, an answer that is no text is refused with its type, an encoded body is
+// decoded (its decoded size counted against the limit) or refused, a server's refusal and an
+// untrusted certificate are named. The header's charset comes with the page.
+TEST(url_download, only_web_pages_are_fetched_and_every_refusal_says_why) {
+    testing::http_test_server server;
+    const std::string page = "<p>caf\xE9 " + std::string(3000, 'x') + "</p>";
+    server.files().write("page.html", page);
+    server.files().write("latin.html", page);
+    server.files().write("latin.html.headers", "Content-Type: text/html; charset=\"ISO-8859-1\"\r\n");
+    server.files().write("picture.png", "\x89PNG\r\n\x1a\n");
+    server.files().write("picture.png.headers", "Content-Type: image/png\r\n");
+    server.files().write("notes.txt", "plain text");
+    server.files().write("notes.txt.headers", "Content-Type: text/plain\r\n");
+    server.files().write("feed.xml", "<feed/>");
+    server.files().write("feed.xml.headers", "Content-Type: application/atom+xml\r\n");
+    server.files().write("untyped", "<p>no type named</p>");
+    server.files().write("untyped.headers", "");
+    testing::http_test_server secure(testing::http_test_server::security::self_signed_tls);
+    secure.files().write("page.html", page);
+    struct fetch_case {
+        std::string name;
+        std::string address;
+        std::string error;  // "" when the page comes
+        std::string body;
+        std::string charset;
+        std::uint64_t size_limit = web_page_size_limit;
+    };
+    const fetch_case cases[] = {
+        {"a_page", server.url("/page.html"), "", page},
+        {"header_charset", server.url("/latin.html"), "", page, "ISO-8859-1"},
+        {"plain_text", server.url("/notes.txt"), "", "plain text"},
+        {"xml", server.url("/feed.xml"), "", "<feed/>"},
+        {"no_type_named", server.url("/untyped"), "", "<p>no type named</p>"},
+        {"gzip_decoded", server.url("/encoded/gzip/page.html"), "", page},
+        {"deflate_decoded", server.url("/encoded/deflate/page.html"), "", page},
+        {"redirect_into_ftp", server.url("/to/ftp://127.0.0.1:21/site.bin"),
+         "The server sent the request on to ftp://127.0.0.1:21/site.bin, which is no web page: only http and https addresses are followed."},
+        {"redirect_into_file", server.url("/to/file:///etc/passwd"),
+         "The server sent the request on to file:///etc/passwd, which is no web page: only http and https addresses are followed."},
+        {"ftp_address", "ftp://127.0.0.1:21/site.bin", "Only web addresses (http:// or https://) can be opened."},
+        {"picture", server.url("/picture.png"), "The address gives a file of type image/png, not a web page."},
+        {"broken_gzip", server.url("/encoded/gzip-broken/page.html"),
+         "The server sent the page in an encoding (Content-Encoding) that could not be decoded."},
+        {"unknown_encoding", server.url("/encoded/x-packed/page.html"),
+         "The server sent the page in an encoding (Content-Encoding) that could not be decoded."},
+        {"decoded_size_over_the_limit", server.url("/encoded/gzip/page.html"), "It is larger than the limit of 1 KB.", "", "",
+         1024},
+        {"needs_a_password", server.url("/status/401"),
+         "The page needs a user name and password (the server answered 401)."},
+        {"forbidden", server.url("/forbidden/x.html"),
+         "The server does not allow this page to be fetched (the server answered 403)."},
+        {"untrusted_certificate", secure.url("/page.html"),
+         "The server's certificate is not trusted: it is signed by itself, not by an authority this system trusts."},
+    };
+    temp_folder folder;
+    for (const fetch_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = folder.file(c.name);
+        const download_result result = download_url_to_file(c.address, target, testing::hang_limit, nullptr, c.size_limit);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.ok, c.error.empty());
+        if (!result.ok) continue;
+        EXPECT_EQ(read_file_bytes(target), c.body);
+        EXPECT_EQ(result.charset, c.charset);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "publish/ftp_client_logic.h"
+#include "publish/ftp_listing.h"
 #include "publish/ftp_windows_fixture.h"
 #include "publish/ui/ftpfrm.h"
 #include "publish/ui/ftp_commands.h"
@@ -479,14 +480,14 @@ TEST_F(ftp_client_window, cancel_ends_the_wait_for_a_host_that_never_greets) {
 TEST_F(ftp_client_window, a_folder_of_ten_thousand_entries_and_a_long_name_list_whole) {
     for (int i = 0; i < 10000; ++i) root.write("many/f" + std::to_string(i), "");
     ftp_server_options options;
-    options.listed = {std::string(1000, 'n')};
+    options.listed = {std::string(ftp_longest_name, 'n')};
     start(options);
     fields.REMOTEDIRECTORY = "many";
     std::unique_ptr<ftpfrm> window = open_window();
     ASSERT_TRUE(window);
     auto& remote = child<QTreeWidget>(*window, "lvftp");
     ASSERT_EQ(remote.topLevelItemCount(), 10001);
-    EXPECT_EQ(remote.topLevelItem(10000)->text(0).toStdString(), std::string(1000, 'n'));
+    EXPECT_EQ(remote.topLevelItem(10000)->text(0).toStdString(), std::string(ftp_longest_name, 'n'));
     EXPECT_TRUE(remote.topLevelItem(10000)->flags() & Qt::ItemIsSelectable);
 }
 
@@ -530,7 +531,7 @@ TEST_F(ftp_client_window, a_slow_download_shows_progress_and_cancel_leaves_no_fi
     EXPECT_GT(bytes_seen, 0);
     EXPECT_GT(pings, 5);
     EXPECT_EQ(status_of(*window).toStdString(),
-              "Cancelled: no part of the file was kept.");
+              "Cancelled: no part of big.bin was kept.");
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_TRUE(fs::is_empty(local.path())) << "a file or part of one stays";
     EXPECT_FALSE(child<QPushButton>(*window, "cmdcancel").isVisible());
@@ -655,7 +656,7 @@ TEST_F(ftp_client_window, a_cancelled_upload_leaves_the_servers_file_whole_and_s
     child<QToolButton>(*window, "cmdupload").click();
     watch.stop();
     EXPECT_EQ(status_of(*window).toStdString(),
-              "Cancelled: the server's file is as it was.");
+              "Cancelled: three.bin on the server is as it was.");
     EXPECT_EQ(read_file_bytes(root.file("three.bin")), "the server's copy");
     EXPECT_EQ(scratch_files_in(root.path()), std::vector<std::string>{});
     EXPECT_TRUE(prompts.asked().empty());
@@ -762,6 +763,177 @@ TEST_F(ftp_client_window, a_link_to_a_folder_opens_and_a_local_name_in_any_bytes
         if (name != "inside.txt") uploaded.push_back(read_file_bytes(entry.path().string()));
     }
     EXPECT_EQ(uploaded, std::vector<std::string>{"latin-1 name"});
+}
+
+// A rename onto a name the server lists asks first, No the default; the box starts with the
+// current name. No keeps both files, Yes replaces.
+TEST_F(ftp_client_window, a_rename_onto_a_listed_name_asks_before_it_replaces_it) {
+    root.write("index.html", "the live page");
+    root.write("draft.html", "the new page");
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    auto& remote = child<QTreeWidget>(*window, "lvftp");
+    for (const message_answer answer : {message_answer::no, message_answer::yes}) {
+        select_rows(*window, "lvftp", {"draft.html"});
+        remote.setCurrentItem(remote.findItems(QStringLiteral("draft.html"), Qt::MatchExactly).front());
+        prompts.answer_input(std::string("index.html")).answer_message(answer);
+        run_menu(*window, "mnurename");
+        const std::vector<asked_prompt>& asked = prompts.asked();
+        ASSERT_GE(asked.size(), 2u);
+        EXPECT_EQ(asked[asked.size() - 2].detail, "draft.html") << "the box starts with the current name";
+        EXPECT_EQ(asked.back().text, "index.html exists on the server. Replace it?");
+        EXPECT_EQ(asked.back().buttons, message_buttons::yes_no_default_no);
+    }
+    EXPECT_EQ(read_file_bytes(root.file("index.html")), "the new page");
+    EXPECT_FALSE(fs::exists(root.file("draft.html")));
+    // A name the server does not list is taken without a question.
+    select_rows(*window, "lvftp", {"x.txt"});
+    remote.setCurrentItem(remote.findItems(QStringLiteral("x.txt"), Qt::MatchExactly).front());
+    const std::size_t asked_before = prompts.asked().size();
+    prompts.answer_input(std::string("y.txt"));
+    run_menu(*window, "mnurename");
+    EXPECT_EQ(prompts.asked().size(), asked_before + 1);
+    EXPECT_TRUE(fs::exists(root.file("y.txt")));
+    EXPECT_EQ(prompts.unanswered(), 0u);
+}
+
+// Six files, the fifth slow: a Cancel during it tells what went, what the fifth is now and what
+// was never moved, on either side.
+TEST_F(ftp_client_window, a_cancelled_batch_tells_what_was_moved_and_what_was_not) {
+    ftp_server_options options;
+    options.throttle = 256 << 10;
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    std::vector<std::string> names;
+    for (int i = 1; i <= 6; ++i) {
+        names.push_back("page" + std::to_string(i) + ".bin");
+        const std::string bytes = i == 5 ? std::string(3000000, '5') : "page " + std::to_string(i);
+        local.write(names.back(), bytes);
+        root.write(names.back(), "old " + std::to_string(i));
+    }
+    window->list_local_folder_files();
+    window->display_dir_files();
+    const auto cancel_in_the_fifth = [&] {
+        auto watch = std::make_unique<QTimer>();
+        QObject::connect(watch.get(), &QTimer::timeout, [&] {
+            if (status_of(*window).endsWith(QStringLiteral(": page5.bin")) &&
+                child<QLabel>(*window, "lblprogress").text().contains(QStringLiteral(" of 2.9 MB")))
+                child<QPushButton>(*window, "cmdcancel").click();
+        });
+        watch->start(10);
+        return watch;
+    };
+    select_rows(*window, "lvlocal", names);
+    {
+        const auto watch = cancel_in_the_fifth();
+        child<QToolButton>(*window, "cmdupload").click();
+    }
+    // The local list is in the order the file system gives: the files before the fifth went.
+    std::string sent;
+    const std::vector<std::string> order = rows_of(*window, "lvlocal");
+    const auto fifth = std::find(order.begin(), order.end(), "page5.bin");
+    ASSERT_NE(fifth, order.end());
+    for (auto name = order.begin(); name != fifth; ++name) {
+        sent += (sent.empty() ? "" : ", ") + *name;
+        EXPECT_EQ(read_file_bytes(root.file(*name)), "page " + name->substr(4, 1));
+    }
+    for (auto name = fifth + 1; name != order.end(); ++name) EXPECT_EQ(read_file_bytes(root.file(*name)), "old " + name->substr(4, 1));
+    const auto before = static_cast<int>(fifth - order.begin());
+    std::string expected = "Cancelled after " + std::to_string(before) + " of 6 files";
+    if (before > 0) expected += " (" + sent + " sent)";
+    expected += "; page5.bin on the server is as it was";
+    if (before < 5) expected += "; " + std::to_string(5 - before) + " not sent";
+    EXPECT_EQ(status_of(*window).toStdString(), expected + ".");
+    EXPECT_EQ(read_file_bytes(root.file("page5.bin")), "old 5");
+
+    // Back the other way: the server's fifth file is big now, the local ones the old ones.
+    root.write("page5.bin", std::string(3000000, 's'));
+    for (const std::string& name : names) local.write(name, "local " + name);
+    window->list_local_folder_files();
+    ASSERT_TRUE(window->session()->ListDir(""));
+    window->display_dir_files();
+    select_rows(*window, "lvftp", names);
+    prompts.answer_message(message_answer::yes_to_all);
+    {
+        const auto watch = cancel_in_the_fifth();
+        child<QToolButton>(*window, "cmddownload").click();
+    }
+    EXPECT_EQ(status_of(*window).toStdString(),
+              "Cancelled after 4 of 6 files (page1.bin, page2.bin, page3.bin, page4.bin received); the local "
+              "page5.bin is as it was; 1 not received.");
+    EXPECT_EQ(read_file_bytes(local.file("page5.bin")), "local page5.bin");
+    EXPECT_EQ(prompts.unanswered(), 0u);
+}
+
+// The status names the folder being listed, says when a listing was cancelled, and never shows
+// a failed listing's empty list as a connected folder.
+TEST_F(ftp_client_window, the_status_follows_a_listing_and_its_cancel) {
+    // A folder whose listing takes long over a slow line, so it can be cancelled.
+    for (int i = 0; i < 2000; ++i) root.write("a b/page" + std::to_string(i) + ".html", "x");
+    ftp_server_options options;
+    options.throttle = 4096;
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    std::string seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const std::string status = status_of(*window).toStdString();
+        if (status.starts_with("Listing /")) seen = status;
+        if (!seen.empty() && child<QPushButton>(*window, "cmdcancel").isVisible())
+            child<QPushButton>(*window, "cmdcancel").click();
+    });
+    watch.start(5);
+    double_click(*window, "a b");
+    watch.stop();
+    EXPECT_EQ(seen, "Listing /a b\u2026");
+    EXPECT_EQ(status_of(*window).toStdString(), "Listing cancelled");
+    EXPECT_EQ(rows_of(*window, "lvftp"), std::vector<std::string>{});
+    // A server gone: the listing fails and the status says why, never "Connected" over an empty list.
+    server.reset();
+    window->cmdup_Click();
+    window->display_dir_files();
+    EXPECT_NE(status_of(*window).toStdString(), "Connected");
+    EXPECT_TRUE(status_of(*window).startsWith(QStringLiteral("Could not"))) << status_of(*window).toStdString();
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// Ten names of five million bytes (50 MB of listing, under its limit) are no file names: they are
+// left out, counted in one line, and the window goes on answering while they are read.
+TEST_F(ftp_client_window, names_longer_than_a_file_name_are_left_out_and_counted_while_the_window_answers) {
+    for (const auto form : {ftp_server_options::machine_listing::offered, ftp_server_options::machine_listing::not_offered}) {
+        SCOPED_TRACE(form == ftp_server_options::machine_listing::offered ? "MLSD" : "LIST");
+        ftp_server_options options;
+        options.mlsd = form;
+        options.long_names = 10;
+        options.long_name_length = 5000000;
+        start(options);
+        QWidget main_window;
+        main_window.show();
+        using clock = std::chrono::steady_clock;
+        clock::time_point last = clock::now();
+        clock::duration longest{};
+        QTimer ping;
+        QObject::connect(&ping, &QTimer::timeout, &main_window, [&] {
+            const clock::time_point now = clock::now();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        ping.start(20);
+        std::unique_ptr<ftpfrm> window = open_window();
+        ping.stop();
+        ASSERT_TRUE(window);
+        window->show();
+        QCoreApplication::processEvents();
+        RecordProperty(form == ftp_server_options::machine_listing::offered ? "longest_ping_gap_ms_mlsd"
+                                                                             : "longest_ping_gap_ms_list",
+                       static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()));
+        EXPECT_EQ(rows_of(*window, "lvftp"), (std::vector<std::string>{"a b", "x.txt"}));
+        EXPECT_EQ(status_of(*window).toStdString(), "10 entries are left out: a name longer than 255 bytes is no file name.");
+        window->close();
+    }
 }
 
 }  // namespace
