@@ -16,7 +16,11 @@ namespace dravik {
 
 namespace {
 
-file_write_result failure(int number) { return {false, number, std::strerror(number)}; }
+// A step that failed without setting errno is still a failure, never "Success".
+file_write_result failure(int number) {
+    if (number == 0) number = EIO;
+    return {false, number, std::strerror(number)};
+}
 
 // The file a write to `path` should replace: the target of a symbolic link that resolves.
 std::string resolved_target(const std::string& path) {
@@ -41,17 +45,20 @@ constexpr std::size_t temporary_hex_digits = 16;
 
 // A new, empty file with a name nobody else holds in `folder`. It is private to its owner from
 // its first byte: a page of mode 640 must not be readable by everyone while it is written, nor
-// after a crash leaves the temporary behind.
-int create_temporary(const std::string& folder, std::string& name) {
+// after a crash leaves the temporary behind. On failure answers -1 with the open's error in
+// `error`, taken at once: what runs after the open (the entropy source closing its file) may
+// change errno, which then read "Success".
+int create_temporary(const std::string& folder, std::string& name, int& error) {
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "/.dravik-%08x%08x.tmp", entropy(), entropy());
         name = folder + suffix;
-        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        error = fd < 0 ? errno : 0;
+        if (fd >= 0 || error != EEXIST) return fd;
     }
-    errno = EEXIST;
+    error = EEXIST;
     return -1;
 }
 
@@ -121,19 +128,23 @@ bool is_read_only_file(const std::string& path) {
 
 namespace {
 
-file_write_result replace_file(const std::string& path, std::string_view bytes, bool keep_times, bool flush) {
-    const std::string target = resolved_target(path);
+file_write_result replace_file(const std::string& path, std::string_view bytes, bool keep_times, bool flush,
+                               link_handling links) {
+    const std::string target = links == link_handling::follow ? resolved_target(path) : path;
     struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
+    const bool existed = (links == link_handling::follow ? ::stat(target.c_str(), &old) : ::lstat(target.c_str(), &old)) == 0;
+    // A link replaced as it stands passes neither its mode nor its times to the new file.
+    const bool keeps_old = existed && !S_ISLNK(old.st_mode);
     if (existed && S_ISDIR(old.st_mode)) return failure(EISDIR);
-    if (existed && is_read_only_file(target)) return failure(EACCES);
+    if (keeps_old && is_read_only_file(target)) return failure(EACCES);
 
     std::string temporary;
-    int fd = create_temporary(folder_of(target), temporary);
-    if (fd < 0) return failure(errno);
+    int error = 0;
+    int fd = create_temporary(folder_of(target), temporary, error);
+    if (fd < 0) return failure(error);
 
     bool ok = write_all(fd, bytes);
-    if (ok && existed) {
+    if (ok && keeps_old) {
         // Owner first: changing it may clear set-id bits that the mode then restores.
         (void)::fchown(fd, old.st_uid, old.st_gid);
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
@@ -142,12 +153,12 @@ file_write_result replace_file(const std::string& path, std::string_view bytes, 
     }
     // Flushed before the rename, so a crash cannot leave an emptied file in place of the old one;
     // a new file has nothing to lose and skips the wait.
-    if (ok && existed && flush) ok = ::fsync(fd) == 0;
-    if (ok && existed && keep_times) {
+    if (ok && keeps_old && flush) ok = ::fsync(fd) == 0;
+    if (ok && keeps_old && keep_times) {
         const struct timespec times[2] = {old.st_atim, old.st_mtim};
         ok = ::futimens(fd, times) == 0;
     }
-    int error = ok ? 0 : errno;
+    error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
@@ -165,12 +176,13 @@ file_write_result replace_file(const std::string& path, std::string_view bytes, 
 
 }  // namespace
 
-file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times) {
-    return replace_file(path, bytes, keep_times, true);
+file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times,
+                                       link_handling links) {
+    return replace_file(path, bytes, keep_times, true, links);
 }
 
 file_write_result write_scratch_file(const std::string& path, std::string_view bytes) {
-    return replace_file(path, bytes, false, false);
+    return replace_file(path, bytes, false, false, link_handling::follow);
 }
 
 }  // namespace dravik

@@ -20,11 +20,18 @@ struct file_write_result {
 // has no write access to it.
 bool is_read_only_file(const std::string& path);
 
+// How a link at the target is taken.
+enum class link_handling {
+    follow,   // the file the link names is replaced, not the link
+    replace,  // the link itself is replaced by the new file: nothing outside its folder is written
+};
+
 // Writes `bytes` as the whole file `path`, through a temporary of mode 0600 that gets the final
 // mode just before it is renamed over the target. An existing file keeps its permissions and owner (and,
 // when `keep_times` is set, its access and modification times); a read-only one is refused before
-// anything is written. A symbolic link is followed, so the file it names is replaced, not the link.
-file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times = false);
+// anything is written.
+file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times = false,
+                                       link_handling links = link_handling::follow);
 
 // Whether `file_name` (a name, not a path) is one of the temporaries write_file_replacing creates
 // beside its target: ".dravik-", sixteen lower-case hex digits, ".tmp". Such a file is no page of
