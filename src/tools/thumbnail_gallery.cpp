@@ -107,22 +107,8 @@ std::string series_page_name(const gallery_settings& settings, std::int64_t numb
     return remove_file_extension(settings.file_name).value_or("") + std::to_string(number) + "." + *extension;
 }
 
-gallery_page series_page(const gallery_settings& settings, const std::vector<gallery_entry>& entries, std::int64_t p,
-                         std::int64_t page_count) {
-    const std::int64_t per_row = count_of(settings.images_per_row);
-    const std::int64_t rows = count_of(settings.rows_per_page);
-    const std::int64_t per_page = rows * per_row;
-    const auto page_link = [&](std::int64_t number, const std::string& content) {
-        return link_to(encode_relative_address(series_page_name(settings, number)), content);
-    };
-    std::string text = head(settings, "<body><div align=\"center\">") + table(settings);
-    for (std::int64_t r = 0; r < rows; ++r) text += row(settings, entries, p * per_page + r * per_row, per_row);
-    text += "</table><BR><BR>";
-    if (p > 0) text += page_link(p, " Back ");
-    for (std::int64_t t = 1; t <= page_count; ++t) text += page_link(t, "&nbsp;" + std::to_string(t) + "&nbsp;");
-    if (p + 2 <= page_count) text += page_link(p + 2, "&nbsp;Next&nbsp;");
-    text += "</div></body> </html>";
-    return {series_page_name(settings, p + 1), std::move(text)};
+std::string series_page_link(const gallery_settings& settings, std::int64_t number, const std::string& content) {
+    return link_to(encode_relative_address(series_page_name(settings, number)), content);
 }
 
 // True when writing `thumbnail` would replace the picture at `source` itself.
@@ -239,18 +225,36 @@ std::size_t gallery_page_count(const gallery_settings& settings, std::size_t pic
     return pictures / per_page + (pictures % per_page != 0 ? 1 : 0);
 }
 
-gallery_page gallery_page_at(const gallery_settings& settings, const std::vector<gallery_entry>& entries,
-                             std::size_t index) {
-    if (!settings.multiple_pages) return single_page(settings, entries);
-    return series_page(settings, entries, static_cast<std::int64_t>(index),
-                       static_cast<std::int64_t>(gallery_page_count(settings, entries.size())));
+gallery_page_series::gallery_page_series(const gallery_settings& settings, const std::vector<gallery_entry>& entries)
+    : settings_(settings), entries_(entries), count_(gallery_page_count(settings, entries.size())) {
+    if (!settings.multiple_pages) return;
+    for (std::size_t t = 1; t <= count_; ++t) {
+        const auto number = static_cast<std::int64_t>(t);
+        number_links_ += series_page_link(settings, number, "&nbsp;" + std::to_string(number) + "&nbsp;");
+    }
+}
+
+gallery_page gallery_page_series::page(std::size_t index) const {
+    if (!settings_.multiple_pages) return single_page(settings_, entries_);
+    const std::int64_t per_row = count_of(settings_.images_per_row);
+    const std::int64_t rows = count_of(settings_.rows_per_page);
+    const std::int64_t per_page = rows * per_row;
+    const auto p = static_cast<std::int64_t>(index);
+    std::string text = head(settings_, "<body><div align=\"center\">") + table(settings_);
+    for (std::int64_t r = 0; r < rows; ++r) text += row(settings_, entries_, p * per_page + r * per_row, per_row);
+    text += "</table><BR><BR>";
+    if (p > 0) text += series_page_link(settings_, p, " Back ");
+    text += number_links_;
+    if (index + 2 <= count_) text += series_page_link(settings_, p + 2, "&nbsp;Next&nbsp;");
+    text += "</div></body> </html>";
+    return {series_page_name(settings_, p + 1), std::move(text)};
 }
 
 std::vector<gallery_page> gallery_pages(const gallery_settings& settings) {
     const std::vector<gallery_entry> entries = gallery_entries(settings);
     std::vector<gallery_page> pages;
-    for (std::size_t p = 0; p < gallery_page_count(settings, entries.size()); ++p)
-        pages.push_back(gallery_page_at(settings, entries, p));
+    const gallery_page_series series(settings, entries);
+    for (std::size_t p = 0; p < series.count(); ++p) pages.push_back(series.page(p));
     return pages;
 }
 
@@ -417,10 +421,10 @@ gallery_run_report make_gallery(gallery_settings& settings, const gallery_run_se
         if (services.progress) services.progress(i + 1, count);
     }
 
-    const std::size_t pages = gallery_page_count(settings, shown.size());
-    for (std::size_t p = 0; p < pages; ++p) {
+    const gallery_page_series series(settings, shown);
+    for (std::size_t p = 0; p < series.count(); ++p) {
         if (stopped()) return report;
-        const gallery_page page = gallery_page_at(settings, shown, p);
+        const gallery_page page = series.page(p);
         const std::string path = page_folder + page.file_name;
         const bool existed = exists_as_entry(path);
         const file_write_result result = write_file_replacing(path, page.text + crlf, false, link_handling::replace);

@@ -106,9 +106,21 @@ struct gallery_page {
 
 // How many pages the validated settings write for `pictures` pictures (0 without pages).
 std::size_t gallery_page_count(const gallery_settings& settings, std::size_t pictures);
-// Page `index` (from 0) of those, showing `entries`: a series is made one page at a time.
-gallery_page gallery_page_at(const gallery_settings& settings, const std::vector<gallery_entry>& entries,
-                             std::size_t index);
+// The pages showing `entries`, made one at a time; the links to every page of a series, the same
+// on each, are made once. Holds references to both arguments.
+class gallery_page_series {
+public:
+    gallery_page_series(const gallery_settings& settings, const std::vector<gallery_entry>& entries);
+    std::size_t count() const { return count_; }
+    // Page `index`, from 0.
+    gallery_page page(std::size_t index) const;
+
+private:
+    const gallery_settings& settings_;
+    const std::vector<gallery_entry>& entries_;
+    std::size_t count_;
+    std::string number_links_;
+};
 // The one page, or the numbered series, for the validated settings and all their pictures.
 std::vector<gallery_page> gallery_pages(const gallery_settings& settings);
 

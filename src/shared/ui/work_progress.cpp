@@ -136,6 +136,9 @@ void work_progress::end() {
     steps_timer_->stop();
     if (bar_) {
         bar_->disconnect(this);
+        // Hidden at once: what `finished` tells opens a box of its own, whose loop would leave
+        // the bar standing behind it until the box is closed.
+        bar_->hide();
         bar_->deleteLater();
         bar_ = nullptr;
     }
