@@ -51,7 +51,7 @@ bool save_dib_to_bmp(const cDIBSection& buffer, const std::string& file_name) {
     if (!buffer.has_pixels()) throw bmp_save_error(bmp_invalid_picture_error, "Invalid picture", "the picture is empty");
     if (is_read_only_file(file_name))
         throw bmp_save_error(bmp_file_access_error, "Path/File access error: " + file_name, "the file is read-only");
-    const file_write_result written = write_file_replacing(file_name, encode(buffer), true);
+    const file_write_result written = write_file_replacing(file_name, encode(buffer));
     if (!written.ok)
         throw bmp_save_error(bmp_file_access_error, "Path/File access error: " + file_name + ": " + written.error, written.error);
     return true;

@@ -20,7 +20,11 @@ namespace dravik {
 
 namespace {
 
-file_write_result failure(int number) { return {false, number, std::strerror(number)}; }
+// A step that failed without setting errno is still a failure, never "Success".
+file_write_result failure(int number) {
+    if (number == 0) number = EIO;
+    return {false, number, std::strerror(number)};
+}
 
 std::string folder_of(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -246,13 +250,17 @@ in_place_result write_in_place(const std::string& target, const struct stat& old
     return result;
 }
 
-file_write_result replace_file(const std::string& path, std::string_view bytes, bool keep_times, bool flush) {
-    const std::optional<std::string> followed = followed_target(path);
+file_write_result replace_file(const std::string& path, std::string_view bytes, bool keep_times, bool flush,
+                               link_handling links) {
+    const std::optional<std::string> followed = links == link_handling::follow ? followed_target(path) : path;
     if (!followed) return failure(ELOOP);
     const std::string& target = *followed;
     const std::string folder = folder_of(target);
     struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
+    const bool present =
+        (links == link_handling::follow ? ::stat(target.c_str(), &old) : ::lstat(target.c_str(), &old)) == 0;
+    // A link replaced as it stands passes nothing of its own to the new file.
+    const bool existed = present && !S_ISLNK(old.st_mode);
     if (existed && !S_ISREG(old.st_mode)) return not_a_file(target, old);
     if (existed && ::access(target.c_str(), W_OK) != 0 && errno == EROFS) return folder_failure(EROFS, folder);
     if (existed && is_read_only_file(target)) return failure(EACCES);
@@ -346,12 +354,13 @@ bool is_read_only_file(const std::string& path) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times) {
-    return replace_file(path, bytes, keep_times, true);
+file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times,
+                                       link_handling links) {
+    return replace_file(path, bytes, keep_times, true, links);
 }
 
 file_write_result write_scratch_file(const std::string& path, std::string_view bytes) {
-    return replace_file(path, bytes, false, false);
+    return replace_file(path, bytes, false, false, link_handling::follow);
 }
 
 }  // namespace dravik

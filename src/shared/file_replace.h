@@ -20,6 +20,12 @@ struct file_write_result {
 // has no write access to it.
 bool is_read_only_file(const std::string& path);
 
+// How a link at the target is taken.
+enum class link_handling {
+    follow,   // the file the link names is replaced, not the link
+    replace,  // the link itself is replaced by the new file: nothing outside its folder is written
+};
+
 // Writes `bytes` as the whole file `path`, through a temporary of mode 0600 that takes on the
 // target's owner, group, mode and extended attributes (its access list among them) just before it
 // is renamed over the target; when `keep_times` is set, its access and modification times too.
@@ -30,7 +36,10 @@ bool is_read_only_file(const std::string& path);
 // link is followed by its text, also when its target is gone, so the link stays a link. Errors
 // name their cause: "The disk holding … is read-only" (or full), "You may not write in the
 // folder …", "… is not a file".
-file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times = false);
+// With `links` set to replace, a link at `path` is itself replaced by the new file: nothing outside
+// its folder is written.
+file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times = false,
+                                       link_handling links = link_handling::follow);
 
 // Whether `file_name` (a name, not a path) is one of the temporaries write_file_replacing creates
 // beside its target: ".dravik-", sixteen lower-case hex digits, ".tmp". Such a file is no page of

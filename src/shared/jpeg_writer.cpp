@@ -74,7 +74,8 @@ enum class encode_stage { starting, encoding, done };
 
 // Encodes the buffer into `bytes`. The rows are handed over in place, bottom-up storage read
 // top-down, blue-green-red as they lie. On failure answers the stage reached and the library's code.
-encode_stage encode(const cDIBSection& buffer, int quality, std::vector<JOCTET>& bytes, int& code) {
+encode_stage encode(const cDIBSection& buffer, int quality, const std::string& comment, std::vector<JOCTET>& bytes,
+                    int& code) {
     jpeg_compress_struct info;
     error_handler errors;
     vector_destination destination;
@@ -111,6 +112,9 @@ encode_stage encode(const cDIBSection& buffer, int quality, std::vector<JOCTET>&
         info.comp_info[c].v_samp_factor = 1;
     }
     jpeg_start_compress(&info, TRUE);
+    if (!comment.empty())
+        jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>(comment.data()),
+                          static_cast<unsigned>(std::min<std::size_t>(comment.size(), 65533)));
 
     const std::uint8_t* bits = buffer.DIBSectionBitsPtr();
     const std::size_t stride = static_cast<std::size_t>(buffer.BytesPerScanLine());
@@ -126,13 +130,14 @@ encode_stage encode(const cDIBSection& buffer, int quality, std::vector<JOCTET>&
 
 }  // namespace
 
-bool save_dib_to_jpeg(const cDIBSection& buffer, const std::string& file_name, int quality) {
+bool save_dib_to_jpeg(const cDIBSection& buffer, const std::string& file_name, int quality,
+                      const jpeg_save_options& options) {
     if (is_read_only_file(file_name))
         throw jpeg_save_error(file_access_error, "Path/File access error: " + file_name, "the file is read-only");
 
     std::vector<JOCTET> bytes;
     int code = 0;
-    switch (encode(buffer, quality, bytes, code)) {
+    switch (encode(buffer, quality, options.comment, bytes, code)) {
         case encode_stage::starting:
             throw jpeg_save_error(jpeg_library_error, "Failed to initialise the IJL library: " + std::to_string(code),
                                   "the JPEG encoder could not start");
@@ -143,7 +148,7 @@ bool save_dib_to_jpeg(const cDIBSection& buffer, const std::string& file_name, i
             break;
     }
     const std::string_view encoded(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    file_write_result written = write_file_replacing(file_name, encoded, true);
+    file_write_result written = write_file_replacing(file_name, encoded, false, options.links);
     if (!written.ok)
         throw jpeg_save_error(jpeg_library_error, "Failed to save to JPG " + std::to_string(written.error_number),
                               written.error);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shared/dib_section.h"
+#include "shared/file_replace.h"
 
 namespace dravik {
 
@@ -30,10 +31,18 @@ private:
 inline constexpr int jpeg_library_error = 26001;
 inline constexpr int file_access_error = 75;
 
+struct jpeg_save_options {
+    // Written into the file as its comment (a COM segment before the picture), when not empty.
+    std::string comment;
+    link_handling links = link_handling::follow;
+};
+
 // Writes the whole buffer as `file_name` at `quality` (0..100, clamped), colour at full resolution,
 // and answers true; every failure throws jpeg_save_error and leaves an existing file whole. An
 // existing read-only file is refused before anything is written; any other existing file is
-// replaced, the new one taking its permissions and its access and modification times.
-bool save_dib_to_jpeg(const cDIBSection& buffer, const std::string& file_name, int quality);
+// replaced, the new one taking its permissions. The file gets the time it is written: a program
+// that sends the newer files on must see it changed.
+bool save_dib_to_jpeg(const cDIBSection& buffer, const std::string& file_name, int quality,
+                      const jpeg_save_options& options = {});
 
 }  // namespace dravik

@@ -1,6 +1,7 @@
 #include "tables/database_import.h"
 
 #include <algorithm>
+#include <new>
 
 #include "tables/sqlite_database.h"
 #include "tables/tabular_database.h"
@@ -26,9 +27,81 @@ std::string import_statement(const database_import_source& source) {
 std::string binary_cell_text(std::size_t bytes) { return "(binary, " + std::to_string(bytes) + " bytes)"; }
 
 std::string large_query_question(std::size_t cells, std::size_t bytes) {
-    return "The query answers more than " + std::to_string(cells / 1000) + ",000 cells (" + megabytes_text(bytes) +
-           " so far). Read on?";
+    return "The query answers more than " + grouped_number(cells) + " cells (" + megabytes_text(bytes) + " so far). Read on?";
 }
+
+std::string large_query_bytes_question(std::size_t bytes, std::size_t cells) {
+    return "The query's table passes " + megabytes_text(bytes) + " (" + grouped_number(cells) + " cells so far). Read on?";
+}
+
+namespace {
+
+// The room a record takes in the table at most: its cells' texts, references counted, and tags.
+std::size_t record_room(const std::vector<database_value>& row) {
+    std::size_t room = 11;
+    for (const database_value& value : row)
+        room += 16 + (value.what == database_value::kind::text ? cell_text_room(value.text) : 32);
+    return room;
+}
+
+database_import_answer read_database_table(const std::string& sql, const import_table_style& style,
+                                           tabular_database& database, const import_question& ask,
+                                           const std::atomic<bool>* stop) {
+    // Rows are written as they are read: a table of many rows is never held twice. A query's size
+    // is known only as it runs, so the question comes once the table passes a step, and again at
+    // each step after it; the ceiling ends the reading whatever was answered.
+    import_table_writer table(style);
+    std::size_t records = 0;
+    std::uintmax_t ask_at_cells = most_import_cells_unasked;
+    std::uintmax_t ask_at_bytes = most_source_bytes_unasked;
+    bool declined = false;
+    std::string refused;
+    const std::string error = database.run_each(
+        sql, {[&](const std::vector<std::string>& names) {
+                  table.start_row();
+                  for (const std::string& name : names) table.first_row_cell(name);
+                  table.end_row();
+              },
+              [&](const std::vector<database_value>& row) {
+                  if (declined || !refused.empty()) return;
+                  const std::uintmax_t cells = table.cells() + row.size();
+                  const std::uintmax_t bytes = table.size() + record_room(row);
+                  if (cells > most_import_cells || bytes > most_import_bytes) {
+                      refused = too_large_import_message("The query answers more than " + grouped_number(table.cells()) +
+                                                         " cells (" + megabytes_text(bytes) + ")");
+                      database.interrupt();
+                      return;
+                  }
+                  if (cells > ask_at_cells || bytes > ask_at_bytes) {
+                      const std::string question = cells > ask_at_cells ? large_query_question(ask_at_cells, table.size())
+                                                                        : large_query_bytes_question(ask_at_bytes, table.cells());
+                      if (!(ask && ask(question))) {
+                          declined = true;
+                          database.interrupt();
+                          return;
+                      }
+                      while (cells > ask_at_cells) ask_at_cells *= 2;
+                      while (bytes > ask_at_bytes) ask_at_bytes *= 2;
+                  }
+                  ++records;
+                  table.start_row();
+                  for (const database_value& value : row) {
+                      if (value.what == database_value::kind::null) table.blank_cell();
+                      else if (value.what == database_value::kind::text) table.cell(value.text);
+                      else table.cell(binary_cell_text(value.bytes));
+                  }
+                  table.end_row();
+              }},
+        stop);
+    if (!refused.empty()) return {"", refused, ""};
+    if (declined || (stop && *stop)) return {};
+    if (!error.empty()) return {"", query_error_message + sql + "\n" + error, ""};
+    if (records == 0) return {"", no_records_message, ""};
+    const std::size_t replaced = table.replaced_controls();
+    return {table.finish(), {}, replaced_controls_notice(replaced)};
+}
+
+}  // namespace
 
 database_import_answer calculate_database_html(const database_import_source& source, const import_table_style& style,
                                                tabular_database* database, const import_question& ask,
@@ -42,44 +115,11 @@ database_import_answer calculate_database_html(const database_import_source& sou
     } else if (source.query.find_first_not_of(" \t\r\n") == std::string::npos) {
         return {"", type_query_message};
     }
-    const std::string sql = import_statement(source);
-
-    // Rows are written as they are read: a table of many rows is never held twice. A query's size
-    // is known only as it runs, so the question comes once the table passes the limit.
-    import_table_writer table(style);
-    std::size_t records = 0;
-    bool asked = false;
-    bool declined = false;
-    const std::string error = database->run_each(
-        sql, {[&](const std::vector<std::string>& names) {
-                  table.start_row();
-                  for (const std::string& name : names) table.first_row_cell(name);
-                  table.end_row();
-              },
-              [&](const std::vector<database_value>& row) {
-                  if (declined) return;
-                  if (!asked && table.cells() + row.size() > most_import_cells_unasked) {
-                      asked = true;
-                      if (!(ask && ask(large_query_question(most_import_cells_unasked, table.size())))) {
-                          declined = true;
-                          database->interrupt();
-                          return;
-                      }
-                  }
-                  ++records;
-                  table.start_row();
-                  for (const database_value& value : row) {
-                      if (value.what == database_value::kind::null) table.blank_cell();
-                      else if (value.what == database_value::kind::text) table.cell(value.text);
-                      else table.cell(binary_cell_text(value.bytes));
-                  }
-                  table.end_row();
-              }},
-        stop);
-    if (declined || (stop && *stop)) return {};
-    if (!error.empty()) return {"", query_error_message + sql + "\n" + error};
-    if (records == 0) return {"", no_records_message};
-    return {table.finish(), {}};
+    try {
+        return read_database_table(import_statement(source), style, *database, ask, stop);
+    } catch (const std::bad_alloc&) {
+        return {"", not_enough_memory_message, ""};
+    }
 }
 
 }  // namespace dravik

@@ -22,6 +22,7 @@ struct database_import_source {
 struct database_import_answer {
     std::string html;   // the table, "" when `error` is set or the user declined a large one
     std::string error;  // what is told instead of inserting anything
+    std::string notice;  // told once the table is in
 };
 
 // The statement the source runs: the chosen table's output fields, every name quoted as SQLite
@@ -34,14 +35,20 @@ std::string table_select(const std::string& table, const std::vector<std::string
 // Runs the source's statement and writes the field names as the first row, then a row per record:
 // a null as a non-breaking space, a blob as "(binary, N bytes)", every text as text. A missing
 // choice, a failing statement (with the engine's reason) and an answer of no records are told.
-// Once the table passes most_import_cells_unasked cells, it reads on only when `ask` agrees.
-// `stop` ends the statement (answering nothing), also when it is set before the statement starts.
+// Once the table passes most_import_cells_unasked cells or most_source_bytes_unasked bytes, it
+// reads on only when `ask` agrees, and asks again each time it has doubled since; it stops, and
+// nothing is inserted, before it passes most_import_cells or most_import_bytes. Control characters
+// are replaced as in every imported cell, counted in `notice`. `stop` ends the statement
+// (answering nothing), also when it is set before the statement starts. Memory that cannot be
+// had is told as not_enough_memory_message.
 database_import_answer calculate_database_html(const database_import_source& source, const import_table_style& style,
                                                tabular_database* database, const import_question& ask = {},
                                                const std::atomic<bool>* stop = nullptr);
 
 // "The query answers more than 100,000 cells (2.1 MB so far). Read on?"
 std::string large_query_question(std::size_t cells, std::size_t bytes);
+// "The query's table passes 5.0 MB (1,234 cells so far). Read on?"
+std::string large_query_bytes_question(std::size_t bytes, std::size_t cells);
 
 // What a value that has no text form, a blob, shows in its cell.
 std::string binary_cell_text(std::size_t bytes);

@@ -69,6 +69,21 @@ std::string megabytes_text(std::uintmax_t bytes) {
     return shown;
 }
 
+std::string grouped_number(std::uintmax_t number) {
+    const std::string digits = std::to_string(number);
+    std::string grouped;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) grouped += ',';
+        grouped += digits[at];
+    }
+    return grouped;
+}
+
+std::string too_large_import_message(const std::string& what) {
+    return what + ": more than an imported table may hold (" + grouped_number(most_import_cells) + " cells, " +
+           megabytes_text(most_import_bytes) + "). Nothing is inserted.";
+}
+
 std::string large_source_question(const std::string& path, std::uintmax_t bytes) {
     return path + " holds " + megabytes_text(bytes) + ". Read it whole to make a table?";
 }
@@ -91,18 +106,36 @@ import_source_read read_import_source(const std::string& path, const std::atomic
         return read;
     }
     const auto size = static_cast<std::uintmax_t>(status.st_size);
-    if (size > most_source_bytes_unasked && !(ask && ask(large_source_question(path, size)))) {
-        read.stopped = true;
-        return read;
-    }
     const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size) + source_piece);
+    if (size <= most_source_bytes_unasked) bytes.reserve(static_cast<std::size_t>(size) + source_piece);
     std::size_t filled = 0;
     source_form form = source_form::eight_bit;
+    bool judged = false;
     while (true) {
         if (stopped()) {
             read.stopped = true;
+            return read;
+        }
+        // The first piece tells a text from a binary file before the size is judged: a file that
+        // is no text is refused as such, without a question.
+        if (filled > 0 && !judged) {
+            judged = true;
+            if (size > most_import_bytes) {
+                read.error = too_large_import_message(path + " holds " + megabytes_text(size));
+                return read;
+            }
+            if (size > most_source_bytes_unasked) {
+                if (!(ask && ask(large_source_question(path, size)))) {
+                    read.stopped = true;
+                    return read;
+                }
+                bytes.reserve(static_cast<std::size_t>(size) + source_piece);
+            }
+        }
+        // A file that grows while it is read stops at the ceiling all the same.
+        if (filled > most_import_bytes) {
+            read.error = too_large_import_message(path + " holds more than " + megabytes_text(most_import_bytes));
             return read;
         }
         bytes.resize(filled + source_piece);

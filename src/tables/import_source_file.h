@@ -14,8 +14,14 @@ namespace dravik {
 // user says no or the work is cancelled meanwhile.
 using import_question = std::function<bool(const std::string& question)>;
 
-// Sources above this size are read only once the user agrees.
+// Sources above this size are read only once the user agrees; a table from a database asks at
+// the same size.
 inline constexpr std::uintmax_t most_source_bytes_unasked = 5u * 1024u * 1024u;
+
+// No imported table is larger than this, in cells or in bytes of markup, whatever the user answers:
+// a larger one is refused before it is made, and a source file larger than it before it is read.
+inline constexpr std::uintmax_t most_import_cells = 10'000'000;
+inline constexpr std::uintmax_t most_import_bytes = 256u * 1024u * 1024u;
 
 // "" for a regular file (or a link to one) and for a name that does not exist (the open tells
 // that); "<path> is not a regular file." otherwise. Never opens the file.
@@ -29,7 +35,9 @@ struct import_source_read {
 
 // Reads and decodes the file. UTF-16 is known by its byte-order mark or, without one, by its
 // zero bytes; any other file holding a NUL byte, and a UTF-16 one holding a NUL character, is
-// refused as "not a text file" as soon as the reading reaches it.
+// refused as "not a text file" as soon as the reading reaches it. The first piece is read before
+// anything is asked: a file that is no text, or larger than most_import_bytes, is refused
+// without a question.
 import_source_read read_import_source(const std::string& path, const std::atomic<bool>* stop, const import_question& ask);
 
 // "<path> holds 12.3 MB. Read it whole to make a table?"
@@ -37,5 +45,15 @@ std::string large_source_question(const std::string& path, std::uintmax_t bytes)
 
 // "12.3 MB": a size as the questions show it.
 std::string megabytes_text(std::uintmax_t bytes);
+
+// "30,001,000,000": a count as the questions show it.
+std::string grouped_number(std::uintmax_t number);
+
+// What an import says when its table would pass most_import_cells or most_import_bytes: `what`
+// ("A table of 12 cells (…)", "<path> holds 300.0 MB") followed by the ceiling.
+std::string too_large_import_message(const std::string& what);
+
+// What an import says when memory for its table could not be had.
+inline constexpr const char* not_enough_memory_message = "There is not enough memory for this table.";
 
 }  // namespace dravik

@@ -193,9 +193,12 @@ std::string sqlite_database::run_each(const std::string& sql, const database_row
     sqlite3_progress_handler(
         db_, 1000, [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
         const_cast<std::atomic<bool>*>(stop));
-    std::string error = each_statement_row(db_, sql, true, into);
-    sqlite3_progress_handler(db_, 0, nullptr, nullptr);
-    return error;
+    // Taken away also when a row's memory cannot be had: the flag dies with the reading.
+    struct handler_removal {
+        sqlite3* db;
+        ~handler_removal() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
+    } removal{db_};
+    return each_statement_row(db_, sql, true, into);
 }
 
 // The one call of the engine that is safe from another thread while a statement runs.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <new>
 
 #include "shared/attribute_escape.h"
 #include "shared/element_content.h"
@@ -39,6 +41,21 @@ constexpr std::size_t import_block_bytes = 1u << 20;
 constexpr std::size_t import_block_slack = 16u << 10;
 
 bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
+
+// The length of the control character at `at` (C0 but TAB, CR and LF; DEL; C1 as the two bytes
+// of its UTF-8 form), or 0. A lone byte of the C1 range is no character: invalid UTF-8 is kept.
+std::size_t control_at(std::string_view text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F) return 1;
+    if (byte == 0xC2 && at + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        if (next >= 0x80 && next <= 0x9F) return 2;
+    }
+    return 0;
+}
+
 
 }  // namespace
 
@@ -80,7 +97,47 @@ void import_table_writer::cell(std::string_view text) {
     html_ += "</td>";
 }
 
-void import_table_writer::append_text(std::string_view text) { append_element_content(html_, text); }
+void import_table_writer::append_text(std::string_view text) {
+    std::size_t at = 0;
+    std::size_t from = 0;
+    std::size_t length = 0;
+    for (; at < text.size(); ++at)
+        if ((length = control_at(text, at)) != 0) break;
+    if (at == text.size()) return append_element_content(html_, text);
+    // A cell with control characters is the rare one: it alone is copied to have them replaced.
+    std::string clean;
+    clean.reserve(text.size() + 16);
+    while (at < text.size()) {
+        if (length) {
+            clean.append(text.substr(from, at - from)).append(replacement_character);
+            ++replaced_controls_;
+            at += length;
+            from = at;
+        } else {
+            ++at;
+        }
+        length = at < text.size() ? control_at(text, at) : 0;
+    }
+    clean.append(text.substr(from));
+    append_element_content(html_, clean);
+}
+
+std::size_t cell_text_room(std::string_view text) {
+    std::size_t room = text.size();
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '&') room += 4;
+        else if (byte == '<' || byte == '>' || byte < 0x20 || byte == 0x7F) room += 3;
+        else if (byte >= 0x80 && byte <= 0x9F) room += 1;
+    }
+    return room;
+}
+
+std::string replaced_controls_notice(std::size_t replaced) {
+    if (replaced == 0) return {};
+    return grouped_number(replaced) + (replaced == 1 ? " control character" : " control characters") +
+           " of the data (other than tab and line breaks) " + (replaced == 1 ? "is" : "are") + " shown as \xEF\xBF\xBD.";
+}
 
 void import_table_writer::blank_cell() {
     ++cells_;
@@ -112,33 +169,56 @@ std::optional<std::string> import_delimiter(std::string_view cmbdeli, std::strin
     return std::nullopt;
 }
 
-std::string large_table_question(std::size_t cells, std::size_t bytes) {
-    const std::string digits = std::to_string(cells);
-    std::string count;
-    for (std::size_t at = 0; at < digits.size(); ++at) {
-        if (at > 0 && (digits.size() - at) % 3 == 0) count += ',';
-        count += digits[at];
-    }
-    return "Insert a table of " + count + " cells (" + megabytes_text(bytes) + ")?";
+std::string short_rows_text(std::size_t short_rows, std::size_t columns) {
+    return grouped_number(short_rows) + (short_rows == 1 ? " row shorter than the widest is" : " rows shorter than the widest are") +
+           " filled with empty cells to its " + grouped_number(columns) + " cells.";
 }
 
-text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style,
+std::string large_table_question(std::size_t cells, std::size_t bytes, std::size_t short_rows, std::size_t columns) {
+    std::string question = "Insert a table of " + grouped_number(cells) + " cells (" + megabytes_text(bytes) + ")?";
+    if (short_rows) question += " " + short_rows_text(short_rows, columns);
+    return question;
+}
+
+namespace {
+
+std::string joined_notice(std::initializer_list<std::string> lines) {
+    std::string notice;
+    for (const std::string& line : lines)
+        if (!line.empty()) notice += (notice.empty() ? "" : "\n") + line;
+    return notice;
+}
+
+text_import_answer make_text_table(std::string_view text, std::string_view delimiter, const import_table_style& style,
                                    const std::atomic<bool>* stop, const import_question& ask) {
-    // A first reading only measures: the table's size is asked about, and its room taken, before
-    // a byte of it is written.
+    // A first reading only measures: the table's size is judged and asked about, and its room
+    // taken, before a byte of it is written.
     std::size_t rows = 0;
     std::size_t columns = 0;
+    std::size_t widest_rows = 0;
     const delimited_reading measured = for_each_delimited_row(text, delimiter, [&](std::span<const std::string_view> fields) {
         ++rows;
-        columns = std::max(columns, fields.size());
+        if (fields.size() > columns) {
+            columns = fields.size();
+            widest_rows = 0;
+        }
+        widest_rows += fields.size() == columns;
         return (rows & 0x3FF) != 0 || !stopped(stop);
     });
     if (stopped(stop)) return {};
-    const std::size_t cells = rows * columns;
-    // Each cell adds "<td></td>", each row "<tr></tr>" and its line end.
-    const std::size_t expected = text.size() + cells * 9 + rows * 11 + 128;
     if (rows == 0 && measured.unclosed_quote_line) return {"", unclosed_quote_message(measured.unclosed_quote_line), ""};
-    if (cells > most_import_cells_unasked && !(ask && ask(large_table_question(cells, expected)))) return {};
+    // Neither factor passes the text's size, so the product holds in 64 bits; the room is counted
+    // in floating point, which no ragged file can overflow.
+    const std::uint64_t cells = static_cast<std::uint64_t>(rows) * columns;
+    // Each cell adds "<td></td>", each row "<tr></tr>" and its line end.
+    const double room = static_cast<double>(text.size()) + 9.0 * static_cast<double>(cells) + 11.0 * rows + 128;
+    if (cells > most_import_cells || room > static_cast<double>(most_import_bytes))
+        return {"", too_large_import_message("A table of " + grouped_number(cells) + " cells (" +
+                                             megabytes_text(static_cast<std::uintmax_t>(room)) + ")"), ""};
+    const std::size_t expected = static_cast<std::size_t>(room);
+    const std::size_t short_rows = rows - widest_rows;
+    const bool asked = cells > most_import_cells_unasked;
+    if (asked && !(ask && ask(large_table_question(cells, expected, short_rows, columns)))) return {};
 
     import_table_writer table(style, expected);
     bool first = true;
@@ -155,9 +235,22 @@ text_import_answer text_table_html(std::string_view text, std::string_view delim
         return true;
     });
     if (stopped(stop)) return {};
-    text_import_answer answer{table.finish(), "", ""};
-    if (measured.unclosed_quote_line) answer.notice = unclosed_quote_message(measured.unclosed_quote_line);
-    return answer;
+    const std::size_t replaced = table.replaced_controls();
+    return {table.finish(), "",
+            joined_notice({measured.unclosed_quote_line ? unclosed_quote_message(measured.unclosed_quote_line) : "",
+                           short_rows && !asked ? short_rows_text(short_rows, columns) : "",
+                           replaced_controls_notice(replaced)})};
+}
+
+}  // namespace
+
+text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style,
+                                   const std::atomic<bool>* stop, const import_question& ask) {
+    try {
+        return make_text_table(text, delimiter, style, stop, ask);
+    } catch (const std::bad_alloc&) {
+        return {"", not_enough_memory_message, ""};
+    }
 }
 
 text_import_answer calculate_from_text_html(const text_import_source& source, const import_table_style& style,
@@ -165,7 +258,13 @@ text_import_answer calculate_from_text_html(const text_import_source& source, co
     if (source.txtfile.empty()) return {"", no_text_file_message, ""};
     const std::optional<std::string> delimiter = import_delimiter(source.cmbdeli, source.txtother);
     if (!delimiter) return {"", no_delimiter_message, ""};
-    const import_source_read read = read_import_source(source.txtfile, stop, ask);
+    const import_source_read read = [&] {
+        try {
+            return read_import_source(source.txtfile, stop, ask);
+        } catch (const std::bad_alloc&) {
+            return import_source_read{"", not_enough_memory_message, false};
+        }
+    }();
     if (read.stopped) return {};
     if (!read.error.empty()) return {"", read.error, ""};
     if (read.text.empty()) return {"", empty_text_file_message + source.txtfile, ""};

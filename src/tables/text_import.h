@@ -42,13 +42,15 @@ public:
         if (html_.size() >= spill_at_) spill();
     }
     // The text is the user's data, written as text: it can neither end the table nor open a tag.
-    // A cell of the first row takes the first-row format.
+    // A control character other than TAB, CR and LF (C0, DEL, C1) is written as U+FFFD, counted
+    // in replaced_controls(). A cell of the first row takes the first-row format.
     void first_row_cell(std::string_view text);
     void cell(std::string_view text);
     // A cell that shows as empty but keeps its row's height: a null of a database.
     void blank_cell();
     std::size_t cells() const { return cells_; }
     std::size_t size() const { return spilled_bytes_ + html_.size(); }
+    std::size_t replaced_controls() const { return replaced_controls_; }
     // The whole table; the writer is spent afterwards.
     std::string finish();
 
@@ -67,10 +69,22 @@ private:
     std::string first_open_ = "<td>";
     std::string first_close_ = "</td>";
     std::size_t cells_ = 0;
+    std::size_t replaced_controls_ = 0;
 };
 
-// "Insert a table of 1,000,000 cells (20.0 MB)?"
-std::string large_table_question(std::size_t cells, std::size_t bytes);
+// The most bytes `text` takes in a cell: its references and replaced control characters counted.
+std::size_t cell_text_room(std::string_view text);
+
+// The result's line for the control characters a table's cells had replaced; "" for none.
+std::string replaced_controls_notice(std::size_t replaced);
+
+// "Insert a table of 1,000,000 cells (20.0 MB)?", followed, when `short_rows` is not 0, by the
+// number of rows filled with empty cells to the widest row's `columns`.
+std::string large_table_question(std::size_t cells, std::size_t bytes, std::size_t short_rows = 0,
+                                 std::size_t columns = 0);
+
+// "3 rows shorter than the widest are filled with empty cells to its 5 cells."
+std::string short_rows_text(std::size_t short_rows, std::size_t columns);
 
 // The delimiter the combo's text names, "Other" taking `other` as it stands (of any length, or
 // empty); nothing when the text names none of the entries.
@@ -83,10 +97,12 @@ struct text_import_answer {
 };
 
 // The table of a file's text (already decoded): a row per line as for_each_delimited_row reads
-// them, as wide as the widest row, shorter rows filled with empty cells. A table above
-// most_import_cells_unasked cells is written only when `ask` agrees. Checks `stop` between rows
-// and answers nothing once it is set. A quote that never closes ends the table before its row,
-// with a notice naming its line.
+// them, as wide as the widest row, shorter rows filled with empty cells (which the question, or
+// else the notice, tells). A table above most_import_cells or most_import_bytes is refused; one
+// above most_import_cells_unasked cells is written only when `ask` agrees. Checks `stop` between
+// rows and answers nothing once it is set. A quote that never closes ends the table before its
+// row, with a notice naming its line; replaced control characters are counted in the notice.
+// Memory that cannot be had is told as not_enough_memory_message.
 text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style,
                                    const std::atomic<bool>* stop = nullptr, const import_question& ask = {});
 

@@ -1,12 +1,22 @@
 #include "tools/thumbnail_gallery.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <new>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
-#include "platform/prompts.h"
 #include "shared/attribute_escape.h"
 #include "shared/element_content.h"
 #include "shared/file_replace.h"
@@ -54,57 +64,51 @@ std::string link_to(const std::string& address, const std::string& content) {
 }
 
 std::string head(const gallery_settings& settings, const std::string& opener) {
+    // The page is written in UTF-8, as the title and the names are: a reader must not take it for
+    // the system's eight-bit code page.
     return std::string("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">") + crlf + "<html>" + crlf +
-           "<head>" + crlf + "<title>" + escape_element_content(settings.title) + "</title>" + crlf + "</head>" + opener;
+           "<head>" + crlf + "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">" + crlf +
+           "<meta name=\"generator\" content=\"" + gallery_page_generator + "\">" + crlf + "<title>" +
+           escape_element_content(settings.title) + "</title>" + crlf + "</head>" + opener;
 }
 
 std::string table(const gallery_settings& settings) {
     return "<table" + attribute("border", settings.border) + attribute("bgcolor", settings.table_colour) + ">";
 }
 
-// One table row with the cells of images first .. first + per_row - 1 that exist.
-std::string row(const gallery_settings& settings, std::int64_t first, std::int64_t per_row) {
+// One table row with the cells of entries first .. first + per_row - 1 that exist.
+std::string row(const gallery_settings& settings, const std::vector<gallery_entry>& entries, std::int64_t first,
+                std::int64_t per_row) {
     std::string text = std::string(crlf) + "<tr>";
-    const auto count = static_cast<std::int64_t>(settings.images.size());
+    const auto count = static_cast<std::int64_t>(entries.size());
     for (std::int64_t i = first; i < first + per_row && i < count; ++i)
-        text += gallery_cell(settings, settings.images[static_cast<std::size_t>(i)]);
+        text += gallery_cell(settings, entries[static_cast<std::size_t>(i)]);
     return text + "</tr>";
 }
 
-gallery_page single_page(const gallery_settings& settings) {
+gallery_page single_page(const gallery_settings& settings, const std::vector<gallery_entry>& entries) {
     const std::int64_t per_row = count_of(settings.images_per_row);
-    const auto count = static_cast<std::int64_t>(settings.images.size());
+    const auto count = static_cast<std::int64_t>(entries.size());
     std::string text = head(settings, "<body>") + table(settings) + crlf + "<tr>" + crlf;
-    for (std::int64_t r = 0; r <= count / per_row; ++r) text += row(settings, r * per_row, per_row);
+    for (std::int64_t r = 0; r <= count / per_row; ++r) text += row(settings, entries, r * per_row, per_row);
     text += "</table> </body> </html>";
     return {settings.file_name, std::move(text)};
 }
 
-std::vector<gallery_page> page_series(const gallery_settings& settings) {
-    const std::int64_t per_row = count_of(settings.images_per_row);
-    const std::int64_t rows = count_of(settings.rows_per_page);
-    const std::int64_t per_page = rows * per_row;
-    const auto count = static_cast<std::int64_t>(settings.images.size());
-    const std::int64_t page_count = count / per_page + (count % per_page != 0 ? 1 : 0);
-    const std::string base = remove_file_extension(settings.file_name).value_or("");
-    const std::string extension = get_file_extension(settings.file_name).value_or("");
-    const auto page_name = [&](std::int64_t number) { return base + std::to_string(number) + "." + extension; };
-    const auto page_link = [&](std::int64_t number, const std::string& content) {
-        return link_to(encode_relative_address(page_name(number)), content);
-    };
+std::int64_t pictures_per_page(const gallery_settings& settings) {
+    return count_of(settings.rows_per_page) * count_of(settings.images_per_row);
+}
 
-    std::vector<gallery_page> pages;
-    for (std::int64_t p = 0; p < page_count; ++p) {
-        std::string text = head(settings, "<body><div align=\"center\">") + table(settings);
-        for (std::int64_t r = 0; r < rows; ++r) text += row(settings, p * per_page + r * per_row, per_row);
-        text += "</table><BR><BR>";
-        if (p > 0) text += page_link(p, " Back ");
-        for (std::int64_t t = 1; t <= page_count; ++t) text += page_link(t, "&nbsp;" + std::to_string(t) + "&nbsp;");
-        if (p + 2 <= page_count) text += page_link(p + 2, "&nbsp;Next&nbsp;");
-        text += "</div></body> </html>";
-        pages.push_back({page_name(p + 1), std::move(text)});
-    }
-    return pages;
+// The name of page `number` of a series: the result name's base, the number and its extension; a
+// name without an extension is the base whole ("thumbnails" gives "thumbnails1").
+std::string series_page_name(const gallery_settings& settings, std::int64_t number) {
+    const std::optional<std::string> extension = get_file_extension(settings.file_name);
+    if (!extension) return settings.file_name + std::to_string(number);
+    return remove_file_extension(settings.file_name).value_or("") + std::to_string(number) + "." + *extension;
+}
+
+std::string series_page_link(const gallery_settings& settings, std::int64_t number, const std::string& content) {
+    return link_to(encode_relative_address(series_page_name(settings, number)), content);
 }
 
 // True when writing `thumbnail` would replace the picture at `source` itself.
@@ -113,27 +117,11 @@ bool replaces_source(const std::string& source, const std::string& thumbnail) {
     return std::filesystem::equivalent(source, thumbnail, error) && !error;
 }
 
-void make_thumbnail(gallery_settings& settings, const gallery_run_services& services, const std::string& source) {
-    const std::string thumbnail = add_trailing_backslash(settings.thumbnails_folder) + thumbnail_file_name(settings, source);
-    const std::int32_t quality = get_thumbnail_quality(settings.quality);
-    if (replaces_source(source, thumbnail)) {
-        services.asker.show("The thumbnail '" + thumbnail +
-                            "' would replace its own picture, so it is not written. Choose another thumbnails "
-                            "folder, prefix or suffix.");
-        return;
-    }
-    const std::optional<cDIBSection> picture = services.load(source);
-    if (!picture || !picture->has_pixels()) {
-        services.asker.show("The picture '" + source + "' could not be read; it is left out of the gallery.");
-        return;
-    }
-    const thumbnail_size size = target_thumbnail_size(settings, picture->Width(), picture->Height());
-    const std::optional<cDIBSection> resampled = picture->Resample(size.height, size.width);
-    try {
-        if (resampled && save_dib_to_jpeg(*resampled, thumbnail, std::clamp(quality, 1, 100))) return;
-    } catch (const jpeg_save_error&) {
-    }
-    services.asker.show("Failed to save the picture to the file: '" + thumbnail + "'");
+// "x.jpg" with the number 2 before its extension: "x-2.jpg"; "x" gives "x-2".
+std::string numbered_name(const std::string& name, std::size_t number) {
+    const std::optional<std::string> extension = get_file_extension(name);
+    if (!extension) return name + "-" + std::to_string(number);
+    return remove_file_extension(name).value_or("") + "-" + std::to_string(number) + "." + *extension;
 }
 
 }  // namespace
@@ -141,6 +129,9 @@ void make_thumbnail(gallery_settings& settings, const gallery_run_services& serv
 std::optional<gallery_problem> validate_gallery(const gallery_settings& settings) {
     if (settings.pages && settings.file_name.empty())
         return gallery_problem{"Please choose a valid filename for the result html file", gallery_field::file_name};
+    if (settings.pages && settings.file_name.find('/') != std::string::npos)
+        return gallery_problem{"The result html filename may not hold \"/\": the pages go into the result directory",
+                               gallery_field::file_name};
     if (settings.thumbnails_folder.empty())
         return gallery_problem{"Please choose a directory where the result thumbnails will be placed",
                                gallery_field::thumbnails_folder};
@@ -152,12 +143,17 @@ std::optional<gallery_problem> validate_gallery(const gallery_settings& settings
     if (settings.pages && settings.multiple_pages && !is_count(settings.rows_per_page, most_rows_per_page))
         return gallery_problem{"Rows per Page must be a whole number from 1 to " + std::to_string(most_rows_per_page),
                                gallery_field::rows_per_page};
-    if (settings.percent_size && !rounded_whole_number(settings.size))
-        return gallery_problem{"The size in percent must be a whole number", gallery_field::size};
-    if (!settings.percent_size && !rounded_whole_number(settings.width))
-        return gallery_problem{"The custom width must be a whole number", gallery_field::width};
-    if (!settings.percent_size && !rounded_whole_number(settings.height))
-        return gallery_problem{"The custom height must be a whole number", gallery_field::height};
+    if (settings.percent_size && !is_count(settings.size, 100))
+        return gallery_problem{"The size in percent must be a whole number from 1 to 100", gallery_field::size};
+    const std::string side_range = " must be a whole number of pixels from 1 to " + std::to_string(most_thumbnail_side);
+    if (!settings.percent_size && !is_count(settings.width, most_thumbnail_side))
+        return gallery_problem{"The custom width" + side_range, gallery_field::width};
+    if (!settings.percent_size && !is_count(settings.height, most_thumbnail_side))
+        return gallery_problem{"The custom height" + side_range, gallery_field::height};
+    if (!settings.suffix_naming && settings.prefix.find('/') != std::string::npos)
+        return gallery_problem{"The prefix may not hold \"/\": the thumbnails go into their directory", gallery_field::prefix};
+    if (settings.suffix_naming && settings.suffix.find('/') != std::string::npos)
+        return gallery_problem{"The suffix may not hold \"/\": the thumbnails go into their directory", gallery_field::suffix};
     return std::nullopt;
 }
 
@@ -169,10 +165,31 @@ std::int32_t get_thumbnail_quality(std::string& quality_text) {
 
 std::string thumbnail_file_name(const gallery_settings& settings, const std::string& path) {
     const std::string name = get_filename_from_path(path);
-    const std::string base = remove_file_extension(name).value_or("");
-    const std::string extension = get_file_extension(name).value_or("");
-    if (settings.suffix_naming) return base + settings.suffix + "." + extension;
-    return settings.prefix + base + "." + extension;
+    const std::optional<std::string> extension = get_file_extension(name);
+    const std::string base = extension ? remove_file_extension(name).value_or("") : name;
+    const std::string dot_extension = extension ? "." + *extension : "";
+    if (settings.suffix_naming) return base + settings.suffix + dot_extension;
+    return settings.prefix + base + dot_extension;
+}
+
+std::vector<gallery_entry> gallery_entries(const gallery_settings& settings) {
+    std::vector<gallery_entry> entries;
+    entries.reserve(settings.images.size());
+    std::unordered_map<std::string, std::string> named;  // picture → its thumbnail's name
+    std::unordered_set<std::string> taken;
+    for (const std::string& path : settings.images) {
+        if (const auto same = named.find(path); same != named.end()) {
+            entries.push_back({path, same->second});
+            continue;
+        }
+        const std::string wanted = thumbnail_file_name(settings, path);
+        std::string name = wanted;
+        for (std::size_t number = 2; taken.contains(name); ++number) name = numbered_name(wanted, number);
+        taken.insert(name);
+        named.emplace(path, name);
+        entries.push_back({path, name});
+    }
+    return entries;
 }
 
 thumbnail_size target_thumbnail_size(const gallery_settings& settings, std::int32_t width, std::int32_t height) {
@@ -189,34 +206,249 @@ thumbnail_size target_thumbnail_size(const gallery_settings& settings, std::int3
     return {side(width), side(height)};
 }
 
-std::string gallery_cell(const gallery_settings& settings, const std::string& path) {
-    const std::string name = get_filename_from_path(path);
-    const std::string thumbnail = thumbnail_file_name(settings, path);
+std::string gallery_cell(const gallery_settings& settings, const gallery_entry& entry) {
+    const std::string name = get_filename_from_path(entry.path);
     const std::string image = address(settings.image_location, settings.image_web_address, settings.image_relative, name);
     const std::string small =
-        address(settings.thumbnail_location, settings.thumbnail_web_address, settings.thumbnail_relative, thumbnail);
+        address(settings.thumbnail_location, settings.thumbnail_web_address, settings.thumbnail_relative, entry.thumbnail);
     return "<td>" + link_to(image, "<img" + attribute("src", small) + ">") + "</td>" + crlf;
 }
 
-std::vector<gallery_page> gallery_pages(const gallery_settings& settings) {
-    if (!settings.pages) return {};
-    if (settings.multiple_pages) return page_series(settings);
-    return {single_page(settings)};
+std::string gallery_cell(const gallery_settings& settings, const std::string& path) {
+    return gallery_cell(settings, gallery_entry{path, thumbnail_file_name(settings, path)});
 }
 
-void make_gallery(gallery_settings& settings, const gallery_run_services& services) {
-    const auto count = static_cast<int>(std::min<std::size_t>(settings.images.size(), std::numeric_limits<int>::max()));
+std::size_t gallery_page_count(const gallery_settings& settings, std::size_t pictures) {
+    if (!settings.pages) return 0;
+    if (!settings.multiple_pages) return 1;
+    const auto per_page = static_cast<std::size_t>(pictures_per_page(settings));
+    return pictures / per_page + (pictures % per_page != 0 ? 1 : 0);
+}
+
+gallery_page_series::gallery_page_series(const gallery_settings& settings, const std::vector<gallery_entry>& entries)
+    : settings_(settings), entries_(entries), count_(gallery_page_count(settings, entries.size())) {
+    if (!settings.multiple_pages) return;
+    for (std::size_t t = 1; t <= count_; ++t) {
+        const auto number = static_cast<std::int64_t>(t);
+        number_links_ += series_page_link(settings, number, "&nbsp;" + std::to_string(number) + "&nbsp;");
+    }
+}
+
+gallery_page gallery_page_series::page(std::size_t index) const {
+    if (!settings_.multiple_pages) return single_page(settings_, entries_);
+    const std::int64_t per_row = count_of(settings_.images_per_row);
+    const std::int64_t rows = count_of(settings_.rows_per_page);
+    const std::int64_t per_page = rows * per_row;
+    const auto p = static_cast<std::int64_t>(index);
+    std::string text = head(settings_, "<body><div align=\"center\">") + table(settings_);
+    for (std::int64_t r = 0; r < rows; ++r) text += row(settings_, entries_, p * per_page + r * per_row, per_row);
+    text += "</table><BR><BR>";
+    if (p > 0) text += series_page_link(settings_, p, " Back ");
+    text += number_links_;
+    if (index + 2 <= count_) text += series_page_link(settings_, p + 2, "&nbsp;Next&nbsp;");
+    text += "</div></body> </html>";
+    return {series_page_name(settings_, p + 1), std::move(text)};
+}
+
+std::vector<gallery_page> gallery_pages(const gallery_settings& settings) {
+    const std::vector<gallery_entry> entries = gallery_entries(settings);
+    std::vector<gallery_page> pages;
+    const gallery_page_series series(settings, entries);
+    for (std::size_t p = 0; p < series.count(); ++p) pages.push_back(series.page(p));
+    return pages;
+}
+
+std::string folder_write_problem(const std::string& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) return std::strerror(errno);
+    if (!S_ISDIR(status.st_mode)) return std::strerror(ENOTDIR);
+    // Tried, not judged from the mode: a folder on a read-only mount, or one an access list
+    // closes, refuses even those its mode lets in.
+    std::string probe = add_trailing_backslash(folder) + ".dravik-probe-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+namespace {
+
+bool stop_asked(const gallery_run_services& services) {
+    return services.stop && services.stop->load(std::memory_order_relaxed);
+}
+
+// Whether an earlier run wrote the file at `path`: a regular file carrying the run's mark near its
+// start. A link, a folder or a file of the user's is not.
+bool written_by_gallery(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    char head[2048];
+    ssize_t got = 0;
+    do got = ::read(fd, head, sizeof head);
+    while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got <= 0) return false;
+    const std::string_view start(head, static_cast<std::size_t>(got));
+    return start.find(gallery_thumbnail_comment) != std::string_view::npos ||
+           start.find(gallery_page_generator) != std::string_view::npos;
+}
+
+bool exists_as_entry(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+// The paths the run would write over that an earlier run did not write.
+std::vector<std::string> users_files_in_the_way(const std::vector<std::string>& targets) {
+    std::vector<std::string> users;
+    for (const std::string& path : targets)
+        if (exists_as_entry(path) && !written_by_gallery(path)) users.push_back(path);
+    return users;
+}
+
+// A list of `lines` for a message, cut after `shown` of them.
+std::string listed(const std::vector<std::string>& lines, std::size_t shown = 20) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size() && i < shown; ++i) text += "\n" + lines[i];
+    if (lines.size() > shown) text += "\n… and " + std::to_string(lines.size() - shown) + " more";
+    return text;
+}
+
+// Notes each file the run writes: on a stop the new ones are taken away again.
+struct written_files {
+    std::vector<std::string> made;
+    std::size_t replaced = 0;
+
+    void wrote(const std::string& path, bool existed) {
+        if (existed) ++replaced;
+        else made.push_back(path);
+    }
+};
+
+// Writes the thumbnail of `entry`; answers why not when it is not written.
+std::string write_thumbnail(gallery_settings& settings, const gallery_run_services& services, const gallery_entry& entry,
+                            const std::string& thumbnail, written_files& written) {
+    if (replaces_source(entry.path, thumbnail))
+        return "its thumbnail " + thumbnail + " would replace the picture itself (choose another folder, prefix or suffix)";
+    try {
+        const std::optional<cDIBSection> picture = services.load(entry.path);
+        if (!picture || !picture->has_pixels()) return "it could not be read as a JPEG, GIF or BMP picture";
+        const thumbnail_size size = target_thumbnail_size(settings, picture->Width(), picture->Height());
+        if (size.width < 1 || size.height < 1)
+            return "its thumbnail would be " + std::to_string(size.width) + " × " + std::to_string(size.height) + " pixels";
+        const std::optional<cDIBSection> resampled = picture->Resample(size.height, size.width);
+        if (!resampled) return "it could not be scaled to " + std::to_string(size.width) + " × " + std::to_string(size.height);
+        const bool existed = exists_as_entry(thumbnail);
+        save_dib_to_jpeg(*resampled, thumbnail, std::clamp(get_thumbnail_quality(settings.quality), 1, 100),
+                         {gallery_thumbnail_comment, link_handling::replace});
+        written.wrote(thumbnail, existed);
+        return {};
+    } catch (const jpeg_save_error& error) {
+        return thumbnail + " could not be written: " + error.reason();
+    } catch (const std::bad_alloc&) {
+        return "there is not enough memory for it";
+    }
+}
+
+}  // namespace
+
+gallery_run_report make_gallery(gallery_settings& settings, const gallery_run_services& services) {
+    gallery_run_report report;
+    const std::string thumbnails_folder = add_trailing_backslash(settings.thumbnails_folder);
+    const std::string page_folder = add_trailing_backslash(settings.page_folder);
+
+    std::vector<std::string> problems;
+    if (const std::string problem = folder_write_problem(settings.thumbnails_folder); !problem.empty())
+        problems.push_back("The thumbnails directory " + settings.thumbnails_folder + " cannot be written: " + problem + ".");
+    if (settings.pages && page_folder != thumbnails_folder)
+        if (const std::string problem = folder_write_problem(settings.page_folder); !problem.empty())
+            problems.push_back("The result html directory " + settings.page_folder + " cannot be written: " + problem + ".");
+    if (!problems.empty()) {
+        for (const std::string& problem : problems) report.refusal += problem + "\n";
+        report.refusal += "Nothing is written.";
+        return report;
+    }
+
+    const std::vector<gallery_entry> entries = gallery_entries(settings);
+    std::vector<std::string> targets;
+    std::unordered_set<std::string> listed_thumbnails;
+    for (const gallery_entry& entry : entries)
+        if (listed_thumbnails.insert(entry.thumbnail).second) targets.push_back(thumbnails_folder + entry.thumbnail);
+    // Every page the run may write: as many as all the pictures fill.
+    const std::size_t most_pages = gallery_page_count(settings, entries.size());
+    for (std::size_t p = 0; p < most_pages; ++p) {
+        const std::string name = settings.multiple_pages ? series_page_name(settings, static_cast<std::int64_t>(p) + 1)
+                                                         : settings.file_name;
+        targets.push_back(page_folder + name);
+    }
+    if (const std::vector<std::string> users = users_files_in_the_way(targets); !users.empty()) {
+        const std::string question = (users.size() == 1 ? "This file is" : "These " + std::to_string(users.size()) + " files are") +
+                                     std::string(" in the way and were not written by the thumbnail maker:") +
+                                     listed(users) + "\nReplace " + (users.size() == 1 ? "it?" : "them?");
+        if (!(services.ask && services.ask(question))) {
+            report.refusal = "Nothing is written: the files in the way are kept.";
+            return report;
+        }
+    }
+
+    written_files written;
+    const auto stopped = [&] {
+        if (!stop_asked(services)) return false;
+        report.stopped = true;
+        for (const std::string& path : written.made)
+            if (::unlink(path.c_str()) == 0) ++report.removed;
+        report.replaced = written.replaced;
+        return true;
+    };
+
+    const auto count = static_cast<int>(std::min<std::size_t>(entries.size(), std::numeric_limits<int>::max()));
     if (services.progress) services.progress(0, count);
+    std::unordered_map<std::string, bool> made;  // thumbnail name → written
+    std::vector<gallery_entry> shown;
     for (int i = 0; i < count; ++i) {
-        make_thumbnail(settings, services, settings.images[static_cast<std::size_t>(i)]);
-        if (services.progress) services.progress(i, count);
+        if (stopped()) return report;
+        const gallery_entry& entry = entries[static_cast<std::size_t>(i)];
+        auto [done, first] = made.try_emplace(entry.thumbnail, false);
+        if (first) {
+            const std::string why = write_thumbnail(settings, services, entry, thumbnails_folder + entry.thumbnail, written);
+            done->second = why.empty();
+            if (!why.empty()) report.left_out.push_back(entry.path + ": " + why);
+        }
+        if (done->second) shown.push_back(entry);
+        if (services.progress) services.progress(i + 1, count);
     }
-    const std::string folder = add_trailing_backslash(settings.page_folder);
-    for (const gallery_page& page : gallery_pages(settings)) {
-        const file_write_result written = write_file_replacing(folder + page.file_name, page.text + crlf);
-        if (!written.ok)
-            services.asker.show("The page '" + folder + page.file_name + "' could not be written: " + written.error);
+
+    const gallery_page_series series(settings, shown);
+    for (std::size_t p = 0; p < series.count(); ++p) {
+        if (stopped()) return report;
+        const gallery_page page = series.page(p);
+        const std::string path = page_folder + page.file_name;
+        const bool existed = exists_as_entry(path);
+        const file_write_result result = write_file_replacing(path, page.text + crlf, false, link_handling::replace);
+        if (result.ok) written.wrote(path, existed);
+        else report.left_out.push_back(path + ": the page could not be written: " + result.error);
     }
+    return report;
+}
+
+std::string gallery_run_message(const gallery_run_report& report) {
+    if (!report.refusal.empty()) return report.refusal;
+    std::string message;
+    if (report.stopped) {
+        message = "Cancelled: the " + std::to_string(report.removed) + " files this run had made are removed.";
+        if (report.replaced)
+            message += " The " + std::to_string(report.replaced) + " files it had replaced keep their new contents.";
+    }
+    if (!report.left_out.empty()) {
+        if (!message.empty()) message += "\n\n";
+        message += (report.left_out.size() == 1 ? std::string("One picture or page is") :
+                                                  std::to_string(report.left_out.size()) + " pictures or pages are") +
+                   " left out of the gallery:" + listed(report.left_out, 25);
+    }
+    return message;
 }
 
 }  // namespace dravik

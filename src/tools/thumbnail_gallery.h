@@ -4,6 +4,8 @@
 // widgets.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,8 +15,6 @@
 #include "shared/dib_section.h"
 
 namespace dravik {
-
-class prompts;
 
 // Where a page finds a full-size image or a thumbnail.
 enum class gallery_location { same_as_page, web_address, relative };
@@ -49,7 +49,12 @@ struct gallery_settings {
 };
 
 // The field a failed check puts the focus in.
-enum class gallery_field { file_name, thumbnails_folder, page_folder, images_per_row, rows_per_page, size, width, height };
+enum class gallery_field {
+    file_name, thumbnails_folder, page_folder, images_per_row, rows_per_page, size, width, height, prefix, suffix
+};
+
+// The longest side a custom thumbnail may have, in pixels.
+inline constexpr std::int32_t most_thumbnail_side = 4000;
 
 struct gallery_problem {
     std::string message;
@@ -57,15 +62,28 @@ struct gallery_problem {
 };
 
 // The first failing check, in the order the user is asked to correct them; nothing when the run
-// may start. Counts that are no positive number are refused here, before anything is written.
+// may start. Counts that are no positive number, a size in percent outside 1 to 100, custom sides
+// outside 1 to most_thumbnail_side, and names that would leave their folder ("/" in the result
+// file name, the prefix or the suffix) are refused here, before anything is written.
 std::optional<gallery_problem> validate_gallery(const gallery_settings& settings);
 
 // The quality field read as a whole number; a field that holds no number is set to "90".
 std::int32_t get_thumbnail_quality(std::string& quality_text);
 
 // The thumbnail's file name for the image at `path`: prefix or suffix around the base name, then
-// "." and the extension.
+// "." and the extension; a name without an extension is the base name whole.
 std::string thumbnail_file_name(const gallery_settings& settings, const std::string& path);
+
+// A picture of a run and the name of its thumbnail in the thumbnails folder.
+struct gallery_entry {
+    std::string path;
+    std::string thumbnail;
+};
+
+// The pictures of the settings with their thumbnails' names: a name another picture of the run
+// already has gets the first free "-2", "-3" … before its extension (thumb_x-2.jpg); the same
+// picture listed twice keeps one thumbnail.
+std::vector<gallery_entry> gallery_entries(const gallery_settings& settings);
 
 struct thumbnail_size {
     std::int32_t width = 0;
@@ -79,28 +97,71 @@ thumbnail_size target_thumbnail_size(const gallery_settings& settings, std::int3
 
 // The cell of image i as the page holds it, CR LF included.
 std::string gallery_cell(const gallery_settings& settings, const std::string& path);
+std::string gallery_cell(const gallery_settings& settings, const gallery_entry& entry);
 
 struct gallery_page {
     std::string file_name;  // inside the result folder
     std::string text;       // without the CR LF the file ends with
 };
 
-// The one page, or the numbered series, for the validated settings.
+// How many pages the validated settings write for `pictures` pictures (0 without pages).
+std::size_t gallery_page_count(const gallery_settings& settings, std::size_t pictures);
+// The pages showing `entries`, made one at a time; the links to every page of a series, the same
+// on each, are made once. Holds references to both arguments.
+class gallery_page_series {
+public:
+    gallery_page_series(const gallery_settings& settings, const std::vector<gallery_entry>& entries);
+    std::size_t count() const { return count_; }
+    // Page `index`, from 0.
+    gallery_page page(std::size_t index) const;
+
+private:
+    const gallery_settings& settings_;
+    const std::vector<gallery_entry>& entries_;
+    std::size_t count_;
+    std::string number_links_;
+};
+// The one page, or the numbered series, for the validated settings and all their pictures.
 std::vector<gallery_page> gallery_pages(const gallery_settings& settings);
+
+// What the run writes into each file it makes, by which a later run knows the file for one of its
+// own and replaces it without asking: the comment of a thumbnail, a meta element of a page.
+inline constexpr const char* gallery_thumbnail_comment = "Dravik Webpage thumbnail";
+inline constexpr const char* gallery_page_generator = "Dravik Webpage thumbnail gallery";
 
 // A picture loaded into a buffer, or nothing when the file holds no picture the loader reads.
 using picture_loader = std::function<std::optional<cDIBSection>(const std::string& path)>;
 
 struct gallery_run_services {
     picture_loader load;
-    prompts& asker;
-    // Called with (0, N) before the first image and (i, N) after image i.
-    std::function<void(int value, int count)> progress;
+    // Asks the user a yes/no question from the run's thread and waits; none answers no.
+    std::function<bool(const std::string& question)> ask;
+    // Called with (0, N) before the first image and (i + 1, N) after image i.
+    std::function<void(int done, int count)> progress;
+    // Set from another thread, it ends the run before the next picture or page.
+    const std::atomic<bool>* stop = nullptr;
 };
 
-// Writes the thumbnails and, when asked, the pages of validated settings. Each image or page that
-// fails is told by name and the run goes on with the next. `settings.quality` may come back as
-// "90" (see get_thumbnail_quality).
-void make_gallery(gallery_settings& settings, const gallery_run_services& services);
+struct gallery_run_report {
+    std::string refusal;                // set: nothing was written, and this says why
+    std::vector<std::string> left_out;  // "<path>: <reason>" for each picture and page not written
+    bool stopped = false;
+    std::size_t removed = 0;   // when stopped: the files the run had made, taken away again
+    std::size_t replaced = 0;  // when stopped: the files it had replaced, which keep their new content
+};
+
+// Writes the thumbnails and, when asked, the pages of validated settings. Both folders are tried
+// for writing first. Files in the way that no earlier run wrote are listed in one question, and
+// "no" writes nothing; a link in the way is replaced as a link, never written through. A picture
+// or page that fails is noted with the reason and the run goes on; the pages show exactly the
+// pictures that have a thumbnail, and are written one at a time. A stop takes away the files the
+// run made. `settings.quality` may come back as "90" (see get_thumbnail_quality).
+gallery_run_report make_gallery(gallery_settings& settings, const gallery_run_services& services);
+
+// What the user is told at the end of a run, in one message; "" when all went well.
+std::string gallery_run_message(const gallery_run_report& report);
+
+// "" when a file can be made in `folder`; else the system's reason.
+std::string folder_write_problem(const std::string& folder);
 
 }  // namespace dravik

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -51,12 +52,13 @@ TEST(bmp_writer, writes_headers_and_bottom_up_padded_rows_exactly) {
     EXPECT_EQ(read_file_bytes(folder.file("d.bmp")), want);
 }
 
-TEST(bmp_writer, replacing_a_file_keeps_its_permissions_and_times) {
+TEST(bmp_writer, replacing_a_file_keeps_its_permissions_and_gets_the_time_it_is_written) {
     temp_folder folder;
     const std::string path = folder.write("old.bmp", "old bytes");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     const struct timespec times[2] = {{1000000000, 0}, {1200000000, 456}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    const std::time_t before = std::time(nullptr);
     cDIBSection dib;
     ASSERT_TRUE(dib.Create(2, 2));
 
@@ -64,7 +66,7 @@ TEST(bmp_writer, replacing_a_file_keeps_its_permissions_and_times) {
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(info.st_mtim.tv_sec, 1200000000);
+    EXPECT_GE(info.st_mtim.tv_sec, before);
     EXPECT_EQ(read_file_bytes(path).substr(0, 2), "BM");
     EXPECT_EQ(read_file_bytes(path).size(), 54u + 16u);
 }

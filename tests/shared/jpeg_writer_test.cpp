@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include <jpeglib.h>
 
+#include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -160,20 +162,21 @@ TEST(jpeg_writer, empty_buffer_is_a_library_error) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));  // no temporary file left behind
 }
 
-TEST(jpeg_writer, replacing_a_file_keeps_its_permissions_and_times) {
+// A replaced picture is a new picture: a program that sends on the files newer than its last
+// sending must see it changed.
+TEST(jpeg_writer, replacing_a_file_keeps_its_permissions_and_gets_the_time_it_is_written) {
     temp_folder folder;
     std::string path = folder.write("old.jpg", "old bytes");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     const struct timespec times[2] = {{1000000000, 123}, {1200000000, 456}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    const std::time_t before = std::time(nullptr);
 
     ASSERT_TRUE(save_dib_to_jpeg(quadrants(16, 16), path, 80));
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(info.st_atim.tv_sec, 1000000000);
-    EXPECT_EQ(info.st_mtim.tv_sec, 1200000000);
-    EXPECT_EQ(info.st_mtim.tv_nsec, 456);
+    EXPECT_GE(info.st_mtim.tv_sec, before);
     EXPECT_EQ(decode(read_file_bytes(path)).width, 16);
 }
 
@@ -190,6 +193,19 @@ TEST(jpeg_writer, read_only_file_fails_before_anything_is_written) {
     }
     EXPECT_EQ(read_file_bytes(path), "keep me");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// The reason a folder refuses the file is the system's own, never "Success".
+TEST(jpeg_writer, a_folder_that_may_not_be_written_is_told_with_the_systems_reason) {
+    temp_folder folder;
+    const dravik::testing::read_only_folder locked(folder.file("locked"));
+    if (!locked.holds()) GTEST_SKIP() << "no read-only folder can be had here (the superuser, without mounting)";
+    try {
+        save_dib_to_jpeg(quadrants(8, 8), locked.path() + "/botleft.jpg", 100);
+        FAIL() << "no error";
+    } catch (const jpeg_save_error& e) {
+        EXPECT_TRUE(e.reason() == "Read-only file system" || e.reason() == "Permission denied") << e.reason();
+    }
 }
 
 TEST(jpeg_writer, a_link_keeps_pointing_at_the_new_picture) {

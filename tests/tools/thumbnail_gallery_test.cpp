@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "platform/editor.h"
-#include "platform/scripted_prompts.h"
 #include "shared/attribute_parsing.h"
 #include "shared/tag_nodes.h"
 #include "support/named_case.h"
@@ -50,13 +49,22 @@ protected:
     }
     void run(gallery_settings& settings) {
         ASSERT_EQ(validate_gallery(settings), std::nullopt);
-        make_gallery(settings, {sized_loader, asker, [this](int value, int count) { progress.emplace_back(value, count); }});
+        report = make_gallery(settings, {sized_loader, ask, [this](int value, int count) { progress.emplace_back(value, count); }});
     }
 
     testing::temp_folder folder;
-    scripted_prompts asker;
+    std::vector<std::string> asked;
+    bool answer = false;
+    const std::function<bool(const std::string&)> ask = [this](const std::string& question) {
+        asked.push_back(question);
+        return answer;
+    };
+    gallery_run_report report;
     std::vector<std::pair<int, int>> progress;
 };
+
+const std::string page_meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+                              "<meta name=\"generator\" content=\"Dravik Webpage thumbnail gallery\">";
 
 TEST_F(gallery_run_test, single_page_with_jpeg_thumbnails_under_the_source_names) {
     gallery_settings settings = settings_for({"a.jpg", "b.gif", "c.bmp"});
@@ -65,12 +73,13 @@ TEST_F(gallery_run_test, single_page_with_jpeg_thumbnails_under_the_source_names
     for (const char* name : {"t/thumb_a.jpg", "t/thumb_b.gif", "t/thumb_c.bmp"})
         EXPECT_EQ(jpeg_start(folder.file(name)), "\xFF\xD8\xFF") << name;
     EXPECT_EQ(read_file_bytes(folder.file("w/thumbnails.html")),
-              lines({doctype, "<html>", "<head>", "<title>Trip</title>", "</head><body><table border=\"1\" bgcolor=\"\">", "<tr>",
+              lines({doctype, "<html>", "<head>", page_meta, "<title>Trip</title>", "</head><body><table border=\"1\" bgcolor=\"\">", "<tr>",
                      "", "<tr><td><a href=\"a.jpg\"><img src=\"thumb_a.jpg\"></a></td>",
                      "<td><a href=\"b.gif\"><img src=\"thumb_b.gif\"></a></td>", "</tr>",
                      "<tr><td><a href=\"c.bmp\"><img src=\"thumb_c.bmp\"></a></td>", "</tr></table> </body> </html>"}));
-    EXPECT_TRUE(asker.asked().empty());
-    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(gallery_run_message(report), "");
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
 }
 
 TEST_F(gallery_run_test, series_of_pages_links_back_by_number_and_next) {
@@ -79,7 +88,7 @@ TEST_F(gallery_run_test, series_of_pages_links_back_by_number_and_next) {
     settings.rows_per_page = "2";
     settings.multiple_pages = true;
     run(settings);
-    const std::string page_head = lines({doctype, "<html>", "<head>", "<title>Trip</title>"}) +
+    const std::string page_head = lines({doctype, "<html>", "<head>", page_meta, "<title>Trip</title>"}) +
                                   "</head><body><div align=\"center\"><table border=\"1\" bgcolor=\"\">\r\n";
     EXPECT_EQ(read_file_bytes(folder.file("w/thumbnails1.html")),
               page_head + lines({"<tr><td><a href=\"a.jpg\"><img src=\"thumb_a.jpg\"></a></td>",
@@ -112,42 +121,13 @@ TEST_F(gallery_run_test, thumbnails_replacing_their_own_pictures_are_skipped) {
     settings.prefix = "";
     settings.thumbnails_folder = folder.file("p/");
     settings.pages = false;
-    asker.answer_message(message_answer::ok).answer_message(message_answer::ok);
+    answer = true;
     run(settings);
     EXPECT_EQ(read_file_bytes(folder.file("p/a.jpg")), "picture a.jpg");
     EXPECT_EQ(read_file_bytes(folder.file("p/b.gif")), "picture b.gif");
-    ASSERT_EQ(asker.asked().size(), 2u);
-    EXPECT_NE(asker.asked()[0].text.find("'" + folder.file("p/a.jpg") + "' would replace its own picture"), std::string::npos);
-    EXPECT_EQ(asker.asked()[0].icon, message_icon::warning);
-}
-
-TEST_F(gallery_run_test, unreadable_pictures_are_told_and_the_others_written) {
-    gallery_settings settings = settings_for({"a.jpg", "b.pic", "c.jpg"});
-    settings.images.push_back(folder.file("p/"));
-    settings.pages = false;
-    asker.answer_message(message_answer::ok).answer_message(message_answer::ok);
-    run(settings);
-    ASSERT_EQ(asker.asked().size(), 2u);
-    EXPECT_EQ(asker.asked()[0].text, "The picture '" + folder.file("p/b.pic") + "' could not be read; it is left out of the gallery.");
-    EXPECT_EQ(asker.asked()[1].text, "The picture '" + folder.file("p/") + "' could not be read; it is left out of the gallery.");
-    EXPECT_EQ(jpeg_start(folder.file("t/thumb_a.jpg")), "\xFF\xD8\xFF");
-    EXPECT_EQ(jpeg_start(folder.file("t/thumb_c.jpg")), "\xFF\xD8\xFF");
-    EXPECT_FALSE(std::filesystem::exists(folder.file("w/thumbnails.html")));
-}
-
-TEST_F(gallery_run_test, a_zero_side_and_a_missing_folder_fail_to_save_and_the_run_goes_on) {
-    gallery_settings settings = settings_for({"a.jpg", "b.jpg"});
-    settings.percent_size = false;
-    settings.width = "4";
-    settings.height = "0";
-    settings.page_folder = folder.file("no such folder");
-    asker.answer_message(message_answer::ok).answer_message(message_answer::ok).answer_message(message_answer::ok);
-    run(settings);
-    ASSERT_EQ(asker.asked().size(), 3u);
-    EXPECT_EQ(asker.asked()[0].text, "Failed to save the picture to the file: '" + folder.file("t/thumb_a.jpg") + "'");
-    EXPECT_EQ(asker.asked()[1].text, "Failed to save the picture to the file: '" + folder.file("t/thumb_b.jpg") + "'");
-    EXPECT_TRUE(asker.asked()[2].text.starts_with("The page '" + folder.file("no such folder/thumbnails.html") +
-                                                  "' could not be written: "));
+    ASSERT_EQ(report.left_out.size(), 2u);
+    EXPECT_NE(report.left_out[0].find(folder.file("p/a.jpg") + " would replace the picture itself"), std::string::npos)
+        << report.left_out[0];
 }
 
 TEST_F(gallery_run_test, lower_quality_writes_a_smaller_file_and_empty_quality_becomes_90) {
@@ -163,11 +143,11 @@ TEST_F(gallery_run_test, lower_quality_writes_a_smaller_file_and_empty_quality_b
         for (int i = 0; i < picture.BytesPerScanLine() * 64; ++i) bits[i] = static_cast<std::uint8_t>(i * 37 % 251);
         return std::optional<cDIBSection>(std::move(picture));
     };
-    make_gallery(settings, {noisy, asker, {}});
+    make_gallery(settings, {noisy, {}, {}});
     EXPECT_EQ(settings.quality, "90");
     const auto at_90 = std::filesystem::file_size(folder.file("t/thumb_a.jpg"));
     settings.quality = "40";
-    make_gallery(settings, {noisy, asker, {}});
+    EXPECT_EQ(make_gallery(settings, {noisy, {}, {}}).refusal, "") << "the earlier run's thumbnail is replaced unasked";
     EXPECT_LT(std::filesystem::file_size(folder.file("t/thumb_a.jpg")), at_90);
 }
 
@@ -197,6 +177,9 @@ const std::string no_thumbnails_folder = "Please choose a directory where the re
 const std::string no_page_folder = "Please choose a directory where the result html document(s) will be placed";
 const std::string bad_per_row = "Images per Row must be a whole number of at least 1";
 const std::string bad_rows = "Rows per Page must be a whole number from 1 to 32767";
+const std::string bad_size = "The size in percent must be a whole number from 1 to 100";
+const std::string bad_width = "The custom width must be a whole number of pixels from 1 to 4000";
+const std::string bad_height = "The custom height must be a whole number of pixels from 1 to 4000";
 
 INSTANTIATE_TEST_SUITE_P(
     checks, gallery_validation_test,
@@ -231,12 +214,24 @@ INSTANTIATE_TEST_SUITE_P(
         validation_case{"large_counts_past_16_bits",
                         [](gallery_settings& s) { s.rows_per_page = "300"; s.images_per_row = "300"; s.multiple_pages = true; },
                         std::nullopt, ""},
-        validation_case{"size_no_number", [](gallery_settings& s) { s.size = ""; }, gallery_field::size,
-                        "The size in percent must be a whole number"},
+        validation_case{"size_no_number", [](gallery_settings& s) { s.size = ""; }, gallery_field::size, bad_size},
+        validation_case{"size_4000_percent", [](gallery_settings& s) { s.size = "4000"; }, gallery_field::size, bad_size},
+        validation_case{"size_0_percent", [](gallery_settings& s) { s.size = "0"; }, gallery_field::size, bad_size},
+        validation_case{"size_100_percent", [](gallery_settings& s) { s.size = "100"; }, std::nullopt, ""},
         validation_case{"custom_width_no_number", [](gallery_settings& s) { s.percent_size = false; s.height = "5"; },
-                        gallery_field::width, "The custom width must be a whole number"},
+                        gallery_field::width, bad_width},
+        validation_case{"custom_0_by_0", [](gallery_settings& s) { s.percent_size = false; s.width = s.height = "0"; },
+                        gallery_field::width, bad_width},
         validation_case{"custom_height_no_number", [](gallery_settings& s) { s.percent_size = false; s.width = "5"; },
-                        gallery_field::height, "The custom height must be a whole number"}),
+                        gallery_field::height, bad_height},
+        validation_case{"custom_height_past_4000",
+                        [](gallery_settings& s) { s.percent_size = false; s.width = "4000"; s.height = "4001"; },
+                        gallery_field::height, bad_height},
+        validation_case{"page_name_leaving_its_folder", [](gallery_settings& s) { s.file_name = "../x.html"; },
+                        gallery_field::file_name,
+                        "The result html filename may not hold \"/\": the pages go into the result directory"},
+        validation_case{"prefix_leaving_its_folder", [](gallery_settings& s) { s.prefix = "../"; }, gallery_field::prefix,
+                        "The prefix may not hold \"/\": the thumbnails go into their directory"}),
     testing::case_name{});
 
 TEST(thumbnail_quality, a_field_without_a_number_becomes_90) {
@@ -274,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "<td><a href=\"a.jpg\"><img src=\"a_thumb.jpg\"></a></td>"},
         naming_case{"several_dots", [](gallery_settings& s) { s.suffix_naming = true; }, "/p.q/x.y.jpg", "x.y_thumb.jpg",
                     "<td><a href=\"x.y.jpg\"><img src=\"x.y_thumb.jpg\"></a></td>"},
-        naming_case{"no_dot", [](gallery_settings&) {}, "/p/readme", "thumb_.", "<td><a href=\"readme\"><img src=\"thumb_.\"></a></td>"},
+        naming_case{"no_dot_keeps_the_whole_name", [](gallery_settings&) {}, "/p/readme", "thumb_readme",
+                    "<td><a href=\"readme\"><img src=\"thumb_readme\"></a></td>"},
         naming_case{"relative_in_both_frames",
                     [](gallery_settings& s) {
                         s.image_location = s.thumbnail_location = gallery_location::relative;

@@ -101,9 +101,10 @@ void template_site_commands::walk_site(const std::string& folder) {
             Qt::QueuedConnection);
     };
     site_work_->start([=] { *walked_to_end = update(folder, *lines, stop.get(), logged); }, [stop] { *stop = true; },
-                      [log, walked_to_end](bool cancelled) {
+                      [log, work, walked_to_end](bool cancelled) {
                           if (!log) return;
-                          if (cancelled || !*walked_to_end) log->append({"Stopped: the pages after these were not updated."});
+                          if (work && !work->failure().empty()) log->append({"Stopped: " + work->failure()});
+                          else if (cancelled || !*walked_to_end) log->append({"Stopped: the pages after these were not updated."});
                           else if (log->line_count() == 0) log->append({"None"});
                       });
 }

@@ -4,6 +4,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <new>
+
 namespace dravik {
 
 work_progress::work_progress(QWidget& owner, QString label, std::function<bool(const std::string& question)> ask_user)
@@ -11,6 +14,11 @@ work_progress::work_progress(QWidget& owner, QString label, std::function<bool(c
     show_timer_ = new QTimer(this);
     show_timer_->setSingleShot(true);
     show_timer_->setInterval(show_after_ms);
+    // The work's steps are taken up by the clock, not one queued call per step: ten thousand
+    // pictures must not queue ten thousand repaints.
+    steps_timer_ = new QTimer(this);
+    steps_timer_->setInterval(100);
+    connect(steps_timer_, &QTimer::timeout, this, [this] { show_steps(); });
     connect(show_timer_, &QTimer::timeout, this, [this] {
         if (!running() || bar_) return;
         if (asking_) return show_timer_->start();
@@ -21,10 +29,23 @@ work_progress::work_progress(QWidget& owner, QString label, std::function<bool(c
         bar_->setMinimumDuration(0);
         bar_->setAutoClose(false);
         bar_->setAutoReset(false);
+        show_steps();
         // Escape and the close box cancel as the button does.
         connect(bar_, &QProgressDialog::canceled, this, [this] { cancel(); });
         bar_->show();
     });
+}
+
+void work_progress::show_steps() {
+    const int total = total_steps_.load();
+    if (!bar_ || total <= 0 || cancelled_) return;
+    bar_->setMaximum(total);
+    bar_->setValue(std::clamp(done_steps_.load(), 0, total));
+}
+
+void work_progress::report(int done, int total) {
+    done_steps_ = done;
+    total_steps_ = total;
 }
 
 work_progress::~work_progress() {
@@ -80,14 +101,26 @@ void work_progress::start(std::function<void()> work, std::function<void()> stop
                             std::function<void(bool cancelled)> finished) {
     if (running()) return;
     cancelled_ = false;
+    failure_.clear();
+    done_steps_ = 0;
+    total_steps_ = 0;
     stop_ = std::move(stop);
     finished_ = std::move(finished);
     thread_ = std::thread([this, work = std::move(work)] {
-        work();
+        try {
+            work();
+        } catch (const std::bad_alloc&) {
+            failure_ = not_enough_memory_for_work;
+        } catch (const std::exception& thrown) {
+            failure_ = thrown.what();
+        } catch (...) {
+            failure_ = "The work failed.";
+        }
         // Queued to this object: dropped with it when the window goes first.
         QMetaObject::invokeMethod(this, [this] { end(); }, Qt::QueuedConnection);
     });
     show_timer_->start();
+    steps_timer_->start();
 }
 
 void work_progress::cancel() {
@@ -100,8 +133,12 @@ void work_progress::cancel() {
 void work_progress::end() {
     thread_.join();
     show_timer_->stop();
+    steps_timer_->stop();
     if (bar_) {
         bar_->disconnect(this);
+        // Hidden at once: what `finished` tells opens a box of its own, whose loop would leave
+        // the bar standing behind it until the box is closed.
+        bar_->hide();
         bar_->deleteLater();
         bar_ = nullptr;
     }

@@ -20,6 +20,9 @@ class QWidget;
 
 namespace dravik {
 
+// What failure() says when the work's memory could not be had.
+inline constexpr const char* not_enough_memory_for_work = "There is not enough memory for this work.";
+
 class work_progress : public QObject {
 public:
     // `label` is what the bar says; `ask_user` asks a yes/no question on the interface thread.
@@ -29,9 +32,13 @@ public:
 
     // Runs `work` on a thread of its own. `stop` is called on the interface thread when the user
     // cancels, and must make `work` return soon; `finished` runs on the interface thread once `work`
-    // has returned, with whether the user cancelled. One work at a time.
+    // has returned, with whether the user cancelled. One work at a time. A `work` that throws
+    // (memory that cannot be had, above all) ends there, never the program: `finished` runs all
+    // the same, and failure() says what was thrown.
     void start(std::function<void()> work, std::function<void()> stop, std::function<void(bool cancelled)> finished);
     bool running() const { return thread_.joinable(); }
+    // In `finished`: why the work ended by throwing, in words; "" when it returned.
+    const std::string& failure() const { return failure_; }
     // What the Cancel button does. The work's thread ends in its own time; `finished` follows.
     void cancel();
     // For `work`: asks the user from the work's thread and waits, without holding the window;
@@ -39,6 +46,9 @@ public:
     std::function<bool(const std::string& question)> question();
     // The bar's text, for a work that reports how far it is.
     void set_label(const QString& text);
+    // For `work`, from its thread: `done` of `total` steps, shown by the bar; what it shows is
+    // brought up to date at most every tenth of a second.
+    void report(int done, int total);
 
     // The delay before the progress bar shows.
     static constexpr int show_after_ms = 500;
@@ -47,6 +57,7 @@ private:
     void end();
     bool ask_from_work(const std::string& question);
     void wake_question();
+    void show_steps();
 
     QWidget& owner_;
     QString label_;
@@ -55,6 +66,10 @@ private:
     std::function<void(bool)> finished_;
     std::function<bool(const std::string&)> ask_user_;
     std::atomic<bool> cancelled_{false};
+    std::string failure_;  // written by the work's thread before it ends, read after the join
+    std::atomic<int> done_steps_{0};
+    std::atomic<int> total_steps_{0};
+    QTimer* steps_timer_ = nullptr;
     std::mutex answer_mutex_;
     std::condition_variable answered_;
     std::optional<bool> answer_;

@@ -20,9 +20,11 @@
 #include "platform/editor.h"
 #include "platform/prompts.h"
 #include "shared/document_paths.h"
+#include "shared/file_replace.h"
 #include "shared/file_pickers.h"
 #include "shared/hand_over_values.h"
 #include "shared/table_rows.h"
+#include "shared/text_files.h"
 #include "shared/ui/dialog_preview.h"
 #include "tables/gradient_heading.h"
 #include "tables/main_table_markup.h"
@@ -352,8 +354,10 @@ std::optional<table_markup> tableins::place_style_images(const std::string& styl
     for (const fs::directory_entry& entry : fs::directory_iterator(staging, error)) drawn.push_back(entry.path());
     std::sort(drawn.begin(), drawn.end());
     std::string taken;
+    // A link of that name counts as the user's file, even one whose target is gone.
+    const auto in_the_way = [&](const std::string& target) { return fs::exists(fs::symlink_status(target, error)); };
     for (const fs::path& file : drawn)
-        if (fs::exists(table_image_path(users_folder, file.filename().string()), error))
+        if (in_the_way(table_image_path(users_folder, file.filename().string())))
             taken += (taken.empty() ? "" : ", ") + file.filename().string();
     if (!taken.empty() &&
         services_.asker.message_box("The folder " + users_folder + " already holds " + taken + ". Replace them?",
@@ -364,13 +368,17 @@ std::optional<table_markup> tableins::place_style_images(const std::string& styl
     std::vector<std::string> placed;
     for (const fs::path& file : drawn) {
         const std::string target = table_image_path(users_folder, file.filename().string());
-        const bool new_file = !fs::exists(target, error);
-        // Copied, not renamed: the user's folder may lie on another file system.
-        fs::copy_file(file, target, fs::copy_options::overwrite_existing, error);
-        if (error) {
+        const bool new_file = !in_the_way(target);
+        // Copied, not renamed: the user's folder may lie on another file system. A link there is
+        // replaced, never written through to a file outside the folder.
+        const file_read_result drawn_bytes = read_whole_file(file.string());
+        const file_write_result written = drawn_bytes.ok ? write_file_replacing(target, drawn_bytes.bytes, false,
+                                                                                link_handling::replace)
+                                                         : file_write_result{false, 0, drawn_bytes.error};
+        if (!written.ok) {
             for (const std::string& done : placed) delete_file(done, false);
             clear_staging();
-            throw table_image_error("Cannot write " + target + ": " + error.message());
+            throw table_image_error("Cannot write " + target + ": " + written.error);
         }
         if (new_file) placed.push_back(target);
     }

@@ -301,6 +301,7 @@ void tabular_data::read_database(std::function<void()> work, std::function<void(
     progress_->start(std::move(work), std::move(stop), [this, read = std::move(read)](bool cancelled) {
         set_busy(false);
         const bool ok_pressed = std::exchange(ok_after_open_, false);
+        if (tell_failure()) return;
         if (read(cancelled) && ok_pressed) cmdok_Click();
     });
 }
@@ -398,7 +399,10 @@ void tabular_data::cmdok_Click() {
             const import_question ask = progress_->question();
             run_import([=] { *answer = calculate_database_html(source, style, database, ask, stop.get()); },
                        [stop] { *stop = true; },
-                       [answer] { return text_import_answer{std::move(answer->html), std::move(answer->error), ""}; });
+                       [answer] {
+                           return text_import_answer{std::move(answer->html), std::move(answer->error),
+                                                     std::move(answer->notice)};
+                       });
         });
     } else {
         services_.asker.show(no_source_message);
@@ -419,6 +423,7 @@ void tabular_data::run_import(std::function<void()> work, std::function<void()> 
     progress_->start(std::move(work), std::move(stop), [this, answer = std::move(answer)](bool cancelled) {
         set_busy(false);
         if (cancelled) return;
+        if (tell_failure()) return;
         const text_import_answer made = answer();
         if (!made.error.empty()) {
             services_.asker.show(made.error, message_icon::warning);
@@ -435,6 +440,13 @@ void tabular_data::run_import(std::function<void()> work, std::function<void()> 
         if (!made.notice.empty()) services_.asker.show(made.notice, message_icon::warning);
         accept();
     });
+}
+
+bool tabular_data::tell_failure() {
+    const std::string& failure = progress_->failure();
+    if (failure.empty()) return false;
+    services_.asker.show(failure == not_enough_memory_for_work ? not_enough_memory_message : failure, message_icon::warning);
+    return true;
 }
 
 bool tabular_data::importing() const { return progress_->running(); }

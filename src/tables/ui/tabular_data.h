@@ -80,6 +80,8 @@ private:
     void with_typed_database(std::function<void()> then);
     void cmbdatabase_Click();
     void set_busy(bool busy);
+    // Tells why the work ended by throwing; false when it did not.
+    bool tell_failure();
     void run_import(std::function<void()> work, std::function<void()> stop, std::function<text_import_answer()> answer);
     database_import_source read_database_source() const;
     void cmdtstylecol_Click();

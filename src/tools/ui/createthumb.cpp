@@ -18,14 +18,19 @@
 #include <QScreen>
 #include <QStorageInfo>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <climits>
+#include <memory>
 
 #include "platform/qt_text.h"
 #include "shared/file_pickers.h"
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
+#include "shared/ui/work_progress.h"
 #include "tools/ui/named_control.h"
 
 namespace dravik {
@@ -66,7 +71,13 @@ createthumb::createthumb(createthumb_services services, QWidget* parent)
 
     connect(List1_, &QListWidget::currentRowChanged, this, &createthumb::show_phase);
     connect(cmdcreate_, &QPushButton::clicked, this, &createthumb::cmdcreate_Click);
-    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdcancel, &QPushButton::clicked, this, &createthumb::reject);
+    run_ = new work_progress(*this, QStringLiteral("Writing the thumbnails…"), [this](const std::string& question) {
+        return services_.asker.message_box(question, message_buttons::yes_no, message_icon::question) == message_answer::yes;
+    });
+    progress_timer_ = new QTimer(this);
+    progress_timer_->setInterval(100);
+    connect(progress_timer_, &QTimer::timeout, this, [this] { ProgressBar1_->setValue(done_); });
 
     customize_form(*this, services_.look);
     ProgressBar1_->hide();
@@ -164,6 +175,7 @@ void createthumb::show_phase(int row) {
 }
 
 void createthumb::cmdcreate_Click() {
+    if (running()) return;
     if (!fr_phase2_->isVisibleTo(this)) {
         List1_->setCurrentRow(1);
         cmdcreate_->setText(QStringLiteral("Finish"));
@@ -178,13 +190,53 @@ void createthumb::cmdcreate_Click() {
         field->setFocus();
         return;
     }
-    const int count = static_cast<int>(settings.images.size());
-    ProgressBar1_->setRange(0, std::max(count - 1, 0));
+    // The run goes on its own thread: ten thousand pictures take minutes, and the window (with
+    // the progress window over it) answers Cancel throughout.
+    const int count = static_cast<int>(std::min<std::size_t>(settings.images.size(), INT_MAX));
+    ProgressBar1_->setRange(0, std::max(count, 1));
     ProgressBar1_->setValue(0);
     ProgressBar1_->show();
-    make_gallery(settings, {services_.load, services_.asker, [this](int value, int) { ProgressBar1_->setValue(value); }});
+    cmdcreate_->setEnabled(false);
+    SSTab1_->setEnabled(false);
+    stop_ = false;
+    done_ = 0;
+    progress_timer_->start();
+    auto report = std::make_shared<gallery_run_report>();
+    auto ran = std::make_shared<gallery_settings>(std::move(settings));
+    const gallery_run_services services{services_.load, run_->question(),
+                                        [this](int done, int total) {
+                                            done_ = done;
+                                            run_->report(done, total);
+                                        },
+                                        &stop_};
+    run_->start([report, ran, services] { *report = make_gallery(*ran, services); }, [this] { stop_ = true; },
+                [this, report, ran](bool cancelled) { run_finished(*report, *ran, cancelled); });
+}
+
+void createthumb::run_finished(const gallery_run_report& report, const gallery_settings& settings, bool cancelled) {
+    progress_timer_->stop();
+    ProgressBar1_->setValue(done_);
+    cmdcreate_->setEnabled(true);
+    SSTab1_->setEnabled(true);
     txtquality_->setText(qt_text(settings.quality));
+    if (!run_->failure().empty()) {
+        services_.asker.message_box(run_->failure(), message_buttons::ok, message_icon::warning);
+        return;
+    }
+    const std::string message = gallery_run_message(report);
+    if (!message.empty()) services_.asker.message_box(message, message_buttons::ok, message_icon::warning);
+    if (cancelled || report.stopped || !report.refusal.empty()) return;
     accept();
+}
+
+bool createthumb::running() const { return run_->running(); }
+
+void createthumb::reject() {
+    if (running()) {
+        run_->cancel();
+        return;
+    }
+    QDialog::reject();
 }
 
 void createthumb::set_folder(const QString& folder) {
@@ -267,6 +319,8 @@ QWidget* createthumb::field_of(gallery_field field) const {
         case gallery_field::rows_per_page: return &txtrowspage_->field();
         case gallery_field::size: return &txtsize_->field();
         case gallery_field::width: return txtwidth_;
+        case gallery_field::prefix: return txtprefix_;
+        case gallery_field::suffix: return txtsuffix_;
         case gallery_field::height: break;
     }
     return txtheight_;

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -23,12 +24,14 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTimer;
 class QTreeView;
 class QFileSystemModel;
 
 namespace dravik {
 
 class text_stepper;
+class work_progress;
 
 inline constexpr const char* thumbnail_wizard = "createthumb";
 
@@ -60,6 +63,10 @@ public:
 
     // The settings as the fields hold them now.
     gallery_settings read_settings() const;
+    // A run started by Finish goes on until it ends or is cancelled.
+    bool running() const;
+    // Cancel, Escape and the close box, while a run goes on, cancel the run and keep the window.
+    void reject() override;
 
 private:
     QGroupBox* build_phase1();
@@ -74,8 +81,14 @@ private:
     void choose_colour(QLineEdit& field, QPushButton& button);
     void size_mode_changed();
     QWidget* field_of(gallery_field field) const;
+    // Shows what the run did; closes the window once it has run to its end.
+    void run_finished(const gallery_run_report& report, const gallery_settings& settings, bool cancelled);
 
     createthumb_services services_;
+    work_progress* run_ = nullptr;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> done_{0};
+    QTimer* progress_timer_ = nullptr;
     QString folder_;
     QListWidget* List1_;
     QPushButton* cmdcreate_;

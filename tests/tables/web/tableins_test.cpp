@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -589,6 +590,29 @@ TEST_F(real_styles_test, a_bad_colour_is_refused_and_a_replaced_picture_is_the_u
     EXPECT_NE(testing::read_file_bytes(users), "the user's own picture");
     EXPECT_EQ(QImage(QString::fromStdString(users)).size(), QSize(35, 35));
     for (const char* name : {"botleft.jpg", "botright.jpg", "topright.jpg"}) EXPECT_TRUE(fs::exists(site + name)) << name;
+}
+
+// A link in the folder that leads out of it is the user's: once replacing is agreed, the link is
+// replaced, and the file it leads to is never written. A replaced picture is a new file, with the
+// time it was written, so that a sending of the newer files takes it.
+TEST_F(real_styles_test, a_link_out_of_the_folder_is_replaced_not_written_through_and_pictures_get_their_time) {
+    const std::string site = folder.path() + "site/";
+    const std::string outside = folder.write("elsewhere/keep.jpg", "not the site's");
+    const std::string old = folder.write("site/botleft.jpg", "an older picture");
+    fs::create_symlink(outside, site + "topleft.jpg");
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    const auto before = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+    open(site + "p.html");
+    choose_style("Rounded Corners");
+    field("txttbackcolor").setText("red");
+    prompts.answer_message(message_answer::yes);
+    find<QPushButton>("cmdok").click();
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(prompts.asked().back().text, "The folder " + site + " already holds botleft.jpg, topleft.jpg. Replace them?");
+    EXPECT_EQ(testing::read_file_bytes(outside), "not the site's");
+    EXPECT_FALSE(fs::is_symlink(site + "topleft.jpg"));
+    EXPECT_EQ(QImage(QString::fromStdString(site + "topleft.jpg")).size(), QSize(35, 35));
+    EXPECT_GE(fs::last_write_time(old), before);
 }
 
 TEST_F(real_styles_test, each_image_styles_preview_shows_its_pictures_loaded_from_the_scratch_folder) {

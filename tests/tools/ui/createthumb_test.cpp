@@ -14,8 +14,11 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "platform/scripted_prompts.h"
 #include "shared/jpeg_writer.h"
@@ -299,8 +302,10 @@ TEST_F(wizard_test, finish_writes_the_gallery_and_closes) {
     set_text("txtquality_text", "");
     asker.answer_message(message_answer::ok);
     click("cmdcreate");
+    ASSERT_TRUE(testing::wait_until([&] { return !wizard.running(); }));
     ASSERT_EQ(asker.asked().size(), 1u);
-    EXPECT_EQ(asker.asked()[0].text, "The picture '" + folder.file("p/c.tif") + "' could not be read; it is left out of the gallery.");
+    EXPECT_EQ(asker.asked()[0].text, "One picture or page is left out of the gallery:\n" + folder.file("p/c.tif") +
+                                         ": it could not be read as a JPEG, GIF or BMP picture");
     EXPECT_EQ(text("txtquality_text"), QStringLiteral("90"));
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
@@ -325,6 +330,46 @@ TEST_F(wizard_test, finish_writes_the_gallery_and_closes) {
             }
         EXPECT_LT(difference / (67 * 20 * 3), 4.0) << name;
     }
+}
+
+// Cancel while the run goes on stops it before the next picture, takes away what it wrote and
+// says so; the window stays open and answers, and the folders are as they were. The run is held
+// at its sixth picture until Escape has been pressed, so no speed decides where it stops.
+TEST_F(wizard_test, cancel_during_the_run_removes_what_it_wrote_and_keeps_the_window) {
+    const std::string first = picture("a.jpg", "JPEG");
+    for (int i = 1; i < 10; ++i) std::filesystem::copy_file(first, folder.file("p/a" + std::to_string(i) + ".jpg"));
+    std::filesystem::create_directories(folder.file("t"));
+    std::filesystem::create_directories(folder.file("w"));
+    std::atomic<int> loads{0};
+    std::atomic<bool> released{false};
+    createthumb held{{asker, {}, hand_over, {}, [&](const std::string& path) {
+                          if (++loads == 6) {
+                              const auto limit = std::chrono::steady_clock::now() + testing::hang_limit;
+                              while (!released && std::chrono::steady_clock::now() < limit)
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                          }
+                          return load_picture_file(path);
+                      }}};
+    held.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&held, dravik::testing::hang_limit_ms));
+    held.set_folder(QString::fromStdString(folder.file("p")));
+    child<QPushButton>(held, "cmdadddir").click();
+    child<QPushButton>(held, "cmdcreate").click();
+    child<QLineEdit>(held, "txtthdir").setText(QString::fromStdString(folder.file("t")));
+    child<QLineEdit>(held, "txthtmldir").setText(QString::fromStdString(folder.file("w")));
+    asker.answer_message(message_answer::ok);
+    child<QPushButton>(held, "cmdcreate").click();
+    ASSERT_TRUE(held.running());
+    ASSERT_TRUE(testing::wait_until([&] { return loads >= 6; }));
+    QTest::keyClick(&held, Qt::Key_Escape);
+    released = true;
+    ASSERT_TRUE(testing::wait_until([&] { return !held.running(); }));
+    EXPECT_TRUE(held.isVisible());
+    ASSERT_EQ(asker.asked().size(), 1u);
+    EXPECT_EQ(asker.asked()[0].text, "Cancelled: the 6 files this run had made are removed.");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.file("t")));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.file("w")));
+    EXPECT_TRUE(child<QPushButton>(held, "cmdcreate").isEnabled());
 }
 
 TEST(picture_file_loader, tells_the_format_by_the_content) {
