@@ -67,17 +67,20 @@ constexpr std::size_t temporary_hex_digits = 16;
 
 // A new, empty file with a name nobody else holds in `folder`. It is private to its owner from
 // its first byte: a page of mode 640 must not be readable by everyone while it is written, nor
-// after a crash leaves the temporary behind.
-int create_temporary(const std::string& folder, std::string& name) {
+// after a crash leaves the temporary behind. On failure answers -1 with the open's error in
+// `error`, taken at once: what runs after the open (the entropy source closing its file) may
+// change errno, which then read "Success".
+int create_temporary(const std::string& folder, std::string& name, int& error) {
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "/.dravik-%08x%08x.tmp", entropy(), entropy());
         name = folder + suffix;
-        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        error = fd < 0 ? errno : 0;
+        if (fd >= 0 || error != EEXIST) return fd;
     }
-    errno = EEXIST;
+    error = EEXIST;
     return -1;
 }
 
@@ -268,9 +271,9 @@ file_write_result replace_file(const std::string& path, std::string_view bytes, 
     if (existed && old.st_nlink > 1) return write_in_place(target, old, bytes, keep_times, flush).written;
 
     std::string temporary;
-    int fd = create_temporary(folder, temporary);
+    int error = 0;
+    int fd = create_temporary(folder, temporary, error);
     if (fd < 0) {
-        const int error = errno;
         // A writable page in a folder the user may not write is written where it stands.
         if (existed && (error == EACCES || error == EPERM))
             return write_in_place(target, old, bytes, keep_times, flush).written;
@@ -290,7 +293,7 @@ file_write_result replace_file(const std::string& path, std::string_view bytes, 
         const struct timespec times[2] = {old.st_atim, old.st_mtim};
         ok = ::futimens(fd, times) == 0;
     }
-    int error = ok ? 0 : errno;
+    error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
