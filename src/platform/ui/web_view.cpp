@@ -316,6 +316,7 @@ void web_view::forget_program_controls() {
 }
 
 void web_view::write_document(const std::string& html) {
+    shown_bytes_ = html.size();
     forget_program_controls();
     clear_notice();
     if (showing_) finish(std::nullopt);
@@ -332,6 +333,7 @@ void web_view::rewrite_document(const std::string& html, shown_callback done) {
 }
 
 void web_view::present(const std::string& address, std::size_t bytes, bool keep_scroll, shown_callback done, bool patient) {
+    page_ended_ = false;
     // A page still being shown is replaced: its caller hears nothing more of it.
     if (showing_) finish(std::nullopt);
     showing_ = showing{};
@@ -340,6 +342,7 @@ void web_view::present(const std::string& address, std::size_t bytes, bool keep_
     showing_->keep_scroll = keep_scroll;
     showing_->done = std::move(done);
     showing_->patient = patient;
+    showing_->bytes = bytes;
     constexpr double megabyte = 1024.0 * 1024.0;
     showing_->busy_limit = limits().busy_limit + std::chrono::duration_cast<std::chrono::milliseconds>(
                                                      limits().busy_per_megabyte * (static_cast<double>(bytes) / megabyte));
@@ -401,9 +404,10 @@ QWebEnginePage* web_view::watched_page() const {
 }
 
 void web_view::feel_pulse() {
-    // A page laid out once it takes the view answers nothing meanwhile: the showing's own limits
-    // watch that. A renderer being dropped is gone already.
-    if (dropping_ || (showing_ && showing_->swapped)) {
+    // A page being shown, read or laid out, is watched by the showing's own limits, and one still
+    // loading lays out what arrives in long stretches; a page loaded, or ended, answers at once
+    // unless its script holds the renderer. A renderer being dropped is gone already.
+    if (dropping_ || showing_ || !(ready_ || page_ended_)) {
         pulse_asked_.reset();
         return;
     }
@@ -415,7 +419,10 @@ void web_view::feel_pulse() {
     }
     if (pulse_asked_ && pulse_asked_->page == watched && pulse_asked_->pid == pid) {
         const std::optional<std::chrono::milliseconds> used = process_processor_time(pid);
-        const bool held = used && pulse_asked_->processor && *used - *pulse_asked_->processor >= limits().unanswered_processor;
+        constexpr double megabyte = 1024.0 * 1024.0;
+        const auto held_limit = limits().unanswered_processor + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                    limits().busy_per_megabyte * (static_cast<double>(shown_bytes_) / megabyte));
+        const bool held = used && pulse_asked_->processor && *used - *pulse_asked_->processor >= held_limit;
         if (held && std::chrono::steady_clock::now() - pulse_asked_->asked >= limits().unanswered_limit) {
             pulse_asked_.reset();
             drop_renderer(stop_reason::script_did_not_finish);
@@ -429,6 +436,7 @@ void web_view::feel_pulse() {
 }
 
 void web_view::end_page() {
+    page_ended_ = true;
     if (reading_state_ == page_state::reading) {
         move(reading_state_, page_signal::sent_away);
         reading_->send_to(QUrl(QStringLiteral("about:blank")));
@@ -478,14 +486,16 @@ void web_view::check_renderer() {
         return;
     }
     if (!showing_->navigated || reading_state_ != page_state::reading || dropping_) return;
-    // The page's state, and whether its document grew since the last question: the last node in
-    // it, and the length of a text node there, are the parser's place.
+    // The page's state, and whether its parser stands still at a script it waits for: the last
+    // node in the document, and the length of a text node there, are the parser's place; a
+    // parser waiting for the page's own bytes stands at no script.
     reading_->runJavaScript(
         QStringLiteral("(function () {"
                        "  if (!(window.__dravik_born >= %1)) return '';"
                        "  var last = document; while (last.lastChild) last = last.lastChild;"
                        "  var size = last.nodeType === 3 ? last.length : -1;"
-                       "  var still = last === window.__dravik_last && size === window.__dravik_last_size;"
+                       "  var still = last === window.__dravik_last && size === window.__dravik_last_size &&"
+                       "    last.nodeName === 'SCRIPT' && !!last.src;"
                        "  window.__dravik_last = last; window.__dravik_last_size = size;"
                        "  return document.readyState + (still ? ' still' : '') + '\\n' + location.href;"
                        "})()")
@@ -496,20 +506,15 @@ void web_view::check_renderer() {
             // A page whose navigation was under way before this one may be made after it was asked
             // for; only the page at the address asked for counts.
             const QString answer = result.toString();
-            if (!answer.isEmpty() && !showing_->new_document_seen) {
-                showing_->new_document_seen = true;
-                showing_->seen_at = std::chrono::steady_clock::now();
-            }
+            if (!answer.isEmpty()) showing_->new_document_seen = true;
             const qsizetype line_end = answer.indexOf(u'\n');
             const QString state = answer.left(line_end).section(u' ', 0, 0);
             if (line_end < 0) return;
             if (state == u"loading") {
-                // Still loading: a browser paints what it has meanwhile, so the page is shown once
-                // its parser has stood still a moment (waiting for a script or a picture that may
-                // never come) or after a short while however it reads.
+                // Still loading: shown once its parser has stood still a moment at a script (progressive_pause).
                 const auto now = std::chrono::steady_clock::now();
                 if (!answer.left(line_end).endsWith(u" still") || !showing_->still_since) showing_->still_since = now;
-                if (now - *showing_->still_since < progressive_pause && now - showing_->seen_at < progressive_limit) return;
+                if (now - *showing_->still_since < progressive_pause) return;
             }
             // The page's load may have ended before it was read: a document complete has.
             if (state == u"complete" && !showing_->loaded) showing_->loaded = true;
@@ -536,6 +541,7 @@ void web_view::show_read_page() {
     std::swap(reading_state_, shown_state_);
     // The bar says what the new page said while it was read, and nothing of the old one.
     forget_program_controls();
+    shown_bytes_ = showing_->bytes;
     shown_notice_ = std::exchange(reading_notice_, page_notice());
     notice_due_ = false;
     show_notice();

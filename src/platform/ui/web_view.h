@@ -38,10 +38,11 @@ class web_view : public QWebEngineView {
 public:
     // How long a dialog's preview waits for its blank page before the dialog is shown.
     static constexpr std::chrono::seconds blank_page_limit{10};
-    // A page still loading is shown once its parser has stood still this long, or once it has
-    // been read this long, as a browser paints a page while it loads.
+    // A page still loading is shown once its parser has stood still this long at a script it
+    // waits for (which may never come), as a browser paints what it has meanwhile. A page whose
+    // parser keeps reading is shown once read: laid out in sight while it grows, a long page
+    // would cost a layout per stretch read.
     static constexpr std::chrono::milliseconds progressive_pause{300};
-    static constexpr std::chrono::milliseconds progressive_limit{2000};
 
     explicit web_view(QWidget* parent = nullptr);
     ~web_view() override;
@@ -87,8 +88,10 @@ public:
         // does not come.
         std::chrono::milliseconds idle_limit{60000};
         // A page that has not answered for this long of the wall clock while its renderer used
-        // at least unanswered_processor of processor time holds the processor in a loop: it is
-        // stopped, however busy the machine, shown or being read, in sight or not.
+        // at least unanswered_processor of processor time (and busy_per_megabyte for each
+        // megabyte of the page, which a renderer may spend laying a long page out at once) holds
+        // the processor in a loop: it is stopped, however busy the machine, in sight or not,
+        // once its page has loaded or was ended.
         std::chrono::milliseconds unanswered_limit{1000};
         std::chrono::milliseconds unanswered_processor{100};
     };
@@ -212,8 +215,7 @@ private:
         std::optional<QPoint> scroll;
         bool navigated = false;
         bool new_document_seen = false;
-        // When the new document first answered, and since when its parser has not moved.
-        std::chrono::steady_clock::time_point seen_at;
+        // Since when the new document's parser has not moved.
         std::optional<std::chrono::steady_clock::time_point> still_since;
         qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
         shown_callback done;
@@ -222,6 +224,7 @@ private:
         bool retried = false;        // read again after a renderer that hung was dropped
         bool patient = false;        // the user asked for this page, however long it takes
         std::chrono::milliseconds busy_limit{};
+        std::size_t bytes = 0;
     };
     std::optional<showing> showing_;
     unsigned serial_ = 0;
@@ -244,6 +247,10 @@ private:
     std::optional<pulse_question> pulse_asked_;
     unsigned pulses_ = 0;
     bool ends_page_out_of_sight_ = false;
+    // The page was ended and its empty page not yet shown: watched all the same.
+    bool page_ended_ = false;
+    // The size of the page shown.
+    std::size_t shown_bytes_ = 0;
     bool told_stuck_ = false;
     bool told_gone_ = false;
     // The renderers this view killed, by process id: their pages' ends were asked for.

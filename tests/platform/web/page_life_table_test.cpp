@@ -86,6 +86,23 @@ TEST_F(preview_life, a_pages_words_reach_the_bar_as_plain_text_above_the_page_an
     EXPECT_EQ(view.focusProxy()->geometry().top(), 0);
 }
 
+TEST_F(preview_life, a_pages_element_with_the_id_of_a_control_of_the_program_is_no_such_control) {
+    int opened = 0;
+    QString heard;
+    QObject::connect(&view, &web_view::open_in_browser_asked, [&] { ++opened; });
+    // The program hears the click, with the element's id, right after it has answered it itself.
+    QObject::connect(&view, &web_view::page_click, [&](const QString& id) { heard = id; });
+    ASSERT_TRUE(show("imitation.html", "<body style='margin:0'>"
+                                       "<button id='dravik-open-in-browser' style='width:200px;height:100px'>open</button>"));
+    // The user's own click on it; a busy machine may drop one that comes before the renderer takes input.
+    for (int tries = 0; tries < 10 && heard.isEmpty(); ++tries) {
+        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        testing::wait_until([&] { return !heard.isEmpty(); }, 2s);
+    }
+    ASSERT_EQ(heard, QStringLiteral("dravik-open-in-browser"));
+    EXPECT_EQ(opened, 0);
+}
+
 struct life_case {
     const char* name;
     std::function<std::string(const testing::local_http_server& slow, const testing::local_http_server& silent)> page;

@@ -524,7 +524,8 @@ TEST_F(hostile_page, a_large_page_waits_for_the_user_who_may_show_it_anyway) {
     int opened = 0;
     QObject::connect(&view, &web_view::open_in_browser_asked, [&] { ++opened; });
     // The user's own click on the button.
-    const std::string at = script("var r = document.getElementById('dravik-open-in-browser').getBoundingClientRect();"
+    // The button's id is made anew for each notice: it is found by its place.
+    const std::string at = script("var r = document.querySelectorAll('button')[1].getBoundingClientRect();"
                                   " Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2)");
     const QPoint button(std::stoi(at), std::stoi(at.substr(at.find(',') + 1)));
     for (int tries = 0; tries < 10 && opened == 0; ++tries) {
