@@ -8,6 +8,8 @@
 
 #include <grp.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
@@ -297,6 +299,29 @@ const save_case save_cases[] = {
          return path;
      },
      false, "is not a file", {}, [](const std::string& path) { EXPECT_TRUE(fs::is_character_file(path)); }},
+    {"a socket", false,
+     [](disk& d) {
+         const std::string path = d.write("socket.html", "");
+         fs::remove(path);
+         const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         if (path.size() >= sizeof address.sun_path) {
+             d.skipped = "the folder's path is too long for a socket's name";
+         } else {
+             std::strcpy(address.sun_path, path.c_str());
+             EXPECT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         }
+         ::close(listening);  // the socket's name stays
+         return path;
+     },
+     false, "is not a file", {}, [](const std::string& path) { EXPECT_TRUE(fs::is_socket(path)); }},
+    {"a folder where the page was", false,
+     [](disk& d) {
+         const std::string path = d.write("folder.html/inside", "");
+         return fs::path(path).parent_path().string();
+     },
+     false, "is not a file", {}, [](const std::string& path) { EXPECT_TRUE(fs::is_directory(path)); }},
 };
 
 void run_case(const save_case& c, disk& d) {
