@@ -159,6 +159,7 @@ struct save_case {
     std::function<std::string(const std::string&)> landing = {};
     // A further look at the result.
     std::function<void(const std::string&)> check = {};
+    int copies_of_the_new_text = 1;  // more than a disk block's worth where the case needs new blocks
 };
 
 const std::string old_text = "<p>old text of the page</p>\n";
@@ -282,6 +283,17 @@ const save_case save_cases[] = {
          return path;
      },
      false, "is full"},
+    {"a second hard link on a disk too full for the new text", false,
+     [](disk& d) {
+         const std::string folder = d.mount_tmpfs("full and linked", "size=64k");
+         if (folder.empty()) return std::string();
+         const std::string path = d.write("full and linked/page.html", old_text);
+         EXPECT_EQ(::link(path.c_str(), (folder + "other name.html").c_str()), 0);
+         d.write("full and linked/filler", std::string(256 * 1024, 'f'));  // cut short where the disk ends
+         return path;
+     },
+     false, "is full; the file holds its old text again", {},
+     [](const std::string& path) { EXPECT_EQ(read_file_bytes(sibling(path, "other name.html")), old_text); }, 400},
     {"a named pipe", false,
      [](disk& d) {
          const std::string path = d.write("pipe.html", "");
@@ -334,11 +346,13 @@ void run_case(const save_case& c, disk& d) {
     const std::string landing = c.landing ? c.landing(path) : path;
     const bool regular = fs::is_regular_file(landing);
     const std::optional<identity> before = identity_of(landing);
-    const save_outcome saved = save_in_child(path, new_text, c.ordinary);
+    std::string bytes;
+    for (int i = 0; i < c.copies_of_the_new_text; ++i) bytes += new_text;
+    const save_outcome saved = save_in_child(path, bytes, c.ordinary);
     ASSERT_TRUE(saved.finished) << "the save did not end";
     EXPECT_EQ(saved.ok, c.written) << saved.error;
     if (c.written) {
-        EXPECT_EQ(read_file_bytes(landing), new_text);
+        EXPECT_EQ(read_file_bytes(landing), bytes);
     } else {
         EXPECT_NE(saved.error.find(c.error_part), std::string::npos) << saved.error;
         if (regular) EXPECT_EQ(read_file_bytes(landing), old_text) << "the old file stays whole";
