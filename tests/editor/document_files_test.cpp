@@ -417,5 +417,39 @@ TEST_F(files_test, a_cancelled_record_reading_changes_nothing) {
     EXPECT_TRUE(record(1).UNDOSTACK.empty());
 }
 
+// A named pipe where a page is (or was) is no page: Open, Reload, Save and Save As refuse it at
+// once in words that say so, where reading it would hold the window for ever.
+TEST_F(files_test, a_named_pipe_is_refused_by_every_command_that_reads_or_writes_a_page) {
+    start_files();
+    const std::string pipe = folder.file("pipe.html");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::size_t open_before = documents->code_window_col().size();
+    open_failing(pipe);
+    EXPECT_EQ(ui.asked().back().text, "Error while opening file " + pipe + " is not a file");
+    EXPECT_EQ(documents->code_window_col().size(), open_before);
+
+    ui.answer_save(pipe).answer_message(message_answer::yes).answer_message(message_answer::ok).answer_message(message_answer::no);
+    EXPECT_FALSE(files->save_document_as());
+    EXPECT_EQ(ui.asked().at(ui.asked().size() - 2).text, "Error while saving file " + pipe + " : " + pipe + " is not a file");
+
+    // The page's own file became a pipe.
+    const std::string path = folder.write("page.html", "<p>mine</p>");
+    open(path);
+    type_over({0, 0}, "X");
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    // Save over what is there now, then the refusal, then no other name.
+    ui.answer_message(message_answer::no).answer_message(message_answer::ok).answer_message(message_answer::no);
+    EXPECT_FALSE(files->save_document());
+    EXPECT_EQ(ui.asked().at(ui.asked().size() - 2).text, "Error while saving file " + path + " : " + path + " is not a file");
+    // Reload it.
+    ui.answer_message(message_answer::yes).answer_message(message_answer::ok);
+    files->check_shown_file_on_disk();
+    EXPECT_EQ(ui.asked().back().text, "Error while opening file " + path + " is not a file");
+    EXPECT_EQ(shown_text(), "X<p>mine</p>");
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    EXPECT_EQ(ui.unanswered(), 0u);
+}
+
 }  // namespace
 }  // namespace dravik

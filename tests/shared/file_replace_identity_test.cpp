@@ -8,6 +8,8 @@
 
 #include <grp.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
@@ -157,6 +159,7 @@ struct save_case {
     std::function<std::string(const std::string&)> landing = {};
     // A further look at the result.
     std::function<void(const std::string&)> check = {};
+    int copies_of_the_new_text = 1;  // more than a disk block's worth where the case needs new blocks
 };
 
 const std::string old_text = "<p>old text of the page</p>\n";
@@ -280,6 +283,17 @@ const save_case save_cases[] = {
          return path;
      },
      false, "is full"},
+    {"a second hard link on a disk too full for the new text", false,
+     [](disk& d) {
+         const std::string folder = d.mount_tmpfs("full and linked", "size=64k");
+         if (folder.empty()) return std::string();
+         const std::string path = d.write("full and linked/page.html", old_text);
+         EXPECT_EQ(::link(path.c_str(), (folder + "other name.html").c_str()), 0);
+         d.write("full and linked/filler", std::string(256 * 1024, 'f'));  // cut short where the disk ends
+         return path;
+     },
+     false, "is full; the file holds its old text again", {},
+     [](const std::string& path) { EXPECT_EQ(read_file_bytes(sibling(path, "other name.html")), old_text); }, 400},
     {"a named pipe", false,
      [](disk& d) {
          const std::string path = d.write("pipe.html", "");
@@ -297,6 +311,29 @@ const save_case save_cases[] = {
          return path;
      },
      false, "is not a file", {}, [](const std::string& path) { EXPECT_TRUE(fs::is_character_file(path)); }},
+    {"a socket", false,
+     [](disk& d) {
+         const std::string path = d.write("socket.html", "");
+         fs::remove(path);
+         const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         if (path.size() >= sizeof address.sun_path) {
+             d.skipped = "the folder's path is too long for a socket's name";
+         } else {
+             std::strcpy(address.sun_path, path.c_str());
+             EXPECT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         }
+         ::close(listening);  // the socket's name stays
+         return path;
+     },
+     false, "is not a file", {}, [](const std::string& path) { EXPECT_TRUE(fs::is_socket(path)); }},
+    {"a folder where the page was", false,
+     [](disk& d) {
+         const std::string path = d.write("folder.html/inside", "");
+         return fs::path(path).parent_path().string();
+     },
+     false, "is not a file", {}, [](const std::string& path) { EXPECT_TRUE(fs::is_directory(path)); }},
 };
 
 void run_case(const save_case& c, disk& d) {
@@ -309,11 +346,13 @@ void run_case(const save_case& c, disk& d) {
     const std::string landing = c.landing ? c.landing(path) : path;
     const bool regular = fs::is_regular_file(landing);
     const std::optional<identity> before = identity_of(landing);
-    const save_outcome saved = save_in_child(path, new_text, c.ordinary);
+    std::string bytes;
+    for (int i = 0; i < c.copies_of_the_new_text; ++i) bytes += new_text;
+    const save_outcome saved = save_in_child(path, bytes, c.ordinary);
     ASSERT_TRUE(saved.finished) << "the save did not end";
     EXPECT_EQ(saved.ok, c.written) << saved.error;
     if (c.written) {
-        EXPECT_EQ(read_file_bytes(landing), new_text);
+        EXPECT_EQ(read_file_bytes(landing), bytes);
     } else {
         EXPECT_NE(saved.error.find(c.error_part), std::string::npos) << saved.error;
         if (regular) EXPECT_EQ(read_file_bytes(landing), old_text) << "the old file stays whole";

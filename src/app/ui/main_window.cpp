@@ -531,7 +531,9 @@ void main_window::show_after_start_up() {
     }
     showMaximized();
     if (document_area_->isVisible()) document_area_->editor().setFocus();
-    file_commands_->guard().offer_recovery();
+    // Asked once the start-up is over: until then the splash window stands over the ready window
+    // and would hide the question, leaving a window that answers nothing.
+    QTimer::singleShot(0, this, [this] { file_commands_->guard().offer_recovery(); });
 }
 
 // A bad data file costs its own menu items, never the window.

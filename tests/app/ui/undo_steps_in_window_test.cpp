@@ -31,11 +31,13 @@ struct undo_steps_in_window : testing::main_window_fixture {
         QApplication::setActiveWindow(&window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
     }
+    int pages_opened = 0;
     code_editor& editor() { return window.documents_area().editor(); }
     std::string text() { return std::string(editor().text()); }
-    // Opens `page` from a file through File > Open, the caret after `caret_after`.
+    // Opens `page` from a file of its own through File > Open, the caret after `caret_after`. (Two
+    // tabs of one file would ask about each other when one is saved.)
     void open_page(const std::string& page, const std::string& caret_after) {
-        prompts.answer_open(folder.write("page.html", page));
+        prompts.answer_open(folder.write("page " + std::to_string(++pages_opened) + ".html", page));
         window.commands().run("mnuopen_click");
         editor().setFocus();
         editor().set_selection({page.find(caret_after) + caret_after.size(), 0});

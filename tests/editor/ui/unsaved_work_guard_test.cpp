@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "editor/recovery_copies.h"
 #include "shared/disk_state.h"
@@ -113,6 +114,34 @@ TEST_F(guard_test, an_ending_before_the_recovery_question_is_answered_keeps_the_
     file_menu->guard().end_on_request();
     file_menu->guard().offer_recovery();
     EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 1u);
+}
+
+// A page brought back knows its file as it was read before the ending: a change another program
+// made since gets the question a running session asks, an untouched file none.
+TEST_F(guard_test, a_file_changed_since_its_page_was_read_is_asked_about_after_the_restart) {
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "changed" : "untouched");
+        std::filesystem::remove_all(recovery_folder());
+        const std::string path = folder.write("page.html", "<p>as read</p>");
+        const disk_state read_at = read_disk_state(path);
+        std::string error;
+        ASSERT_TRUE(write_recovery_copies(recovery_folder(), {{path, false, "typed <p>as read</p>", read_at}}, error));
+        for (const auto& entry : std::filesystem::directory_iterator(recovery_folder()))
+            std::filesystem::rename(entry.path(), recovery_folder() + "4194303-1-0.recovery");
+        if (changed) std::ofstream(path, std::ios::binary | std::ios::trunc) << "<p>written by another program</p>";
+        ui.answer_message(message_answer::yes);
+        file_menu->guard().offer_recovery();
+        ASSERT_EQ(std::string(editbox.text()), "typed <p>as read</p>");
+        const std::size_t asked = ui.asked().size();
+        if (changed) ui.answer_message(message_answer::cancel);
+        file_menu->files().check_shown_file_on_disk();
+        ASSERT_EQ(ui.asked().size(), asked + (changed ? 1 : 0));
+        if (changed)
+            EXPECT_EQ(ui.asked().back().text,
+                      "page.html was changed by another program. Reload (losing your changes), Save over it, or "
+                      "Cancel?\n\nYes reloads it, No saves over it.");
+        documents->close_current_document(true);
+    }
 }
 
 }  // namespace
