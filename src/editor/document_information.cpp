@@ -21,11 +21,12 @@ document_information describe_document(const document_facts& facts) {
     info.status = facts.modified_without_save ? "Modified without save"
                   : facts.new_doc             ? "New Document"
                                               : "Not modified";
-    // The size the file would have if saved now; a text the encoding cannot hold would not be
-    // written at all.
-    const encoded_text file = page_file_bytes(facts.text, facts.encoding);
+    // The size the file would have if saved now, in the encoding Save would write (the one the
+    // text declares); a text the encoding cannot hold would not be written at all.
+    const page_encoding saved_in = encoding_declared_otherwise(facts.text, facts.encoding).value_or(facts.encoding);
+    const encoded_text file = page_file_bytes(facts.text, saved_in);
     info.file_size = file.ok ? file.bytes.size() : 0;
-    info.encoding = encoding_description(facts.encoding, facts.text);
+    info.encoding = encoding_description(saved_in, facts.text);
     info.line_ends = line_end_name(facts.encoding.line_ends);
     info.characters = saved_character_count(facts.text, facts.encoding.line_ends);
     info.lines = facts.line_count;

@@ -1,7 +1,6 @@
 #include "shared/page_encoding.h"
 
 #include <algorithm>
-#include <array>
 #include <mutex>
 #include <unordered_map>
 

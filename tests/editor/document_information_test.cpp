@@ -40,6 +40,15 @@ TEST(document_information, size_counts_bytes_and_characters_count_characters) {
     EXPECT_EQ(info.lines, 2u);
 }
 
+// A page whose text now declares another charset is saved in that one: its size and encoding are
+// the saved file's.
+TEST(document_information, a_retyped_declaration_gives_the_encoding_and_size_save_writes) {
+    const std::string text = "<meta charset=\"windows-1251\"><p>\xD0\x96</p>";  // Ж, one byte there
+    const document_information info = describe_document({"/tmp/page.html", true, false, text, 1});
+    EXPECT_EQ(info.encoding, "WINDOWS-1251");
+    EXPECT_EQ(info.file_size, text.size() - 1);
+}
+
 TEST(document_information, characters_are_counted_as_the_file_will_hold_them) {
     // An LF file of 134 bytes: the editor holds each of its line ends as CR LF, the file does not.
     std::string file;

@@ -67,16 +67,20 @@ TEST_F(file_commands_test, document_information_shows_the_encoding_the_page_is_w
         std::string bytes;
         const char* encoding;
         const char* size;
+        bool told = false;  // the page's kept bytes are said as it opens
     };
     const page pages[] = {
         {"<p>caf\xE9 cr\xE8me</p>", "Windows-1252", "17"},
         {"\xEF\xBB\xBF<p>\xC3\xA9</p>", "UTF-8 with byte-order mark", "12"},
         {std::string("\xFE\xFF\0<\0\xE9", 6), "UTF-16 BE", "6"},
-        {std::string("\xFF\xFE<\0\x00\xD8", 6), "Windows-1252", "6"},  // a lone surrogate
+        // A lone surrogate is kept as its two bytes: the page stays UTF-16.
+        {std::string("\xFF\xFE<\0\x00\xD8", 6), "UTF-16 LE, 2 bytes kept as they were", "6", true},
         {"<meta charset=koi8-r>\xF0", "KOI8-R", "22"},
     };
     for (const page& p : pages) {
-        open("page.html", p.bytes);
+        ui.answer_open(folder.write("page.html", p.bytes));
+        if (p.told) ui.answer_message(message_answer::ok);
+        commands.run("mnuopen_click");
         commands.run("mnufile_fileinfo_click");
         frm_doc_info* info = file_menu->document_info_window();
         ASSERT_NE(info, nullptr);
