@@ -425,8 +425,7 @@ struct ftp_session::state {
             if (surely_absent(scratch)) why.clear();
         });
         if (!why.empty())
-            told += std::string(told.empty() ? "" : " ") + "The scratch file " + scratch +
-                    " could not be removed from the server (" + why + "); it may be deleted there.";
+            told += std::string(told.empty() ? "" : " ") + "Left on the server: " + scratch + " (" + why + ").";
     }
 
     // Removes the scratch files an earlier run left for `name` in `folder` (a connection lost or
@@ -521,8 +520,7 @@ struct ftp_session::state {
         }
         // This server renames nothing for this account: the file is written onto its name.
         direct_uploads = true;
-        note = "The server allows no renaming here (" + error +
-               "): uploads are written straight onto their names, so one that breaks off leaves its file incomplete.";
+        note = "This server allows no renaming (" + error + "): uploads now go straight onto their names.";
         if (before_retry) before_retry();
         const bool sent = send_direct(target, configure, before_retry);
         std::string told;

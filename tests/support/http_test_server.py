@@ -21,6 +21,7 @@ import ssl
 import sys
 import threading
 import time
+import urllib.parse
 import zlib
 
 folder, log_path = sys.argv[1], sys.argv[2]
@@ -158,6 +159,8 @@ class handler(socketserver.BaseRequestHandler):
             return
         two_chunks = target.startswith("/twochunks/")
         relative = target[len("/twochunks/"):] if two_chunks else target.lstrip("/")
+        # The path names the file percent-encoded, as a real server reads it.
+        relative = urllib.parse.unquote(relative)
         path = os.path.join(folder, relative)
         if not os.path.isfile(path):
             self.send_last(b"HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\nmissing")

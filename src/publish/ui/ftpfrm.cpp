@@ -310,10 +310,10 @@ void ftpfrm::show_progress(qint64 done, qint64 total) {
 
 void ftpfrm::list_remote_folder() {
     // The status before the listing comes back once it has gone well.
-    const QString before = lblstatus_->text();
+    const std::string before = lblstatus_->text().toStdString();
     set_status("Listing " + worker_->session().GetCurrDir() + "\u2026");
     if (in_background([](CFtp& session) { return session.ListDir(""); })) {
-        lblstatus_->setText(before);
+        set_status(before);
         if (const std::size_t left_out = worker_->session().LongNamesLeftOut(); left_out > 0)
             set_status(std::to_string(left_out) + (left_out == 1 ? " entry is" : " entries are") +
                        " left out: a name longer than " + std::to_string(ftp_longest_name) + " bytes is no file name.");
@@ -367,7 +367,11 @@ void ftpfrm::list_local_folder_files() {
     if (!listing.ok) services_.asker.message_box(listing.error, message_buttons::ok, message_icon::none);
 }
 
-void ftpfrm::set_status(const std::string& text) { lblstatus_->setText(qt_text(text)); }
+void ftpfrm::set_status(const std::string& text) {
+    lblstatus_->setText(qt_text(text));
+    // A status longer than its lines can hold is read whole under the pointer.
+    lblstatus_->setToolTip(lblstatus_->text());
+}
 
 bool ftpfrm::has_local_folder() {
     if (!is_blank_folder(txtFolder_->text().toStdString())) return true;

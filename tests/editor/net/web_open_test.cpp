@@ -11,6 +11,7 @@
 #include "editor/document_files_fixture.h"
 #include "editor/ui/frm_open_from_internet.h"
 #include "support/event_wait.h"
+#include "support/http_test_server.h"
 #include "support/local_http_server.h"
 
 namespace dravik {
@@ -149,6 +150,20 @@ TEST_F(web_open_test, the_dialog_fetches_in_the_background_with_cancel_and_keeps
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(shown_text(), "<p>found</p>");
+}
+
+// The charset the server's header names decodes the page, over a declaration inside it; a blank
+// typed in the address reaches the server encoded, as a browser sends it.
+TEST_F(web_open_test, the_headers_charset_decodes_the_page_and_a_typed_blank_is_encoded) {
+    testing::http_test_server server;
+    server.files().write("my page.html", "<meta charset=\"utf-8\"><p>\xD0\xD2\xC9\xD7\xC5\xD4</p>\r\n");
+    server.files().write("my page.html.headers", "Content-Type: text/html; charset=KOI8-R\r\n");
+    start_files();
+    ASSERT_TRUE(files->open_from_internet(" " + server.url("/my page.html"), testing::hang_limit));
+    EXPECT_EQ(shown_text(), "<meta charset=\"utf-8\"><p>\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82</p>\r\n");
+    EXPECT_EQ(encoding_name(record(2).encoding), "KOI8-R");
+    ASSERT_FALSE(server.requests().empty());
+    EXPECT_TRUE(server.requests().back().starts_with("GET /my%20page.html HTTP/1.1\r\n")) << server.requests().back();
 }
 
 }  // namespace
