@@ -77,6 +77,15 @@ struct safety_case {
     std::function<void(const gallery_place&, const outcome&)> check;
 };
 
+// A check that the run was refused by the check of `field`, before anything was written.
+std::function<void(const gallery_place&, const outcome&)> refused_in(gallery_field field) {
+    return [field](const gallery_place& place, const outcome& got) {
+        ASSERT_TRUE(got.problem);
+        EXPECT_EQ(got.problem->field, field);
+        EXPECT_TRUE(fs::is_empty(place.folder.file("t")));
+    };
+}
+
 TEST(gallery_run_safety, hostile_folders_names_and_sizes) {
     std::unique_ptr<testing::read_only_folder> locked;
     const safety_case cases[] = {
@@ -181,21 +190,13 @@ TEST(gallery_run_safety, hostile_folders_names_and_sizes) {
              place.settings.percent_size = false;
              place.settings.width = place.settings.height = "0";
          },
-         [](const gallery_place& place, const outcome& got) {
-             ASSERT_TRUE(got.problem);
-             EXPECT_EQ(got.problem->field, gallery_field::width);
-             EXPECT_TRUE(fs::is_empty(place.folder.file("t")));
-         }},
+         refused_in(gallery_field::width)},
         {"4000 %",
          [](gallery_place& place) {
              place.picture("p/a.jpg");
              place.settings.size = "4000";
          },
-         [](const gallery_place& place, const outcome& got) {
-             ASSERT_TRUE(got.problem);
-             EXPECT_EQ(got.problem->field, gallery_field::size);
-             EXPECT_TRUE(fs::is_empty(place.folder.file("t")));
-         }},
+         refused_in(gallery_field::size)},
         {"names without an extension",
          [](gallery_place& place) {
              place.picture("p/readme");

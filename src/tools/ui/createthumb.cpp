@@ -223,8 +223,12 @@ void createthumb::run_finished(const gallery_run_report& report, const gallery_s
         services_.asker.message_box(run_->failure(), message_buttons::ok, message_icon::warning);
         return;
     }
+    // A cancel the user asked for is told, never as a fault.
     const std::string message = gallery_run_message(report);
-    if (!message.empty()) services_.asker.message_box(message, message_buttons::ok, message_icon::warning);
+    const bool only_cancelled = report.stopped && report.left_out.empty();
+    if (!message.empty())
+        services_.asker.message_box(message, message_buttons::ok,
+                                    only_cancelled ? message_icon::information : message_icon::warning);
     if (cancelled || report.stopped || !report.refusal.empty()) return;
     accept();
 }

@@ -136,7 +136,11 @@ TEST_F(tabular_data_test, ok_puts_the_table_over_the_selection_uncoloured_and_un
     shown.set_selection({0, 2});
     text_source("a,b\r\n\r\nc,\"d<\"\r\n");
     choose("cmdformat", "Bold");
+    ui.answer_message(message_answer::ok);
     ok();
+    ASSERT_EQ(ui.asked().size(), 1u);
+    EXPECT_EQ(ui.asked()[0].text, "1 row shorter than the widest is filled with empty cells to its 2 cells.")
+        << "the empty line's row is filled, and the user is told";
     const std::string table = "<table>\r\n<tr><td><b>a</b></td><td><b>b</b></td></tr>\r\n<tr><td></td><td></td></tr>\r\n"
                               "<tr><td>c</td><td>d&lt;</td></tr>\r\n</table>";
     ASSERT_EQ(rest.substr(0, 1), "<") << "the page goes on on the same line";

@@ -367,6 +367,7 @@ TEST_F(wizard_test, cancel_during_the_run_removes_what_it_wrote_and_keeps_the_wi
     EXPECT_TRUE(held.isVisible());
     ASSERT_EQ(asker.asked().size(), 1u);
     EXPECT_EQ(asker.asked()[0].text, "Cancelled: the 6 files this run had made are removed.");
+    EXPECT_EQ(asker.asked()[0].icon, message_icon::information) << "a cancel is no fault";
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("t")));
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("w")));
     EXPECT_TRUE(child<QPushButton>(held, "cmdcreate").isEnabled());
