@@ -206,7 +206,9 @@ inline void walk_window(main_window& window, const window_case& c, const std::fu
         }
         shown = found;
         title = found->windowTitle();
-        // Labels are paired with their fields once the window is laid out.
+        // Labels are paired with their fields once the window has been shown (a window whose preview
+        // loads as it shows is visible before that) and laid out.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(found, hang_limit_ms)) << c.item;
         QApplication::processEvents();
         check(*found);
         // The key goes where the window's focus is, as the user's key does.

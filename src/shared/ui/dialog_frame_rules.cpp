@@ -162,16 +162,12 @@ private:
     }
 
     // The keyboard goes back to the window the closed one stood over; a window manager may otherwise
-    // leave it with no window at all.
+    // leave it with no window at all. Asked at once, before a window opened next asks for it.
     static void hidden(QWidget& window) {
         QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-        if (!owner) return;
-        QMetaObject::invokeMethod(owner, [owner, closed = QPointer<QWidget>(&window)] {
-            const QWidget* active = QApplication::activeWindow();
-            if (!owner->isVisible() || (active && active != closed && active->isVisible())) return;
-            owner->raise();
-            owner->activateWindow();
-        }, Qt::QueuedConnection);
+        if (!owner || !owner->isVisible() || QApplication::activeWindow() != &window) return;
+        owner->raise();
+        owner->activateWindow();
     }
 
     // A window manager gives the keyboard only to a window it has mapped: a request made as the window

@@ -76,42 +76,38 @@ QString tab_page(const QWidget& control) {
     return {};
 }
 
-// The field a button serves: the named control nearest left of it on its row.
-QString field_of(const QWidget& button, const QWidget& window) {
-    const QRect place = in_window(button, window);
-    const QWidget* nearest = nullptr;
+// The widget of kind `kind` nearest left of `control` on its row that `takes`, or null.
+template <typename kind, typename taker>
+const kind* nearest_left(const QWidget& control, const QWidget& window, taker takes) {
+    const QRect place = in_window(control, window);
+    const kind* nearest = nullptr;
     int nearest_gap = std::numeric_limits<int>::max();
-    for (const QWidget* field : window.findChildren<QWidget*>()) {
-        if (field == &button || qobject_cast<const QAbstractButton*>(field) || field->focusPolicy() == Qt::NoFocus ||
-            field->isHidden() || field->accessibleName().isEmpty())
-            continue;
-        const QRect at = in_window(*field, window);
+    for (const kind* other : window.findChildren<kind*>()) {
+        if (other == &control || other->isHidden() || !takes(*other)) continue;
+        const QRect at = in_window(*other, window);
         const bool same_row = std::abs(at.center().y() - place.center().y()) <= std::max(at.height(), place.height()) / 2;
         if (!same_row || at.right() > place.left() + 4) continue;
         if (place.left() - at.right() < nearest_gap) {
             nearest_gap = place.left() - at.right();
-            nearest = field;
+            nearest = other;
         }
     }
-    return nearest ? nearest->accessibleName() : QString();
+    return nearest;
+}
+
+// The field a button serves: the named control nearest left of it on its row.
+QString field_of(const QWidget& button, const QWidget& window) {
+    const QWidget* field = nearest_left<QWidget>(button, window, [](const QWidget& w) {
+        return !qobject_cast<const QAbstractButton*>(&w) && w.focusPolicy() != Qt::NoFocus && !w.accessibleName().isEmpty();
+    });
+    return field ? field->accessibleName() : QString();
 }
 
 // The caption nearest left of the control on its row, whatever it names.
 QString row_caption(const QWidget& control, const QWidget& window) {
-    const QRect place = in_window(control, window);
-    const QLabel* nearest = nullptr;
-    int nearest_gap = std::numeric_limits<int>::max();
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->isHidden() || spoken(label->text()).isEmpty()) continue;
-        const QRect at = in_window(*label, window);
-        const bool same_row = std::abs(at.center().y() - place.center().y()) <= std::max(at.height(), place.height()) / 2;
-        if (!same_row || at.right() > place.left() + 4) continue;
-        if (place.left() - at.right() < nearest_gap) {
-            nearest_gap = place.left() - at.right();
-            nearest = label;
-        }
-    }
-    return nearest ? spoken(nearest->text()) : QString();
+    const QLabel* label =
+        nearest_left<QLabel>(control, window, [](const QLabel& l) { return !spoken(l.text()).isEmpty(); });
+    return label ? spoken(label->text()) : QString();
 }
 
 // Whether `says` gives each control of `shared` a different, non-empty qualifier.
