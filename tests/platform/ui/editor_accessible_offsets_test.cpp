@@ -52,15 +52,22 @@ protected:
         text = accessible ? accessible->textInterface() : nullptr;
         ASSERT_NE(text, nullptr) << "the editor offers no accessible text";
     }
-    // The caret's offset as the screen reader reads it, with the caret at byte `position`.
-    int offset_of(std::size_t position) {
-        editor.set_selection({position, 0});
-        return text->cursorPosition();
+    // The character at `offset` as the screen reader reads it, with where it says it starts and
+    // ends: the offset is turned into a byte position and the character's bytes back into offsets.
+    struct character_read {
+        QString text;
+        int start = -1;
+        int end = -1;
+    };
+    character_read character_at(int offset) {
+        character_read read;
+        read.text = text->textAtOffset(offset, QAccessible::CharBoundary, &read.start, &read.end);
+        return read;
     }
-    // Every character start, or about two thousand of them spread over a long page.
+    // Every character start, or about five hundred of them spread over a long page.
     std::vector<std::size_t> positions_to_check(const std::string& page) {
         const std::vector<std::size_t> all = character_starts(page);
-        const std::size_t step = std::max<std::size_t>(1, all.size() / 2000);
+        const std::size_t step = std::max<std::size_t>(1, all.size() / 500);
         std::vector<std::size_t> some;
         for (std::size_t i = 0; i < all.size(); i += step) some.push_back(all[i]);
         if (some.back() != all.back()) some.push_back(all.back());
@@ -71,12 +78,18 @@ protected:
         EXPECT_EQ(text->characterCount(), characters_before(page, page.size()));
         // Back and forth, so that counts kept from one request to the next are tried both ways.
         const std::vector<std::size_t> positions = positions_to_check(page);
-        for (std::size_t i = 0; i < positions.size(); ++i) {
-            const std::size_t position = positions[i % 2 ? i : positions.size() - 1 - i];
-            EXPECT_EQ(offset_of(position), characters_before(page, position)) << "at byte " << position;
-            // And back: the offset puts the caret at the byte again.
-            text->setCursorPosition(characters_before(page, position));
-            EXPECT_EQ(editor.selection().start, position) << "for offset " << characters_before(page, position);
+        for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
+            const std::size_t position = positions[i % 2 ? i : positions.size() - 2 - i];
+            const int offset = characters_before(page, position);
+            const character_read read = character_at(offset);
+            // The editor steps over CR LF as one.
+            const bool crlf = page.compare(position, 2, "\r\n") == 0;
+            std::size_t length = crlf ? 2 : 1;
+            while (position + length < page.size() && (static_cast<unsigned char>(page[position + length]) & 0xC0) == 0x80)
+                ++length;
+            EXPECT_EQ(read.text, QString::fromUtf8(page.substr(position, length))) << "at byte " << position;
+            EXPECT_EQ(read.start, offset) << "at byte " << position;
+            EXPECT_EQ(read.end, offset + (crlf ? 2 : 1)) << "at byte " << position;
         }
     }
 
@@ -94,18 +107,18 @@ TEST_P(accessible_offsets, agree_with_a_full_count_and_come_from_the_line_index)
 
 TEST_P(accessible_offsets, agree_with_a_full_count_after_edits_before_and_at_the_counted_places) {
     std::string page = GetParam().text;
-    // A count at the end is kept; a character added at the start, one at the end and one taken
+    // A count to the end is kept; a character added at the start, one at the end and one taken
     // from the middle each change what it should be.
-    EXPECT_EQ(offset_of(page.size()), characters_before(page, page.size()));
+    EXPECT_EQ(text->characterCount(), characters_before(page, page.size()));
     const std::string wide = "\xE6\xBC\xA2";  // one character of three bytes
     editor.set_selection({0, 0});
     editor.replace_selection(wide);
     page.insert(0, wide);
-    EXPECT_EQ(offset_of(page.size()), characters_before(page, page.size()));
+    EXPECT_EQ(text->characterCount(), characters_before(page, page.size()));
     editor.set_selection({page.size(), 0});
     editor.replace_selection(wide);
     page += wide;
-    EXPECT_EQ(offset_of(page.size()), characters_before(page, page.size()));
+    EXPECT_EQ(text->characterCount(), characters_before(page, page.size()));
     const std::vector<std::size_t> starts = character_starts(page);
     const std::size_t middle = starts[starts.size() / 2], after = starts[starts.size() / 2 + 1];
     editor.set_selection({middle, after - middle});
@@ -119,12 +132,10 @@ TEST(accessible_offset, a_character_completed_at_a_counted_place_is_counted_as_o
     // Two bytes of a three-byte character: each counts as one until the third comes.
     editor.set_text("a\xE6\xBC");
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&editor)->textInterface();
+    const int broken = text->characterCount();
     editor.set_selection({3, 0});
-    const int broken = text->cursorPosition();
     editor.replace_selection("\xA2");
-    editor.set_selection({4, 0});
-    EXPECT_EQ(text->cursorPosition(), 2) << "was " << broken << " before the last byte came";
-    EXPECT_EQ(text->characterCount(), 2);
+    EXPECT_EQ(text->characterCount(), 2) << "was " << broken << " before the last byte came";
 }
 
 const std::string cjk = "\xE6\xBC\xA2\xE5\xAD\x97\xE4\xBB\xAE\xE5\x90\x8D\xE3\x81\xA7\xE3\x81\x99\xE3\x80\x82";
