@@ -6,10 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <future>
-#include <thread>
 
-#include "support/event_wait.h"
+#include "support/cancelled_search.h"
 #include "support/named_case.h"
 
 namespace dravik {
@@ -329,17 +327,10 @@ TEST(regexp, a_search_past_its_budget_stops_where_it_stood_with_every_match_befo
 
 TEST(regexp, a_cancelled_search_ends_at_its_next_look) {
     const std::string text = "a@\n" + line_of_words(2'000'000) + "x@\n";
-    // Only the Cancel can end this search before the hang limit.
-    regexp_watch watch(std::chrono::hours(1));
     regexp_stop stop;
-    auto search = std::async(std::launch::async, [&] { return backtracking_scan(text, watch, stop); });
-    const auto deadline = std::chrono::steady_clock::now() + testing::hang_limit;
-    while (watch.bytes_read() < 4 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_GE(watch.bytes_read(), 4u) << "the search never reached the long line";
-    watch.cancel();
-    ASSERT_EQ(search.wait_for(testing::hang_limit), std::future_status::ready) << "the Cancel went unheard";
-    EXPECT_EQ(search.get(), (std::vector<std::size_t>{0}));
+    const std::vector<std::size_t> found =
+        testing::cancelled_after(4, [&](regexp_watch& watch) { return backtracking_scan(text, watch, stop); });
+    EXPECT_EQ(found, (std::vector<std::size_t>{0}));
     EXPECT_TRUE(stop.stopped);
     EXPECT_TRUE(stop.cancelled);
     EXPECT_GE(stop.offset, 3u);

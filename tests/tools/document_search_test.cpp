@@ -4,14 +4,12 @@
 
 #include <chrono>
 #include <functional>
-#include <future>
 #include <optional>
-#include <thread>
 #include <string>
 #include <vector>
 
 #include "listed_matches.h"
-#include "support/event_wait.h"
+#include "support/cancelled_search.h"
 #include "support/named_case.h"
 
 namespace dravik {
@@ -298,16 +296,7 @@ TEST(document_search, a_cancelled_search_answers_cancelled_and_nothing_else) {
         [&](regexp_watch& watch) { return find_from_caret(shown, query(backtracking_expression, expression), down, 0, &watch); },
     };
     for (const auto& search : searches) {
-        // Only the Cancel can end the search before the hang limit.
-        regexp_watch watch(std::chrono::hours(1));
-        auto running = std::async(std::launch::async, [&] { return search(watch); });
-        const auto deadline = std::chrono::steady_clock::now() + testing::hang_limit;
-        while (watch.bytes_read() < 12 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_GE(watch.bytes_read(), 12u) << "the search never reached the long line";
-        watch.cancel();
-        ASSERT_EQ(running.wait_for(testing::hang_limit), std::future_status::ready) << "the Cancel went unheard";
-        const find_outcome outcome = running.get();
+        const find_outcome outcome = testing::cancelled_after(12, search);
         EXPECT_EQ(outcome.what, kind::cancelled);
         EXPECT_EQ(outcome.results.match_count, 0u);
     }
