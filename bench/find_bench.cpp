@@ -1,6 +1,8 @@
 // The find dialog's searches and the results window's Replace All over a whole page.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "editor/open_documents.h"
 #include "page_generator.h"
 #include "platform/scripted_prompts.h"
@@ -51,6 +53,31 @@ void BM_FindRare_5MB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 BENCHMARK(BM_FindRare_5MB)->Unit(benchmark::kMillisecond);
+
+// An expression that backtracks at every start position of a 1 MB line of words, each attempt
+// within the engine's limits: unbounded, minutes. The search ends once its budget is spent and
+// says so, with the line it had reached.
+void BM_FindRegexBacktracking_1MB(benchmark::State& state) {
+    std::string line;
+    while (line.size() < one_mb) line += "lorem ipsum dolor sit amet, ";
+    line += "x@\r\n";
+    const dravik::searched_document documents[] = {{1, "page.html", line}};
+    dravik::find_outcome outcome;
+    double seconds = 0;
+    for (auto _ : state) {
+        dravik::regexp_watch watch;
+        const auto start = std::chrono::steady_clock::now();
+        outcome = dravik::find_in_documents(documents, {"(\\w+\\s?)+@", {false, false, true}, false}, false, &watch);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double budget = std::chrono::duration<double>(dravik::regexp_search_budget).count();
+    if (outcome.what != dravik::find_outcome::kind::too_complex) state.SkipWithError("the search did not stop");
+    state.counters["budget_s"] = budget;
+    state.counters["seconds"] = seconds;
+    state.counters["within_budget"] = seconds <= budget + 1.0 ? 1 : 0;
+    state.SetLabel(dravik::search_stop_message(outcome.results.stop) + " (" + outcome.results.stop.reason + ")");
+}
+BENCHMARK(BM_FindRegexBacktracking_1MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Replace All of every listed line of the page, kept in the record of a document not shown.
 void BM_ReplaceAllListed_5MB(benchmark::State& state) {

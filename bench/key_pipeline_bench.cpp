@@ -5,9 +5,11 @@
 // that grows with the caret's offset shows most, and near the start, where one that grows with the
 // text after the caret does; and at both ends of a one-line page. Reports the median and the worst of
 // 1,000 keys, in wall time and in the thread's processor time (which a busy machine does not inflate). The
-// recording variant runs the same keys with a macro being recorded: one typing step of 1,000 keys.
+// recording variant runs the same keys with a macro being recorded: one typing step of 1,000 keys. The
+// accessible variant runs them with the accessibility layer active, as under a screen reader.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -53,23 +55,48 @@ struct caret_place {
     bool on_line_of_1mb_key = false;
 };
 
-// `view_command` lays out the view the keys are typed in ("" for the code view as it starts).
-void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place, bool recording = false,
-                  const char* view_command = "", bool one_line = false, bool ascii = false) {
+// What the page is and how the keys reach it, besides its size.
+struct key_setting {
+    bool recording = false;
+    const char* view_command = "";  // lays out the view the keys are typed in ("" for the code view)
+    bool one_line = false;
+    bool ascii = false;
+    bool cjk = false;         // a one-line page of CJK text
+    bool accessible = false;  // the accessibility layer active
+};
+
+// Whether the accessibility bridge is active, as under a screen reader: it comes on by itself once
+// the program reaches the accessibility bus (under X, with QT_LINUX_ACCESSIBILITY_ALWAYS_ON set or a
+// screen reader running), which takes a moment after the first window shows.
+bool accessibility_bridge_active() {
+    const auto give_up = clock_type::now() + std::chrono::seconds(20);
+    while (!QAccessible::isActive() && clock_type::now() < give_up)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    return QAccessible::isActive();
+}
+
+void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place, key_setting setting = {}) {
     dravik::bench::bench_window bench;
-    std::string page = one_line ? dravik::bench::cached_one_line_page(bytes) : cached_page(bytes);
-    if (ascii)
+    if (setting.accessible && !accessibility_bridge_active()) {
+        state.SkipWithError("the accessibility bridge is not active: run under X with the accessibility bus "
+                            "(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, at-spi-bus-launcher)");
+        return;
+    }
+    std::string page = setting.cjk       ? dravik::bench::cached_one_line_cjk_page(bytes)
+                       : setting.one_line ? dravik::bench::cached_one_line_page(bytes)
+                                         : cached_page(bytes);
+    if (setting.ascii)
         for (char& byte : page)
             if (static_cast<unsigned char>(byte) >= 0x80) byte = 'a';
     bench.new_document(page);
-    if (*view_command) bench.window.commands().run(view_command);
+    if (*setting.view_command) bench.window.commands().run(setting.view_command);
     dravik::code_editor& editbox = bench.editor();
     const std::size_t caret =
         place.on_line_of_1mb_key
             ? bench.character_start(static_cast<std::size_t>(static_cast<double>(cached_page(one_mb).size()) * 0.95))
             : bench.character_at(place.fraction);
     editbox.set_selection({caret, 0});
-    if (recording) bench.window.commands().run("mnucomrecord_click");
+    if (setting.recording) bench.window.commands().run("mnucomrecord_click");
     QApplication::processEvents();
 
     std::vector<double> wall;
@@ -95,7 +122,7 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place,
     if (editbox.length() != page.size() + static_cast<std::size_t>(keys_per_run) || !bench.prompts.asked().empty())
         state.SkipWithError("the keys did not all type");
     const dravik::macro_recorder& macro = bench.window.macros().recorder();
-    if (recording && (macro.step_count() != 1 || macro.macro_pasted_strings[0].size() != keys_per_run * 6))
+    if (setting.recording && (macro.step_count() != 1 || macro.macro_pasted_strings[0].size() != keys_per_run * 6))
         state.SkipWithError("the keys were not all recorded as one typing step");
     state.counters["median_ms"] = median(wall) * 1e3;
     state.counters["worst_ms"] = wall.back() * 1e3;
@@ -108,24 +135,36 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place,
 void BM_KeyPipeline_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb, 0.95); }
 BENCHMARK(BM_KeyPipeline_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_KeyPipelineRecording_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb, 0.95, true); }
+void BM_KeyPipelineRecording_5MB(benchmark::State& state) { key_pipeline(state, 5 * one_mb, 0.95, {.recording = true}); }
 BENCHMARK(BM_KeyPipelineRecording_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A minified page: the whole page on one line, the key at its end.
-void BM_KeyPipeline_OneLine_10MB(benchmark::State& state) { key_pipeline(state, 10 * one_mb, 1.0, false, "", true); }
+void BM_KeyPipeline_OneLine_10MB(benchmark::State& state) { key_pipeline(state, 10 * one_mb, 1.0, {.one_line = true}); }
 BENCHMARK(BM_KeyPipeline_OneLine_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A minified page in plain ASCII, as most are: the letters of other scripts made "a".
 void BM_KeyPipeline_OneLineAscii_10MB(benchmark::State& state) {
-    key_pipeline(state, 10 * one_mb, 1.0, false, "", true, true);
+    key_pipeline(state, 10 * one_mb, 1.0, {.one_line = true, .ascii = true});
 }
 BENCHMARK(BM_KeyPipeline_OneLineAscii_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same page with the key at its start, where all the line comes after the caret.
 void BM_KeyPipeline_OneLine_Start_10MB(benchmark::State& state) {
-    key_pipeline(state, 10 * one_mb, 0.0, false, "", true);
+    key_pipeline(state, 10 * one_mb, 0.0, {.one_line = true});
 }
 BENCHMARK(BM_KeyPipeline_OneLine_Start_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A minified page of CJK text, the key at its end: a script the fixed-pitch advance does not cover.
+void BM_KeyPipeline_OneLineCjk_10MB(benchmark::State& state) {
+    key_pipeline(state, 10 * one_mb, 1.0, {.one_line = true, .cjk = true});
+}
+BENCHMARK(BM_KeyPipeline_OneLineCjk_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// With the accessibility bridge active, whose character offsets must not cost a count of the page.
+void BM_KeyPipeline_Accessible_50MB(benchmark::State& state) {
+    key_pipeline(state, 50 * one_mb, 0.95, {.accessible = true});
+}
+BENCHMARK(BM_KeyPipeline_Accessible_50MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_KeyPipeline_1MB(benchmark::State& state) { key_pipeline(state, one_mb, 0.95); }
 BENCHMARK(BM_KeyPipeline_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -140,11 +179,11 @@ BENCHMARK(BM_KeyPipeline_Start_50MB)->Iterations(1)->UseManualTime()->Unit(bench
 
 // In the code-and-preview view a key only restarts the preview's pause; the refresh comes after.
 void BM_SplitViewKey_5MB(benchmark::State& state) {
-    key_pipeline(state, 5 * one_mb, 0.95, false, "mnuviewboth_click");
+    key_pipeline(state, 5 * one_mb, 0.95, {.view_command = "mnuviewboth_click"});
 }
 BENCHMARK(BM_SplitViewKey_5MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_SplitViewKey_1MB(benchmark::State& state) { key_pipeline(state, one_mb, 0.95, false, "mnuviewboth_click"); }
+void BM_SplitViewKey_1MB(benchmark::State& state) { key_pipeline(state, one_mb, 0.95, {.view_command = "mnuviewboth_click"}); }
 BENCHMARK(BM_SplitViewKey_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -64,6 +64,12 @@ void BM_OpenPage_OneLine_10MB(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPage_OneLine_10MB)->Unit(benchmark::kMillisecond);
 
+// A minified page of CJK text, which the fixed-pitch advance does not cover.
+void BM_OpenPage_OneLineCjk_10MB(benchmark::State& state) {
+    open_page(state, dravik::bench::cached_one_line_cjk_page(10 * one_mb));
+}
+BENCHMARK(BM_OpenPage_OneLineCjk_10MB)->Unit(benchmark::kMillisecond);
+
 void BM_OpenPage_10MB(benchmark::State& state) { open_page(state, cached_page(10 * one_mb)); }
 BENCHMARK(BM_OpenPage_10MB)->Unit(benchmark::kMillisecond);
 

@@ -144,4 +144,20 @@ const std::string& cached_one_line_page(std::size_t bytes) {
     return it->second;
 }
 
+const std::string& cached_one_line_cjk_page(std::size_t bytes) {
+    static std::map<std::size_t, std::string> pages;  // benchmark process only
+    auto it = pages.find(bytes);
+    if (it == pages.end()) {
+        const std::string head = "<html><head><title>\u6f22\u5b57</title></head><body><p>";
+        const std::string tail = "</p></body></html>\r\n";
+        const std::string sentence = "\u6f22\u5b57\u4eee\u540d\u4ea4\u3058\u308a\u6587\u306e\u898b\u672c\u3067\u3059\u3002";
+        std::string page = head;
+        page.reserve(bytes + sentence.size() + tail.size());
+        while (page.size() + tail.size() < bytes) page += sentence;
+        page += tail;
+        it = pages.emplace(bytes, std::move(page)).first;
+    }
+    return it->second;
+}
+
 }  // namespace dravik::bench

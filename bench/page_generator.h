@@ -24,6 +24,10 @@ const std::string& cached_page(std::size_t bytes);
 // are as many and the markup the same.
 const std::string& cached_one_line_page(std::size_t bytes);
 
+// A minified page of CJK text: one paragraph of about `bytes` bytes of Japanese on one line, with
+// the usual final line end.
+const std::string& cached_one_line_cjk_page(std::size_t bytes);
+
 inline constexpr std::size_t one_mb = 1024 * 1024;
 
 }  // namespace dravik::bench

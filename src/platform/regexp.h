@@ -2,6 +2,8 @@
 // Every offset is a byte offset into the text searched.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,6 +39,7 @@ struct regexp_match {
 // the same as finding no more matches.
 struct regexp_stop {
     bool stopped = false;
+    bool cancelled = false;  // stopped by a Cancel, not by the engine or the budget
     // Every match before this offset was found: where the search stood when the engine gave up,
     // or the start of the next line when a search from there gives up too.
     std::size_t offset = 0;
@@ -49,6 +52,42 @@ struct regexp_stop {
 inline constexpr std::uint32_t regexp_match_limit = 100'000'000;      // backtracking steps
 inline constexpr std::uint32_t regexp_heap_limit_kib = 1024 * 1024;    // interpreter's memory: 1 GiB
 inline constexpr std::size_t regexp_jit_stack_bytes = 64 * 1024 * 1024;  // reserved, used as needed
+
+// What a whole search may spend in the engine, however many match attempts it makes: a pattern
+// that backtracks within each attempt's limits at every start position (such as "(\w+\s?)+@" on
+// a long line of words) would otherwise run for minutes. What the caller does with the matches
+// does not count.
+inline constexpr std::chrono::seconds regexp_search_budget{10};
+
+// What a search answers to besides its text, shared with another thread: a budget for the whole
+// search (one watch may follow several searches, one after the other), a Cancel, and how far the
+// searches have read, for a progress bar. The search looks at it every few milliseconds, however
+// much each attempt of the pattern costs.
+class regexp_watch {
+public:
+    explicit regexp_watch(std::chrono::steady_clock::duration budget = regexp_search_budget) : budget_(budget) {}
+
+    // From any thread: the search ends at its next look, as cancelled.
+    void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+    bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
+    // From any thread: the bytes read so far, those of the texts before the current one included.
+    std::size_t bytes_read() const { return read_.load(std::memory_order_relaxed); }
+    // For the searcher: the texts before the next one hold `bytes` bytes in all.
+    void set_texts_before(std::size_t bytes);
+
+    std::chrono::steady_clock::duration budget() const { return budget_; }
+    // For the search, on its own thread.
+    bool past_budget() const { return spent_ >= budget_; }
+    void spend(std::chrono::steady_clock::duration time) { spent_ += time; }
+    void reached(std::size_t offset) { read_.store(before_ + offset, std::memory_order_relaxed); }
+
+private:
+    std::chrono::steady_clock::duration budget_;
+    std::chrono::steady_clock::duration spent_{0};
+    std::atomic<bool> cancelled_{false};
+    std::atomic<std::size_t> read_{0};
+    std::size_t before_ = 0;
+};
 
 // A pattern with the switches of a script regular-expression object: global,
 // ignore case, multiline. It compiles lazily on first use after a change.
@@ -74,13 +113,18 @@ public:
     bool multiline() const { return multiline_; }
     bool any_line_end() const { return any_line_end_; }
 
-    // False when the pattern does not compile; error() then says why.
+    // The watch every later search answers to, or none (null); it must outlive them.
+    void set_watch(regexp_watch* watch) { watch_ = watch; }
+
+    // False when the pattern does not compile, or could match part of a character ("\C");
+    // error() then says why.
     bool valid() const;
     // "" when the pattern compiles, else the compiler's message with the offset.
     std::string error() const;
 
-    // Every search below ends at the end of the text, where `take` answers false, or where the
-    // engine gives up; last_stop() then says where and why, until the next search.
+    // Every search below ends at the end of the text, where `take` answers false, where the
+    // engine gives up on one attempt, or where the watch's budget runs out or it is cancelled;
+    // last_stop() then says where and why, until the next search.
     const regexp_stop& last_stop() const { return stop_; }
 
     // Every match (global) or the first one. A pattern that does not compile matches nothing.
@@ -115,6 +159,7 @@ private:
     bool any_line_end_ = false;
     mutable std::unique_ptr<compiled> compiled_;
     mutable regexp_stop stop_;
+    regexp_watch* watch_ = nullptr;
 };
 
 }  // namespace dravik

@@ -27,19 +27,30 @@ void document_finder::find(const find_request& request, std::string_view directi
         prompts_.show(empty_query_message, message_icon::warning);
         return;
     }
-    if (*named != find_direction::all) {
-        tell(find_from_caret(shown_document(), request, *named, documents_.text_editor().selection().start));
-    } else if (all_documents) {
+    // The texts are taken here, on the window's thread; the search only reads them.
+    std::vector<searched_document> searched;
+    if (*named != find_direction::all || !all_documents) {
+        searched.push_back(shown_document());
+    } else {
         // Each document is read where it lives: the shown one in the editor, the others in their records.
         const clscodewindow* shown = documents_.shown_document();
-        std::vector<searched_document> every;
         for (const clscodewindow& record : documents_.code_window_col())
-            every.push_back(&record == shown ? shown_document() : as_searched(record, record.rtfText.text));
-        tell(find_in_documents(every, request, request.options.whole_word));
-    } else {
-        const searched_document shown[] = {shown_document()};
-        tell(find_in_documents(shown, request, false));
+            searched.push_back(&record == shown ? shown_document() : as_searched(record, record.rtfText.text));
     }
+    std::size_t bytes = 0;
+    for (const searched_document& document : searched) bytes += document.text.size();
+    const std::size_t caret = documents_.text_editor().selection().start;
+    regexp_watch watch;
+    find_outcome outcome;
+    hooks_.run_search(
+        [&] {
+            if (*named != find_direction::all)
+                outcome = find_from_caret(searched.front(), request, *named, caret, &watch);
+            else
+                outcome = find_in_documents(searched, request, all_documents && request.options.whole_word, &watch);
+        },
+        watch, bytes);
+    tell(std::move(outcome));
 }
 
 void document_finder::tell(find_outcome outcome) {
@@ -49,6 +60,7 @@ void document_finder::tell(find_outcome outcome) {
             prompts_.show("The regular expression cannot be used: " + outcome.error, message_icon::warning);
             break;
         case find_outcome::kind::jump: go_to(outcome.place); break;
+        case find_outcome::kind::cancelled: break;
         case find_outcome::kind::listed:
         case find_outcome::kind::too_complex: {
             const search_stop stop = outcome.results.stop;

@@ -20,6 +20,10 @@ struct finder_hooks {
     std::function<void(search_results)> show_results = [](search_results) {};
     // Brings the main window to the front and gives the code editor the focus.
     std::function<void()> bring_editor_forward = [] {};
+    // Runs a search over texts of `bytes` bytes in all, which reports to `watch`, and returns once
+    // it has ended. The window runs it on a thread of its own, with progress and Cancel.
+    std::function<void(const std::function<void()>& search, regexp_watch& watch, std::size_t bytes)> run_search =
+        [](const std::function<void()>& search, regexp_watch&, std::size_t) { search(); };
 };
 
 class document_finder {
@@ -29,7 +33,8 @@ public:
 
     // One search as the Find button runs it: "All" searches every open document, or the shown
     // one alone without whole words; "Up" and "Down" search the shown one from the caret; any
-    // other direction text searches nothing.
+    // other direction text searches nothing. The search runs through the run_search hook, within
+    // the budget of a search; a cancelled one says nothing.
     void find(const find_request& request, std::string_view direction, bool all_documents);
 
     // Shows a match: its document's tab when another document is shown, the editor forward,

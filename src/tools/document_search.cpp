@@ -41,6 +41,12 @@ void note_engine_stop(search_stop& stop, const regexp_stop& engine, const search
     stop.reason = engine.reason;
 }
 
+find_outcome cancelled() {
+    find_outcome outcome;
+    outcome.what = find_outcome::kind::cancelled;
+    return outcome;
+}
+
 // The outcome once the documents are read: a listing when anything was listed; a stop of the
 // engine's says so, with whatever was listed before it.
 find_outcome listed_or_not_found(search_results results) {
@@ -55,6 +61,7 @@ find_outcome listed_or_not_found(search_results results) {
 
 // A jump that found nothing before the engine gave up.
 find_outcome engine_gave_up(const regexp_stop& engine, const searched_document& document) {
+    if (engine.cancelled) return cancelled();
     search_results results;
     match_lines lines(document.text);
     note_engine_stop(results.stop, engine, document, lines);
@@ -86,14 +93,18 @@ std::optional<find_direction> find_direction_named(std::string_view text) {
 }
 
 find_outcome find_in_documents(std::span<const searched_document> documents, const find_request& request,
-                               bool whole_word) {
+                               bool whole_word, regexp_watch* watch) {
     query_options options = request.options;
     options.whole_word = whole_word;
-    const regexp expression = search_regexp(request.query, options, !request.go_to_first_match);
+    regexp expression = search_regexp(request.query, options, !request.go_to_first_match);
     if (auto failed = bad_pattern(expression)) return *std::move(failed);
+    expression.set_watch(watch);
 
     search_results results;
+    std::size_t read_before = 0;
     for (const searched_document& document : documents) {
+        if (watch) watch->set_texts_before(read_before);
+        read_before += document.text.size();
         if (request.go_to_first_match) {
             std::optional<text_range> first;
             const regexp_stop engine = each_match(expression, document, whole_word, [&first](text_range match) {
@@ -107,6 +118,7 @@ find_outcome find_in_documents(std::span<const searched_document> documents, con
         match_lines lines(document.text);
         const regexp_stop engine = each_match(expression, document, whole_word,
                                               [&](text_range match) { return list(results, document, lines, match); });
+        if (engine.cancelled) return cancelled();
         note_engine_stop(results.stop, engine, document, lines);
         if (results.partial()) break;
     }
@@ -114,9 +126,10 @@ find_outcome find_in_documents(std::span<const searched_document> documents, con
 }
 
 find_outcome find_from_caret(const searched_document& shown, const find_request& request, find_direction direction,
-                             std::size_t caret) {
-    const regexp expression = search_regexp(request.query, request.options, true);
+                             std::size_t caret, regexp_watch* watch) {
+    regexp expression = search_regexp(request.query, request.options, true);
     if (auto failed = bad_pattern(expression)) return *std::move(failed);
+    expression.set_watch(watch);
 
     const bool up = direction == find_direction::up;
     search_results results;
@@ -133,6 +146,7 @@ find_outcome find_from_caret(const searched_document& shown, const find_request&
         return list(results, shown, lines, match);
     });
     if (first) return jump_to(shown.number, first->start);
+    if (engine.cancelled) return cancelled();
     note_engine_stop(results.stop, engine, shown, lines);
     return listed_or_not_found(std::move(results));
 }

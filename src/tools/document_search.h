@@ -47,7 +47,9 @@ struct find_outcome {
         jump,
         listed,
         bad_pattern,
-        too_complex,  // the engine gave up: `results` holds what was listed before, and where
+        too_complex,  // the engine gave up, or the search ran past its budget: `results` holds
+                      // what was listed before, and where
+        cancelled,    // the user cancelled: nothing is shown
     };
     kind what = kind::not_found;
     match_place place;       // with jump
@@ -56,14 +58,15 @@ struct find_outcome {
 };
 
 // Every document in turn: the first match of the first document that has one, or every match
-// of all of them. Whole words only when `whole_word`.
+// of all of them. Whole words only when `whole_word`. With a watch, the search answers to its
+// budget and Cancel and tells it how far it has read, over all the documents.
 find_outcome find_in_documents(std::span<const searched_document> documents, const find_request& request,
-                               bool whole_word);
+                               bool whole_word, regexp_watch* watch = nullptr);
 
 // The shown document from the caret: "Up" takes matches that begin before the caret, "Down"
 // those that begin after it (one at the caret is neither). The jump goes to the first of them
 // in text order; a listing lists them all.
 find_outcome find_from_caret(const searched_document& shown, const find_request& request, find_direction direction,
-                             std::size_t caret);
+                             std::size_t caret, regexp_watch* watch = nullptr);
 
 }  // namespace dravik

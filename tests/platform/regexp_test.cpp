@@ -5,6 +5,10 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
+
+#include "support/cancelled_search.h"
+#include "support/named_case.h"
 
 namespace dravik {
 namespace {
@@ -270,6 +274,104 @@ TEST(regexp, an_ordinary_search_of_a_long_line_stays_within_the_limits) {
         EXPECT_FALSE(re.last_stop().stopped) << re.last_stop().reason;
     }
 }
+
+TEST(regexp, a_pattern_that_could_match_part_of_a_character_is_refused) {
+    // "\C" takes one byte, which may be the first half of "é": a replacement of it would leave a
+    // page no encoding can write.
+    const std::string text = "caf\xC3\xA9 \xC3\xA9t\xC3\xA9";
+    for (const char* pattern : {"\\C", "\xC3\\C", "a\\C", "(?<=\\C)t", "x|\\C+", "\\x{D800}", "[\\x{DFFF}]"}) {
+        SCOPED_TRACE(pattern);
+        regexp re(pattern, true);
+        EXPECT_FALSE(re.valid());
+        EXPECT_FALSE(re.error().empty());
+        EXPECT_TRUE(re.execute(text).empty());
+        EXPECT_EQ(re.replace(text, "x"), text);
+    }
+}
+
+// A long line that a pattern backtracks over at every start position, each attempt within the
+// engine's limits: about a tenth of a millisecond per byte, so minutes for the whole line.
+std::string line_of_words(std::size_t bytes) {
+    std::string line;
+    while (line.size() < bytes) line += "lorem ipsum dolor sit amet, ";
+    return line;
+}
+const char* const backtracking_pattern = "(\\w+\\s?)+@";
+
+// The scan of `text` with the backtracking pattern, answering to `watch`; the matches' offsets.
+std::vector<std::size_t> backtracking_scan(const std::string& text, regexp_watch& watch, regexp_stop& stop) {
+    regexp re(backtracking_pattern, true);
+    re.set_watch(&watch);
+    std::vector<std::size_t> found;
+    re.scan(text, [&found](std::size_t offset, std::size_t) {
+        found.push_back(offset);
+        return true;
+    });
+    stop = re.last_stop();
+    return found;
+}
+
+TEST(regexp, a_search_past_its_budget_stops_where_it_stood_with_every_match_before) {
+    const std::string text = "a@ b@\n" + line_of_words(2'000'000) + "x@\n";
+    regexp_watch watch(std::chrono::milliseconds(300));
+    regexp_stop stop;
+    const std::vector<std::size_t> found = backtracking_scan(text, watch, stop);
+    EXPECT_TRUE(stop.stopped);
+    EXPECT_FALSE(stop.cancelled);
+    EXPECT_NE(stop.reason.find("budget"), std::string::npos) << stop.reason;
+    EXPECT_GE(stop.offset, 6u) << "on the long line";
+    EXPECT_LT(stop.offset, text.size() - 3);
+    EXPECT_EQ(found, (std::vector<std::size_t>{0, 3}));
+    EXPECT_EQ(watch.bytes_read(), stop.offset);
+}
+
+TEST(regexp, a_cancelled_search_ends_at_its_next_look) {
+    const std::string text = "a@\n" + line_of_words(2'000'000) + "x@\n";
+    regexp_stop stop;
+    const std::vector<std::size_t> found =
+        testing::cancelled_after(4, [&](regexp_watch& watch) { return backtracking_scan(text, watch, stop); });
+    EXPECT_EQ(found, (std::vector<std::size_t>{0}));
+    EXPECT_TRUE(stop.stopped);
+    EXPECT_TRUE(stop.cancelled);
+    EXPECT_GE(stop.offset, 3u);
+}
+
+struct give_up_case {
+    std::string name;
+    std::string before;   // the lines before the one the engine gives up on
+    std::size_t search_from;  // where a search for the first match begins, after every match
+};
+
+class regexp_gives_up : public ::testing::TestWithParam<give_up_case> {};
+
+TEST_P(regexp_gives_up, at_the_start_of_the_line_it_gave_up_on) {
+    // "." takes no line end, so nothing after the run of "a" can end the nested repeat.
+    const give_up_case& c = GetParam();
+    const std::string text = c.before + std::string(100'000, 'a') + "\r\nab";
+    regexp re("(.*a){25}b|ab", true, false, true);
+    re.set_any_line_end(true);
+    regexp_match match;
+    re.find(text, c.search_from, match);
+    EXPECT_TRUE(re.last_stop().stopped);
+    EXPECT_EQ(re.last_stop().offset, c.before.size());
+    re.scan(text, [](std::size_t, std::size_t) { return true; });
+    EXPECT_EQ(re.last_stop().offset, c.before.size());
+}
+
+std::string lines_of(const char* line, int count) {
+    std::string lines;
+    for (int n = 0; n < count; ++n) lines += line;
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, regexp_gives_up,
+    ::testing::Values(give_up_case{"first_line", "", 0}, give_up_case{"after_one_line", "xyz\r\n", 0},
+                      give_up_case{"after_many_lines_without_matches", lines_of("xyz\r\n", 5000), 0},
+                      give_up_case{"after_many_lines_with_matches", lines_of("ab ab\r\n", 5000), 5000 * 7 - 3},
+                      give_up_case{"after_lines_ended_by_cr_alone", lines_of("xyz\r", 300), 7},
+                      give_up_case{"after_lines_ended_by_lf_alone", lines_of("\xC3\xA9\n", 300), 3}),
+    testing::case_name{});
 
 TEST(regexp, jit_serves_this_machine) {
     // Without the JIT a global match over a large page is far slower; the benchmarks rely on it.

@@ -124,6 +124,22 @@ TEST_F(find_fixture, a_broken_expression_is_told_with_the_compilers_complaint) {
     EXPECT_EQ(listings.size(), 1u);
 }
 
+// A pattern that could take part of a character is refused before it reads anything: a
+// replacement of its matches would leave bytes no encoding can write.
+TEST_F(find_fixture, a_pattern_that_could_split_a_character_is_refused_with_the_reason) {
+    shown.set_text("caf\xC3\xA9 \xC3\xA9t\xC3\xA9");
+    for (const char* pattern : {"a\\C", "\\C", "\\x{D800}"}) {
+        SCOPED_TRACE(pattern);
+        const std::size_t asked = ui.asked().size();
+        ui.answer_message(message_answer::ok);
+        find(pattern, "All", true, {false, false, true});
+        ASSERT_EQ(ui.asked().size(), asked + 1);
+        EXPECT_TRUE(ui.asked().back().text.starts_with("The regular expression cannot be used: "))
+            << ui.asked().back().text;
+    }
+    EXPECT_TRUE(listings.empty());
+}
+
 TEST_F(find_fixture, an_empty_query_searches_nothing_in_any_direction_and_says_so) {
     for (const char* direction : {"All", "Down", "Up"}) {
         SCOPED_TRACE(direction);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "listed_matches.h"
+#include "support/cancelled_search.h"
 #include "support/named_case.h"
 
 namespace dravik {
@@ -257,10 +260,45 @@ TEST(document_search, every_kind_of_search_tells_of_the_engine_giving_up) {
     };
     for (const find_outcome& outcome : outcomes) {
         EXPECT_EQ(outcome.what, kind::too_complex);
-        // Where matches were found before it, the stop is told at its own line; a search that
-        // found none is known to have read no further than the line after where it began.
-        const bool found_before = outcome.results.match_count > 0;
-        EXPECT_EQ(outcome.results.stop.line_number, found_before ? 8u : 2u);
+        // Told at its own line, whether matches were found before it or not.
+        EXPECT_EQ(outcome.results.stop.line_number, 8u);
+    }
+}
+
+// Three lines with a match each, then a line of 2 MB that the pattern below backtracks over at
+// every start position, each attempt within the engine's limits: minutes for the whole line.
+std::string page_with_a_long_line_of_words() {
+    std::string text = "a@\r\nb@\r\nc@\r\n";
+    while (text.size() < 2'000'000) text += "lorem ipsum dolor sit amet, ";
+    return text + "\r\nd@";
+}
+const std::string backtracking_expression = "(\\w+\\s?)+@";
+
+TEST(document_search, a_search_past_its_budget_is_told_as_too_complex_at_the_line_it_had_reached) {
+    const std::string text = page_with_a_long_line_of_words();
+    const searched_document documents[] = {{3, "page.html", text}, {4, "next.html", "e@"}};
+    regexp_watch watch(std::chrono::milliseconds(300));
+    const find_outcome outcome =
+        find_in_documents(documents, query(backtracking_expression, expression), false, &watch);
+    ASSERT_EQ(outcome.what, kind::too_complex);
+    EXPECT_EQ(search_stop_message(outcome.results.stop),
+              "The regular expression is too complex for this text (stopped at line 4 of page.html).");
+    EXPECT_NE(outcome.results.stop.reason.find("budget"), std::string::npos) << outcome.results.stop.reason;
+    EXPECT_EQ(outcome.results.line_count, 3u);
+}
+
+TEST(document_search, a_cancelled_search_answers_cancelled_and_nothing_else) {
+    const std::string text = page_with_a_long_line_of_words();
+    const searched_document shown{3, "page.html", text};
+    const std::function<find_outcome(regexp_watch&)> searches[] = {
+        [&](regexp_watch& watch) { return find_in_documents({&shown, 1}, query(backtracking_expression, expression), false, &watch); },
+        [&](regexp_watch& watch) { return find_from_caret(shown, query(backtracking_expression, expression, true), down, 12, &watch); },
+        [&](regexp_watch& watch) { return find_from_caret(shown, query(backtracking_expression, expression), down, 0, &watch); },
+    };
+    for (const auto& search : searches) {
+        const find_outcome outcome = testing::cancelled_after(12, search);
+        EXPECT_EQ(outcome.what, kind::cancelled);
+        EXPECT_EQ(outcome.results.match_count, 0u);
     }
 }
 

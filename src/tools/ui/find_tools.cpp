@@ -2,12 +2,18 @@
 
 #include <QWidget>
 
+#include "shared/ui/waited_work.h"
+
 namespace dravik {
 
 find_tools::find_tools(find_tool_services services)
     : services_(std::move(services)),
       finder_(services_.documents, services_.prompts,
-              {[this](search_results results) { show_results(std::move(results)); }, services_.bring_editor_forward}),
+              {[this](search_results results) { show_results(std::move(results)); }, services_.bring_editor_forward,
+               [this](const std::function<void()>& search, regexp_watch& watch, std::size_t bytes) {
+                   wait_for_work(services_.owner, QStringLiteral("Searching…"),
+                                 {search, [&watch] { watch.cancel(); }, [&watch] { return watch.bytes_read(); }, bytes});
+               }}),
       dialog_(services_.owner, finder_, services_.prompts, services_.look) {}
 
 void find_tools::show_results(search_results results) {

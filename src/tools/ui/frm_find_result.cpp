@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "shared/text_files.h"
 #include "shared/ui/dialog_frame_rules.h"
@@ -123,23 +124,28 @@ void frm_find_result::cmd_replace_all_Click() {
     // A long listing shows its progress after half a second, with Cancel, which replaces nothing.
     // Reading the rows fills the first third of the bar; the change of the text comes after, in
     // one step that takes about twice as long, so the estimate that decides whether the bar shows
-    // counts it too.
+    // counts it too. The bar is made at the first report of progress: made before, its own timer
+    // showed it empty over a refusal told before any row was read.
     const int rows = static_cast<int>(std::min<std::size_t>(model_.results().line_count, INT_MAX / 3));
-    QProgressDialog progress(QStringLiteral("Replacing the listed matches…"), QStringLiteral("&Cancel"), 0, 3 * rows,
-                             this);
-    progress.setObjectName(QStringLiteral("replace_all_progress"));
-    progress.setWindowTitle(windowTitle());
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(500);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
+    std::unique_ptr<QProgressDialog> progress;
     const std::vector<listed_rows> gone = replace_all_listed(
-        documents_, prompts_, model_.results(), replacement(), [&progress, rows](std::size_t read, std::size_t) {
-            progress.setValue(static_cast<int>(std::min<std::size_t>(read, static_cast<std::size_t>(rows))));
-            return !progress.wasCanceled();
+        documents_, prompts_, model_.results(), replacement(),
+        [this, &progress, rows](std::size_t read, std::size_t) {
+            if (!progress) {
+                progress = std::make_unique<QProgressDialog>(QStringLiteral("Replacing the listed matches…"),
+                                                             QStringLiteral("&Cancel"), 0, 3 * rows, this);
+                progress->setObjectName(QStringLiteral("replace_all_progress"));
+                progress->setWindowTitle(windowTitle());
+                progress->setWindowModality(Qt::ApplicationModal);
+                progress->setMinimumDuration(500);
+                progress->setAutoClose(false);
+                progress->setAutoReset(false);
+            }
+            progress->setValue(static_cast<int>(std::min<std::size_t>(read, static_cast<std::size_t>(rows))));
+            return !progress->wasCanceled();
         },
         planned_spans_);
-    progress.close();
+    progress.reset();
     model_.remove_rows(gone);
     model_.lines_moved();
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTreeView>
 
@@ -128,6 +129,50 @@ TEST_F(find_in_window, a_search_the_engine_gives_up_on_says_where_and_replace_al
     EXPECT_NE(prompts.asked()[1].text.find("Nothing was replaced"), std::string::npos) << prompts.asked()[1].text;
     EXPECT_EQ(editor().text(), page);
     EXPECT_EQ(results->model().results().line_count, 7u) << "the rows stay as they were";
+}
+
+// Edit > Find with an expression that backtracks over a 2 MB line for minutes: the window keeps
+// painting, a progress bar with Cancel comes up, and Cancel ends the search, which then says
+// nothing and leaves no bar behind.
+TEST_F(find_in_window, a_long_search_shows_its_progress_and_cancel_ends_it_quietly) {
+    window.show();
+    std::string page = "a@\r\n";
+    while (page.size() < 2'000'000) page += "lorem ipsum dolor sit amet, ";
+    page += "\r\n";
+    editor().set_text(page);
+    const auto progress_bar = [] {
+        QProgressDialog* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "work_wait" && widget->isVisible()) shown = qobject_cast<QProgressDialog*>(widget);
+        return shown;
+    };
+    bool bar_seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frm_find_query*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "the find dialog is not showing";
+        dialog->findChild<QCheckBox*>("chk_regexp")->setChecked(true);
+        dialog->findChild<QPlainTextEdit*>("txt_findstr")->setPlainText(QStringLiteral("(\\w+\\s?)+@"));
+        // The search runs while the button's click is handled; the bar is looked for meanwhile.
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (QProgressDialog* bar = progress_bar()) {
+                bar_seen = true;
+                look.stop();
+                EXPECT_EQ(QApplication::activeModalWidget(), bar) << "the bar takes the input meanwhile";
+                bar->findChild<QPushButton*>()->click();
+            }
+        });
+        look.start(20);
+        dialog->findChild<QPushButton*>("find_next")->click();
+        look.stop();
+        dialog->hide();
+    });
+    edit_item("mnufind").trigger();
+    EXPECT_TRUE(bar_seen);
+    EXPECT_EQ(progress_bar(), nullptr);
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_EQ(window.find_and_replace().results_window(), nullptr) << "nothing listed";
+    EXPECT_EQ(editor().text(), page);
 }
 
 TEST_F(find_in_window, edit_replace_and_find_next_reach_the_same_dialog) {

@@ -1,0 +1,27 @@
+// Work a window waits for without freezing: it runs on a thread of its own while the window keeps
+// painting and takes no key or click, and after half a second a modal progress bar with Cancel
+// shows how far it is. The bar is gone when the wait returns, so nothing said next lies under it.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+
+class QWidget;
+
+namespace dravik {
+
+struct waited_work {
+    std::function<void()> work;
+    // Called on the window's thread when the user cancels; must make `work` return soon.
+    std::function<void()> cancel;
+    // How many of `total` units the work has got through; read on the window's thread.
+    std::function<std::size_t()> done;
+    std::size_t total = 0;
+};
+
+// Runs the work and returns once it has ended, cancelled or not. The bar's name is "work_wait".
+void wait_for_work(QWidget* owner, const QString& label, const waited_work& work);
+
+}  // namespace dravik
