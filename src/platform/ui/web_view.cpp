@@ -113,12 +113,12 @@ bool wait_for(std::chrono::milliseconds limit, Start&& start) {
 web_view::web_view(QWidget* parent)
     : QWebEngineView(parent),
       watchdog_(new QTimer(this)),
+      pulse_(new QTimer(this)),
       host_(page_scheme_handler::instance().add_view()),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)),
       notice_(plain_text(new QLabel(this))),
       notice_beat_(new QTimer(this)),
-      pulse_(new QTimer(this)),
       cover_(new swap_cover(this)) {
     channel_->registerObject(QStringLiteral("page_events"), events_);
     connect(events_, &page_events::clicked, this, &web_view::program_click);
