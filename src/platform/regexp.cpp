@@ -57,6 +57,17 @@ code_ptr compile_pattern(const std::string& pattern, uint32_t options, bool any_
     return code_ptr(c);
 }
 
+// Whether the pattern holds \G (a "\\G" is a backslash and a letter; a \G inside \Q…\E is taken
+// as one all the same, which costs such a search only its run of start positions).
+bool holds_call_start_assertion(std::string_view pattern) {
+    for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern[i] != '\\') continue;
+        if (pattern[i + 1] == 'G') return true;
+        ++i;
+    }
+    return false;
+}
+
 bool try_jit(pcre2_code* c) {
     return pcre2_jit_compile(c, PCRE2_JIT_COMPLETE) == 0;
 }
@@ -82,6 +93,10 @@ struct regexp::compiled {
     // How many start positions a call of the engine may try (see for_each_match), kept from one
     // search to the next: a Replace All searches once per match.
     mutable std::size_t run = 1;
+    // \G matches where a call of the engine starts: such a pattern is given every start position
+    // in one call, or a search resumed after a run of start positions would match it anew there.
+    bool whole_calls = false;
+    std::size_t* run_of_calls() const { return whole_calls ? nullptr : &run; }
     // Without the JIT, valid UTF-8 is checked once, not at every call. Invalid text is matched in
     // UTF mode all the same: matching it byte by byte would let a match cut a character in two.
     uint32_t extra_options(std::string_view text) const {
@@ -117,6 +132,7 @@ const regexp::compiled* regexp::compile() const {
                        PCRE2_MATCH_INVALID_UTF | PCRE2_NEVER_BACKSLASH_C | PCRE2_USE_OFFSET_LIMIT;
     c->utf = compile_pattern(pattern_, options, any_line_end_, c->error);
     if (c->utf) {
+        c->whole_calls = holds_call_start_assertion(pattern_);
         c->jit = try_jit(c->utf.get());
         if (!c->jit) say_once_without_jit();
         c->data.reset(pcre2_match_data_create_from_pattern(c->utf.get(), nullptr));
@@ -207,7 +223,7 @@ constexpr auto slow_call = std::chrono::milliseconds(10);
 template <typename Take>
 regexp_stop for_each_match(const pcre2_code* code, uint32_t extra, pcre2_match_data* data,
                            pcre2_match_context* limits, std::string_view text, std::size_t start, bool global,
-                           bool crlf_is_one, regexp_watch* watch, std::size_t& run, Take&& take) {
+                           bool crlf_is_one, regexp_watch* watch, std::size_t* run, Take&& take) {
     using clock = std::chrono::steady_clock;
     auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
     uint32_t options = 0;
@@ -225,7 +241,7 @@ regexp_stop for_each_match(const pcre2_code* code, uint32_t extra, pcre2_match_d
         }
         std::size_t last;
         if (failing_last == std::string_view::npos) {
-            last = std::min(text.size(), start + run - 1);
+            last = run ? std::min(text.size(), start + *run - 1) : text.size();
         } else {
             // A piece that the engine gives up in is where it gave up: the user is told of its
             // line, a line end it starts with being the end of the line before.
@@ -240,8 +256,8 @@ regexp_stop for_each_match(const pcre2_code* code, uint32_t extra, pcre2_match_d
         int rc = pcre2_match(code, subject, text.size(), start, options | extra, data, limits);
         const clock::duration took = clock::now() - before;
         if (watch) watch->spend(took);
-        if (took < quick_call) run = std::min(run * 2, text.size() + 1);
-        else if (took > slow_call) run = std::max<std::size_t>(run / 2, 1);
+        if (run && took < quick_call) *run = std::min(*run * 2, text.size() + 1);
+        else if (run && took > slow_call) *run = std::max<std::size_t>(*run / 2, 1);
         if (rc == PCRE2_ERROR_NOMATCH) {
             if (last >= text.size()) return {};
             start = last + 1;
@@ -297,7 +313,7 @@ std::vector<regexp_match> regexp::execute(std::string_view text) const {
     pcre2_pattern_info(c->utf.get(), PCRE2_INFO_CAPTURECOUNT, &capture_count);
     const uint32_t extra = c->extra_options(text);
     const pcre2_code* code = c->utf.get();
-    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, 0, global_, any_line_end_, watch_, c->run, [&](const PCRE2_SIZE* ov, int) {
+    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, 0, global_, any_line_end_, watch_, c->run_of_calls(), [&](const PCRE2_SIZE* ov, int) {
         out.push_back(make_match(text, ov, static_cast<int>(capture_count) + 1));
         return true;
     });
@@ -310,7 +326,7 @@ bool regexp::scan(std::string_view text, const std::function<bool(std::size_t, s
     if (!c->utf) return true;
     const uint32_t extra = c->extra_options(text);
     const pcre2_code* code = c->utf.get();
-    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, 0, global_, any_line_end_, watch_, c->run,
+    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, 0, global_, any_line_end_, watch_, c->run_of_calls(),
                            [&](const PCRE2_SIZE* ov, int) { return take(ov[0], ov[1] > ov[0] ? ov[1] - ov[0] : 0); });
     return !stop_.stopped;
 }
@@ -325,7 +341,7 @@ bool regexp::scan_groups(std::string_view text,
     std::vector<regexp_span> groups(capture_count + 1);
     const uint32_t extra = c->extra_options(text);
     const pcre2_code* code = c->utf.get();
-    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, 0, global_, any_line_end_, watch_, c->run, [&](const PCRE2_SIZE* ov, int) {
+    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, 0, global_, any_line_end_, watch_, c->run_of_calls(), [&](const PCRE2_SIZE* ov, int) {
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const PCRE2_SIZE start = ov[2 * g], end = ov[2 * g + 1];
             groups[g] = start == PCRE2_UNSET ? regexp_span{} : regexp_span{true, start, end > start ? end - start : 0};
@@ -344,7 +360,7 @@ bool regexp::find(std::string_view text, std::size_t start, regexp_match& result
     const uint32_t extra = c->extra_options(text);
     const pcre2_code* code = c->utf.get();
     bool found = false;
-    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, start, false, any_line_end_, watch_, c->run, [&](const PCRE2_SIZE* ov, int) {
+    stop_ = for_each_match(code, extra, c->data.get(), c->limits.get(), text, start, false, any_line_end_, watch_, c->run_of_calls(), [&](const PCRE2_SIZE* ov, int) {
         result = make_match(text, ov, static_cast<int>(capture_count) + 1);
         found = true;
         return false;

@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, ""}, {2, "x"}, {3, ""}}},
         match_case{"no_match", "zzz", true, false, false, "abc", {}},
         match_case{"tag_pattern", "<[a-zA-Z!/][^>]*>", true, false, false, "a<b c='1'>d</b><!-- x -->",
-                   {{1, "<b c='1'>"}, {11, "</b>"}, {15, "<!-- x -->"}}}),
+                   {{1, "<b c='1'>"}, {11, "</b>"}, {15, "<!-- x -->"}}},
+        // \G holds where the search starts and right after a match, never where a search went on
+        // after trying some start positions in vain.
+        match_case{"search_start_only_where_searching_began_or_a_match_ended", "(?:^|\\G)a", true, false, true,
+                   "xaaa\nab\naa", {{5, "a"}, {8, "a"}, {9, "a"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(regexp, submatches_carry_offsets_and_unmatched_groups) {
