@@ -195,8 +195,8 @@ TEST(jpeg_writer, read_only_file_fails_before_anything_is_written) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
-// The reason a folder refuses the file is the system's own, never "Success".
-TEST(jpeg_writer, a_folder_that_may_not_be_written_is_told_with_the_systems_reason) {
+// The reason a folder refuses the file names the folder and its cause, never "Success".
+TEST(jpeg_writer, a_folder_that_may_not_be_written_is_told_with_its_reason) {
     temp_folder folder;
     const dravik::testing::read_only_folder locked(folder.file("locked"));
     if (!locked.holds()) GTEST_SKIP() << "no read-only folder can be had here (the superuser, without mounting)";
@@ -204,7 +204,9 @@ TEST(jpeg_writer, a_folder_that_may_not_be_written_is_told_with_the_systems_reas
         save_dib_to_jpeg(quadrants(8, 8), locked.path() + "/botleft.jpg", 100);
         FAIL() << "no error";
     } catch (const jpeg_save_error& e) {
-        EXPECT_TRUE(e.reason() == "Read-only file system" || e.reason() == "Permission denied") << e.reason();
+        EXPECT_TRUE(e.reason() == "The disk holding " + locked.path() + " is read-only" ||
+                    e.reason() == "You may not write in the folder " + locked.path())
+            << e.reason();
     }
 }
 
