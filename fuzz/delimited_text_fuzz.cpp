@@ -43,6 +43,18 @@ std::string joined_cells(std::string_view html) {
     return cells;
 }
 
+// Whether `text` holds a control character a cell shows as U+FFFD: C0 but TAB, CR and LF, DEL, C1.
+bool holds_replaced_control(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return true;
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+            return true;
+    }
+    return false;
+}
+
 void import_from_a_database(const std::string& field, const std::string& value, std::string_view input) {
     std::unique_ptr<sqlite_database> database = sqlite_database::in_memory();
     require(database && database->error().empty(), "a database in memory", input);
@@ -63,7 +75,7 @@ void import_from_a_database(const std::string& field, const std::string& value, 
     const database_import_answer answer = calculate_database_html(source, import_table_style{}, database.get());
     require(answer.error.empty(), "a chosen table's own fields can be read, whatever their names", input);
     require(joined_cells(answer.html).find('<') == std::string::npos, "no value or name opens a tag", input);
-    if (value.find_first_of("<>&") == std::string::npos)
+    if (value.find_first_of("<>&") == std::string::npos && !holds_replaced_control(value))
         require(answer.html.find(value) != std::string::npos, "the value reaches the table", input);
 }
 
