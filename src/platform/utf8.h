@@ -33,6 +33,17 @@ std::optional<char32_t> utf8_decode(std::string_view text, std::size_t pos);
 // Appends the UTF-8 form of a code point (U+0000 to U+10FFFF, no surrogates).
 void utf8_append(std::string& out, char32_t code_point);
 
+// Calls `put` with the UTF-16 code units of a code point: one below U+10000, else its surrogate pair.
+template <typename Put>
+void for_each_utf16_unit(char32_t code_point, Put&& put) {
+    if (code_point < 0x10000) {
+        put(code_point);
+        return;
+    }
+    put(0xD800 + ((code_point - 0x10000) >> 10));
+    put(0xDC00 + ((code_point - 0x10000) & 0x3FF));
+}
+
 // Bytes in Windows-1252 as UTF-8 (the five bytes that code page leaves unassigned keep their
 // own code points, as browsers read them).
 std::string utf8_from_windows_1252(std::string_view bytes);

@@ -146,12 +146,7 @@ encoded_text encode_utf7(std::string_view text) {
         while (at < text.size() && !utf7_direct(text[at]) && text[at] != '+') {
             const std::optional<char32_t> c = utf8_decode(text, at);
             if (!c) return {false, "", at};
-            if (*c >= 0x10000) {
-                put16(0xD800 + ((*c - 0x10000) >> 10));
-                put16(0xDC00 + ((*c - 0x10000) & 0x3FF));
-            } else {
-                put16(*c);
-            }
+            for_each_utf16_unit(*c, put16);
             at += utf8_sequence_length(text, at);
         }
         if (held > 0) out += base64[(bits << (6 - held)) & 0x3F];

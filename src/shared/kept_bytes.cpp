@@ -152,12 +152,7 @@ encoded_text encode_utf16_keeping(std::string_view text, bool big_endian) {
         }
         const std::optional<char32_t> character = utf8_decode(text, at);
         if (!character) return {false, "", at};
-        if (*character >= 0x10000) {
-            put(0xD800 + ((*character - 0x10000) >> 10));
-            put(0xDC00 + ((*character - 0x10000) & 0x3FF));
-        } else {
-            put(*character);
-        }
+        for_each_utf16_unit(*character, put);
         at += utf8_sequence_length(text, at);
     }
     return out;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/utf8.h"
 #include "shared/ascii_case.h"
 #include "shared/encoded_text.h"
 
@@ -101,14 +102,12 @@ std::string script_character_escape(char32_t code_point) {
 }
 
 std::string json_character_escape(char32_t code_point) {
-    char escape[16];
-    if (code_point < 0x10000) {
-        std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(code_point));
-        return escape;
-    }
-    const char32_t above = code_point - 0x10000;
-    std::snprintf(escape, sizeof escape, "\\u%04X\\u%04X", static_cast<unsigned>(0xD800 + (above >> 10)),
-                  static_cast<unsigned>(0xDC00 + (above & 0x3FF)));
+    std::string escape;
+    for_each_utf16_unit(code_point, [&](char32_t unit) {
+        char one[8];
+        std::snprintf(one, sizeof one, "\\u%04X", static_cast<unsigned>(unit));
+        escape += one;
+    });
     return escape;
 }
 
