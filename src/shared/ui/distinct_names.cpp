@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "shared/ui/field_label_keys.h"
+#include "shared/ui/row_places.h"
 
 namespace dravik {
 
@@ -30,16 +31,6 @@ QString read_name(QWidget& control) {
     return reader ? reader->text(QAccessible::Name).trimmed() : control.accessibleName().trimmed();
 }
 
-QString spoken(const QString& caption) {
-    QString said = caption_shown(caption).trimmed();
-    while (said.endsWith(QLatin1Char(':'))) said.chop(1);
-    return said.trimmed();
-}
-
-QRect in_window(const QWidget& widget, const QWidget& window) {
-    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
-}
-
 // The caption nearest above the control in its own box that names no field: the heading of the
 // rows the control stands in.
 QString heading_above(const QWidget& control) {
@@ -49,7 +40,7 @@ QString heading_above(const QWidget& control) {
     const QLabel* nearest = nullptr;
     int nearest_gap = std::numeric_limits<int>::max();
     for (const QLabel* label : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() || label->isHidden() || spoken(label->text()).isEmpty()) continue;
+        if (label->buddy() || label->isHidden() || spoken_caption(label->text()).isEmpty()) continue;
         const QRect at = label->geometry();
         if (at.bottom() > place.top() || at.left() > place.right() || at.right() < place.left()) continue;
         if (place.top() - at.bottom() < nearest_gap) {
@@ -57,13 +48,13 @@ QString heading_above(const QWidget& control) {
             nearest = label;
         }
     }
-    return nearest ? spoken(nearest->text()) : QString();
+    return nearest ? spoken_caption(nearest->text()) : QString();
 }
 
 QString group_title(const QWidget& control) {
     for (const QWidget* at = control.parentWidget(); at && !at->isWindow(); at = at->parentWidget())
-        if (const auto* group = qobject_cast<const QGroupBox*>(at); group && !spoken(group->title()).isEmpty())
-            return spoken(group->title());
+        if (const auto* group = qobject_cast<const QGroupBox*>(at); group && !spoken_caption(group->title()).isEmpty())
+            return spoken_caption(group->title());
     return {};
 }
 
@@ -71,34 +62,15 @@ QString tab_page(const QWidget& control) {
     for (const QWidget* at = &control; at && !at->isWindow(); at = at->parentWidget()) {
         const auto* stack = qobject_cast<const QStackedWidget*>(at->parentWidget());
         const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (tabs) return spoken(tabs->tabText(tabs->indexOf(const_cast<QWidget*>(at))));
+        if (tabs) return spoken_caption(tabs->tabText(tabs->indexOf(const_cast<QWidget*>(at))));
     }
     return {};
-}
-
-// The widget of kind `kind` nearest left of `control` on its row that `takes`, or null.
-template <typename kind, typename taker>
-const kind* nearest_left(const QWidget& control, const QWidget& window, taker takes) {
-    const QRect place = in_window(control, window);
-    const kind* nearest = nullptr;
-    int nearest_gap = std::numeric_limits<int>::max();
-    for (const kind* other : window.findChildren<kind*>()) {
-        if (other == &control || other->isHidden() || !takes(*other)) continue;
-        const QRect at = in_window(*other, window);
-        const bool same_row = std::abs(at.center().y() - place.center().y()) <= std::max(at.height(), place.height()) / 2;
-        if (!same_row || at.right() > place.left() + 4) continue;
-        if (place.left() - at.right() < nearest_gap) {
-            nearest_gap = place.left() - at.right();
-            nearest = other;
-        }
-    }
-    return nearest;
 }
 
 // The field a button serves: the named control nearest left of it on its row.
 QString field_of(const QWidget& button, const QWidget& window) {
     const QWidget* field = nearest_left<QWidget>(button, window, [](const QWidget& w) {
-        return !qobject_cast<const QAbstractButton*>(&w) && w.focusPolicy() != Qt::NoFocus && !w.accessibleName().isEmpty();
+        return !w.isHidden() && !qobject_cast<const QAbstractButton*>(&w) && w.focusPolicy() != Qt::NoFocus && !w.accessibleName().isEmpty();
     });
     return field ? field->accessibleName() : QString();
 }
@@ -106,8 +78,8 @@ QString field_of(const QWidget& button, const QWidget& window) {
 // The caption nearest left of the control on its row, whatever it names.
 QString row_caption(const QWidget& control, const QWidget& window) {
     const QLabel* label =
-        nearest_left<QLabel>(control, window, [](const QLabel& l) { return !spoken(l.text()).isEmpty(); });
-    return label ? spoken(label->text()) : QString();
+        nearest_left<QLabel>(control, window, [](const QLabel& l) { return !l.isHidden() && !spoken_caption(l.text()).isEmpty(); });
+    return label ? spoken_caption(label->text()) : QString();
 }
 
 // Whether `says` gives each control of `shared` a different, non-empty qualifier.

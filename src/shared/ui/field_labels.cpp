@@ -24,6 +24,7 @@
 
 #include "shared/ui/distinct_names.h"
 #include "shared/ui/field_label_keys.h"
+#include "shared/ui/row_places.h"
 
 namespace dravik {
 
@@ -64,15 +65,6 @@ int distance(const QRect& label, const QRect& field) {
     return std::numeric_limits<int>::max();
 }
 
-QRect in_window(const QWidget& widget, const QWidget& window) {
-    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
-}
-
-QString spoken(const QString& label_text) {
-    QString caption = caption_shown(label_text).trimmed();
-    while (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
-    return caption.trimmed();
-}
 
 // The page a widget stands on: the tab page or stacked page holding it, or else the window.
 const QWidget* page_of(const QWidget& widget, const QWidget& window) {
@@ -83,7 +75,7 @@ const QWidget* page_of(const QWidget& widget, const QWidget& window) {
 }
 
 void name_by(QWidget& field, QLabel& label) {
-    if (field.accessibleName().isEmpty()) field.setAccessibleName(spoken(label.text()));
+    if (field.accessibleName().isEmpty()) field.setAccessibleName(spoken_caption(label.text()));
     if (!label.buddy()) label.setBuddy(&field);
 }
 
@@ -133,7 +125,7 @@ void pair_by_layouts(QWidget& window) {
                 // A box a check box switches on (a width, a border) is named by the check box.
                 auto* switch_box = left ? qobject_cast<QCheckBox*>(left->widget()) : nullptr;
                 if (switch_box && field && field->accessibleName().isEmpty())
-                    field->setAccessibleName(spoken(switch_box->text()));
+                    field->setAccessibleName(spoken_caption(switch_box->text()));
             }
         } else if (qobject_cast<QBoxLayout*>(layout)) {
             for (int i = 1; i < layout->count(); ++i) {
@@ -148,7 +140,7 @@ void pair_by_layouts(QWidget& window) {
 QString joined_captions(const QStringList& captions) {
     QStringList spoken_ones;
     for (const QString& caption : captions)
-        if (!spoken(caption).isEmpty()) spoken_ones << spoken(caption);
+        if (!spoken_caption(caption).isEmpty()) spoken_ones << spoken_caption(caption);
     return spoken_ones.join(QStringLiteral(", "));
 }
 
@@ -176,20 +168,13 @@ QString shown_name(QWidget& control) {
 // A field an option or check box on its left switches on ("Import Table" and the table to import)
 // is named by that box's caption.
 QString switch_caption(const QWidget& field, const QWidget& window) {
-    const QRect place = in_window(field, window);
-    const QAbstractButton* nearest = nullptr;
-    int nearest_distance = nearest_reach;
-    for (const QAbstractButton* box : window.findChildren<QAbstractButton*>()) {
-        if (!box->isCheckable() || qobject_cast<const QPushButton*>(box) || box->window() != &window) continue;
-        const QRect at = in_window(*box, window);
-        const bool same_row = std::abs(at.center().y() - place.center().y()) <= std::max(at.height(), place.height()) / 2;
-        if (!same_row || at.right() > place.left() + 4) continue;
-        if (place.left() - at.right() < nearest_distance) {
-            nearest_distance = place.left() - at.right();
-            nearest = box;
-        }
-    }
-    return nearest ? spoken(nearest->text()) : QString();
+    const QAbstractButton* nearest = nearest_left<QAbstractButton>(
+        field, window,
+        [&window](const QAbstractButton& box) {
+            return box.isCheckable() && !qobject_cast<const QPushButton*>(&box) && box.window() == &window;
+        },
+        nearest_reach);
+    return nearest ? spoken_caption(nearest->text()) : QString();
 }
 
 void name_by_what_they_show(QWidget& window) {
@@ -216,7 +201,7 @@ void label_combo_boxes(QWidget& window) {
             if (label->buddy() != box) continue;
             labelled = true;
             // A name told apart from another box's (two "Alignment:" captions) is read from the label.
-            if (spoken(label->text()) != box->accessibleName()) label->setAccessibleName(box->accessibleName());
+            if (spoken_caption(label->text()) != box->accessibleName()) label->setAccessibleName(box->accessibleName());
         }
         if (labelled) continue;
         auto* caption = new QLabel(box->accessibleName(), box->parentWidget());
@@ -254,7 +239,7 @@ void pair_fields_with_labels(QWidget& window) {
             QWidgetItem cell(buddy);
             QWidget* inner = field_in(&cell);
             if (!inner) continue;
-            if (inner->accessibleName().isEmpty()) inner->setAccessibleName(spoken(label->text()));
+            if (inner->accessibleName().isEmpty()) inner->setAccessibleName(spoken_caption(label->text()));
             if (buddy->focusPolicy() == Qt::NoFocus && !buddy->focusProxy()) label->setBuddy(inner);
         }
     std::vector<QLabel*> labels;
@@ -280,7 +265,7 @@ void pair_fields_with_labels(QWidget& window) {
         }
         if (!nearest) continue;
         nearest->setBuddy(field);
-        field->setAccessibleName(spoken(nearest->text()));
+        field->setAccessibleName(spoken_caption(nearest->text()));
     }
     name_by_what_they_show(window);
     tell_shared_names_apart(window);
