@@ -300,7 +300,10 @@ file_write_result replace_file(const std::string& path, std::string_view bytes, 
     }
     if (!ok) {
         ::unlink(temporary.c_str());
-        return folder_failure(error, folder);
+        file_write_result failed = folder_failure(error, folder);
+        // Only the temporary was written: the user should know the file itself is untouched.
+        if (existed) failed.error += "; the file keeps its old text";
+        return failed;
     }
     if (!kept.all) {
         // What the file is matters more than a save that cannot be caught half done.

@@ -282,7 +282,7 @@ const save_case save_cases[] = {
          d.write("full/filler", std::string(256 * 1024, 'f'));  // cut short where the disk ends
          return path;
      },
-     false, "is full"},
+     false, "is full; the file keeps its old text"},
     {"a second hard link on a disk too full for the new text", false,
      [](disk& d) {
          const std::string folder = d.mount_tmpfs("full and linked", "size=64k");
