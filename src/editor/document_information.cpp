@@ -1,6 +1,7 @@
 #include "editor/document_information.h"
 
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "platform/utf8.h"
 #include "shared/page_files.h"
@@ -35,9 +36,17 @@ document_information describe_document(const document_facts& facts) {
 }
 
 std::optional<file_dates> read_file_dates(const std::string& path) {
-    const QFileInfo file(QString::fromStdString(path));
-    if (path.empty() || !file.isAbsolute() || !file.isFile()) return std::nullopt;
-    return file_dates{file.birthTime(), file.lastModified(), file.lastRead()};
+    // Asked of the system by the name's bytes: a name that is not UTF-8 has no QString form.
+    struct statx info {};
+    if (!path.starts_with('/') ||
+        ::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME | STATX_ATIME, &info) != 0 ||
+        !S_ISREG(info.stx_mode))
+        return std::nullopt;
+    const auto when = [](const struct statx_timestamp& stamp) {
+        return QDateTime::fromMSecsSinceEpoch(stamp.tv_sec * 1000LL + stamp.tv_nsec / 1000000);
+    };
+    return file_dates{(info.stx_mask & STATX_BTIME) ? when(info.stx_btime) : QDateTime(), when(info.stx_mtime),
+                      when(info.stx_atime)};
 }
 
 std::string general_date_text(const QDateTime& when, const QLocale& locale) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/qt_text.h"
+#include "platform/utf8.h"
 
 // Section and key names are the system's own ("Startup", "Recent Files1"); QSettings would read
 // "/" as a group separator, so keys are used as they stand inside their section's group.
@@ -25,12 +26,17 @@ std::string settings_store::get(const std::string& section, const std::string& k
     QVariant value = settings_->value(qt_text(key));
     settings_->endGroup();
     if (!value.isValid()) return fallback;
+    if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().toStdString();
     return value.toString().toStdString();
 }
 
 void settings_store::set(const std::string& section, const std::string& key, const std::string& value) {
     settings_->beginGroup(qt_text(section));
-    settings_->setValue(qt_text(key), qt_text(value));
+    // A value that is not UTF-8 (a file's name in other bytes) is kept as its bytes.
+    if (utf8_valid(value))
+        settings_->setValue(qt_text(key), qt_text(value));
+    else
+        settings_->setValue(qt_text(key), QByteArray::fromStdString(value));
     settings_->endGroup();
 }
 

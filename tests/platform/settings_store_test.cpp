@@ -14,11 +14,13 @@ TEST(settings_store, keeps_sections_and_keys_across_instances) {
         settings_store s(ini);
         s.set("Startup", "Recent Files1", "/home/u/a b.html");
         s.set("Insert Picture", "Recent Files1", "\xC3\xA9.gif");
+        s.set("Startup", "Recent Files2", "/home/u/caf\xFF\xE9.html");  // a name that is not UTF-8
         EXPECT_TRUE(s.sync());
     }
     settings_store s(ini);
     EXPECT_EQ(s.get("Startup", "Recent Files1"), "/home/u/a b.html");
     EXPECT_EQ(s.get("Insert Picture", "Recent Files1"), "\xC3\xA9.gif");
+    EXPECT_EQ(s.get("Startup", "Recent Files2"), "/home/u/caf\xFF\xE9.html");
     EXPECT_EQ(s.get("Startup", "Fontcount", "none"), "none");
     EXPECT_FALSE(s.contains("Temp", "x"));
     s.remove("Startup", "Recent Files1");

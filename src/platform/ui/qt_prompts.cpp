@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 
 #include "platform/file_filter.h"
+#include "platform/folder_listing.h"
 #include "platform/qt_text.h"
+#include "platform/ui/file_chooser.h"
 #include "platform/ui/qt_colour.h"
 #include "platform/ui/plain_text.h"
 
@@ -41,16 +41,21 @@ QMessageBox::StandardButtons qt_buttons(message_buttons buttons) {
     return QMessageBox::Ok;
 }
 
-std::optional<std::string> chosen(const QString& path) {
-    if (path.isEmpty()) return std::nullopt;
-    return utf8_bytes(path);
+// The chooser's answer in the form the callers read: one path, or the folder and then each name
+// after a NUL character when several files were chosen.
+std::optional<std::string> answer(const file_chooser& chooser, int result) {
+    const std::vector<std::string>& paths = chooser.chosen();
+    if (result != QDialog::Accepted || paths.empty()) return std::nullopt;
+    if (paths.size() == 1) return paths.front();
+    std::string joined = parent_folder(paths.front());
+    for (const std::string& path : paths) joined += '\0' + path.substr(path.rfind('/') + 1);
+    return joined;
 }
 
-QString start_path(const file_dialog_request& request) {
-    if (request.folder.empty()) return qt_text(request.file_name);
-    std::string folder = request.folder;
-    if (folder.back() != '/') folder += '/';
-    return qt_text(folder + request.file_name);
+std::optional<std::string> choose_file(QWidget* owner, file_chooser_mode mode, const file_dialog_request& request) {
+    file_chooser chooser(owner, mode, request.title, request.folder, request.file_name,
+                         to_qt_file_filter(request.filter), qt_selected_filter(request.filter, request.filter_index));
+    return answer(chooser, chooser.exec());
 }
 
 }  // namespace
@@ -95,32 +100,19 @@ std::optional<std::string> qt_prompts::input_box(const std::string& prompt, cons
 }
 
 std::optional<std::string> qt_prompts::open_file(const file_dialog_request& request) {
-    QString selected = qt_text(qt_selected_filter(request.filter, request.filter_index));
-    if (request.multiple) {
-        const QStringList paths = QFileDialog::getOpenFileNames(owner(), qt_text(request.title), start_path(request),
-                                                                qt_text(to_qt_file_filter(request.filter)), &selected);
-        if (paths.size() < 2) return chosen(paths.value(0));
-        QString answer = QFileInfo(paths.front()).absolutePath();
-        for (const QString& path : paths) answer += QChar(u'\0') + QFileInfo(path).fileName();
-        return utf8_bytes(answer);
-    }
-    return chosen(QFileDialog::getOpenFileName(owner(), qt_text(request.title), start_path(request),
-                                               qt_text(to_qt_file_filter(request.filter)), &selected));
+    return choose_file(owner(), request.multiple ? file_chooser_mode::open_many : file_chooser_mode::open_one, request);
 }
 
 std::optional<std::string> qt_prompts::save_file(const file_dialog_request& request) {
-    QString selected = qt_text(qt_selected_filter(request.filter, request.filter_index));
     // Replacing an existing file is confirmed by the caller, in the system's words.
-    return chosen(QFileDialog::getSaveFileName(owner(), qt_text(request.title), start_path(request),
-                                               qt_text(to_qt_file_filter(request.filter)), &selected,
-                                               QFileDialog::DontConfirmOverwrite));
+    return choose_file(owner(), file_chooser_mode::save, request);
 }
 
 std::optional<std::string> qt_prompts::pick_folder(const std::string& title, const std::string& folder) {
-    QString path = QFileDialog::getExistingDirectory(owner(), qt_text(title), qt_text(folder));
-    if (path.isEmpty()) return std::nullopt;
-    if (!path.endsWith('/')) path += '/';
-    return utf8_bytes(path);
+    file_chooser chooser(owner(), file_chooser_mode::folder, title, folder, "");
+    std::optional<std::string> path = answer(chooser, chooser.exec());
+    if (path && !path->ends_with('/')) *path += '/';
+    return path;
 }
 
 std::optional<colour_value> qt_prompts::pick_colour(colour_value initial) {

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QTreeWidget>
 
+#include <filesystem>
 #include <functional>
+#include <set>
 
+#include "platform/qt_text.h"
+#include "platform/ui/file_chooser.h"
 #include "support/act_in_modal.h"
+#include "support/temp_folder.h"
 
 namespace dravik {
 namespace {
@@ -78,6 +85,95 @@ TEST(qt_prompts, a_prompt_belongs_to_the_window_in_front) {
     prompts.show("No matches were found !");
     EXPECT_TRUE(acted);
     EXPECT_EQ(owner, &tool);
+}
+
+// File names from the hostile set: each must be listed as the characters it holds (a byte that
+// is no UTF-8 as a replacement mark) and answered by its own bytes.
+const std::string hostile_names[] = {
+    "caf\xFF\xE9 page.html",  // not UTF-8
+    "two  blanks .html",
+    "a:b&c#d%e.html",
+    "\"quoted\" 'and' (bracketed).html",
+    "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80.html",
+    "<img src=x><b>bold &amp; &lt;.html",  // markup: shown as it is
+    "back\\slash.html",
+    "line\nbreak.html",
+    "\xE2\x80\xAE right-to-left.html",
+    std::string(250, 'n') + ".html",  // 255 bytes
+    ".leading dot.html",
+};
+
+enum class picker { open_one, open_many, save, folder };
+
+// What a picker answers for `name` in `folder`, chosen the user's way: clicked in the list, or
+// typed when the list hides it (a leading dot); several files answer their folder, then names.
+std::optional<std::string> pick(picker which, const std::string& folder, const std::string& name, bool& listed) {
+    qt_prompts prompts;
+    bool acted = false;
+    testing::act_in_modal<file_chooser>(
+        [&](file_chooser& chooser) {
+            auto* list = chooser.findChild<QTreeWidget*>(QStringLiteral("entries"));
+            auto* field = chooser.findChild<QLineEdit*>(QStringLiteral("file_name"));
+            const auto click = [&](const QString& shown, Qt::KeyboardModifiers keys) {
+                const QList<QTreeWidgetItem*> found = list->findItems(shown, Qt::MatchExactly);
+                if (found.size() != 1) return false;
+                list->scrollToItem(found.front());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualItemRect(found.front()).center());
+                return true;
+            };
+            listed = click(qt_text(name), {});
+            if (listed && which == picker::open_many) click(QStringLiteral("plain.html"), Qt::ControlModifier);
+            // Several typed names are each in quotes, as the dialog writes several chosen ones.
+            if (!listed)
+                QTest::keyClicks(field, which == picker::open_many ? "\"" + qt_text(name) + "\" \"plain.html\""
+                                                                   : qt_text(name));
+            QTest::keyClick(field, Qt::Key_Return);
+        },
+        acted);
+    file_dialog_request request{"Pick", "HTML files (*.htm;*.html)|*.htm;*.html|All files|*.*", folder, "", 0,
+                                which == picker::open_many};
+    std::optional<std::string> answer;
+    switch (which) {
+        case picker::open_one:
+        case picker::open_many: answer = prompts.open_file(request); break;
+        case picker::save: answer = prompts.save_file(request); break;
+        case picker::folder: answer = prompts.pick_folder("Pick", folder); break;
+    }
+    EXPECT_TRUE(acted);
+    return answer;
+}
+
+TEST(qt_prompts, every_file_and_folder_picker_lists_every_name_and_answers_its_bytes) {
+    testing::temp_folder files;
+    files.write("plain.html", "plain");
+    for (const std::string& name : hostile_names) {
+        files.write(name, "page");
+        std::filesystem::create_directories(files.file("folders/" + name));
+    }
+    const std::pair<picker, const char*> pickers[] = {
+        {picker::open_one, "open"}, {picker::open_many, "open several"}, {picker::save, "save"}, {picker::folder, "folder"}};
+    for (const auto& [which, picker_name] : pickers) {
+        for (const std::string& name : hostile_names) {
+            SCOPED_TRACE(std::string(picker_name) + ": " + name);
+            const bool folders = which == picker::folder;
+            const std::string folder = folders ? files.file("folders") : files.path().substr(0, files.path().size() - 1);
+            bool listed = false;
+            const std::optional<std::string> answer = pick(which, folder, name, listed);
+            EXPECT_EQ(listed, !name.starts_with('.')) << "only a hidden name is left out of the list";
+            ASSERT_TRUE(answer.has_value());
+            if (which == picker::open_many) {
+                std::vector<std::string> parts;
+                for (std::size_t at = 0, end = 0; end != std::string::npos; at = end + 1)
+                    parts.push_back(answer->substr(at, (end = answer->find('\0', at)) - at));
+                ASSERT_FALSE(parts.empty());
+                EXPECT_EQ(parts.front(), folder) << "the folder first";
+                EXPECT_EQ(std::multiset<std::string>(parts.begin() + 1, parts.end()),
+                          (std::multiset<std::string>{"plain.html", name}));
+            } else {
+                EXPECT_EQ(*answer, folder + "/" + name + (folders ? "/" : ""));
+            }
+        }
+    }
 }
 
 }  // namespace
