@@ -11,6 +11,7 @@
 #include "editor/recovery_copies.h"
 #include "editor/undo_commands.h"
 #include "editor/undo_stacks.h"
+#include "editor/unsaved_pages.h"
 #include "platform/url_download.h"
 #include "shared/disk_state.h"
 #include "shared/file_replace.h"
@@ -109,8 +110,30 @@ void document_files::mnuOpen_Click() {
     documents_.hooks().fix_bookmarks_menu();
 }
 
+bool document_files::open_copy_beside(const std::string& path) {
+    std::vector<recovery_page> kept = recovery_copies_of(path);
+    if (kept.empty()) return false;
+    const message_answer answer = prompts_.message_box(
+        path + " has unsaved changes that were kept beside it when the program was ended. Recover them?\n\n"
+               "Yes opens the page with those changes, No deletes them.",
+        message_buttons::yes_no, message_icon::question);
+    // Backing out decides nothing: the copy waits, and the file opens as it stands.
+    if (answer != message_answer::yes && answer != message_answer::no) return false;
+    for (recovery_page& page : kept) {
+        if (answer == message_answer::yes)
+            page.copy = take_over_recovery_copy(page.copy);
+        else
+            remove_recovery_copy(page.copy);
+    }
+    if (answer == message_answer::no) return false;
+    reopen_recovered_pages(documents_, std::move(kept));
+    return true;
+}
+
 // Nothing changes until the file has been read whole.
 bool document_files::open_path(const std::string& path) {
+    // A copy of this page left by an ending that could keep it nowhere else comes back with it.
+    if (open_copy_beside(path)) return true;
     // Taken before the read: a write in between then shows as a change, never hides one.
     const disk_state on_disk = read_disk_state(path);
     page_read_result read = read_opened_page(path);

@@ -119,6 +119,9 @@ private:
     // Before replacing a file other than the document's own: true when the user agrees.
     bool may_replace(const std::string& chosen, const std::string& own);
     void show_open_error(const std::string& path, const std::string& description);
+    // Offers the hidden copies an ending kept beside the file `path`; true when the page was
+    // opened from them.
+    bool open_copy_beside(const std::string& path);
 
     open_documents& documents_;
     common_file_dialog& editdialog_;

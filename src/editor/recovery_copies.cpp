@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,8 @@ namespace {
 constexpr std::string_view recovery_magic = "dravik recovery copy 2\n";
 constexpr std::string_view first_recovery_magic = "dravik recovery copy 1\n";
 constexpr std::string_view recovery_extension = ".recovery";
+// A copy beside its page is hidden, and says whose it is to whoever lists the folder.
+constexpr std::string_view beside_page_prefix = ".dravik-";
 
 // The time the process `pid` started, in the system's ticks since boot: with the number, what
 // tells this run from a later process given the same number. 0 when it is not running.
@@ -66,7 +69,8 @@ struct copy_name {
 // "<pid>-<start>-<number>.recovery"; a copy left by an older version ("000001.recovery") belongs
 // to no run.
 std::optional<copy_name> parse_copy_name(const fs::path& file) {
-    const std::string stem = file.stem().string();
+    std::string stem = file.stem().string();
+    if (stem.starts_with(beside_page_prefix)) stem.erase(0, beside_page_prefix.size());
     copy_name name;
     const char* at = stem.data();
     const char* const end = stem.data() + stem.size();
@@ -109,11 +113,25 @@ std::vector<fs::path> own_files(const std::string& folder) {
     return files;
 }
 
+bool is_beside_page(const fs::path& file) { return file.filename().string().starts_with(beside_page_prefix); }
+
 // This run's next free name in `folder`.
-fs::path next_own_name(const std::string& folder) {
+fs::path next_own_name(const std::string& folder, bool beside_page) {
     std::size_t next = 0;
     for (const fs::path& file : own_files(folder)) next = std::max(next, parse_copy_name(file)->number + 1);
-    return fs::path(folder) / (this_run() + "-" + std::to_string(next) + std::string(recovery_extension));
+    return fs::path(folder) / ((beside_page ? std::string(beside_page_prefix) : std::string()) + this_run() + "-" +
+                               std::to_string(next) + std::string(recovery_extension));
+}
+
+// A copy beside a page lies in a folder others may list and read: it is private to its owner
+// from its first byte (the save keeps the mode of the empty file made first).
+file_write_result write_private_copy(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return write_file_replacing(path, bytes);  // says why in the save's words
+    ::close(fd);
+    const file_write_result written = write_file_replacing(path, bytes, false, link_handling::replace);
+    if (!written.ok) ::unlink(path.c_str());
+    return written;
 }
 
 std::string disk_state_line(const std::optional<disk_state>& state) {
@@ -195,23 +213,27 @@ std::string runtime_recovery_folder() {
     return std::string(runtime) + "/dravik/recovery/";
 }
 
-bool write_recovery_copies(const std::string& folder, const std::vector<recovery_page>& pages, std::string& error) {
+bool write_recovery_copies(const std::string& folder, const std::vector<recovery_page>& pages, std::string& error,
+                           bool beside_pages) {
     if (pages.empty()) {
         remove_own_recovery_copies(folder);
         return true;
     }
-    std::error_code made;
-    fs::create_directories(folder, made);
-    if (made) {
-        error = folder + ": " + made.message();
-        return false;
+    if (!beside_pages) {
+        std::error_code made;
+        fs::create_directories(folder, made);
+        if (made) {
+            error = folder + ": " + made.message();
+            return false;
+        }
+        // The pages may be private: only their owner reads the copies.
+        ::chmod(folder.c_str(), 0700);
     }
-    // The pages may be private: only their owner reads the copies.
-    ::chmod(folder.c_str(), 0700);
     std::vector<std::string> written;
     for (const recovery_page& page : pages) {
-        const std::string path = next_own_name(folder).string();
-        const file_write_result result = write_file_replacing(path, recovery_bytes(page));
+        const std::string path = next_own_name(folder, beside_pages).string();
+        const file_write_result result =
+            beside_pages ? write_private_copy(path, recovery_bytes(page)) : write_file_replacing(path, recovery_bytes(page));
         if (!result.ok) {
             error = page.filename + ": " + result.error;
             std::error_code ignored;
@@ -249,7 +271,7 @@ std::string take_over_recovery_copy(const std::string& copy) {
     const fs::path file(copy);
     const std::optional<copy_name> name = parse_copy_name(file);
     if (name && name->run == this_run()) return copy;
-    const fs::path taken = next_own_name(file.parent_path().string());
+    const fs::path taken = next_own_name(file.parent_path().string(), is_beside_page(file));
     std::error_code error;
     fs::rename(file, taken, error);
     return error ? "" : taken.string();
@@ -260,6 +282,18 @@ void remove_recovery_copy(std::string& copy) {
     std::error_code ignored;
     fs::remove(copy, ignored);
     copy.clear();
+}
+
+std::vector<recovery_page> recovery_copies_of(const std::string& path) {
+    std::vector<recovery_page> copies = read_recovery_copies(fs::path(path).parent_path().string());
+    const std::string own = this_run();
+    std::erase_if(copies, [&](const recovery_page& copy) {
+        std::error_code error;
+        // One this run holds is open already.
+        return copy.new_doc || !is_beside_page(copy.copy) || parse_copy_name(copy.copy)->run == own ||
+               (copy.filename != path && !fs::equivalent(copy.filename, path, error));
+    });
+    return copies;
 }
 
 std::string recovery_question(std::size_t count) {

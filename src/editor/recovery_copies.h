@@ -1,6 +1,7 @@
 // Copies of unsaved pages written when the program is told to end (a logout, a shutdown), so
 // the next start can offer them back. They go beside the configuration (or, when it cannot take
-// them, into a private runtime folder), never over a page's file. Each copy belongs to the run
+// them, into a private runtime folder, else into hidden files beside the pages), never over a
+// page's file. Each copy belongs to the run
 // that wrote or took it over, so two windows ended together keep both sets.
 #pragma once
 
@@ -34,8 +35,10 @@ std::string runtime_recovery_folder();
 
 // Writes one copy per page into `folder` (created private to the user) under this run's names,
 // then removes this run's earlier copies there. All or nothing: when a copy cannot be written,
-// those just written go again, the earlier ones stay, and `error` says why.
-bool write_recovery_copies(const std::string& folder, const std::vector<recovery_page>& pages, std::string& error);
+// those just written go again, the earlier ones stay, and `error` says why. `beside_pages`: the
+// folder is the pages' own, where each copy is a hidden file private to the user.
+bool write_recovery_copies(const std::string& folder, const std::vector<recovery_page>& pages, std::string& error,
+                           bool beside_pages = false);
 // This run's copies in `folder` go, but for those named in `keep`.
 void remove_own_recovery_copies(const std::string& folder, const std::vector<std::string>& keep = {});
 // The copies in `folder` that no other running instance of the program holds, in the order they
@@ -48,6 +51,10 @@ std::string take_over_recovery_copy(const std::string& copy);
 // The page brought back from `copy` was saved or closed by the user: the copy goes, and `copy`
 // is emptied.
 void remove_recovery_copy(std::string& copy);
+
+// The hidden copies beside the file `path` that were taken of that very page and that no running
+// instance holds, this one included.
+std::vector<recovery_page> recovery_copies_of(const std::string& path);
 
 // "Recover N unsaved pages?"
 std::string recovery_question(std::size_t count);

@@ -7,13 +7,20 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <utility>
 
 #include "editor/unsaved_pages.h"
+#include "platform/menu_bar_model.h"
 #include "platform/ui/termination_signal.h"
 #include "shared/scoped_switch.h"
+#include "shell/recent_files.h"
 
 namespace dravik {
+
+namespace fs = std::filesystem;
 
 unsaved_work_guard::unsaved_work_guard(QWidget& window, open_documents& documents, document_files& files,
                                        prompts& asker, std::string copies_folder)
@@ -65,20 +72,67 @@ std::vector<std::string> unsaved_work_guard::copy_places() const {
     return places;
 }
 
+std::vector<std::string> unsaved_work_guard::page_folders() const {
+    std::vector<std::string> folders;
+    const auto add = [&](const std::string& page) {
+        if (page.empty()) return;
+        const std::string folder = fs::path(page).parent_path().string();
+        if (!folder.empty() && std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    };
+    for (const clscodewindow& record : documents_.code_window_col())
+        if (!record.new_doc) add(record.FILENAME);
+    const menu_bar_model& file_menu = documents_.bars().SmartMenuXP1;
+    for (int n = 1; n <= recent_file_count; ++n)
+        if (const int at = file_menu.find(recent_file_key(n)); at >= 0) add(file_menu.at(at).caption);
+    return folders;
+}
+
+bool unsaved_work_guard::keep_beside_pages(const std::vector<recovery_page>& pages, std::string& error) {
+    std::vector<std::pair<std::string, std::vector<recovery_page>>> by_folder;
+    for (const recovery_page& page : pages) {
+        // A page never saved has no folder of its own to be kept in.
+        if (page.new_doc) {
+            error += "; " + page.filename + " has no file to keep a copy beside";
+            return false;
+        }
+        const std::string folder = fs::path(page.filename).parent_path().string();
+        auto group = std::find_if(by_folder.begin(), by_folder.end(), [&](const auto& kept) { return kept.first == folder; });
+        if (group == by_folder.end()) group = by_folder.insert(by_folder.end(), {folder, {}});
+        group->second.push_back(page);
+    }
+    for (auto group = by_folder.begin(); group != by_folder.end(); ++group) {
+        std::string failure;
+        if (write_recovery_copies(group->first, group->second, failure, true)) continue;
+        error += "; " + failure;
+        // All or none: a set kept only in part would stand for the pages it leaves out.
+        for (auto written = by_folder.begin(); written != group; ++written) remove_own_recovery_copies(written->first);
+        return false;
+    }
+    return true;
+}
+
 bool unsaved_work_guard::keep_recovery_copies(const std::vector<recovery_page>& pages, std::string& error) {
     const std::vector<std::string> places = copy_places();
+    std::vector<std::string> everywhere = places;
+    for (std::string& folder : page_folders()) everywhere.push_back(std::move(folder));
+    // The new set replaces this run's earlier copies wherever they lie.
+    const auto remove_others = [&](const std::string& kept) {
+        for (const std::string& other : everywhere)
+            if (other != kept) remove_own_recovery_copies(other);
+    };
     for (const std::string& place : places) {
         std::string failure;
         if (!write_recovery_copies(place, pages, failure)) {
             error += (error.empty() ? "" : "; ") + failure;
             continue;
         }
-        // The new set replaces this run's earlier copies wherever they lie.
-        for (const std::string& other : places)
-            if (other != place) remove_own_recovery_copies(other);
+        remove_others(place);
         return true;
     }
-    return false;
+    if (!keep_beside_pages(pages, error)) return false;
+    for (const std::string& place : places) remove_own_recovery_copies(place);
+    return true;
 }
 
 // A question or picker left open is cancelled first and the window closed from the outermost
@@ -103,6 +157,10 @@ void unsaved_work_guard::offer_recovery() {
     std::vector<recovery_page> pages;
     for (const std::string& place : copy_places())
         for (recovery_page& page : read_recovery_copies(place)) pages.push_back(std::move(page));
+    // Hidden copies beside pages are found in the folders of the pages the recent files list.
+    for (const std::string& folder : page_folders())
+        for (recovery_page& page : read_recovery_copies(folder))
+            if (fs::path(page.copy).filename().string().starts_with('.')) pages.push_back(std::move(page));
     if (pages.empty()) return;
     const bool wanted = prompts_.message_box(recovery_question(pages.size()), message_buttons::yes_no,
                                              message_icon::question) == message_answer::yes;

@@ -45,8 +45,12 @@ private:
     void close_when_no_dialog_waits(int round);
     // The folders copies may go to, in the order they are tried.
     std::vector<std::string> copy_places() const;
-    // Writes the whole set into the first place that takes it; false, with the reasons, when none does.
+    // The folders of the open pages and of the recent files: where hidden copies beside pages lie.
+    std::vector<std::string> page_folders() const;
+    // Writes the whole set into the first place that takes it, else each copy hidden beside its
+    // page; false, with the reasons, when the set cannot be kept whole anywhere.
     bool keep_recovery_copies(const std::vector<recovery_page>& pages, std::string& error);
+    bool keep_beside_pages(const std::vector<recovery_page>& pages, std::string& error);
 
     QWidget& window_;
     open_documents& documents_;

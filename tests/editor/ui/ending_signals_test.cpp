@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@
 #include "editor/ui/unsaved_work_guard.h"
 #include "file_commands_fixture.h"
 #include "platform/ui/qt_prompts.h"
+#include "shell/recent_files.h"
 #include "support/event_wait.h"
 
 namespace dravik {
@@ -38,6 +41,7 @@ constexpr const char* runtime_variable = "DRAVIK_TEST_INSTANCE_RUNTIME";
 constexpr const char* text_variable = "DRAVIK_TEST_INSTANCE_TEXT";
 constexpr const char* ready_variable = "DRAVIK_TEST_INSTANCE_READY";
 constexpr const char* ask_variable = "DRAVIK_TEST_INSTANCE_ASK";
+constexpr const char* page_variable = "DRAVIK_TEST_INSTANCE_PAGE";
 
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
@@ -81,7 +85,9 @@ struct program_instance : ::testing::Test {
 
 // Run only as a child of the test below, which names it and ends it by a signal.
 TEST_F(program_instance, DISABLED_waits_for_its_ending) {
-    file_menu->files().open_without_dialog(folder.write("page.html", "<p>saved</p>\n"));
+    const std::string page = variable(page_variable);
+    std::ofstream(page.empty() ? folder.file("page.html") : page, std::ios::binary) << "<p>saved</p>\n";
+    file_menu->files().open_without_dialog(page.empty() ? folder.file("page.html") : page);
     editbox.set_selection({0, 0});
     editbox.replace_selection(variable(text_variable));
     window.show();
@@ -103,23 +109,32 @@ TEST_F(program_instance, DISABLED_waits_for_its_ending) {
     ASSERT_TRUE(testing::wait_until([&] { return !window.isVisible(); })) << "the window was never closed";
 }
 
-enum class setting { one_instance, two_instances, during_the_question, read_only_configuration };
+enum class setting {
+    one_instance,
+    two_instances,
+    during_the_question,
+    read_only_configuration,
+    // Neither the configuration nor the runtime folder takes a copy: it goes beside the page.
+    beside_the_page_listed_as_recent,
+    beside_the_page_opened_again,
+};
 
 struct ending_signals : testing::file_commands_fixture {
     testing::temp_folder shared;
     std::string config = shared.file("config");
     std::string runtime = shared.file("runtime");
     std::string copies = config + "/dravik/recovery/";
-    std::optional<std::string> mounted;
+    std::string pages = shared.file("pages/");
+    std::vector<std::string> mounted;
     std::vector<std::string> saved_variables;
 
     void TearDown() override {
-        if (mounted) ::umount2(mounted->c_str(), MNT_DETACH);
+        for (const std::string& folder : mounted) ::umount2(folder.c_str(), MNT_DETACH);
         testing::file_commands_fixture::TearDown();
     }
 
     // An instance started with `text` to type; answers its process number.
-    pid_t start_instance(const std::string& name, bool ask) {
+    pid_t start_instance(const std::string& name, bool ask, const std::string& page = {}) {
         const std::string ready = shared.file(name + ".ready");
         fs::remove(ready);
         // Spawned, not forked: a child of a threaded program may call nothing but exec.
@@ -128,6 +143,7 @@ struct ending_signals : testing::file_commands_fixture {
                                              std::string(text_variable) + "=" + unsaved_text(name),
                                              std::string(ready_variable) + "=" + ready};
         if (ask) settings.push_back(std::string(ask_variable) + "=1");
+        if (!page.empty()) settings.push_back(std::string(page_variable) + "=" + page);
         std::vector<char*> environment;
         for (std::string& setting : settings) environment.push_back(setting.data());
         for (char** inherited = environ; *inherited; ++inherited) environment.push_back(*inherited);
@@ -150,13 +166,13 @@ struct ending_signals : testing::file_commands_fixture {
         return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    // The configuration folder can take no copy: a read-only disk where the test may mount one,
-    // a folder without write permission otherwise.
-    void lock_configuration() {
-        const std::string dravik = config + "/dravik";
+    // The program's folder under `parent` can take no copy: a read-only disk where the test may
+    // mount one, a folder without write permission otherwise.
+    void lock(const std::string& parent) {
+        const std::string dravik = parent + "/dravik";
         fs::create_directories(dravik);
         if (::geteuid() == 0 && ::mount("tmpfs", dravik.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0) {
-            mounted = dravik;
+            mounted.push_back(dravik);
             return;
         }
         ASSERT_NE(::geteuid(), 0u) << "root without a mount of its own would write anyway";
@@ -196,6 +212,30 @@ struct ending_signals : testing::file_commands_fixture {
         }
         return texts;
     }
+
+    // The page opened again, as File > Open does: its copy offered, taken back.
+    std::string text_offered_when_opened(const std::string& page) {
+        const std::size_t open_before = documents->code_window_col().size();
+        ui.answer_message(message_answer::yes);
+        file_menu->files().open_without_dialog(page);
+        EXPECT_EQ(documents->code_window_col().size(), open_before + 1);
+        EXPECT_EQ(documents->code_window_col().back().FILENAME, page) << "the page keeps the bytes of its name";
+        EXPECT_TRUE(documents->code_window_col().back().modified_without_save);
+        return std::string(editbox.text());
+    }
+
+    // Copies beside a page are hidden and private to their owner.
+    void expect_private_hidden_copies() {
+        std::size_t copies_there = 0;
+        for (const auto& entry : fs::directory_iterator(pages)) {
+            if (entry.path().filename().string().starts_with('.')) {
+                ++copies_there;
+                EXPECT_EQ(fs::status(entry.path()).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                          fs::perms::none);
+            }
+        }
+        EXPECT_GT(copies_there, 0u) << "the copy lies beside its page";
+    }
 };
 
 TEST_F(ending_signals, every_ending_signal_keeps_every_unsaved_page_of_every_instance) {
@@ -206,35 +246,57 @@ TEST_F(ending_signals, every_ending_signal_keeps_every_unsaved_page_of_every_ins
         {setting::two_instances, "two instances"},
         {setting::during_the_question, "during the recovery question"},
         {setting::read_only_configuration, "a configuration folder that takes no copy"},
+        {setting::beside_the_page_listed_as_recent, "no folder of the program takes a copy, the page a recent file"},
+        {setting::beside_the_page_opened_again, "no folder of the program takes a copy, the page opened again"},
     };
     for (const auto& [signal, signal_name] : ending_signal_names) {
         for (const auto& [where, setting_name] : settings) {
             SCOPED_TRACE(std::string(signal_name) + ", " + setting_name);
             // Each case starts from empty shared folders.
-            if (mounted) ::umount2(mounted->c_str(), MNT_DETACH), mounted.reset();
+            for (const std::string& folder : mounted) ::umount2(folder.c_str(), MNT_DETACH);
+            mounted.clear();
             std::error_code ignored;
             fs::permissions(config + "/dravik", fs::perms::owner_all, fs::perm_options::add, ignored);
+            fs::permissions(runtime + "/dravik", fs::perms::owner_all, fs::perm_options::add, ignored);
             fs::remove_all(config, ignored);
             fs::remove_all(runtime, ignored);
+            fs::remove_all(pages, ignored);
             fs::create_directories(runtime);
+            fs::create_directories(pages);
             fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
 
+            const bool beside_the_page = where == setting::beside_the_page_listed_as_recent ||
+                                         where == setting::beside_the_page_opened_again;
             std::vector<std::string> expected;
             if (where == setting::during_the_question) expected.push_back(leave_copy_of_an_ended_instance());
-            if (where == setting::read_only_configuration) lock_configuration();
+            if (where == setting::read_only_configuration || beside_the_page) lock(config);
+            if (beside_the_page) lock(runtime);
+            // A page whose name is not UTF-8 comes back by the bytes of its name.
+            const std::string page = beside_the_page ? pages + "caf\xFF\xE9.html" : "";
             const int count = where == setting::two_instances ? 2 : 1;
             std::vector<pid_t> instances;
             for (int i = 0; i < count; ++i) {
                 const std::string name = "instance " + std::to_string(i + 1);
-                instances.push_back(start_instance(name, where == setting::during_the_question));
+                instances.push_back(start_instance(name, where == setting::during_the_question, page));
                 expected.push_back(unsaved_text(name) + "<p>saved</p>\r\n");
             }
             for (const pid_t instance : instances) ASSERT_EQ(::kill(instance, signal), 0);
             for (const pid_t instance : instances) EXPECT_TRUE(ended_through_its_close(instance));
-            if (where == setting::read_only_configuration)
+            if (where == setting::read_only_configuration || beside_the_page)
                 EXPECT_TRUE(read_recovery_copies(copies).empty()) << "nothing could be written there";
+            if (beside_the_page) {
+                expect_private_hidden_copies();
+                EXPECT_EQ(testing::read_file_bytes(page), "<p>saved</p>\n") << "the page itself is left as it was";
+            }
 
-            std::vector<std::string> offered = texts_offered_at_the_next_start();
+            std::vector<std::string> offered;
+            if (where == setting::beside_the_page_opened_again) {
+                offered.push_back(text_offered_when_opened(page));
+            } else {
+                // The settings keep the recent files between runs.
+                if (beside_the_page) add_recent_file(bars.SmartMenuXP1, page);
+                offered = texts_offered_at_the_next_start();
+            }
             std::sort(offered.begin(), offered.end());
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(offered, expected);
@@ -244,23 +306,61 @@ TEST_F(ending_signals, every_ending_signal_keeps_every_unsaved_page_of_every_ins
 }
 
 TEST_F(ending_signals, with_no_place_for_a_copy_the_window_stays_open_and_says_so) {
-    // A configuration folder under a file and no runtime folder: nowhere to write.
-    const std::string blocked = shared.write("a file", "") + "/recovery/";
-    const std::string own_runtime = variable("XDG_RUNTIME_DIR");
-    ::unsetenv("XDG_RUNTIME_DIR");
-    unsaved_work_guard guard(window, *documents, file_menu->files(), ui, blocked);
-    open("page.html", "<p>saved</p>");
-    editbox.set_selection({0, 0});
-    editbox.replace_selection("unsaved ");
-    window.show();
-    ui.answer_message(message_answer::ok);
-    ASSERT_EQ(::raise(SIGTERM), 0);
-    ASSERT_TRUE(testing::wait_until([&] { return ui.unanswered() == 0; }));
-    ::setenv("XDG_RUNTIME_DIR", own_runtime.c_str(), 1);
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(guard.ending_on_request());
-    EXPECT_NE(ui.asked().back().text.find("could not be kept"), std::string::npos) << ui.asked().back().text;
-    EXPECT_EQ(std::string(editbox.text()), "unsaved <p>saved</p>");
+    struct no_place_case {
+        const char* what;
+        bool never_saved;
+    };
+    const no_place_case cases[] = {
+        {"a page never saved, which has no folder of its own", true},
+        {"a page in a folder that takes no file", false},
+    };
+    for (const no_place_case& test : cases) {
+        SCOPED_TRACE(test.what);
+        // A configuration folder under a file and no runtime folder: nowhere of the program's own.
+        const std::string blocked = shared.write("a file", "") + "/recovery/";
+        const std::string own_runtime = variable("XDG_RUNTIME_DIR");
+        ::unsetenv("XDG_RUNTIME_DIR");
+        unsaved_work_guard guard(window, *documents, file_menu->files(), ui, blocked);
+        const std::string locked = shared.file("locked");
+        fs::create_directories(locked);
+        // A page never saved: the untitled one every start shows.
+        if (!test.never_saved) {
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::mount("tmpfs", locked.c_str(), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
+                mounted.push_back(locked);
+            }
+            std::ofstream(locked + "/page.html", std::ios::binary) << "<p>saved</p>";
+            ui.answer_open(locked + "/page.html");
+            commands.run("mnuopen_click");
+            if (::geteuid() == 0)
+                ASSERT_EQ(::mount(nullptr, locked.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+            else
+                fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+        }
+        editbox.set_selection({0, 0});
+        editbox.replace_selection("unsaved ");
+        const std::string typed(editbox.text());
+        window.show();
+        ui.answer_message(message_answer::ok);
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        ASSERT_TRUE(testing::wait_until([&] { return ui.unanswered() == 0; }));
+        ::setenv("XDG_RUNTIME_DIR", own_runtime.c_str(), 1);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(guard.ending_on_request());
+        EXPECT_NE(ui.asked().back().text.find("could not be kept"), std::string::npos) << ui.asked().back().text;
+        EXPECT_EQ(std::string(editbox.text()), typed);
+        EXPECT_TRUE(typed.starts_with("unsaved "));
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(locked)) left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, test.never_saved ? std::vector<std::string>{} : std::vector<std::string>{"page.html"})
+            << "no copy is left behind";
+        documents->close_all_documents(true);
+        for (const std::string& folder : mounted) ::umount2(folder.c_str(), MNT_DETACH);
+        mounted.clear();
+        fs::permissions(locked, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(locked);
+        fs::remove(shared.file("a file"));
+    }
 }
 
 }  // namespace
