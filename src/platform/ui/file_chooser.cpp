@@ -75,7 +75,11 @@ file_chooser::file_chooser(QWidget* parent, file_chooser_mode mode, const std::s
       name_(new QLineEdit(this)),
       type_(new QComboBox(this)),
       ok_(nullptr) {
-    setWindowTitle(qt_text(title));
+    const bool saving = mode == file_chooser_mode::save;
+    if (!title.empty())
+        setWindowTitle(qt_text(title));
+    else
+        setWindowTitle(saving ? tr("Save As") : mode == file_chooser_mode::folder ? tr("Choose a Folder") : tr("Open"));
     setObjectName(QStringLiteral("file_chooser"));
     resize(640, 420);
 
@@ -92,6 +96,8 @@ file_chooser::file_chooser(QWidget* parent, file_chooser_mode mode, const std::s
     list_->setRootIsDecorated(false);
     list_->setHeaderLabels({tr("Name"), tr("Size"), tr("Date Modified")});
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     list_->header()->setStretchLastSection(false);
     list_->setSelectionMode(mode == file_chooser_mode::open_many ? QAbstractItemView::ExtendedSelection
                                                                  : QAbstractItemView::SingleSelection);
@@ -110,7 +116,6 @@ file_chooser::file_chooser(QWidget* parent, file_chooser_mode mode, const std::s
     connect(type_, &QComboBox::currentIndexChanged, this, [this] { fill_list(); });
 
     auto* buttons = new QDialogButtonBox(this);
-    const bool saving = mode == file_chooser_mode::save;
     ok_ = buttons->addButton(saving ? tr("&Save") : mode == file_chooser_mode::folder ? tr("&Choose") : tr("&Open"),
                              QDialogButtonBox::AcceptRole);
     ok_->setDefault(true);

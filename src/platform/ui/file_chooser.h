@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/folder_listing.h"
+#include "platform/folder_entries.h"
 
 class QComboBox;
 class QLineEdit;

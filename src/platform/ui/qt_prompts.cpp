@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 #include "platform/file_filter.h"
-#include "platform/folder_listing.h"
+#include "platform/folder_entries.h"
 #include "platform/qt_text.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/qt_colour.h"

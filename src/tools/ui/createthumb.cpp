@@ -3,11 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,15 +14,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <unistd.h>
 
 #include <climits>
 #include <memory>
 
+#include "platform/folder_entries.h"
 #include "platform/qt_text.h"
 #include "shared/file_pickers.h"
 #include "shared/ui/colour_swatch.h"
@@ -32,13 +34,48 @@
 #include "shared/ui/text_stepper.h"
 #include "shared/ui/work_progress.h"
 #include "tools/ui/named_control.h"
+#include "tools/ui/picture_file_loader.h"
 
 namespace dravik {
 
 namespace {
 
-// The folder with "/" at its end, as the image list's paths are joined.
-QString with_slash(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
+// Each item of the folder tree and of the file lists keeps the bytes of its path or name: a name
+// that is not UTF-8 shows with a replacement mark and is still reached.
+constexpr int bytes_role = Qt::UserRole;
+constexpr int filled_role = Qt::UserRole + 1;
+
+std::string bytes_of(const QTreeWidgetItem& item) { return item.data(0, bytes_role).toByteArray().toStdString(); }
+std::string bytes_of(const QListWidgetItem& item) { return item.data(bytes_role).toByteArray().toStdString(); }
+
+QTreeWidgetItem* folder_item(const std::string& path, const std::string& name) {
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, qt_text(name));
+    item->setData(0, bytes_role, QByteArray::fromStdString(path));
+    // Its sub-folders are read once it is opened.
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return item;
+}
+
+void fill_folder_item(QTreeWidgetItem& item) {
+    if (item.data(0, filled_role).toBool()) return;
+    item.setData(0, filled_role, true);
+    const std::string path = bytes_of(item);
+    for (const folder_entry& entry : list_folder(path))
+        if (entry.folder) item.addChild(folder_item(path_in_folder(path, entry.name), entry.name));
+    item.setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+QListWidgetItem* named_item(const std::string& bytes, QListWidget* list) {
+    auto* item = new QListWidgetItem(qt_text(bytes), list);
+    item->setData(bytes_role, QByteArray::fromStdString(bytes));
+    return item;
+}
+
+std::string current_folder() {
+    char here[PATH_MAX];
+    return ::getcwd(here, sizeof here) ? std::string(here) : std::string("/");
+}
 
 }  // namespace
 
@@ -82,7 +119,7 @@ createthumb::createthumb(createthumb_services services, QWidget* parent)
     customize_form(*this, services_.look);
     ProgressBar1_->hide();
     size_mode_changed();
-    set_folder(QDir::currentPath());
+    set_folder(current_folder());
     // Sized while both frames count, so the larger one fits whichever is shown.
     setFixedSize(sizeHint());
     List1_->setCurrentRow(0);
@@ -100,14 +137,11 @@ QGroupBox* createthumb::build_phase1() {
     if (Drive1_->findText(QStringLiteral("/")) < 0) Drive1_->insertItem(0, QStringLiteral("/"));
     Drive1_->setCurrentText(QStorageInfo(QDir::currentPath()).rootPath());
 
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
-    folders_->setRootPath(QStringLiteral("/"));
-    Dir1_ = named(new QTreeView, "Dir1");
+    Dir1_ = named(new QTreeWidget, "Dir1");
     Dir1_->setAccessibleName(QStringLiteral("Folders"));
-    Dir1_->setModel(folders_);
     Dir1_->setHeaderHidden(true);
-    for (int column = 1; column < folders_->columnCount(); ++column) Dir1_->hideColumn(column);
+    Dir1_->setColumnCount(1);
+    Dir1_->addTopLevelItem(folder_item("/", "/"));
     File1_ = named(new QListWidget, "File1");
     File1_->setAccessibleName(QStringLiteral("Pictures in the folder"));
     lstimages_ = named(new QListWidget, "lstimages");
@@ -139,13 +173,12 @@ QGroupBox* createthumb::build_phase1() {
     grid->setColumnMinimumWidth(2, 240);
 
     connect(Drive1_, &QComboBox::activated, this, &createthumb::Drive1_Change);
-    connect(Dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
-        if (!index.isValid()) return;
-        folder_ = folders_->filePath(index);
+    connect(Dir1_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { fill_folder_item(*item); });
+    connect(Dir1_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!item) return;
+        folder_ = bytes_of(*item);
         fill_file_list();
     });
-    // The folders load in the background: the current one comes into view once its branch is there.
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] { Dir1_->scrollTo(Dir1_->currentIndex()); });
     connect(File1_, &QListWidget::currentRowChanged, this, &createthumb::preview_selected_file);
     connect(File1_, &QListWidget::itemClicked, this, &createthumb::preview_selected_file);
     connect(File1_, &QListWidget::itemDoubleClicked, this, &createthumb::cmdadd_Click);
@@ -243,35 +276,54 @@ void createthumb::reject() {
     QDialog::reject();
 }
 
-void createthumb::set_folder(const QString& folder) {
+void createthumb::set_folder(const std::string& folder) {
     folder_ = folder;
-    const QModelIndex index = folders_->index(folder);
-    if (index.isValid()) {
-        Dir1_->setCurrentIndex(index);
-        Dir1_->scrollTo(index);
+    // The tree opens down to the folder, as far as it lists its way there (a hidden folder is not).
+    QTreeWidgetItem* at = Dir1_->topLevelItem(0);
+    for (std::size_t start = 0; start < folder.size();) {
+        std::size_t end = folder.find('/', start);
+        if (end == std::string::npos) end = folder.size();
+        if (end > start) {
+            fill_folder_item(*at);
+            const std::string path = path_in_folder(bytes_of(*at), folder.substr(start, end - start));
+            QTreeWidgetItem* next = nullptr;
+            for (int child = 0; child < at->childCount() && !next; ++child)
+                if (bytes_of(*at->child(child)) == path) next = at->child(child);
+            if (!next) break;
+            at->setExpanded(true);
+            at = next;
+        }
+        start = end + 1;
     }
+    {
+        const QSignalBlocker keeps_the_folder(Dir1_);
+        Dir1_->setCurrentItem(at);
+    }
+    Dir1_->scrollToItem(at);
     fill_file_list();
 }
 
 void createthumb::fill_file_list() {
     File1_->clear();
-    static const QStringList patterns{"*.jpg", "*.gif", "*.bmp", "*.jpeg", "*.tif", "*.pic"};
-    File1_->addItems(QDir(folder_).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    static const std::vector<std::string> patterns{"*.jpg", "*.gif", "*.bmp", "*.jpeg", "*.tif", "*.pic"};
+    for (const folder_entry& entry : list_folder(folder_))
+        if (!entry.folder && name_matches(entry.name, patterns, true)) named_item(entry.name, File1_);
 }
 
 void createthumb::preview_selected_file() {
     const QListWidgetItem* item = File1_->currentItem();
     if (!chkpreview_->isChecked() || !item) return;
-    const QImage picture(with_slash(folder_) + item->text());
+    const QImage picture = read_picture_file(path_in_folder(folder_, bytes_of(*item)));
     if (!picture.isNull()) Image1_->setPixmap(QPixmap::fromImage(picture));
 }
 
 void createthumb::cmdadd_Click() {
-    if (const QListWidgetItem* item = File1_->currentItem()) lstimages_->addItem(with_slash(folder_) + item->text());
+    if (const QListWidgetItem* item = File1_->currentItem()) named_item(path_in_folder(folder_, bytes_of(*item)), lstimages_);
 }
 
 void createthumb::cmdadddir_Click() {
-    for (int row = 0; row < File1_->count(); ++row) lstimages_->addItem(with_slash(folder_) + File1_->item(row)->text());
+    for (int row = 0; row < File1_->count(); ++row)
+        named_item(path_in_folder(folder_, bytes_of(*File1_->item(row))), lstimages_);
 }
 
 void createthumb::cmdremove_Click() {
@@ -280,13 +332,13 @@ void createthumb::cmdremove_Click() {
 
 void createthumb::Drive1_Change() {
     const QString drive = Drive1_->currentText();
-    if (QDir(drive).isReadable()) {
-        set_folder(drive);
+    if (::access(utf8_bytes(drive).c_str(), R_OK | X_OK) == 0) {
+        set_folder(utf8_bytes(drive));
         return;
     }
     services_.asker.message_box("Could not change to drive " + drive.toStdString(), message_buttons::ok, message_icon::none);
     Drive1_->setCurrentText(QStringLiteral("/"));
-    set_folder(QStringLiteral("/"));
+    set_folder("/");
 }
 
 void createthumb::cmdchoose2_Click() {
@@ -332,7 +384,7 @@ QWidget* createthumb::field_of(gallery_field field) const {
 
 gallery_settings createthumb::read_settings() const {
     gallery_settings settings;
-    for (int row = 0; row < lstimages_->count(); ++row) settings.images.push_back(lstimages_->item(row)->text().toStdString());
+    for (int row = 0; row < lstimages_->count(); ++row) settings.images.push_back(bytes_of(*lstimages_->item(row)));
     settings.quality = txtquality_->text().toStdString();
     settings.percent_size = optpercent_->isChecked();
     settings.size = txtsize_->text().toStdString();

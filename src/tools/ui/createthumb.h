@@ -25,8 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
-class QTreeView;
-class QFileSystemModel;
+class QTreeWidget;
 
 namespace dravik {
 
@@ -49,9 +48,9 @@ class createthumb : public QDialog {
 public:
     explicit createthumb(createthumb_services services, QWidget* parent = nullptr);
 
-    // The folder the folder list and the file list show.
-    void set_folder(const QString& folder);
-    QString folder() const { return folder_; }
+    // The folder the folder list and the file list show, as the bytes of its path.
+    void set_folder(const std::string& folder);
+    const std::string& folder() const { return folder_; }
 
     void cmdcreate_Click();
     void cmdadd_Click();
@@ -89,14 +88,13 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<int> done_{0};
     QTimer* progress_timer_ = nullptr;
-    QString folder_;
+    std::string folder_;
     QListWidget* List1_;
     QPushButton* cmdcreate_;
     QGroupBox* fr_phase1_;
     QGroupBox* fr_phase2_;
     QComboBox* Drive1_;
-    QTreeView* Dir1_;
-    QFileSystemModel* folders_;
+    QTreeWidget* Dir1_;
     QListWidget* File1_;
     QListWidget* lstimages_;
     QLabel* Image1_;

@@ -38,7 +38,7 @@ TEST_F(main_window_fixture, tools_thumbnail_maker_writes_the_gallery_of_the_chos
         auto* wizard = qobject_cast<createthumb*>(QApplication::activeModalWidget());
         ASSERT_NE(wizard, nullptr);
         seen = wizard->isVisible();
-        wizard->set_folder(QString::fromStdString(folder.file("p")));
+        wizard->set_folder(folder.file("p"));
         testing::choose_line(child<QListWidget>(*wizard, "File1"), "b.bmp");
         QTest::mouseClick(&child<QPushButton>(*wizard, "cmdadd"), Qt::LeftButton);
         testing::choose_line(child<QListWidget>(*wizard, "File1"), "a.jpg");

@@ -13,7 +13,7 @@
 
 #include "editor/open_documents.h"
 #include "editor/ui/file_commands.h"
-#include "platform/folder_listing.h"
+#include "platform/folder_entries.h"
 #include "platform/qt_text.h"
 #include "platform/ui/code_editor.h"
 #include "platform/ui/file_chooser.h"

@@ -207,7 +207,7 @@ TEST_F(wizard_test, colour_buttons_fill_their_field_only_when_a_colour_was_chose
 
 TEST_F(wizard_test, files_of_the_pattern_are_added_one_by_one_or_all_and_removed) {
     for (const char* name : {"a.JPG", "b.gif", "c.txt", "d.pic", "e.jpeg"}) folder.write(std::string("p/") + name, "x");
-    wizard.set_folder(QString::fromStdString(folder.file("p")));
+    wizard.set_folder(folder.file("p"));
     auto& files = child<QListWidget>(wizard, "File1");
     auto& images = child<QListWidget>(wizard, "lstimages");
     EXPECT_EQ(line_texts(files), (QStringList{"a.JPG", "b.gif", "d.pic", "e.jpeg"}));
@@ -233,7 +233,7 @@ TEST_F(wizard_test, files_of_the_pattern_are_added_one_by_one_or_all_and_removed
 TEST_F(wizard_test, the_preview_shows_the_clicked_file_while_ticked) {
     picture("a.jpg", "JPEG");
     folder.write("p/broken.gif", "no picture");
-    wizard.set_folder(QString::fromStdString(folder.file("p")));
+    wizard.set_folder(folder.file("p"));
     auto& files = child<QListWidget>(wizard, "File1");
     auto& preview = child<QLabel>(wizard, "Image1");
     child<QCheckBox>(wizard, "chkpreview").setChecked(false);
@@ -245,6 +245,22 @@ TEST_F(wizard_test, the_preview_shows_the_clicked_file_while_ticked) {
     EXPECT_EQ(preview.pixmap().size(), QSize(333, 100));
     choose_line(files, "broken.gif");
     EXPECT_EQ(preview.pixmap().size(), QSize(333, 100));
+}
+
+// A picture whose name is not UTF-8 is listed with a replacement mark, shown, and added and
+// loaded by the bytes of its name.
+TEST_F(wizard_test, a_picture_named_in_other_bytes_is_listed_shown_and_added_by_its_bytes) {
+    const std::string name = "caf\xFF\xE9.jpg";
+    std::filesystem::rename(picture("plain.jpg", "JPEG"), folder.file("p/" + name));
+    wizard.set_folder(folder.file("p"));
+    auto& files = child<QListWidget>(wizard, "File1");
+    ASSERT_EQ(line_texts(files), QStringList{QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))});
+    EXPECT_TRUE(line_texts(files).front().contains(QChar::ReplacementCharacter));
+    choose_line(files, line_texts(files).front());
+    EXPECT_EQ(child<QLabel>(wizard, "Image1").pixmap().size(), QSize(333, 100));
+    click("cmdadd");
+    EXPECT_EQ(wizard.read_settings().images, std::vector<std::string>{folder.file("p/" + name)});
+    EXPECT_TRUE(load_picture_file(wizard.read_settings().images.front()));
 }
 
 struct validation_focus_case {
@@ -294,7 +310,7 @@ TEST_F(wizard_test, finish_writes_the_gallery_and_closes) {
     std::filesystem::create_directories(folder.file("w"));
     wizard.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard, dravik::testing::hang_limit_ms));
-    wizard.set_folder(QString::fromStdString(folder.file("p")));
+    wizard.set_folder(folder.file("p"));
     click("cmdadddir");
     click("cmdcreate");
     set_text("txtthdir", QString::fromStdString(folder.file("t")));
@@ -352,7 +368,7 @@ TEST_F(wizard_test, cancel_during_the_run_removes_what_it_wrote_and_keeps_the_wi
                       }}};
     held.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&held, dravik::testing::hang_limit_ms));
-    held.set_folder(QString::fromStdString(folder.file("p")));
+    held.set_folder(folder.file("p"));
     child<QPushButton>(held, "cmdadddir").click();
     child<QPushButton>(held, "cmdcreate").click();
     child<QLineEdit>(held, "txtthdir").setText(QString::fromStdString(folder.file("t")));

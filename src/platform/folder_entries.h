@@ -31,8 +31,9 @@ struct file_type_choice {
 // empty filter offers every file.
 std::vector<file_type_choice> file_type_choices(std::string_view filter);
 
-// Whether `name` (bytes) matches any of `patterns` ("*" and "?" wildcards).
-bool name_matches(std::string_view name, const std::vector<std::string>& patterns);
+// Whether `name` (bytes) matches any of `patterns` ("*" and "?" wildcards), letter case counting
+// unless `any_case`.
+bool name_matches(std::string_view name, const std::vector<std::string>& patterns, bool any_case = false);
 
 // `folder` and `name` joined by one "/"; `name` as it stands when it is absolute.
 std::string path_in_folder(const std::string& folder, const std::string& name);

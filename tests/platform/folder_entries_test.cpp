@@ -1,4 +1,4 @@
-#include "platform/folder_listing.h"
+#include "platform/folder_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace dravik {
 namespace {
 
-TEST(folder_listing, a_folder_is_listed_by_the_bytes_of_its_names_folders_first_hidden_ones_left_out) {
+TEST(folder_entries, a_folder_is_listed_by_the_bytes_of_its_names_folders_first_hidden_ones_left_out) {
     testing::temp_folder folder;
     for (const char* name : {"b.html", "caf\xFF\xE9.html", "A.htm", ".hidden.html", "line\nbreak.html"})
         folder.write(name, "x");
@@ -27,7 +27,7 @@ TEST(folder_listing, a_folder_is_listed_by_the_bytes_of_its_names_folders_first_
     EXPECT_TRUE(list_folder(folder.file("no such folder")).empty());
 }
 
-TEST(folder_listing, a_filter_gives_its_choices_and_a_name_matches_their_patterns_by_bytes) {
+TEST(folder_entries, a_filter_gives_its_choices_and_a_name_matches_their_patterns_by_bytes) {
     const std::vector<file_type_choice> choices = file_type_choices("HTML files (*.htm *.html *.HTM);;All files (*)");
     ASSERT_EQ(choices.size(), 2u);
     EXPECT_EQ(choices[0].caption, "HTML files (*.htm *.html *.HTM)");
@@ -51,7 +51,7 @@ TEST(folder_listing, a_filter_gives_its_choices_and_a_name_matches_their_pattern
     }
 }
 
-TEST(folder_listing, paths_are_joined_and_climbed_by_one_slash) {
+TEST(folder_entries, paths_are_joined_and_climbed_by_one_slash) {
     const std::tuple<std::string, std::string, std::string> joins[] = {
         {"/a", "b", "/a/b"}, {"/a/", "b", "/a/b"}, {"/a", "/c/d", "/c/d"}, {"/", "b\xFF", "/b\xFF"}};
     for (const auto& [folder, name, joined] : joins) EXPECT_EQ(path_in_folder(folder, name), joined);

@@ -1,4 +1,4 @@
-#include "platform/folder_listing.h"
+#include "platform/folder_entries.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
@@ -76,10 +76,11 @@ std::vector<file_type_choice> file_type_choices(std::string_view filter) {
     return choices;
 }
 
-bool name_matches(std::string_view name, const std::vector<std::string>& patterns) {
+bool name_matches(std::string_view name, const std::vector<std::string>& patterns, bool any_case) {
     const std::string terminated(name);
+    const int flags = FNM_PERIOD | (any_case ? FNM_CASEFOLD : 0);
     return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& pattern) {
-        return ::fnmatch(pattern.c_str(), terminated.c_str(), FNM_PERIOD) == 0;
+        return ::fnmatch(pattern.c_str(), terminated.c_str(), flags) == 0;
     });
 }
 
