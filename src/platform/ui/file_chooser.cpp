@@ -21,6 +21,7 @@
 #include <climits>
 
 #include "platform/qt_text.h"
+#include "platform/shown_file_name.h"
 
 namespace dravik {
 
@@ -155,7 +156,7 @@ file_chooser::file_chooser(QWidget* parent, file_chooser_mode mode, const std::s
     show_folder(start_folder.empty() || !is_folder(start_folder) ? current_folder() : start_folder);
     if (!start_name.empty()) {
         picked_ = {start_name};
-        name_->setText(qt_text(start_name));
+        name_->setText(shown_file_name(start_name));
     }
     name_->setFocus();
 }
@@ -180,7 +181,7 @@ bool file_chooser::eventFilter(QObject* watched, QEvent* event) {
 
 void file_chooser::show_folder(const std::string& folder) {
     folder_ = folder;
-    look_in_->setText(qt_text(folder_));
+    look_in_->setText(shown_file_name(folder_));
     fill_list();
 }
 
@@ -195,7 +196,7 @@ void file_chooser::fill_list() {
             continue;
         // An item's text is never read as markup: a name shows as the characters it holds.
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(0, qt_text(entry.name));
+        item->setText(0, shown_file_name(entry.name));
         item->setIcon(0, entry.folder ? folder_icon : file_icon);
         item->setData(0, name_bytes_role, QByteArray::fromStdString(entry.name));
         item->setData(0, folder_role, entry.folder);
@@ -260,7 +261,7 @@ void file_chooser::accept() {
         if (mode_ != file_chooser_mode::save && !exists(path)) {
             QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
             box.setTextFormat(Qt::PlainText);
-            box.setText(qt_text(name) + tr("\nFile not found.\nPlease verify the correct file name was given."));
+            box.setText(shown_file_name(name) + tr("\nFile not found.\nPlease verify the correct file name was given."));
             box.exec();
             return;
         }

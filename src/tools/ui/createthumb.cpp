@@ -28,6 +28,7 @@
 
 #include "platform/folder_entries.h"
 #include "platform/qt_text.h"
+#include "platform/shown_file_name.h"
 #include "shared/file_pickers.h"
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
@@ -50,7 +51,7 @@ std::string bytes_of(const QListWidgetItem& item) { return item.data(bytes_role)
 
 QTreeWidgetItem* folder_item(const std::string& path, const std::string& name) {
     auto* item = new QTreeWidgetItem;
-    item->setText(0, qt_text(name));
+    item->setText(0, shown_file_name(name));
     item->setData(0, bytes_role, QByteArray::fromStdString(path));
     // Its sub-folders are read once it is opened.
     item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
@@ -67,7 +68,7 @@ void fill_folder_item(QTreeWidgetItem& item) {
 }
 
 QListWidgetItem* named_item(const std::string& bytes, QListWidget* list) {
-    auto* item = new QListWidgetItem(qt_text(bytes), list);
+    auto* item = new QListWidgetItem(shown_file_name(bytes), list);
     item->setData(bytes_role, QByteArray::fromStdString(bytes));
     return item;
 }

@@ -15,6 +15,7 @@
 #include "editor/ui/file_commands.h"
 #include "platform/folder_entries.h"
 #include "platform/qt_text.h"
+#include "platform/shown_file_name.h"
 #include "platform/ui/code_editor.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/qt_prompts.h"
@@ -63,8 +64,8 @@ struct page_names_in_other_bytes : ::testing::Test {
                 look_in->setText(qt_text(folder));
                 QTest::keyClick(look_in, Qt::Key_Return);
                 auto* list = chooser.findChild<QTreeWidget*>(QStringLiteral("entries"));
-                const QList<QTreeWidgetItem*> found = list->findItems(qt_text(name), Qt::MatchExactly);
-                ASSERT_EQ(found.size(), 1) << "listed once, as " << qt_text(name).toStdString();
+                const QList<QTreeWidgetItem*> found = list->findItems(shown_file_name(name), Qt::MatchExactly);
+                ASSERT_EQ(found.size(), 1) << "listed once, as " << shown_file_name(name).toStdString();
                 EXPECT_TRUE(list->findItems(QString(QChar::ReplacementCharacter), Qt::MatchContains).contains(found[0]))
                     << "with a replacement mark";
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());

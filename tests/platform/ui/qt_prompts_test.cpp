@@ -13,6 +13,7 @@
 #include <set>
 
 #include "platform/qt_text.h"
+#include "platform/shown_file_name.h"
 #include "platform/ui/file_chooser.h"
 #include "support/act_in_modal.h"
 #include "support/temp_folder.h"
@@ -87,8 +88,8 @@ TEST(qt_prompts, a_prompt_belongs_to_the_window_in_front) {
     EXPECT_EQ(owner, &tool);
 }
 
-// File names from the hostile set: each must be listed as the characters it holds (a byte that
-// is no UTF-8 as a replacement mark) and answered by its own bytes.
+// File names from the hostile set: each must be listed as it is shown everywhere (a byte that is
+// no UTF-8 as a replacement mark) and answered by its own bytes.
 const std::string hostile_names[] = {
     "caf\xFF\xE9 page.html",  // not UTF-8
     "two  blanks .html",
@@ -121,7 +122,7 @@ std::optional<std::string> pick(picker which, const std::string& folder, const s
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualItemRect(found.front()).center());
                 return true;
             };
-            listed = click(qt_text(name), {});
+            listed = click(shown_file_name(name), {});
             if (listed && which == picker::open_many) click(QStringLiteral("plain.html"), Qt::ControlModifier);
             // Several typed names are each in quotes, as the dialog writes several chosen ones.
             if (!listed)
