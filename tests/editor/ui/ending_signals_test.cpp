@@ -55,31 +55,12 @@ std::string unsaved_text(const std::string& instance) {
 
 // One instance of the program: the file commands over a real editor with the real prompts, so
 // the recovery question is a real modal window.
-struct program_instance : ::testing::Test {
-    testing::temp_folder folder;
-    QWidget window;
-    code_editor editbox;
-    memory_document_tabs tabs;
-    menu_bars bars;
-    qt_prompts ui{&window};
-    command_registry commands;
-    common_file_dialog editdialog{ui};
-    std::unique_ptr<open_documents> documents;
-    std::unique_ptr<file_commands> file_menu;
-
+struct program_instance : testing::file_commands_with<qt_prompts> {
     void SetUp() override {
         // The folders the parent shares among its instances, in place of the test's own.
         ::setenv("XDG_CONFIG_HOME", variable(config_variable).c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", variable(runtime_variable).c_str(), 1);
-        build_menus(bars, folder.path());
-        folder.write("basic/blank.html", "<html><head><title>Blank</title></head></html>");
-        documents = std::make_unique<open_documents>(document_services{editbox, tabs, bars, ui, folder.path()});
-        file_menu = std::make_unique<file_commands>(window, *documents, editbox, editdialog, ui, folder.path(),
-                                                    [] { return dialog_look{}; }, commands);
-    }
-    void TearDown() override {
-        file_menu.reset();
-        documents.reset();
+        testing::file_commands_with<qt_prompts>::SetUp();
     }
 };
 

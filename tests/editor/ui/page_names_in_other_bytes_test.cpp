@@ -6,21 +6,14 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
-#include <QWidget>
 
-#include <memory>
 #include <set>
 
-#include "editor/open_documents.h"
-#include "editor/ui/file_commands.h"
+#include "file_commands_fixture.h"
 #include "platform/folder_entries.h"
 #include "platform/qt_text.h"
 #include "platform/shown_file_name.h"
-#include "platform/ui/code_editor.h"
 #include "platform/ui/file_chooser.h"
-#include "platform/ui/qt_prompts.h"
-#include "shell/command_registry.h"
-#include "shell/menu_table.h"
 #include "support/act_in_modal.h"
 #include "support/temp_folder.h"
 
@@ -28,30 +21,8 @@ namespace dravik {
 namespace {
 
 // The file commands with the prompts the user sees.
-struct page_names_in_other_bytes : ::testing::Test {
-    testing::temp_folder program;
+struct page_names_in_other_bytes : testing::file_commands_with<qt_prompts> {
     testing::temp_folder pages;
-    QWidget window;
-    code_editor editbox;
-    memory_document_tabs tabs;
-    menu_bars bars;
-    qt_prompts ui{&window};
-    command_registry commands;
-    common_file_dialog editdialog{ui};
-    std::unique_ptr<open_documents> documents;
-    std::unique_ptr<file_commands> file_menu;
-
-    void SetUp() override {
-        build_menus(bars, program.path());
-        program.write("basic/blank.html", "<html><head><title>Blank</title></head></html>");
-        documents = std::make_unique<open_documents>(document_services{editbox, tabs, bars, ui, program.path()});
-        file_menu = std::make_unique<file_commands>(window, *documents, editbox, editdialog, ui, program.path(),
-                                                    [] { return dialog_look{}; }, commands);
-    }
-    void TearDown() override {
-        file_menu.reset();
-        documents.reset();
-    }
 
     // Runs `command`, whose file dialog is answered by clicking `name` in its folder `folder`
     // and pressing Enter; `then` acts in the message box that follows, if any.
@@ -92,7 +63,7 @@ TEST_F(page_names_in_other_bytes, a_page_named_in_other_bytes_is_opened_saved_an
     pages.write(other, "<p>other</p>\n");
 
     choose("mnuopen_click", pages.path(), name);
-    ASSERT_EQ(documents->code_window_col().size(), 1u);
+    ASSERT_EQ(documents->code_window_col().size(), 2u) << "opened beside the untitled page";
     EXPECT_EQ(documents->code_window_col().back().FILENAME, path);
     EXPECT_EQ(std::string(editbox.text()), "<p>old</p>\r\n");
 
