@@ -144,7 +144,13 @@ file_chooser::file_chooser(QWidget* parent, file_chooser_mode mode, const std::s
         type_label->hide();
         type_->hide();
     }
+    // Down the window, as it reads.
+    setTabOrder(look_in_, up);
+    setTabOrder(up, list_);
+    setTabOrder(list_, name_);
     setTabOrder(name_, type_);
+    setTabOrder(type_, ok_);
+    setTabOrder(ok_, buttons->button(QDialogButtonBox::Cancel));
 
     // A name given with its folder ("/a/b/page.html") opens that folder.
     std::string start_folder = folder;

@@ -177,5 +177,56 @@ TEST(qt_prompts, every_file_and_folder_picker_lists_every_name_and_answers_its_b
     }
 }
 
+// Without a mouse: Enter in the folder field goes there and chooses nothing (the name already in
+// the name field must not be taken for a choice), Escape cancels, a typed name is chosen.
+TEST(qt_prompts, a_file_dialog_is_worked_from_the_keyboard) {
+    testing::temp_folder files;
+    const std::string page = files.write("sub \xFF/page.html", "page");
+    const std::string sub = files.file("sub \xFF");
+    struct key_case {
+        const char* what;
+        std::function<void(file_chooser&)> keys;
+        std::optional<std::string> answer;
+    };
+    const auto field = [](file_chooser& chooser, const char* name) {
+        return chooser.findChild<QLineEdit*>(QString::fromLatin1(name));
+    };
+    const key_case cases[] = {
+        {"Escape", [](file_chooser& chooser) { QTest::keyClick(&chooser, Qt::Key_Escape); }, std::nullopt},
+        {"Enter on a folder and in the folder field, then Escape",
+         [&](file_chooser& chooser) {
+             // A folder named in other bytes is reached through the list, by Enter on it.
+             auto* list = chooser.findChild<QTreeWidget*>(QStringLiteral("entries"));
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_Down);
+             QTest::keyClick(list, Qt::Key_Return);
+             EXPECT_TRUE(chooser.isVisible()) << "a folder opened is no choice";
+             EXPECT_EQ(chooser.folder(), sub);
+             field(chooser, "look_in")->setText(qt_text(files.path()));
+             QTest::keyClick(field(chooser, "look_in"), Qt::Key_Return);
+             EXPECT_TRUE(chooser.isVisible()) << "the name in the name field is not chosen";
+             EXPECT_EQ(chooser.folder(), files.path());
+             QTest::keyClick(&chooser, Qt::Key_Escape);
+         },
+         std::nullopt},
+        {"a name typed, then Enter",
+         [&](file_chooser& chooser) {
+             field(chooser, "file_name")->clear();
+             QTest::keyClicks(field(chooser, "file_name"), "new page.html");
+             QTest::keyClick(field(chooser, "file_name"), Qt::Key_Return);
+         },
+         files.path() + "new page.html"},
+    };
+    for (const key_case& test : cases) {
+        SCOPED_TRACE(test.what);
+        qt_prompts prompts;
+        bool acted = false;
+        testing::act_in_modal<file_chooser>(test.keys, acted);
+        file_dialog_request request{"Save", "", files.path(), "kept.html"};
+        EXPECT_EQ(prompts.save_file(request), test.answer);
+        EXPECT_TRUE(acted);
+    }
+}
+
 }  // namespace
 }  // namespace dravik
