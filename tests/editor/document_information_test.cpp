@@ -80,19 +80,23 @@ TEST(document_information, characters_are_counted_as_the_file_will_hold_them) {
 
 TEST(document_information, a_document_with_a_file_shows_the_file_dates) {
     temp_folder folder;
-    const std::string path = folder.write("page.html", "<p>");
-    // 2001-02-03 04:05:06 UTC read last, 2002-03-04 05:06:07 UTC written last.
-    const timespec times[2] = {{981173106, 0}, {1015218367, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    // A name that is not UTF-8 is asked about by its own bytes too.
+    for (const std::string name : {"page.html", "caf\xFF\xE9 page.html"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder.write(name, "<p>");
+        // 2001-02-03 04:05:06 UTC read last, 2002-03-04 05:06:07 UTC written last.
+        const timespec times[2] = {{981173106, 0}, {1015218367, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 
-    const document_information info = describe_document({path, false, false, "<p>", 1});
-    EXPECT_EQ(info.status, "Not modified");
-    ASSERT_TRUE(info.dates.has_value());
-    EXPECT_EQ(info.dates->last_accessed.toSecsSinceEpoch(), 981173106);
-    EXPECT_EQ(info.dates->last_modified.toSecsSinceEpoch(), 1015218367);
-    // Not every file system keeps a creation date; when it does, the file was made just now.
-    if (info.dates->created.isValid()) {
-        EXPECT_LE(std::abs(info.dates->created.secsTo(QDateTime::currentDateTime())), 600);
+        const document_information info = describe_document({path, false, false, "<p>", 1});
+        EXPECT_EQ(info.status, "Not modified");
+        ASSERT_TRUE(info.dates.has_value());
+        EXPECT_EQ(info.dates->last_accessed.toSecsSinceEpoch(), 981173106);
+        EXPECT_EQ(info.dates->last_modified.toSecsSinceEpoch(), 1015218367);
+        // Not every file system keeps a creation date; when it does, the file was made just now.
+        if (info.dates->created.isValid()) {
+            EXPECT_LE(std::abs(info.dates->created.secsTo(QDateTime::currentDateTime())), 600);
+        }
     }
 }
 
