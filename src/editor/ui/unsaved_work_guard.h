@@ -31,11 +31,12 @@ public:
     // The program is ending on a termination request: the close asks no questions.
     bool ending_on_request() const { return ending_; }
     // What an ending signal does: every unsaved page goes to a recovery copy, then the window
-    // closes. When no copy can be written anywhere the window stays open and says so.
+    // closes. When the set cannot be kept whole anywhere the window stays open and says so.
     void end_on_request();
     // At start-up: "Recover N unsaved pages?" when copies no other running instance holds are
-    // waiting; each is opened again (its copy kept until the page is saved or closed) or, on No,
-    // dropped. An ending while the question waits leaves them for the next start.
+    // waiting (in the recovery folders, or hidden beside the open pages and the recent files);
+    // each is opened again (its copy kept until the page is saved or closed) or, on No, dropped.
+    // An ending while the question waits leaves them for the next start.
     void offer_recovery();
 
 protected:
