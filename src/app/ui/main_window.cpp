@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -566,7 +567,46 @@ void main_window::load_editor_preferences() {
     proptab_->restore_look();
 }
 
+void main_window::close_over_modal_windows() {
+    if (closing_) return;  // the exit's own questions are up
+    if (any_transfer_running(*this) &&
+        prompts_.message_box("A transfer is running. Stop it and close?", message_buttons::yes_no,
+                             message_icon::question) != message_answer::yes)
+        return;
+    stop_all_transfers(*this);
+    // A window that will not go (its transfer's clean-up hanging) keeps the program open.
+    close_once_nothing_is_modal(std::chrono::steady_clock::now() + std::chrono::minutes(1), nullptr);
+}
+
+void main_window::close_once_nothing_is_modal(std::chrono::steady_clock::time_point deadline,
+                                              const QPointer<QWidget>& cancelled) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this) {
+        close();
+        return;
+    }
+    if (std::chrono::steady_clock::now() > deadline) return;
+    // One window at a time, the next once the last is gone: the code that opened the FTP window
+    // waits on it from inside its server list, which it then closes itself, and a window deleted
+    // under code still running in it would take that code's memory with it. The FTP window goes
+    // once its transfer has stopped.
+    QPointer<QWidget> waited = cancelled;
+    if (!waited) {
+        waited = modal;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    QTimer::singleShot(50, this, [this, deadline, waited] { close_once_nothing_is_modal(deadline, waited); });
+}
+
 void main_window::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    const struct ended {
+        bool& flag;
+        ~ended() { flag = false; }
+    } closing{closing_};
     // An open quick-table chooser ends its wait as cancelled before any document goes.
     quick_table_->Destroy();
     // A running upload, download or check is stopped only once the user agrees; a termination

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "inspector/ui/side_panel_wiring.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
+#include "platform/ui/blocked_close_requests.h"
 #include "shared/attribute_classes.h"
 #include "shared/common_file_dialog.h"
 #include "shared/event_scripts.h"
@@ -147,6 +150,14 @@ private:
     // the program.
     void run_command(const std::string& name, const std::string& caption = "");
     void report(const load_report& report);
+    // The window manager's close box while a modal window (the FTP window over its server list)
+    // stands over the window: a running transfer is stopped only once the user agrees, the modal
+    // windows close, and the ordinary closing goes on.
+    void close_over_modal_windows();
+    // Cancels the topmost modal window and waits until it is gone, then the next, up to
+    // `deadline`; closes the window once none is left. `cancelled` is the one told to go and not
+    // gone yet.
+    void close_once_nothing_is_modal(std::chrono::steady_clock::time_point deadline, const QPointer<QWidget>& cancelled);
 
     std::string program_folder_;
     dravik::prompts& prompts_;
@@ -201,6 +212,9 @@ private:
     property_panel* proptab_ = nullptr;
     side_panel_handlers side_handlers_;
     js_member_tables member_tables_;
+    // Whether the window's own closing runs (its questions are up).
+    bool closing_ = false;
+    blocked_close_requests close_requests_{*this, [this] { close_over_modal_windows(); }};
 };
 
 }  // namespace dravik

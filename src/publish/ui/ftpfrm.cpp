@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -182,13 +183,24 @@ void ftpfrm::build_controls() {
     prgtransfer_->hide();
     lblprogress_ = placed(new QLabel(this), "lblprogress", 4320, 6360, 2250, 255);
     lblprogress_->hide();
-    // The status tells what a cancelled batch moved and what it did not, in up to six lines: it
-    // starts higher than designed and reaches the window's foot, below the progress.
-    placed(new QLabel(QStringLiteral("Status:"), this), "Label8", 4320, 6720);
-    lblstatus_ = placed(plain_text(new QLabel(this)), "lblstatus", 4320, 7000, 2370, 1380);
-    lblstatus_->setText(QStringLiteral("Offline"));
+    // The status tells what a cancelled batch moved and what it did not, or a server's whole
+    // answer: it starts higher than designed and reaches the window's foot, below the progress,
+    // and a note longer than that scrolls there.
+    auto* status_caption = placed(new QLabel(QStringLiteral("Status:"), this), "Label8", 4320, 6720);
+    auto* status_area = placed(new QScrollArea(this), "status_area", 4320, 7000, 2370, 1380);
+    status_area->setFrameShape(QFrame::NoFrame);
+    status_area->setWidgetResizable(true);
+    status_area->setAccessibleName(QStringLiteral("Status"));
+    lblstatus_ = plain_text(new QLabel(QStringLiteral("Offline")));
+    lblstatus_->setObjectName(QStringLiteral("lblstatus"));
     lblstatus_->setWordWrap(true);
     lblstatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblstatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_caption->setBuddy(status_area);
+    status_area->setWidget(lblstatus_);
+    // The note reads on the window's own background, as the rest of its captions do.
+    status_area->viewport()->setAutoFillBackground(false);
+    lblstatus_->setAutoFillBackground(false);
 
     auto* frame2 = placed(new QGroupBox(QStringLiteral("FTP Site:"), this), "Frame2", 6720, 600, 4935, 7575);
     auto* up = placed(new QToolButton(frame2), "cmdup", 120, 240, 435, 315);
@@ -292,9 +304,11 @@ bool ftpfrm::in_background(const std::function<bool(CFtp&)>& job, bool batch) {
     try {
         const bool answer = worker_->run(job);
         restore();
+        resume_listed_rows();
         return answer;
     } catch (...) {
         restore();
+        resume_listed_rows();
         throw;
     }
 }
@@ -326,15 +340,28 @@ void ftpfrm::list_remote_folder() {
 
 void ftpfrm::display_dir_files() {
     lvftp_->clear();
+    ++listing_shown_;
     CFtp& ftp = worker_->session();
     try {
         lblremotefolder_->setText(qt_text(ftp.GetCurrDir()));
     } catch (const std::exception&) {
         lblremotefolder_->clear();
     }
+    add_listed_rows(listing_shown_);
+}
+
+void ftpfrm::add_listed_rows(std::uint64_t listing) {
+    // A newer listing ends this one's rows; an operation on the server, which may list anew,
+    // holds them until it has ended.
+    if (listing != listing_shown_ || !worker_ || busy()) return;
+    const CFtpFiles& files = worker_->session().Files();
+    const int from = lvftp_->topLevelItemCount();
+    const int to = std::min(files.Count(), from + rows_per_piece);
+    if (from >= to) return;
     const QIcon folder = style()->standardIcon(QStyle::SP_DirIcon);
     QList<QTreeWidgetItem*> rows;
-    for (const CFtpFile& file : ftp.Files()) {
+    for (int i = from; i < to; ++i) {
+        const CFtpFile& file = files.Item(i + 1);
         auto* row = new QTreeWidgetItem({shown_name(file.FILENAME()), QString::number(file.FileSize()),
                                          short_date(file.FileDate()), QString::number(file.Attributes())});
         if (file.IsDirectory()) row->setIcon(0, folder);
@@ -349,7 +376,13 @@ void ftpfrm::display_dir_files() {
         rows.append(row);
     }
     lvftp_->addTopLevelItems(rows);
-    fit_columns(*lvftp_);
+    if (from == 0 || to == files.Count()) fit_columns(*lvftp_);
+    // The rest in later turns of the event loop: a folder of any size leaves the window answering.
+    if (to < files.Count()) resume_listed_rows();
+}
+
+void ftpfrm::resume_listed_rows() {
+    QMetaObject::invokeMethod(this, [this, listing = listing_shown_] { add_listed_rows(listing); }, Qt::QueuedConnection);
 }
 
 void ftpfrm::list_local_folder_files() {
@@ -367,11 +400,7 @@ void ftpfrm::list_local_folder_files() {
     if (!listing.ok) services_.asker.message_box(listing.error, message_buttons::ok, message_icon::none);
 }
 
-void ftpfrm::set_status(const std::string& text) {
-    lblstatus_->setText(qt_text(text));
-    // A status longer than its lines can hold is read whole under the pointer.
-    lblstatus_->setToolTip(lblstatus_->text());
-}
+void ftpfrm::set_status(const std::string& text) { lblstatus_->setText(qt_text(text)); }
 
 bool ftpfrm::has_local_folder() {
     if (!is_blank_folder(txtFolder_->text().toStdString())) return true;

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,8 +42,10 @@ public:
     // Connects with the public fields and lists the remote folder; throws when it cannot, the
     // message saying why ("Could not connect: 530 Login incorrect.").
     void cmdconnect_Click();
-    // Fills the remote list from the session's listing, row i from entry i.
+    // Fills the remote list from the session's listing, row i from entry i: the first
+    // rows_per_piece rows at once, the rest a piece at a time as the event loop turns.
     void display_dir_files();
+    static constexpr int rows_per_piece = 256;
     void mnudelete();
     void mnucreatedir();
     void mnurename();
@@ -101,6 +104,11 @@ private:
     bool in_background(const std::function<bool(CFtp&)>& job, bool batch = false);
     // Lists the current remote folder again and shows it.
     void list_remote_folder();
+    // The next piece of rows of `listing` (a count of the listings shown), unless another has
+    // been shown since.
+    void add_listed_rows(std::uint64_t listing);
+    // Goes on with the rows of the listing shown in a later turn of the event loop.
+    void resume_listed_rows();
     void show_progress(qint64 done, qint64 total);
     // A transfer needs a local folder: the root of the file system is never used in its place.
     bool has_local_folder();
@@ -116,6 +124,8 @@ private:
     QString listed_folder_;
     QTreeWidget* lvlocal_;
     QTreeWidget* lvftp_;
+    // How many listings the remote list has been filled from.
+    std::uint64_t listing_shown_ = 0;
     QLabel* lblstatus_;
     QLabel* lblremotefolder_;
     QLabel* lblprogress_;

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
@@ -12,8 +14,11 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <numeric>
+#include <thread>
 
 #include "publish/ftp_client_logic.h"
 #include "publish/ftp_listing.h"
@@ -72,6 +77,64 @@ void double_click(QWidget& window, const std::string& text) {
     QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(rows.viewport(), Qt::LeftButton, {}, at);
 }
+
+// The pieces of rows a list is handed, checked as they come: none larger than the window's piece,
+// and each in a turn of the event loop of its own (an event posted as one piece lands is handled
+// before the next piece), so whatever else waits is handled between them.
+struct row_pieces {
+    explicit row_pieces(QTreeWidget& list) {
+        QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, &list, [this, &list](const QModelIndex&, int first, int last) {
+            sizes.push_back(last - first + 1);
+            if (turn_pending) ++shared_turns;
+            turn_pending = true;
+            QMetaObject::invokeMethod(&list, [this] { turn_pending = false; }, Qt::QueuedConnection);
+        });
+    }
+    int largest() const { return sizes.empty() ? 0 : *std::max_element(sizes.begin(), sizes.end()); }
+    int rows() const { return std::accumulate(sizes.begin(), sizes.end(), 0); }
+
+    std::vector<int> sizes;
+    bool turn_pending = false;
+    int shared_turns = 0;  // pieces that came in the same turn as the one before
+};
+
+// Events posted to the interface thread every 20 ms from a thread of their own until stopped,
+// each noting how long it waited to be handled.
+class pinger {
+public:
+    explicit pinger(QObject& receiver) : thread_([seen = seen_, &receiver] {
+        while (!seen->stop) {
+            const auto posted = std::chrono::steady_clock::now();
+            ++seen->posted;
+            QMetaObject::invokeMethod(&receiver, [seen, posted] {
+                seen->longest = std::max(seen->longest, std::chrono::steady_clock::now() - posted);
+                ++seen->answered;
+            }, Qt::QueuedConnection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }) {}
+    ~pinger() { stop(); }
+    void stop() {
+        seen_->stop = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    int posted() const { return seen_->posted; }
+    int answered() const { return seen_->answered; }
+    int longest_ms() const {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(seen_->longest).count());
+    }
+
+private:
+    struct pings {
+        std::atomic<bool> stop = false;
+        std::atomic<int> posted = 0;
+        int answered = 0;
+        std::chrono::steady_clock::duration longest{};
+    };
+    // Shared with the pings still queued when the pinger goes.
+    std::shared_ptr<pings> seen_ = std::make_shared<pings>();
+    std::thread thread_;
+};
 
 // A server holding a folder with a blank in its name and a file, and the client's own folders.
 struct ftp_client_window : testing::ftp_windows_fixture {
@@ -477,7 +540,7 @@ TEST_F(ftp_client_window, cancel_ends_the_wait_for_a_host_that_never_greets) {
 }
 
 // Ten thousand entries and a name of a thousand characters list whole.
-TEST_F(ftp_client_window, a_folder_of_ten_thousand_entries_and_a_long_name_list_whole) {
+TEST_F(ftp_client_window, a_folder_of_ten_thousand_entries_and_a_long_name_list_whole_a_piece_at_a_time) {
     for (int i = 0; i < 10000; ++i) root.write("many/f" + std::to_string(i), "");
     ftp_server_options options;
     options.listed = {std::string(ftp_longest_name, 'n')};
@@ -486,9 +549,24 @@ TEST_F(ftp_client_window, a_folder_of_ten_thousand_entries_and_a_long_name_list_
     std::unique_ptr<ftpfrm> window = open_window();
     ASSERT_TRUE(window);
     auto& remote = child<QTreeWidget>(*window, "lvftp");
-    ASSERT_EQ(remote.topLevelItemCount(), 10001);
+    ASSERT_TRUE(testing::wait_until([&] { return remote.topLevelItemCount() == 10001; })) << remote.topLevelItemCount();
     EXPECT_EQ(remote.topLevelItem(10000)->text(0).toStdString(), std::string(ftp_longest_name, 'n'));
     EXPECT_TRUE(remote.topLevelItem(10000)->flags() & Qt::ItemIsSelectable);
+    // Shown again, the rows come a piece at a time, a turn of the event loop each.
+    row_pieces pieces(remote);
+    window->display_dir_files();
+    ASSERT_TRUE(testing::wait_until([&] { return pieces.rows() == 10001; })) << pieces.rows();
+    EXPECT_EQ(remote.topLevelItemCount(), 10001);
+    EXPECT_LE(pieces.largest(), ftpfrm::rows_per_piece);
+    EXPECT_EQ(pieces.shared_turns, 0);
+    // An operation on the server meanwhile (a download of a row shown) holds the rows, which go
+    // on once it has ended.
+    window->display_dir_files();
+    select_rows(*window, "lvftp", {"f0"});
+    child<QToolButton>(*window, "cmddownload").click();
+    EXPECT_TRUE(fs::exists(local.file("f0")));
+    ASSERT_TRUE(testing::wait_until([&] { return remote.topLevelItemCount() == 10001; })) << remote.topLevelItemCount();
+    EXPECT_EQ(rows_of(*window, "lvftp").back(), std::string(ftp_longest_name, 'n'));
 }
 
 // A slow download runs while the rest of the program answers; Cancel stops it and leaves no file,
@@ -867,6 +945,31 @@ TEST_F(ftp_client_window, a_cancelled_batch_tells_what_was_moved_and_what_was_no
     EXPECT_EQ(prompts.unanswered(), 0u);
 }
 
+// A note of many lines (a long folder the server will not open, with markup in its name) reads
+// whole: the status grows with its lines, scrolls within the window's foot, and shows the
+// server's and the user's text as plain text.
+TEST_F(ftp_client_window, a_status_of_many_lines_reads_whole_within_the_window) {
+    start();
+    std::string folder;
+    for (int i = 0; i < 60; ++i) folder += "missing folder " + std::to_string(i) + " ";
+    folder += "<b>&amp;</b>";
+    fields.REMOTEDIRECTORY = folder;
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    window->show();
+    auto& status = child<QLabel>(*window, "lblstatus");
+    auto& area = child<QScrollArea>(*window, "status_area");
+    EXPECT_TRUE(status.text().startsWith(QString::fromStdString("Connected; the folder " + folder + " could not be opened")))
+        << status.text().toStdString();
+    EXPECT_EQ(status.textFormat(), Qt::PlainText);
+    EXPECT_TRUE(testing::wait_until([&] { return status.height() >= status.heightForWidth(status.width()); }))
+        << status.height() << " of " << status.heightForWidth(status.width());
+    EXPECT_GT(status.height(), area.viewport()->height()) << "more lines than the foot holds";
+    EXPECT_EQ(area.verticalScrollBar()->maximum(), status.height() - area.viewport()->height()) << "the last line is reached";
+    EXPECT_LE(status.width(), area.viewport()->width()) << "the lines are wrapped, not cut";
+    EXPECT_TRUE(window->rect().contains(area.geometry())) << "the status stays within the window";
+}
+
 // The status names the folder being listed, says when a listing was cancelled, and never shows
 // a failed listing's empty list as a connected folder.
 TEST_F(ftp_client_window, the_status_follows_a_listing_and_its_cancel) {
@@ -901,7 +1004,8 @@ TEST_F(ftp_client_window, the_status_follows_a_listing_and_its_cancel) {
 }
 
 // Ten names of five million bytes (50 MB of listing, under its limit) are no file names: they are
-// left out, counted in one line, and the window goes on answering while they are read.
+// left out, counted in one line, and the window answers every event posted to it while they are
+// read, being handed only rows of names a file may have, a piece at a time.
 TEST_F(ftp_client_window, names_longer_than_a_file_name_are_left_out_and_counted_while_the_window_answers) {
     for (const auto form : {ftp_server_options::machine_listing::offered, ftp_server_options::machine_listing::not_offered}) {
         SCOPED_TRACE(form == ftp_server_options::machine_listing::offered ? "MLSD" : "LIST");
@@ -910,27 +1014,26 @@ TEST_F(ftp_client_window, names_longer_than_a_file_name_are_left_out_and_counted
         options.long_names = 10;
         options.long_name_length = 5000000;
         start(options);
-        QWidget main_window;
-        main_window.show();
-        using clock = std::chrono::steady_clock;
-        clock::time_point last = clock::now();
-        clock::duration longest{};
-        QTimer ping;
-        QObject::connect(&ping, &QTimer::timeout, &main_window, [&] {
-            const clock::time_point now = clock::now();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        ping.start(20);
         std::unique_ptr<ftpfrm> window = open_window();
-        ping.stop();
         ASSERT_TRUE(window);
         window->show();
-        QCoreApplication::processEvents();
-        RecordProperty(form == ftp_server_options::machine_listing::offered ? "longest_ping_gap_ms_mlsd"
-                                                                             : "longest_ping_gap_ms_list",
-                       static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()));
         EXPECT_EQ(rows_of(*window, "lvftp"), (std::vector<std::string>{"a b", "x.txt"}));
+        EXPECT_EQ(status_of(*window).toStdString(), "10 entries are left out: a name longer than 255 bytes is no file name.");
+
+        // The folder listed again, with the pings going.
+        row_pieces pieces(child<QTreeWidget>(*window, "lvftp"));
+        pinger pings(*window);
+        double_click(*window, "a b");
+        ASSERT_TRUE(testing::wait_until([&] { return pings.posted() > 1; }));
+        pings.stop();
+        EXPECT_TRUE(testing::wait_until([&] { return pings.answered() == pings.posted(); }))
+            << pings.answered() << " of " << pings.posted() << " answered";
+        RecordProperty(form == ftp_server_options::machine_listing::offered ? "longest_ping_wait_ms_mlsd"
+                                                                             : "longest_ping_wait_ms_list",
+                       pings.longest_ms());
+        EXPECT_EQ(rows_of(*window, "lvftp"), std::vector<std::string>{"inner.txt"});
+        EXPECT_LE(pieces.largest(), ftpfrm::rows_per_piece);
+        for (const std::string& name : rows_of(*window, "lvftp")) EXPECT_LE(name.size(), ftp_longest_name);
         EXPECT_EQ(status_of(*window).toStdString(), "10 entries are left out: a name longer than 255 bytes is no file name.");
         window->close();
     }
