@@ -120,11 +120,6 @@ protected:
         return answer;
     }
 
-    bool heard_a(QAccessible::Event type, std::size_t since) const {
-        for (std::size_t i = since; i < heard().size(); ++i)
-            if (heard()[i].type == type) return true;
-        return false;
-    }
     std::vector<heard_event> heard_since(std::size_t since, QAccessible::Event type) const {
         std::vector<heard_event> found;
         for (std::size_t i = since; i < heard().size(); ++i)
@@ -199,7 +194,8 @@ TEST_F(accessible_selection, every_change_of_the_selection_is_heard_and_answered
         // The caret event and the selection event of one change come together, on the editor's
         // next update: the one awaited is there only once the other one is too.
         ASSERT_TRUE(testing::wait_until([&] {
-            return heard_a(step.announced ? QAccessible::TextSelectionChanged : QAccessible::TextCaretMoved, since);
+            return !heard_since(since, step.announced ? QAccessible::TextSelectionChanged : QAccessible::TextCaretMoved)
+                        .empty();
         })) << "nothing heard";
         const std::vector<heard_event> announcements = heard_since(since, QAccessible::TextSelectionChanged);
         if (step.announced) {
