@@ -131,8 +131,8 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
     set_up_keys();
 
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int drawn_to) { style_shown_text(drawn_to); });
-    // Changes made behind our back (an assistive technology editing the text) still reach the
-    // listeners; our own edits report themselves once they are complete.
+    // Changes made behind our back still reach the listeners; our own edits report themselves
+    // once they are complete.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int, int, int, int, int, int, int) {
                 if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
@@ -401,6 +401,19 @@ void code_editor::text_changed() {
     } else {
         notify_changed();
     }
+}
+
+void code_editor::replaceForAccessibility(int start, int end, const QByteArray& text) {
+    const text_range range{static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)};
+    const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
+    begin_key();
+    if (range.length == 0) {
+        replace_in_place(range, bytes);
+    } else {
+        set_selection(range);
+        replace_selection(bytes);
+    }
+    end_key();
 }
 
 // Key pipeline

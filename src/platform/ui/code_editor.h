@@ -76,6 +76,9 @@ protected:
     std::vector<style_number> read_styles(text_range range) const override;
     void deferred_styles_changed() override;
     void text_changed() override;
+    // An edit by an assistive technology (a screen reader's text interface): made through our own
+    // path and, like a key's edits, taken as one step of the page's history.
+    void replaceForAccessibility(int start, int end, const QByteArray& text) override;
 
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

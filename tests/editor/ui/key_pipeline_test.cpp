@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "editor/undo_commands.h"
@@ -18,6 +23,7 @@
 #include "platform/ui/code_editor.h"
 #include "shell/menu_table.h"
 #include "support/event_wait.h"
+#include "support/hostile_text.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -148,6 +154,62 @@ TEST_F(key_pipeline, deleting_keys_record_what_they_removed_and_undo_gives_the_b
         EXPECT_EQ(undo_stack()[0], c.record) << c.name;
         undo();
         EXPECT_EQ(editor().text(), c.text) << c.name;
+    }
+}
+
+// A screen reader (or another assistive technology) edits through the editor's accessible text:
+// each of its edits is one step of the history, undone whole, and the steps before it stay.
+TEST_F(key_pipeline, each_edit_through_the_accessible_text_is_one_step_and_keeps_the_history) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&editor());
+    QAccessibleEditableTextInterface* editable = accessible ? accessible->editableTextInterface() : nullptr;
+    ASSERT_NE(editable, nullptr) << "the editor offers no editable accessible text";
+    const auto characters = [](const std::string& bytes) {
+        return static_cast<int>(std::count_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    for (const std::string& hostile : testing::hostile_typed_texts()) {
+        SCOPED_TRACE(hostile.substr(0, 40));
+        const QString typed = QString::fromStdString(hostile);
+        const int length = characters(hostile);
+        open("<p>x</p>", 3);
+        QTest::keyClicks(&editor(), "ab");
+        ASSERT_EQ(editor().text(), "<p>abx</p>");
+        const std::vector<clsundo> history = undo_stack();
+        ASSERT_EQ(history.size(), 1u);
+        struct edit_case {
+            const char* member;
+            std::function<void()> edit;
+            std::string after;
+            std::string inserted;
+            std::string removed;
+        };
+        const edit_case edits[] = {
+            {"insertText", [&] { editable->insertText(3, typed); }, "<p>" + hostile + "abx</p>", hostile, ""},
+            {"replaceText", [&] { editable->replaceText(3, 3 + length + 1, typed); }, "<p>" + hostile + "bx</p>",
+             hostile, hostile + "a"},
+            {"deleteText", [&] { editable->deleteText(3, 3 + length); }, "<p>bx</p>", "", hostile},
+        };
+        std::vector<std::string> pages{"<p>abx</p>"};
+        for (const edit_case& e : edits) {
+            SCOPED_TRACE(e.member);
+            e.edit();
+            EXPECT_EQ(editor().text(), e.after);
+            pages.push_back(e.after);
+            ASSERT_EQ(undo_stack().size(), pages.size()) << "not one step";
+            const clsundo& step = undo_stack().back();
+            EXPECT_EQ(step.Addtext, e.inserted);
+            EXPECT_EQ(step.DelText, e.removed);
+            EXPECT_EQ(step.ebStart, 3);
+            EXPECT_TRUE(document().modified_without_save);
+        }
+        // Each undo takes back one edit whole, down to the typing before them.
+        for (std::size_t back = pages.size() - 1; back > 0; --back) {
+            undo();
+            EXPECT_EQ(editor().text(), pages[back - 1]);
+            EXPECT_EQ(undo_stack().size(), back);
+        }
+        EXPECT_EQ(undo_stack(), history);
+        undo();
+        EXPECT_EQ(editor().text(), "<p>x</p>");
     }
 }
 
