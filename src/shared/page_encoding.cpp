@@ -30,6 +30,11 @@ bool shifts_by_escapes(const page_encoding& encoding) {
             label == "hz-gb-2312");
 }
 
+// A charset browsers read as no text at all: the page is held as its bytes.
+bool reads_as_no_text(const page_encoding& encoding) {
+    return encoding.kind == form::charset && equals_ignoring_case(encoding.charset, "replacement");
+}
+
 // The converter's name for a page's charset.
 std::string converter_name(const page_encoding& encoding) { return converter_for(encoding.charset); }
 
@@ -255,7 +260,8 @@ std::optional<decoded_page> declared_page(std::string& bytes, const page_charset
     if (std::optional<std::string> text = decode_exactly(bytes, declared)) return decoded_page{std::move(*text), declared};
     // Bytes valid as UTF-8 and not in the declared charset are a page saved in UTF-8 whose
     // declaration was never changed: held as they are, and the user told.
-    if (!shifts_by_escapes(declared) && utf8_valid(bytes)) {
+    // Not so a page browsers read as no text: held as its bytes, it is saved as they are.
+    if (!shifts_by_escapes(declared) && !reads_as_no_text(declared) && utf8_valid(bytes)) {
         decoded_page page{std::move(bytes), page_encoding{}};
         page.declared_otherwise = charset.name;
         return page;
@@ -271,7 +277,7 @@ std::string encoding_name(const page_encoding& encoding) {
     case form::utf16le: return "UTF-16 LE";
     case form::utf16be: return "UTF-16 BE";
     case form::windows_1252: return "Windows-1252";
-    case form::charset: return encoding.charset;
+    case form::charset: return reads_as_no_text(encoding) ? "replacement (no text in browsers)" : encoding.charset;
     }
     return "";
 }
@@ -305,7 +311,7 @@ decoded_page decode_page(std::string&& bytes, std::string_view header_charset) {
 }
 
 std::string kept_bytes_notice(const decoded_page& page) {
-    if (page.kept == 0) return "";
+    if (page.kept == 0 || reads_as_no_text(page.encoding)) return "";
     const std::string line = std::to_string(page.first_kept_line);
     const std::string name = encoding_name(page.encoding);
     if (page.kept == 1) return "1 byte of this page is not " + name + " (at line " + line + ")";
@@ -313,6 +319,9 @@ std::string kept_bytes_notice(const decoded_page& page) {
 }
 
 std::string declaration_notice(const decoded_page& page) {
+    if (reads_as_no_text(page.encoding))
+        return "Browsers read the charset this page declares as no text at all (one replacement character): it is "
+               "shown here as its bytes, written back as they are, until it declares the charset its text is in";
     if (page.declared_otherwise.empty()) return "";
     return "This page is written in UTF-8 but declares " + page.declared_otherwise +
            ", so browsers show it garbled: it is shown as UTF-8 here, and Save writes it in " +

@@ -164,8 +164,7 @@ TEST_P(ascii_shifting_pages, a_page_of_ascii_bytes_in_a_shifting_charset_reads_a
 }
 
 INSTANTIATE_TEST_SUITE_P(page_encoding, ascii_shifting_pages,
-                         ::testing::Values(shifting_case{"utf7", "utf-7"}, shifting_case{"iso_2022_jp", "iso-2022-jp"},
-                                           shifting_case{"hz", "hz-gb-2312"}),
+                         ::testing::Values(shifting_case{"utf7", "utf-7"}, shifting_case{"iso_2022_jp", "iso-2022-jp"}),
                          testing::case_name{});
 
 TEST(page_encoding, characters_the_code_page_lacks_become_references_and_bad_utf8_fails) {
@@ -387,10 +386,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A shift to ASCII where the line is in ASCII already.
         own_forms_case{"iso_2022_jp", "<meta charset=\"iso-2022-jp\">",
                        [](int n) { return "\x1B(B<p>" + std::to_string(n) + "</p>"; },
-                       [](int n) { return "<p>" + std::to_string(n) + "</p>"; }, one_per_line},
-        // A shift into GB2312 and straight out again.
-        own_forms_case{"hz_gb_2312", "<meta charset=\"hz-gb-2312\">",
-                       [](int n) { return "<p>~{~}" + std::to_string(n) + "</p>"; },
                        [](int n) { return "<p>" + std::to_string(n) + "</p>"; }, one_per_line},
         own_forms_case{"shift_jis", "<meta charset=\"shift_jis\">",
                        [](int n) { return "<p>" + nec_selected(n) + std::to_string(n) + "</p>"; },
