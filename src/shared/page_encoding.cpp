@@ -26,8 +26,7 @@ using form = page_encoding::form;
 bool shifts_by_escapes(const page_encoding& encoding) {
     const std::string label = to_ascii_lower(encoding.charset);
     return encoding.kind == page_encoding::form::charset &&
-           (label.starts_with("iso-2022") || label.starts_with("csiso2022") || label == "utf-7" || label == "utf7" ||
-            label == "hz-gb-2312");
+           (label.starts_with("iso-2022") || label.starts_with("csiso2022") || label == "utf-7" || label == "utf7");
 }
 
 // A charset browsers read as no text at all: the page is held as its bytes.
@@ -88,8 +87,8 @@ bool ascii_incompatible(std::string_view bytes, const page_encoding& declared) {
 
 // Whether every byte below 0x80 is, in the declared charset, the ASCII character by itself
 // wherever it stands, both ways: a page of nothing but such bytes is then its own text, with no
-// conversion to run over it. Charsets that shift by ASCII bytes (UTF-7 in each form, ISO-2022,
-// HZ) never are; for the others the converter is asked once, with every ASCII byte.
+// conversion to run over it. Charsets that shift by ASCII bytes (UTF-7 in each form, ISO-2022)
+// never are; for the others the converter is asked once, with every ASCII byte.
 bool ascii_reads_as_itself(const page_encoding& encoding) {
     const std::string label = to_ascii_lower(encoding.charset);
     if (shifts_by_escapes(encoding) || label.starts_with("utf-7") || label.starts_with("utf7")) return false;
