@@ -441,3 +441,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace dravik
+
+namespace dravik {
+namespace {
+
+// A page under a label browsers read as no text is told so once, whatever bytes it holds, and
+// one in a charset browsers read is not.
+TEST(page_encoding, a_page_browsers_read_as_no_text_is_told_once) {
+    struct told_case {
+        std::string page;
+        std::string header;
+        bool told;
+    };
+    const told_case cases[] = {
+        {"<meta charset=\"iso-2022-kr\"><p>\x0E\x31\x21\x0F</p>", "", true},
+        {"<meta charset=\"hz-gb-2312\"><p>\xC4\xE3 \xFF</p>", "", true},
+        {"<p>x</p>", "ISO-2022-CN", true},
+        {"<meta charset=\"iso-2022-jp\"><p>x</p>", "", false},
+        {"<meta charset=\"iso-2022-kr\"><p>x</p>", "utf-8", false},
+    };
+    for (const told_case& c : cases) {
+        SCOPED_TRACE(c.page + " / " + c.header);
+        const decoded_page page = decode_page(std::string(c.page), c.header);
+        const std::string notice = declaration_notice(page);
+        EXPECT_EQ(notice.find("no text at all") != std::string::npos, c.told) << notice;
+        if (c.told) EXPECT_EQ(kept_bytes_notice(page), "") << "one sentence, not two";
+    }
+}
+
+}  // namespace
+}  // namespace dravik
