@@ -10,12 +10,10 @@ void insert_snippet_text(open_documents& documents, text_range range, std::strin
     shown.set_selection(range);
     clsundo record;
     record.DelText = shown.selected_text();
-    const std::size_t start = shown.selection().start;
-    record.ebStart = static_cast<std::int32_t>(start);
+    record.Addtext = std::string(text);
+    record.ebStart = static_cast<std::int32_t>(shown.selection().start);
     record.comcaption = std::string(snippet_undo_caption);
     shown.replace_selection(text);
-    // What went in, which the editor may have mended (a kept byte of another page).
-    record.Addtext = std::string(shown.bytes_in({start, shown.selection().start - start}));
     // Replacing nothing by nothing is no step.
     if (!record.DelText.empty() || !record.Addtext.empty()) push_undo_record(documents, record);
 }

@@ -220,6 +220,9 @@ TEST_F(kept_bytes_in_window, own_kept_bytes_survive_edits_elsewhere_undo_and_ano
     window.commands().run("mnueditpaste_click");
     window.commands().run("mnusave_click");
     EXPECT_EQ(read_file_bytes(other), "<meta charset=\"utf-8\"><p>\xC3\xA9</p>");
+    // The Paste step holds what went in, so Undo takes it out.
+    window.commands().run("mnuundo1_click");
+    EXPECT_EQ(editor().text(), "<meta charset=\"utf-8\"><p></p>");
 }
 
 }  // namespace
