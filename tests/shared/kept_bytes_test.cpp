@@ -7,14 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "support/kept_text.h"
+
 namespace dravik {
 namespace {
 
-std::string kept_form(std::string_view bytes) {
-    std::string text;
-    for (const char byte : bytes) append_kept_byte(text, static_cast<unsigned char>(byte));
-    return text;
-}
+using testing::kept;
 
 const std::string replacement_character = "\xEF\xBF\xBD";
 
@@ -29,24 +27,24 @@ TEST(kept_bytes_coming_in, only_the_bytes_the_replaced_text_held_pass) {
     const admission_case cases[] = {
         {"plain text", "", "<p>caf\xC3\xA9</p>", std::nullopt},
         {"an empty text", "", "", std::nullopt},
-        {"a kept byte from elsewhere becomes its character", "", "caf" + kept_form("\xE9"), "caf\xC3\xA9"},
-        {"bytes 0x80 to 0x9F take their Windows-1252 characters", "", kept_form("\x80\x99"),
+        {"a kept byte from elsewhere becomes its character", "", "caf" + kept("\xE9"), "caf\xC3\xA9"},
+        {"bytes 0x80 to 0x9F take their Windows-1252 characters", "", kept("\x80\x99"),
          "\xE2\x82\xAC\xE2\x84\xA2"},
-        {"bytes that stand for no printable character become U+FFFD", "", kept_form("\x81\x9D\xA0"),
+        {"bytes that stand for no printable character become U+FFFD", "", kept("\x81\x9D\xA0"),
          replacement_character + replacement_character + "\xC2\xA0"},
-        {"markup spelt in kept bytes stays no markup", "", kept_form("<script>"),
+        {"markup spelt in kept bytes stays no markup", "", kept("<script>"),
          [] {
              std::string out;
              for (int i = 0; i < 8; ++i) out += replacement_character;
              return out;
          }()},
-        {"a control byte", "", kept_form(std::string("\0\n\r", 3)),
+        {"a control byte", "", kept(std::string("\0\n\r", 3)),
          replacement_character + replacement_character + replacement_character},
-        {"the replaced text's own kept bytes pass", "a" + kept_form("\xE9\xE9") + "b", "A" + kept_form("\xE9\xE9") + "B",
+        {"the replaced text's own kept bytes pass", "a" + kept("\xE9\xE9") + "b", "A" + kept("\xE9\xE9") + "B",
          std::nullopt},
-        {"one more than the replaced text held: every one of that value", kept_form("\xE9"), kept_form("\xE9\xE9"),
+        {"one more than the replaced text held: every one of that value", kept("\xE9"), kept("\xE9\xE9"),
          "\xC3\xA9\xC3\xA9"},
-        {"another value than the replaced text held", kept_form("\xE9"), kept_form("\xE9\xE8"), kept_form("\xE9") + "\xC3\xA8"},
+        {"another value than the replaced text held", kept("\xE9"), kept("\xE9\xE8"), kept("\xE9") + "\xC3\xA8"},
         {"the private-use characters around the kept range are text", "",
          "\xF4\x8F\xB7\xBF\xF4\x8F\xBC\x80", std::nullopt},
         {"half a kept character at the end", "", "x\xF4\x8F\xB8", std::nullopt},

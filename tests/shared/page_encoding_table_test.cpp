@@ -4,17 +4,14 @@
 
 #include "shared/kept_bytes.h"
 #include "shared/page_encoding.h"
+#include "support/kept_text.h"
 #include "support/named_case.h"
 
 namespace dravik {
 namespace {
 
-// Kept bytes as the editor holds them: where a browser shows U+FFFD, the text keeps the byte.
-std::string kept(std::string_view bytes) {
-    std::string text;
-    for (const char byte : bytes) append_kept_byte(text, static_cast<unsigned char>(byte));
-    return text;
-}
+// Where a browser shows U+FFFD, the text keeps the byte.
+using testing::kept;
 
 std::string wide(std::string_view ascii, bool big_endian) {
     std::string out;

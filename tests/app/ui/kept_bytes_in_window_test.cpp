@@ -26,6 +26,7 @@
 #include "shared/kept_bytes.h"
 #include "support/event_wait.h"
 #include "support/hostile_text.h"
+#include "support/kept_text.h"
 #include "templates/ui/macro_commands.h"
 #include "tools/document_replacement.h"
 
@@ -41,12 +42,7 @@ const std::string page_tail = "</p>\r\n";
 
 // Kept-byte characters as another page holds them, or as someone crafts them: markup, a letter,
 // the euro sign and a byte that stands for no character.
-std::string private_use_bytes() {
-    std::string text;
-    for (const char byte : std::string("<script>alert(1)</script>\xE9\x80\x81"))
-        append_kept_byte(text, static_cast<unsigned char>(byte));
-    return text;
-}
+std::string private_use_bytes() { return testing::kept("<script>alert(1)</script>\xE9\x80\x81"); }
 
 struct kept_bytes_in_window : testing::main_window_fixture {
     code_editor& editor() { return window.documents_area().editor(); }
