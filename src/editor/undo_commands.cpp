@@ -1,17 +1,25 @@
 #include "editor/undo_commands.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "editor/recorded_edit.h"
 #include "editor/undo_menu.h"
 #include "editor/undo_stacks.h"
+#include "shared/kept_bytes.h"
 #include "shared/page_title.h"
 
 namespace dravik {
 
 void push_undo_record(open_documents& documents, clsundo record) {
+    // A command records the text it put in, where the editor put a kept byte of another page in
+    // as its character: the step holds what the page holds, or Undo would find it stale.
+    if (const std::optional<std::string> admitted = kept_bytes_of_elsewhere_as_characters(record.DelText, record.Addtext))
+        if (record.ebStart >= 0 &&
+            documents.text_editor().bytes_in({static_cast<std::size_t>(record.ebStart), admitted->size()}) == *admitted)
+            record.Addtext = *admitted;
     if (clscodewindow* shown = documents.shown_document()) push_undo_record(*shown, std::move(record));
     documents.refresh_undo_menu();
 }

@@ -55,7 +55,7 @@ history_step move_step(clscodewindow& document, std::vector<clsundo>& from, std:
         shown.set_selection({start + (record.*restored).size(), 0});
     } else {
         shown.set_selection({start, (record.*present).size()});
-        shown.replace_selection(record.*restored);
+        shown.restore_selection(record.*restored);
         // The text brought back takes its colours as it comes into view, as a page just opened
         // does: undoing a Replace All over a whole page would otherwise leave it in one colour.
         shown.defer_styles({start, (record.*restored).size()});

@@ -169,8 +169,19 @@ void editor::finish_edit(std::optional<std::size_t> caret) {
     text_changed();
 }
 
+std::optional<std::string> editor::filtered(text_range range, std::string_view text) const {
+    if (!insertion_filter_ || text.empty()) return std::nullopt;
+    return insertion_filter_(bytes_in(range), text);
+}
+
 void editor::replace_selection_with(std::string_view text, const std::vector<style_number>& styles) {
-    text_range s = selection();
+    const text_range s = selection();
+    if (const std::optional<std::string> admitted = filtered(s, text)) {
+        // Its bytes no longer line up with the styles: it takes the first one throughout.
+        replace_and_place(s, *admitted, {}, s.start + admitted->size(),
+                          styles.empty() ? text_styles::plain : styles.front());
+        return;
+    }
     replace_and_place(s, text, styles, s.start + text.size());
 }
 
@@ -182,16 +193,24 @@ void editor::replace_selection(std::string_view replacement, style_number style)
     // One style over the whole run, not a list as long as the text: a page-sized replacement
     // would otherwise allocate and copy a second page.
     const text_range s = selection();
-    replace_and_place(s, replacement, {}, s.start + replacement.size(), style);
+    const std::optional<std::string> admitted = filtered(s, replacement);
+    const std::string_view text = admitted ? std::string_view(*admitted) : replacement;
+    replace_and_place(s, text, {}, s.start + text.size(), style);
 }
 
 void editor::replace_selection(const rich_text& replacement) {
     replace_selection_with(replacement.text, replacement.styles);
 }
 
+void editor::restore_selection(std::string_view earlier) {
+    const text_range s = selection();
+    replace_and_place(s, earlier, {}, s.start + earlier.size(), style_for_insertion());
+}
+
 void editor::replace_in_place(text_range range, std::string_view text) {
     range = cut_to_text(range);
-    replace_and_place(range, text, {}, std::nullopt, style_next_to(range));
+    const std::optional<std::string> admitted = filtered(range, text);
+    replace_and_place(range, admitted ? std::string_view(*admitted) : text, {}, std::nullopt, style_next_to(range));
 }
 
 void editor::set_text(std::string_view text) { replace_and_place({0, length()}, text, {}, 0); }

@@ -99,6 +99,9 @@ public:
     void replace_selection(std::string_view replacement, style_number style);
     // The same with text that brings its own styles.
     void replace_selection(const rich_text& replacement);
+    // Puts back text the page held before, in place of the selection, as replace_selection does,
+    // but past the insertion filter: for an undo or redo step, whose texts the page held.
+    void restore_selection(std::string_view earlier);
     // Replaces `range` (cut to the text), the new text styled as replace_selection styles it, but
     // places no caret: the selection stays where the editor's own bookkeeping puts it, so nothing
     // scrolls. For rewrites of many places at once, which set the selection themselves afterwards.
@@ -170,6 +173,15 @@ public:
     virtual void clear_range_background(text_range range) = 0;
     virtual std::optional<colour_value> range_background_at(std::size_t position) const = 0;
 
+    // What text coming into the page passes first: given the bytes it replaces and the text, the
+    // text to put in instead, or nothing to put it in as it is. The replace_selection and
+    // replace_in_place calls pass it, and so do an assistive technology's edits, which are
+    // mended just after they are made; the whole-text calls (set_text, take_text,
+    // set_rich_text), which load a page's own text, and restore_selection do not.
+    using insertion_filter =
+        std::function<std::optional<std::string>(std::string_view removed, std::string_view inserted)>;
+    void set_insertion_filter(insertion_filter filter) { insertion_filter_ = std::move(filter); }
+
     // Listeners run after every change of the text, whoever makes it.
     void add_change_listener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     // Edit listeners see each replacement of bytes just before it is made, with the text still as
@@ -193,6 +205,8 @@ protected:
     std::size_t first_deferred() const { return deferred_.empty() ? length() : deferred_.front().start; }
 
     text_range cut_to_text(text_range range) const;
+    // The text to put in place of `range` instead of `text`, or nothing: see set_insertion_filter.
+    std::optional<std::string> filtered(text_range range, std::string_view text) const;
     // The user moved the caret: a pending typing style no longer applies.
     void forget_typing_style() { typing_style_.reset(); }
     // A change of the text is complete; runs the listeners. An implementation may hold the
@@ -220,6 +234,7 @@ private:
     std::optional<style_number> typing_style_;
     std::vector<text_range> deferred_;  // in order, none overlapping or empty
     std::function<void(text_range)> styler_;
+    insertion_filter insertion_filter_;
     mutable bool styling_ = false;  // the styler runs
 };
 

@@ -10,7 +10,6 @@
 #include <unordered_map>
 
 #include "platform/utf8.h"
-#include "shared/hz_gb_2312.h"
 #include "shared/kept_bytes.h"
 
 namespace dravik {
@@ -86,12 +85,11 @@ encoded_text encode_x_user_defined(std::string_view text, unencodable_writer& wr
 }  // namespace
 
 bool is_known_charset(const std::string& charset) {
-    if (charset == hz_gb_2312 || charset == x_user_defined) return true;
+    if (charset == x_user_defined) return true;
     return converter("UTF-8", charset).ok() && converter(charset, "UTF-8").ok();
 }
 
 std::optional<std::string> decode_charset(std::string_view bytes, const std::string& charset) {
-    if (charset == hz_gb_2312) return decode_hz(bytes);
     if (charset == x_user_defined) return decode_x_user_defined(bytes);
     converter decoder("UTF-8", charset);
     if (!decoder.ok()) return std::nullopt;
@@ -203,7 +201,6 @@ private:
 encoded_text encode_charset(std::string_view text, const std::string& charset, unencodable_writer& write,
                             std::size_t offset) {
     if (charset == "UTF-7") return encode_utf7(text);
-    if (charset == hz_gb_2312) return encode_hz(text, write, offset);
     if (charset == x_user_defined) return encode_x_user_defined(text, write, offset);
     converter encoder(charset, "UTF-8");
     if (!encoder.ok()) return {false, "", text.size()};
@@ -254,8 +251,8 @@ class keeping_reader {
 public:
     explicit keeping_reader(const std::string& charset)
         : decoder_("UTF-8", charset), encoder_(charset, "UTF-8"), charset_(charset),
-          own_codec_(charset == "UTF-7" || charset == hz_gb_2312 || charset == x_user_defined) {}
-    bool ok() const { return charset_ == hz_gb_2312 || charset_ == x_user_defined || (decoder_.ok() && encoder_.ok()); }
+          own_codec_(charset == "UTF-7" || charset == x_user_defined) {}
+    bool ok() const { return charset_ == x_user_defined || (decoder_.ok() && encoder_.ok()); }
 
     // The piece's text when it reads whole and writes back as the same bytes; both converters
     // start and end in their initial shift state.
@@ -267,7 +264,6 @@ public:
 
     // The piece read whole, or nothing; EINVAL (an incomplete character) in `incomplete`.
     std::optional<std::string> read(std::string_view piece, bool* incomplete = nullptr) {
-        if (charset_ == hz_gb_2312) return decode_hz(piece);
         if (charset_ == x_user_defined) return decode_x_user_defined(piece);
         std::string text;
         const int error = decoder_.convert(piece, text);
@@ -442,8 +438,8 @@ void read_lines(keeping_reader& reader, charset_keeping& read, std::string_view 
         const std::size_t content = line.find_last_not_of("\r\n") + 1;
         const std::string_view line_end = line.substr(content);
         std::optional<std::string> text = reader.read(line);
-        // HZ's "~" before a line end joins two lines: the line keeps its end in the text, so
-        // each line of the text is still a line of the file.
+        // A line read without its line end keeps that end in the text, so each line of the
+        // text is still a line of the file.
         if (text && !text->ends_with(line_end)) *text += line_end;
         const bool exact = text && reader.written(*text) == line;
         // A line read as nothing but line ends, written otherwise, cannot be told by its text.

@@ -52,6 +52,9 @@ constexpr std::array web_encodings = {
     web_encoding{"UTF-16BE", "UTF-16BE"},
     web_encoding{"UTF-16LE", "UTF-16LE"},
     web_encoding{"x-user-defined", "X-USER-DEFINED"},
+    // Charsets browsers read as no text at all, one U+FFFD: such a page is held as its bytes,
+    // ASCII as text and every other byte kept, and written back so.
+    web_encoding{"replacement", "US-ASCII"},
 };
 
 constexpr std::array web_encoding_labels = {
@@ -172,6 +175,9 @@ constexpr std::array web_encoding_labels = {
     encoding_label{"ucs-2", "UTF-16LE"}, encoding_label{"unicode", "UTF-16LE"}, encoding_label{"unicodefeff", "UTF-16LE"},
     encoding_label{"utf-16", "UTF-16LE"}, encoding_label{"utf-16le", "UTF-16LE"},
     encoding_label{"x-user-defined", "x-user-defined"},
+    encoding_label{"csiso2022kr", "replacement"}, encoding_label{"hz-gb-2312", "replacement"},
+    encoding_label{"iso-2022-cn", "replacement"}, encoding_label{"iso-2022-cn-ext", "replacement"},
+    encoding_label{"iso-2022-kr", "replacement"}, encoding_label{"replacement", "replacement"},
 };
 
 }  // namespace

@@ -18,9 +18,8 @@ struct encoding_label {
     std::string_view encoding;  // a web_encoding's name
 };
 
-// Every label browsers know, lower-case, with the encoding they read it as. Labels browsers read
-// as no text at all (the "replacement" encoding of ISO-2022-KR, ISO-2022-CN and HZ) are left
-// out: a page in one of those is still read in its own charset by the converter.
+// Every label browsers know, lower-case, with the encoding they read it as; those of
+// ISO-2022-KR, ISO-2022-CN and HZ with "replacement", which browsers read as no text at all.
 std::span<const encoding_label> encoding_label_table();
 
 // The encoding a label names, blanks around it and case ignored; nothing for a label browsers

@@ -1,8 +1,10 @@
 #include "shared/kept_bytes.h"
 
+#include <array>
 #include <cstring>
 
 #include "platform/utf8.h"
+#include "shared/windows_1252.h"
 
 namespace dravik {
 
@@ -91,6 +93,46 @@ std::string with_kept_bytes_restored(std::string_view text) {
         from = offset + kept_byte_length;
     });
     out.append(text.substr(from));
+    return out;
+}
+
+namespace {
+
+// What a kept byte from elsewhere is written as: its Windows-1252 character when that is one
+// a reader sees; else U+FFFD, as a browser shows a byte that is no character.
+std::string character_kept_byte_stands_for(unsigned char byte) {
+    const std::string character = decode_windows_1252(std::string(1, static_cast<char>(byte)));
+    const bool control = byte < 0x80 || (character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
+                                         static_cast<unsigned char>(character[1]) < 0xA0);
+    return control ? std::string("\xEF\xBF\xBD") : character;
+}
+
+}  // namespace
+
+std::optional<std::string> kept_bytes_of_elsewhere_as_characters(std::string_view removed, std::string_view inserted) {
+    std::array<std::size_t, 256> coming{};
+    bool any = false;
+    for_each_kept(inserted, [&](std::size_t offset) {
+        ++coming[*kept_byte_at(inserted, offset)];
+        any = true;
+    });
+    if (!any) return std::nullopt;
+    std::array<std::size_t, 256> held{};
+    for_each_kept(removed, [&](std::size_t offset) { ++held[*kept_byte_at(removed, offset)]; });
+    bool foreign = false;
+    for (std::size_t byte = 0; byte < 256; ++byte) foreign = foreign || coming[byte] > held[byte];
+    if (!foreign) return std::nullopt;
+    std::string out;
+    out.reserve(inserted.size());
+    std::size_t from = 0;
+    for_each_kept(inserted, [&](std::size_t offset) {
+        const unsigned char byte = *kept_byte_at(inserted, offset);
+        if (coming[byte] <= held[byte]) return;
+        out.append(inserted.substr(from, offset - from));
+        out += character_kept_byte_stands_for(byte);
+        from = offset + kept_byte_length;
+    });
+    out.append(inserted.substr(from));
     return out;
 }
 

@@ -34,6 +34,16 @@ utf8_keeping utf8_keeping_bytes(std::string_view bytes);
 // The text with each kept byte written as itself: the bytes it was read from.
 std::string with_kept_bytes_restored(std::string_view text);
 
+// Text about to take the place of `removed` in a page, with each kept-byte character that the
+// page did not hold there made the character its byte stands for (its Windows-1252 character,
+// or U+FFFD for a byte that stands for no printable one, an ASCII byte among them): a kept byte
+// copied from another page or typed in its private-use form would otherwise be written as a raw
+// byte, even markup. A byte value passes as long as the removed text held as many of it, which
+// keeps a page's own bytes through a command that rewrites the text around them; every insertion
+// that replaces nothing passes none. Nothing when the text can go in as it is. Costs a look at
+// the inserted bytes, and at the removed ones only when a kept-byte character comes in.
+std::optional<std::string> kept_bytes_of_elsewhere_as_characters(std::string_view removed, std::string_view inserted);
+
 }  // namespace dravik
 
 namespace dravik {

@@ -26,8 +26,12 @@ using form = page_encoding::form;
 bool shifts_by_escapes(const page_encoding& encoding) {
     const std::string label = to_ascii_lower(encoding.charset);
     return encoding.kind == page_encoding::form::charset &&
-           (label.starts_with("iso-2022") || label.starts_with("csiso2022") || label == "utf-7" || label == "utf7" ||
-            label == "hz-gb-2312");
+           (label.starts_with("iso-2022") || label.starts_with("csiso2022") || label == "utf-7" || label == "utf7");
+}
+
+// A charset browsers read as no text at all: the page is held as its bytes.
+bool reads_as_no_text(const page_encoding& encoding) {
+    return encoding.kind == form::charset && equals_ignoring_case(encoding.charset, "replacement");
 }
 
 // The converter's name for a page's charset.
@@ -83,8 +87,8 @@ bool ascii_incompatible(std::string_view bytes, const page_encoding& declared) {
 
 // Whether every byte below 0x80 is, in the declared charset, the ASCII character by itself
 // wherever it stands, both ways: a page of nothing but such bytes is then its own text, with no
-// conversion to run over it. Charsets that shift by ASCII bytes (UTF-7 in each form, ISO-2022,
-// HZ) never are; for the others the converter is asked once, with every ASCII byte.
+// conversion to run over it. Charsets that shift by ASCII bytes (UTF-7 in each form, ISO-2022)
+// never are; for the others the converter is asked once, with every ASCII byte.
 bool ascii_reads_as_itself(const page_encoding& encoding) {
     const std::string label = to_ascii_lower(encoding.charset);
     if (shifts_by_escapes(encoding) || label.starts_with("utf-7") || label.starts_with("utf7")) return false;
@@ -255,7 +259,8 @@ std::optional<decoded_page> declared_page(std::string& bytes, const page_charset
     if (std::optional<std::string> text = decode_exactly(bytes, declared)) return decoded_page{std::move(*text), declared};
     // Bytes valid as UTF-8 and not in the declared charset are a page saved in UTF-8 whose
     // declaration was never changed: held as they are, and the user told.
-    if (!shifts_by_escapes(declared) && utf8_valid(bytes)) {
+    // Not so a page browsers read as no text: held as its bytes, it is saved as they are.
+    if (!shifts_by_escapes(declared) && !reads_as_no_text(declared) && utf8_valid(bytes)) {
         decoded_page page{std::move(bytes), page_encoding{}};
         page.declared_otherwise = charset.name;
         return page;
@@ -271,7 +276,7 @@ std::string encoding_name(const page_encoding& encoding) {
     case form::utf16le: return "UTF-16 LE";
     case form::utf16be: return "UTF-16 BE";
     case form::windows_1252: return "Windows-1252";
-    case form::charset: return encoding.charset;
+    case form::charset: return reads_as_no_text(encoding) ? "replacement (no text in browsers)" : encoding.charset;
     }
     return "";
 }
@@ -305,7 +310,7 @@ decoded_page decode_page(std::string&& bytes, std::string_view header_charset) {
 }
 
 std::string kept_bytes_notice(const decoded_page& page) {
-    if (page.kept == 0) return "";
+    if (page.kept == 0 || reads_as_no_text(page.encoding)) return "";
     const std::string line = std::to_string(page.first_kept_line);
     const std::string name = encoding_name(page.encoding);
     if (page.kept == 1) return "1 byte of this page is not " + name + " (at line " + line + ")";
@@ -313,6 +318,9 @@ std::string kept_bytes_notice(const decoded_page& page) {
 }
 
 std::string declaration_notice(const decoded_page& page) {
+    if (reads_as_no_text(page.encoding))
+        return "Browsers read the charset this page declares as no text at all (one replacement character): it is "
+               "shown here as its bytes, written back as they are, until it declares the charset its text is in";
     if (page.declared_otherwise.empty()) return "";
     return "This page is written in UTF-8 but declares " + page.declared_otherwise +
            ", so browsers show it garbled: it is shown as UTF-8 here, and Save writes it in " +

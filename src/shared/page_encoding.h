@@ -31,7 +31,7 @@ struct page_encoding {
 std::string written_charset(const page_encoding& encoding);
 
 // What the user is shown: "UTF-8", "UTF-8 with byte-order mark", "UTF-16 LE", "UTF-16 BE",
-// "Windows-1252" or the charset's name.
+// "Windows-1252", the charset's name, or "replacement (no text in browsers)".
 std::string encoding_name(const page_encoding& encoding);
 
 // The encoding's name for File Information, with the bytes the text keeps as they were:
@@ -54,7 +54,9 @@ struct decoded_page {
 // - else the charset the page declares as browsers find it (charset_sniffing.h), when the
 //   converter knows it (a declared charset whose bytes are not in it, but are valid UTF-8, is
 //   read as UTF-8);
-//   a charset that shifts by escapes (ISO-2022, UTF-7) only by its declaration;
+//   a charset that shifts by escapes (ISO-2022, UTF-7) only by its declaration; one browsers
+//   read as no text at all ("replacement": ISO-2022-KR, ISO-2022-CN, HZ) is held as its bytes,
+//   ASCII as text and every other byte kept;
 // - else UTF-8 when the bytes are valid UTF-8 or all but a few of them, else Windows-1252.
 // A page is never given up to another encoding for a few bytes: each byte that is no character
 // of the encoding is kept as a character of its own (kept_bytes.h), and a character the
@@ -68,8 +70,9 @@ decoded_page decode_page(std::string&& bytes, std::string_view header_charset = 
 // no byte was kept.
 std::string kept_bytes_notice(const decoded_page& page);
 
-// "This page is written in UTF-8 but declares windows-1253 …", said once as the page opens;
-// "" when the page is in the charset it declares.
+// "This page is written in UTF-8 but declares windows-1253 …", or for a page in a charset
+// browsers read as no text at all (ISO-2022-KR, ISO-2022-CN, HZ) that it is held as its bytes,
+// said once as the page opens; "" when the page is in the charset it declares.
 std::string declaration_notice(const decoded_page& page);
 
 // The encoding the page's text now declares (as browsers find the declaration) when it is one

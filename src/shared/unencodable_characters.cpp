@@ -87,6 +87,17 @@ std::size_t end_tag_of(std::string_view text, std::string_view name, std::size_t
     return std::string_view::npos;
 }
 
+// Where markup resumes after `from`: the next "<" that starts a tag, an end tag or a comment or
+// declaration; the text's end when none does.
+std::size_t next_tag_start(std::string_view text, std::size_t from) {
+    for (std::size_t at = text.find('<', from); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view rest = text.substr(at + 1);
+        if (!rest.empty() && (is_tag_letter(rest[0]) || rest[0] == '!' || rest[0] == '?')) return at;
+        if (rest.size() > 1 && rest[0] == '/' && is_tag_letter(rest[1])) return at;
+    }
+    return text.size();
+}
+
 }  // namespace
 
 std::string css_character_escape(char32_t code_point) {
@@ -133,7 +144,8 @@ unencodable_writer::place unencodable_writer::place_of(std::size_t offset) {
 }
 
 // The text's tags read as the parser reads them: comments hide tags, a tag's quoted values hide
-// what they hold, and an element of raw text runs to its own end tag.
+// what they hold, and an element of raw text runs to its own end tag (one left open, to where
+// markup resumes).
 void unencodable_writer::find_elements() {
     for (std::size_t at = text_.find('<'); at != std::string_view::npos; at = text_.find('<', at)) {
         const std::string_view rest = text_.substr(at);
@@ -164,15 +176,17 @@ void unencodable_writer::find_elements() {
         if (open_end == std::string_view::npos) return;
         at = open_end;
         if (end_tag || !is_raw_text_element(name)) continue;
+        // An element left open would run to the page's end, so that one "<script>" typed at the
+        // top turned every character after it into an escape that the rest of the page shows
+        // as written: its text ends where markup resumes.
         const std::size_t close = end_tag_of(text_, name, open_end);
-        const std::size_t end = close == std::string_view::npos ? text_.size() : close;
+        const std::size_t end = close == std::string_view::npos ? next_tag_start(text_, open_end) : close;
         place kind = place::markup;
         if (equals_ignoring_case(name, "style")) kind = place::style;
         if (equals_ignoring_case(name, "script"))
             kind = is_javascript_type(type) ? place::script : is_markup_template_type(type) ? place::markup : place::script_data;
         if (kind != place::markup) elements_.push_back({open_end, end, kind});
-        if (close == std::string_view::npos) return;
-        at = close;
+        at = end;
     }
 }
 

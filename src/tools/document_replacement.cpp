@@ -5,6 +5,7 @@
 
 #include "editor/undo_commands.h"
 #include "editor/undo_stacks.h"
+#include "shared/kept_bytes.h"
 
 namespace dravik {
 
@@ -109,6 +110,10 @@ void replace_kept(rich_text& kept, text_range run, std::span<const text_range> s
 void replace_in_document(open_documents& documents, clscodewindow& document, std::span<const text_range> spans,
                          std::string_view replacement) {
     if (spans.empty()) return;
+    // The replacement is typed: no kept byte of another page in it is written raw here, in a
+    // document shown or not.
+    const std::optional<std::string> admitted = kept_bytes_of_elsewhere_as_characters({}, replacement);
+    if (admitted) replacement = *admitted;
     const bool is_shown = &document == documents.shown_document();
     editor& shown = documents.text_editor();
     std::vector<text_range> cut_copy;

@@ -166,7 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                       label_case{"x_cp1251", "x-cp1251", "windows-1251", "CP1251"},
                       label_case{"x_mac_cyrillic", "x-mac-cyrillic", "x-mac-cyrillic", "MAC-UK"},
                       label_case{"sjis", "sjis", "Shift_JIS", "CP932"},
-                      label_case{"x_user_defined", "x-user-defined", "x-user-defined", "X-USER-DEFINED"}),
+                      label_case{"x_user_defined", "x-user-defined", "x-user-defined", "X-USER-DEFINED"},
+                      // Read as no text at all: the page is held as its bytes, ASCII as text.
+                      label_case{"iso_2022_kr", "iso-2022-kr", "replacement", "US-ASCII"},
+                      label_case{"csiso2022kr", "csiso2022kr", "replacement", "US-ASCII"},
+                      label_case{"iso_2022_cn", "iso-2022-cn", "replacement", "US-ASCII"},
+                      label_case{"iso_2022_cn_ext", "iso-2022-cn-ext", "replacement", "US-ASCII"},
+                      label_case{"hz_gb_2312", "hz-gb-2312", "replacement", "US-ASCII"}),
     testing::case_name{});
 
 TEST(encoding_labels, labels_browsers_do_not_know_go_to_the_converter_unless_it_does_not_know_them) {

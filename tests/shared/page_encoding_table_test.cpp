@@ -4,17 +4,14 @@
 
 #include "shared/kept_bytes.h"
 #include "shared/page_encoding.h"
+#include "support/kept_text.h"
 #include "support/named_case.h"
 
 namespace dravik {
 namespace {
 
-// Kept bytes as the editor holds them: where a browser shows U+FFFD, the text keeps the byte.
-std::string kept(std::string_view bytes) {
-    std::string text;
-    for (const char byte : bytes) append_kept_byte(text, static_cast<unsigned char>(byte));
-    return text;
-}
+// Where a browser shows U+FFFD, the text keeps the byte.
+using testing::kept;
 
 std::string wide(std::string_view ascii, bool big_endian) {
     std::string out;
@@ -124,22 +121,22 @@ INSTANTIATE_TEST_SUITE_P(
         page_case{"utf_7_empty_shift", "<meta charset=\"utf-7\">\n\n+\n\n<p>x</p>", "UTF-7",
                   "<meta charset=\"utf-7\">\n\n" + kept("+") + "\n\n<p>x</p>", 1, euro, "</p>",
                   "<meta charset=\"utf-7\">\n\n+\n\n<p>x+IKw-</p>"},
-        page_case{"hz_gb_2312_joined_to_a_line_end", "<meta charset=\"hz-gb-2312\">\n\r~\n\r\n<p>x</p>", "HZ-GB-2312",
-                  "<meta charset=\"hz-gb-2312\">\n" + kept("\r~") + "\n\r\n<p>x</p>", 2, euro, "</p>",
-                  "<meta charset=\"hz-gb-2312\">\n\r~\n\r\n<p>x&#8364;</p>"},
-        page_case{"hz_gb_2312", "<meta charset=\"hz-gb-2312\"><p>~~ ~{VPND~}</p>", "HZ-GB-2312",
-                  "<meta charset=\"hz-gb-2312\"><p>~ \xE4\xB8\xAD\xE6\x96\x87</p>", 0, "\xE4\xB8\xAD", "</p>",
-                  "<meta charset=\"hz-gb-2312\"><p>~~ ~{VPNDVP~}</p>"},
-        page_case{"hz_gb_2312_lacking_a_character", "<meta charset=\"hz-gb-2312\"><p>~{VP~}</p>", "HZ-GB-2312",
-                  "<meta charset=\"hz-gb-2312\"><p>\xE4\xB8\xAD</p>", 0, euro + "\xE6\x96\x87", "</p>",
-                  "<meta charset=\"hz-gb-2312\"><p>~{VP~}&#8364;~{ND~}</p>"},
-        // HZ's "~" before a line end joins two lines into one: each line stays a line, in its bytes.
-        page_case{"hz_gb_2312_joined_lines", "<meta charset=\"hz-gb-2312\">\n<p>a\n<p>a~\n<p>c</p>", "HZ-GB-2312",
-                  "<meta charset=\"hz-gb-2312\">\n" + kept("<p>a") + "\n<p>a\n<p>c</p>", 4, euro, "</p>",
-                  "<meta charset=\"hz-gb-2312\">\n<p>a\n<p>a~\n<p>c&#8364;</p>"},
-        page_case{"hz_gb_2312_joined_lines_and_a_stray_byte", "<meta charset=\"hz-gb-2312\"><p>a~\nb\xFF</p>\n<p>c</p>",
-                  "HZ-GB-2312", "<meta charset=\"hz-gb-2312\"><p>a\n" + kept("b\xFF</p>") + "\n<p>c</p>", 6, euro, "</p>",
-                  "<meta charset=\"hz-gb-2312\"><p>a~\nb\xFF</p>\n<p>c&#8364;</p>"},
+        // Charsets browsers read as no text at all: held as their bytes, ASCII as text and every
+        // other byte kept, written back as they are; a typed character is a reference.
+        page_case{"hz_gb_2312_read_as_no_text", "<meta charset=\"hz-gb-2312\"><p>~~ ~{VPND~}</p>", "replacement (no text in browsers)",
+                  "<meta charset=\"hz-gb-2312\"><p>~~ ~{VPND~}</p>", 0, euro, "</p>",
+                  "<meta charset=\"hz-gb-2312\"><p>~~ ~{VPND~}&#8364;</p>"},
+        page_case{"iso_2022_kr_read_as_no_text", "<meta charset=\"iso-2022-kr\">\x1B$)C<p>\x0E\x31\x21\x0F</p>",
+                  "replacement (no text in browsers)", "<meta charset=\"iso-2022-kr\">\x1B$)C<p>\x0E\x31\x21\x0F</p>", 0, e_acute, "</p>",
+                  "<meta charset=\"iso-2022-kr\">\x1B$)C<p>\x0E\x31\x21\x0F&#233;</p>"},
+        page_case{"iso_2022_cn_with_bytes_of_eight_bits", "<meta charset=\"ISO-2022-CN\"><p>\xC4\xE3</p>", "replacement (no text in browsers)",
+                  "<meta charset=\"ISO-2022-CN\"><p>" + kept("\xC4\xE3") + "</p>", 2, euro, "</p>",
+                  "<meta charset=\"ISO-2022-CN\"><p>\xC4\xE3&#8364;</p>"},
+        page_case{"utf8_bytes_under_iso_2022_cn_ext", "<meta charset=\"iso-2022-cn-ext\"><p>" + e_acute + "</p>",
+                  "replacement (no text in browsers)", "<meta charset=\"iso-2022-cn-ext\"><p>" + kept(e_acute) + "</p>", 2, euro, "</p>",
+                  "<meta charset=\"iso-2022-cn-ext\"><p>" + e_acute + "&#8364;</p>"},
+        page_case{"csiso2022kr_sent_by_the_server", "<p>\x0E\x31\x21\x0F</p>", "replacement (no text in browsers)",
+                  "<p>\x0E\x31\x21\x0F</p>", 0, euro, "</p>", "<p>\x0E\x31\x21\x0F&#8364;</p>", "csiso2022kr"},
         // A Shift_JIS character the converter writes otherwise keeps the page's form.
         page_case{"shift_jis_ibm_extension", meta_sjis + "<p>\xEE\xE0</p>", "SHIFT_JIS", meta_sjis + "<p>" + taka + "</p>",
                   0, hiragana_a, "</p>", meta_sjis + "<p>\xEE\xE0\x82\xA0</p>"},
@@ -239,6 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
                       escape_case{"style_element", "<STYLE type=\"text/css\">p{font-family:|;}</STYLE><p>", css_escape},
                       escape_case{"style_element_left_open", "<style>p{font-family:|;}", css_escape},
                       escape_case{"script_element", "<script>var a = '|';</script>", script_escape},
+                      // One left open ends where markup resumes, not at the page's end.
+                      escape_case{"script_left_open_up_to_a_tag", "<script>var a = '|';\r\n<p>x</p>", script_escape},
+                      escape_case{"after_a_script_left_open", "<script>var a = 1;\r\n<p>|</p>", reference},
+                      escape_case{"after_a_style_left_open", "<style>p{}</head><body>|", reference},
+                      escape_case{"after_a_title_left_open", "<title>x<style>p{font-family:|}</style>", css_escape},
+                      escape_case{"style_left_open_before_a_comment", "<style>p{}<!-- x --><p>|</p>", reference},
                       escape_case{"after_a_script_element", "<script>x</script><p>|</p>", reference},
                       escape_case{"style_tag_in_a_comment", "<!-- <style> --><p>|</p>", reference},
                       escape_case{"name_that_only_starts_like_style", "<styles><p>|</p>", reference},

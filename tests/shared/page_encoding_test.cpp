@@ -164,8 +164,7 @@ TEST_P(ascii_shifting_pages, a_page_of_ascii_bytes_in_a_shifting_charset_reads_a
 }
 
 INSTANTIATE_TEST_SUITE_P(page_encoding, ascii_shifting_pages,
-                         ::testing::Values(shifting_case{"utf7", "utf-7"}, shifting_case{"iso_2022_jp", "iso-2022-jp"},
-                                           shifting_case{"hz", "hz-gb-2312"}),
+                         ::testing::Values(shifting_case{"utf7", "utf-7"}, shifting_case{"iso_2022_jp", "iso-2022-jp"}),
                          testing::case_name{});
 
 TEST(page_encoding, characters_the_code_page_lacks_become_references_and_bad_utf8_fails) {
@@ -388,10 +387,6 @@ INSTANTIATE_TEST_SUITE_P(
         own_forms_case{"iso_2022_jp", "<meta charset=\"iso-2022-jp\">",
                        [](int n) { return "\x1B(B<p>" + std::to_string(n) + "</p>"; },
                        [](int n) { return "<p>" + std::to_string(n) + "</p>"; }, one_per_line},
-        // A shift into GB2312 and straight out again.
-        own_forms_case{"hz_gb_2312", "<meta charset=\"hz-gb-2312\">",
-                       [](int n) { return "<p>~{~}" + std::to_string(n) + "</p>"; },
-                       [](int n) { return "<p>" + std::to_string(n) + "</p>"; }, one_per_line},
         own_forms_case{"shift_jis", "<meta charset=\"shift_jis\">",
                        [](int n) { return "<p>" + nec_selected(n) + std::to_string(n) + "</p>"; },
                        [](int n) { return "<p>" + *decode_charset(nec_selected(n), "CP932") + std::to_string(n) + "</p>"; },
@@ -443,6 +438,36 @@ INSTANTIATE_TEST_SUITE_P(
         declared_otherwise_case{"utf16_decides", "<meta charset=\"koi8-r\">", held_utf16, std::nullopt},
         declared_otherwise_case{"xml_declaration", "<?xml version=\"1.0\" encoding=\"euc-kr\"?>", utf8, "euc-kr"}),
     testing::case_name{});
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+// A page under a label browsers read as no text is told so once, whatever bytes it holds, and
+// one in a charset browsers read is not.
+TEST(page_encoding, a_page_browsers_read_as_no_text_is_told_once) {
+    struct told_case {
+        std::string page;
+        std::string header;
+        bool told;
+    };
+    const told_case cases[] = {
+        {"<meta charset=\"iso-2022-kr\"><p>\x0E\x31\x21\x0F</p>", "", true},
+        {"<meta charset=\"hz-gb-2312\"><p>\xC4\xE3 \xFF</p>", "", true},
+        {"<p>x</p>", "ISO-2022-CN", true},
+        {"<meta charset=\"iso-2022-jp\"><p>x</p>", "", false},
+        {"<meta charset=\"iso-2022-kr\"><p>x</p>", "utf-8", false},
+    };
+    for (const told_case& c : cases) {
+        SCOPED_TRACE(c.page + " / " + c.header);
+        const decoded_page page = decode_page(std::string(c.page), c.header);
+        const std::string notice = declaration_notice(page);
+        EXPECT_EQ(notice.find("no text at all") != std::string::npos, c.told) << notice;
+        if (c.told) EXPECT_EQ(kept_bytes_notice(page), "") << "one sentence, not two";
+    }
+}
 
 }  // namespace
 }  // namespace dravik

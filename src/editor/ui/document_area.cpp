@@ -13,6 +13,7 @@
 #include "editor/ui/kept_byte_marks.h"
 #include "editor/ui/line_number_gutter.h"
 #include "platform/ui/code_editor.h"
+#include "shared/kept_bytes.h"
 
 namespace dravik {
 
@@ -25,6 +26,9 @@ document_area::document_area(QWidget* parent, menu_bars& bars, dravik::prompts& 
     editor_->setObjectName(QStringLiteral("editbox"));
     tabs_->name_after_shown_tab(*editor_);
     mark_kept_bytes(*editor_);
+    // A page writes raw only the kept bytes it read, where it read them: whatever comes in by
+    // typing, pasting, a command or a screen reader brings none.
+    editor_->set_insertion_filter(kept_bytes_of_elsewhere_as_characters);
 
     document_hooks hooks;
     hooks.set_editing_controls = [this](bool on) {
