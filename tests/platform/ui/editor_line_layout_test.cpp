@@ -224,6 +224,7 @@ TEST_P(long_line_in_a_script, is_measured_only_around_the_caret_and_the_view) {
         const long estimated_before = estimated_bytes();
         s.act();
         editor.viewport()->repaint();
+        x_at(editor.length());  // the line after it, laid out as drawing it does
         EXPECT_EQ(editor.selection().start, s.caret_after) << s.name;
         EXPECT_LT(measured_bytes() - measured_before, 64 * 1024) << s.name;
         if (s.to_the_far_end)
