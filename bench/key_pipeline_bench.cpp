@@ -3,7 +3,8 @@
 // key-press, the editor's typing, change, key-up, with the undo step, typing colour, gutter and
 // caret status wired as the program wires them), at 95 % of a large page, where a per-key cost
 // that grows with the caret's offset shows most, and near the start, where one that grows with the
-// text after the caret does; and at both ends of a one-line page. Reports the median and the worst of
+// text after the caret does; at both ends of a one-line page; and at the end of the text of
+// one-line pages in other scripts. Reports the median and the worst of
 // 1,000 keys, in wall time and in the thread's processor time (which a busy machine does not inflate). The
 // recording variant runs the same keys with a macro being recorded: one typing step of 1,000 keys. The
 // accessible variant runs them with the accessibility layer active, as under a screen reader.
@@ -51,8 +52,15 @@ struct caret_place {
         place.on_line_of_1mb_key = true;
         return place;
     }
+    // At the end of the first line: on a one-line page with a final line end, the end of its text.
+    static caret_place end_of_the_first_line() {
+        caret_place place(0.0);
+        place.end_of_first_line = true;
+        return place;
+    }
     double fraction;
     bool on_line_of_1mb_key = false;
+    bool end_of_first_line = false;
 };
 
 // What the page is and how the keys reach it, besides its size.
@@ -61,7 +69,7 @@ struct key_setting {
     const char* view_command = "";  // lays out the view the keys are typed in ("" for the code view)
     bool one_line = false;
     bool ascii = false;
-    bool cjk = false;         // a one-line page of CJK text
+    const dravik::bench::script* text_script = nullptr;  // a one-line page of text in that script
     bool accessible = false;  // the accessibility layer active
 };
 
@@ -82,9 +90,9 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place,
                             "(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, at-spi-bus-launcher)");
         return;
     }
-    std::string page = setting.cjk       ? dravik::bench::cached_one_line_cjk_page(bytes)
-                       : setting.one_line ? dravik::bench::cached_one_line_page(bytes)
-                                         : cached_page(bytes);
+    std::string page = setting.text_script ? dravik::bench::cached_one_line_page_in(*setting.text_script, bytes)
+                       : setting.one_line   ? dravik::bench::cached_one_line_page(bytes)
+                                            : cached_page(bytes);
     if (setting.ascii)
         for (char& byte : page)
             if (static_cast<unsigned char>(byte) >= 0x80) byte = 'a';
@@ -94,7 +102,8 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place,
     const std::size_t caret =
         place.on_line_of_1mb_key
             ? bench.character_start(static_cast<std::size_t>(static_cast<double>(cached_page(one_mb).size()) * 0.95))
-            : bench.character_at(place.fraction);
+        : place.end_of_first_line ? editbox.line_end(0)
+                                  : bench.character_at(place.fraction);
     editbox.set_selection({caret, 0});
     if (setting.recording) bench.window.commands().run("mnucomrecord_click");
     QApplication::processEvents();
@@ -154,11 +163,25 @@ void BM_KeyPipeline_OneLine_Start_10MB(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyPipeline_OneLine_Start_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// A minified page of CJK text, the key at its end: a script the fixed-pitch advance does not cover.
-void BM_KeyPipeline_OneLineCjk_10MB(benchmark::State& state) {
-    key_pipeline(state, 10 * one_mb, 1.0, {.one_line = true, .cjk = true});
+// Minified pages of text in other scripts, which the fixed-pitch advance does not cover, the key
+// at the end of their text (before the final line end).
+void one_line_in(benchmark::State& state, dravik::bench::script text) {
+    key_pipeline(state, 10 * one_mb, caret_place::end_of_the_first_line(), {.text_script = &text});
 }
+
+void BM_KeyPipeline_OneLineCjk_10MB(benchmark::State& state) { one_line_in(state, dravik::bench::script::cjk); }
 BENCHMARK(BM_KeyPipeline_OneLineCjk_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPipeline_OneLineArabic_10MB(benchmark::State& state) { one_line_in(state, dravik::bench::script::arabic); }
+BENCHMARK(BM_KeyPipeline_OneLineArabic_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPipeline_OneLineEmoji_10MB(benchmark::State& state) { one_line_in(state, dravik::bench::script::emoji); }
+BENCHMARK(BM_KeyPipeline_OneLineEmoji_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPipeline_OneLineCombiningMarks_10MB(benchmark::State& state) {
+    one_line_in(state, dravik::bench::script::combining_marks);
+}
+BENCHMARK(BM_KeyPipeline_OneLineCombiningMarks_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // With the accessibility bridge active, whose character offsets must not cost a count of the page.
 void BM_KeyPipeline_Accessible_50MB(benchmark::State& state) {

@@ -144,18 +144,24 @@ const std::string& cached_one_line_page(std::size_t bytes) {
     return it->second;
 }
 
-const std::string& cached_one_line_cjk_page(std::size_t bytes) {
-    static std::map<std::size_t, std::string> pages;  // benchmark process only
-    auto it = pages.find(bytes);
+const std::string& cached_one_line_page_in(script text, std::size_t bytes) {
+    static std::map<std::pair<script, std::size_t>, std::string> pages;  // benchmark process only
+    auto it = pages.find({text, bytes});
     if (it == pages.end()) {
         const std::string head = "<html><head><title>\u6f22\u5b57</title></head><body><p>";
         const std::string tail = "</p></body></html>\r\n";
-        const std::string sentence = "\u6f22\u5b57\u4eee\u540d\u4ea4\u3058\u308a\u6587\u306e\u898b\u672c\u3067\u3059\u3002";
+        const char* const sentences[] = {
+            "\u6f22\u5b57\u4eee\u540d\u4ea4\u3058\u308a\u6587\u306e\u898b\u672c\u3067\u3059\u3002",
+            "\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645\u060c \u0647\u0630\u0627 \u0646\u0635 \u0644\u0644\u062a\u062c\u0631\u0628\u0629. ",
+            "\U0001F600\U0001F44D\U0001F3FD \U0001F469\u200D\U0001F4BB \u2764\uFE0F \U0001F389 ",
+            "cafe\u0301 nai\u0308ve man\u0303ana a\u0323\u0302 ",
+        };
+        const std::string sentence = sentences[static_cast<int>(text)];
         std::string page = head;
         page.reserve(bytes + sentence.size() + tail.size());
         while (page.size() + tail.size() < bytes) page += sentence;
         page += tail;
-        it = pages.emplace(bytes, std::move(page)).first;
+        it = pages.emplace(std::pair{text, bytes}, std::move(page)).first;
     }
     return it->second;
 }

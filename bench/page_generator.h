@@ -24,9 +24,17 @@ const std::string& cached_page(std::size_t bytes);
 // are as many and the markup the same.
 const std::string& cached_one_line_page(std::size_t bytes);
 
-// A minified page of CJK text: one paragraph of about `bytes` bytes of Japanese on one line, with
+// The scripts of the one-line pages below, each a sentence that the page repeats.
+enum class script { cjk, arabic, emoji, combining_marks };
+
+// A minified page of text in one script: one paragraph of about `bytes` bytes on one line, with
 // the usual final line end.
-const std::string& cached_one_line_cjk_page(std::size_t bytes);
+const std::string& cached_one_line_page_in(script text, std::size_t bytes);
+
+// That of Japanese text.
+inline const std::string& cached_one_line_cjk_page(std::size_t bytes) {
+    return cached_one_line_page_in(script::cjk, bytes);
+}
 
 inline constexpr std::size_t one_mb = 1024 * 1024;
 

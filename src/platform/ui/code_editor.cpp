@@ -115,6 +115,9 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
     send(SCI_USEPOPUP, 0);
     send(SCI_SETSCROLLWIDTH, 1);
     send(SCI_SETSCROLLWIDTHTRACKING, 1);
+    // Each shown line keeps its own layout: with one kept for all, drawing the line after a long
+    // one dropped the long line's layout, and the next key on it laid it out again whole.
+    send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     send(SCI_SETMARGINLEFT, 0, 4);
     for (unsigned long margin = 0; margin < 5; ++margin) send(SCI_SETMARGINWIDTHN, margin, 0);
     setAcceptDrops(false);  // Qt then hands no drag events to the control at all

@@ -2,7 +2,8 @@
 // with (on every platform), other characters, tabs, a proportional font, and a change of font size, always where the
 // font itself puts them, however the editor measures the line; and still there after edits that
 // the editor lays out again only from the change on, on short lines and on lines longer than it
-// lays out at once.
+// lays out at once; and on a line of megabytes in any script, measured only around the caret and
+// what is shown, however far apart they are.
 #include "platform/ui/code_editor.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QTest>
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "support/named_case.h"
 
 namespace dravik {
 namespace {
@@ -116,6 +122,138 @@ TEST_F(laid_out_line, a_long_line_is_laid_out_right_however_far_is_asked) {
     editor.replace_selection("\xE6\xBC\xA2");
     expect_samples(std::string(editor.text()), "typed at the end");
 }
+
+// A line of megabytes made of one unit of text in a script, with the usual line end after it.
+// The control places the characters inside a run of right-to-left text by where it cut the run
+// for measuring, so for such text a stretch measured alone is no measure of where they stand.
+struct script_line {
+    std::string name;
+    std::string unit;
+    bool right_to_left = false;
+};
+
+class long_line_in_a_script : public laid_out_line, public ::testing::WithParamInterface<script_line> {
+protected:
+    // Our build of the control answers, to these messages, how many bytes of text its layouts
+    // have measured so far, and how many they have estimated (placed by each character's own
+    // advance, far from the caret and the view).
+    static constexpr unsigned int measured_bytes_message = 2990;
+    static constexpr unsigned int estimated_bytes_message = 2991;
+
+    long measured_bytes() { return editor.SendScintilla(measured_bytes_message); }
+    long estimated_bytes() { return editor.SendScintilla(estimated_bytes_message); }
+
+    // Each character start of `text` from `from` on, and its end.
+    static std::vector<std::size_t> character_starts(const std::string& text, std::size_t from) {
+        std::vector<std::size_t> starts;
+        for (std::size_t i = from; i <= text.size(); ++i)
+            if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+        return starts;
+    }
+
+    // The stretch of the line from `from` (a unit's start) to its end: each character starts where
+    // the same stretch alone, measured whole, starts it, and a click on it puts the caret there.
+    void expect_measured_as_alone(const std::string& line, std::size_t from, const std::string& context) {
+        code_editor alone;
+        alone.resize(1600, 400);
+        alone.show();
+        alone.set_text(line.substr(from));
+        alone.viewport()->repaint();
+        const auto alone_x = [&](std::size_t at) {
+            return static_cast<double>(alone.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(at)));
+        };
+        const std::vector<std::size_t> starts = character_starts(line, from);
+        const long y = editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, static_cast<long>(from)) +
+                       editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL) / 2;
+        // Where the text area starts in the window, and where the window ends.
+        const double text_left = x_at(0) + static_cast<double>(editor.SendScintilla(QsciScintillaBase::SCI_GETXOFFSET));
+        const double text_right = editor.viewport()->width();
+        int clicked = 0;
+        for (std::size_t n = 0; n + 1 < starts.size(); ++n) {
+            const std::size_t at = starts[n];
+            EXPECT_NEAR(x_at(at) - x_at(from), alone_x(at - from) - alone_x(0), 1.0) << context << " at " << at;
+            const double middle = (x_at(at) + x_at(starts[n + 1])) / 2;
+            // A mark drawn over the character before it has no place of its own to click.
+            if (middle < text_left || middle >= text_right || x_at(starts[n + 1]) - x_at(at) < 2) continue;
+            ++clicked;
+            EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_CHARPOSITIONFROMPOINTCLOSE, static_cast<unsigned long>(middle), y),
+                          static_cast<long>(at))
+                    << context << " clicked at " << at;
+        }
+        EXPECT_GT(clicked, 10) << context << ": too few characters were shown to click on";
+    }
+};
+
+// Each step: a key or an edit at one end of the line, or a move to the other, then the paint it
+// asks for. A step measures a window of some kilobytes; the whole line is two megabytes. Only a
+// move to the far end, past what is laid out, estimates the text between; a key estimates nothing.
+TEST_P(long_line_in_a_script, is_measured_only_around_the_caret_and_the_view) {
+    std::string line;
+    while (line.size() < 2'000'000) line += GetParam().unit;
+    editor.set_text(line + "\r\n");
+    editor.viewport()->repaint();
+    ASSERT_GT(measured_bytes(), 0) << "the control does not count what its layouts measure";
+    const auto type = [&](const char* typed) { editor.replace_selection(typed); };
+    const auto delete_before_caret = [&] {
+        const std::size_t caret = editor.selection().start;
+        std::size_t before = caret - 1;
+        while ((static_cast<unsigned char>(editor.text()[before]) & 0xC0) == 0x80) --before;
+        editor.set_selection({before, caret - before});
+        editor.replace_selection("");
+    };
+    struct step {
+        const char* name;
+        std::function<void()> act;
+        std::size_t caret_after;
+        bool to_the_far_end;
+    };
+    const std::size_t end = line.size();
+    const step steps[] = {
+        {"End", [&] { QTest::keyClick(&editor, Qt::Key_End); }, end, true},
+        {"typed at the end", [&] { type("x"); }, end + 1, false},
+        {"deleted at the end", delete_before_caret, end, false},
+        {"Home", [&] { QTest::keyClick(&editor, Qt::Key_Home); }, 0, false},
+        {"typed at the start", [&] { type("x"); }, 1, false},
+        {"deleted at the start", delete_before_caret, 0, false},
+        {"End again", [&] { QTest::keyClick(&editor, Qt::Key_End); }, end, true},
+        {"a character of the script typed at the end", [&] { type(GetParam().unit.substr(0, GetParam().unit.find(' ')).c_str()); },
+         end + GetParam().unit.find(' '), false},
+    };
+    for (const step& s : steps) {
+        const long measured_before = measured_bytes();
+        const long estimated_before = estimated_bytes();
+        s.act();
+        editor.viewport()->repaint();
+        x_at(editor.length());  // the line after it, laid out as drawing it does
+        EXPECT_EQ(editor.selection().start, s.caret_after) << s.name;
+        EXPECT_LT(measured_bytes() - measured_before, 64 * 1024) << s.name;
+        if (s.to_the_far_end)
+            EXPECT_LE(estimated_bytes() - estimated_before, static_cast<long>(end)) << s.name;
+        else
+            EXPECT_EQ(estimated_bytes(), estimated_before) << s.name;
+    }
+    const std::string typed(editor.text().substr(0, editor.line_end(0)));
+    ASSERT_EQ(typed, line + GetParam().unit.substr(0, GetParam().unit.find(' ')));
+    if (GetParam().right_to_left) return;
+    // Near the caret at the end, and at the start.
+    expect_measured_as_alone(typed, line.size() - 20 * GetParam().unit.size(), "at the end");
+    QTest::keyClick(&editor, Qt::Key_Home);
+    editor.viewport()->repaint();
+    expect_measured_as_alone(typed.substr(0, 20 * GetParam().unit.size()), 0, "at the start");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    scripts, long_line_in_a_script,
+    ::testing::Values(
+        script_line{"cjk", "\xE6\xBC\xA2\xE5\xAD\x97\xE4\xBB\xAE\xE5\x90\x8D\xE4\xBA\xA4\xE3\x81\x98\xE3\x82\x8A\xE6\x96\x87"
+                               "\xE3\x81\xAE\xE8\xA6\x8B\xE6\x9C\xAC\xE3\x81\xA7\xE3\x81\x99\xE3\x80\x82 "},
+        script_line{"arabic", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85 ", true},
+        script_line{"emoji", "\xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB "},
+        script_line{"combining_marks", "cafe\xCC\x81 nai\xCC\x88ve man\xCC\x83" "ana "},
+        script_line{"mixed", "<p class=\"x\">\xE6\xBC\xA2\xE5\xAD\x97 \xD0\x9A\xD0\xB8\xD1\x80\xD0\xB8\xD0\xBB\xD0\xBB\xD0\xB8\xD1\x86\xD0\xB0 "
+                             "\xF0\x9F\x98\x80 e\xCC\x81 &amp;</p> "},
+        script_line{"mixed_with_right_to_left", "<p>\xE6\xBC\xA2\xE5\xAD\x97 \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xF0\x9F\x98\x80 e\xCC\x81</p> ", true}),
+    testing::case_name());
 
 TEST_F(laid_out_line, a_proportional_font_keeps_its_own_widths) {
     const QString proportional = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
