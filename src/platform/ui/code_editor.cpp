@@ -371,9 +371,16 @@ void code_editor::replace_range(text_range range, std::string_view text) {
 // first, or Scintilla would enlarge (and copy) its buffers piece by piece; it enlarges a buffer
 // whose free room is not larger than an insertion, and its text pointer wants two bytes of room at
 // the end, so the room made is the text and a few pages.
+// The control tells no one of the text going out and coming in (nothing else changes meanwhile):
+// with a screen reader on, its accessibility layer turns every text it is told of into a copy in
+// UTF-16 for an event, a second pass over the whole page that no one reads (a screen reader reads
+// the page where the caret is, when it asks).
 void code_editor::take_range(text_range range, std::string& text) {
     constexpr std::size_t piece = std::size_t{1} << 20;
     in_own_edit_ = true;
+    counted_.reset();
+    const long told = send(SCI_GETMODEVENTMASK);
+    send(SCI_SETMODEVENTMASK, 0UL);
     send(SCI_SETTARGETRANGE, range.start, static_cast<long>(range.end()));
     SendScintilla(SCI_REPLACETARGET, 0UL, "");
     send(SCI_ALLOCATE, static_cast<unsigned long>(length() + text.size() + 4096));
@@ -389,6 +396,7 @@ void code_editor::take_range(text_range range, std::string& text) {
         at += end - done;
         done = end;
     }
+    send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(told));
     in_own_edit_ = false;
     send(SCI_SETINDICATORCURRENT, background_indicator);
     send(SCI_INDICATORCLEARRANGE, range.start, static_cast<long>(text.size()));
