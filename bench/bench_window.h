@@ -3,9 +3,11 @@
 // scripted prompts: what the benchmarks that drive the real editor use.
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,5 +56,19 @@ struct bench_window {
         return character_start(static_cast<std::size_t>(static_cast<double>(editor().length()) * fraction));
     }
 };
+
+// Whether the accessibility bridge is active, as under a screen reader: it comes on by itself once
+// the program reaches the accessibility bus (under X, with QT_LINUX_ACCESSIBILITY_ALWAYS_ON set or a
+// screen reader running), which takes a moment after the first window shows.
+inline bool accessibility_bridge_active() {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!QAccessible::isActive() && std::chrono::steady_clock::now() < give_up)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    return QAccessible::isActive();
+}
+
+inline constexpr const char* accessibility_bridge_missing =
+    "the accessibility bridge is not active: run under X with the accessibility bus "
+    "(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, at-spi-bus-launcher)";
 
 }  // namespace dravik::bench

@@ -10,7 +10,6 @@
 // accessible variant runs them with the accessibility layer active, as under a screen reader.
 #include <benchmark/benchmark.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -73,21 +72,10 @@ struct key_setting {
     bool accessible = false;  // the accessibility layer active
 };
 
-// Whether the accessibility bridge is active, as under a screen reader: it comes on by itself once
-// the program reaches the accessibility bus (under X, with QT_LINUX_ACCESSIBILITY_ALWAYS_ON set or a
-// screen reader running), which takes a moment after the first window shows.
-bool accessibility_bridge_active() {
-    const auto give_up = clock_type::now() + std::chrono::seconds(20);
-    while (!QAccessible::isActive() && clock_type::now() < give_up)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    return QAccessible::isActive();
-}
-
 void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place, key_setting setting = {}) {
     dravik::bench::bench_window bench;
-    if (setting.accessible && !accessibility_bridge_active()) {
-        state.SkipWithError("the accessibility bridge is not active: run under X with the accessibility bus "
-                            "(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, at-spi-bus-launcher)");
+    if (setting.accessible && !dravik::bench::accessibility_bridge_active()) {
+        state.SkipWithError(dravik::bench::accessibility_bridge_missing);
         return;
     }
     std::string page = setting.text_script ? dravik::bench::cached_one_line_page_in(*setting.text_script, bytes)

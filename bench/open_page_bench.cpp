@@ -19,12 +19,17 @@ namespace {
 using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 
-// `text_length`: the bytes of the page as the editor holds it, UTF-8.
-void open_page(benchmark::State& state, const std::string& page, std::size_t text_length) {
+// `text_length`: the bytes of the page as the editor holds it, UTF-8. With `accessible`, the
+// accessibility bridge is active, as under a screen reader.
+void open_page(benchmark::State& state, const std::string& page, std::size_t text_length, bool accessible = false) {
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("page.html")).toStdString();
     std::ofstream(path, std::ios::binary) << page;
     dravik::bench::bench_window bench;
+    if (accessible && !dravik::bench::accessibility_bridge_active()) {
+        state.SkipWithError(dravik::bench::accessibility_bridge_missing);
+        return;
+    }
     for (auto _ : state) {
         bench.prompts.answer_open(path);
         bench.window.commands().run("mnuopen_click");
@@ -75,6 +80,17 @@ BENCHMARK(BM_OpenPage_10MB)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPage_1MB(benchmark::State& state) { open_page(state, cached_page(one_mb)); }
 BENCHMARK(BM_OpenPage_1MB)->Unit(benchmark::kMillisecond);
+
+// With the accessibility bridge active, which must cost no pass over the page of its own; beside
+// it, the same page without.
+void BM_OpenPage_Accessible_50MB(benchmark::State& state) {
+    const std::string& page = cached_page(50 * one_mb);
+    open_page(state, page, page.size(), true);
+}
+BENCHMARK(BM_OpenPage_Accessible_50MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPage_50MB(benchmark::State& state) { open_page(state, cached_page(50 * one_mb)); }
+BENCHMARK(BM_OpenPage_50MB)->Unit(benchmark::kMillisecond);
 
 // The generated page with its letters of other scripts made ASCII, under a declaration of
 // Windows-1252: bytes that are valid UTF-8 too, read in the declared charset.

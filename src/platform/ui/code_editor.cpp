@@ -367,10 +367,32 @@ void code_editor::select(text_range range) {
     send(SCI_CHOOSECARETX);  // Up and Down keep this column
 }
 
+// While a page goes out and another comes in whole, the control tells no one of their text (nothing
+// else changes meanwhile): with a screen reader on, its accessibility layer turns every text it is
+// told of into a copy in UTF-16 for an event, a pass over both pages that no one reads (a screen
+// reader reads the page where the caret is, when it asks).
+class code_editor::untold_page {
+public:
+    explicit untold_page(code_editor& editor) : editor_(editor), told_(editor.send(SCI_GETMODEVENTMASK)) {
+        editor.counted_.reset();
+        editor.send(SCI_SETMODEVENTMASK, 0UL);
+    }
+    ~untold_page() { editor_.send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(told_)); }
+    untold_page(const untold_page&) = delete;
+    untold_page& operator=(const untold_page&) = delete;
+
+private:
+    code_editor& editor_;
+    long told_;
+};
+
 void code_editor::replace_range(text_range range, std::string_view text) {
     in_own_edit_ = true;
+    std::optional<untold_page> untold;
+    if (range.start == 0 && range.length > 0 && range.length >= length()) untold.emplace(*this);
     send(SCI_SETTARGETRANGE, range.start, static_cast<long>(range.end()));
     SendScintilla(SCI_REPLACETARGET, text.size(), text.empty() ? "" : text.data());
+    untold.reset();
     in_own_edit_ = false;
     send(SCI_SETINDICATORCURRENT, background_indicator);
     send(SCI_INDICATORCLEARRANGE, range.start, static_cast<long>(text.size()));
@@ -385,6 +407,7 @@ void code_editor::replace_range(text_range range, std::string_view text) {
 void code_editor::take_range(text_range range, std::string& text) {
     constexpr std::size_t piece = std::size_t{1} << 20;
     in_own_edit_ = true;
+    std::optional<untold_page> untold(std::in_place, *this);
     send(SCI_SETTARGETRANGE, range.start, static_cast<long>(range.end()));
     SendScintilla(SCI_REPLACETARGET, 0UL, "");
     send(SCI_ALLOCATE, static_cast<unsigned long>(length() + text.size() + 4096));
@@ -400,6 +423,7 @@ void code_editor::take_range(text_range range, std::string& text) {
         at += end - done;
         done = end;
     }
+    untold.reset();
     in_own_edit_ = false;
     send(SCI_SETINDICATORCURRENT, background_indicator);
     send(SCI_INDICATORCLEARRANGE, range.start, static_cast<long>(text.size()));

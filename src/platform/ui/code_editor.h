@@ -117,6 +117,7 @@ private:
     int key_depth_ = 0;  // > 0 while one key's events run
     bool changed_in_key_ = false;
     bool in_own_edit_ = false;
+    class untold_page;  // holds the control's notices back while a page is put in whole
     // The last count of characters_before, kept while the text before it stays, so the caret's
     // column on a line of megabytes costs what the caret moved. It ends after a whole
     // character, which no later byte can join to another.
