@@ -71,6 +71,20 @@ std::string unguessable_id() {
            QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
 }
 
+// A style sheet that has not come holds up the page's painting, and its scripts after it: each
+// is let go by a media it does not match, and given its own back once it has come.
+constexpr const char* release_style_sheets = R"(
+document.querySelectorAll('link[rel~="stylesheet" i]').forEach(function (link) {
+  if (link.sheet || link.disabled || link.__dravik_released) return;
+  link.__dravik_released = true;
+  var media = link.getAttribute('media');
+  link.addEventListener('load', function () {
+    if (media === null) link.removeAttribute('media'); else link.setAttribute('media', media);
+  }, { once: true });
+  link.setAttribute('media', 'not all');
+});
+)";
+
 constexpr const char* renderer_pid_property = "dravik_renderer_pid";
 
 QString channel_library() {
@@ -114,6 +128,7 @@ web_view::web_view(QWidget* parent)
     : QWebEngineView(parent),
       watchdog_(new QTimer(this)),
       pulse_(new QTimer(this)),
+      paint_beat_(new QTimer(this)),
       host_(page_scheme_handler::instance().add_view()),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)),
@@ -152,6 +167,8 @@ web_view::web_view(QWidget* parent)
     pulse_->setInterval(100);
     connect(pulse_, &QTimer::timeout, this, &web_view::feel_pulse);
     pulse_->start();
+    paint_beat_->setInterval(100);
+    connect(paint_beat_, &QTimer::timeout, this, &web_view::check_first_paint);
 }
 
 program_page* web_view::make_page() {
@@ -246,6 +263,7 @@ web_view::~web_view() {
 void web_view::navigate(const std::string& url) {
     // A page being shown is replaced by this one.
     forget_program_controls();
+    paint_watch_.reset();
     clear_notice();
     if (showing_) finish(std::nullopt);
     cover_->uncover();
@@ -318,6 +336,7 @@ void web_view::forget_program_controls() {
 void web_view::write_document(const std::string& html) {
     shown_bytes_ = html.size();
     forget_program_controls();
+    paint_watch_.reset();
     clear_notice();
     if (showing_) finish(std::nullopt);
     cover_->uncover();
@@ -486,16 +505,17 @@ void web_view::check_renderer() {
         return;
     }
     if (!showing_->navigated || reading_state_ != page_state::reading || dropping_) return;
-    // The page's state, and whether its parser stands still at a script it waits for: the last
-    // node in the document, and the length of a text node there, are the parser's place; a
-    // parser waiting for the page's own bytes stands at no script.
+    // The page's state, and whether its parser stands still with the page's own bytes all read,
+    // so it waits on something else (a script, a style sheet): the last node in the document,
+    // and the length of a text node there, are the parser's place.
     reading_->runJavaScript(
         QStringLiteral("(function () {"
                        "  if (!(window.__dravik_born >= %1)) return '';"
                        "  var last = document; while (last.lastChild) last = last.lastChild;"
                        "  var size = last.nodeType === 3 ? last.length : -1;"
+                       "  var read = performance.getEntriesByType('navigation')[0];"
                        "  var still = last === window.__dravik_last && size === window.__dravik_last_size &&"
-                       "    last.nodeName === 'SCRIPT' && !!last.src;"
+                       "    !!read && read.responseEnd > 0;"
                        "  window.__dravik_last = last; window.__dravik_last_size = size;"
                        "  return document.readyState + (still ? ' still' : '') + '\\n' + location.href;"
                        "})()")
@@ -511,7 +531,7 @@ void web_view::check_renderer() {
             const QString state = answer.left(line_end).section(u' ', 0, 0);
             if (line_end < 0) return;
             if (state == u"loading") {
-                // Still loading: shown once its parser has stood still a moment at a script (progressive_pause).
+                // Still loading: shown once its parser has stood still a moment (progressive_pause).
                 const auto now = std::chrono::steady_clock::now();
                 if (!answer.left(line_end).endsWith(u" still") || !showing_->still_since) showing_->still_since = now;
                 if (now - *showing_->still_since < progressive_pause) return;
@@ -553,6 +573,7 @@ void web_view::show_read_page() {
     watch_renderer();
     if (had_focus) setFocus();
     if (showing_->loaded) page_loaded(*showing_->loaded);
+    else watch_first_paint();
     sign_of_life();
     const QString scroll_back = showing_->scroll ? QStringLiteral("window.scrollTo(%1, %2);")
                                                        .arg(showing_->scroll->x())
@@ -565,6 +586,58 @@ void web_view::show_read_page() {
                               finish(point_from_text(result.toString()).value_or(QPoint()));
                           });
     cover_->until_painted(page());
+}
+
+void web_view::watch_first_paint() {
+    paint_watch_ = paint_watch{page(), std::chrono::steady_clock::now()};
+    page()->runJavaScript(QStringLiteral("window.__dravik_drawn = false;"
+                                         "requestAnimationFrame(function () { window.__dravik_drawn = true; });"),
+                          QWebEngineScript::ApplicationWorld);
+    paint_beat_->start();
+}
+
+void web_view::check_first_paint() {
+    if (!paint_watch_ || paint_watch_->page != page() || ready_) {
+        paint_watch_.reset();
+        paint_beat_->stop();
+        return;
+    }
+    if (paint_watch_->asked) return;
+    paint_watch_->asked = true;
+    // A frame is drawn at the first turn the renderer is free, unless the page blocks its
+    // painting; a page out of sight draws none and is not judged. Found blank twice, a beat
+    // apart, the renderer was free in between.
+    page()->runJavaScript(
+        QStringLiteral("window.__dravik_drawn ? 'drawn' : document.visibilityState + ' ' + document.readyState"),
+        QWebEngineScript::ApplicationWorld, [this, alive = alive_, watched = page()](const QVariant& answer) {
+            if (!*alive || !paint_watch_ || paint_watch_->page != watched || watched != page()) return;
+            paint_watch_->asked = false;
+            const QString state = answer.toString();
+            if (state == u"drawn" || state.endsWith(u"complete")) {
+                paint_watch_.reset();
+                paint_beat_->stop();
+                return;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (!state.startsWith(u"visible")) {
+                paint_watch_->since = now;
+                paint_watch_->found_blank = false;
+                return;
+            }
+            if (now - paint_watch_->since < paint_pause) return;
+            if (!std::exchange(paint_watch_->found_blank, true)) return;
+            // First the style sheets it waits for are let go: each applies once it comes. A page
+            // that still draws nothing then waits on something else, and its loading is stopped.
+            if (!std::exchange(paint_watch_->released, true)) {
+                paint_watch_->since = now;
+                paint_watch_->found_blank = false;
+                page()->runJavaScript(QString::fromUtf8(release_style_sheets), QWebEngineScript::ApplicationWorld);
+                return;
+            }
+            paint_watch_.reset();
+            paint_beat_->stop();
+            page()->triggerAction(QWebEnginePage::Stop);
+        });
 }
 
 void web_view::finish(std::optional<QPoint> shown) {

@@ -38,11 +38,15 @@ class web_view : public QWebEngineView {
 public:
     // How long a dialog's preview waits for its blank page before the dialog is shown.
     static constexpr std::chrono::seconds blank_page_limit{10};
-    // A page still loading is shown once its parser has stood still this long at a script it
-    // waits for (which may never come), as a browser paints what it has meanwhile. A page whose
-    // parser keeps reading is shown once read: laid out in sight while it grows, a long page
-    // would cost a layout per stretch read.
+    // A page still loading is shown once its parser has stood still this long with the page's
+    // own bytes all read, waiting on a script or a style sheet (which may never come), as a
+    // browser paints what it has meanwhile. A page whose parser keeps reading is shown once read:
+    // laid out in sight while it grows, a long page would cost a layout per stretch read.
     static constexpr std::chrono::milliseconds progressive_pause{300};
+    // A page shown while it loads that has drawn nothing this long, its renderer free all the
+    // while, waits on a style sheet before it paints anything: its loading is stopped, so it paints
+    // what it has, as a user stops a page in a browser.
+    static constexpr std::chrono::milliseconds paint_pause{1000};
 
     explicit web_view(QWidget* parent = nullptr);
     ~web_view() override;
@@ -184,6 +188,9 @@ private:
     void feel_pulse();
     void sign_of_life();
     void finish(std::optional<QPoint> shown);
+    // Watches the page just shown while it loads until it paints (paint_pause).
+    void watch_first_paint();
+    void check_first_paint();
     enum class stop_reason { script_did_not_finish, took_too_long };
     void drop_renderer(stop_reason reason);
     void renderer_gone(QWebEnginePage* from);
@@ -244,6 +251,17 @@ private:
         std::optional<std::chrono::milliseconds> processor;
     };
     QTimer* pulse_;
+    // The page shown while loading, watched until it paints: since when, and whether the last
+    // question found it free and still without a frame.
+    struct paint_watch {
+        QWebEnginePage* page = nullptr;
+        std::chrono::steady_clock::time_point since;
+        bool asked = false;
+        bool found_blank = false;
+        bool released = false;
+    };
+    QTimer* paint_beat_;
+    std::optional<paint_watch> paint_watch_;
     std::optional<pulse_question> pulse_asked_;
     unsigned pulses_ = 0;
     bool ends_page_out_of_sight_ = false;

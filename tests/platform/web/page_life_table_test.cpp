@@ -53,6 +53,7 @@ struct preview_life : ::testing::Test {
     }
     std::string script(const std::string& text) { return view.run_script_and_wait(text, testing::hang_limit).value_or("<no answer>"); }
     QLabel& bar() const { return *view.findChild<QLabel*>(QStringLiteral("page_notice")); }
+    QLabel& cover() const { return *view.findChild<QLabel*>(QStringLiteral("swap_cover")); }
     bool bar_shown() const { return !bar().isHidden(); }
 };
 
@@ -103,9 +104,16 @@ TEST_F(preview_life, a_pages_element_with_the_id_of_a_control_of_the_program_is_
     EXPECT_EQ(opened, 0);
 }
 
+// Servers of the pages' parts: a script and a style sheet that come late, and one that never answers.
+struct part_servers {
+    testing::local_http_server slow{"document.title = 'arrived';", testing::local_http_server::behaviour::answer_late};
+    testing::local_http_server slow_sheet{"p { color: rgb(1, 2, 3) }", testing::local_http_server::behaviour::answer_late, "text/css"};
+    testing::local_http_server silent{"", testing::local_http_server::behaviour::stay_silent};
+};
+
 struct life_case {
     const char* name;
-    std::function<std::string(const testing::local_http_server& slow, const testing::local_http_server& silent)> page;
+    std::function<std::string(const part_servers&)> page;
     // What the view does with it, after it was shown: nothing, hide it, end its page.
     std::function<void(web_view&)> then;
     bool shown;
@@ -116,28 +124,48 @@ struct life_case {
 };
 
 TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
-    testing::local_http_server slow("document.title = 'arrived';", testing::local_http_server::behaviour::answer_late);
-    testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    const part_servers servers;
     const std::string ticking = "<p id='p'>ticking</p><script>var n = 0; setInterval(function () { document.title = 'tick ' + n++; }, 10);</script>";
     // The view's own empty page has taken the page's place, with nothing of it running.
     const char* ended = "location.pathname === '/' && document.title === '' && !(document.body && document.body.textContent) ? 'yes' : ''";
     const std::string loop_later = "<p id='p'>looping</p><script>setTimeout(function () { for (;;) {} }, 300);</script>";
     const life_case cases[] = {
         {"a slow script: the page before it is shown, and then the script runs",
-         [](auto& s, auto&) { return "<p id='p'>before</p><script src='" + s.url("/slow.js") + "'></script><p>after</p>"; },
+         [](auto& s) { return "<p id='p'>before</p><script src='" + s.slow.url("/slow.js") + "'></script><p>after</p>"; },
          nullptr, true, "document.title === 'arrived' ? 'yes' : ''", false},
         {"a script that never arrives: what is before it is shown",
-         [](auto&, auto& n) { return "<p id='p'>before</p><script src='" + n.url("/never.js") + "'></script><p>after</p>"; },
+         [](auto& s) { return "<p id='p'>before</p><script src='" + s.silent.url("/never.js") + "'></script><p>after</p>"; },
          nullptr, true, "document.getElementById('p') && document.readyState === 'loading' ? 'yes' : ''", false},
+        {"a style sheet in the head that never arrives: the page is painted without it",
+         [](auto& s) { return "<html><head><link rel='stylesheet' href='" + s.silent.url("/never.css") + "'></head><body><p id='p'>text</p></body></html>"; },
+         nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
+        {"a script after a style sheet that never arrives: the script runs, and the page after it is painted",
+         [](auto& s) {
+             return "<html><head><link rel='stylesheet' href='" + s.silent.url("/never.css") +
+                    "'><script>window.ran = true;</script></head><body><p id='p'>text</p></body></html>";
+         },
+         nullptr, true, "window.ran && document.getElementById('p') ? 'yes' : ''", false},
+        {"a style sheet in the body that never arrives: what is before it is shown",
+         [](auto& s) { return "<p id='p'>before</p><link rel='stylesheet' href='" + s.silent.url("/never.css") + "'><p>after</p>"; },
+         nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
+        {"a style sheet imported by a style that never arrives: the page is painted without it",
+         [](auto& s) { return "<html><head><style>@import url(" + s.silent.url("/never.css") + ");</style></head><body><p id='p'>text</p></body></html>"; },
+         nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
+        {"a picture that never arrives: the page around it is shown",
+         [](auto& s) { return "<p>before</p><img src='" + s.silent.url("/never.png") + "' width='20' height='20'><p id='p'>after</p>"; },
+         nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
+        {"a slow style sheet: the page is shown, and styled once the sheet comes",
+         [](auto& s) { return "<html><head><link rel='stylesheet' href='" + s.slow_sheet.url("/slow.css") + "'></head><body><p id='p'>text</p></body></html>"; },
+         nullptr, true, "getComputedStyle(document.getElementById('p')).color === 'rgb(1, 2, 3)' ? 'yes' : ''", false},
         {"an alert flood: one line with its count",
-         [](auto&, auto&) { return std::string("<p id='p'>flood</p><script>for (var i = 1; i <= 10000; i++) alert('alert ' + i);</script>"); },
+         [](auto&) { return std::string("<p id='p'>flood</p><script>for (var i = 1; i <= 10000; i++) alert('alert ' + i);</script>"); },
          nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
         {"a frame's link: not followed",
-         [](auto&, auto&) { return std::string("<iframe id='f' src='frame.html' style='position:absolute;left:0;top:0;width:300px;height:200px;border:0'></iframe>"); },
+         [](auto&) { return std::string("<iframe id='f' src='frame.html' style='position:absolute;left:0;top:0;width:300px;height:200px;border:0'></iframe>"); },
          nullptr, true, "window.frames[0].location.pathname.endsWith('frame.html') && window.prevented === true ? 'yes' : ''", false},
-        {"a loop after the page was shown: stopped", [&](auto&, auto&) { return loop_later; }, nullptr, true, nullptr, true},
-        {"a page put away: ended", [&](auto&, auto&) { return ticking; }, [](web_view& v) { v.hide(); }, true, ended, false},
-        {"the page of a closed document: ended", [&](auto&, auto&) { return ticking; }, [](web_view& v) { v.end_page(); }, true, ended, false},
+        {"a loop after the page was shown: stopped", [&](auto&) { return loop_later; }, nullptr, true, nullptr, true},
+        {"a page put away: ended", [&](auto&) { return ticking; }, [](web_view& v) { v.hide(); }, true, ended, false},
+        {"the page of a closed document: ended", [&](auto&) { return ticking; }, [](web_view& v) { v.end_page(); }, true, ended, false},
     };
     folder.write("frame.html", "<a id='a' href='elsewhere.html' style='display:block;height:150px'>go</a><script>"
                                "document.addEventListener('click', function (e) { window.parent.prevented = e.defaultPrevented; });</script>");
@@ -147,7 +175,9 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
         SCOPED_TRACE(c.name);
         view.show();
         const std::string name = std::string("life") + std::to_string(&c - cases) + ".html";
-        EXPECT_EQ(show(name, c.page(slow, silent)), c.shown);
+        EXPECT_EQ(show(name, c.page(servers)), c.shown);
+        // What the user sees is the page itself once it has painted: no longer the still of the page before.
+        if (c.shown) EXPECT_TRUE(testing::wait_until([&] { return cover().isHidden(); }));
         if (c.outcome && std::string(c.name).find("frame") != std::string::npos) {
             // The user's own click on the link in the frame.
             testing::wait_until([&] { return script("window.frames[0] && window.frames[0].document.getElementById('a') ? 'y' : ''") == "y"; });
