@@ -423,14 +423,15 @@ QWebEnginePage* web_view::watched_page() const {
 }
 
 void web_view::feel_pulse() {
-    // A page being shown, read or laid out, is watched by the showing's own limits, and one still
-    // loading lays out what arrives in long stretches; a page loaded, or ended, answers at once
-    // unless its script holds the renderer. A renderer being dropped is gone already.
-    if (dropping_ || showing_ || !(ready_ || page_ended_)) {
+    // A page answers between the stretches in which its renderer reads and lays it out, loaded
+    // or not, shown or read out of sight, unless its script holds the renderer; a long page
+    // may take a stretch per megabyte. A renderer being dropped is gone already.
+    if (dropping_) {
         pulse_asked_.reset();
         return;
     }
     QWebEnginePage* watched = watched_page();
+    const std::size_t bytes = watched == page() ? shown_bytes_ : showing_->bytes;
     const qint64 pid = watched->renderProcessPid();
     if (pid <= 0) {
         pulse_asked_.reset();
@@ -440,7 +441,7 @@ void web_view::feel_pulse() {
         const std::optional<std::chrono::milliseconds> used = process_processor_time(pid);
         constexpr double megabyte = 1024.0 * 1024.0;
         const auto held_limit = limits().unanswered_processor + std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                                    limits().busy_per_megabyte * (static_cast<double>(shown_bytes_) / megabyte));
+                                                                    limits().busy_per_megabyte * (static_cast<double>(bytes) / megabyte));
         const bool held = used && pulse_asked_->processor && *used - *pulse_asked_->processor >= held_limit;
         if (held && std::chrono::steady_clock::now() - pulse_asked_->asked >= limits().unanswered_limit) {
             pulse_asked_.reset();
@@ -505,17 +506,19 @@ void web_view::check_renderer() {
         return;
     }
     if (!showing_->navigated || reading_state_ != page_state::reading || dropping_) return;
-    // The page's state, and whether its parser stands still with the page's own bytes all read,
-    // so it waits on something else (a script, a style sheet): the last node in the document,
-    // and the length of a text node there, are the parser's place.
+    // The page's state, and whether its parser stands still at a script it waits for, or while a
+    // style sheet it waits for has not come: the last node in the document, and the length of a
+    // text node there, are the parser's place. A parser waiting for the page's own bytes waits
+    // on neither.
     reading_->runJavaScript(
         QStringLiteral("(function () {"
                        "  if (!(window.__dravik_born >= %1)) return '';"
                        "  var last = document; while (last.lastChild) last = last.lastChild;"
                        "  var size = last.nodeType === 3 ? last.length : -1;"
-                       "  var read = performance.getEntriesByType('navigation')[0];"
+                       "  var sheet_awaited = Array.prototype.some.call(document.querySelectorAll('link[rel~=\"stylesheet\" i]'),"
+                       "    function (link) { return !link.sheet && !link.disabled; });"
                        "  var still = last === window.__dravik_last && size === window.__dravik_last_size &&"
-                       "    !!read && read.responseEnd > 0;"
+                       "    ((last.nodeName === 'SCRIPT' && !!last.src) || sheet_awaited);"
                        "  window.__dravik_last = last; window.__dravik_last_size = size;"
                        "  return document.readyState + (still ? ' still' : '') + '\\n' + location.href;"
                        "})()")
@@ -573,7 +576,7 @@ void web_view::show_read_page() {
     watch_renderer();
     if (had_focus) setFocus();
     if (showing_->loaded) page_loaded(*showing_->loaded);
-    else watch_first_paint();
+    watch_first_paint();
     sign_of_life();
     const QString scroll_back = showing_->scroll ? QStringLiteral("window.scrollTo(%1, %2);")
                                                        .arg(showing_->scroll->x())
@@ -597,7 +600,7 @@ void web_view::watch_first_paint() {
 }
 
 void web_view::check_first_paint() {
-    if (!paint_watch_ || paint_watch_->page != page() || ready_) {
+    if (!paint_watch_ || paint_watch_->page != page()) {
         paint_watch_.reset();
         paint_beat_->stop();
         return;
@@ -608,18 +611,18 @@ void web_view::check_first_paint() {
     // painting; a page out of sight draws none and is not judged. Found blank twice, a beat
     // apart, the renderer was free in between.
     page()->runJavaScript(
-        QStringLiteral("window.__dravik_drawn ? 'drawn' : document.visibilityState + ' ' + document.readyState"),
+        QStringLiteral("window.__dravik_drawn ? 'drawn' : document.visibilityState"),
         QWebEngineScript::ApplicationWorld, [this, alive = alive_, watched = page()](const QVariant& answer) {
             if (!*alive || !paint_watch_ || paint_watch_->page != watched || watched != page()) return;
             paint_watch_->asked = false;
             const QString state = answer.toString();
-            if (state == u"drawn" || state.endsWith(u"complete")) {
+            if (state == u"drawn") {
                 paint_watch_.reset();
                 paint_beat_->stop();
                 return;
             }
             const auto now = std::chrono::steady_clock::now();
-            if (!state.startsWith(u"visible")) {
+            if (state != u"visible") {
                 paint_watch_->since = now;
                 paint_watch_->found_blank = false;
                 return;

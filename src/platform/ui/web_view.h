@@ -38,14 +38,15 @@ class web_view : public QWebEngineView {
 public:
     // How long a dialog's preview waits for its blank page before the dialog is shown.
     static constexpr std::chrono::seconds blank_page_limit{10};
-    // A page still loading is shown once its parser has stood still this long with the page's
-    // own bytes all read, waiting on a script or a style sheet (which may never come), as a
-    // browser paints what it has meanwhile. A page whose parser keeps reading is shown once read:
+    // A page still loading is shown once its parser has stood still this long at a script, or
+    // while a style sheet has not come (either may never come), as a browser paints what it has
+    // meanwhile. A page whose parser keeps reading is shown once read:
     // laid out in sight while it grows, a long page would cost a layout per stretch read.
     static constexpr std::chrono::milliseconds progressive_pause{300};
-    // A page shown while it loads that has drawn nothing this long, its renderer free all the
-    // while, waits on a style sheet before it paints anything: its loading is stopped, so it paints
-    // what it has, as a user stops a page in a browser.
+    // A page shown that has drawn nothing this long, its renderer free all the while, waits on a
+    // style sheet before it paints anything: the sheets it waits for are let go, and when it still
+    // draws nothing its loading is stopped, so it paints what it has, as a user stops a page in a
+    // browser.
     static constexpr std::chrono::milliseconds paint_pause{1000};
 
     explicit web_view(QWidget* parent = nullptr);
@@ -95,7 +96,7 @@ public:
         // at least unanswered_processor of processor time (and busy_per_megabyte for each
         // megabyte of the page, which a renderer may spend laying a long page out at once) holds
         // the processor in a loop: it is stopped, however busy the machine, in sight or not,
-        // once its page has loaded or was ended.
+        // loaded or still loading.
         std::chrono::milliseconds unanswered_limit{1000};
         std::chrono::milliseconds unanswered_processor{100};
     };
@@ -188,7 +189,7 @@ private:
     void feel_pulse();
     void sign_of_life();
     void finish(std::optional<QPoint> shown);
-    // Watches the page just shown while it loads until it paints (paint_pause).
+    // Watches the page just shown until it paints (paint_pause).
     void watch_first_paint();
     void check_first_paint();
     enum class stop_reason { script_did_not_finish, took_too_long };
@@ -251,8 +252,8 @@ private:
         std::optional<std::chrono::milliseconds> processor;
     };
     QTimer* pulse_;
-    // The page shown while loading, watched until it paints: since when, and whether the last
-    // question found it free and still without a frame.
+    // The page shown, watched until it paints: since when, whether the last question found it
+    // free and still without a frame, and whether its style sheets were let go.
     struct paint_watch {
         QWebEnginePage* page = nullptr;
         std::chrono::steady_clock::time_point since;

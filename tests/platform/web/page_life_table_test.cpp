@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QWebEnginePage>
 
 #include <csignal>
 #include <functional>
@@ -164,6 +165,11 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
          [](auto&) { return std::string("<iframe id='f' src='frame.html' style='position:absolute;left:0;top:0;width:300px;height:200px;border:0'></iframe>"); },
          nullptr, true, "window.frames[0].location.pathname.endsWith('frame.html') && window.prevented === true ? 'yes' : ''", false},
         {"a loop after the page was shown: stopped", [&](auto&) { return loop_later; }, nullptr, true, nullptr, true},
+        {"a loop while the page shown still loads: stopped",
+         [](auto& s) { return "<p id='p'>before</p><script src='" + s.silent.url("/never.js") + "'></script><p>after</p>"; },
+         [](web_view& v) { v.page()->runJavaScript(QStringLiteral("setTimeout(function () { for (;;) {} }, 0);")); }, true, nullptr, true},
+        {"a loop while the page is read: stopped, and nothing shown",
+         [](auto&) { return std::string("<p>looping</p><script>for (;;) {}</script>"); }, nullptr, false, nullptr, true},
         {"a page put away: ended", [&](auto&) { return ticking; }, [](web_view& v) { v.hide(); }, true, ended, false},
         {"the page of a closed document: ended", [&](auto&) { return ticking; }, [](web_view& v) { v.end_page(); }, true, ended, false},
     };
@@ -171,8 +177,19 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
                                "document.addEventListener('click', function (e) { window.parent.prevented = e.defaultPrevented; });</script>");
     folder.write("elsewhere.html", "<p>elsewhere</p>");
     view.set_ends_page_out_of_sight(true);
+    // Only the question the page leaves unanswered may stop a loop here: the renderer's own
+    // processor time, which a busy machine hands out slowly, counts for nothing.
+    const web_view::renderer_limits kept = web_view::limits();
+    struct restore {
+        web_view::renderer_limits kept;
+        ~restore() { web_view::limits() = kept; }
+    } restored{kept};
+    web_view::limits().busy_limit = web_view::limits().idle_limit = 10 * testing::hang_limit;
+    int stopped = 0;
+    QObject::connect(&view, &web_view::script_stuck, [&] { ++stopped; });
     for (const life_case& c : cases) {
         SCOPED_TRACE(c.name);
+        const int stopped_before = stopped;
         view.show();
         const std::string name = std::string("life") + std::to_string(&c - cases) + ".html";
         EXPECT_EQ(show(name, c.page(servers)), c.shown);
@@ -192,11 +209,16 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
             EXPECT_TRUE(testing::wait_until([&] { return bar().text().endsWith(QStringLiteral("(10000 messages)")); })) << bar().text().toStdString();
             EXPECT_EQ(bar().text().count(u'\n'), 0);
         }
-        if (c.stopped) {
+        if (c.stopped && c.shown) {
             const qint64 pid = view.page()->renderProcessPid();
             ASSERT_TRUE(process_exists(pid));
             if (c.then) c.then(view);
             EXPECT_TRUE(testing::wait_until([&] { return !process_exists(pid); }));
+        }
+        // A page held by its loop was stopped: the view says so, and shows it again.
+        if (c.stopped) {
+            EXPECT_TRUE(testing::wait_until([&] { return stopped > stopped_before; }));
+            EXPECT_TRUE(show("after.html", "<p>after</p>"));
         }
     }
 }
