@@ -190,16 +190,26 @@ program_page* web_view::make_page() {
     made->scripts().insert(script);
     connect(made, &program_page::page_said, this, [this, made](const QString& text) { page_said(made, text); });
     connect(made, &QWebEnginePage::loadStarted, this, [this, made] {
-        if (made == page()) ready_ = false;
+        if (made != page()) return;
+        ready_ = false;
+        shown_arriving_ = true;
+        pulse_asked_.reset();
     });
     connect(made, &QWebEnginePage::loadProgress, this, [this, made](int) {
         if (made == watched_page()) sign_of_life();
     });
     connect(made, &QWebEnginePage::loadFinished, this, [this, made](bool ok) {
-        if (made == page())
+        if (made == page()) {
+            shown_arriving_ = false;
             page_loaded(ok);
-        else if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped && reading_state_ == page_state::reading)
+        } else if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped && reading_state_ == page_state::reading)
             showing_->loaded = ok;
+    });
+    connect(made, &QWebEnginePage::urlChanged, this, [this, made](const QUrl& url) {
+        if (made == page()) shown_arriving_ = false;
+        if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped &&
+            url == QUrl(QString::fromStdString(showing_->address)))
+            showing_->committed = true;
     });
     connect(made, &QWebEnginePage::loadingChanged, this,
             [this, made](const QWebEngineLoadingInfo& info) { page_loading_changed(made, info); });
@@ -404,6 +414,8 @@ void web_view::load_showing() {
     reading_notice_.clear();
     showing_->asked_at = QDateTime::currentMSecsSinceEpoch();
     showing_->new_document_seen = false;
+    showing_->committed = false;
+    pulse_asked_.reset();
     showing_->still_since.reset();
     move(reading_state_, page_signal::asked_to_read);
     watched_pid_ = 0;
@@ -425,12 +437,17 @@ QWebEnginePage* web_view::watched_page() const {
 void web_view::feel_pulse() {
     // A page answers between the stretches in which its renderer reads and lays it out, loaded
     // or not, shown or read out of sight, unless its script holds the renderer; a long page
-    // may take a stretch per megabyte. A renderer being dropped is gone already.
+    // may take a stretch per megabyte. Only a page whose document has come in can answer, and a
+    // renderer being dropped is gone already.
     if (dropping_) {
         pulse_asked_.reset();
         return;
     }
     QWebEnginePage* watched = watched_page();
+    if ((watched == reading_ && !showing_->committed) || (watched == page() && shown_arriving_)) {
+        pulse_asked_.reset();
+        return;
+    }
     const std::size_t bytes = watched == page() ? shown_bytes_ : showing_->bytes;
     const qint64 pid = watched->renderProcessPid();
     if (pid <= 0) {
@@ -561,6 +578,7 @@ void web_view::show_read_page() {
     if (notice_->isVisible()) notice_->raise();
     setPage(reading_);
     reading_ = left;
+    shown_arriving_ = false;
     std::swap(reading_state_, shown_state_);
     // The bar says what the new page said while it was read, and nothing of the old one.
     forget_program_controls();

@@ -223,6 +223,9 @@ private:
         std::optional<QPoint> scroll;
         bool navigated = false;
         bool new_document_seen = false;
+        // The reading page's navigation has brought its document in: a question asked before goes
+        // to no document and is never answered.
+        bool committed = false;
         // Since when the new document's parser has not moved.
         std::optional<std::chrono::steady_clock::time_point> still_since;
         qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
@@ -266,6 +269,8 @@ private:
     std::optional<pulse_question> pulse_asked_;
     unsigned pulses_ = 0;
     bool ends_page_out_of_sight_ = false;
+    // The shown page navigates and its document has not come in: a question asked now is never answered.
+    bool shown_arriving_ = false;
     // The page was ended and its empty page not yet shown: watched all the same.
     bool page_ended_ = false;
     // The size of the page shown.

@@ -32,6 +32,7 @@
 #include "shared/ui/text_stepper.h"
 #include "shared/ui/work_progress.h"
 #include "tools/ui/named_control.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -111,7 +112,7 @@ QGroupBox* createthumb::build_phase1() {
     File1_ = named(new QListWidget, "File1");
     File1_->setAccessibleName(QStringLiteral("Pictures in the folder"));
     lstimages_ = named(new QListWidget, "lstimages");
-    Image1_ = named(new QLabel, "Image1");
+    Image1_ = named(plain_text(new QLabel), "Image1");
     Image1_->setFrameShape(QFrame::Box);
     Image1_->setScaledContents(true);
     Image1_->setFixedSize(160, 120);
@@ -128,7 +129,7 @@ QGroupBox* createthumb::build_phase1() {
 
     auto* grid = new QGridLayout(frame);
     grid->addWidget(Drive1_, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Selected Images:")), 0, 2);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Selected Images:"))), 0, 2);
     grid->addWidget(Dir1_, 1, 0);
     grid->addLayout(buttons, 1, 1, 2, 1);
     grid->addWidget(lstimages_, 1, 2);

@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "kept_renderer_limits.h"
 #include "support/event_wait.h"
 #include "support/hostile_text.h"
 #include "support/local_http_server.h"
@@ -179,11 +180,7 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
     view.set_ends_page_out_of_sight(true);
     // Only the question the page leaves unanswered may stop a loop here: the renderer's own
     // processor time, which a busy machine hands out slowly, counts for nothing.
-    const web_view::renderer_limits kept = web_view::limits();
-    struct restore {
-        web_view::renderer_limits kept;
-        ~restore() { web_view::limits() = kept; }
-    } restored{kept};
+    const testing::kept_renderer_limits kept;
     web_view::limits().busy_limit = web_view::limits().idle_limit = 10 * testing::hang_limit;
     int stopped = 0;
     QObject::connect(&view, &web_view::script_stuck, [&] { ++stopped; });
