@@ -444,7 +444,8 @@ void web_view::feel_pulse() {
         return;
     }
     QWebEnginePage* watched = watched_page();
-    if ((watched == reading_ && !showing_->committed) || (watched == page() && shown_arriving_)) {
+    if ((watched == reading_ && reading_state_ == page_state::reading && !showing_->committed) ||
+        (watched == page() && shown_arriving_)) {
         pulse_asked_.reset();
         return;
     }
@@ -573,8 +574,10 @@ void web_view::show_read_page() {
     showing_->swapped = true;
     const bool had_focus = hasFocus() || (focusProxy() && focusProxy()->hasFocus());
     auto* left = static_cast<program_page*>(page());
-    // The page read out of sight has drawn nothing yet: what the view showed stays in sight until it has.
-    cover_->cover();
+    // The page read out of sight has drawn nothing yet: what the view showed stays in sight until
+    // it has, unless the page has spoken, whose bar goes with it and never over the page before.
+    if (reading_notice_.empty()) cover_->cover();
+    else cover_->uncover();
     if (notice_->isVisible()) notice_->raise();
     setPage(reading_);
     reading_ = left;
@@ -817,8 +820,11 @@ void web_view::tell(const QString& text) {
 }
 
 void web_view::page_said(QWebEnginePage* from, const QString& text) {
-    // A page that speaks is at work, not stuck: its renderer waits on the program's answer.
-    if (from == watched_page()) {
+    // A page that speaks is at work, not stuck: its renderer waits on the program's answer. A
+    // page sent away that speaks on has not left: it holds its renderer, and the page asked for
+    // after it.
+    const bool leaving = from == reading_ && reading_state_ == page_state::leaving;
+    if (from == watched_page() && !leaving) {
         pulse_asked_.reset();
         if (showing_) sign_of_life();
     }
@@ -828,6 +834,9 @@ void web_view::page_said(QWebEnginePage* from, const QString& text) {
         return;
     }
     if (from != page()) return;
+    // The bar speaks for the page shown: the still of the page before, held until this one
+    // paints (which one that speaks without pause may never do), goes.
+    cover_->uncover();
     shown_notice_.page_said(text);
     if (notice_beat_->isActive()) {
         notice_due_ = true;

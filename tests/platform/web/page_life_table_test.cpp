@@ -74,6 +74,8 @@ TEST_F(preview_life, a_pages_words_reach_the_bar_as_plain_text_above_the_page_an
         SCOPED_TRACE(text.substr(0, 60));
         ASSERT_TRUE(show("alert.html", "<body style='margin:0'><p id='first' style='margin:0'>first line</p><script>alert(" + script_literal(text) + ")</script>"));
         ASSERT_TRUE(testing::wait_until([&] { return bar_shown(); }));
+        // Over the page that spoke, never over the still of the page before.
+        EXPECT_TRUE(cover().isHidden());
         EXPECT_EQ(bar().textFormat(), Qt::PlainText);
         const QString said = QString::fromStdString(text);
         EXPECT_EQ(bar_words(bar()), said.size() > page_notice::shown_characters
@@ -112,6 +114,17 @@ struct part_servers {
     testing::local_http_server slow_sheet{"p { color: rgb(1, 2, 3) }", testing::local_http_server::behaviour::answer_late, "text/css"};
     testing::local_http_server silent{"", testing::local_http_server::behaviour::stay_silent};
 };
+
+TEST_F(preview_life, a_page_whose_alerts_never_end_holds_up_no_page_after_it) {
+    // Its renderer answers the page's alerts and nothing else: it cannot leave for an empty page.
+    ASSERT_TRUE(show("flood.html", "<p>flood</p>"));
+    view.page()->runJavaScript(QStringLiteral("setTimeout(function () { for (var i = 0;; i++) alert('flood ' + i); }, 0);"));
+    ASSERT_TRUE(testing::wait_until([&] { return bar_shown() && bar().text().contains(QStringLiteral("messages")); }));
+    EXPECT_TRUE(show("after.html", "<p id='after'>after</p>"));
+    EXPECT_EQ(script("document.getElementById('after') ? 'after' : 'other'"), "after");
+    EXPECT_TRUE(show("again.html", "<p id='again'>again</p>"));
+    EXPECT_EQ(script("document.getElementById('again') ? 'again' : 'other'"), "again");
+}
 
 struct life_case {
     const char* name;
