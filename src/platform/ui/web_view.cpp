@@ -206,7 +206,8 @@ program_page* web_view::make_page() {
             showing_->loaded = ok;
     });
     connect(made, &QWebEnginePage::urlChanged, this, [this, made](const QUrl& url) {
-        if (made == page()) shown_arriving_ = false;
+        // The question asked of the document before is void: the new one is asked anew.
+        if (made == page() && std::exchange(shown_arriving_, false)) pulse_asked_.reset();
         if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped &&
             url == QUrl(QString::fromStdString(showing_->address)))
             showing_->committed = true;
@@ -444,8 +445,7 @@ void web_view::feel_pulse() {
         return;
     }
     QWebEnginePage* watched = watched_page();
-    if ((watched == reading_ && reading_state_ == page_state::reading && !showing_->committed) ||
-        (watched == page() && shown_arriving_)) {
+    if (watched == reading_ && reading_state_ == page_state::reading && !showing_->committed) {
         pulse_asked_.reset();
         return;
     }
@@ -822,8 +822,9 @@ void web_view::tell(const QString& text) {
 void web_view::page_said(QWebEnginePage* from, const QString& text) {
     // A page that speaks is at work, not stuck: its renderer waits on the program's answer. A
     // page sent away that speaks on has not left: it holds its renderer, and the page asked for
-    // after it.
-    const bool leaving = from == reading_ && reading_state_ == page_state::leaving;
+    // after it (or the empty page of one ended).
+    const bool leaving =
+        (from == reading_ && reading_state_ == page_state::leaving) || (from == page() && shown_arriving_);
     if (from == watched_page() && !leaving) {
         pulse_asked_.reset();
         if (showing_) sign_of_life();

@@ -269,7 +269,8 @@ private:
     std::optional<pulse_question> pulse_asked_;
     unsigned pulses_ = 0;
     bool ends_page_out_of_sight_ = false;
-    // The shown page navigates and its document has not come in: a question asked now is never answered.
+    // The shown page navigates and its new document has not come in: a question asked of the
+    // document before is answered by it, or void once the new one comes.
     bool shown_arriving_ = false;
     // The page was ended and its empty page not yet shown: watched all the same.
     bool page_ended_ = false;
