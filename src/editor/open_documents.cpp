@@ -135,6 +135,7 @@ void open_documents::append_record(clscodewindow record) {
     current_doc_slot_ = current_doc_index_ - 1;
     if (static_cast<int>(tab_doc_slots_.size()) < tabs.count()) tab_doc_slots_.resize(tabs.count());
     tab_doc_slots_[tabs.count() - 1] = current_doc_slot_;
+    follow_in_previews();
 }
 
 void open_documents::ebtab_TabClick(int tab) {
@@ -163,12 +164,16 @@ void open_documents::follow_shown_document() {
     hooks_.shown_document_changed();
     hooks_.show_page_title(get_document_title(services_.shown.text()));
     refresh_undo_menu();
+    follow_in_previews();
+    hooks_.drawnumbers();
+}
+
+void open_documents::follow_in_previews() {
     switch (hooks_.view_mode()) {
         case 3: hooks_.switch_to_preview_view(); break;
         case 2: hooks_.switch_to_split_view(); break;
         default: break;
     }
-    hooks_.drawnumbers();
 }
 
 void open_documents::code_window_show(int index) {

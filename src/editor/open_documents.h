@@ -101,12 +101,14 @@ private:
     // over and freed once the editor holds its copy, so a large page is not held twice while it
     // is coloured.
     void start_document(std::string text);
-    // Adds the record with a tab of its own and shows it.
+    // Adds the record with a tab of its own and shows it, in the preview views too.
     void append_record(clscodewindow record);
     clscodewindow untitled_record();
     // The part of a tab switch after the stored state: show the tab's document and follow it.
     void show_tab(int tab);
     void follow_shown_document();
+    // The preview views show the shown document's page, and nothing of the one before.
+    void follow_in_previews();
     void remove_slot(int slot);
     void mark_modified();
     void set_top_menus_enabled(bool enabled);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "document_fixture.h"
 #include "shared/page_title.h"
@@ -332,21 +333,32 @@ TEST_F(documents_test, closing_the_last_document_enters_the_no_document_state) {
     EXPECT_EQ(documents->current_doc_index(), 1);
 }
 
-TEST_F(documents_test, a_switch_follows_the_preview_views) {
-    int previews = 0;
-    int splits = 0;
+TEST_F(documents_test, the_preview_views_follow_every_way_another_document_is_shown) {
+    // The text the editor held when each preview view was asked to show its document.
+    std::vector<std::string> previews;
+    std::vector<std::string> splits;
     int mode = 0;
     hooks.view_mode = [&mode] { return mode; };
-    hooks.switch_to_preview_view = [&previews] { ++previews; };
-    hooks.switch_to_split_view = [&splits] { ++splits; };
+    hooks.switch_to_preview_view = [&] { previews.emplace_back(shown.text()); };
+    hooks.switch_to_split_view = [&] { splits.emplace_back(shown.text()); };
     start();
-    new_document("<p>2</p>");
-    for (int view_mode : {0, 1, 2, 3}) {
-        mode = view_mode;
-        documents->ebtab_TabClick(1);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a tab clicked", [&] { documents->ebtab_TabClick(1); }},
+        {"a new document from the chooser", [&] { new_document("<p>chosen</p>"); }},
+        {"a new untitled document", [&] { documents->new_untitled_document(); }},
+        {"a document added (opened, fetched, recovered)", [&] { documents->add_document("<p>added</p>", clscodewindow{}); }},
+    };
+    for (const auto& [way, show] : ways) {
+        for (int view_mode : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::string(way) + " in view " + std::to_string(view_mode));
+            mode = view_mode;
+            previews.clear();
+            splits.clear();
+            show();
+            EXPECT_EQ(previews, view_mode == 3 ? std::vector<std::string>{std::string(shown.text())} : std::vector<std::string>{});
+            EXPECT_EQ(splits, view_mode == 2 ? std::vector<std::string>{std::string(shown.text())} : std::vector<std::string>{});
+        }
     }
-    EXPECT_EQ(previews, 1);
-    EXPECT_EQ(splits, 1);
 }
 
 TEST_F(documents_test, the_slot_tables_end_at_slot_two_hundred) {

@@ -32,8 +32,8 @@ int bound_socket(int& port) {
     return fd;
 }
 
-std::string make_reply(const std::string& status, const std::string& body) {
-    return "HTTP/1.0 " + status + "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
+std::string make_reply(const std::string& status, const std::string& body, const std::string& content_type = "text/html") {
+    return "HTTP/1.0 " + status + "\r\nContent-Type: " + content_type + "\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
@@ -47,8 +47,8 @@ bool wait_readable(int fd, int stop) {
 
 }  // namespace
 
-local_http_server::local_http_server(std::string body, behaviour how)
-    : local_http_server(how, make_reply("200 OK", body)) {}
+local_http_server::local_http_server(std::string body, behaviour how, const std::string& content_type)
+    : local_http_server(how, make_reply("200 OK", body, content_type)) {}
 
 local_http_server::local_http_server(std::string status, std::string body)
     : local_http_server(behaviour::answer, make_reply(status, body)) {}

@@ -13,8 +13,8 @@ public:
     // answer_late: the reply comes a while after the request, as from a slow network.
     enum class behaviour { answer, stay_silent, answer_late };
 
-    // Answers "200 OK" with `body`.
-    explicit local_http_server(std::string body, behaviour how = behaviour::answer);
+    // Answers "200 OK" with `body`, of `content_type`.
+    explicit local_http_server(std::string body, behaviour how = behaviour::answer, const std::string& content_type = "text/html");
     // Answers with `status` ("404 Not Found") and `body`.
     local_http_server(std::string status, std::string body);
     ~local_http_server();

@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "shared/ui/dialog_frame_rules.h"
 #include "shared/ui/readable_colours.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -64,8 +65,8 @@ frm_code_snippet::frm_code_snippet(const snippet_store& store, prompts& ui, cons
     rtb_code_->setTabChangesFocus(false);
     for (QPushButton* button : {cmd_new_, cmd_save_, cmd_remove_, cmd_close_}) button->setAutoDefault(false);
 
-    auto* code_label = new QLabel(QStringLiteral("Code:"), this);
-    auto* name_label = new QLabel(QStringLiteral("Name:"), this);
+    auto* code_label = plain_text(new QLabel(QStringLiteral("Code:"), this));
+    auto* name_label = plain_text(new QLabel(QStringLiteral("Name:"), this));
     code_label->setBuddy(rtb_code_);
     name_label->setBuddy(txt_name_);
     auto* buttons = new QVBoxLayout;

@@ -54,7 +54,7 @@ QWidget* common_attribute_pages::build_css_page() {
     auto* form = new QFormLayout(box);
     const auto field = [&](const char* name, const char* label) {
         QLineEdit* edit = line_edit(box, name, 260);
-        form->addRow(QString::fromUtf8(label), edit);
+        form->addRow(plain_text(new QLabel(QString::fromUtf8(label))), edit);
         return edit;
     };
     txtallclass_ = field("txtallclass", "Class:");
@@ -73,7 +73,7 @@ QWidget* common_attribute_pages::build_events_page() {
     QGroupBox* box = page_frame(page, "frmtext_2");
     auto* column = new QVBoxLayout(box);
     auto* explanation_row = new QHBoxLayout;
-    explanation_row->addWidget(new QLabel(QStringLiteral("Explanation:"), box), 0, Qt::AlignTop);
+    explanation_row->addWidget(plain_text(new QLabel(QStringLiteral("Explanation:"), box)), 0, Qt::AlignTop);
     lbleventexpl_ = plain_text(new QLabel(box));
     lbleventexpl_->setObjectName(QStringLiteral("lbleventexpl"));
     lbleventexpl_->setWordWrap(true);
@@ -111,11 +111,11 @@ QWidget* common_attribute_pages::build_international_page() {
     cmblang_ = editable_combo(box, "cmblang");
     cmblang_->setMinimumWidth(200);
     fill_choices(*cmblang_, setup_.languages);
-    form->addRow(QStringLiteral("Language:"), cmblang_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Language:"))), cmblang_);
     cmbtextdir_ = editable_combo(box, "cmbtextdir");
     cmbtextdir_->setMinimumWidth(200);
     fill_choices(*cmbtextdir_, setup_.directions);
-    form->addRow(QStringLiteral("Text Direction:"), cmbtextdir_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Text Direction:"))), cmbtextdir_);
     return page;
 }
 

@@ -46,10 +46,10 @@ constexpr std::array<colour_field, 5> colour_fields{{
 }};
 
 void legend_entry(QWidget* parent, const QIcon& icon, const char* text, QHBoxLayout& row) {
-    auto* picture = new QLabel(parent);
+    auto* picture = plain_text(new QLabel(parent));
     picture->setPixmap(icon.pixmap(16, 16));
     row.addWidget(picture);
-    row.addWidget(new QLabel(QString::fromUtf8(text), parent));
+    row.addWidget(plain_text(new QLabel(QString::fromUtf8(text), parent)));
 }
 
 }  // namespace
@@ -136,9 +136,9 @@ QWidget* frm_dropdownmenu::build_item_page() {
     txt_nodetext_ = line_edit(page, "txt_nodetext", 220);
     txt_nodeurl_ = line_edit(page, "txt_nodeurl", 220);
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Text:"), page), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Text:"), page)), 0, 0);
     grid->addWidget(txt_nodetext_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Link URL:"), page), 1, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Link URL:"), page)), 1, 0);
     grid->addWidget(txt_nodeurl_, 1, 1);
     grid->setRowStretch(2, 1);
     return page;
@@ -157,7 +157,7 @@ QWidget* frm_dropdownmenu::build_colour_page() {
         button->setToolTip(QStringLiteral("Click me to change color"));
         const int line = static_cast<int>(k < 3 ? k : k - 3);
         const int column = k < 3 ? 0 : 3;
-        grid->addWidget(new QLabel(QString::fromUtf8(row.label), page), line, column);
+        grid->addWidget(plain_text(new QLabel(QString::fromUtf8(row.label), page)), line, column);
         grid->addWidget(field, line, column + 1);
         grid->addWidget(button, line, column + 2);
         colour_rows_[k] = {field, button};
@@ -178,11 +178,11 @@ QWidget* frm_dropdownmenu::build_output_page() {
     txt_style_file_ = line_edit(page, "txt_style_file", 220);
     txt_style_file_->setText(QStringLiteral("dropdownmenu.css"));
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Output Directory:"), page), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Output Directory:"), page)), 0, 0);
     grid->addWidget(lbl_directory_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("CSS Hover File:"), page), 1, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("CSS Hover File:"), page)), 1, 0);
     grid->addWidget(txt_hover_file_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("CSS Style File:"), page), 2, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("CSS Style File:"), page)), 2, 0);
     grid->addWidget(txt_style_file_, 2, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);

@@ -25,6 +25,7 @@
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/text_stepper.h"
 #include "tables/table_styles.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -40,7 +41,7 @@ QRadioButton* option(QWidget* frame, const char* name, const char* caption, int 
 }
 
 QLabel* label(QWidget* parent, const char* caption, const QRect& place) {
-    auto* text = new QLabel(QString::fromUtf8(caption), parent);
+    auto* text = plain_text(new QLabel(QString::fromUtf8(caption), parent));
     text->setGeometry(place);
     return text;
 }

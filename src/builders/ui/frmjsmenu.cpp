@@ -18,6 +18,7 @@
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -54,7 +55,7 @@ frmjsmenu::frmjsmenu(frmjsmenu_services services, QWidget* owner)
         auto* button = push_button(colours, button_name, QString());
         button->setFixedSize(24, 20);
         auto* field = line_edit(colours, field_name, 90);
-        colour_grid->addWidget(new QLabel(QString::fromUtf8(label), colours), row, 0);
+        colour_grid->addWidget(plain_text(new QLabel(QString::fromUtf8(label), colours)), row, 0);
         colour_grid->addWidget(button, row, 1);
         colour_grid->addWidget(field, row, 2);
         connect(button, &QPushButton::clicked, this, [this, field, button] { take_colour(*field, *button); });
@@ -87,7 +88,7 @@ frmjsmenu::frmjsmenu(frmjsmenu_services services, QWidget* owner)
     buttons->addWidget(cmdcancel);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(top);
-    whole->addWidget(new QLabel(QStringLiteral("Preview:"), this));
+    whole->addWidget(plain_text(new QLabel(QStringLiteral("Preview:"), this)));
     whole->addWidget(wbdmenu_, 1);
     whole->addLayout(buttons);
 

@@ -15,6 +15,7 @@
 #include "builders/ui/common_attribute_pages.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -38,16 +39,16 @@ ins_form::ins_form(form_builder_services services, QWidget* owner)
     txtaccept_charset_ = line_edit(frmtextgen, "txtaccept_charset");
     cmbtarget_ = editable_combo(frmtextgen, "cmbtarget");
     auto* fields = new QFormLayout(frmtextgen);
-    fields->addRow(QStringLiteral("Name:"), txtname_);
+    fields->addRow(plain_text(new QLabel(QStringLiteral("Name:"))), txtname_);
     auto* action_row = new QHBoxLayout;
     action_row->addWidget(txtaction_, 1);
     action_row->addWidget(cmdbrowse);
-    fields->addRow(QStringLiteral("Action URI:"), action_row);
-    fields->addRow(QStringLiteral("Method:"), cmbmethod_);
-    fields->addRow(QStringLiteral("Encoding Type:"), cmbenctype_);
-    fields->addRow(QStringLiteral("Accept:"), txtaccept_);
-    fields->addRow(QStringLiteral("Accepted Charsets:"), txtaccept_charset_);
-    fields->addRow(QStringLiteral("Target Frame:"), cmbtarget_);
+    fields->addRow(plain_text(new QLabel(QStringLiteral("Action URI:"))), action_row);
+    fields->addRow(plain_text(new QLabel(QStringLiteral("Method:"))), cmbmethod_);
+    fields->addRow(plain_text(new QLabel(QStringLiteral("Encoding Type:"))), cmbenctype_);
+    fields->addRow(plain_text(new QLabel(QStringLiteral("Accept:"))), txtaccept_);
+    fields->addRow(plain_text(new QLabel(QStringLiteral("Accepted Charsets:"))), txtaccept_charset_);
+    fields->addRow(plain_text(new QLabel(QStringLiteral("Target Frame:"))), cmbtarget_);
 
     auto* frame1 = new QGroupBox(general);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -60,8 +61,8 @@ ins_form::ins_form(form_builder_services services, QWidget* owner)
     txt_email_subject_ = line_edit(frame1, "txt_email_subject");
     auto* email = new QFormLayout(frame1);
     email->addRow(chk_email_form_);
-    email->addRow(QStringLiteral("Email Address:"), txt_email_);
-    email->addRow(QStringLiteral("Email Subject:"), txt_email_subject_);
+    email->addRow(plain_text(new QLabel(QStringLiteral("Email Address:"))), txt_email_);
+    email->addRow(plain_text(new QLabel(QStringLiteral("Email Subject:"))), txt_email_subject_);
 
     auto* general_column = new QVBoxLayout(general);
     general_column->addWidget(frmtextgen);

@@ -19,6 +19,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -66,9 +67,9 @@ ins_form_list::ins_form_list(option_list_services services, QWidget* owner)
     wbfrmlist_->setMinimumSize(420, 110);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Name:"), general), 0, 0);
+    fields->addWidget(plain_text(new QLabel(QStringLiteral("Name:"), general)), 0, 0);
     fields->addWidget(txtlistname_, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Numer of Rows:"), general), 0, 2);
+    fields->addWidget(plain_text(new QLabel(QStringLiteral("Numer of Rows:"), general)), 0, 2);
     fields->addWidget(txtlistsize_, 0, 3);
     fields->addWidget(chklistmultiple_, 1, 0, 1, 2);
     fields->addWidget(chklistdisabled_, 1, 2, 1, 2);
@@ -83,9 +84,9 @@ ins_form_list::ins_form_list(option_list_services services, QWidget* owner)
     structure->addLayout(side);
     auto* page = new QVBoxLayout(general);
     page->addLayout(fields);
-    page->addWidget(new QLabel(QStringLiteral("Structure:"), general));
+    page->addWidget(plain_text(new QLabel(QStringLiteral("Structure:"), general)));
     page->addLayout(structure);
-    page->addWidget(new QLabel(QStringLiteral("Preview:"), general));
+    page->addWidget(plain_text(new QLabel(QStringLiteral("Preview:"), general)));
     page->addWidget(wbfrmlist_);
 
     pages_ = new common_attribute_pages(*tabs_, {.access_key_and_tab_index = true,

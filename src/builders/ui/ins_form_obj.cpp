@@ -20,6 +20,7 @@
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -131,10 +132,10 @@ void ins_form_obj::build_text_frame(QWidget& page) {
     chktextreadonly_ = check_box(box, "chktextreadonly", "Read Only");
     chktextdisabled_ = check_box(box, "chktextdisabled", "Disabled");
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Name:"), txttextname_);
-    form->addRow(QStringLiteral("Initial Value (optional):"), txttextvalue_);
-    form->addRow(QStringLiteral("Size (Number of Characters):"), txttextsize_);
-    form->addRow(QStringLiteral("Maximum Length:"), txttextmaxlength_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Name:"))), txttextname_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Initial Value (optional):"))), txttextvalue_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Size (Number of Characters):"))), txttextsize_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Maximum Length:"))), txttextmaxlength_);
     form->addRow(chktextreadonly_);
     form->addRow(chktextdisabled_);
 }
@@ -147,11 +148,11 @@ void ins_form_obj::build_check_frame(QWidget& page) {
     chkchkdisabled_ = check_box(box, "chkchkdisabled", "Disabled");
     txtchksize_ = number_field(box, "txtchksize");
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Name:"), txtchkname_);
-    form->addRow(QStringLiteral("Initial Value (obligatory):"), txtchkvalue_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Name:"))), txtchkname_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Initial Value (obligatory):"))), txtchkvalue_);
     form->addRow(chkchkchk_);
     form->addRow(chkchkdisabled_);
-    form->addRow(QStringLiteral("Size (Pixels):"), txtchksize_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Size (Pixels):"))), txtchksize_);
 }
 
 void ins_form_obj::build_button_frame(QWidget& page) {
@@ -161,10 +162,10 @@ void ins_form_obj::build_button_frame(QWidget& page) {
     chkcomdisabled_ = check_box(box, "chkcomdisabled", "Disabled");
     txtcomsize_ = number_field(box, "txtcomsize");
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Name:"), txtcomname_);
-    form->addRow(QStringLiteral("Initial Value (optional):"), txtcomvalue_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Name:"))), txtcomname_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Initial Value (optional):"))), txtcomvalue_);
     form->addRow(chkcomdisabled_);
-    form->addRow(QStringLiteral("Size (Pixels):"), txtcomsize_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Size (Pixels):"))), txtcomsize_);
 }
 
 void ins_form_obj::build_image_frame(QWidget& page) {
@@ -180,12 +181,12 @@ void ins_form_obj::build_image_frame(QWidget& page) {
     txtimgusemap_ = line_edit(box, "txtimgusemap");
     chkimagedisabled_ = check_box(box, "chkimagedisabled", "Disabled");
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Name:"), txtimgname_);
-    form->addRow(QStringLiteral("Initial Value (optional):"), txtimgvalue_);
-    form->addRow(QStringLiteral("Source:"), with_button(txtimgsrc_, cmdbrowse));
-    form->addRow(QStringLiteral("Alternative Text:"), txtimgalt_);
-    form->addRow(QStringLiteral("Alignment:"), cmbimagegen_);
-    form->addRow(QStringLiteral("Usemap:"), txtimgusemap_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Name:"))), txtimgname_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Initial Value (optional):"))), txtimgvalue_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Source:"))), with_button(txtimgsrc_, cmdbrowse));
+    form->addRow(plain_text(new QLabel(QStringLiteral("Alternative Text:"))), txtimgalt_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Alignment:"))), cmbimagegen_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Usemap:"))), txtimgusemap_);
     form->addRow(chkimagedisabled_);
     connect(cmdbrowse, &QPushButton::clicked, this, &ins_form_obj::browse_image);
 }
@@ -196,9 +197,9 @@ void ins_form_obj::build_hidden_frame(QWidget& page) {
     txthiddenvalue_ = line_edit(box, "txthiddenvalue");
     txthiddensize_ = number_field(box, "txthiddensize");
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Name:"), txthiddenname_);
-    form->addRow(QStringLiteral("Initial Value (optional):"), txthiddenvalue_);
-    form->addRow(QStringLiteral("Size (Pixels):"), txthiddensize_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Name:"))), txthiddenname_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Initial Value (optional):"))), txthiddenvalue_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Size (Pixels):"))), txthiddensize_);
 }
 
 void ins_form_obj::build_file_frame(QWidget& page) {
@@ -209,9 +210,9 @@ void ins_form_obj::build_file_frame(QWidget& page) {
     txtfilesize_ = number_field(box, "txtfilesize");
     chkfiledisabled_ = check_box(box, "chkfiledisabled", "Disabled");
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Name:"), txtfilename_);
-    form->addRow(QStringLiteral("Value (Initial Filename):"), with_button(txtfilevalue_, cmdfilebrowse));
-    form->addRow(QStringLiteral("Size (Pixels):"), txtfilesize_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Name:"))), txtfilename_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Value (Initial Filename):"))), with_button(txtfilevalue_, cmdfilebrowse));
+    form->addRow(plain_text(new QLabel(QStringLiteral("Size (Pixels):"))), txtfilesize_);
     form->addRow(chkfiledisabled_);
     connect(cmdfilebrowse, &QPushButton::clicked, this, &ins_form_obj::browse_file);
 }
@@ -227,12 +228,12 @@ void ins_form_obj::build_textarea_frame(QWidget& page) {
     txttextareacontent_->setObjectName(QStringLiteral("txttextareacontent"));
     txttextareacontent_->setFixedHeight(110);
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("Name:"), txttextareaname_);
-    form->addRow(QStringLiteral("Rows:"), txttextarearows_);
-    form->addRow(QStringLiteral("Columns:"), txttextareacols_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Name:"))), txttextareaname_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Rows:"))), txttextarearows_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Columns:"))), txttextareacols_);
     form->addRow(chktextareareadonly_);
     form->addRow(chktextareadisabled_);
-    form->addRow(QStringLiteral("Content (Initial Value):"), txttextareacontent_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Content (Initial Value):"))), txttextareacontent_);
 }
 
 void ins_form_obj::select_node(int node) {

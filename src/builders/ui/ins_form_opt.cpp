@@ -14,6 +14,7 @@
 #include "builders/ui/common_attribute_pages.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -32,9 +33,9 @@ ins_form_opt::ins_form_opt(hand_over_values& hand_over, const dialog_look& look,
     chkoptselected_ = check_box(frmopt_, "chkoptselected", QStringLiteral("Selected"));
     chkoptdisabled_ = check_box(frmopt_, "chkoptdisabled", QStringLiteral("Disabled"));
     auto* option_form = new QFormLayout(frmopt_);
-    option_form->addRow(QStringLiteral("Text:"), txtopttext_);
-    option_form->addRow(QStringLiteral("Initial Value:"), txtoptvalue_);
-    option_form->addRow(QStringLiteral("Label:"), txtoptlabel_);
+    option_form->addRow(plain_text(new QLabel(QStringLiteral("Text:"))), txtopttext_);
+    option_form->addRow(plain_text(new QLabel(QStringLiteral("Initial Value:"))), txtoptvalue_);
+    option_form->addRow(plain_text(new QLabel(QStringLiteral("Label:"))), txtoptlabel_);
     option_form->addRow(chkoptselected_);
     option_form->addRow(chkoptdisabled_);
 
@@ -42,7 +43,7 @@ ins_form_opt::ins_form_opt(hand_over_values& hand_over, const dialog_look& look,
     txtoptgrplabel_ = line_edit(frmoptgrp_, "txtoptgrplabel", 240);
     chkoptgrpdisabled_ = check_box(frmoptgrp_, "chkoptgrpdisabled", QStringLiteral("Disabled"));
     auto* group_form = new QFormLayout(frmoptgrp_);
-    group_form->addRow(QStringLiteral("Label (Required):"), txtoptgrplabel_);
+    group_form->addRow(plain_text(new QLabel(QStringLiteral("Label (Required):"))), txtoptgrplabel_);
     group_form->addRow(chkoptgrpdisabled_);
 
     auto* general_layout = new QVBoxLayout(general);

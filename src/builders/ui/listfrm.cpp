@@ -22,6 +22,7 @@
 #include "shared/paths_and_urls.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -74,19 +75,19 @@ listfrm::listfrm(list_wizard_services services, std::shared_ptr<list_wizard_memo
     resize(656, 616);
     build_frames();
 
-    auto* list_label = new QLabel(QStringLiteral("Enter on each line a different list item"), this);
+    auto* list_label = plain_text(new QLabel(QStringLiteral("Enter on each line a different list item"), this));
     list_label->setGeometry(244, 8, 400, 20);
     txtlist_ = new QPlainTextEdit(this);
     txtlist_->setObjectName(QStringLiteral("txtlist"));
     txtlist_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtlist_->setGeometry(244, 30, 404, 118);
-    auto* text_note = new QLabel(QStringLiteral("Each line is written as text. A line taken from the selection keeps its "
+    auto* text_note = plain_text(new QLabel(QStringLiteral("Each line is written as text. A line taken from the selection keeps its "
                                                 "markup while it stays as it was."),
-                                 this);
+                                 this));
     text_note->setObjectName(QStringLiteral("lbl_lines_are_text"));
     text_note->setWordWrap(true);
     text_note->setGeometry(244, 150, 404, 34);
-    auto* preview_label = new QLabel(QStringLiteral("Preview:"), this);
+    auto* preview_label = plain_text(new QLabel(QStringLiteral("Preview:"), this));
     preview_label->setGeometry(244, 186, 200, 20);
     wblist_ = new dialog_preview(this);
     wblist_->setObjectName(QStringLiteral("wblist"));
@@ -134,7 +135,7 @@ void listfrm::build_frames() {
         for (QRadioButton* button : style->findChildren<QRadioButton*>())
             connect(button, &QRadioButton::clicked, this, [this] { refresh_preview(); });
     frmcount_ = placed_frame(this, "frmcount", "", {8, 306, 228, 72});
-    auto* count_label = new QLabel(QStringLiteral("Start Count from Number:"), frmcount_);
+    auto* count_label = plain_text(new QLabel(QStringLiteral("Start Count from Number:"), frmcount_));
     count_label->setGeometry(12, 8, 204, 20);
     txtcountstart_ = line_edit(frmcount_, "txtcountstart");
     txtcountstart_->setGeometry(12, 32, 100, 26);
@@ -146,14 +147,14 @@ void listfrm::build_frames() {
     chk_predefined_image_->setGeometry(12, 24, 230, 22);
     cmbcustomb_ = editable_combo(frcustomb_, "cmbcustomb");
     cmbcustomb_->setGeometry(246, 22, 220, 26);
-    piccustomb_ = new QLabel(frcustomb_);
+    piccustomb_ = plain_text(new QLabel(frcustomb_));
     piccustomb_->setObjectName(QStringLiteral("piccustomb"));
     piccustomb_->setGeometry(478, 18, 36, 36);
     piccustomb_->setAlignment(Qt::AlignCenter);
     chk_custom_image_ = new QCheckBox(QStringLiteral("Use Custom Image"), frcustomb_);
     chk_custom_image_->setObjectName(QStringLiteral("chk_custom_image"));
     chk_custom_image_->setGeometry(12, 58, 230, 22);
-    auto* file_label = new QLabel(QStringLiteral("Filename:"), frcustomb_);
+    auto* file_label = plain_text(new QLabel(QStringLiteral("Filename:"), frcustomb_));
     file_label->setGeometry(30, 86, 80, 26);
     txtcbfilename_ = line_edit(frcustomb_, "txtcbfilename");
     txtcbfilename_->setGeometry(112, 86, 410, 26);

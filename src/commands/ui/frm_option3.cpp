@@ -11,6 +11,7 @@
 #include "commands/browser_list.h"
 #include "platform/qt_text.h"
 #include "shell/ui/design_geometry.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -24,7 +25,7 @@ Control* placed(Control* control, const char* name, float left, float top, float
 }
 
 void label(const char* caption, float top, QWidget* parent) {
-    placed(new QLabel(QString::fromUtf8(caption), parent), "", 180, top, 840, 255);
+    placed(plain_text(new QLabel(QString::fromUtf8(caption), parent)), "", 180, top, 840, 255);
 }
 
 }  // namespace

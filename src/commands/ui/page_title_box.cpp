@@ -10,6 +10,7 @@
 
 #include "commands/page_title_entry.h"
 #include "shared/element_content.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -55,7 +56,7 @@ twips_rect page_title_place(const main_window_layout& places) {
 }
 
 page_title_box::page_title_box(open_documents& documents, QWidget* parent)
-    : QWidget(parent), label_(new QLabel(QStringLiteral("Title:"), this)), txt_pagetitle_(new QLineEdit(this)) {
+    : QWidget(parent), label_(plain_text(new QLabel(QStringLiteral("Title:"), this))), txt_pagetitle_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("page_title_box"));
     txt_pagetitle_->setObjectName(QStringLiteral("txt_pagetitle"));
     // A screen reader reads the caption beside the box as its name.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/product.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -20,7 +21,7 @@ constexpr const char* credits =
     "(Bitstream Vera licence).";
 
 QLabel* add_label(QVBoxLayout& layout, const QString& text, double points, bool bold) {
-    auto* label = new QLabel(text);
+    auto* label = plain_text(new QLabel(text));
     QFont font = label->font();
     font.setPointSizeF(points);
     font.setBold(bold);

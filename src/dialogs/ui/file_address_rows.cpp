@@ -10,6 +10,7 @@
 
 #include "editor/code_window.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -26,12 +27,12 @@ file_address_rows add_file_address_rows(QWidget& dialog, QGridLayout& grid, cons
     file_address_rows rows{editable_combo(&dialog, "cmd_filename"), push_button(&dialog, "cmdbrowse", QStringLiteral("&Browse")),
                            line_edit(&dialog, "txt_url"), editable_combo(&dialog, "cmblink_relativeto")};
     rows.file->setMinimumWidth(300);
-    grid.addWidget(new QLabel(QStringLiteral("Local file:"), &dialog), 0, 0);
+    grid.addWidget(plain_text(new QLabel(QStringLiteral("Local file:"), &dialog)), 0, 0);
     grid.addWidget(rows.file, 0, 1);
     grid.addWidget(rows.browse, 0, 2);
-    grid.addWidget(new QLabel(address_caption, &dialog), 1, 0);
+    grid.addWidget(plain_text(new QLabel(address_caption, &dialog)), 1, 0);
     grid.addWidget(rows.address, 1, 1, 1, 2);
-    grid.addWidget(new QLabel(QStringLiteral("Link URL relative to:"), &dialog), 2, 0);
+    grid.addWidget(plain_text(new QLabel(QStringLiteral("Link URL relative to:"), &dialog)), 2, 0);
     grid.addWidget(rows.relative_to, 2, 1);
     return rows;
 }

@@ -11,6 +11,7 @@
 #include "dialogs/ui/parameter_list.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -44,7 +45,7 @@ frmControls::frmControls(frm_controls_services services, QWidget* owner)
     auto* buttons = ok_cancel_row([this] { ok(); });
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("CLASSID:"), this), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("CLASSID:"), this)), 0, 0);
     grid->addWidget(txtclsid_, 0, 1);
     grid->addWidget(lvwControls_, 1, 0, 1, 2);
     grid->addWidget(parameters_, 2, 0, 1, 2);

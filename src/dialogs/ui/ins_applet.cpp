@@ -17,6 +17,7 @@
 #include "shared/file_pickers.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -49,9 +50,9 @@ ins_applet::ins_applet(ins_applet_services services, QWidget* owner)
     txt_height_ = size_field(frm_size, "txt_height");
     auto* size = new QGridLayout(frm_size);
     size->addWidget(chk_size_, 0, 0, 1, 2);
-    size->addWidget(new QLabel(QStringLiteral("Width:"), frm_size), 1, 0);
+    size->addWidget(plain_text(new QLabel(QStringLiteral("Width:"), frm_size)), 1, 0);
     size->addWidget(txt_width_, 1, 1);
-    size->addWidget(new QLabel(QStringLiteral("Height:"), frm_size), 2, 0);
+    size->addWidget(plain_text(new QLabel(QStringLiteral("Height:"), frm_size)), 2, 0);
     size->addWidget(txt_height_, 2, 1);
     size->setRowStretch(3, 1);
 
@@ -59,7 +60,7 @@ ins_applet::ins_applet(ins_applet_services services, QWidget* owner)
 
     auto* buttons = ok_cancel_row([this] { ok(); });
 
-    grid->addWidget(new QLabel(QStringLiteral("Codebase URL:"), this), 3, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Codebase URL:"), this)), 3, 0);
     grid->addWidget(txt_codebase_, 3, 1, 1, 2);
     auto* lower = new QHBoxLayout;
     lower->addWidget(frm_size);

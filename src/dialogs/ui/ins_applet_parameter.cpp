@@ -1,6 +1,7 @@
 #include "dialogs/ui/ins_applet_parameter.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_frame_rules.h"
+#include "platform/ui/plain_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,9 +26,9 @@ ins_applet_parameter::ins_applet_parameter(const object_parameter& shown, const 
     auto* cmd_cancel = push_button(this, "cmd_cancel", QStringLiteral("Cancel"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Name:"), this), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Name:"), this)), 0, 0);
     grid->addWidget(txt_name_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Value:"), this), 1, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Value:"), this)), 1, 0);
     grid->addWidget(txt_value_, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

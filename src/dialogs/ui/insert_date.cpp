@@ -13,6 +13,7 @@
 #include "editor/open_documents.h"
 #include "editor/undo_commands.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -59,11 +60,11 @@ insert_date::insert_date(insert_date_services services, QWidget* owner)
     auto* buttons = ok_cancel_row([this] { ok(); });
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Day of the Week Format:"), this), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Day of the Week Format:"), this)), 0, 0);
     grid->addWidget(cmbweek_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Date Format:"), this), 1, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Date Format:"), this)), 1, 0);
     grid->addWidget(lstdate_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Time Format:"), this), 2, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Time Format:"), this)), 2, 0);
     grid->addWidget(cmbtime_, 2, 1);
     grid->addWidget(chkautoupdate_, 3, 0, 1, 2);
     grid->addLayout(buttons, 4, 0, 1, 2);

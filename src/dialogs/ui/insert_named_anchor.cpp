@@ -9,6 +9,7 @@
 #include "commands/recordable_edit.h"
 #include "dialogs/small_insert_markup.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -23,7 +24,7 @@ insert_named_anchor::insert_named_anchor(small_insert_services services, QWidget
     auto* buttons = ok_cancel_row([this] { ok(); });
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Anchor Name:"), this), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Anchor Name:"), this)), 0, 0);
     grid->addWidget(text1_, 0, 1);
     grid->addLayout(buttons, 1, 0, 1, 2);
 }

@@ -12,6 +12,7 @@
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -45,15 +46,15 @@ insimageph::insimageph(small_insert_services services, QWidget* owner)
     auto* buttons = ok_cancel_row([this] { ok(); });
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Name:"), this), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Name:"), this)), 0, 0);
     grid->addWidget(txt_name_, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Width:"), this), 1, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Width:"), this)), 1, 0);
     grid->addWidget(txt_width_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Height:"), this), 2, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Height:"), this)), 2, 0);
     grid->addWidget(txt_height_, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Alternative Text:"), this), 3, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Alternative Text:"), this)), 3, 0);
     grid->addWidget(txt_alt_, 3, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Background color:"), this), 4, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Background color:"), this)), 4, 0);
     grid->addWidget(txt_bgcolor_, 4, 1);
     grid->addWidget(cmd_bgcolor_, 4, 2);
     grid->addLayout(buttons, 5, 0, 1, 3);

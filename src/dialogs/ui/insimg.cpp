@@ -31,6 +31,7 @@
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -119,18 +120,18 @@ QWidget* insimg::build_image_tab() {
     txt_height_ = pixel_stepper(frm_size, "txt_height");
     auto* size = new QGridLayout(frm_size);
     size->addWidget(chk_size_, 0, 0, 1, 4);
-    size->addWidget(new QLabel(QStringLiteral("Width:"), frm_size), 1, 0);
+    size->addWidget(plain_text(new QLabel(QStringLiteral("Width:"), frm_size)), 1, 0);
     size->addWidget(txt_width_, 1, 1);
-    size->addWidget(new QLabel(QStringLiteral("Height:"), frm_size), 1, 2);
+    size->addWidget(plain_text(new QLabel(QStringLiteral("Height:"), frm_size)), 1, 2);
     size->addWidget(txt_height_, 1, 3);
 
     auto* grid = tab_grid(page);
-    grid->addWidget(new QLabel(QStringLiteral("Filename:"), page), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Filename:"), page)), 0, 0);
     grid->addWidget(cmb_img_file_, 0, 1);
     grid->addWidget(cmd_browse, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("URL:"), page), 1, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("URL:"), page)), 1, 0);
     grid->addWidget(txt_img_url_, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Relative to:"), page), 2, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Relative to:"), page)), 2, 0);
     grid->addWidget(cmb_relative_, 2, 1);
     grid->addWidget(frm_size, 3, 0, 1, 3);
     grid->setRowStretch(4, 1);
@@ -152,16 +153,16 @@ QWidget* insimg::build_link_tab() {
     txtlinktxt_ = line_edit(page, "txtlinktxt");
 
     auto* grid = tab_grid(page);
-    grid->addWidget(new QLabel(QStringLiteral("Local file:"), page), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Local file:"), page)), 0, 0);
     grid->addWidget(cmb_filename_, 0, 1);
     grid->addWidget(cmd_browse_link, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Link URL:"), page), 1, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Link URL:"), page)), 1, 0);
     grid->addWidget(txt_link_url_, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Target:"), page), 2, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Target:"), page)), 2, 0);
     grid->addWidget(cmblinktarget_, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Link URL relative to:"), page), 3, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Link URL relative to:"), page)), 3, 0);
     grid->addWidget(cmblink_relativeto_, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Description:"), page), 4, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Description:"), page)), 4, 0);
     grid->addWidget(txtlinktxt_, 4, 1, 1, 2);
     grid->setRowStretch(5, 1);
 
@@ -208,9 +209,9 @@ QWidget* insimg::build_style_tab() {
 
     auto* grid = new QGridLayout(frame1);
     grid->addWidget(chk_table_border_, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Border Width:"), frame1), 1, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Border Width:"), frame1)), 1, 0);
     grid->addWidget(txt_table_border_width_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Border color:"), frame1), 2, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Border color:"), frame1)), 2, 0);
     grid->addWidget(txt_table_border_color_, 2, 1);
     grid->addWidget(cmd_table_border_color_, 2, 2);
     auto* column = new QVBoxLayout(page);

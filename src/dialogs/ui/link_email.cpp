@@ -16,6 +16,7 @@
 #include "shared/selection_text.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/selection_box_note.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -52,7 +53,7 @@ link_email::link_email(link_email_services services, std::shared_ptr<email_dialo
              {"BCC (Blank Carbon Copy):", txtbcc_},
              {"Subject:", txtsubject_},
              {"Email body text:", txtbody_}}) {
-        auto* caption = new QLabel(QString::fromUtf8(label), this);
+        auto* caption = plain_text(new QLabel(QString::fromUtf8(label), this));
         // A label stands level with its one-line field, and at the top of the body's box.
         grid->addWidget(caption, row, 0, Qt::AlignLeft | (field == txtbody_ ? Qt::AlignTop : Qt::AlignVCenter));
         grid->addWidget(field, row++, 1);

@@ -18,6 +18,7 @@
 #include "shared/selection_text.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/selection_box_note.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -33,8 +34,8 @@ linkins::linkins(linkins_services services, QWidget* owner)
     address_rows_.relative_to->setEditText(QString::fromUtf8(relative_to_site_root));
     txtlinktxt_ = line_edit(this, "txtlinktxt");
     cmblinktarget_ = editable_combo(this, "cmblinktarget");
-    description_label_ = new QLabel(QStringLiteral("Description:"), this);
-    target_label_ = new QLabel(QStringLiteral("Target:"), this);
+    description_label_ = plain_text(new QLabel(QStringLiteral("Description:"), this));
+    target_label_ = plain_text(new QLabel(QStringLiteral("Target:"), this));
 
     frame2_ = new QGroupBox(QStringLiteral("Style:"), this);
     frame2_->setObjectName(QStringLiteral("Frame2"));
@@ -42,11 +43,11 @@ linkins::linkins(linkins_services services, QWidget* owner)
     txtlinkkey_ = line_edit(frame2_, "txtlinkkey");
     txtlinktabindex_ = line_edit(frame2_, "txtlinktabindex");
     auto* style = new QGridLayout(frame2_);
-    style->addWidget(new QLabel(QStringLiteral("Title:"), frame2_), 0, 0);
+    style->addWidget(plain_text(new QLabel(QStringLiteral("Title:"), frame2_)), 0, 0);
     style->addWidget(txtlinktitle_, 0, 1, 1, 3);
-    style->addWidget(new QLabel(QStringLiteral("Access key:"), frame2_), 1, 0);
+    style->addWidget(plain_text(new QLabel(QStringLiteral("Access key:"), frame2_)), 1, 0);
     style->addWidget(txtlinkkey_, 1, 1);
-    style->addWidget(new QLabel(QStringLiteral("Tab index:"), frame2_), 1, 2);
+    style->addWidget(plain_text(new QLabel(QStringLiteral("Tab index:"), frame2_)), 1, 2);
     style->addWidget(txtlinktabindex_, 1, 3);
 
     auto* buttons = ok_cancel_row([this] { ok(); });

@@ -11,6 +11,7 @@
 #include "dialogs/small_insert_markup.h"
 #include "editor/open_documents.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -32,9 +33,9 @@ metafrm::metafrm(small_insert_services services, QWidget* owner)
     set_ok_button(*cmdok);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Meta information name:"), this), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Meta information name:"), this)), 0, 0);
     grid->addWidget(cmb_metaname_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Content"), this), 1, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Content"), this)), 1, 0);
     grid->addWidget(txt_metacontent_, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

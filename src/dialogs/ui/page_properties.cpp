@@ -27,6 +27,7 @@
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -66,7 +67,7 @@ text_stepper* margin_box(QWidget* parent, const char* name) {
     return box;
 }
 
-QLabel* label(QWidget* parent, const char* caption) { return new QLabel(QString::fromUtf8(caption), parent); }
+QLabel* label(QWidget* parent, const char* caption) { return plain_text(new QLabel(QString::fromUtf8(caption), parent)); }
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -53,7 +54,7 @@ scrollbar_section::scrollbar_section(scrollbar_section_services services, QWidge
     auto* rows = new QGridLayout;
     for (std::size_t i = 0; i < scrollbar_colour_count; ++i) {
         const scrollbar_colour_row& row = scrollbar_colour_rows[i];
-        label19_[i] = new QLabel(QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())), this);
+        label19_[i] = plain_text(new QLabel(QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())), this));
         label19_[i]->setObjectName(indexed_name("Label19", i));
         txtsbcol_[i] = line_edit(this, "txtsbcol", 80);
         txtsbcol_[i]->setObjectName(indexed_name("txtsbcol", i));
@@ -76,7 +77,7 @@ scrollbar_section::scrollbar_section(scrollbar_section_services services, QWidge
         connect(txtsbcol_[i], &QLineEdit::textChanged, this, [this, i] { colour_changed(i); });
     }
 
-    imgsbhelp_ = new QLabel(this);
+    imgsbhelp_ = plain_text(new QLabel(this));
     imgsbhelp_->setObjectName(QStringLiteral("imgsbhelp"));
     imgsbhelp_->setAlignment(Qt::AlignCenter);
     imgsbhelp_->setPixmap(scrollbar_help_picture(""));

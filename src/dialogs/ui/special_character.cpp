@@ -16,6 +16,7 @@
 #include "shared/paths_and_urls.h"
 #include "shared/text_files.h"
 #include "shared/ui/web_view_dialog_keys.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -95,7 +96,7 @@ special_character::special_character(special_character_services services, QWidge
     }
     wbspecial_->setObjectName(QStringLiteral("wbspecial"));
     wbspecial_->setFixedSize(560, 420);
-    auto* hint = new QLabel(QStringLiteral("Double-click a row to paste the character"));
+    auto* hint = plain_text(new QLabel(QStringLiteral("Double-click a row to paste the character")));
     hint->setObjectName(QStringLiteral("Label1"));
     auto* close = new QPushButton(QStringLiteral("&Close"));
     close->setObjectName(QStringLiteral("cmdclose"));

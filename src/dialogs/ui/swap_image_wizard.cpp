@@ -18,6 +18,7 @@
 #include "shared/page_files.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -52,11 +53,11 @@ QPushButton* push_button(QWidget* parent, const char* caption, const char* name)
 // One picture's heading, File field with its Browse button, and URL field.
 void add_picture_rows(QGridLayout& grid, int row, QWidget* parent, const char* heading, QLineEdit* file,
                       QPushButton* browse, QLineEdit* url) {
-    grid.addWidget(new QLabel(QString::fromUtf8(heading), parent), row, 0, 1, 3);
-    grid.addWidget(new QLabel(QStringLiteral("File:"), parent), row + 1, 0);
+    grid.addWidget(plain_text(new QLabel(QString::fromUtf8(heading), parent)), row, 0, 1, 3);
+    grid.addWidget(plain_text(new QLabel(QStringLiteral("File:"), parent)), row + 1, 0);
     grid.addWidget(file, row + 1, 1);
     grid.addWidget(browse, row + 1, 2);
-    grid.addWidget(new QLabel(QStringLiteral("URL:"), parent), row + 2, 0);
+    grid.addWidget(plain_text(new QLabel(QStringLiteral("URL:"), parent)), row + 2, 0);
     grid.addWidget(url, row + 2, 1, 1, 2);
 }
 
@@ -88,14 +89,14 @@ swap_image_wizard::swap_image_wizard(swap_kind kind, swap_image_services service
     cmbalign_ = editable_combo(this, "cmbalign");
     txtname_ = line_edit(this, "txtname");
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Link:"), this), 0, 0);
+    fields->addWidget(plain_text(new QLabel(QStringLiteral("Link:"), this)), 0, 0);
     fields->addWidget(txtlink_, 0, 1);
     fields->addWidget(cmdbrowselink, 0, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Alternative Text:"), this), 1, 0);
+    fields->addWidget(plain_text(new QLabel(QStringLiteral("Alternative Text:"), this)), 1, 0);
     fields->addWidget(txtalt_, 1, 1, 1, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Alignment:"), this), 2, 0);
+    fields->addWidget(plain_text(new QLabel(QStringLiteral("Alignment:"), this)), 2, 0);
     fields->addWidget(cmbalign_, 2, 1, 1, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Name"), this), 3, 0);
+    fields->addWidget(plain_text(new QLabel(QStringLiteral("Name"), this)), 3, 0);
     fields->addWidget(txtname_, 3, 1, 1, 2);
 
     imagewb_ = new dialog_preview(this);
@@ -111,7 +112,7 @@ swap_image_wizard::swap_image_wizard(swap_kind kind, swap_image_services service
     left->addLayout(fields);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QString::fromUtf8(texts.preview_label), this));
+    right->addWidget(plain_text(new QLabel(QString::fromUtf8(texts.preview_label), this)));
     right->addWidget(imagewb_, 1);
     right->addWidget(cmdpreview, 0, Qt::AlignLeft);
     auto* buttons = new QHBoxLayout;

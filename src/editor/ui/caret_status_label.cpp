@@ -2,11 +2,13 @@
 
 #include "editor/caret_status.h"
 #include "platform/editor.h"
+#include "platform/ui/plain_text.h"
 #include "shared/ui/readable_colours.h"
 
 namespace dravik {
 
 caret_status_label::caret_status_label(QWidget* parent) : QLabel(parent) {
+    plain_text(this);
     setObjectName(QStringLiteral("lblcoord"));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFrameStyle(QFrame::Box | QFrame::Plain);

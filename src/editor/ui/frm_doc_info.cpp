@@ -1,6 +1,7 @@
 #include "editor/ui/frm_doc_info.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/escape_cancels.h"
+#include "platform/ui/plain_text.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -34,7 +35,7 @@ frm_doc_info::frm_doc_info(QWidget* parent, const dialog_look& look) : QWidget(p
 
     std::vector<QLabel*> captions;
     const auto add_row = [&captions](QFormLayout& form, const char* caption, QWidget* owner, auto* field) {
-        captions.push_back(new QLabel(QString::fromUtf8(caption), owner));
+        captions.push_back(plain_text(new QLabel(QString::fromUtf8(caption), owner)));
         form.addRow(captions.back(), field);
     };
     auto* document = new QFormLayout;
@@ -47,7 +48,7 @@ frm_doc_info::frm_doc_info(QWidget* parent, const dialog_look& look) : QWidget(p
     auto* file = new QFormLayout(file_frame);
     auto* size_row = new QHBoxLayout;
     size_row->addWidget(read_only_box(file_frame, "txt_filesize"), 1);
-    size_row->addWidget(new QLabel(QStringLiteral("bytes"), file_frame));
+    size_row->addWidget(plain_text(new QLabel(QStringLiteral("bytes"), file_frame)));
     add_row(*file, "File size:", file_frame, size_row);
     add_row(*file, "Encoding:", file_frame, read_only_box(file_frame, "txt_encoding"));
     add_row(*file, "Line ends:", file_frame, read_only_box(file_frame, "txt_line_ends"));

@@ -35,7 +35,7 @@ frm_open_from_internet::frm_open_from_internet(QWidget* parent, fetcher fetch, o
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* url_row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("URL:"), this);
+    auto* label = plain_text(new QLabel(QStringLiteral("URL:"), this));
     label->setBuddy(txt_url_);
     url_row->addWidget(label);
     url_row->addWidget(txt_url_, 1);

@@ -22,6 +22,7 @@
 #include "shared/page_title.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/text_stepper.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -49,7 +50,7 @@ text_stepper* stepper(QWidget* parent, const char* field, const char* arrows, in
 }
 
 QLabel* label(QWidget* parent, const char* caption, const char* name, int frame) {
-    auto* made = new QLabel(QString::fromUtf8(caption), parent);
+    auto* made = plain_text(new QLabel(QString::fromUtf8(caption), parent));
     made->setObjectName(indexed(name, frame));
     return made;
 }
@@ -74,10 +75,10 @@ frmsdetail::frmsdetail(const frame_wizard_services& services, int frameset_layou
     setObjectName(QStringLiteral("frmsdetail"));
     setWindowTitle(QStringLiteral("Frameset Details"));
 
-    frpic_ = new QLabel(this);
+    frpic_ = plain_text(new QLabel(this));
     frpic_->setObjectName(QStringLiteral("frpic_0"));
     frpic_->setFixedSize(layout_picture_size, layout_picture_size);
-    label1_ = new QLabel(this);
+    label1_ = plain_text(new QLabel(this));
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setWordWrap(true);
     label1_->setFixedWidth(layout_picture_size);
@@ -109,7 +110,7 @@ frmsdetail::frmsdetail(const frame_wizard_services& services, int frameset_layou
             auto* field = new QLineEdit(tab);
             field->setObjectName(QString::fromUtf8(box.name));
             attributes_[box.attribute] = field;
-            grid->addWidget(new QLabel(QString::fromUtf8(box.label), tab), row, 0);
+            grid->addWidget(plain_text(new QLabel(QString::fromUtf8(box.label), tab)), row, 0);
             grid->addWidget(field, row++, 1);
         }
         grid->setRowStretch(row, 1);

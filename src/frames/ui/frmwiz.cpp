@@ -12,6 +12,7 @@
 #include "frames/ui/layout_picture.h"
 #include "platform/twips.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -43,7 +44,7 @@ frmwiz::frmwiz(const dialog_look& look, hand_over_values& hand_over, QWidget* ow
     vscroll1_->setFixedHeight(frame1_->height());
     // The pictures move once the thumb is let go, not while it is dragged.
     vscroll1_->setTracking(false);
-    label1_ = new QLabel(this);
+    label1_ = plain_text(new QLabel(this));
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setWordWrap(true);
     label1_->setFixedWidth(170);

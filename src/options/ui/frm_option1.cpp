@@ -36,12 +36,12 @@ frm_option1::frm_option1(QWidget* parent, const options_page_services& services)
     lstcolhtags_ = place(new QListWidget(frame), 360, 480, 3975, 2595);
     lstcolhtags_->setObjectName(QStringLiteral("lstcolhtags"));
     // The captions take the room this font needs; the controls keep their designed places.
-    auto* text_color = place(new QLabel(QStringLiteral("Text Color:"), frame), 4440, 810, 1680, 255);
+    auto* text_color = place(plain_text(new QLabel(QStringLiteral("Text Color:"), frame)), 4440, 810, 1680, 255);
     text_color->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtcolhtext_ = place(new QLineEdit(frame), 6180, 795, 1035, 285);
     txtcolhtext_->setObjectName(QStringLiteral("txtcolhtext"));
     cmdcolhtext_ = place(new colour_button("cmdcolhtext", frame), 7320, 810, 495, 255);
-    place(new QLabel(QStringLiteral("Applies to Tags:"), frame), 360, 3240, 1680, 255);
+    place(plain_text(new QLabel(QStringLiteral("Applies to Tags:"), frame)), 360, 3240, 1680, 255);
     lblcolhappliesto_ = place(plain_text(new QLabel(frame)), 2040, 3240, 6165, 555);
     lblcolhappliesto_->setObjectName(QStringLiteral("lblcolhappliesto"));
     lblcolhappliesto_->setWordWrap(true);
@@ -51,7 +51,7 @@ frm_option1::frm_option1(QWidget* parent, const options_page_services& services)
     txtcolpreview_->setReadOnly(true);
 
     // The background and style controls are kept out of sight: the page changes text colours only.
-    std::vector<QWidget*> hidden{place(new QLabel(QStringLiteral("Background Color:"), frame), 5520, 1320, 1200, 255),
+    std::vector<QWidget*> hidden{place(plain_text(new QLabel(QStringLiteral("Background Color:"), frame)), 5520, 1320, 1200, 255),
                                  place(new QLineEdit(frame), 6360, 1275, 855, 285),
                                  place(new colour_button("cmdcolhbackg", frame), 7320, 1290, 495, 255),
                                  place(new colour_button("Command4", frame), 5520, 1800, 495, 255)};

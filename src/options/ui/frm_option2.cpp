@@ -10,12 +10,13 @@
 #include "options/ui/colour_button.h"
 #include "options/ui/place.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
 namespace {
 
-QLabel* label(const char* caption, QWidget* parent) { return new QLabel(QString::fromUtf8(caption), parent); }
+QLabel* label(const char* caption, QWidget* parent) { return plain_text(new QLabel(QString::fromUtf8(caption), parent)); }
 
 QLineEdit* box(const char* name, const std::string& text, QWidget* parent) {
     auto* made = new QLineEdit(QString::fromStdString(text), parent);

@@ -8,6 +8,7 @@
 
 #include "options/live_area_page.h"
 #include "options/ui/place.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -15,7 +16,7 @@ namespace {
 
 // A size box with its up-down buttons; a text that is no size leaves it empty.
 void size_box(const char* caption, const char* name, const std::string& text, float top, QWidget* frame) {
-    place(new QLabel(QString::fromUtf8(caption), frame), 240, top + 30, 600, 255);
+    place(plain_text(new QLabel(QString::fromUtf8(caption), frame)), 240, top + 30, 600, 255);
     auto* box = place(new QSpinBox(frame), 960, top, 900, 285);
     box->setObjectName(QString::fromUtf8(name));
     box->setRange(0, 32767);
@@ -35,7 +36,7 @@ frm_option4::frm_option4(QWidget* parent, const options_page_services& services)
     const live_area_page_values values = read_live_area_page(path);
 
     auto* frame = place(new QGroupBox(QStringLiteral("Live Area"), this), 120, 120, 8175, 6135);
-    place(new QLabel(QStringLiteral("Default Live Area:"), frame), 120, 390, 1740, 255);
+    place(plain_text(new QLabel(QStringLiteral("Default Live Area:"), frame)), 120, 390, 1740, 255);
     auto* areas = place(new QComboBox(frame), 1920, 360, 5955, 315);  // wide enough for the longest name
     areas->setObjectName(QStringLiteral("cmbladefla"));
     areas->setEditable(true);

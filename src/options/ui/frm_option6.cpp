@@ -8,6 +8,7 @@
 #include "options/shortcuts_page.h"
 #include "options/ui/place.h"
 #include "shell/menu_shortcuts.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -56,9 +57,9 @@ frm_option6::frm_option6(QWidget* parent, const options_page_services& services)
     lst_item_ = place(new QListWidget(commands), 120, 300, 4095, 4395);
     lst_item_->setObjectName(QStringLiteral("lst_item"));
     auto* shortcut = place(new QGroupBox(QStringLiteral("Shortcut"), this), 6510, 0, 2265, 4815);
-    place(new QLabel(QStringLiteral("Keymask:"), shortcut), 120, 360, 2025, 255);
+    place(plain_text(new QLabel(QStringLiteral("Keymask:"), shortcut)), 120, 360, 2025, 255);
     cmb_keymask_ = place(choice_list("cmb_keymask", keymask_choices(), shortcut), 120, 660, 2025, 375);
-    place(new QLabel(QStringLiteral("Key:"), shortcut), 120, 1260, 2025, 255);
+    place(plain_text(new QLabel(QStringLiteral("Key:"), shortcut)), 120, 1260, 2025, 255);
     cmb_key_ = place(choice_list("cmb_key", key_choices(), shortcut), 120, 1560, 2025, 375);
 
     working_copy& copy = services_.session.TEMP_XML_SHORTCUTS;

@@ -11,6 +11,7 @@
 #include "options/ui/place.h"
 #include "shared/ui/readable_colours.h"
 #include "shell/custom_tags.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -41,10 +42,10 @@ frm_option7::frm_option7(QWidget* parent, const options_page_services& services)
     lst_custom_tags_ = place(new QListWidget(this), 120, 120, 3015, 4695);
     lst_custom_tags_->setObjectName(QStringLiteral("lst_custom_tags"));
     auto* frame = place(new QGroupBox(this), 3255, 60, 3945, 2175);
-    place(new QLabel(QStringLiteral("Start Tag:"), frame), 180, 300, 1095, 255);
+    place(plain_text(new QLabel(QStringLiteral("Start Tag:"), frame)), 180, 300, 1095, 255);
     txt_start_ = place(new QLineEdit(frame), 1320, 255, 2445, 315);
     txt_start_->setObjectName(QStringLiteral("txt_start"));
-    place(new QLabel(QStringLiteral("End Tag:"), frame), 180, 840, 1095, 255);
+    place(plain_text(new QLabel(QStringLiteral("End Tag:"), frame)), 180, 840, 1095, 255);
     txt_end_ = place(new QLineEdit(frame), 1320, 795, 2445, 315);
     txt_end_->setObjectName(QStringLiteral("txt_end"));
     // Shown as the page has always shown it; nothing reads it.

@@ -16,6 +16,7 @@
 #include "shared/ui/font_families.h"
 #include "shell/command_registry.h"
 #include "shell/font_lists.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -63,7 +64,7 @@ frmeditfontlist::frmeditfontlist(const font_list_dialog_services& services, QWid
     remove_row->addStretch(1);
 
     auto* adding = new QGroupBox(QStringLiteral("Add Font List to Menu"), this);
-    auto* hint = new QLabel(QStringLiteral("Select the fonts the user agent should search for in order of preference:"), adding);
+    auto* hint = plain_text(new QLabel(QStringLiteral("Select the fonts the user agent should search for in order of preference:"), adding));
     hint->setWordWrap(true);
     auto* choose_row = new QHBoxLayout;
     choose_row->addWidget(lstnotdisplayed_, 1);
@@ -73,7 +74,7 @@ frmeditfontlist::frmeditfontlist(const font_list_dialog_services& services, QWid
     choose_buttons->addStretch(1);
     choose_row->addLayout(choose_buttons);
     auto* list_row = new QHBoxLayout;
-    list_row->addWidget(new QLabel(QStringLiteral("Font list:"), adding));
+    list_row->addWidget(plain_text(new QLabel(QStringLiteral("Font list:"), adding)));
     list_row->addWidget(txt_fontlist_, 1);
     list_row->addWidget(button("Add", "cmd_add", &frmeditfontlist::cmd_add_Click));
     auto* adding_column = new QVBoxLayout(adding);

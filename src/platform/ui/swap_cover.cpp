@@ -8,6 +8,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
+#include "platform/ui/plain_text.h"
+
 #include <algorithm>
 
 namespace dravik {
@@ -57,6 +59,7 @@ bool only(const QImage& frame, QRgb blank) {
 }  // namespace
 
 swap_cover::swap_cover(QWebEngineView* view) : QLabel(view), view_(view), beat_(new QTimer(this)) {
+    plain_text(this);
     setObjectName(QStringLiteral("swap_cover"));
     setFocusPolicy(Qt::NoFocus);
     // Clicks and the pointer go to the page under it, which is the page the user sees next.

@@ -71,6 +71,20 @@ std::string unguessable_id() {
            QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
 }
 
+// A style sheet that has not come holds up the page's painting, and its scripts after it: each
+// is let go by a media it does not match, and given its own back once it has come.
+constexpr const char* release_style_sheets = R"(
+document.querySelectorAll('link[rel~="stylesheet" i]').forEach(function (link) {
+  if (link.sheet || link.disabled || link.__dravik_released) return;
+  link.__dravik_released = true;
+  var media = link.getAttribute('media');
+  link.addEventListener('load', function () {
+    if (media === null) link.removeAttribute('media'); else link.setAttribute('media', media);
+  }, { once: true });
+  link.setAttribute('media', 'not all');
+});
+)";
+
 constexpr const char* renderer_pid_property = "dravik_renderer_pid";
 
 QString channel_library() {
@@ -114,6 +128,7 @@ web_view::web_view(QWidget* parent)
     : QWebEngineView(parent),
       watchdog_(new QTimer(this)),
       pulse_(new QTimer(this)),
+      paint_beat_(new QTimer(this)),
       host_(page_scheme_handler::instance().add_view()),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)),
@@ -152,6 +167,8 @@ web_view::web_view(QWidget* parent)
     pulse_->setInterval(100);
     connect(pulse_, &QTimer::timeout, this, &web_view::feel_pulse);
     pulse_->start();
+    paint_beat_->setInterval(100);
+    connect(paint_beat_, &QTimer::timeout, this, &web_view::check_first_paint);
 }
 
 program_page* web_view::make_page() {
@@ -173,16 +190,27 @@ program_page* web_view::make_page() {
     made->scripts().insert(script);
     connect(made, &program_page::page_said, this, [this, made](const QString& text) { page_said(made, text); });
     connect(made, &QWebEnginePage::loadStarted, this, [this, made] {
-        if (made == page()) ready_ = false;
+        if (made != page()) return;
+        ready_ = false;
+        shown_arriving_ = true;
+        pulse_asked_.reset();
     });
     connect(made, &QWebEnginePage::loadProgress, this, [this, made](int) {
         if (made == watched_page()) sign_of_life();
     });
     connect(made, &QWebEnginePage::loadFinished, this, [this, made](bool ok) {
-        if (made == page())
+        if (made == page()) {
+            shown_arriving_ = false;
             page_loaded(ok);
-        else if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped && reading_state_ == page_state::reading)
+        } else if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped && reading_state_ == page_state::reading)
             showing_->loaded = ok;
+    });
+    connect(made, &QWebEnginePage::urlChanged, this, [this, made](const QUrl& url) {
+        // The question asked of the document before is void: the new one is asked anew.
+        if (made == page() && std::exchange(shown_arriving_, false)) pulse_asked_.reset();
+        if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped &&
+            url == QUrl(QString::fromStdString(showing_->address)))
+            showing_->committed = true;
     });
     connect(made, &QWebEnginePage::loadingChanged, this,
             [this, made](const QWebEngineLoadingInfo& info) { page_loading_changed(made, info); });
@@ -246,6 +274,7 @@ web_view::~web_view() {
 void web_view::navigate(const std::string& url) {
     // A page being shown is replaced by this one.
     forget_program_controls();
+    paint_watch_.reset();
     clear_notice();
     if (showing_) finish(std::nullopt);
     cover_->uncover();
@@ -318,6 +347,7 @@ void web_view::forget_program_controls() {
 void web_view::write_document(const std::string& html) {
     shown_bytes_ = html.size();
     forget_program_controls();
+    paint_watch_.reset();
     clear_notice();
     if (showing_) finish(std::nullopt);
     cover_->uncover();
@@ -385,6 +415,8 @@ void web_view::load_showing() {
     reading_notice_.clear();
     showing_->asked_at = QDateTime::currentMSecsSinceEpoch();
     showing_->new_document_seen = false;
+    showing_->committed = false;
+    pulse_asked_.reset();
     showing_->still_since.reset();
     move(reading_state_, page_signal::asked_to_read);
     watched_pid_ = 0;
@@ -404,14 +436,20 @@ QWebEnginePage* web_view::watched_page() const {
 }
 
 void web_view::feel_pulse() {
-    // A page being shown, read or laid out, is watched by the showing's own limits, and one still
-    // loading lays out what arrives in long stretches; a page loaded, or ended, answers at once
-    // unless its script holds the renderer. A renderer being dropped is gone already.
-    if (dropping_ || showing_ || !(ready_ || page_ended_)) {
+    // A page answers between the stretches in which its renderer reads and lays it out, loaded
+    // or not, shown or read out of sight, unless its script holds the renderer; a long page
+    // may take a stretch per megabyte. Only a page whose document has come in can answer, and a
+    // renderer being dropped is gone already.
+    if (dropping_) {
         pulse_asked_.reset();
         return;
     }
     QWebEnginePage* watched = watched_page();
+    if (watched == reading_ && reading_state_ == page_state::reading && !showing_->committed) {
+        pulse_asked_.reset();
+        return;
+    }
+    const std::size_t bytes = watched == page() ? shown_bytes_ : showing_->bytes;
     const qint64 pid = watched->renderProcessPid();
     if (pid <= 0) {
         pulse_asked_.reset();
@@ -421,7 +459,7 @@ void web_view::feel_pulse() {
         const std::optional<std::chrono::milliseconds> used = process_processor_time(pid);
         constexpr double megabyte = 1024.0 * 1024.0;
         const auto held_limit = limits().unanswered_processor + std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                                    limits().busy_per_megabyte * (static_cast<double>(shown_bytes_) / megabyte));
+                                                                    limits().busy_per_megabyte * (static_cast<double>(bytes) / megabyte));
         const bool held = used && pulse_asked_->processor && *used - *pulse_asked_->processor >= held_limit;
         if (held && std::chrono::steady_clock::now() - pulse_asked_->asked >= limits().unanswered_limit) {
             pulse_asked_.reset();
@@ -486,16 +524,19 @@ void web_view::check_renderer() {
         return;
     }
     if (!showing_->navigated || reading_state_ != page_state::reading || dropping_) return;
-    // The page's state, and whether its parser stands still at a script it waits for: the last
-    // node in the document, and the length of a text node there, are the parser's place; a
-    // parser waiting for the page's own bytes stands at no script.
+    // The page's state, and whether its parser stands still at a script it waits for, or while a
+    // style sheet it waits for has not come: the last node in the document, and the length of a
+    // text node there, are the parser's place. A parser waiting for the page's own bytes waits
+    // on neither.
     reading_->runJavaScript(
         QStringLiteral("(function () {"
                        "  if (!(window.__dravik_born >= %1)) return '';"
                        "  var last = document; while (last.lastChild) last = last.lastChild;"
                        "  var size = last.nodeType === 3 ? last.length : -1;"
+                       "  var sheet_awaited = Array.prototype.some.call(document.querySelectorAll('link[rel~=\"stylesheet\" i]'),"
+                       "    function (link) { return !link.sheet && !link.disabled; });"
                        "  var still = last === window.__dravik_last && size === window.__dravik_last_size &&"
-                       "    last.nodeName === 'SCRIPT' && !!last.src;"
+                       "    ((last.nodeName === 'SCRIPT' && !!last.src) || sheet_awaited);"
                        "  window.__dravik_last = last; window.__dravik_last_size = size;"
                        "  return document.readyState + (still ? ' still' : '') + '\\n' + location.href;"
                        "})()")
@@ -511,7 +552,7 @@ void web_view::check_renderer() {
             const QString state = answer.left(line_end).section(u' ', 0, 0);
             if (line_end < 0) return;
             if (state == u"loading") {
-                // Still loading: shown once its parser has stood still a moment at a script (progressive_pause).
+                // Still loading: shown once its parser has stood still a moment (progressive_pause).
                 const auto now = std::chrono::steady_clock::now();
                 if (!answer.left(line_end).endsWith(u" still") || !showing_->still_since) showing_->still_since = now;
                 if (now - *showing_->still_since < progressive_pause) return;
@@ -533,11 +574,14 @@ void web_view::show_read_page() {
     showing_->swapped = true;
     const bool had_focus = hasFocus() || (focusProxy() && focusProxy()->hasFocus());
     auto* left = static_cast<program_page*>(page());
-    // The page read out of sight has drawn nothing yet: what the view showed stays in sight until it has.
-    cover_->cover();
+    // The page read out of sight has drawn nothing yet: what the view showed stays in sight until
+    // it has, unless the page has spoken, whose bar goes with it and never over the page before.
+    if (reading_notice_.empty()) cover_->cover();
+    else cover_->uncover();
     if (notice_->isVisible()) notice_->raise();
     setPage(reading_);
     reading_ = left;
+    shown_arriving_ = false;
     std::swap(reading_state_, shown_state_);
     // The bar says what the new page said while it was read, and nothing of the old one.
     forget_program_controls();
@@ -553,6 +597,7 @@ void web_view::show_read_page() {
     watch_renderer();
     if (had_focus) setFocus();
     if (showing_->loaded) page_loaded(*showing_->loaded);
+    watch_first_paint();
     sign_of_life();
     const QString scroll_back = showing_->scroll ? QStringLiteral("window.scrollTo(%1, %2);")
                                                        .arg(showing_->scroll->x())
@@ -565,6 +610,58 @@ void web_view::show_read_page() {
                               finish(point_from_text(result.toString()).value_or(QPoint()));
                           });
     cover_->until_painted(page());
+}
+
+void web_view::watch_first_paint() {
+    paint_watch_ = paint_watch{page(), std::chrono::steady_clock::now()};
+    page()->runJavaScript(QStringLiteral("window.__dravik_drawn = false;"
+                                         "requestAnimationFrame(function () { window.__dravik_drawn = true; });"),
+                          QWebEngineScript::ApplicationWorld);
+    paint_beat_->start();
+}
+
+void web_view::check_first_paint() {
+    if (!paint_watch_ || paint_watch_->page != page()) {
+        paint_watch_.reset();
+        paint_beat_->stop();
+        return;
+    }
+    if (paint_watch_->asked) return;
+    paint_watch_->asked = true;
+    // A frame is drawn at the first turn the renderer is free, unless the page blocks its
+    // painting; a page out of sight draws none and is not judged. Found blank twice, a beat
+    // apart, the renderer was free in between.
+    page()->runJavaScript(
+        QStringLiteral("window.__dravik_drawn ? 'drawn' : document.visibilityState"),
+        QWebEngineScript::ApplicationWorld, [this, alive = alive_, watched = page()](const QVariant& answer) {
+            if (!*alive || !paint_watch_ || paint_watch_->page != watched || watched != page()) return;
+            paint_watch_->asked = false;
+            const QString state = answer.toString();
+            if (state == u"drawn") {
+                paint_watch_.reset();
+                paint_beat_->stop();
+                return;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (state != u"visible") {
+                paint_watch_->since = now;
+                paint_watch_->found_blank = false;
+                return;
+            }
+            if (now - paint_watch_->since < paint_pause) return;
+            if (!std::exchange(paint_watch_->found_blank, true)) return;
+            // First the style sheets it waits for are let go: each applies once it comes. A page
+            // that still draws nothing then waits on something else, and its loading is stopped.
+            if (!std::exchange(paint_watch_->released, true)) {
+                paint_watch_->since = now;
+                paint_watch_->found_blank = false;
+                page()->runJavaScript(QString::fromUtf8(release_style_sheets), QWebEngineScript::ApplicationWorld);
+                return;
+            }
+            paint_watch_.reset();
+            paint_beat_->stop();
+            page()->triggerAction(QWebEnginePage::Stop);
+        });
 }
 
 void web_view::finish(std::optional<QPoint> shown) {
@@ -723,8 +820,12 @@ void web_view::tell(const QString& text) {
 }
 
 void web_view::page_said(QWebEnginePage* from, const QString& text) {
-    // A page that speaks is at work, not stuck: its renderer waits on the program's answer.
-    if (from == watched_page()) {
+    // A page that speaks is at work, not stuck: its renderer waits on the program's answer. A
+    // page sent away that speaks on has not left: it holds its renderer, and the page asked for
+    // after it (or the empty page of one ended).
+    const bool leaving =
+        (from == reading_ && reading_state_ == page_state::leaving) || (from == page() && shown_arriving_);
+    if (from == watched_page() && !leaving) {
         pulse_asked_.reset();
         if (showing_) sign_of_life();
     }
@@ -734,6 +835,9 @@ void web_view::page_said(QWebEnginePage* from, const QString& text) {
         return;
     }
     if (from != page()) return;
+    // The bar speaks for the page shown: the still of the page before, held until this one
+    // paints (which one that speaks without pause may never do), goes.
+    cover_->uncover();
     shown_notice_.page_said(text);
     if (notice_beat_->isActive()) {
         notice_due_ = true;

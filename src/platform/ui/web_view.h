@@ -38,11 +38,16 @@ class web_view : public QWebEngineView {
 public:
     // How long a dialog's preview waits for its blank page before the dialog is shown.
     static constexpr std::chrono::seconds blank_page_limit{10};
-    // A page still loading is shown once its parser has stood still this long at a script it
-    // waits for (which may never come), as a browser paints what it has meanwhile. A page whose
-    // parser keeps reading is shown once read: laid out in sight while it grows, a long page
-    // would cost a layout per stretch read.
+    // A page still loading is shown once its parser has stood still this long at a script, or
+    // while a style sheet has not come (either may never come), as a browser paints what it has
+    // meanwhile. A page whose parser keeps reading is shown once read:
+    // laid out in sight while it grows, a long page would cost a layout per stretch read.
     static constexpr std::chrono::milliseconds progressive_pause{300};
+    // A page shown that has drawn nothing this long, its renderer free all the while, waits on a
+    // style sheet before it paints anything: the sheets it waits for are let go, and when it still
+    // draws nothing its loading is stopped, so it paints what it has, as a user stops a page in a
+    // browser.
+    static constexpr std::chrono::milliseconds paint_pause{1000};
 
     explicit web_view(QWidget* parent = nullptr);
     ~web_view() override;
@@ -91,7 +96,7 @@ public:
         // at least unanswered_processor of processor time (and busy_per_megabyte for each
         // megabyte of the page, which a renderer may spend laying a long page out at once) holds
         // the processor in a loop: it is stopped, however busy the machine, in sight or not,
-        // once its page has loaded or was ended.
+        // loaded or still loading.
         std::chrono::milliseconds unanswered_limit{1000};
         std::chrono::milliseconds unanswered_processor{100};
     };
@@ -184,6 +189,9 @@ private:
     void feel_pulse();
     void sign_of_life();
     void finish(std::optional<QPoint> shown);
+    // Watches the page just shown until it paints (paint_pause).
+    void watch_first_paint();
+    void check_first_paint();
     enum class stop_reason { script_did_not_finish, took_too_long };
     void drop_renderer(stop_reason reason);
     void renderer_gone(QWebEnginePage* from);
@@ -215,6 +223,9 @@ private:
         std::optional<QPoint> scroll;
         bool navigated = false;
         bool new_document_seen = false;
+        // The reading page's navigation has brought its document in: a question asked before goes
+        // to no document and is never answered.
+        bool committed = false;
         // Since when the new document's parser has not moved.
         std::optional<std::chrono::steady_clock::time_point> still_since;
         qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
@@ -244,9 +255,23 @@ private:
         std::optional<std::chrono::milliseconds> processor;
     };
     QTimer* pulse_;
+    // The page shown, watched until it paints: since when, whether the last question found it
+    // free and still without a frame, and whether its style sheets were let go.
+    struct paint_watch {
+        QWebEnginePage* page = nullptr;
+        std::chrono::steady_clock::time_point since;
+        bool asked = false;
+        bool found_blank = false;
+        bool released = false;
+    };
+    QTimer* paint_beat_;
+    std::optional<paint_watch> paint_watch_;
     std::optional<pulse_question> pulse_asked_;
     unsigned pulses_ = 0;
     bool ends_page_out_of_sight_ = false;
+    // The shown page navigates and its new document has not come in: a question asked of the
+    // document before is answered by it, or void once the new one comes.
+    bool shown_arriving_ = false;
     // The page was ended and its empty page not yet shown: watched all the same.
     bool page_ended_ = false;
     // The size of the page shown.

@@ -113,7 +113,7 @@ ftpfrm::~ftpfrm() = default;
 
 void ftpfrm::build_controls() {
     setFixedSize(twips_to_pixels(11850), twips_to_pixels(8415));
-    auto* transfer_label = placed(new QLabel(QStringLiteral("Transfer Type:"), this), "Label6", 3720, 120);
+    auto* transfer_label = placed(plain_text(new QLabel(QStringLiteral("Transfer Type:"), this)), "Label6", 3720, 120);
     chkascii_ = placed(new QCheckBox(QStringLiteral("ASCII"), this), "chkascii", 4920, 120, 855, 255);
     // The caption ends short of its box, however wide the font draws it.
     transfer_label->move(std::min(transfer_label->x(), chkascii_->x() - transfer_label->width() - 4),
@@ -136,7 +136,7 @@ void ftpfrm::build_controls() {
     ftpmenu_->setStyleSheet(QStringLiteral("QMenuBar { background: white; } QMenuBar::item:selected { background: #C8D2FD; }"));
 
     auto* frame1 = placed(new QGroupBox(QStringLiteral("Localhost:"), this), "Frame1", 120, 600, 4095, 7575);
-    auto* folder_label = placed(new QLabel(QStringLiteral("Folder :"), frame1), "Label1", 120, 360);
+    auto* folder_label = placed(plain_text(new QLabel(QStringLiteral("Folder :"), frame1)), "Label1", 120, 360);
     txtFolder_ = placed(new QLineEdit(frame1), "txtFolder", 120, 600, 3855, 285);
     txtFolder_->setAccessibleName(QStringLiteral("Folder"));
     folder_label->setBuddy(txtFolder_);
@@ -160,7 +160,7 @@ void ftpfrm::build_controls() {
         auto* button = placed(new QToolButton(this), name, 4920, top, 1215, 735);
         button->setIcon(style()->standardIcon(picture));
         button->setIconSize(QSize(32, 32));
-        button->setToolTip(QString::fromUtf8(tip));
+        button->setToolTip(plain_tool_tip(QString::fromUtf8(tip)));
         button->setAccessibleName(button->toolTip());
         return button;
     };
@@ -181,12 +181,12 @@ void ftpfrm::build_controls() {
     prgtransfer_->setAccessibleName(QStringLiteral("Transfer progress"));
     prgtransfer_->setTextVisible(false);
     prgtransfer_->hide();
-    lblprogress_ = placed(new QLabel(this), "lblprogress", 4320, 6360, 2250, 255);
+    lblprogress_ = placed(plain_text(new QLabel(this)), "lblprogress", 4320, 6360, 2250, 255);
     lblprogress_->hide();
     // The status tells what a cancelled batch moved and what it did not, or a server's whole
     // answer: it starts higher than designed and reaches the window's foot, below the progress,
     // and a note longer than that scrolls there.
-    auto* status_caption = placed(new QLabel(QStringLiteral("Status:"), this), "Label8", 4320, 6720);
+    auto* status_caption = placed(plain_text(new QLabel(QStringLiteral("Status:"), this)), "Label8", 4320, 6720);
     auto* status_area = placed(new QScrollArea(this), "status_area", 4320, 7000, 2370, 1380);
     status_area->setFrameShape(QFrame::NoFrame);
     status_area->setWidgetResizable(true);

@@ -9,6 +9,7 @@
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -29,7 +30,7 @@ ftpfrm_new::ftpfrm_new(bool EDIT_CONNECTION, int EDIT_INDEX, const ftp_window_se
     const auto box = [this, grid, &row](const char* caption, const char* name, bool new_row = true) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromUtf8(name));
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        auto* label = plain_text(new QLabel(QString::fromUtf8(caption), this));
         label->setBuddy(edit);
         if (new_row) {
             grid->addWidget(label, row, 0);

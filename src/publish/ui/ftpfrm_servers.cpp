@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "publish/ui/ftpfrm.h"
 #include "publish/ui/ftpfrm_new.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -45,7 +46,7 @@ ftpfrm_servers::ftpfrm_servers(ftp_client_fields& fields, const ftp_window_servi
     close_row->addStretch(1);
     close_row->addWidget(button("C&lose", "cmd_close", [this] { close(); }));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("Connect to Server:"), this));
+    column->addWidget(plain_text(new QLabel(QStringLiteral("Connect to Server:"), this)));
     column->addLayout(list_row, 1);
     column->addLayout(close_row);
 

@@ -1,4 +1,5 @@
 #include "publish/ui/link_check_settings_window.h"
+#include "platform/ui/plain_text.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -19,8 +20,8 @@ link_check_settings_window::link_check_settings_window(QWidget* parent, link_che
     txtretries_ = new QLineEdit(QString::number(settings.retries), this);
     txtretries_->setObjectName(QStringLiteral("txtretries"));
     auto* form = new QFormLayout;
-    form->addRow(new QLabel(QStringLiteral("Threads:"), this), txtthreads_);
-    form->addRow(new QLabel(QStringLiteral("Retries:"), this), txtretries_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Threads:"), this)), txtthreads_);
+    form->addRow(plain_text(new QLabel(QStringLiteral("Retries:"), this)), txtretries_);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("cmdok"));

@@ -146,7 +146,7 @@ void linkvalidate::build_menus() {
 }
 
 void linkvalidate::build_controls() {
-    auto* Label1 = new QLabel(QStringLiteral("Project's files to be examined"), this);
+    auto* Label1 = plain_text(new QLabel(QStringLiteral("Project's files to be examined"), this));
     List1_ = new QListWidget(this);
     List1_->setObjectName(QStringLiteral("List1"));
     List1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -166,7 +166,7 @@ void linkvalidate::build_controls() {
     Option1_->setChecked(true);
     Option2_ = new QRadioButton(QStringLiteral("Stored on Web Server"), Label3);
     Option2_->setObjectName(QStringLiteral("Option2"));
-    lbladdress_ = new QLabel(QStringLiteral("Address:"), Label3);
+    lbladdress_ = plain_text(new QLabel(QStringLiteral("Address:"), Label3));
     txtaddress_ = new QLineEdit(Label3);
     txtaddress_->setObjectName(QStringLiteral("txtaddress"));
     connect(Option1_, &QRadioButton::clicked, this, [this] { set_web_option(false); });
@@ -180,8 +180,8 @@ void linkvalidate::build_controls() {
     // Room for an address, and no shift of the list beside it when the address shows.
     Label3->setFixedWidth(280);
 
-    auto* Label4 = new QLabel(
-        QStringLiteral("Project Base URL (this will be used for short links without protocol declaration)"), this);
+    auto* Label4 = plain_text(new QLabel(
+        QStringLiteral("Project Base URL (this will be used for short links without protocol declaration)"), this));
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setAccessibleName(QStringLiteral("Project Base URL"));

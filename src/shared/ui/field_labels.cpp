@@ -25,6 +25,7 @@
 #include "shared/ui/distinct_names.h"
 #include "shared/ui/field_label_keys.h"
 #include "shared/ui/row_places.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -204,7 +205,7 @@ void label_combo_boxes(QWidget& window) {
             if (spoken_caption(label->text()) != box->accessibleName()) label->setAccessibleName(box->accessibleName());
         }
         if (labelled) continue;
-        auto* caption = new QLabel(box->accessibleName(), box->parentWidget());
+        auto* caption = plain_text(new QLabel(box->accessibleName(), box->parentWidget()));
         caption->setObjectName(box->objectName() + QStringLiteral("_caption"));
         caption->setBuddy(box);
         caption->hide();

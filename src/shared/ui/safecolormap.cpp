@@ -13,13 +13,14 @@
 #include "platform/ui/qt_colour.h"
 #include "shared/colour_codes.h"
 #include "shared/ui/safe_colour_grid.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
 namespace {
 
 QLabel* named_label(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = plain_text(new QLabel(text, parent));
     label->setObjectName(QLatin1String(name));
     return label;
 }

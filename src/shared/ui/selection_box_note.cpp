@@ -4,11 +4,12 @@
 #include <QLineEdit>
 
 #include "shared/selection_text.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
 QLabel* selection_box_note(QLineEdit& box, const std::string* selection) {
-    auto* note = new QLabel(QString::fromUtf8(formatting_goes_note), box.parentWidget());
+    auto* note = plain_text(new QLabel(QString::fromUtf8(formatting_goes_note), box.parentWidget()));
     note->setObjectName(box.objectName() + QStringLiteral("_note"));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);

@@ -11,6 +11,8 @@
 #include <limits>
 #include <memory>
 
+#include "platform/ui/plain_text.h"
+
 namespace dravik {
 namespace {
 
@@ -34,7 +36,7 @@ QString without_refused_controls(const QString& text) {
 
 void say_refused(QWidget& box) {
     const auto said = QString::fromUtf8(control_characters_refused.data(), static_cast<qsizetype>(control_characters_refused.size()));
-    QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())), said, &box);
+    QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())), plain_tool_tip(said), &box);
 }
 
 void guard_line(QLineEdit& line) {

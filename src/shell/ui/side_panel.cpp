@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/twips.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -60,7 +61,7 @@ QWidget* side_panel::tag_page() {
 }
 
 QWidget* side_panel::elements_page() {
-    picrefresh2_ = new QLabel(QStringLiteral("Refresh"));
+    picrefresh2_ = plain_text(new QLabel(QStringLiteral("Refresh")));
     picrefresh2_->setObjectName(QStringLiteral("picrefresh2"));
     picrefresh2_->setToolTip(QStringLiteral("Refresh"));
     picrefresh2_->setMinimumWidth(twips_to_pixels(1695));
@@ -81,7 +82,7 @@ QWidget* side_panel::site_page() {
     buttons->addStretch(1);
     column->addLayout(buttons);
     for (const char* name : {"lbl_found", "lbl_autockeypress", "lbl_editboxba"}) {
-        auto* label = new QLabel(QStringLiteral("Label3"));
+        auto* label = plain_text(new QLabel(QStringLiteral("Label3")));
         label->setObjectName(QString::fromLatin1(name));
         column->addWidget(label);
     }

@@ -8,13 +8,14 @@
 
 #include "platform/product.h"
 #include "platform/twips.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
 namespace {
 
 QLabel* add_label(QWidget* parent, const QString& text, double points, bool bold, int left, int top) {
-    auto* label = new QLabel(text, parent);
+    auto* label = plain_text(new QLabel(text, parent));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);

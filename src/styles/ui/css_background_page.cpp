@@ -7,6 +7,7 @@
 
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -32,7 +33,7 @@ css_background_page::css_background_page(const css_page_services& services, QWid
 
     auto* grid = new QGridLayout(this);
     const auto row = [this, grid](int at, const char* label, QWidget* value, QWidget* beside) {
-        grid->addWidget(new QLabel(QString::fromUtf8(label), this), at, 0);
+        grid->addWidget(plain_text(new QLabel(QString::fromUtf8(label), this)), at, 0);
         grid->addWidget(value, at, 1);
         if (beside) grid->addWidget(beside, at, 2, Qt::AlignLeft);
     };

@@ -9,6 +9,7 @@
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
 #include "styles/ui/css_side_grid.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -64,7 +65,7 @@ css_border_page::css_border_page(const css_page_services& services, QWidget* par
     layout->addWidget(css_side_grid(this, "Frame10", "Color",
                                     {{{colours_[0], colour_buttons_[0]}, {colours_[1], colour_buttons_[1]},
                                       {colours_[2], colour_buttons_[2]}, {colours_[3], colour_buttons_[3]}}}));
-    auto* hint = new QLabel(QString::fromUtf8(border_hint_text), this);
+    auto* hint = plain_text(new QLabel(QString::fromUtf8(border_hint_text), this));
     hint->setObjectName(QStringLiteral("Label54"));
     layout->addWidget(hint);
     layout->addStretch(1);

@@ -6,6 +6,7 @@
 
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -20,7 +21,7 @@ css_classification_page::css_classification_page(const css_page_services& servic
 
     auto* grid = new QGridLayout(this);
     const auto field = [this, grid](int row, int column, const char* label, QComboBox* box) {
-        grid->addWidget(new QLabel(QString::fromUtf8(label), this), row, column);
+        grid->addWidget(plain_text(new QLabel(QString::fromUtf8(label), this)), row, column);
         grid->addWidget(box, row, column + 1);
         box->setFixedWidth(150);
     };

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -20,7 +21,7 @@ css_dimension_page::css_dimension_page(const css_page_services& services, QWidge
 
     auto* grid = new QGridLayout(this);
     const auto field = [this, grid](int row, int column, const char* label, QComboBox* value, QComboBox* unit) {
-        grid->addWidget(new QLabel(QString::fromUtf8(label), this), row, column);
+        grid->addWidget(plain_text(new QLabel(QString::fromUtf8(label), this)), row, column);
         grid->addWidget(value, row, column + 1);
         grid->addWidget(unit, row, column + 2);
         // Height and width share a row of the page: narrow boxes, with unit lists that open wide enough.

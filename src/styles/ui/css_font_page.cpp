@@ -8,6 +8,7 @@
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/font_families.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -20,7 +21,7 @@ css_font_page::css_font_page(QWidget* parent) : css_category_page(QStringLiteral
     cmbfontlength_ = combo("cmbfontlength");
 
     auto* grid = new QGridLayout(this);
-    const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    const auto label = [this](const char* text) { return plain_text(new QLabel(QString::fromUtf8(text), this)); };
     grid->addWidget(label("Family:"), 0, 0);
     grid->addWidget(cmbfontffamily_, 0, 1, 1, 3);
     grid->addWidget(label("Style:"), 1, 0);

@@ -7,6 +7,7 @@
 
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -25,12 +26,12 @@ css_list_page::css_list_page(const css_page_services& services, QWidget* parent)
     cmblist_style_position_ = combo("cmblist_style_position");
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Type:"), this), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Type:"), this)), 0, 0);
     grid->addWidget(cmblist_style_type_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Image:"), this), 1, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Image:"), this)), 1, 0);
     grid->addWidget(cmblist_style_image_, 1, 1, 1, 2);
     grid->addWidget(browse, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Position:"), this), 2, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Position:"), this)), 2, 0);
     grid->addWidget(cmblist_style_position_, 2, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(3, 1);

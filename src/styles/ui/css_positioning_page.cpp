@@ -9,6 +9,7 @@
 
 #include "shared/ui/dialog_controls.h"
 #include "styles/ui/css_side_grid.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -42,7 +43,7 @@ css_positioning_page::css_positioning_page(QWidget* parent) : css_category_page(
                                       {offsets_[2], offset_units_[2]}, {offsets_[3], offset_units_[3]}}}));
     auto* rows = new QGridLayout;
     const auto row = [this, rows](int at, const char* label, QWidget* value, QWidget* unit) {
-        rows->addWidget(new QLabel(QString::fromUtf8(label), this), at, 0);
+        rows->addWidget(plain_text(new QLabel(QString::fromUtf8(label), this)), at, 0);
         rows->addWidget(value, at, 1);
         if (unit) rows->addWidget(unit, at, 2);
     };

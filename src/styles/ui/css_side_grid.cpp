@@ -1,4 +1,5 @@
 #include "styles/ui/css_side_grid.h"
+#include "platform/ui/plain_text.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +18,7 @@ QGroupBox* css_side_grid(QWidget* parent, const char* name, const char* caption,
     for (std::size_t side = 0; side < 4; ++side) {
         const int row = static_cast<int>(side / 2);
         int column = static_cast<int>(side % 2) * 4;
-        grid->addWidget(new QLabel(QString::fromUtf8(css_side_captions[side]), group), row, column++);
+        grid->addWidget(plain_text(new QLabel(QString::fromUtf8(css_side_captions[side]), group)), row, column++);
         for (QWidget* control : controls[side]) {
             control->setParent(group);
             grid->addWidget(control, row, column++);

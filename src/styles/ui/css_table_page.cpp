@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -12,9 +13,9 @@ css_table_page::css_table_page(QWidget* parent) : css_category_page(QStringLiter
     cmbtablebordercollapse_ = combo("cmbtablebordercollapse");
     cmbtabletlayout_ = combo("cmbtabletlayout");
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Collapse:"), this), 0, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Collapse:"), this)), 0, 0);
     grid->addWidget(cmbtablebordercollapse_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Layout:"), this), 0, 2);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Layout:"), this)), 0, 2);
     grid->addWidget(cmbtabletlayout_, 0, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);

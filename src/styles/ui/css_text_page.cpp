@@ -10,6 +10,7 @@
 
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -42,7 +43,7 @@ css_text_page::css_text_page(const css_page_services& services, QWidget* parent)
     // at the right of the page.
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(4);
-    const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    const auto label = [this](const char* text) { return plain_text(new QLabel(QString::fromUtf8(text), this)); };
     const auto row = [&](int at, const char* caption, QWidget* value, QWidget* beside) {
         grid->addWidget(label(caption), at, 0);
         if (beside) {

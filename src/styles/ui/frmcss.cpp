@@ -24,6 +24,7 @@
 #include "shared/ui/dialog_preview.h"
 #include "styles/css_rule.h"
 #include "styles/ui/css_category_page.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -57,7 +58,7 @@ frmcss::frmcss(css_dialog_services services, QWidget* parent) : QDialog(parent),
     for (const css_category_slot& slot : css_category_slots())
         pages_.push_back(make_css_category_page(slot, page_services, this));
 
-    auto* preview_label = new QLabel(QStringLiteral("Preview:"), this);
+    auto* preview_label = plain_text(new QLabel(QStringLiteral("Preview:"), this));
     preview_label->setGeometry(page_place.x(), page_place.bottom() + 8, 200, 18);
     wb_preview_ = new dialog_preview(this);
     wb_preview_->setObjectName("wb_preview");

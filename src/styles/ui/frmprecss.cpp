@@ -10,6 +10,7 @@
 
 #include "shared/tag_dictionary.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -17,7 +18,7 @@ frmprecss::frmprecss(precss_services services, QWidget* owner) : QDialog(owner),
     setObjectName(QStringLiteral("frmprecss"));
     setWindowTitle(QStringLiteral("Insert CSS Style"));
 
-    auto* lbltag = new QLabel(QStringLiteral("Tag:"), this);
+    auto* lbltag = plain_text(new QLabel(QStringLiteral("Tag:"), this));
     lbltag->setObjectName(QStringLiteral("lbltag"));
     cmbtaglist_ = editable_combo(this, "cmbtaglist");
     cmbtaglist_->setMinimumWidth(220);
@@ -33,7 +34,7 @@ frmprecss::frmprecss(precss_services services, QWidget* owner) : QDialog(owner),
     auto* cmdcancel = push_button(this, "cmdcancel", QStringLiteral("&Cancel"));
 
     auto* insert_rows = new QGridLayout(frinsert);
-    insert_rows->addWidget(new QLabel(QStringLiteral("Insert:"), frinsert), 0, 0);
+    insert_rows->addWidget(plain_text(new QLabel(QStringLiteral("Insert:"), frinsert)), 0, 0);
     insert_rows->addWidget(into_document, 0, 1);
     insert_rows->addWidget(separate_document, 1, 1);
     auto* grid = new QGridLayout(this);

@@ -22,6 +22,7 @@
 #include "shared/text_difference.h"
 #include "tables/rounded_corners.h"
 #include "shared/ui/colour_swatch.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -72,7 +73,7 @@ table_autoformat::table_autoformat(table_autoformat_services services, QWidget* 
 
     txttbackcolor_ = add_colour_row(*grid, 0, "Table Background Color:", "txttbackcolor", "cmdtbackcolor", true);
     txtwpbackcolor_ = add_colour_row(*grid, 1, "Webpage Background Color:", "txtwpbackcolor", "cmdwpbackcolor", true);
-    grid->addWidget(new QLabel(QStringLiteral("Directory where to put image files:")), 2, 0, 1, 3);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Directory where to put image files:"))), 2, 0, 1, 3);
     txtroundbodir_ = named_field("txtroundbodir");
     grid->addWidget(txtroundbodir_, 3, 0, 1, 2);
     auto* cmdroundbodir = new QPushButton(QStringLiteral("Browse"));
@@ -83,12 +84,12 @@ table_autoformat::table_autoformat(table_autoformat_services services, QWidget* 
     grid->addWidget(chktroundedcorn, 4, 0, 1, 3);
     add_colour_row(*grid, 5, "First Row:", "txtaltfirstcol", "cmdaltfirstcol", false);
     add_colour_row(*grid, 6, "Second Row:", "txtaltsecol", "cmdaltsecol", false);
-    grid->addWidget(new QLabel(QStringLiteral("Swap Colors:")), 7, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Swap Colors:"))), 7, 0);
     grid->addWidget(text_only_combo("Combo1", "Every other Row"), 7, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Other:")), 8, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Other:"))), 8, 0);
     grid->addWidget(named_field("txtaltotherswap"), 8, 1);
-    grid->addWidget(new QLabel(QStringLiteral("First Row:")), 9, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Alignment:")), 10, 0);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("First Row:"))), 9, 0, 1, 3);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Alignment:"))), 10, 0);
     grid->addWidget(text_only_combo("cmbaltalignfirst", "Center"), 10, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(11, 1);
@@ -117,7 +118,7 @@ table_autoformat::table_autoformat(table_autoformat_services services, QWidget* 
 
 QLineEdit* table_autoformat::add_colour_row(QGridLayout& grid, int row, const char* label, const char* field_name,
                                             const char* button_name, bool chooses) {
-    grid.addWidget(new QLabel(QString::fromUtf8(label)), row, 0);
+    grid.addWidget(plain_text(new QLabel(QString::fromUtf8(label))), row, 0);
     QLineEdit* field = named_field(field_name);
     grid.addWidget(field, row, 1);
     auto* button = new QPushButton;

@@ -17,6 +17,7 @@
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/text_stepper.h"
 #include "tables/ui/tableins.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 namespace {
@@ -79,7 +80,7 @@ QRadioButton* tableins::option(QGridLayout& grid, int row, int column, const cha
 
 tableins::colour_pair tableins::colour(QGridLayout& grid, int row, int column, const char* label, const char* field_name,
                                        const char* button_name, std::string& value, std::uint32_t* face) {
-    grid.addWidget(new QLabel(QString::fromUtf8(label)), row, column);
+    grid.addWidget(plain_text(new QLabel(QString::fromUtf8(label))), row, column);
     colour_pair pair{text_field(grid, row, column + 1, field_name, value), new QPushButton, face};
     pair.field->setFixedWidth(64);
     pair.button->setObjectName(button_name);
@@ -96,7 +97,7 @@ tableins::colour_pair tableins::colour(QGridLayout& grid, int row, int column, c
 }
 
 void tableins::folder(QGridLayout& grid, int row, const char* field_name, const char* button_name, std::string& value) {
-    grid.addWidget(new QLabel(QStringLiteral("Directory where to put image files:")), row, 0, 1, 3);
+    grid.addWidget(plain_text(new QLabel(QStringLiteral("Directory where to put image files:"))), row, 0, 1, 3);
     QLineEdit* box = text_field(grid, row + 1, 0, field_name, value);
     grid.removeWidget(box);
     grid.addWidget(box, row + 1, 0, 1, 2);
@@ -116,7 +117,7 @@ QWidget* tableins::style_frame(const char* name, const char* caption) {
 }
 
 QLabel* tableins::note(QGridLayout& grid, int row, const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text));
+    auto* label = plain_text(new QLabel(QString::fromUtf8(text)));
     label->setWordWrap(true);
     grid.addWidget(label, row, 0, 1, 3);
     return label;
@@ -145,7 +146,7 @@ void tableins::build_basic_tab(QWidget& page) {
     };
     int row = 0;
     for (const auto& count : counts) {
-        size->addWidget(new QLabel(QString::fromUtf8(count.label)), row, 0);
+        size->addWidget(plain_text(new QLabel(QString::fromUtf8(count.label))), row, 0);
         stepper(*size, row++, 1, count.name, count.field);
     }
 
@@ -206,10 +207,10 @@ void tableins::build_colors_tab(QWidget& page) {
         QCheckBox* ticked = check(*grid, 0, 0, end.check_name, end.caption, end.ticked);
         grid->addWidget(ticked, 0, 0, 1, 2);
         refresh_on_click(ticked);
-        grid->addWidget(new QLabel(QStringLiteral("Alignment:")), 1, 0);
+        grid->addWidget(plain_text(new QLabel(QStringLiteral("Alignment:"))), 1, 0);
         QComboBox* align = combo(*grid, 1, 1, end.align_name, end.align, alignments);
         refresh_on_pick(align);
-        grid->addWidget(new QLabel(QStringLiteral("Text Style:")), 2, 0);
+        grid->addWidget(plain_text(new QLabel(QStringLiteral("Text Style:"))), 2, 0);
         QComboBox* style = combo(*grid, 2, 1, end.style_name, end.style, text_style_names);
         refresh_on_pick(style);
         for (QComboBox* box : {align, style}) box->setFixedWidth(80);
@@ -276,9 +277,9 @@ void tableins::build_style_tab(QWidget& page) {
         colour(g, 0, 0, "Table Background Color:", "txttbackcolor", "cmdtbackcolor", s.txttbackcolor);
         colour(g, 1, 0, "Webpage Background Color:", "txtwpbackcolor", "cmdwpbackcolor", s.txtwpbackcolor);
         folder(g, 2, "txtroundbodir", "cmdroundbodir", s.txtroundbodir);
-        g.addWidget(new QLabel(QStringLiteral("Corner size:")), 4, 0);
+        g.addWidget(plain_text(new QLabel(QStringLiteral("Corner size:"))), 4, 0);
         refresh_on_edit(combo(g, 4, 1, "cmbtrocosize", s.cmbtrocosize, {"Big - 35", "Small - 15", "<Value>"}));
-        g.addWidget(new QLabel(QStringLiteral("pixels")), 4, 2);
+        g.addWidget(plain_text(new QLabel(QStringLiteral("pixels"))), 4, 2);
         g.setRowStretch(5, 1);
     }
     {
@@ -286,10 +287,10 @@ void tableins::build_style_tab(QWidget& page) {
         g.setVerticalSpacing(1);
         colour(g, 0, 0, "Top Row Color:", "txtttabtoprowc", "cmdttabtoprowc", s.txtttabtoprowc);
         folder(g, 1, "txtttabimgdir", "cmdttabimgdir", s.txtttabimgdir);
-        g.addWidget(new QLabel(QStringLiteral("Corner size:")), 3, 0);
+        g.addWidget(plain_text(new QLabel(QStringLiteral("Corner size:"))), 3, 0);
         refresh_on_edit(combo(g, 3, 1, "cmbttabcornsize", s.cmbttabcornsize, {"Big - 35", "Minimum - 20", "<Value>"}));
-        g.addWidget(new QLabel(QStringLiteral("pixels")), 3, 2);
-        g.addWidget(new QLabel(QStringLiteral("Top Row Alignment:")), 4, 0);
+        g.addWidget(plain_text(new QLabel(QStringLiteral("pixels"))), 3, 2);
+        g.addWidget(plain_text(new QLabel(QStringLiteral("Top Row Alignment:"))), 4, 0);
         auto* options = new QGridLayout;
         options->setVerticalSpacing(0);
         options->setHorizontalSpacing(2);
@@ -309,11 +310,11 @@ void tableins::build_style_tab(QWidget& page) {
         colour(g, 1, 0, "To Color:", "txtgrad_tc", "cmdgrad_tc", s.txtgrad_tc, &s.cmdgrad_tc);
         auto* type = new QGridLayout;
         g.addLayout(type, 2, 0, 1, 3);
-        type->addWidget(new QLabel(QStringLiteral("Gradient Type:")), 0, 0);
+        type->addWidget(plain_text(new QLabel(QStringLiteral("Gradient Type:"))), 0, 0);
         QRadioButton* horizontal = option(*type, 0, 1, "optgrad_horizontal", "Horizontal", !s.optgrad_vertical);
         optgrad_vertical_ = option(*type, 0, 2, "optgrad_vertical", "Vertical", s.optgrad_vertical);
         folder(g, 3, "txtgrad_imgdir", "cmdgrad_imgdir", s.txtgrad_imgdir);
-        lblgradhh_ = new QLabel(QStringLiteral("Heading Height (in Pixels):"));
+        lblgradhh_ = plain_text(new QLabel(QStringLiteral("Heading Height (in Pixels):")));
         lblgradhh_->setObjectName("lblgradhh");
         g.addWidget(lblgradhh_, 5, 0);
         auto* height = new text_stepper(0, 5000, 1);
@@ -373,7 +374,7 @@ void tableins::build_style_tab(QWidget& page) {
         colour(g, 2, 0, "Second Color:", "txtart_sc", "cmdart_sc", s.txtart_sc);
         auto* alignment = new QGridLayout;
         g.addLayout(alignment, 3, 0, 1, 3);
-        alignment->addWidget(new QLabel(QStringLiteral("Alignment:")), 0, 0);
+        alignment->addWidget(plain_text(new QLabel(QStringLiteral("Alignment:"))), 0, 0);
         flags_.push_back({&s.optartleft, option(*alignment, 0, 1, "optartleft", "Left", s.optartleft)});
         option(*alignment, 0, 2, "optartright", "Right", !s.optartleft);
         g.setRowStretch(4, 1);
@@ -383,13 +384,13 @@ void tableins::build_style_tab(QWidget& page) {
         colour(g, 0, 0, "Top Row Color:", "txtart2_trc", "cmdart2_trc", s.txtart2_trc);
         colour(g, 1, 0, "Main Color:", "txtart2_mc", "cmdart2_mc", s.txtart2_mc);
         colour(g, 2, 0, "Border Color:", "txtart2_boc", "cmdart2_boc", s.txtart2_boc);
-        g.addWidget(new QLabel(QStringLiteral("Top Row Caption:")), 3, 0);
+        g.addWidget(plain_text(new QLabel(QStringLiteral("Top Row Caption:"))), 3, 0);
         text_field(g, 3, 1, "txtart2_trcapt", s.txtart2_trcapt);
         g.setRowStretch(4, 1);
     }
     {
         QGridLayout& g = frame_grid("frtpicturefr", "Table Picture Frame");
-        g.addWidget(new QLabel(QStringLiteral("Image:")), 0, 0);
+        g.addWidget(plain_text(new QLabel(QStringLiteral("Image:"))), 0, 0);
         QLineEdit* image = text_field(g, 1, 0, "txttpicfr_image", s.txttpicfr_image);
         g.removeWidget(image);
         g.addWidget(image, 1, 0, 1, 2);
@@ -401,7 +402,7 @@ void tableins::build_style_tab(QWidget& page) {
         for (const auto& [row, label, field, button, value] :
              {std::tuple{2, "Outer Color:", "txtpicfr_oc", "cmdpicfr_oc", &s.txtpicfr_oc},
               std::tuple{3, "Inner Color:", "txtpicfr_ic", "cmdpicfr_ic", &s.txtpicfr_ic}}) {
-            g.addWidget(new QLabel(QString::fromUtf8(label)), row, 0);
+            g.addWidget(plain_text(new QLabel(QString::fromUtf8(label))), row, 0);
             QLineEdit* box = text_field(g, row, 1, field, *value);
             box->setFixedWidth(72);
             auto* swatch = new QPushButton;

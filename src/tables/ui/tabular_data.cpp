@@ -27,6 +27,7 @@
 #include "tables/markup_lines.h"
 #include "tables/tabular_database.h"
 #include "shared/ui/work_progress.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -53,7 +54,7 @@ control* place(control* made, const char* name, QRect where) {
     return made;
 }
 
-void label(QWidget& parent, const char* text, QRect where) { (new QLabel(QString::fromUtf8(text), &parent))->setGeometry(where); }
+void label(QWidget& parent, const char* text, QRect where) { (plain_text(new QLabel(QString::fromUtf8(text), &parent)))->setGeometry(where); }
 
 QComboBox* list_box(QWidget& parent, const char* name, QRect where, const QStringList& items) {
     auto* box = place(new QComboBox(&parent), name, where);
@@ -215,7 +216,7 @@ void tabular_data::build_style_page(QWidget& page) {
                            QStringLiteral("Bold Italic"), QStringLiteral("Colored"), QStringLiteral("Bold and Colored"),
                            QStringLiteral("Italic and Colored")});
     cmdformat_->setEditable(false);
-    Label9_ = place(new QLabel(QStringLiteral("Color:"), frame), "Label9", {312, 130, 48, 20});
+    Label9_ = place(plain_text(new QLabel(QStringLiteral("Color:"), frame)), "Label9", {312, 130, 48, 20});
     txtcolor_ = place(new QLineEdit(frame), "txtcolor", {362, 128, 96, 24});
     cmdtstylecol_ = place(new QPushButton(frame), "cmdtstylecol", {464, 127, 32, 26});
     cmdtstylecol_->setToolTip(QStringLiteral("Choose Color"));

@@ -22,6 +22,7 @@
 #include "templates/custom_documents.h"
 #include "templates/new_document_catalogue.h"
 #include "templates/page_templates.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -114,14 +115,14 @@ void new_doc::build_main_page(QWidget& page) {
     lstboptions_ = list("lstboptions", &page);
     lstboptions_->setAccessibleName(QStringLiteral("Pages of this kind"));
     lstboptions_->setGeometry(on_page(3360, list_top, 3135, list_height, bar));
-    picpreviewmain_ = new QLabel(&page);
+    picpreviewmain_ = plain_text(new QLabel(&page));
     picpreviewmain_->setObjectName(QStringLiteral("picpreviewmain"));
     picpreviewmain_->setFrameShape(QFrame::StyledPanel);
     picpreviewmain_->setAlignment(Qt::AlignCenter);
     picpreviewmain_->setGeometry(on_page(7200, list_top, 3135, list_height, bar));
 
     const float strip_top = list_top + list_height + 90;
-    label3_ = new QLabel(QStringLiteral("Name:"), &page);
+    label3_ = plain_text(new QLabel(QStringLiteral("Name:"), &page));
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setGeometry(on_page(120, strip_top, 600, 285, bar));
     txtcustom_ = new QLineEdit(&page);
@@ -150,11 +151,11 @@ void new_doc::build_templates_page(QWidget& page) {
     QPushButton* add = fitted_button("Add Template", "cmd_add_template", on_page(240, 3840, 1575, 375, bar), &page);
     QPushButton* remove =
         fitted_button("Remove Template", "cmd_remove_template", on_page(2040, 3840, 1455, 375, bar), &page);
-    auto* label = new QLabel(QStringLiteral("Preview:"), &page);
+    auto* label = plain_text(new QLabel(QStringLiteral("Preview:"), &page));
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(on_page(6960, 360, 1455, 240, bar));
     // No thumbnail is ever made of a page, so the template preview stays empty.
-    auto* preview = new QLabel(&page);
+    auto* preview = plain_text(new QLabel(&page));
     preview->setObjectName(QStringLiteral("picpreview"));
     preview->setFrameShape(QFrame::StyledPanel);
     preview->setGeometry(on_page(6960, 600, 3615, 3735, bar));

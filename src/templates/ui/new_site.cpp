@@ -15,6 +15,7 @@
 #include "platform/twips.h"
 #include "shared/file_pickers.h"
 #include "templates/site_lists.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -35,7 +36,7 @@ control* placed(control* widget, const char* name, float left, float top, float 
 // gap; when even the margin cannot hold it, the box starts later and keeps its right edge.
 void label_for(const char* caption, const char* name, float left, QWidget& box) {
     constexpr int gap = 6, margin = 8;
-    auto* label = new QLabel(QString::fromUtf8(caption), box.parentWidget());
+    auto* label = plain_text(new QLabel(QString::fromUtf8(caption), box.parentWidget()));
     label->setObjectName(QLatin1String(name));
     label->adjustSize();
     const int short_by = margin + label->width() + gap - box.x();

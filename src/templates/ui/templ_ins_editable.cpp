@@ -14,6 +14,7 @@
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/escape_cancels.h"
 #include "templates/template_edit_texts.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -35,7 +36,7 @@ templ_ins_editable::templ_ins_editable(QWidget* parent, const dialog_look& look,
     setWindowTitle(QStringLiteral("Insert Editable Template Region"));
     setAttribute(Qt::WA_DeleteOnClose);
     escape_cancels(*this);
-    auto* label1 = new QLabel(QStringLiteral("Editable Region Name:"), this);
+    auto* label1 = plain_text(new QLabel(QStringLiteral("Editable Region Name:"), this));
     label1->setObjectName(QStringLiteral("Label1"));
     label1->adjustSize();
     label1->move(twips_to_pixels(480), twips_to_pixels(360) + (twips_to_pixels(285) - label1->height()) / 2);

@@ -17,6 +17,7 @@
 #include "shared/ui/dialog_preview.h"
 #include "shared/ui/text_stepper.h"
 #include "shell/whole_number.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -77,7 +78,7 @@ templ_reptable::templ_reptable(repeated_table_services services, QWidget* owner)
     cmdcancel->setObjectName("cmdcancel");
     cmdcancel->setGeometry(462, 174, 94, 28);
 
-    auto* label = new QLabel(QStringLiteral("Preview:"), this);
+    auto* label = plain_text(new QLabel(QStringLiteral("Preview:"), this));
     label->setGeometry(40, 250, 120, 20);
     tablewb_ = new dialog_preview(this);
     tablewb_->setObjectName("tablewb");
@@ -99,7 +100,7 @@ templ_reptable::templ_reptable(repeated_table_services services, QWidget* owner)
 // From and To step up only as far as Rows; every field steps down only as far as 0.
 text_stepper* templ_reptable::add_field(QWidget& parent, const char* name, const char* label, const std::string& text,
                                         int x, int y, bool below_rows) {
-    auto* caption = new QLabel(QString::fromUtf8(label), &parent);
+    auto* caption = plain_text(new QLabel(QString::fromUtf8(label), &parent));
     caption->setGeometry(x, y + 2, below_rows ? 50 : 88, 20);
     auto* field = new text_stepper(
         [this, below_rows](const QString& typed, int steps) -> std::optional<QString> {

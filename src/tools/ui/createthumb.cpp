@@ -29,6 +29,7 @@
 #include "platform/folder_entries.h"
 #include "platform/qt_text.h"
 #include "platform/shown_file_name.h"
+#include "platform/ui/plain_text.h"
 #include "shared/file_pickers.h"
 #include "shared/ui/colour_swatch.h"
 #include "shared/ui/dialog_controls.h"
@@ -146,7 +147,7 @@ QGroupBox* createthumb::build_phase1() {
     File1_ = named(new QListWidget, "File1");
     File1_->setAccessibleName(QStringLiteral("Pictures in the folder"));
     lstimages_ = named(new QListWidget, "lstimages");
-    Image1_ = named(new QLabel, "Image1");
+    Image1_ = named(plain_text(new QLabel), "Image1");
     Image1_->setFrameShape(QFrame::Box);
     Image1_->setScaledContents(true);
     Image1_->setFixedSize(160, 120);
@@ -163,7 +164,7 @@ QGroupBox* createthumb::build_phase1() {
 
     auto* grid = new QGridLayout(frame);
     grid->addWidget(Drive1_, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Selected Images:")), 0, 2);
+    grid->addWidget(plain_text(new QLabel(QStringLiteral("Selected Images:"))), 0, 2);
     grid->addWidget(Dir1_, 1, 0);
     grid->addLayout(buttons, 1, 1, 2, 1);
     grid->addWidget(lstimages_, 1, 2);

@@ -12,6 +12,7 @@
 #include "shared/ui/text_stepper.h"
 #include "tools/ui/createthumb.h"
 #include "tools/ui/named_control.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -31,7 +32,7 @@ text_stepper* stepper(const char* name, const char* text, int maximum, int step)
     return made;
 }
 
-QLabel* label(const char* text) { return new QLabel(QString::fromUtf8(text)); }
+QLabel* label(const char* text) { return plain_text(new QLabel(QString::fromUtf8(text))); }
 
 QRadioButton* option(const char* name, const char* caption, bool selected = false) {
     auto* made = named(new QRadioButton(QString::fromUtf8(caption)), name);

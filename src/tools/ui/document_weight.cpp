@@ -37,7 +37,7 @@ QGroupBox* figures_frame(QWidget* owner, const char* caption,
     auto* grid = new QGridLayout(frame);
     int line = 0;
     for (const auto& [text, box] : rows) {
-        grid->addWidget(new QLabel(QString::fromUtf8(text), frame), line, 0);
+        grid->addWidget(plain_text(new QLabel(QString::fromUtf8(text), frame)), line, 0);
         box->setParent(frame);
         grid->addWidget(box, line++, 1);
     }
@@ -60,7 +60,7 @@ document_weight::document_weight(const document_weight_services& services, QWidg
                                     {{"14.4 Modem", value_box(this, "Label4", " sec")},
                                      {"28.8 Modem", value_box(this, "Label5", " sec")},
                                      {"56.6 Modem", value_box(this, "Label6", " sec")}}));
-    layout->addWidget(new QLabel(QStringLiteral("Dependencies"), this));
+    layout->addWidget(plain_text(new QLabel(QStringLiteral("Dependencies"), this)));
     auto* list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("ListView1"));
     list->setHeaderLabels({QStringLiteral("Filename"), QStringLiteral("Size")});

@@ -8,6 +8,7 @@
 
 #include "shared/file_pickers.h"
 #include "shared/ui/dialog_controls.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -17,9 +18,9 @@ frm_areaweave_path::frm_areaweave_path(QWidget* parent, image_map_launch_service
     setObjectName(QString::fromUtf8(areaweave_dialog));
     setWindowTitle(QString::fromUtf8(areaweave_dialog_caption));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("Please select the directory where you have installed Halvern Software Areaweave"), this));
-    layout->addWidget(new QLabel(QStringLiteral("For example : /opt/HVAreaweave/"), this));
+    layout->addWidget(plain_text(new QLabel(
+        QStringLiteral("Please select the directory where you have installed Halvern Software Areaweave"), this)));
+    layout->addWidget(plain_text(new QLabel(QStringLiteral("For example : /opt/HVAreaweave/"), this)));
     auto* folder_row = new QHBoxLayout;
     txt_areaweave_ = new QLineEdit(this);
     txt_areaweave_->setObjectName(QStringLiteral("txt_areaweave"));

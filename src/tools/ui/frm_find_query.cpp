@@ -17,6 +17,7 @@
 #include "shared/ui/dialog_frame_rules.h"
 #include "shared/text_files.h"
 #include "tools/ui/named_control.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -52,7 +53,7 @@ frm_find_query::frm_find_query(document_finder& finder, prompts& prompts, const 
     setObjectName(QStringLiteral("frm_find_query"));
     setWindowTitle(QStringLiteral("Find"));
 
-    auto* find_label = named(new QLabel(QStringLiteral("Find:"), this), "lbl_find");
+    auto* find_label = named(plain_text(new QLabel(QStringLiteral("Find:"), this)), "lbl_find");
     make_bold(*find_label);
     txt_findstr_ = named(new QPlainTextEdit(this), "txt_findstr");
     txt_findstr_->setTabChangesFocus(true);
@@ -78,7 +79,7 @@ frm_find_query::frm_find_query(document_finder& finder, prompts& prompts, const 
     chk_whole_words_ = named(new QCheckBox(QStringLiteral("Find Whole Word Only"), options), "chk_whole_words");
     chk_regexp_ = named(new QCheckBox(QStringLiteral("Use Regular Expression"), options), "chk_regexp");
     chk_findnext_ = named(new QCheckBox(QStringLiteral("Get Transfered to First Match"), options), "chk_findnext");
-    auto* direction_label = named(new QLabel(QStringLiteral("Direction:"), options), "lbl_direction");
+    auto* direction_label = named(plain_text(new QLabel(QStringLiteral("Direction:"), options)), "lbl_direction");
     cmb_direction_ = named(new QComboBox(options), "cmb_direction");
     cmb_direction_->setEditable(true);
     cmb_direction_->setInsertPolicy(QComboBox::NoInsert);

@@ -17,6 +17,7 @@
 #include "shared/ui/dialog_controls.h"
 #include "tools/document_replacement.h"
 #include "tools/ui/named_control.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -50,10 +51,10 @@ frmFindReplace::frmFindReplace(find_replace_services services, QWidget* owner)
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
 
-    auto* lblFindWhat = named(new QLabel(QStringLiteral("Fi&nd what:"), this), QStringLiteral("lblFindWhat"));
+    auto* lblFindWhat = named(plain_text(new QLabel(QStringLiteral("Fi&nd what:"), this)), QStringLiteral("lblFindWhat"));
     cboFindWhat_ = text_box(this, "cboFindWhat");
     lblFindWhat->setBuddy(cboFindWhat_);
-    auto* lblReplace = named(new QLabel(QStringLiteral("Replace wi&th:"), this), QStringLiteral("lblReplace"));
+    auto* lblReplace = named(plain_text(new QLabel(QStringLiteral("Replace wi&th:"), this)), QStringLiteral("lblReplace"));
     cboReplaceWith_ = text_box(this, "cboReplaceWith");
     lblReplace->setBuddy(cboReplaceWith_);
 

@@ -18,6 +18,7 @@
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/escape_cancels.h"
 #include "tools/listed_replacement.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -39,7 +40,7 @@ frm_find_result::frm_find_result(open_documents& documents, document_finder& fin
     tv_res_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tv_res_->setModel(&model_);
 
-    auto* label = new QLabel(QStringLiteral("Replace With:"), this);
+    auto* label = plain_text(new QLabel(QStringLiteral("Replace With:"), this));
     label->setObjectName(QStringLiteral("lbl_replace"));
     txt_replace_ = new QPlainTextEdit(this);
     txt_replace_->setObjectName(QStringLiteral("txt_replace"));

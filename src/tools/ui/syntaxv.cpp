@@ -8,6 +8,7 @@
 
 #include "shared/ui/dialog_controls.h"
 #include "tools/ui/named_control.h"
+#include "platform/ui/plain_text.h"
 
 namespace dravik {
 
@@ -18,11 +19,11 @@ syntaxv::syntaxv(const dialog_look& look, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(named(new QLabel(QStringLiteral("Original Text"), this), "Label3"), 0, 0);
+    grid->addWidget(named(plain_text(new QLabel(QStringLiteral("Original Text"), this)), "Label3"), 0, 0);
     grid->addWidget(named(new QTextEdit(this), "txtorig"), 1, 0, 3, 1);
-    grid->addWidget(named(new QLabel(QStringLiteral("Available Options"), this), "Label2"), 4, 0);
+    grid->addWidget(named(plain_text(new QLabel(QStringLiteral("Available Options"), this)), "Label2"), 4, 0);
     grid->addWidget(named(new QComboBox(this), "cmboptions"), 5, 0);
-    grid->addWidget(named(new QLabel(QStringLiteral("Suggestion"), this), "Label1"), 6, 0);
+    grid->addWidget(named(plain_text(new QLabel(QStringLiteral("Suggestion"), this)), "Label1"), 6, 0);
     grid->addWidget(named(new QTextEdit(this), "txtsuggestion"), 7, 0, 2, 1);
     QPushButton* ignore = push_button(this, "cmdignore", "Ignore");
     grid->addWidget(ignore, 1, 1);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -620,6 +621,23 @@ TEST_F(views_fixture, a_tab_switch_in_the_preview_shows_the_other_documents_copy
     documents.close_current_document(true);
     EXPECT_FALSE(fs::exists(second_copy));
     EXPECT_EQ(read_file(users_temp), "mine");
+}
+
+TEST_F(views_fixture, a_document_opened_in_both_shows_its_own_page_at_once_without_the_bar_of_the_one_before) {
+    start();
+    QLabel& bar = *browser().findChild<QLabel*>(QStringLiteral("page_notice"));
+    editbox().set_text("<p id='before'>before</p><script>alert('the page before says so')</script>");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(wait_until([&] { return bar.isVisible() && bar.text().contains(QStringLiteral("the page before says so")); }));
+    const std::string before_copy = shown_copy();
+    prompts.answer_open(folder.write("opened page.html", "<p id='opened'>opened</p>"));
+    run("mnuopen_click");
+    // No key typed: the preview shows the new document's copy, and the bar went with the old page.
+    ASSERT_NE(shown_copy(), before_copy);
+    ASSERT_TRUE(wait_until([&] { return browser().shown_file() == shown_copy(); }));
+    EXPECT_EQ(script("document.getElementById('opened') ? 'opened' : 'other'"), "opened");
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(views().view_mode(), 2);
 }
 
 TEST_F(views_fixture, one_copy_per_document_gone_at_exit_and_a_crashed_runs_copies_gone_at_the_next_start) {

@@ -6,12 +6,14 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QWebEnginePage>
 
 #include <csignal>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
 
+#include "kept_renderer_limits.h"
 #include "support/event_wait.h"
 #include "support/hostile_text.h"
 #include "support/local_http_server.h"
@@ -53,6 +55,7 @@ struct preview_life : ::testing::Test {
     }
     std::string script(const std::string& text) { return view.run_script_and_wait(text, testing::hang_limit).value_or("<no answer>"); }
     QLabel& bar() const { return *view.findChild<QLabel*>(QStringLiteral("page_notice")); }
+    QLabel& cover() const { return *view.findChild<QLabel*>(QStringLiteral("swap_cover")); }
     bool bar_shown() const { return !bar().isHidden(); }
 };
 
@@ -71,6 +74,8 @@ TEST_F(preview_life, a_pages_words_reach_the_bar_as_plain_text_above_the_page_an
         SCOPED_TRACE(text.substr(0, 60));
         ASSERT_TRUE(show("alert.html", "<body style='margin:0'><p id='first' style='margin:0'>first line</p><script>alert(" + script_literal(text) + ")</script>"));
         ASSERT_TRUE(testing::wait_until([&] { return bar_shown(); }));
+        // Over the page that spoke, never over the still of the page before.
+        EXPECT_TRUE(cover().isHidden());
         EXPECT_EQ(bar().textFormat(), Qt::PlainText);
         const QString said = QString::fromStdString(text);
         EXPECT_EQ(bar_words(bar()), said.size() > page_notice::shown_characters
@@ -103,9 +108,27 @@ TEST_F(preview_life, a_pages_element_with_the_id_of_a_control_of_the_program_is_
     EXPECT_EQ(opened, 0);
 }
 
+// Servers of the pages' parts: a script and a style sheet that come late, and one that never answers.
+struct part_servers {
+    testing::local_http_server slow{"document.title = 'arrived';", testing::local_http_server::behaviour::answer_late};
+    testing::local_http_server slow_sheet{"p { color: rgb(1, 2, 3) }", testing::local_http_server::behaviour::answer_late, "text/css"};
+    testing::local_http_server silent{"", testing::local_http_server::behaviour::stay_silent};
+};
+
+TEST_F(preview_life, a_page_whose_alerts_never_end_holds_up_no_page_after_it) {
+    // Its renderer answers the page's alerts and nothing else: it cannot leave for an empty page.
+    ASSERT_TRUE(show("flood.html", "<p>flood</p>"));
+    view.page()->runJavaScript(QStringLiteral("setTimeout(function () { for (var i = 0;; i++) alert('flood ' + i); }, 0);"));
+    ASSERT_TRUE(testing::wait_until([&] { return bar_shown() && bar().text().contains(QStringLiteral("messages")); }));
+    EXPECT_TRUE(show("after.html", "<p id='after'>after</p>"));
+    EXPECT_EQ(script("document.getElementById('after') ? 'after' : 'other'"), "after");
+    EXPECT_TRUE(show("again.html", "<p id='again'>again</p>"));
+    EXPECT_EQ(script("document.getElementById('again') ? 'again' : 'other'"), "again");
+}
+
 struct life_case {
     const char* name;
-    std::function<std::string(const testing::local_http_server& slow, const testing::local_http_server& silent)> page;
+    std::function<std::string(const part_servers&)> page;
     // What the view does with it, after it was shown: nothing, hide it, end its page.
     std::function<void(web_view&)> then;
     bool shown;
@@ -116,38 +139,72 @@ struct life_case {
 };
 
 TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
-    testing::local_http_server slow("document.title = 'arrived';", testing::local_http_server::behaviour::answer_late);
-    testing::local_http_server silent("", testing::local_http_server::behaviour::stay_silent);
+    const part_servers servers;
     const std::string ticking = "<p id='p'>ticking</p><script>var n = 0; setInterval(function () { document.title = 'tick ' + n++; }, 10);</script>";
     // The view's own empty page has taken the page's place, with nothing of it running.
     const char* ended = "location.pathname === '/' && document.title === '' && !(document.body && document.body.textContent) ? 'yes' : ''";
     const std::string loop_later = "<p id='p'>looping</p><script>setTimeout(function () { for (;;) {} }, 300);</script>";
     const life_case cases[] = {
         {"a slow script: the page before it is shown, and then the script runs",
-         [](auto& s, auto&) { return "<p id='p'>before</p><script src='" + s.url("/slow.js") + "'></script><p>after</p>"; },
+         [](auto& s) { return "<p id='p'>before</p><script src='" + s.slow.url("/slow.js") + "'></script><p>after</p>"; },
          nullptr, true, "document.title === 'arrived' ? 'yes' : ''", false},
         {"a script that never arrives: what is before it is shown",
-         [](auto&, auto& n) { return "<p id='p'>before</p><script src='" + n.url("/never.js") + "'></script><p>after</p>"; },
+         [](auto& s) { return "<p id='p'>before</p><script src='" + s.silent.url("/never.js") + "'></script><p>after</p>"; },
          nullptr, true, "document.getElementById('p') && document.readyState === 'loading' ? 'yes' : ''", false},
+        {"a style sheet in the head that never arrives: the page is painted without it",
+         [](auto& s) { return "<html><head><link rel='stylesheet' href='" + s.silent.url("/never.css") + "'></head><body><p id='p'>text</p></body></html>"; },
+         nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
+        {"a script after a style sheet that never arrives: the script runs, and the page after it is painted",
+         [](auto& s) {
+             return "<html><head><link rel='stylesheet' href='" + s.silent.url("/never.css") +
+                    "'><script>window.ran = true;</script></head><body><p id='p'>text</p></body></html>";
+         },
+         nullptr, true, "window.ran && document.getElementById('p') ? 'yes' : ''", false},
+        {"a style sheet in the body that never arrives: what is before it is shown",
+         [](auto& s) { return "<p id='p'>before</p><link rel='stylesheet' href='" + s.silent.url("/never.css") + "'><p>after</p>"; },
+         nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
+        {"a style sheet imported by a style that never arrives: the page is painted without it",
+         [](auto& s) { return "<html><head><style>@import url(" + s.silent.url("/never.css") + ");</style></head><body><p id='p'>text</p></body></html>"; },
+         nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
+        {"a picture that never arrives: the page around it is shown",
+         [](auto& s) { return "<p>before</p><img src='" + s.silent.url("/never.png") + "' width='20' height='20'><p id='p'>after</p>"; },
+         nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
+        {"a slow style sheet: the page is shown, and styled once the sheet comes",
+         [](auto& s) { return "<html><head><link rel='stylesheet' href='" + s.slow_sheet.url("/slow.css") + "'></head><body><p id='p'>text</p></body></html>"; },
+         nullptr, true, "getComputedStyle(document.getElementById('p')).color === 'rgb(1, 2, 3)' ? 'yes' : ''", false},
         {"an alert flood: one line with its count",
-         [](auto&, auto&) { return std::string("<p id='p'>flood</p><script>for (var i = 1; i <= 10000; i++) alert('alert ' + i);</script>"); },
+         [](auto&) { return std::string("<p id='p'>flood</p><script>for (var i = 1; i <= 10000; i++) alert('alert ' + i);</script>"); },
          nullptr, true, "document.getElementById('p') ? 'yes' : ''", false},
         {"a frame's link: not followed",
-         [](auto&, auto&) { return std::string("<iframe id='f' src='frame.html' style='position:absolute;left:0;top:0;width:300px;height:200px;border:0'></iframe>"); },
+         [](auto&) { return std::string("<iframe id='f' src='frame.html' style='position:absolute;left:0;top:0;width:300px;height:200px;border:0'></iframe>"); },
          nullptr, true, "window.frames[0].location.pathname.endsWith('frame.html') && window.prevented === true ? 'yes' : ''", false},
-        {"a loop after the page was shown: stopped", [&](auto&, auto&) { return loop_later; }, nullptr, true, nullptr, true},
-        {"a page put away: ended", [&](auto&, auto&) { return ticking; }, [](web_view& v) { v.hide(); }, true, ended, false},
-        {"the page of a closed document: ended", [&](auto&, auto&) { return ticking; }, [](web_view& v) { v.end_page(); }, true, ended, false},
+        {"a loop after the page was shown: stopped", [&](auto&) { return loop_later; }, nullptr, true, nullptr, true},
+        {"a loop while the page shown still loads: stopped",
+         [](auto& s) { return "<p id='p'>before</p><script src='" + s.silent.url("/never.js") + "'></script><p>after</p>"; },
+         [](web_view& v) { v.page()->runJavaScript(QStringLiteral("setTimeout(function () { for (;;) {} }, 0);")); }, true, nullptr, true},
+        {"a loop while the page is read: stopped, and nothing shown",
+         [](auto&) { return std::string("<p>looping</p><script>for (;;) {}</script>"); }, nullptr, false, nullptr, true},
+        {"a page put away: ended", [&](auto&) { return ticking; }, [](web_view& v) { v.hide(); }, true, ended, false},
+        {"the page of a closed document: ended", [&](auto&) { return ticking; }, [](web_view& v) { v.end_page(); }, true, ended, false},
     };
     folder.write("frame.html", "<a id='a' href='elsewhere.html' style='display:block;height:150px'>go</a><script>"
                                "document.addEventListener('click', function (e) { window.parent.prevented = e.defaultPrevented; });</script>");
     folder.write("elsewhere.html", "<p>elsewhere</p>");
     view.set_ends_page_out_of_sight(true);
+    // Only the question the page leaves unanswered may stop a loop here: the renderer's own
+    // processor time, which a busy machine hands out slowly, counts for nothing.
+    const testing::kept_renderer_limits kept;
+    web_view::limits().busy_limit = web_view::limits().idle_limit = 10 * testing::hang_limit;
+    int stopped = 0;
+    QObject::connect(&view, &web_view::script_stuck, [&] { ++stopped; });
     for (const life_case& c : cases) {
         SCOPED_TRACE(c.name);
+        const int stopped_before = stopped;
         view.show();
         const std::string name = std::string("life") + std::to_string(&c - cases) + ".html";
-        EXPECT_EQ(show(name, c.page(slow, silent)), c.shown);
+        EXPECT_EQ(show(name, c.page(servers)), c.shown);
+        // What the user sees is the page itself once it has painted: no longer the still of the page before.
+        if (c.shown) EXPECT_TRUE(testing::wait_until([&] { return cover().isHidden(); }));
         if (c.outcome && std::string(c.name).find("frame") != std::string::npos) {
             // The user's own click on the link in the frame.
             testing::wait_until([&] { return script("window.frames[0] && window.frames[0].document.getElementById('a') ? 'y' : ''") == "y"; });
@@ -162,11 +219,16 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
             EXPECT_TRUE(testing::wait_until([&] { return bar().text().endsWith(QStringLiteral("(10000 messages)")); })) << bar().text().toStdString();
             EXPECT_EQ(bar().text().count(u'\n'), 0);
         }
-        if (c.stopped) {
+        if (c.stopped && c.shown) {
             const qint64 pid = view.page()->renderProcessPid();
             ASSERT_TRUE(process_exists(pid));
             if (c.then) c.then(view);
             EXPECT_TRUE(testing::wait_until([&] { return !process_exists(pid); }));
+        }
+        // A page held by its loop was stopped: the view says so, and shows it again.
+        if (c.stopped) {
+            EXPECT_TRUE(testing::wait_until([&] { return stopped > stopped_before; }));
+            EXPECT_TRUE(show("after.html", "<p>after</p>"));
         }
     }
 }

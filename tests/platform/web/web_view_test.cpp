@@ -21,6 +21,7 @@
 #include <QWebEnginePage>
 
 #include "platform/ui/page_scheme.h"
+#include "kept_renderer_limits.h"
 #include "support/event_wait.h"
 #include "support/frame_samples.h"
 #include "support/temp_folder.h"
@@ -170,7 +171,10 @@ TEST_F(shown_view, a_rewrite_in_place_keeps_the_scroll_position_and_the_page_eve
 
 TEST_F(shown_view, the_page_shown_stays_and_answers_while_the_next_one_is_read) {
     ASSERT_TRUE(write_and_wait("<title>old</title><p>old</p>"));
-    // The next page keeps its renderer busy for a while as it is read.
+    // The next page keeps its renderer busy for a while as it is read: longer than a loop may hold
+    // a renderer before it is stopped, which here stands for a long read.
+    const testing::kept_renderer_limits kept;
+    web_view::limits().unanswered_limit = testing::hang_limit;
     bool done = false;
     view.rewrite_document("<title>new</title><script>var t = Date.now(); while (Date.now() - t < 3000) {}</script><p>new</p>",
                           [&](std::optional<QPoint>) { done = true; });
