@@ -11,6 +11,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +26,7 @@
 #include "app/every_window_cases.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
+#include "platform/ui/web_view.h"
 #include "shell/ui/menu_bar_views.h"
 #include "shared/ui/dialog_frame_rules.h"
 #include "support/desktop_session.h"
@@ -206,6 +209,39 @@ TEST_F(every_window_under_a_window_manager, every_window_takes_the_keyboard_in_i
         EXPECT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == &window; }))
             << c.item << ": the main window did not get the keyboard back";
     }
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+// A browser view that joins a window already on the screen gives the window a new window-system
+// window; the keyboard the window manager gave the old one follows to the new one, after a click of
+// the user's in the main window.
+TEST_F(every_window_under_a_window_manager, a_window_a_browser_joins_while_shown_keeps_the_keyboard) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+    code_editor& editor = window.documents_area().editor();
+    ASSERT_TRUE(testing::click_at(editor.mapToGlobal(editor.rect().center())));
+    // A non-modal tool window, as the table import and the Find window are.
+    auto* shown = new QDialog(&window, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    auto* field = new QLineEdit(shown);
+    shown->resize(400, 300);
+    shown->show();
+    ASSERT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == shown && field->hasFocus(); }));
+    const QPointer<QWindow> first = shown->windowHandle();
+    auto* browser = new web_view(shown);
+    browser->setGeometry(0, 40, 400, 200);
+    browser->show();
+    ASSERT_TRUE(testing::wait_until([&] {
+        return (!first || shown->windowHandle() != first) && shown->windowHandle() && shown->windowHandle()->isExposed();
+    })) << "the window kept its window-system window";
+    EXPECT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == shown; }))
+        << "the window manager left the keyboard with " << described(QApplication::activeWindow()).toStdString();
+    shown->close();
 }
 
 }  // namespace
