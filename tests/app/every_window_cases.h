@@ -185,9 +185,11 @@ inline bool choose_menu_item(main_window& window, const std::string& key) {
     return false;
 }
 
-// Opens the window of `c` from its menu item, runs `check` on it once it is up, and presses
-// Escape where its keyboard is; it then expects the window to have the case's title and to close.
-inline void walk_window(main_window& window, const window_case& c, const std::function<void(QWidget&)>& check) {
+// Opens the window of `c` from its menu item (chosen by `choose`), runs `check` on it once it is up,
+// and presses Escape where its keyboard is; it then expects the window to have the case's title and
+// to close.
+inline void walk_window(main_window& window, const window_case& c, const std::function<void(QWidget&)>& check,
+                        const std::function<bool(main_window&, const std::string&)>& choose = choose_menu_item) {
     QSet<QWidget*> before;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible()) before.insert(top);
@@ -219,7 +221,7 @@ inline void walk_window(main_window& window, const window_case& c, const std::fu
         escaped = true;
     };
     QTimer::singleShot(0, *poll);
-    ASSERT_TRUE(choose_menu_item(window, c.item)) << c.item << " is on no menu";
+    ASSERT_TRUE(choose(window, c.item)) << c.item << " is on no menu";
     ASSERT_TRUE(wait_until([&] { return escaped; })) << c.item << " opened no window";
     EXPECT_EQ(title.toStdString(), c.title) << c.item;
     EXPECT_TRUE(wait_until([&] { return !shown || !shown->isVisible(); }))

@@ -1,11 +1,14 @@
 // The main of tests that need a real window manager: it starts a virtual X display of its own and
-// Debian's openbox on it, runs the tests there on the X platform, and ends both. Where either
-// program is missing or fails to start, the tests skip and say why.
+// Debian's openbox on it, runs the tests there on the X platform, and ends both; the user's clicks
+// reach the X server through xdotool. Where a program is missing or fails to start, the tests skip
+// and say why.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPoint>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -65,6 +68,8 @@ struct desktop {
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
         if (xvfb.isEmpty()) return "Xvfb is not installed (apt-get install xvfb)";
         if (openbox.isEmpty()) return "openbox is not installed (apt-get install openbox)";
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            return "xdotool is not installed (apt-get install xdotool)";
         // The server chooses a free display number itself and writes it to the pipe.
         int pipe_fds[2];
         if (pipe(pipe_fds) != 0) return "no pipe for Xvfb";
@@ -106,6 +111,17 @@ struct desktop {
 namespace dravik::testing {
 
 const std::string& desktop_unavailable() { return unavailable(); }
+
+bool click_at(const QPoint& global) {
+    // The server takes the move and the click in the order they were sent: the click is where the pointer went.
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(global.x()),
+                                                          QString::number(global.y()), QStringLiteral("click"),
+                                                          QStringLiteral("1")}) == 0;
+}
+
+bool press_keys(const std::string& keys) {
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromStdString(keys)}) == 0;
+}
 
 }  // namespace dravik::testing
 

@@ -3,9 +3,20 @@
 
 #include <string>
 
+class QPoint;
+
 namespace dravik::testing {
 
 // Why there is no display with a window manager ("" when there is one): the tests skip with it.
 const std::string& desktop_unavailable();
+
+// Moves the pointer to `global` and clicks the left button there through the X server, as the
+// user's mouse does: the window manager sees the click, which a Qt event sent in the program never
+// shows it. Answers whether the click was made.
+bool click_at(const QPoint& global);
+
+// Presses `keys` (xdotool's names: "alt+f", "ctrl+shift+t", "Down") on the X server, where the
+// window manager has put the keyboard. Answers whether the keys were pressed.
+bool press_keys(const std::string& keys);
 
 }  // namespace dravik::testing

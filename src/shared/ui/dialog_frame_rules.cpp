@@ -32,9 +32,12 @@ constexpr const char* no_enter_property = "dravik_enter_presses_no_button";
 // A box that uses Tab itself (a code editor) says so with this property.
 constexpr const char* keeps_tab_property = "dravik_keeps_tab";
 constexpr const char* keeps_enter_property = "dravik_keeps_enter";
-// Set as a window is shown, cleared once the window system has it on the screen and was asked to
-// give it the keyboard.
+// Set on a window as it is shown, cleared as it is hidden: while set, each window system window it
+// gets is asked to take the keyboard once it is on the screen.
 constexpr const char* to_activate_property = "dravik_dialog_to_activate";
+// Set on the window system window that was asked. A window holding a browser view is given a new one
+// when the view joins it while it is on the screen; the keyboard went with the old one.
+constexpr const char* asked_property = "dravik_asked_to_activate";
 
 bool is_ok_button(const QPushButton& button) {
     if (button.objectName() == QLatin1String("cmdok")) return true;
@@ -164,6 +167,8 @@ private:
     // The keyboard goes back to the window the closed one stood over; a window manager may otherwise
     // leave it with no window at all. Asked at once, before a window opened next asks for it.
     static void hidden(QWidget& window) {
+        window.setProperty(to_activate_property, false);
+        if (QWindow* handle = window.windowHandle()) handle->setProperty(asked_property, false);
         QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
         if (!owner || !owner->isVisible() || QApplication::activeWindow() != &window) return;
         owner->raise();
@@ -172,12 +177,15 @@ private:
 
     // A window manager gives the keyboard only to a window it has mapped: a request made as the window
     // is shown is lost when the window was on the screen a moment before (shown while its browser
-    // loaded, hidden to be given its modality, shown again), so it is made again once it is up.
+    // loaded, hidden to be given its modality, shown again), so it is made again once it is up. A
+    // window system window replaced while shown took the keyboard with it, and the window manager
+    // does not give a new window of a program the user has just clicked or typed in the keyboard by
+    // itself, so the new one asks too, even where the program still calls the window active.
     static void exposed(QWindow& handle) {
         QWidget* window = widget_of(handle);
-        if (!window || !window->property(to_activate_property).toBool()) return;
-        window->setProperty(to_activate_property, false);
-        if (QApplication::activeWindow() == window) return;
+        if (!window || !window->property(to_activate_property).toBool() || handle.property(asked_property).toBool())
+            return;
+        handle.setProperty(asked_property, true);
         window->raise();
         handle.requestActivate();
     }

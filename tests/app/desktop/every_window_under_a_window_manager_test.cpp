@@ -1,7 +1,7 @@
-// Every window the menus open, under a real window manager (openbox on a display of the test's
-// own): it gets the keyboard without the window manager's Alt+Tab, in its first field with the
-// field's text selected, Tab goes round all its controls and back, each control has a name of its
-// own, and Escape closes it.
+// Every window the menus open, chosen with the mouse through the X server as the user does, under a
+// real window manager (openbox on a display of the test's own): it gets the keyboard without the
+// window manager's Alt+Tab, in its first field with the field's text selected, Tab goes round all
+// its controls and back, each control has a name of its own, and Escape closes it.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 
@@ -11,14 +11,23 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
+
+#include <utility>
 
 #include "app/every_window_cases.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
+#include "platform/ui/web_view.h"
+#include "shell/ui/menu_bar_views.h"
 #include "shared/ui/dialog_frame_rules.h"
 #include "support/desktop_session.h"
 #include "support/event_wait.h"
@@ -47,6 +56,73 @@ bool text_selected(QWidget& field) {
     if (auto* combo = qobject_cast<QComboBox*>(&field)) line = combo->lineEdit();
     if (!line || line->text().isEmpty()) return true;
     return line->selectedText() == line->text();
+}
+
+// The item of a menu or of the menu row on the screen that opens `menu` (the preview's own menu row
+// stays hidden).
+QAction* opening_item(const QMenu& menu) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<QMenu*>(widget) || (qobject_cast<QMenuBar*>(widget) && widget->isVisible()))
+            for (QAction* action : widget->actions())
+                if (QMenu::menuInAction(action) == &menu) return action;
+    return nullptr;
+}
+
+// The menu row and the menus down to `item`, each with the item to click in it; none when `item`
+// stands in no menu.
+QList<std::pair<QWidget*, QAction*>> way_to(QAction& item) {
+    QList<std::pair<QWidget*, QAction*>> way;
+    for (QAction* at = &item; at;) {
+        QWidget* holder = nullptr;
+        // A menu of the row may also stand in another menu: the row on the screen comes first.
+        for (QObject* object : at->associatedObjects()) {
+            if (auto* row = qobject_cast<QMenuBar*>(object); row && row->isVisible()) {
+                holder = row;
+                break;
+            }
+            if (auto* menu = qobject_cast<QMenu*>(object); menu && !holder) holder = menu;
+        }
+        if (!holder) return {};
+        way.prepend({holder, at});
+        auto* menu = qobject_cast<QMenu*>(holder);
+        at = menu ? opening_item(*menu) : nullptr;
+    }
+    return way;
+}
+
+// Clicks the menu row's title and each menu's item down to the item `key`, through the X server.
+bool click_menu_item(main_window& window, const std::string& key) {
+    QAction* item = nullptr;
+    for (menu_bar_id bar : {menu_bar_id::SmartMenuXP1, menu_bar_id::SmartMenuXP2, menu_bar_id::SmartMenuXP3}) {
+        if (const int position = window.bars()[bar].find(key); position >= 0) {
+            item = window.menu_views().view(bar).action_at(position);
+            break;
+        }
+    }
+    if (!item) return false;
+    const auto way = way_to(*item);
+    if (way.isEmpty()) {
+        ADD_FAILURE() << key << " stands in no menu on the screen";
+        return false;
+    }
+    for (const auto& [holder, action] : way) {
+        // A menu is clicked in once it is on the screen where the program put it.
+        if (!testing::wait_until([h = holder] {
+                return h->isVisible() && h->window()->windowHandle() && h->window()->windowHandle()->isExposed();
+            })) {
+            ADD_FAILURE() << key << ": " << testing::described(*holder).toStdString() << " never came up for "
+                          << action->text().toStdString();
+            return false;
+        }
+        auto* menu = qobject_cast<QMenu*>(holder);
+        const QRect place = menu ? menu->actionGeometry(action) : static_cast<QMenuBar*>(holder)->actionGeometry(action);
+        if (place.isEmpty() || !testing::click_at(holder->mapToGlobal(place.center()))) {
+            ADD_FAILURE() << key << ": " << action->text().toStdString() << " could not be clicked in "
+                          << testing::described(*holder).toStdString() << " at " << place.x() << "," << place.y();
+            return false;
+        }
+    }
+    return true;
 }
 
 QString described(const QWidget* control) {
@@ -128,11 +204,44 @@ TEST_F(every_window_under_a_window_manager, every_window_takes_the_keyboard_in_i
     window.commands().run("mnusaveas_click");
     for (const testing::window_case& c : testing::every_window) {
         editor.set_selection({3, 4});
-        testing::walk_window(window, c, [&](QWidget& shown) { check_open_window(c, shown); });
+        testing::walk_window(window, c, [&](QWidget& shown) { check_open_window(c, shown); }, click_menu_item);
         // The main window has the keyboard again before the next item is chosen.
         EXPECT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == &window; }))
             << c.item << ": the main window did not get the keyboard back";
     }
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+// A browser view that joins a window already on the screen gives the window a new window-system
+// window; the keyboard the window manager gave the old one follows to the new one, after a click of
+// the user's in the main window.
+TEST_F(every_window_under_a_window_manager, a_window_a_browser_joins_while_shown_keeps_the_keyboard) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+    code_editor& editor = window.documents_area().editor();
+    ASSERT_TRUE(testing::click_at(editor.mapToGlobal(editor.rect().center())));
+    // A non-modal tool window, as the table import and the Find window are.
+    auto* shown = new QDialog(&window, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    auto* field = new QLineEdit(shown);
+    shown->resize(400, 300);
+    shown->show();
+    ASSERT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == shown && field->hasFocus(); }));
+    const QPointer<QWindow> first = shown->windowHandle();
+    auto* browser = new web_view(shown);
+    browser->setGeometry(0, 40, 400, 200);
+    browser->show();
+    ASSERT_TRUE(testing::wait_until([&] {
+        return (!first || shown->windowHandle() != first) && shown->windowHandle() && shown->windowHandle()->isExposed();
+    })) << "the window kept its window-system window";
+    EXPECT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == shown; }))
+        << "the window manager left the keyboard with " << described(QApplication::activeWindow()).toStdString();
+    shown->close();
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+// The menu row's letters under a real window manager, with the keys pressed on the X server as the
+// user's are: Alt+F opens File wherever the keyboard was before, in the tag tree moved by its keys,
+// a field of the property panel, the preview's browser, the title box, or the Find window just
+// closed.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <functional>
+
+#include "editor/ui/document_area.h"
+#include "inspector/ui/property_panel.h"
+#include "platform/ui/code_editor.h"
+#include "platform/ui/web_view.h"
+#include "shell/ui/side_panel.h"
+#include "support/desktop_session.h"
+#include "support/event_wait.h"
+
+namespace dravik {
+namespace {
+
+bool holds_keyboard(const QWidget& widget) {
+    for (const QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget())
+        if (at == &widget) return true;
+    return false;
+}
+
+QPoint middle_of(const QWidget& widget) { return widget.mapToGlobal(widget.rect().center()); }
+
+struct menu_letters_under_a_window_manager : testing::main_window_fixture {
+    void SetUp() override {
+        if (!testing::desktop_unavailable().empty())
+            GTEST_SKIP() << "no display with a window manager: " << testing::desktop_unavailable();
+        window.show_after_start_up();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+        window.documents_area().editor().set_text(
+            "<html><head><title>t</title></head><body><p lang=\"en\">x</p></body></html>");
+    }
+
+    // The menu the row's File opens.
+    QMenu* file_menu() {
+        for (QMenuBar* row : window.findChildren<QMenuBar*>())
+            if (row->isVisible())
+                for (QAction* action : row->actions())
+                    if (action->text().remove(QLatin1Char('&')) == QLatin1String("File")) return QMenu::menuInAction(action);
+        return nullptr;
+    }
+
+    // Chooses a tag in the tree by its keys, as far as <head>; the tree keeps the keyboard.
+    QWidget* in_the_tag_tree() {
+        QTreeView& tree = window.side_panel_tabs().tag_tree();
+        EXPECT_TRUE(testing::press_keys("ctrl+shift+t"));
+        EXPECT_TRUE(testing::wait_until([&] { return holds_keyboard(tree) && tree.model()->rowCount() > 0; }));
+        // One key at a time, each once the tree has taken the one before: Right opens a tag, Down goes on.
+        for (int key = 0; key < 12 && tree.currentIndex().data().toString() != QLatin1String("<head>"); ++key) {
+            const QPersistentModelIndex at = tree.currentIndex();
+            const bool opens = at.isValid() && tree.model()->hasChildren(at) && !tree.isExpanded(at);
+            EXPECT_TRUE(testing::press_keys(opens ? "Right" : "Down"));
+            EXPECT_TRUE(testing::wait_until([&] { return tree.currentIndex() != at || (opens && tree.isExpanded(at)); }));
+        }
+        EXPECT_EQ(tree.currentIndex().data().toString().toStdString(), "<head>");
+        return &tree;
+    }
+
+    // A field of the property panel, clicked after a tag was chosen in the tree.
+    QWidget* in_the_property_panel() {
+        in_the_tag_tree();
+        QLineEdit& field = window.property_tabs().proptxt(0);
+        EXPECT_TRUE(testing::wait_until([&] { return field.isVisible(); }));
+        EXPECT_TRUE(testing::click_at(middle_of(field)));
+        return &field;
+    }
+
+    QWidget* in_the_preview() {
+        window.commands().run("mnuviewpreview_click");
+        web_view& browser = window.hidden_browser();
+        EXPECT_TRUE(testing::wait_until([&] { return browser.isVisible() && browser.focusProxy(); }));
+        EXPECT_TRUE(testing::click_at(middle_of(browser)));
+        return &browser;
+    }
+
+    QWidget* in_the_title_box() {
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("txt_pagetitle"));
+        EXPECT_TRUE(box && testing::click_at(middle_of(*box)));
+        return box;
+    }
+
+    // The main window, the Find window opened by its key and closed by Escape.
+    QWidget* after_the_find_window() {
+        // The Find window holds its key's command until it closes: it is watched for from the event loop.
+        bool escaped = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const QWidget* active = QApplication::activeWindow();
+            if (escaped || !active || active->windowTitle() != QLatin1String("Find")) return;
+            escaped = true;
+            EXPECT_TRUE(testing::press_keys("Escape"));
+        });
+        watch.start(20);
+        EXPECT_TRUE(testing::press_keys("ctrl+f"));
+        EXPECT_TRUE(testing::wait_until([&] { return escaped; })) << "the Find window never had the keyboard";
+        return &window;
+    }
+};
+
+TEST_F(menu_letters_under_a_window_manager, alt_f_opens_file_wherever_the_keyboard_was) {
+    struct place_case {
+        const char* name;
+        QWidget* (menu_letters_under_a_window_manager::*go)();
+    };
+    const place_case places[] = {
+        {"the Find window closed by Escape", &menu_letters_under_a_window_manager::after_the_find_window},
+        {"the tag tree moved by its keys", &menu_letters_under_a_window_manager::in_the_tag_tree},
+        {"a field of the property panel", &menu_letters_under_a_window_manager::in_the_property_panel},
+        {"the title box", &menu_letters_under_a_window_manager::in_the_title_box},
+        {"the preview's browser", &menu_letters_under_a_window_manager::in_the_preview},
+    };
+    QMenu* file = file_menu();
+    ASSERT_NE(file, nullptr);
+    for (const place_case& c : places) {
+        SCOPED_TRACE(c.name);
+        QWidget* place = (this->*c.go)();
+        ASSERT_NE(place, nullptr);
+        ASSERT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == &window && holds_keyboard(*place); }))
+            << "the keyboard never reached " << c.name;
+        ASSERT_TRUE(testing::press_keys("alt+f"));
+        EXPECT_TRUE(testing::wait_until([&] { return file->isVisible(); })) << "Alt+F opened no File menu";
+        // Out of the menu and off the menu row.
+        ASSERT_TRUE(testing::press_keys("Escape"));
+        ASSERT_TRUE(testing::wait_until([&] { return !file->isVisible(); }));
+        if (qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+            ASSERT_TRUE(testing::press_keys("Escape"));
+            ASSERT_TRUE(testing::wait_until([] { return !qobject_cast<QMenuBar*>(QApplication::focusWidget()); }));
+        }
+        window.commands().run("mnuviewcode_click");
+    }
+}
+
+}  // namespace
+}  // namespace dravik
