@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -22,6 +21,8 @@
 
 #include "platform/qt_text.h"
 #include "platform/shown_file_name.h"
+#include "platform/ui/plain_text.h"
+#include "platform/ui/qt_prompts.h"
 
 namespace dravik {
 
@@ -86,7 +87,7 @@ file_chooser::file_chooser(QWidget* parent, file_chooser_mode mode, const std::s
 
     auto* up = new QToolButton(this);
     up->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
-    up->setToolTip(tr("Parent folder"));
+    up->setToolTip(plain_tool_tip(tr("Parent folder")));
     up->setAccessibleName(tr("Parent folder"));
     connect(up, &QToolButton::clicked, this, [this] { show_folder(parent_folder(folder_)); });
 
@@ -125,17 +126,17 @@ file_chooser::file_chooser(QWidget* parent, file_chooser_mode mode, const std::s
     connect(buttons, &QDialogButtonBox::rejected, this, &file_chooser::reject);
 
     auto* layout = new QGridLayout(this);
-    auto* look_in_label = new QLabel(tr("Look &in:"), this);
+    auto* look_in_label = plain_text(new QLabel(tr("Look &in:"), this));
     look_in_label->setBuddy(look_in_);
     layout->addWidget(look_in_label, 0, 0);
     layout->addWidget(look_in_, 0, 1);
     layout->addWidget(up, 0, 2);
     layout->addWidget(list_, 1, 0, 1, 3);
-    auto* name_label = new QLabel(mode == file_chooser_mode::folder ? tr("&Folder:") : tr("File &name:"), this);
+    auto* name_label = plain_text(new QLabel(mode == file_chooser_mode::folder ? tr("&Folder:") : tr("File &name:"), this));
     name_label->setBuddy(name_);
     layout->addWidget(name_label, 2, 0);
     layout->addWidget(name_, 2, 1, 1, 2);
-    auto* type_label = new QLabel(tr("Files of &type:"), this);
+    auto* type_label = plain_text(new QLabel(tr("Files of &type:"), this));
     type_label->setBuddy(type_);
     layout->addWidget(type_label, 3, 0);
     layout->addWidget(type_, 3, 1, 1, 2);
@@ -265,10 +266,9 @@ void file_chooser::accept() {
     for (const std::string& name : given) {
         const std::string path = path_in_folder(folder_, name);
         if (mode_ != file_chooser_mode::save && !exists(path)) {
-            QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
-            box.setTextFormat(Qt::PlainText);
-            box.setText(shown_file_name(name) + tr("\nFile not found.\nPlease verify the correct file name was given."));
-            box.exec();
+            qt_prompts(this).message_box(
+                (shown_file_name(name) + tr("\nFile not found.\nPlease verify the correct file name was given.")).toStdString(),
+                message_buttons::ok, message_icon::warning, windowTitle().toStdString());
             return;
         }
         paths.push_back(path);
