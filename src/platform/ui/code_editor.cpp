@@ -9,7 +9,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -138,17 +137,10 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
     // Changes made behind our back still reach the listeners; our own edits report themselves
     // once they are complete.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char* text, int length, int, int, int, int, int, int) {
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
                 if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
                 if (counted_ && static_cast<std::size_t>(position) < counted_->position) counted_.reset();
-                if (in_own_edit_) return;
-                text_changed();
-                // The control takes no edit while it reports one: the mending waits for the
-                // event loop, before the next key or command can read the text.
-                if ((type & SC_MOD_INSERTTEXT) && text && length > 0)
-                    QTimer::singleShot(0, this, [this, position, inserted = std::string(text, static_cast<std::size_t>(length))] {
-                        mend_inserted(static_cast<std::size_t>(position), inserted);
-                    });
+                if (!in_own_edit_) text_changed();
             });
 }
 
@@ -428,15 +420,6 @@ void code_editor::take_range(text_range range, std::string& text) {
     send(SCI_SETINDICATORCURRENT, background_indicator);
     send(SCI_INDICATORCLEARRANGE, range.start, static_cast<long>(text.size()));
     text = std::string();
-}
-
-void code_editor::mend_inserted(std::size_t position, std::string inserted) {
-    const text_range range{position, inserted.size()};
-    if (bytes_in(range) != inserted) return;
-    const std::optional<std::string> admitted = filtered({position, 0}, inserted);
-    if (!admitted) return;
-    replace_range(range, *admitted);
-    text_changed();
 }
 
 void code_editor::text_changed() {

@@ -103,9 +103,6 @@ private:
     // The editor's own typing of what the key-press handlers let pass.
     void type(const std::string& text);
     void delete_character(bool before_caret);
-    // Text an assistive technology put in at `position` passes the insertion filter once the
-    // control allows an edit again, if the text there is still what was put in.
-    void mend_inserted(std::size_t position, std::string inserted);
 
     std::vector<std::function<void(editor_key&)>> key_down_handlers_;
     std::vector<std::function<void(editor_char&)>> key_press_handlers_;

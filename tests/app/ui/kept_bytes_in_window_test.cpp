@@ -24,7 +24,6 @@
 #include "platform/ui/code_editor.h"
 #include "platform/utf8.h"
 #include "shared/kept_bytes.h"
-#include "support/event_wait.h"
 #include "support/hostile_text.h"
 #include "support/kept_text.h"
 #include "templates/ui/macro_commands.h"
@@ -84,10 +83,8 @@ void type_as_keys(code_editor& editor, const std::string& text) {
     }
 }
 
-// Waits for a screen reader's edit to be mended: no kept byte but the page's own is left.
-void wait_for_mended_text(code_editor& editor) {
-    EXPECT_TRUE(testing::wait_until([&] { return count_kept_bytes(editor.text()) == 1; }));
-}
+// A screen reader's edit is filtered as the editor makes it: no kept byte but the page's own is left.
+void expect_only_the_page_kept_byte(const code_editor& editor) { EXPECT_EQ(count_kept_bytes(editor.text()), 1u); }
 
 QAccessibleEditableTextInterface* accessible_editing(code_editor& editor) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&editor);
@@ -152,7 +149,7 @@ const way_in ways_in[] = {
          QAccessibleEditableTextInterface* editable = accessible_editing(t.editor());
          ASSERT_NE(editable, nullptr);
          editable->insertText(character_offset_of(t.editor(), t.editor().selection().start), QString::fromUtf8(text));
-         wait_for_mended_text(t.editor());
+         expect_only_the_page_kept_byte(t.editor());
      }},
     {"a screen reader's replacement",
      [](kept_bytes_in_window& t, const std::string& text) {
@@ -160,7 +157,7 @@ const way_in ways_in[] = {
          ASSERT_NE(editable, nullptr);
          const int at = character_offset_of(t.editor(), t.editor().selection().start);
          editable->replaceText(at, at, QString::fromUtf8(text));
-         wait_for_mended_text(t.editor());
+         expect_only_the_page_kept_byte(t.editor());
      }},
 };
 
