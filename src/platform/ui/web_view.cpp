@@ -86,6 +86,8 @@ document.querySelectorAll('link[rel~="stylesheet" i]').forEach(function (link) {
 )";
 
 constexpr const char* renderer_pid_property = "dravik_renderer_pid";
+// The renderer a document of the page last came into.
+constexpr const char* document_renderer_property = "dravik_document_renderer";
 
 QString channel_library() {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
@@ -206,6 +208,7 @@ program_page* web_view::make_page() {
             showing_->loaded = ok;
     });
     connect(made, &QWebEnginePage::urlChanged, this, [this, made](const QUrl& url) {
+        if (!url.isEmpty()) made->setProperty(document_renderer_property, made->renderProcessPid());
         // The question asked of the document before is void: the new one is asked anew.
         if (made == page() && std::exchange(shown_arriving_, false)) pulse_asked_.reset();
         if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped &&
@@ -451,12 +454,14 @@ void web_view::feel_pulse() {
     }
     const std::size_t bytes = watched == page() ? shown_bytes_ : showing_->bytes;
     const qint64 pid = watched->renderProcessPid();
-    if (pid <= 0) {
+    // A renderer still starting, before any document of the page came into it, answers nothing
+    // while it works; that is not a loop.
+    if (pid <= 0 || watched->property(document_renderer_property).toLongLong() != pid) {
         pulse_asked_.reset();
         return;
     }
     if (pulse_asked_ && pulse_asked_->page == watched && pulse_asked_->pid == pid) {
-        const std::optional<std::chrono::milliseconds> used = process_processor_time(pid);
+        const std::optional<std::chrono::milliseconds> used = main_thread_processor_time(pid);
         constexpr double megabyte = 1024.0 * 1024.0;
         const auto held_limit = limits().unanswered_processor + std::chrono::duration_cast<std::chrono::milliseconds>(
                                                                     limits().busy_per_megabyte * (static_cast<double>(bytes) / megabyte));
@@ -467,7 +472,7 @@ void web_view::feel_pulse() {
         }
         return;
     }
-    pulse_asked_ = pulse_question{watched, pid, ++pulses_, std::chrono::steady_clock::now(), process_processor_time(pid)};
+    pulse_asked_ = pulse_question{watched, pid, ++pulses_, std::chrono::steady_clock::now(), main_thread_processor_time(pid)};
     watched->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld, [this, alive = alive_, serial = pulses_](const QVariant&) {
         if (*alive && pulse_asked_ && pulse_asked_->serial == serial) pulse_asked_.reset();
     });

@@ -92,11 +92,12 @@ public:
         // A renderer that uses no processor time and answers nothing waits on something that
         // does not come.
         std::chrono::milliseconds idle_limit{60000};
-        // A page that has not answered for this long of the wall clock while its renderer used
-        // at least unanswered_processor of processor time (and busy_per_megabyte for each
-        // megabyte of the page, which a renderer may spend laying a long page out at once) holds
-        // the processor in a loop: it is stopped, however busy the machine, in sight or not,
-        // loaded or still loading.
+        // A page that has not answered for this long of the wall clock while its renderer's main
+        // thread, where its scripts run, used at least unanswered_processor of processor time (and
+        // busy_per_megabyte for each megabyte of the page, which a renderer may spend laying a
+        // long page out at once) holds the processor in a loop: it is stopped, however busy the
+        // machine, in sight or not, loaded or still loading. A renderer is asked only once a
+        // document of the page has come into it: one still starting answers nothing either.
         std::chrono::milliseconds unanswered_limit{1000};
         std::chrono::milliseconds unanswered_processor{100};
     };

@@ -138,6 +138,27 @@ struct life_case {
     bool stopped;
 };
 
+// A renderer starting works before it can answer anything: however strict the loop's limits, it
+// is not taken for a loop before a document of the page has come into it.
+TEST_F(preview_life, a_renderer_still_starting_is_not_taken_for_a_loop) {
+    const testing::kept_renderer_limits kept;
+    web_view fresh;
+    web_view::limits().unanswered_limit = 0ms;
+    web_view::limits().unanswered_processor = 0ms;
+    web_view::limits().busy_per_megabyte = 0ms;
+    // Once the document is in, the question is answered as soon as the page is read: the usual
+    // limits keep a slow reading from counting here.
+    QObject::connect(fresh.page(), &QWebEnginePage::urlChanged, [&] { web_view::limits() = kept.kept; });
+    bool stuck = false;
+    bool complete = false;
+    QObject::connect(&fresh, &web_view::script_stuck, [&] { stuck = true; });
+    QObject::connect(&fresh, &web_view::document_complete, [&](bool) { complete = true; });
+    fresh.write_document("<p>first</p>");
+    EXPECT_TRUE(testing::wait_until([&] { return complete || stuck; }));
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(fresh.run_script_and_wait("document.body.textContent", testing::hang_limit).value_or(""), "first");
+}
+
 TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
     const part_servers servers;
     const std::string ticking = "<p id='p'>ticking</p><script>var n = 0; setInterval(function () { document.title = 'tick ' + n++; }, 10);</script>";
