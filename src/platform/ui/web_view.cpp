@@ -421,6 +421,7 @@ void web_view::load_showing() {
     showing_->committed = false;
     pulse_asked_.reset();
     showing_->still_since.reset();
+    showing_->first_said.reset();
     move(reading_state_, page_signal::asked_to_read);
     watched_pid_ = 0;
     sign_of_life();
@@ -529,6 +530,12 @@ void web_view::check_renderer() {
         return;
     }
     if (!showing_->navigated || reading_state_ != page_state::reading || dropping_) return;
+    // A page that speaks while it is read may speak without pause, and its parser then answers
+    // no question: it is shown as it stands once it has spoken a moment, its words on the bar.
+    if (showing_->committed && showing_->first_said && now - *showing_->first_said >= progressive_pause) {
+        take_view_for_read_page();
+        return;
+    }
     // The page's state, and whether its parser stands still at a script it waits for, or while a
     // style sheet it waits for has not come: the last node in the document, and the length of a
     // text node there, are the parser's place. A parser waiting for the page's own bytes waits
@@ -567,15 +574,20 @@ void web_view::check_renderer() {
             const QUrl shown(answer.mid(line_end + 1));
             const QUrl asked(QString::fromStdString(showing_->address));
             if (shown.scheme() != asked.scheme() || shown.host() != asked.host() || shown.path() != asked.path()) return;
-            // The swap waits for the page's own answer to be over: a page changed inside it fails.
-            move(reading_state_, page_signal::document_read);
-            QMetaObject::invokeMethod(this, [this, alive = alive_, serial] {
-                if (*alive && showing_ && showing_->serial == serial) show_read_page();
-            }, Qt::QueuedConnection);
+            take_view_for_read_page();
         });
 }
 
+void web_view::take_view_for_read_page() {
+    // The swap waits for the page's own answer to be over: a page changed inside it fails.
+    move(reading_state_, page_signal::document_read);
+    QMetaObject::invokeMethod(this, [this, alive = alive_, serial = showing_->serial] {
+        if (*alive && showing_ && showing_->serial == serial) show_read_page();
+    }, Qt::QueuedConnection);
+}
+
 void web_view::show_read_page() {
+    const unsigned serial = showing_->serial;
     showing_->swapped = true;
     const bool had_focus = hasFocus() || (focusProxy() && focusProxy()->hasFocus());
     auto* left = static_cast<program_page*>(page());
@@ -610,11 +622,14 @@ void web_view::show_read_page() {
                                                  : QString();
     page()->runJavaScript(scroll_back + QStringLiteral("Math.round(window.scrollX) + ',' + Math.round(window.scrollY)"),
                           QWebEngineScript::ApplicationWorld,
-                          [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
+                          [this, alive = alive_, serial](const QVariant& result) {
                               if (!*alive || !showing_ || showing_->serial != serial) return;
                               finish(point_from_text(result.toString()).value_or(QPoint()));
                           });
     cover_->until_painted(page());
+    // A page that spoke while it was read may speak without pause and answer nothing: it is shown
+    // all the same, where it was asked to stand.
+    if (showing_ && showing_->serial == serial && showing_->first_said) finish(showing_->scroll.value_or(QPoint()));
 }
 
 void web_view::watch_first_paint() {
@@ -834,8 +849,10 @@ void web_view::page_said(QWebEnginePage* from, const QString& text) {
         pulse_asked_.reset();
         if (showing_) sign_of_life();
     }
-    // What a page read out of sight says is its own: shown when it takes the view.
-    if (from == reading_ && reading_state_ == page_state::reading) {
+    // What a page read out of sight says is its own: shown when it takes the view (read, and
+    // about to take it, too).
+    if (from == reading_ && (reading_state_ == page_state::reading || reading_state_ == page_state::shown)) {
+        if (showing_ && !showing_->first_said) showing_->first_said = std::chrono::steady_clock::now();
         reading_notice_.page_said(text);
         return;
     }

@@ -180,6 +180,8 @@ private:
     void give_up_reading();
     // The page read out of sight takes the shown one's place, which stops and becomes the next
     // page to read into; then the new page is scrolled back and the caller told.
+    // The page read takes the view once its own answer is over.
+    void take_view_for_read_page();
     void show_read_page();
     // The watchdog's beat while a page is being shown: asks the renderer whether the new document
     // has been read, and stops the page whose renderer shows no sign of life (see limits()).
@@ -229,6 +231,8 @@ private:
         bool committed = false;
         // Since when the new document's parser has not moved.
         std::optional<std::chrono::steady_clock::time_point> still_since;
+        // Since when the page read has spoken (its alerts).
+        std::optional<std::chrono::steady_clock::time_point> first_said;
         qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
         shown_callback done;
         bool swapped = false;        // the page read has taken the shown page's place

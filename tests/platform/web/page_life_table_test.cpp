@@ -126,6 +126,19 @@ TEST_F(preview_life, a_page_whose_alerts_never_end_holds_up_no_page_after_it) {
     EXPECT_EQ(script("document.getElementById('again') ? 'again' : 'other'"), "again");
 }
 
+TEST_F(preview_life, a_page_whose_alerts_never_end_while_it_is_read_is_shown_with_their_count) {
+    ASSERT_TRUE(show("before.html", "<p>before</p>"));
+    // Its parser never gets past the script, and answers no question.
+    EXPECT_TRUE(show("flood.html", "<p>flood</p><script>for (var i = 0;; i++) alert('flood ' + i);</script>"));
+    EXPECT_TRUE(testing::wait_until([&] { return bar_shown() && bar().text().contains(QStringLiteral("messages")); }));
+    EXPECT_TRUE(bar().text().contains(QStringLiteral("flood "))) << bar().text().toStdString();
+    // Nothing of the page before stands over it.
+    EXPECT_TRUE(cover().isHidden());
+    EXPECT_TRUE(show("after.html", "<p id='after'>after</p>"));
+    EXPECT_EQ(script("document.getElementById('after') ? 'after' : 'other'"), "after");
+    EXPECT_TRUE(testing::wait_until([&] { return !bar_shown(); }));
+}
+
 struct life_case {
     const char* name;
     std::function<std::string(const part_servers&)> page;
