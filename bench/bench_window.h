@@ -70,6 +70,15 @@ inline bool accessibility_bridge_active() {
     return QAccessible::isActive();
 }
 
+// Whether the program runs on a display (not the offscreen platform) with the accessibility bridge
+// off: the reference of the benchmarks that run with it on.
+inline bool on_display_without_bridge() {
+    return QGuiApplication::platformName() != QLatin1String("offscreen") && !QAccessible::isActive();
+}
+
+inline constexpr const char* display_reference_missing =
+    "a display reference runs on an X display without the accessibility bridge, as scripts/bench runs it";
+
 inline constexpr const char* accessibility_bridge_missing =
     "the accessibility bridge is not active: run under X with the accessibility bus "
     "(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, at-spi-bus-launcher)";

@@ -11,7 +11,6 @@
 // reader, the display variant on such a display without it.
 #include <benchmark/benchmark.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -105,8 +104,8 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place,
         state.SkipWithError(dravik::bench::accessibility_bridge_missing);
         return;
     }
-    if (setting.display_reference && (QGuiApplication::platformName() == QLatin1String("offscreen") || QAccessible::isActive())) {
-        state.SkipWithError("a display reference runs on an X display without the accessibility bridge, as scripts/bench runs it");
+    if (setting.display_reference && !dravik::bench::on_display_without_bridge()) {
+        state.SkipWithError(dravik::bench::display_reference_missing);
         return;
     }
     std::string page = setting.text_script ? dravik::bench::cached_one_line_page_in(*setting.text_script, bytes)
