@@ -1,7 +1,7 @@
 #include "platform/utf8.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace dravik {
