@@ -46,9 +46,12 @@ struct bench_window {
         window.commands().run("mnunew_click");
         QApplication::processEvents();
     }
-    // The start of the character that holds byte `at`.
+    // The start of the character that holds byte `at`, a CR LF line end taken as one character:
+    // a caret between its CR and its LF would type a line of its own.
     std::size_t character_start(std::size_t at) {
-        while (at > 0 && at < editor().length() && (static_cast<unsigned char>(editor().bytes_in({at, 1}).front()) & 0xC0) == 0x80) --at;
+        const auto byte = [this](std::size_t place) { return static_cast<unsigned char>(editor().bytes_in({place, 1}).front()); };
+        while (at > 0 && at < editor().length() && (byte(at) & 0xC0) == 0x80) --at;
+        if (at > 0 && at < editor().length() && byte(at) == '\n' && byte(at - 1) == '\r') --at;
         return at;
     }
     // The start of the character at `fraction` of the text.
@@ -66,6 +69,15 @@ inline bool accessibility_bridge_active() {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     return QAccessible::isActive();
 }
+
+// Whether the program runs on a display (not the offscreen platform) with the accessibility bridge
+// off: the reference of the benchmarks that run with it on.
+inline bool on_display_without_bridge() {
+    return QGuiApplication::platformName() != QLatin1String("offscreen") && !QAccessible::isActive();
+}
+
+inline constexpr const char* display_reference_missing =
+    "a display reference runs on an X display without the accessibility bridge, as scripts/bench runs it";
 
 inline constexpr const char* accessibility_bridge_missing =
     "the accessibility bridge is not active: run under X with the accessibility bus "

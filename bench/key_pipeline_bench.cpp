@@ -7,7 +7,8 @@
 // one-line pages in other scripts. Reports the median and the worst of
 // 1,000 keys, in wall time and in the thread's processor time (which a busy machine does not inflate). The
 // recording variant runs the same keys with a macro being recorded: one typing step of 1,000 keys. The
-// accessible variant runs them with the accessibility layer active, as under a screen reader.
+// accessible variants run them on a display with the accessibility layer active, as under a screen
+// reader, the display variant on such a display without it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_window.h"
@@ -40,12 +43,30 @@ double thread_seconds() {
 
 double median(std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
-// Where the keys go: a fraction of the page, or, with `on_line_of_1mb_key`, the place in the first
-// megabyte (which every generated page shares) where the 1 MB page's keys go. A key costs what
-// laying out its line costs, and lines differ: the same line on a larger page is what shows a
-// cost that grows with the text after the caret, and nothing else.
+// The line the keys of the pages compared with the 1 MB page are typed at the end of: a key costs
+// what its line and the tags around it cost, so pages compared for a cost that grows with the
+// page must have their keys on the same line. A row's end, which every table of the generated
+// pages has many of.
+constexpr std::string_view compared_line = "\t</tr>";
+
+// The end of the first `compared_line` at or after `fraction` of `page` (npos: none).
+std::size_t end_of_compared_line(const std::string& page, double fraction) {
+    const std::string wanted = "\n" + std::string(compared_line) + "\r\n";
+    const std::size_t found = page.find(wanted, static_cast<std::size_t>(static_cast<double>(page.size()) * fraction));
+    return found == std::string::npos ? found : found + 1 + compared_line.size();
+}
+
+// Where the keys go: a fraction of the page; the end of the first `compared_line` after 95 % of the
+// page; or, with `on_line_of_1mb_key`, the place in the first megabyte (which every generated page
+// shares) where the 1 MB page's keys go, so that the same line on a larger page shows a cost that
+// grows with the text after the caret, and nothing else.
 struct caret_place {
     caret_place(double at) : fraction(at) {}  // implicit: most benchmarks give a fraction
+    static caret_place on_compared_line() {
+        caret_place place(0.0);
+        place.compared = true;
+        return place;
+    }
     static caret_place on_line_of_the_1mb_key() {
         caret_place place(0.0);
         place.on_line_of_1mb_key = true;
@@ -58,6 +79,7 @@ struct caret_place {
         return place;
     }
     double fraction;
+    bool compared = false;
     bool on_line_of_1mb_key = false;
     bool end_of_first_line = false;
 };
@@ -69,13 +91,21 @@ struct key_setting {
     bool one_line = false;
     bool ascii = false;
     const dravik::bench::script* text_script = nullptr;  // a one-line page of text in that script
-    bool accessible = false;  // the accessibility layer active
+    // The accessibility bridge active, as under a screen reader; or, with `display_reference`, on
+    // a display as the accessible variants but without the bridge: the same keys without a screen
+    // reader.
+    bool accessible = false;
+    bool display_reference = false;
 };
 
 void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place, key_setting setting = {}) {
     dravik::bench::bench_window bench;
     if (setting.accessible && !dravik::bench::accessibility_bridge_active()) {
         state.SkipWithError(dravik::bench::accessibility_bridge_missing);
+        return;
+    }
+    if (setting.display_reference && !dravik::bench::on_display_without_bridge()) {
+        state.SkipWithError(dravik::bench::display_reference_missing);
         return;
     }
     std::string page = setting.text_script ? dravik::bench::cached_one_line_page_in(*setting.text_script, bytes)
@@ -87,11 +117,14 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place,
     bench.new_document(page);
     if (*setting.view_command) bench.window.commands().run(setting.view_command);
     dravik::code_editor& editbox = bench.editor();
-    const std::size_t caret =
-        place.on_line_of_1mb_key
-            ? bench.character_start(static_cast<std::size_t>(static_cast<double>(cached_page(one_mb).size()) * 0.95))
-        : place.end_of_first_line ? editbox.line_end(0)
-                                  : bench.character_at(place.fraction);
+    const std::size_t caret = place.compared             ? end_of_compared_line(page, 0.95)
+                              : place.on_line_of_1mb_key ? end_of_compared_line(cached_page(one_mb), 0.95)
+                              : place.end_of_first_line  ? editbox.line_end(0)
+                                                         : bench.character_at(place.fraction);
+    if (caret == std::string::npos || caret > page.size()) {
+        state.SkipWithError("the page has no line to type on");
+        return;
+    }
     editbox.set_selection({caret, 0});
     if (setting.recording) bench.window.commands().run("mnucomrecord_click");
     QApplication::processEvents();
@@ -171,16 +204,31 @@ void BM_KeyPipeline_OneLineCombiningMarks_10MB(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyPipeline_OneLineCombiningMarks_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// With the accessibility bridge active, whose character offsets must not cost a count of the page.
+// With the accessibility bridge active, whose character offsets must not cost a count of the page;
+// beside it, on a display of the same kind, the 1 MB page with the bridge active and without it.
+// On a virtual display each repaint between two keys composes the whole window in software on
+// every core (the browser view makes the window a composed one), which leaves the key's code and
+// data out of the caches: a key costs several times what it costs offscreen, so these compare with
+// each other, not with the offscreen ones.
 void BM_KeyPipeline_Accessible_50MB(benchmark::State& state) {
-    key_pipeline(state, 50 * one_mb, 0.95, {.accessible = true});
+    key_pipeline(state, 50 * one_mb, caret_place::on_compared_line(), {.accessible = true});
 }
 BENCHMARK(BM_KeyPipeline_Accessible_50MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_KeyPipeline_1MB(benchmark::State& state) { key_pipeline(state, one_mb, 0.95); }
+void BM_KeyPipeline_Accessible_1MB(benchmark::State& state) {
+    key_pipeline(state, one_mb, caret_place::on_compared_line(), {.accessible = true});
+}
+BENCHMARK(BM_KeyPipeline_Accessible_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPipeline_Display_1MB(benchmark::State& state) {
+    key_pipeline(state, one_mb, caret_place::on_compared_line(), {.display_reference = true});
+}
+BENCHMARK(BM_KeyPipeline_Display_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeyPipeline_1MB(benchmark::State& state) { key_pipeline(state, one_mb, caret_place::on_compared_line()); }
 BENCHMARK(BM_KeyPipeline_1MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_KeyPipeline_50MB(benchmark::State& state) { key_pipeline(state, 50 * one_mb, 0.95); }
+void BM_KeyPipeline_50MB(benchmark::State& state) { key_pipeline(state, 50 * one_mb, caret_place::on_compared_line()); }
 BENCHMARK(BM_KeyPipeline_50MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Near the start of the page, where the text after the caret is nearly all of it: on the line the

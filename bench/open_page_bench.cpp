@@ -19,15 +19,24 @@ namespace {
 using dravik::bench::cached_page;
 using dravik::bench::one_mb;
 
-// `text_length`: the bytes of the page as the editor holds it, UTF-8. With `accessible`, the
-// accessibility bridge is active, as under a screen reader.
-void open_page(benchmark::State& state, const std::string& page, std::size_t text_length, bool accessible = false) {
+// Where a page is opened: offscreen as most benchmarks; with the accessibility bridge active, as
+// under a screen reader (on a display, as scripts/bench runs the *_Accessible_* benchmarks); or
+// on such a display without the bridge, their reference.
+enum class open_setting { offscreen, accessible, display_reference };
+
+// `text_length`: the bytes of the page as the editor holds it, UTF-8.
+void open_page(benchmark::State& state, const std::string& page, std::size_t text_length,
+               open_setting setting = open_setting::offscreen) {
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("page.html")).toStdString();
     std::ofstream(path, std::ios::binary) << page;
     dravik::bench::bench_window bench;
-    if (accessible && !dravik::bench::accessibility_bridge_active()) {
+    if (setting == open_setting::accessible && !dravik::bench::accessibility_bridge_active()) {
         state.SkipWithError(dravik::bench::accessibility_bridge_missing);
+        return;
+    }
+    if (setting == open_setting::display_reference && !dravik::bench::on_display_without_bridge()) {
+        state.SkipWithError(dravik::bench::display_reference_missing);
         return;
     }
     for (auto _ : state) {
@@ -69,11 +78,25 @@ void BM_OpenPage_OneLine_10MB(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPage_OneLine_10MB)->Unit(benchmark::kMillisecond);
 
-// A minified page of CJK text, which the fixed-pitch advance does not cover.
+// A minified page of CJK text, which the fixed-pitch advance does not cover; and the same with the
+// accessibility bridge active, which counts the characters of its one line, beside it on a display
+// without the bridge.
 void BM_OpenPage_OneLineCjk_10MB(benchmark::State& state) {
     open_page(state, dravik::bench::cached_one_line_cjk_page(10 * one_mb));
 }
 BENCHMARK(BM_OpenPage_OneLineCjk_10MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPage_Accessible_OneLineCjk_10MB(benchmark::State& state) {
+    const std::string& page = dravik::bench::cached_one_line_cjk_page(10 * one_mb);
+    open_page(state, page, page.size(), open_setting::accessible);
+}
+BENCHMARK(BM_OpenPage_Accessible_OneLineCjk_10MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPage_Display_OneLineCjk_10MB(benchmark::State& state) {
+    const std::string& page = dravik::bench::cached_one_line_cjk_page(10 * one_mb);
+    open_page(state, page, page.size(), open_setting::display_reference);
+}
+BENCHMARK(BM_OpenPage_Display_OneLineCjk_10MB)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPage_10MB(benchmark::State& state) { open_page(state, cached_page(10 * one_mb)); }
 BENCHMARK(BM_OpenPage_10MB)->Unit(benchmark::kMillisecond);
@@ -85,7 +108,7 @@ BENCHMARK(BM_OpenPage_1MB)->Unit(benchmark::kMillisecond);
 // it, the same page without.
 void BM_OpenPage_Accessible_50MB(benchmark::State& state) {
     const std::string& page = cached_page(50 * one_mb);
-    open_page(state, page, page.size(), true);
+    open_page(state, page, page.size(), open_setting::accessible);
 }
 BENCHMARK(BM_OpenPage_Accessible_50MB)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -7,6 +8,45 @@ namespace dravik {
 
 namespace {
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Whether a byte is where valid UTF-8 allows it, judged by itself and the three bytes before it
+// (0 before the text): a continuation byte exactly where a lead byte before calls for one, no
+// byte that never starts a sequence, and none of the second bytes that make an overlong form, a
+// surrogate or a code point past U+10FFFF. Text is valid UTF-8 exactly when all its bytes pass
+// and it does not end inside a sequence. Bitwise operators, not logical ones: no branch, so the
+// compiler judges many bytes at once.
+inline unsigned char out_of_place(unsigned char byte, unsigned char before, unsigned char second_before,
+                                  unsigned char third_before) {
+    using byte_flag = unsigned char;
+    const byte_flag wanted = byte_flag(before >= 0xC0) | byte_flag(second_before >= 0xE0) | byte_flag(third_before >= 0xF0);
+    const byte_flag never = byte_flag(byte == 0xC0) | byte_flag(byte == 0xC1) | byte_flag(byte >= 0xF5);
+    const byte_flag excluded = (byte_flag(before == 0xE0) & byte_flag(byte < 0xA0)) | (byte_flag(before == 0xED) & byte_flag(byte > 0x9F)) |
+                               (byte_flag(before == 0xF0) & byte_flag(byte < 0x90)) | (byte_flag(before == 0xF4) & byte_flag(byte > 0x8F));
+    return static_cast<byte_flag>((byte_flag((byte & 0xC0) == 0x80) ^ wanted) | never | excluded);
+}
+
+// Whether every byte of bytes[from, to) (from >= 3) is in place: pages of any script cost what
+// ASCII costs. Clang, left to itself, judges only four bytes at once here.
+bool bytes_in_place(const unsigned char* bytes, std::size_t from, std::size_t to) {
+    unsigned char wrong = 0;
+#if defined(__clang__)
+#pragma clang loop vectorize_width(32) interleave_count(1)
+#endif
+    for (std::size_t i = from; i < to; ++i) wrong |= out_of_place(bytes[i], bytes[i - 1], bytes[i - 2], bytes[i - 3]);
+    return wrong == 0;
+}
+
+// The first invalid byte from `pos` on, `pos` being the start of a sequence, one sequence at a time.
+std::size_t invalid_offset_from(std::string_view text, std::size_t pos) {
+    while (pos < text.size()) {
+        pos += ascii_run_length(text, pos);
+        if (pos == text.size()) break;
+        std::size_t n = utf8_sequence_length(text, pos);
+        if (n == 1) return pos;
+        pos += n;
+    }
+    return text.size();
+}
 }  // namespace
 
 std::size_t utf8_sequence_length(std::string_view text, std::size_t pos) {
@@ -70,14 +110,25 @@ std::size_t ascii_run_length(std::string_view text, std::size_t from) {
 }
 
 std::size_t utf8_invalid_offset(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        pos += ascii_run_length(text, pos);
-        if (pos == text.size()) break;
-        std::size_t n = utf8_sequence_length(text, pos);
-        if (n == 1) return pos;
-        pos += n;
-    }
-    return text.size();
+    // Whole blocks are checked at once. Where something is wrong from `from` on, with every byte
+    // before it in place, the bytes are walked one sequence at a time to find the offset, from the
+    // start of a sequence before `from` that reaches no further than it: a sequence is at most
+    // four bytes, so the first byte three back that is no continuation byte.
+    constexpr std::size_t block = 256;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const auto walk_from = [&](std::size_t from) {
+        std::size_t start = from >= 3 ? from - 3 : 0;
+        while (start > 0 && continuation(bytes[start])) --start;
+        return invalid_offset_from(text, start);
+    };
+    if (size < 4) return invalid_offset_from(text, 0);
+    if (out_of_place(bytes[0], 0, 0, 0) | out_of_place(bytes[1], bytes[0], 0, 0) | out_of_place(bytes[2], bytes[1], bytes[0], 0))
+        return invalid_offset_from(text, 0);
+    for (std::size_t from = 3; from < size; from += block)
+        if (!bytes_in_place(bytes, from, std::min(size, from + block))) return walk_from(from);
+    const bool ends_inside = bytes[size - 1] >= 0xC0 || bytes[size - 2] >= 0xE0 || bytes[size - 3] >= 0xF0;
+    return ends_inside ? walk_from(size) : size;
 }
 
 bool utf8_valid(std::string_view text) { return utf8_invalid_offset(text) == text.size(); }

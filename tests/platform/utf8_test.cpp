@@ -29,6 +29,34 @@ TEST(utf8, invalid_bytes_count_one_each) {
     EXPECT_EQ(utf8_next(text, text.size()), text.size() + 1);
 }
 
+// A whole page is checked many bytes at a time, in blocks: the first byte that starts no valid
+// sequence is found wherever it lies, in the first bytes, inside a block or across two, after text
+// of any script.
+TEST(utf8, the_first_invalid_byte_is_found_at_any_place_after_any_script) {
+    const std::string befores[] = {"", "a", "markup ", "\xC3\xA9", "\xE6\xBC\xA2\xE5\xAD\x97", "\xF0\x9F\x98\x80"};
+    const std::string invalids[] = {
+        "\x80",              // a continuation byte alone
+        "\xC3" "a",          // a lead byte without its continuation
+        "\xC0\xAF",          // an overlong form
+        "\xE0\x80\xAF",      // an overlong form
+        "\xED\xA0\x80",      // a surrogate
+        "\xF4\x90\x80\x80",  // past U+10FFFF
+        "\xFF",              // never in UTF-8
+        "\xE6\xBC",          // cut off at the end of the text
+    };
+    for (const std::string& before : befores)
+        for (std::size_t repeat = 0; repeat < 160; ++repeat) {
+            std::string valid;
+            for (std::size_t n = 0; n < repeat; ++n) valid += before;
+            EXPECT_EQ(utf8_invalid_offset(valid), valid.size()) << repeat << " of " << before;
+            for (const std::string& invalid : invalids) {
+                const std::string text = valid + invalid;
+                EXPECT_EQ(utf8_invalid_offset(text), valid.size()) << repeat << " of " << before << " then " << invalid;
+                EXPECT_EQ(utf8_invalid_offset(text + " and more text after it"), valid.size());
+            }
+        }
+}
+
 TEST(utf8, a_byte_inside_a_sequence_belongs_to_its_first_byte) {
     const std::string text = "a\xC3\xA9\xE2\x82\xAC\x80z";  // a é € stray z
     const std::vector<std::pair<std::size_t, std::size_t>> cases = {
