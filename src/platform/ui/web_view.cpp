@@ -85,6 +85,14 @@ document.querySelectorAll('link[rel~="stylesheet" i]').forEach(function (link) {
 });
 )";
 
+// A limit of processor time for a page of `bytes`: a renderer reads and lays out a long page in
+// stretches of busy_per_megabyte for each megabyte, answering nothing meanwhile.
+std::chrono::milliseconds with_page_size(std::chrono::milliseconds limit, std::size_t bytes) {
+    constexpr double megabyte = 1024.0 * 1024.0;
+    return limit + std::chrono::duration_cast<std::chrono::milliseconds>(web_view::limits().busy_per_megabyte *
+                                                                         (static_cast<double>(bytes) / megabyte));
+}
+
 constexpr const char* renderer_pid_property = "dravik_renderer_pid";
 // The renderer a document of the page last came into.
 constexpr const char* document_renderer_property = "dravik_document_renderer";
@@ -376,9 +384,7 @@ void web_view::present(const std::string& address, std::size_t bytes, bool keep_
     showing_->done = std::move(done);
     showing_->patient = patient;
     showing_->bytes = bytes;
-    constexpr double megabyte = 1024.0 * 1024.0;
-    showing_->busy_limit = limits().busy_limit + std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                     limits().busy_per_megabyte * (static_cast<double>(bytes) / megabyte));
+    showing_->busy_limit = with_page_size(limits().busy_limit, bytes);
     ready_ = false;
     watched_pid_ = 0;
     sign_of_life();
@@ -444,28 +450,18 @@ void web_view::feel_pulse() {
     // or not, shown or read out of sight, unless its script holds the renderer; a long page
     // may take a stretch per megabyte. Only a page whose document has come in can answer, and a
     // renderer being dropped is gone already.
-    if (dropping_) {
-        pulse_asked_.reset();
-        return;
-    }
     QWebEnginePage* watched = watched_page();
-    if (watched == reading_ && reading_state_ == page_state::reading && !showing_->committed) {
-        pulse_asked_.reset();
-        return;
-    }
-    const std::size_t bytes = watched == page() ? shown_bytes_ : showing_->bytes;
     const qint64 pid = watched->renderProcessPid();
     // A renderer still starting, before any document of the page came into it, answers nothing
-    // while it works; that is not a loop.
-    if (pid <= 0 || watched->property(document_renderer_property).toLongLong() != pid) {
+    // while it works; that is not a loop. Nor is a page read out of sight before its own came.
+    const bool reading_before_its_document = watched == reading_ && reading_state_ == page_state::reading && !showing_->committed;
+    if (dropping_ || reading_before_its_document || pid <= 0 || watched->property(document_renderer_property).toLongLong() != pid) {
         pulse_asked_.reset();
         return;
     }
     if (pulse_asked_ && pulse_asked_->page == watched && pulse_asked_->pid == pid) {
         const std::optional<std::chrono::milliseconds> used = main_thread_processor_time(pid);
-        constexpr double megabyte = 1024.0 * 1024.0;
-        const auto held_limit = limits().unanswered_processor + std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                                    limits().busy_per_megabyte * (static_cast<double>(bytes) / megabyte));
+        const auto held_limit = with_page_size(limits().unanswered_processor, watched == page() ? shown_bytes_ : showing_->bytes);
         const bool held = used && pulse_asked_->processor && *used - *pulse_asked_->processor >= held_limit;
         if (held && std::chrono::steady_clock::now() - pulse_asked_->asked >= limits().unanswered_limit) {
             pulse_asked_.reset();
