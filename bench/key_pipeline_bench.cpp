@@ -206,10 +206,8 @@ BENCHMARK(BM_KeyPipeline_OneLineCombiningMarks_10MB)->Iterations(1)->UseManualTi
 
 // With the accessibility bridge active, whose character offsets must not cost a count of the page;
 // beside it, on a display of the same kind, the 1 MB page with the bridge active and without it.
-// On a virtual display each repaint between two keys composes the whole window in software on
-// every core (the browser view makes the window a composed one), which leaves the key's code and
-// data out of the caches: a key costs several times what it costs offscreen, so these compare with
-// each other, not with the offscreen ones.
+// The keys go to the code view, the preview put away, so the window is flushed as a plain one
+// between them, as offscreen: these compare with the offscreen figures as well as with each other.
 void BM_KeyPipeline_Accessible_50MB(benchmark::State& state) {
     key_pipeline(state, 50 * one_mb, caret_place::on_compared_line(), {.accessible = true});
 }

@@ -84,6 +84,7 @@
 #include "shell/tag_dictionary_loader.h"
 #include "shell/ui/side_panel.h"
 #include "platform/ui/web_view.h"
+#include "platform/ui/window_composition.h"
 #include "platform/ui/page_scheme.h"
 #include "platform/page_reach.h"
 #include "shared/preview_copy_ledger.h"
@@ -148,6 +149,7 @@ void main_window::build_controls() {
     // Put away, the preview runs nothing; a view that brings it back shows the page anew.
     wbrowser_->set_ends_page_out_of_sight(true);
     wbrowser_->hide();
+    compose_only_while_in_sight(*this, *wbrowser_);
     // Every preview, the dialogs' too, may show the program's sample pictures and table drawings.
     page_scheme_handler::instance().set_program_data(program_data_places(program_folder_));
     // Preview copies a crashed run left behind.
