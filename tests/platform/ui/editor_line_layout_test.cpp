@@ -193,7 +193,8 @@ protected:
 // asks for. A step measures a window of some kilobytes; the whole line is two megabytes. Only a
 // move to the far end, past what is laid out, estimates the text between; a key estimates nothing.
 // The layouts hold positions for the windows they measured, never one for each byte of the line.
-// Then the caret goes into the middle of what was estimated, which is measured there.
+// Then a line is added after it, and the caret goes into the middle of what was estimated, which
+// is measured there.
 TEST_P(long_line_in_a_script, is_measured_only_around_the_caret_and_the_view) {
     std::string line;
     while (line.size() < 2'000'000) line += GetParam().unit;
@@ -244,6 +245,11 @@ TEST_P(long_line_in_a_script, is_measured_only_around_the_caret_and_the_view) {
     }
     const std::string typed(editor.text().substr(0, editor.line_end(0)));
     ASSERT_EQ(typed, line + GetParam().unit.substr(0, GetParam().unit.find(' ')));
+    // A line added after it makes the control check the line's layout against its text again.
+    editor.set_selection({editor.length(), 0});
+    editor.replace_selection("\r\n");
+    editor.set_selection({typed.size(), 0});
+    editor.viewport()->repaint();
     if (GetParam().advances_add_up) EXPECT_NEAR(x_at(typed.size()) - x_at(0), qt_width(typed), 1.0) << "the line's width";
     if (GetParam().right_to_left) return;
     // Near the caret at the end, in the middle of what End estimated, and at the start.
