@@ -3,7 +3,8 @@
 // font itself puts them, however the editor measures the line; and still there after edits that
 // the editor lays out again only from the change on, on short lines and on lines longer than it
 // lays out at once; and on a line of megabytes in any script, measured only around the caret and
-// what is shown, however far apart they are, with positions kept only for what is measured.
+// what is shown, however far apart they are, with positions kept only for what is measured, and
+// split into lines of a width as if measured whole.
 #include "platform/ui/code_editor.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/named_case.h"
@@ -121,6 +124,37 @@ TEST_F(laid_out_line, a_long_line_is_laid_out_right_however_far_is_asked) {
     editor.set_selection({editor.length(), 0});
     editor.replace_selection("\xE6\xBC\xA2");
     expect_samples(std::string(editor.text()), "typed at the end");
+}
+
+// A line laid out to its far end first, which places the text between by each character's own
+// advance, then split into lines of a width, which wraps it: it is split where the same line is
+// that had nothing estimated.
+TEST_F(laid_out_line, a_line_split_after_its_far_end_was_shown_splits_as_if_measured_whole) {
+    std::string line;
+    while (line.size() < 40000) line += "\xE6\xBC\xA2\xE5\xAD\x97 <b>caf\xC3\xA9</b> ";
+    constexpr unsigned int estimated_bytes_message = 2991;
+    code_editor never_estimated;
+    never_estimated.resize(1600, 400);
+    never_estimated.show();
+    for (code_editor* split : {&editor, &never_estimated}) {
+        split->set_text(line);
+        split->viewport()->repaint();
+    }
+    const long estimated_before = editor.SendScintilla(estimated_bytes_message);
+    editor.set_selection({line.size(), 0});
+    editor.viewport()->repaint();
+    ASSERT_GT(editor.SendScintilla(estimated_bytes_message), estimated_before) << "nothing was estimated";
+    for (code_editor* split : {&editor, &never_estimated}) {
+        split->SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, 0UL);
+        split->SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, static_cast<unsigned long>(line.size()));
+        split->SendScintilla(QsciScintillaBase::SCI_LINESSPLIT, 1000UL);
+    }
+    EXPECT_GT(never_estimated.line_count(), 10U);
+    const std::string_view split = editor.text();
+    const std::string_view expected = never_estimated.text();
+    const auto same = std::mismatch(split.begin(), split.end(), expected.begin(), expected.end()).first - split.begin();
+    EXPECT_EQ(static_cast<std::size_t>(same), expected.size()) << "split differently from byte " << same;
+    EXPECT_EQ(split.size(), expected.size());
 }
 
 // A line of megabytes made of one unit of text in a script, with the usual line end after it.
