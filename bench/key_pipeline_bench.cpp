@@ -8,7 +8,10 @@
 // 1,000 keys, in wall time and in the thread's processor time (which a busy machine does not inflate). The
 // recording variant runs the same keys with a macro being recorded: one typing step of 1,000 keys. The
 // accessible variants run them on a display with the accessibility layer active, as under a screen
-// reader, the display variant on such a display without it.
+// reader, the display variant on such a display without it. Beside them, the first End key on a
+// freshly opened one-line page of CJK text, which lays out the line to its far end, and again after
+// the caret comes back to the line from another, against the same End on the same text with line
+// ends.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -203,6 +206,77 @@ void BM_KeyPipeline_OneLineCombiningMarks_10MB(benchmark::State& state) {
     one_line_in(state, dravik::bench::script::combining_marks);
 }
 BENCHMARK(BM_KeyPipeline_OneLineCombiningMarks_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The processor time of the thread and the wall time of one key through the editor.
+struct key_cost {
+    double wall = 0;
+    double processor = 0;
+};
+
+key_cost timed_key(dravik::code_editor& editbox, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    const double processor_start = thread_seconds();
+    const auto start = clock_type::now();
+    QApplication::sendEvent(&editbox, &press);
+    QApplication::sendEvent(&editbox, &release);
+    const key_cost cost{std::chrono::duration<double>(clock_type::now() - start).count(), thread_seconds() - processor_start};
+    QApplication::processEvents();  // the repaint the key asked for, outside the key's time
+    return cost;
+}
+
+// The CJK page with a line end after every `sentences_per_line` of its sentences (0: none, one line
+// with the usual final line end). End is pressed at the start of a line in the page's middle, on a
+// freshly opened page, then again after the caret went to the next line and came back: with line
+// ends, what the same key costs on a line of ordinary length.
+void key_end(benchmark::State& state, int sentences_per_line) {
+    std::string page = dravik::bench::cached_one_line_cjk_page(10 * one_mb);
+    if (sentences_per_line > 0) {
+        const std::string full_stop = "\u3002";
+        std::string with_line_ends;
+        with_line_ends.reserve(page.size() + page.size() / 256);
+        std::size_t from = 0;
+        int sentences = 0;
+        for (std::size_t found = page.find(full_stop); found != std::string::npos; found = page.find(full_stop, from)) {
+            with_line_ends.append(page, from, found + full_stop.size() - from);
+            from = found + full_stop.size();
+            if (++sentences % sentences_per_line == 0) with_line_ends += "\r\n";
+        }
+        with_line_ends.append(page, from, std::string::npos);
+        page = std::move(with_line_ends);
+    }
+    dravik::bench::bench_window bench;
+    bench.new_document(page);
+    dravik::code_editor& editbox = bench.editor();
+    const std::size_t line = editbox.line_from_position(page.size() / 2);
+    const std::size_t line_start = editbox.line_start(line);
+    const std::size_t line_end = editbox.line_end(line);
+    editbox.set_selection({line_start, 0});
+    QApplication::processEvents();
+    key_cost first;
+    key_cost again;
+    for (auto _ : state) {
+        first = timed_key(editbox, Qt::Key_End);
+        timed_key(editbox, Qt::Key_Down);
+        editbox.set_selection({line_start, 0});
+        QApplication::processEvents();
+        again = timed_key(editbox, Qt::Key_End);
+        state.SetIterationTime(first.wall);
+    }
+    if (editbox.selection().start != line_end || editbox.length() != page.size())
+        state.SkipWithError("End did not take the caret to the end of the line");
+    state.counters["first_ms"] = first.wall * 1e3;
+    state.counters["first_cpu_ms"] = first.processor * 1e3;
+    state.counters["again_ms"] = again.wall * 1e3;
+    state.counters["again_cpu_ms"] = again.processor * 1e3;
+    state.counters["line_bytes"] = static_cast<double>(line_end - line_start);
+}
+
+void BM_KeyEnd_OneLineCjk_10MB(benchmark::State& state) { key_end(state, 0); }
+BENCHMARK(BM_KeyEnd_OneLineCjk_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeyEnd_Lines_10MB(benchmark::State& state) { key_end(state, 20); }
+BENCHMARK(BM_KeyEnd_Lines_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // With the accessibility bridge active, whose character offsets must not cost a count of the page;
 // beside it, on a display of the same kind, the 1 MB page with the bridge active and without it.

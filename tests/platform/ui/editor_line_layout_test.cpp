@@ -3,7 +3,8 @@
 // font itself puts them, however the editor measures the line; and still there after edits that
 // the editor lays out again only from the change on, on short lines and on lines longer than it
 // lays out at once; and on a line of megabytes in any script, measured only around the caret and
-// what is shown, however far apart they are.
+// what is shown, however far apart they are, with positions kept only for what is measured, and
+// split into lines of a width as if measured whole.
 #include "platform/ui/code_editor.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/named_case.h"
@@ -123,25 +126,61 @@ TEST_F(laid_out_line, a_long_line_is_laid_out_right_however_far_is_asked) {
     expect_samples(std::string(editor.text()), "typed at the end");
 }
 
+// A line laid out to its far end first, which places the text between by each character's own
+// advance, then split into lines of a width, which wraps it: it is split where the same line is
+// that had nothing estimated.
+TEST_F(laid_out_line, a_line_split_after_its_far_end_was_shown_splits_as_if_measured_whole) {
+    std::string line;
+    while (line.size() < 40000) line += "\xE6\xBC\xA2\xE5\xAD\x97 <b>caf\xC3\xA9</b> ";
+    constexpr unsigned int estimated_bytes_message = 2991;
+    code_editor never_estimated;
+    never_estimated.resize(1600, 400);
+    never_estimated.show();
+    for (code_editor* split : {&editor, &never_estimated}) {
+        split->set_text(line);
+        split->viewport()->repaint();
+    }
+    const long estimated_before = editor.SendScintilla(estimated_bytes_message);
+    editor.set_selection({line.size(), 0});
+    editor.viewport()->repaint();
+    ASSERT_GT(editor.SendScintilla(estimated_bytes_message), estimated_before) << "nothing was estimated";
+    for (code_editor* split : {&editor, &never_estimated}) {
+        split->SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, 0UL);
+        split->SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, static_cast<unsigned long>(line.size()));
+        split->SendScintilla(QsciScintillaBase::SCI_LINESSPLIT, 1000UL);
+    }
+    EXPECT_GT(never_estimated.line_count(), 10U);
+    const std::string_view split = editor.text();
+    const std::string_view expected = never_estimated.text();
+    const auto same = std::mismatch(split.begin(), split.end(), expected.begin(), expected.end()).first - split.begin();
+    EXPECT_EQ(static_cast<std::size_t>(same), expected.size()) << "split differently from byte " << same;
+    EXPECT_EQ(split.size(), expected.size());
+}
+
 // A line of megabytes made of one unit of text in a script, with the usual line end after it.
 // The control places the characters inside a run of right-to-left text by where it cut the run
 // for measuring, so for such text a stretch measured alone is no measure of where they stand.
+// Where the characters neither join nor combine, their own advances add up to the width the font
+// gives the line, so what is estimated of it adds up to that too.
 struct script_line {
     std::string name;
     std::string unit;
     bool right_to_left = false;
+    bool advances_add_up = false;
 };
 
 class long_line_in_a_script : public laid_out_line, public ::testing::WithParamInterface<script_line> {
 protected:
     // Our build of the control answers, to these messages, how many bytes of text its layouts
-    // have measured so far, and how many they have estimated (placed by each character's own
-    // advance, far from the caret and the view).
+    // have measured so far, how many they have estimated (placed by each character's own
+    // advance, far from the caret and the view), and how many bytes of positions they hold now.
     static constexpr unsigned int measured_bytes_message = 2990;
     static constexpr unsigned int estimated_bytes_message = 2991;
+    static constexpr unsigned int position_bytes_message = 2992;
 
     long measured_bytes() { return editor.SendScintilla(measured_bytes_message); }
     long estimated_bytes() { return editor.SendScintilla(estimated_bytes_message); }
+    long position_bytes() { return editor.SendScintilla(position_bytes_message); }
 
     // Each character start of `text` from `from` on, and its end.
     static std::vector<std::size_t> character_starts(const std::string& text, std::size_t from) {
@@ -187,12 +226,17 @@ protected:
 // Each step: a key or an edit at one end of the line, or a move to the other, then the paint it
 // asks for. A step measures a window of some kilobytes; the whole line is two megabytes. Only a
 // move to the far end, past what is laid out, estimates the text between; a key estimates nothing.
+// The layouts hold positions for the windows they measured, never one for each byte of the line.
+// Then a line is added after it, and the caret goes into the middle of what was estimated, which
+// is measured there.
 TEST_P(long_line_in_a_script, is_measured_only_around_the_caret_and_the_view) {
     std::string line;
     while (line.size() < 2'000'000) line += GetParam().unit;
     editor.set_text(line + "\r\n");
     editor.viewport()->repaint();
     ASSERT_GT(measured_bytes(), 0) << "the control does not count what its layouts measure";
+    ASSERT_GT(position_bytes(), 0) << "the control does not count the positions its layouts hold";
+    const long positions_held_at_most = 64 * 1024 * static_cast<long>(sizeof(double));
     const auto type = [&](const char* typed) { editor.replace_selection(typed); };
     const auto delete_before_caret = [&] {
         const std::size_t caret = editor.selection().start;
@@ -231,12 +275,24 @@ TEST_P(long_line_in_a_script, is_measured_only_around_the_caret_and_the_view) {
             EXPECT_LE(estimated_bytes() - estimated_before, static_cast<long>(end)) << s.name;
         else
             EXPECT_EQ(estimated_bytes(), estimated_before) << s.name;
+        EXPECT_LT(position_bytes(), positions_held_at_most) << s.name;
     }
     const std::string typed(editor.text().substr(0, editor.line_end(0)));
     ASSERT_EQ(typed, line + GetParam().unit.substr(0, GetParam().unit.find(' ')));
+    // A line added after it makes the control check the line's layout against its text again.
+    editor.set_selection({editor.length(), 0});
+    editor.replace_selection("\r\n");
+    editor.set_selection({typed.size(), 0});
+    editor.viewport()->repaint();
+    if (GetParam().advances_add_up) EXPECT_NEAR(x_at(typed.size()) - x_at(0), qt_width(typed), 1.0) << "the line's width";
     if (GetParam().right_to_left) return;
-    // Near the caret at the end, and at the start.
+    // Near the caret at the end, in the middle of what End estimated, and at the start.
     expect_measured_as_alone(typed, line.size() - 20 * GetParam().unit.size(), "at the end");
+    const std::size_t middle = line.size() / GetParam().unit.size() / 2 * GetParam().unit.size();
+    editor.set_selection({middle + 5 * GetParam().unit.size(), 0});
+    editor.viewport()->repaint();
+    EXPECT_LT(position_bytes(), positions_held_at_most) << "in the middle";
+    expect_measured_as_alone(typed.substr(0, middle + 20 * GetParam().unit.size()), middle, "in the middle");
     QTest::keyClick(&editor, Qt::Key_Home);
     editor.viewport()->repaint();
     expect_measured_as_alone(typed.substr(0, 20 * GetParam().unit.size()), 0, "at the start");
@@ -246,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
     scripts, long_line_in_a_script,
     ::testing::Values(
         script_line{"cjk", "\xE6\xBC\xA2\xE5\xAD\x97\xE4\xBB\xAE\xE5\x90\x8D\xE4\xBA\xA4\xE3\x81\x98\xE3\x82\x8A\xE6\x96\x87"
-                               "\xE3\x81\xAE\xE8\xA6\x8B\xE6\x9C\xAC\xE3\x81\xA7\xE3\x81\x99\xE3\x80\x82 "},
+                               "\xE3\x81\xAE\xE8\xA6\x8B\xE6\x9C\xAC\xE3\x81\xA7\xE3\x81\x99\xE3\x80\x82 ",
+                    false, true},
         script_line{"arabic", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85 ", true},
         script_line{"emoji", "\xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB "},
         script_line{"combining_marks", "cafe\xCC\x81 nai\xCC\x88ve man\xCC\x83" "ana "},
