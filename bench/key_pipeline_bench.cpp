@@ -87,6 +87,24 @@ struct caret_place {
     bool end_of_first_line = false;
 };
 
+// The processor time of the thread and the wall time of one key through the editor.
+struct key_cost {
+    double wall = 0;
+    double processor = 0;
+};
+
+key_cost timed_key(dravik::code_editor& editbox, Qt::Key key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    const double processor_start = thread_seconds();
+    const auto start = clock_type::now();
+    QApplication::sendEvent(&editbox, &press);
+    QApplication::sendEvent(&editbox, &release);
+    const key_cost cost{std::chrono::duration<double>(clock_type::now() - start).count(), thread_seconds() - processor_start};
+    QApplication::processEvents();  // the repaint the key asked for, outside the key's time
+    return cost;
+}
+
 // What the page is and how the keys reach it, besides its size.
 struct key_setting {
     bool recording = false;
@@ -138,15 +156,9 @@ void key_pipeline(benchmark::State& state, std::size_t bytes, caret_place place,
         wall.clear();
         processor.clear();
         for (int n = 0; n < keys_per_run; ++n) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-            const double processor_start = thread_seconds();
-            const auto start = clock_type::now();
-            QApplication::sendEvent(&editbox, &press);
-            QApplication::sendEvent(&editbox, &release);
-            wall.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
-            processor.push_back(thread_seconds() - processor_start);
-            QApplication::processEvents();  // the repaints the key asked for, outside the key's time
+            const key_cost cost = timed_key(editbox, Qt::Key_X, QStringLiteral("x"));
+            wall.push_back(cost.wall);
+            processor.push_back(cost.processor);
         }
         std::sort(wall.begin(), wall.end());
         std::sort(processor.begin(), processor.end());
@@ -206,24 +218,6 @@ void BM_KeyPipeline_OneLineCombiningMarks_10MB(benchmark::State& state) {
     one_line_in(state, dravik::bench::script::combining_marks);
 }
 BENCHMARK(BM_KeyPipeline_OneLineCombiningMarks_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// The processor time of the thread and the wall time of one key through the editor.
-struct key_cost {
-    double wall = 0;
-    double processor = 0;
-};
-
-key_cost timed_key(dravik::code_editor& editbox, Qt::Key key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    const double processor_start = thread_seconds();
-    const auto start = clock_type::now();
-    QApplication::sendEvent(&editbox, &press);
-    QApplication::sendEvent(&editbox, &release);
-    const key_cost cost{std::chrono::duration<double>(clock_type::now() - start).count(), thread_seconds() - processor_start};
-    QApplication::processEvents();  // the repaint the key asked for, outside the key's time
-    return cost;
-}
 
 // The CJK page with a line end after every `sentences_per_line` of its sentences (0: none, one line
 // with the usual final line end). End is pressed at the start of a line in the page's middle, on a
