@@ -11,14 +11,18 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include "platform/ui/web_view.h"
 #include "support/desktop_session.h"
@@ -112,15 +116,41 @@ namespace dravik::testing {
 
 const std::string& desktop_unavailable() { return unavailable(); }
 
-bool click_at(const QPoint& global) {
-    // The server takes the move and the click in the order they were sent: the click is where the pointer went.
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(global.x()),
-                                                          QString::number(global.y()), QStringLiteral("click"),
-                                                          QStringLiteral("1")}) == 0;
+namespace {
+
+// Runs xdotool with `arguments` while this thread goes on handling its events, as the program does
+// while the user clicks or types: a wait that stops the event loop leaves the X server's focus
+// events unhandled for as long as xdotool runs, and Qt calls the program inactive (closing its
+// menus) when the focus that left one of its windows for another is not seen back within 100 ms.
+bool run_xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForStarted(dravik::testing::hang_limit_ms)) return false;
+    dravik::testing::wait_until([&] { return xdotool.state() == QProcess::NotRunning; });
+    return xdotool.state() == QProcess::NotRunning && xdotool.exitStatus() == QProcess::NormalExit &&
+           xdotool.exitCode() == 0;
 }
 
-bool press_keys(const std::string& keys) {
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromStdString(keys)}) == 0;
+}  // namespace
+
+bool click_at(const QPoint& global) {
+    // The server takes the move and the click in the order they were sent: the click is where the pointer went.
+    return run_xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                        QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool press_keys(const std::string& keys) { return run_xdotool({QStringLiteral("key"), QString::fromStdString(keys)}); }
+
+bool holds_keyboard(const QWidget& window) {
+    if (QApplication::activeWindow() != &window || !window.windowHandle()) return false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return false;
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr);
+    if (!focus) return false;
+    const bool here = focus->focus == window.windowHandle()->winId();
+    std::free(focus);
+    return here;
 }
 
 }  // namespace dravik::testing

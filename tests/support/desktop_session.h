@@ -4,6 +4,7 @@
 #include <string>
 
 class QPoint;
+class QWidget;
 
 namespace dravik::testing {
 
@@ -18,5 +19,10 @@ bool click_at(const QPoint& global);
 // Presses `keys` (xdotool's names: "alt+f", "ctrl+shift+t", "Down") on the X server, where the
 // window manager has put the keyboard. Answers whether the keys were pressed.
 bool press_keys(const std::string& keys);
+
+// Whether `window` has the keyboard both in the program and at the X server, where the window
+// manager puts it. The program calls a window active as soon as it asks for the keyboard; the
+// window manager gives it later, and until then the user's keys still go to the window it had.
+bool holds_keyboard(const QWidget& window);
 
 }  // namespace dravik::testing

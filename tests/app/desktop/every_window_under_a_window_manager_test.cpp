@@ -154,7 +154,7 @@ struct every_window_under_a_window_manager : testing::main_window_fixture {
     }
 
     void check_open_window(const testing::window_case& c, QWidget& shown) {
-        EXPECT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == &shown; }))
+        EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(shown); }))
             << c.item << ": the window manager never gave it the keyboard";
         if (first_field(shown)) {
             // The window's own show step and the frame's choice of field are over once it is active.
@@ -196,7 +196,7 @@ struct every_window_under_a_window_manager : testing::main_window_fixture {
 
 TEST_F(every_window_under_a_window_manager, every_window_takes_the_keyboard_in_its_first_field_and_tab_goes_round) {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+    ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
     code_editor& editor = window.documents_area().editor();
     editor.set_text("<p>keep this</p>");
     // The drop-down menu builder works only on a saved page.
@@ -206,7 +206,7 @@ TEST_F(every_window_under_a_window_manager, every_window_takes_the_keyboard_in_i
         editor.set_selection({3, 4});
         testing::walk_window(window, c, [&](QWidget& shown) { check_open_window(c, shown); }, click_menu_item);
         // The main window has the keyboard again before the next item is chosen.
-        EXPECT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == &window; }))
+        EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }))
             << c.item << ": the main window did not get the keyboard back";
     }
 }
@@ -222,7 +222,7 @@ namespace {
 // the user's in the main window.
 TEST_F(every_window_under_a_window_manager, a_window_a_browser_joins_while_shown_keeps_the_keyboard) {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+    ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
     code_editor& editor = window.documents_area().editor();
     ASSERT_TRUE(testing::click_at(editor.mapToGlobal(editor.rect().center())));
     // A non-modal tool window, as the table import and the Find window are.
@@ -231,7 +231,7 @@ TEST_F(every_window_under_a_window_manager, a_window_a_browser_joins_while_shown
     auto* field = new QLineEdit(shown);
     shown->resize(400, 300);
     shown->show();
-    ASSERT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == shown && field->hasFocus(); }));
+    ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(*shown) && field->hasFocus(); }));
     const QPointer<QWindow> first = shown->windowHandle();
     auto* browser = new web_view(shown);
     browser->setGeometry(0, 40, 400, 200);
@@ -239,7 +239,7 @@ TEST_F(every_window_under_a_window_manager, a_window_a_browser_joins_while_shown
     ASSERT_TRUE(testing::wait_until([&] {
         return (!first || shown->windowHandle() != first) && shown->windowHandle() && shown->windowHandle()->isExposed();
     })) << "the window kept its window-system window";
-    EXPECT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == shown; }))
+    EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(*shown); }))
         << "the window manager left the keyboard with " << described(QApplication::activeWindow()).toStdString();
     shown->close();
 }

@@ -89,7 +89,7 @@ TEST_P(main_window_close_box, works_while_the_ftp_window_stands_over_the_main_wi
     folder.write("site.bin", std::string(4000000, 'n'));
     if (c.uploading) prompts.answer_message(c.stop);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+    ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
 
     // The user's steps, each once the window it needs is up; the server list's command below
     // waits until the list has closed.

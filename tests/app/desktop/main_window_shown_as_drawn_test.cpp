@@ -47,7 +47,7 @@ struct main_window_shown_as_drawn : testing::main_window_fixture {
         if (!testing::desktop_unavailable().empty())
             GTEST_SKIP() << "no display with a window manager: " << testing::desktop_unavailable();
         window.show_after_start_up();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+        ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
         // A blinking caret would make the screen and a drawing of the window differ by moments.
         window.documents_area().editor().SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0);
     }

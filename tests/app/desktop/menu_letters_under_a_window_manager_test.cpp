@@ -28,7 +28,8 @@
 namespace dravik {
 namespace {
 
-bool holds_keyboard(const QWidget& widget) {
+// Whether the focus is in `widget` or a control inside it.
+bool focus_in(const QWidget& widget) {
     for (const QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget())
         if (at == &widget) return true;
     return false;
@@ -41,7 +42,7 @@ struct menu_letters_under_a_window_manager : testing::main_window_fixture {
         if (!testing::desktop_unavailable().empty())
             GTEST_SKIP() << "no display with a window manager: " << testing::desktop_unavailable();
         window.show_after_start_up();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing::hang_limit_ms));
+        ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
         window.documents_area().editor().set_text(
             "<html><head><title>t</title></head><body><p lang=\"en\">x</p></body></html>");
     }
@@ -59,7 +60,7 @@ struct menu_letters_under_a_window_manager : testing::main_window_fixture {
     QWidget* in_the_tag_tree() {
         QTreeView& tree = window.side_panel_tabs().tag_tree();
         EXPECT_TRUE(testing::press_keys("ctrl+shift+t"));
-        EXPECT_TRUE(testing::wait_until([&] { return holds_keyboard(tree) && tree.model()->rowCount() > 0; }));
+        EXPECT_TRUE(testing::wait_until([&] { return focus_in(tree) && tree.model()->rowCount() > 0; }));
         // One key at a time, each once the tree has taken the one before: Right opens a tag, Down goes on.
         for (int key = 0; key < 12 && tree.currentIndex().data().toString() != QLatin1String("<head>"); ++key) {
             const QPersistentModelIndex at = tree.currentIndex();
@@ -101,7 +102,8 @@ struct menu_letters_under_a_window_manager : testing::main_window_fixture {
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             const QWidget* active = QApplication::activeWindow();
-            if (escaped || !active || active->windowTitle() != QLatin1String("Find")) return;
+            if (escaped || !active || active->windowTitle() != QLatin1String("Find") || !testing::holds_keyboard(*active))
+                return;
             escaped = true;
             EXPECT_TRUE(testing::press_keys("Escape"));
         });
@@ -130,7 +132,7 @@ TEST_F(menu_letters_under_a_window_manager, alt_f_opens_file_wherever_the_keyboa
         SCOPED_TRACE(c.name);
         QWidget* place = (this->*c.go)();
         ASSERT_NE(place, nullptr);
-        ASSERT_TRUE(testing::wait_until([&] { return QApplication::activeWindow() == &window && holds_keyboard(*place); }))
+        ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window) && focus_in(*place); }))
             << "the keyboard never reached " << c.name;
         ASSERT_TRUE(testing::press_keys("alt+f"));
         EXPECT_TRUE(testing::wait_until([&] { return file->isVisible(); })) << "Alt+F opened no File menu";
