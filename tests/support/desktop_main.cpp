@@ -118,11 +118,30 @@ const std::string& desktop_unavailable() { return unavailable(); }
 
 namespace {
 
-// Runs xdotool with `arguments` while this thread goes on handling its events, as the program does
-// while the user clicks or types: a wait that stops the event loop leaves the X server's focus
-// events unhandled for as long as xdotool runs, and Qt calls the program inactive (closing its
-// menus) when the focus that left one of its windows for another is not seen back within 100 ms.
+xcb_connection_t* program_connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The window the X server sends the keyboard to; asking waits for the server to have carried out
+// every request the program sent before (a menu's release of the keyboard, a window's unmapping).
+xcb_window_t keyboard_window() {
+    xcb_connection_t* connection = program_connection();
+    if (!connection) return XCB_NONE;
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!focus) return XCB_NONE;
+    const xcb_window_t window = focus->focus;
+    std::free(focus);
+    return window;
+}
+
+// Runs xdotool with `arguments` once the server has the program's requests so far, and goes on
+// handling this thread's events meanwhile, as the program does while the user clicks or types: a
+// wait that stops the event loop leaves the X server's focus events unhandled for as long as
+// xdotool runs, and Qt calls the program inactive (closing its menus) when the focus that left one
+// of its windows for another is not seen back within 100 ms.
 bool run_xdotool(const QStringList& arguments) {
+    keyboard_window();
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), arguments);
     if (!xdotool.waitForStarted(dravik::testing::hang_limit_ms)) return false;
@@ -142,15 +161,8 @@ bool click_at(const QPoint& global) {
 bool press_keys(const std::string& keys) { return run_xdotool({QStringLiteral("key"), QString::fromStdString(keys)}); }
 
 bool holds_keyboard(const QWidget& window) {
-    if (QApplication::activeWindow() != &window || !window.windowHandle()) return false;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return false;
-    xcb_get_input_focus_reply_t* focus =
-        xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr);
-    if (!focus) return false;
-    const bool here = focus->focus == window.windowHandle()->winId();
-    std::free(focus);
-    return here;
+    return QApplication::activeWindow() == &window && window.windowHandle() &&
+           keyboard_window() == window.windowHandle()->winId();
 }
 
 }  // namespace dravik::testing
