@@ -83,6 +83,7 @@
 #include "shell/script_member_tables.h"
 #include "shell/tag_dictionary_loader.h"
 #include "shell/ui/side_panel.h"
+#include "platform/ui/menu_row_keyboard_return.h"
 #include "platform/ui/web_view.h"
 #include "platform/ui/window_composition.h"
 #include "platform/ui/page_scheme.h"
@@ -141,6 +142,7 @@ void main_window::build_controls() {
     dialogs_ = std::make_unique<dialog_interface>(this, prompts_);
     keep_dialog_frame_rules(*qApp);
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
+    give_keyboard_back_from(*menuBar());
 
     surface_ = new main_surface(this, menuicons(), [](QWidget* window) { return is_mouse_over_window(*window); });
     setCentralWidget(surface_);

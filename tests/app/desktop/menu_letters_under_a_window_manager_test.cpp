@@ -147,5 +147,29 @@ TEST_F(menu_letters_under_a_window_manager, alt_f_opens_file_wherever_the_keyboa
     }
 }
 
+// The preview shows a new page while the menu row has the keyboard: Escape gives the keyboard to
+// the new page, as it would have to the old one.
+TEST_F(menu_letters_under_a_window_manager, escape_gives_the_keyboard_back_to_a_page_shown_meanwhile) {
+    QMenu* file = file_menu();
+    ASSERT_NE(file, nullptr);
+    web_view& browser = *static_cast<web_view*>(in_the_preview());
+    ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window) && focus_in(browser); }));
+    ASSERT_TRUE(testing::press_keys("alt+f"));
+    ASSERT_TRUE(testing::wait_until([&] { return file->isVisible(); }));
+    ASSERT_TRUE(testing::press_keys("Escape"));
+    ASSERT_TRUE(testing::wait_until([&] { return !file->isVisible(); }));
+    ASSERT_TRUE(qobject_cast<QMenuBar*>(QApplication::focusWidget())) << "Escape out of File left the menu row";
+
+    const QWidget* drew_old_page = browser.focusProxy();
+    bool shown = false;
+    browser.rewrite_document("<p>a new page &amp; &lt;more&gt;</p>", [&](std::optional<QPoint>) { shown = true; });
+    ASSERT_TRUE(testing::wait_until([&] { return shown; }));
+    ASSERT_NE(browser.focusProxy(), drew_old_page) << "the new page is drawn by the widget of the old one";
+
+    ASSERT_TRUE(testing::press_keys("Escape"));
+    EXPECT_TRUE(testing::wait_until([&] { return focus_in(browser); }))
+        << "the keyboard stayed with " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+}
+
 }  // namespace
 }  // namespace dravik
