@@ -1,6 +1,9 @@
 #include "platform/ui/window_composition.h"
 
 #include <QEvent>
+#include <QExposeEvent>
+#include <QRegion>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
@@ -17,6 +20,7 @@ public:
     composition_follower(QWidget& window, QWidget& drawn) : QObject(&drawn), window_(window), drawn_(drawn) {
         window.installEventFilter(this);
         drawn.installEventFilter(this);
+        if (window.windowHandle()) window.windowHandle()->installEventFilter(this);
         follow();
     }
 
@@ -30,6 +34,15 @@ protected:
         const bool window_to_flush =
             watched == &window_ && (type == QEvent::UpdateRequest || type == QEvent::WinIdChange || type == QEvent::Show);
         if (drawn_shown_or_hidden || window_to_flush) follow();
+        if (type == QEvent::WinIdChange && watched == &window_ && window_.windowHandle())
+            window_.windowHandle()->installEventFilter(this);
+        // What a closed menu or another window uncovered is drawn again from the window's image:
+        // Qt's own answer to the X server's expose flushes nothing of a window made composed
+        // while it is flushed plain.
+        if (type == QEvent::Expose && watched == window_.windowHandle() && left_composed_ == false) {
+            const QRegion uncovered = static_cast<QExposeEvent*>(event)->region();
+            if (!uncovered.isEmpty()) window_.update(uncovered);
+        }
         return false;
     }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -91,6 +93,13 @@ TEST_F(main_window_shown_as_drawn, in_each_view_and_after_each_change_of_view) {
         const char* digit = digits[round++];
         type_into_editor({"ctrl+End", "Return", digit, digit}, std::string("\n") + digit + digit);
         EXPECT_EQ(shown_as_drawn(), "") << "code view after typing, back from " << view;
+
+        // What a closed menu uncovered is drawn again.
+        ASSERT_TRUE(testing::press_keys("alt+f"));
+        ASSERT_TRUE(testing::wait_until([] { return QApplication::activePopupWidget() != nullptr; }));
+        ASSERT_TRUE(testing::press_keys("Escape"));
+        ASSERT_TRUE(testing::wait_until([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(shown_as_drawn(), "") << "code view after the File menu closed, back from " << view;
     }
 
     window.commands().run("mnuviewboth_click");
