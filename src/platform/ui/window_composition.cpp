@@ -1,7 +1,7 @@
 #include "platform/ui/window_composition.h"
 
 #include <QEvent>
-#include <QExposeEvent>
+#include <QPaintEvent>
 #include <QRegion>
 #include <QWindow>
 #include <QGuiApplication>
@@ -37,10 +37,10 @@ protected:
         if (type == QEvent::WinIdChange && watched == &window_ && window_.windowHandle())
             window_.windowHandle()->installEventFilter(this);
         // What a closed menu or another window uncovered is drawn again from the window's image:
-        // Qt's own answer to the X server's expose flushes nothing of a window made composed
-        // while it is flushed plain.
-        if (type == QEvent::Expose && watched == window_.windowHandle() && left_composed_ == false) {
-            const QRegion uncovered = static_cast<QExposeEvent*>(event)->region();
+        // Qt's own answer to the X server's expose (a paint event to the window system window,
+        // then the expose) flushes nothing of a window made composed while it is flushed plain.
+        if (type == QEvent::Paint && watched == window_.windowHandle() && left_composed_ == false) {
+            const QRegion uncovered = static_cast<QPaintEvent*>(event)->region();
             if (!uncovered.isEmpty()) window_.update(uncovered);
         }
         return false;
