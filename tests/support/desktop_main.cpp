@@ -144,8 +144,8 @@ bool run_xdotool(const QStringList& arguments) {
     keyboard_window();
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), arguments);
-    if (!xdotool.waitForStarted(dravik::testing::hang_limit_ms)) return false;
-    dravik::testing::wait_until([&] { return xdotool.state() == QProcess::NotRunning; });
+    if (!xdotool.waitForStarted(hang_limit_ms)) return false;
+    wait_until([&] { return xdotool.state() == QProcess::NotRunning; });
     return xdotool.state() == QProcess::NotRunning && xdotool.exitStatus() == QProcess::NormalExit &&
            xdotool.exitCode() == 0;
 }

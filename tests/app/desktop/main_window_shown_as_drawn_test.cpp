@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>

@@ -152,7 +152,8 @@ TEST_F(menu_letters_under_a_window_manager, alt_f_opens_file_wherever_the_keyboa
 TEST_F(menu_letters_under_a_window_manager, escape_gives_the_keyboard_back_to_a_page_shown_meanwhile) {
     QMenu* file = file_menu();
     ASSERT_NE(file, nullptr);
-    web_view& browser = *static_cast<web_view*>(in_the_preview());
+    in_the_preview();
+    web_view& browser = window.hidden_browser();
     ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window) && focus_in(browser); }));
     ASSERT_TRUE(testing::press_keys("alt+f"));
     ASSERT_TRUE(testing::wait_until([&] { return file->isVisible(); }));
