@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/curl_perform.h"
+#include "platform/regular_file.h"
 
 namespace dravik {
 
@@ -106,6 +107,22 @@ void remove_stale_scratch_files(const std::string& folder, const std::string& na
         if (found.size() == prefix.size() + 6 && found.starts_with(prefix) && entry->is_regular_file(error))
             std::filesystem::remove(entry->path(), error);
     }
+}
+
+// The local file of an upload: a regular file only (see open_regular_file), or the reason.
+file_ptr open_upload_source(const std::string& path, struct stat& info, std::string& error) {
+    const regular_file_opening opened = open_regular_file(path);
+    if (opened.fd < 0) {
+        error = opened.refusal == open_refusal::system ? path + ": " + std::strerror(opened.error) : path + " is not a file";
+        return {};
+    }
+    info = opened.status;
+    file_ptr file(::fdopen(opened.fd, "rb"));
+    if (!file) {
+        error = path + ": " + std::strerror(errno);
+        ::close(opened.fd);
+    }
+    return file;
 }
 
 // A scratch file beside `target`, in its folder, so the final rename never crosses file systems.
@@ -428,27 +445,14 @@ struct ftp_session::state {
             told += std::string(told.empty() ? "" : " ") + "Left on the server: " + scratch + " (" + why + ").";
     }
 
-    // Removes the scratch files an earlier run left for `name` in `folder` (a connection lost or
-    // a program ended before they could go): a web server may hand them to anyone. Only a stop
-    // ends the upload here; a server that lists nothing or refuses the deletions is left so.
-    bool remove_stale_scratch(const std::string& folder, const std::string& name) {
-        const std::string prefix = scratch_prefix(name);
-        std::string lines;
-        const std::string listed = folder.empty() ? "/" : folder;
-        // A machine listing shows names that start with a dot; NLST hides them on some servers
-        // unless asked for all ("-a"), which others take for a name.
-        bool ok = machine_listing ? read_listing("MLSD " + listed, lines)
-                                  : read_listing("NLST -a " + listed, lines) ||
-                                        (!stopped && read_listing("NLST " + listed, lines));
-        if (stopped) return false;
-        error.clear();
-        if (!ok) return true;
-        std::vector<std::string> stale;
-        std::string_view rest = lines;
-        while (!rest.empty()) {
-            const std::size_t end = rest.find('\n');
-            std::string_view line = rest.substr(0, end);
-            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    // The names a listing of a folder holds: MLSD's after their facts, NLST's after the last "/"
+    // of the path some servers give.
+    std::vector<std::string> names_listed(std::string_view lines) const {
+        std::vector<std::string> names;
+        while (!lines.empty()) {
+            const std::size_t end = lines.find('\n');
+            std::string_view line = lines.substr(0, end);
+            lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
             if (line.ends_with('\r')) line.remove_suffix(1);
             if (machine_listing) {
                 const std::size_t blank = line.find(' ');
@@ -456,29 +460,87 @@ struct ftp_session::state {
             } else if (const std::size_t slash = line.rfind('/'); slash != std::string_view::npos) {
                 line.remove_prefix(slash + 1);
             }
-            if (line.size() == prefix.size() + 6 && line.starts_with(prefix) && !holds_control_break(line))
-                stale.emplace_back(line);
+            if (!line.empty() && !holds_control_break(line)) names.emplace_back(line);
         }
-        for (const std::string& found : stale) {
+        return names;
+    }
+
+    // Lists the names of `folder` ("" for the root), hidden ones included where the server shows
+    // them: a machine listing shows names that start with a dot; NLST hides them on some servers
+    // unless asked for all ("-a"), which others take for a name.
+    bool list_names(const std::string& folder, std::vector<std::string>& names) {
+        std::string lines;
+        const std::string listed = folder.empty() ? "/" : folder;
+        const bool ok = machine_listing ? read_listing("MLSD " + listed, lines)
+                                        : read_listing("NLST -a " + listed, lines) ||
+                                              (!stopped && read_listing("NLST " + listed, lines));
+        if (ok) names = names_listed(lines);
+        return ok;
+    }
+
+    // Removes the scratch files an earlier run left for `name` in `folder` (a connection lost or
+    // a program ended before they could go): a web server may hand them to anyone. Only a stop
+    // ends the upload here; a server that lists nothing or refuses the deletions is left so.
+    bool remove_stale_scratch(const std::string& folder, const std::string& name) {
+        const std::string prefix = scratch_prefix(name);
+        std::vector<std::string> names;
+        const bool ok = list_names(folder, names);
+        if (stopped) return false;
+        error.clear();
+        if (!ok) return true;
+        for (const std::string& found : names) {
+            if (found.size() != prefix.size() + 6 || !found.starts_with(prefix)) continue;
             if (!commands({"DELE " + folder + found}) && stopped) return false;
         }
         error.clear();
         return true;
     }
 
+    // Whether the absolute `path` names an entry on the server: a file's time answers at once;
+    // else the listing of its folder is read. What no answer rules out stays possible: a folder
+    // that cannot be listed, and a name starting with a dot that a server's NLST may hide.
+    ftp_presence presence_of(const std::string& path) {
+        if (path == "/") return ftp_presence::present;
+        if (answered({"MDTM " + path}).ok) return ftp_presence::present;
+        if (stopped) return ftp_presence::unknown;
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = path.substr(0, slash + 1);
+        const std::string name = path.substr(slash + 1);
+        std::vector<std::string> names;
+        const bool listed = list_names(folder, names);
+        if (stopped || !listed) return ftp_presence::unknown;
+        error.clear();
+        if (std::find(names.begin(), names.end(), name) != names.end()) return ftp_presence::present;
+        if (!machine_listing && name.starts_with('.')) return ftp_presence::unknown;
+        return ftp_presence::absent;
+    }
+
     // Writes straight onto `target`: for servers that allow no renaming, where a broken upload
-    // cannot leave the old file whole.
+    // cannot leave the old file whole, as the failure says.
     bool send_direct(const std::string& target, const std::function<void(CURL*)>& configure,
                      const std::function<void()>& before_retry) {
         target_touched = true;
-        return perform(target, configure, true, before_retry);
+        if (perform(target, configure, true, before_retry)) return true;
+        if (!stopped) error += " " + target + " on the server may now be incomplete.";
+        return false;
+    }
+
+    // Removes the scratch file of an upload that failed, naming it in the error when it stays.
+    bool fail_with_scratch_removed(const std::string& scratch) {
+        std::string told;
+        remove_scratch(scratch, told);
+        if (!told.empty()) error += " " + told;
+        return false;
     }
 
     // Sends to a scratch name beside `target`, which takes the target's place only once whole, so
     // a stopped or broken upload leaves the server's file as it was; the scratch file goes then.
     // Servers differ in what they allow: a rename onto an existing name refused is done again
-    // once the old file is deleted (a gap the length of a rename), and where renaming is not
-    // allowed at all the session writes its uploads straight onto their names from then on.
+    // once the old file is deleted (a gap the length of a rename). Only a server that renames
+    // nothing for this account (RNFR refused, or the scratch file refused a new name that surely
+    // is free) has the session write its uploads straight onto their names from then on; a
+    // refusal of this target alone (a folder of that name, a locked file, a forbidden name) fails
+    // this file with its reason and leaves the other uploads safe.
     bool send_via_scratch(const std::string& target, const std::function<void(CURL*)>& configure,
                           const std::function<void()>& before_retry) {
         note.clear();
@@ -488,39 +550,42 @@ struct ftp_session::state {
         const std::string name = target.substr(slash + 1);
         if (!remove_stale_scratch(folder, name)) return false;
         if (direct_uploads) return send_direct(target, configure, before_retry);
-        const std::string scratch = folder + scratch_prefix(name) + random_suffix();
-        if (!perform(scratch, configure, true, before_retry)) {
-            std::string told;
-            remove_scratch(scratch, told);
-            if (!told.empty()) error += " " + told;
-            return false;
-        }
+        std::string scratch = folder + scratch_prefix(name) + random_suffix();
+        if (!perform(scratch, configure, true, before_retry)) return fail_with_scratch_removed(scratch);
         command_outcome renamed = answered({"RNFR " + scratch, "RNTO " + target});
         if (renamed.ok) return true;
-        // RNFR agreed and RNTO refused: often the target's existence, which some servers will
-        // not rename over.
-        if (renamed.refused && renamed.accepted == 1 && commands({"DELE " + target})) {
-            target_touched = true;
-            renamed = answered({"RNFR " + scratch, "RNTO " + target});
-            if (renamed.ok) return true;
-        }
-        if (!renamed.refused && target_touched) {
-            // The old file is gone and the rename was cut off: the new one stays, under its
-            // scratch name, and the user is told where.
-            error += " " + target + " was deleted to make room for the new copy, which is on the server as " + scratch +
-                     ".";
-            return false;
-        }
-        if (!renamed.refused) {
-            // Stopped, or the connection lost: the scratch file goes, the target stays as it is.
-            std::string told;
-            remove_scratch(scratch, told);
-            if (!told.empty()) error += " " + told;
-            return false;
+        // Stopped, or the connection lost: the scratch file goes, the target stays as it is.
+        if (!renamed.refused) return fail_with_scratch_removed(scratch);
+        std::string refusal = error;
+        if (renamed.accepted == 1) {
+            // RNFR agreed and RNTO refused: often the target's existence, which some servers
+            // will not rename over.
+            if (commands({"DELE " + target})) {
+                target_touched = true;
+                renamed = answered({"RNFR " + scratch, "RNTO " + target});
+                if (renamed.ok) return true;
+                if (!renamed.refused) return keep_new_copy_told(target, scratch);
+                refusal = error;
+            }
+            // Refused again: is it this target, or every rename? A name beside it that no file
+            // has tells.
+            const std::string free_name = folder + scratch_prefix(name) + random_suffix();
+            const command_outcome moved = answered({"RNFR " + scratch, "RNTO " + free_name});
+            if (moved.ok) {
+                scratch = free_name;
+                error = refusal;
+                if (target_touched) return keep_new_copy_told(target, scratch);
+                return fail_with_scratch_removed(scratch);
+            }
+            if (!moved.refused) {
+                error = refusal;
+                if (target_touched) return keep_new_copy_told(target, scratch);
+                return fail_with_scratch_removed(scratch);
+            }
         }
         // This server renames nothing for this account: the file is written onto its name.
         direct_uploads = true;
-        note = "This server allows no renaming (" + error + "): uploads now go straight onto their names.";
+        note = "This server allows no renaming (" + refusal + "): uploads now go straight onto their names.";
         if (before_retry) before_retry();
         const bool sent = send_direct(target, configure, before_retry);
         std::string told;
@@ -529,6 +594,13 @@ struct ftp_session::state {
         if (sent) note += " " + told;
         else error += " " + told;
         return sent;
+    }
+
+    // The old file is gone and the new one could not take its name: it stays under its scratch
+    // name, and the user is told where.
+    bool keep_new_copy_told(const std::string& target, const std::string& scratch) {
+        error += " " + target + " was deleted to make room for the new copy, which is on the server as " + scratch + ".";
+        return false;
     }
 
     // Asks FEAT whether the server offers the machine listing. A server that knows no FEAT
@@ -712,15 +784,18 @@ bool ftp_session::remove_file(std::string_view name) {
     return state_->commands({"DELE " + resolve(name)});
 }
 
+ftp_presence ftp_session::presence(std::string_view name) {
+    state& s = *state_;
+    if (!s.usable_name(name)) return ftp_presence::unknown;
+    return s.presence_of(resolve(name));
+}
+
 bool ftp_session::upload(const std::string& local_path, std::string_view remote_name, ftp_transfer how) {
     state& s = *state_;
     if (!s.usable_name(remote_name)) return false;
-    file_ptr file(std::fopen(local_path.c_str(), "rb"));
     struct stat info {};
-    if (!file || ::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
-        s.error = local_path + ": " + (file ? "not a file" : std::strerror(errno));
-        return false;
-    }
+    file_ptr file = open_upload_source(local_path, info, s.error);
+    if (!file) return false;
     return s.send_via_scratch(resolve(remote_name), [&](CURL* h) {
         curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);

@@ -40,6 +40,9 @@ enum class ftp_transfer { ascii, binary };
 enum class ftp_listing_form { list, machine };
 
 
+// What the server's answers tell of a path: there, surely not there, or not ruled out.
+enum class ftp_presence { absent, present, unknown };
+
 // Told the bytes moved so far by the running operation and its whole size (0 while unknown), at
 // least every 100 ms even while nothing moves; answering false stops the operation at once.
 using ftp_progress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
@@ -89,6 +92,9 @@ public:
     // listing is of a folder, LIST's otherwise or when MLSD is refused with a 5xx answer.
     bool list(std::string_view pattern, std::string& lines, ftp_listing_form& form);
 
+    // Whether `name`, resolved against the current folder, names a file or folder on the server.
+    ftp_presence presence(std::string_view name);
+
     bool make_folder(std::string_view name);
     bool remove_folder(std::string_view name);
     bool rename(std::string_view from, std::string_view to);
@@ -99,8 +105,9 @@ public:
     // existing file on the server as it was. Scratch files an earlier run left for the same name
     // are removed first. A server that refuses a rename onto an existing name has the old file
     // deleted and the rename done again; one that allows no renaming gets this and every later
-    // upload of the session straight onto its name (see note and target_touched). A scratch
-    // file that cannot be removed is named in error() or note().
+    // upload of the session straight onto its name (see note and target_touched); a refusal of
+    // this name alone fails this upload only. A scratch file that cannot be removed is named in
+    // error() or note(). Only a regular file is read: anything else fails at once, unopened.
     bool upload(const std::string& local_path, std::string_view remote_name, ftp_transfer how);
     // Streams `remote_name` into a temporary file beside `local_path` (".NAME.part-XXXXXX", the
     // name cut so the whole stays a usable file name), renamed over it only once complete, so a

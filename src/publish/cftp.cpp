@@ -74,6 +74,16 @@ bool CFtp::RenFile(const std::string& sOldName, const std::string& sNewName) {
     return session_.rename(sOldName, sNewName);
 }
 
+std::string CFtp::ResolvePath(const std::string& sName) {
+    raise_no_session_error();
+    return session_.resolve(sName);
+}
+
+ftp_presence CFtp::EntryPresence(const std::string& sName) {
+    raise_no_session_error();
+    return session_.presence(sName);
+}
+
 bool CFtp::DeleteFile(const std::string& sName) {
     raise_no_session_error();
     return session_.remove_file(sName);

@@ -62,6 +62,10 @@ public:
     bool ChangeDir(const std::string& sPath);
     bool DeleteDir(const std::string& sPath);
     bool RenFile(const std::string& sOldName, const std::string& sNewName);
+    // The absolute server path a name (or a path) stands for, resolved against the current folder.
+    std::string ResolvePath(const std::string& sName);
+    // Whether a name (or a path) is on the server, asked of it; see ftp_session::presence.
+    ftp_presence EntryPresence(const std::string& sName);
     bool DeleteFile(const std::string& sName);
     bool PutFile(const std::string& sLocalFile, const std::string& sFileName);
     bool GetFile(const std::string& sRemoteFile, const std::string& sLocalFile, bool FailIfExists);

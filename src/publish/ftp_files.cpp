@@ -16,6 +16,11 @@ const CFtpFile& CFtpFiles::Add(const QDateTime& FileDate, std::int64_t FileSize,
     entry.is_directory_ = (Attributes & ftp_folder_attribute) != 0;
     entry.file_size_ = FileSize;
     entry.file_date_ = FileDate;
+    const auto [first, added] = positions_.try_emplace(entry.filename_, entries_.size());
+    if (!added) {
+        entries_[first->second].shares_name_ = true;
+        entry.shares_name_ = true;
+    }
     return entries_.emplace_back(std::move(entry));
 }
 

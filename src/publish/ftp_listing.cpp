@@ -1,5 +1,6 @@
 #include "publish/ftp_listing.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -99,8 +100,22 @@ std::optional<ftp_listing_entry> unix_line(std::string_view line, QDate today) {
     return std::nullopt;
 }
 
+// The width of a DOS listing's size column, from the end of the time to the end of the size: the
+// name starts one blank after it. IIS writes sizes right-aligned in 21 columns and pads "<DIR>"
+// to the same width.
+constexpr std::size_t dos_size_column_width = 21;
+
+// The tokens of a DOS line up to its size column: date, time, and "<DIR>" or a size.
+struct dos_columns {
+    QDateTime date;
+    std::size_t time_end = 0;
+    std::size_t size_end = 0;
+    bool folder = false;
+    std::int64_t size = 0;
+};
+
 // "03-05-23  02:14PM       <DIR>          a b" or "...   1234 x.txt".
-std::optional<ftp_listing_entry> dos_line(std::string_view line) {
+std::optional<dos_columns> dos_line_columns(std::string_view line) {
     const std::vector<token> tokens = tokens_of(line);
     if (tokens.size() < 4) return std::nullopt;
     const std::string_view day_text = tokens[0].text;
@@ -128,20 +143,51 @@ std::optional<ftp_listing_entry> dos_line(std::string_view line) {
     }
     const QDate date(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day));
     if (!date.isValid()) return std::nullopt;
-    ftp_listing_entry entry;
+    dos_columns columns;
+    columns.date = QDateTime(date, QTime(hour, minute), Qt::UTC);
+    columns.time_end = tokens[1].end;
+    columns.size_end = tokens[2].end;
     if (tokens[2].text == "<DIR>") {
-        entry.attributes = ftp_folder_attribute;
+        columns.folder = true;
     } else if (const auto size = number(tokens[2].text)) {
-        entry.attributes = ftp_file_attribute;
-        entry.size = *size;
+        columns.size = *size;
     } else {
         return std::nullopt;
     }
-    // The name starts at the first non-blank after the size column.
-    std::size_t start = tokens[2].end;
-    while (start < line.size() && line[start] == ' ') ++start;
-    entry.name = std::string(line.substr(start));
-    entry.date = QDateTime(date, QTime(hour, minute), Qt::UTC);
+    return columns;
+}
+
+// The width a listing's DOS file lines give their size column, or IIS's own when none shows it.
+std::size_t dos_size_width_of(std::string_view lines) {
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        const std::string_view line = lines.substr(0, end);
+        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+        if (const auto columns = dos_line_columns(line); columns && !columns->folder)
+            return columns->size_end - columns->time_end;
+    }
+    return dos_size_column_width;
+}
+
+// A DOS line's entry. The name is everything one blank after the size column, blanks it starts
+// with kept (" index.html" is not "index.html"). A folder's "<DIR>" is padded to the column's
+// width (`size_width`); where fewer blanks follow it, the layout is another, and the name starts
+// one blank after "<DIR>".
+std::optional<ftp_listing_entry> dos_line(std::string_view line, std::size_t size_width) {
+    const std::optional<dos_columns> columns = dos_line_columns(line);
+    if (!columns) return std::nullopt;
+    std::size_t column_end = columns->size_end;
+    if (columns->folder) {
+        const std::size_t padded = std::max(columns->time_end + size_width, columns->size_end);
+        const std::size_t blanks = line.find_first_not_of(' ', columns->size_end);
+        if (blanks != std::string_view::npos && blanks > padded) column_end = padded;
+    }
+    if (column_end + 1 >= line.size() || line[column_end] != ' ') return std::nullopt;
+    ftp_listing_entry entry;
+    entry.attributes = columns->folder ? ftp_folder_attribute : ftp_file_attribute;
+    entry.size = columns->size;
+    entry.name = std::string(line.substr(column_end + 1));
+    entry.date = columns->date;
     return entry;
 }
 
@@ -251,6 +297,7 @@ std::vector<ftp_listing_entry> parse_ftp_listing(std::string_view lines, QDate t
     // A server that ends its lines with CR LF shows a name's own line break as a bare one: such a
     // line cannot be read back whole, so its name would be another file's, and it is left out.
     const std::string_view line_end = line_end_of(lines);
+    const std::size_t dos_size_width = dos_size_width_of(lines);
     while (!lines.empty()) {
         const std::size_t end = lines.find(line_end);
         std::string_view line = lines.substr(0, end);
@@ -258,7 +305,7 @@ std::vector<ftp_listing_entry> parse_ftp_listing(std::string_view lines, QDate t
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) continue;
         std::optional<ftp_listing_entry> entry = unix_line(line, today);
-        if (!entry) entry = dos_line(line);
+        if (!entry) entry = dos_line(line, dos_size_width);
         if (!entry || entry->name.empty() || entry->name == "." || entry->name == ".." || over_long(entry->name, too_long))
             continue;
         entries.push_back(std::move(*entry));

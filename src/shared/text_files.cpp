@@ -5,10 +5,10 @@
 #include <cstring>
 #include <memory>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/regular_file.h"
 #include "shared/page_files.h"
 
 namespace dravik {
@@ -63,28 +63,18 @@ std::optional<std::string> read_text_file_or_report(prompts& ui, const std::stri
 }
 
 file_read_result read_whole_file(const std::string& path) {
-    // Opened without waiting, so a named pipe with no writer cannot hold the caller for ever, and
-    // refused unless it is a regular file: a pipe or a device is no page and has no end.
-    struct stat status {};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        // A socket cannot be opened at all; it is still no file rather than a missing device.
-        const bool other_kind = ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
-        return {false, "", other_kind ? std::string(not_a_file_description) : std::strerror(error)};
+    // A named pipe or a device is no page and has no end: only a regular file is read.
+    const regular_file_opening opened = open_regular_file(path);
+    switch (opened.refusal) {
+        case open_refusal::none: break;
+        case open_refusal::system: return {false, "", std::strerror(opened.error)};
+        case open_refusal::folder: return {false, "", std::strerror(EISDIR)};
+        case open_refusal::not_a_file: return {false, "", std::string(not_a_file_description)};
     }
-    if (::fstat(fd, &status) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return {false, "", std::strerror(error)};
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return {false, "", S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : std::string(not_a_file_description)};
-    }
-    std::unique_ptr<std::FILE, file_closer> file(::fdopen(fd, "rb"));
+    const struct stat& status = opened.status;
+    std::unique_ptr<std::FILE, file_closer> file(::fdopen(opened.fd, "rb"));
     if (!file) {
-        ::close(fd);
+        ::close(opened.fd);
         return {false, "", std::strerror(errno)};
     }
     file_read_result read{true, "", ""};

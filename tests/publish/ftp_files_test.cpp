@@ -33,5 +33,20 @@ TEST(ftp_files, add_cuts_the_name_at_nul_and_reads_the_folder_bit) {
     EXPECT_EQ(files.Count(), 0);
 }
 
+// Two rows a listing names alike (a broken server, a link's arrow read as the end of its name)
+// cannot be told apart by any command: both are shown and neither is offered; other names are.
+TEST(ftp_files, every_entry_of_a_name_listed_twice_is_unusable) {
+    CFtpFiles files;
+    const QDateTime when(QDate(2024, 6, 1), QTime(8, 0), Qt::UTC);
+    for (const char* name : {"index.html", " index.html", "index.html", "x.txt", "index.html"}) files.Add(when, 1, name, 0x80);
+    std::vector<std::pair<bool, bool>> usable_shared;
+    for (const CFtpFile& file : files) usable_shared.emplace_back(file.IsUsableName(), file.SharesItsName());
+    EXPECT_EQ(usable_shared, (std::vector<std::pair<bool, bool>>{
+                                 {false, true}, {true, false}, {false, true}, {true, false}, {false, true}}));
+    files.Clear();
+    files.Add(when, 1, "index.html", 0x80);
+    EXPECT_TRUE(files.Item(1).IsUsableName()) << "a new listing starts afresh";
+}
+
 }  // namespace
 }  // namespace dravik

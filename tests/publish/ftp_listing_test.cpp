@@ -62,6 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
                      at(1999, 11, 30, 0, 5)},
         listing_case{"dos_five_gib_four_digit_year", "06-01-2024  08:00        5368709120 huge.img", "huge.img", 0x80,
                      5368709120LL, at(2024, 6, 1, 8, 0)},
+        listing_case{"dos_folder_name_starting_with_a_blank", "03-05-23  02:14PM       <DIR>           news", " news", 0x10,
+                     0, at(2023, 3, 5, 14, 14)},
+        listing_case{"dos_file_name_starting_with_blanks", "11-30-99  12:05AM                 1234   index.html",
+                     "  index.html", 0x80, 1234, at(1999, 11, 30, 0, 5)},
+        listing_case{"dos_file_name_ending_in_blanks", "11-30-99  12:05AM                 1234 x.txt  ", "x.txt  ", 0x80,
+                     1234, at(1999, 11, 30, 0, 5)},
+        listing_case{"dos_folder_of_another_layout_one_blank_after_dir", "03-05-23  02:14PM <DIR> a b", "a b", 0x10, 0,
+                     at(2023, 3, 5, 14, 14)},
         listing_case{"total_line", "total 24", "", 0, 0, {}},
         listing_case{"dot", "drwxr-xr-x 2 u g 4096 Jun  1  2024 .", "", 0, 0, {}},
         listing_case{"dot_dot", "drwxr-xr-x 2 u g 4096 Jun  1  2024 ..", "", 0, 0, {}},
@@ -69,6 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
         listing_case{"garbage", "226 Transfer complete.", "", 0, 0, {}},
         listing_case{"bad_date", "-rw-r--r-- 1 u g 3 Feb 30  2024 x", "", 0, 0, {}}),
     [](const auto& info) { return info.param.name; });
+
+// A folder's "<DIR>" is padded to the width the listing's file lines give their size column (here
+// 16, not IIS's 21): a name one blank further on starts with that blank.
+TEST(ftp_listing, a_dos_folder_name_starts_where_the_listings_file_names_start) {
+    const std::string when = "06-01-24  08:00AM";
+    const auto line = [&](std::string column, const std::string& name) {
+        column.resize(16, ' ');
+        return when + column + " " + name + "\r\n";
+    };
+    const std::string lines = line("            1234", "index.html") + line("       <DIR>", "index.html") +
+                              line("       <DIR>", " index.html") + line("            1234", " index.html");
+    std::vector<std::string> names;
+    for (const ftp_listing_entry& entry : parse_ftp_listing(lines, today)) names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"index.html", "index.html", " index.html", " index.html"}));
+}
 
 TEST(ftp_listing, keeps_the_server_order_and_reads_lf_or_crlf_lines) {
     for (const std::string end : {"\n", "\r\n"}) {

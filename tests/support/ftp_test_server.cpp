@@ -153,6 +153,10 @@ ftp_test_server::ftp_test_server(ftp_server_options options) {
                                      "--rename", options.rename_refuses_existing ? "refuses-existing" : "replaces",
                                      "--machine-listing", mlsd_name(options.mlsd)};
     for (const std::string& name : options.listed) args.insert(args.end(), {"--listed", name});
+    for (const std::string& name : options.locked) args.insert(args.end(), {"--locked", name});
+    if (options.rename_target_refused) args.emplace_back("--rename-target-refused");
+    if (options.dos_listing) args.emplace_back("--dos-listing");
+    if (options.hide_dot_files) args.emplace_back("--hide-dot-files");
     if (options.long_names > 0)
         args.insert(args.end(), {"--long-names", std::to_string(options.long_names) + ":" + std::to_string(options.long_name_length)});
     if (!options.user.empty()) {

@@ -29,6 +29,12 @@ struct ftp_server_options {
     // Whether a rename onto an existing name is refused ("550 Cannot create a file when that file
     // already exists."), as some servers do, instead of replacing it.
     bool rename_refuses_existing = false;
+    // Names the server will neither rename onto nor delete ("550 ... is locked."), as a file in use
+    // on a Windows server or a name a server forbids.
+    std::vector<std::string> locked;
+    // Whether every RNTO is refused once RNFR was agreed, as servers that check the right to
+    // rename only then do.
+    bool rename_target_refused = false;
     // Bytes a second each data connection moves; 0 as fast as it can.
     long throttle = 0;
     // Names every listing (LIST's and MLSD's) adds as file lines, whatever the folder holds
@@ -44,6 +50,10 @@ struct ftp_server_options {
     // Whether FEAT offers the machine listing (MLSD), and whether MLSD, though offered, is then
     // refused with a 500 answer.
     enum class machine_listing { offered, not_offered, refused } mlsd = machine_listing::offered;
+    // LIST's lines in the DOS layout a Windows server writes ("03-05-23  02:14PM  <DIR>  name").
+    bool dos_listing = false;
+    // Whether listings leave out names that start with a dot, as Unix servers do by default.
+    bool hide_dot_files = false;
 };
 
 // Limits only a hang reaches, for a server that answers: a busy machine only makes it answer

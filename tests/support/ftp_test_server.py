@@ -5,7 +5,9 @@ networks do."""
 import argparse
 import logging
 import os
+import stat
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -79,6 +81,38 @@ class SortedFS(AbstractedFS):
         return AbstractedFS.format_mlsx(self, basedir, sorted(listing), perms, facts, ignore_err)
 
 
+def dos_listed(base):
+    """LIST in the layout a Windows server writes: the date, the time, "<DIR>" or the size
+    right-aligned in 21 columns, one blank and the whole name, blanks it starts with kept."""
+
+    class DosFS(base):
+        def format_list(self, basedir, listing, ignore_err=True):
+            for name in sorted(listing):
+                path = os.path.join(basedir, name)
+                try:
+                    st = self.lstat(path)
+                except OSError:
+                    if ignore_err:
+                        continue
+                    raise
+                when = time.strftime("%m-%d-%y  %I:%M%p", time.gmtime(st.st_mtime))
+                column = "       <DIR>         " if stat.S_ISDIR(st.st_mode) else str(st.st_size).rjust(21)
+                yield (when + column + " " + name + "\r\n").encode("utf8", self.cmd_channel.unicode_errors)
+
+    return DosFS
+
+
+def without_dot_files(base):
+    """Listings that leave out names starting with a dot, as vsftpd and ls do by default; the
+    files are there all the same."""
+
+    class HidingFS(base):
+        def listdir(self, path):
+            return [name for name in base.listdir(self, path) if not name.startswith(".")]
+
+    return HidingFS
+
+
 def listing_with(names):
     """A file system whose listings end with a file line for each of `names` (which need not
     exist, and may be paths): what a hostile or broken server sends."""
@@ -122,6 +156,10 @@ def main():
     parser.add_argument("--long-names", default="", help="COUNT:LENGTH, names of that many bytes every listing adds")
     parser.add_argument("--machine-listing", choices=["offered", "not-offered", "refused"], default="offered",
                         help="whether FEAT offers MLSD, and whether MLSD then answers 500")
+    parser.add_argument("--locked", action="append", default=[], help="a name never renamed onto nor deleted")
+    parser.add_argument("--rename-target-refused", action="store_true", help="every RNTO refused after RNFR")
+    parser.add_argument("--dos-listing", action="store_true", help="LIST in the layout of a Windows server")
+    parser.add_argument("--hide-dot-files", action="store_true", help="listings leave out names starting with a dot")
     options = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -145,7 +183,20 @@ def main():
                 return
             FTPHandler.pre_process_command(self, line, cmd, arg)
 
+        def is_locked(self, path):
+            return os.path.basename(path) in options.locked
+
+        def ftp_DELE(self, path):
+            if self.is_locked(path):
+                self.respond("550 %s is locked." % os.path.basename(path))
+                return
+            return FTPHandler.ftp_DELE(self, path)
+
         def ftp_RNTO(self, path):
+            if self._rnfr and (options.rename_target_refused or self.is_locked(path)):
+                self._rnfr = None
+                self.respond("553 Renaming to %s is not allowed." % os.path.basename(path))
+                return
             if options.rename == "refuses-existing" and self._rnfr and os.path.lexists(path):
                 self._rnfr = None
                 self.respond("550 Cannot create a file when that file already exists.")
@@ -171,7 +222,14 @@ def main():
     if options.long_names:
         count, length = (int(part) for part in options.long_names.split(":"))
         options.listed += [chr(ord("a") + i % 26) * length for i in range(count)]
+    # Names are bytes, as real servers take them: one that is not UTF-8 is listed and named in
+    # commands by its own bytes.
+    Handler.unicode_errors = "surrogateescape"
     Handler.abstracted_fs = listing_with(options.listed) if options.listed else SortedFS
+    if options.dos_listing:
+        Handler.abstracted_fs = dos_listed(Handler.abstracted_fs)
+    if options.hide_dot_files:
+        Handler.abstracted_fs = without_dot_files(Handler.abstracted_fs)
     Handler.use_sendfile = False
 
     logging.basicConfig(level=logging.ERROR, stream=sys.stderr)

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/edited_name.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "publish/ftp_client_logic.h"
@@ -79,8 +80,6 @@ QString shown_name(const std::string& name) {
 }
 
 QString short_date(const QDateTime& when) { return QLocale().toString(when, QLocale::ShortFormat); }
-
-std::string row_text(const QTreeWidgetItem* row) { return row->text(0).toStdString(); }
 
 // A local row's file name in its own bytes, which need not be UTF-8.
 std::string local_row_name(const QTreeWidgetItem* row) { return row->data(0, Qt::UserRole).toByteArray().toStdString(); }
@@ -370,8 +369,9 @@ void ftpfrm::add_listed_rows(std::uint64_t listing) {
             // Shown, so the listing is whole, but greyed and never selected: no transfer, rename
             // or delete can reach it.
             row->setFlags(Qt::NoItemFlags);
-            row->setToolTip(0, plain_tool_tip(row->text(0) +
-                                   QStringLiteral(" - not a usable name: it is a path or holds a control character")));
+            row->setToolTip(0, plain_tool_tip(row->text(0) + (file.SharesItsName()
+                                                                  ? QStringLiteral(" - listed twice: no command could tell which is meant")
+                                                                  : QStringLiteral(" - not a usable name: it is a path or holds a control character"))));
         }
         rows.append(row);
     }
@@ -587,17 +587,21 @@ void ftpfrm::mnurename() {
                                                                                                   : selected.front();
         const CFtpFiles& files = worker_->session().Files();
         const int index = lvftp_->indexOfTopLevelItem(row);
-        // The entry's own name, which the row may show with stand-ins for control bytes.
-        const std::string old_name = index < files.Count() ? files.Item(index + 1).FILENAME() : row_text(row);
-        const std::optional<std::string> new_name = services_.asker.input_box(
-            "Please enter the new file name", std::string(site_menu_title) + " - Rename file " + old_name, old_name);
-        if (!new_name || new_name->empty() || *new_name == old_name) return;
-        // Most servers rename over an existing name without a word: the user decides first.
-        bool listed = false;
-        for (const CFtpFile& file : files) listed = listed || file.FILENAME() == *new_name;
-        if (listed && services_.asker.message_box(rename_replace_question(*new_name), message_buttons::yes_no_default_no,
-                                                  message_icon::question, site_menu_title) != message_answer::yes)
+        if (index < 0 || index >= files.Count() || !files.Item(index + 1).IsUsableName()) return;
+        // The entry's own bytes, which the box shows as text: what the user leaves as it was keeps
+        // its bytes, so a name that is not UTF-8 is never renamed to its replacement marks.
+        const std::string old_name = files.Item(index + 1).FILENAME();
+        const std::string shown = name_as_text(old_name);
+        const std::optional<std::string> answer = services_.asker.input_box(
+            "Please enter the new file name", std::string(site_menu_title) + " - Rename file " + shown, shown);
+        if (!answer || answer->empty() || *answer == shown) return;
+        const std::optional<std::string> new_name = name_from_edited_text(old_name, *answer);
+        if (!new_name) {
+            services_.asker.message_box("The name holds characters this window cannot show; it is left as it is",
+                                        message_buttons::ok, message_icon::warning, site_menu_title);
             return;
+        }
+        if (!may_rename_onto(old_name, *new_name)) return;
         if (!in_background([&](CFtp& ftp) { return ftp.RenFile(old_name, *new_name); }) && !worker_->was_cancelled())
             throw std::runtime_error(worker_->session().LastError());
         list_remote_folder();
@@ -605,6 +609,37 @@ void ftpfrm::mnurename() {
         services_.asker.message_box("Error could not rename file !", message_buttons::ok, message_icon::warning,
                                     site_menu_title);
     }
+}
+
+bool ftpfrm::may_rename_onto(const std::string& old_name, const std::string& new_name) {
+    CFtp& ftp = worker_->session();
+    const std::string from = ftp.ResolvePath(old_name);
+    const std::string to = ftp.ResolvePath(new_name);
+    if (to == from) return false;
+    // Most servers rename over an existing name without a word: the user decides first. A name in
+    // the listed folder is looked up in the listing (a dot-file too, which some servers leave out
+    // of it, is asked of the server); any other path is asked of the server.
+    const std::size_t slash = to.rfind('/');
+    const std::string folder = slash == 0 ? "/" : to.substr(0, slash);
+    const std::string name = to.substr(slash + 1);
+    ftp_presence presence = ftp_presence::unknown;
+    if (folder == ftp.GetCurrDir() && !name.starts_with('.')) {
+        presence = ftp_presence::absent;
+        for (const CFtpFile& file : ftp.Files()) {
+            if (file.FILENAME() == name) presence = ftp_presence::present;
+        }
+    } else if (!in_background([&](CFtp& session) {
+                   presence = session.EntryPresence(to);
+                   return true;
+               }) ||
+               worker_->was_cancelled()) {
+        return false;
+    }
+    if (presence == ftp_presence::absent) return true;
+    const std::string shown_target = folder == ftp.GetCurrDir() ? name : to;
+    return services_.asker.message_box(rename_replace_question(name_as_text(shown_target)),
+                                       message_buttons::yes_no_default_no, message_icon::question,
+                                       site_menu_title) == message_answer::yes;
 }
 
 void ftpfrm::mnudelete() {

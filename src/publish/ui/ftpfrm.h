@@ -49,6 +49,9 @@ public:
     void mnudelete();
     void mnucreatedir();
     void mnurename();
+    // Whether `old_name` may be renamed to `new_name`: a new name that is the same entry is no
+    // rename; one that is, or may be, on the server already is replaced only after the user's Yes.
+    bool may_rename_onto(const std::string& old_name, const std::string& new_name);
     // Fills the local list from the folder box.
     void list_local_folder_files();
     // Lists the parent of the remote folder.

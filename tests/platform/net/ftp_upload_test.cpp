@@ -4,7 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <optional>
 
 #include "support/ftp_test_server.h"
@@ -117,6 +126,117 @@ TEST_P(ftp_upload, ends_with_the_new_file_or_the_old_one_whole_and_no_scratch_fi
 }
 
 INSTANTIATE_TEST_SUITE_P(servers, ftp_upload, ::testing::ValuesIn(every_case()), testing::case_name());
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct refused_target_case {
+    std::string name;
+    std::function<void(ftp_server_options&, const temp_folder& root)> make;
+};
+
+void PrintTo(const refused_target_case& c, std::ostream* out) { *out << c.name; }
+
+class ftp_upload_refused_target : public ::testing::TestWithParam<refused_target_case> {};
+
+// A refusal tied to one target fails that file alone, with the server's reason; the session goes
+// on sending to scratch names, so the next upload cut off by a lost connection leaves the
+// server's page whole.
+TEST_P(ftp_upload_refused_target, fails_that_file_alone_and_later_uploads_stay_safe) {
+    temp_folder root;
+    temp_folder local;
+    const std::string live_page(100000, 'o');
+    root.write("index.html", live_page);
+    ftp_server_options options{root.path()};
+    // Every transfer of more than this is cut off with its connection.
+    options.drop_after = 65536;
+    GetParam().make(options, root);
+    ftp_test_server server(options);
+    ftp_session session(testing::ftp_test_limits());
+    ASSERT_TRUE(session.open({"127.0.0.1", server.port(), "u", "p", ""})) << session.error();
+
+    EXPECT_FALSE(session.upload(local.write("news", "the news"), "news", ftp_transfer::binary));
+    EXPECT_TRUE(session.error().starts_with("55")) << "the server's own refusal: " << session.error();
+    EXPECT_EQ(session.note(), "") << "no rename refused as such";
+    EXPECT_EQ(scratch_files(root, "news"), std::vector<std::string>{});
+
+    EXPECT_FALSE(session.upload(local.write("index.html", std::string(3000000, 'n')), "index.html", ftp_transfer::binary));
+    EXPECT_FALSE(session.target_touched());
+    EXPECT_EQ(read_file_bytes(root.file("index.html")), live_page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    targets, ftp_upload_refused_target,
+    ::testing::Values(
+        refused_target_case{"a_folder_of_that_name", [](ftp_server_options&, const temp_folder& root) {
+                                fs::create_directory(root.file("news"));
+                            }},
+        refused_target_case{"a_locked_file", [](ftp_server_options& options, const temp_folder& root) {
+                                root.write("news", "old news");
+                                options.locked = {"news"};
+                            }},
+        refused_target_case{"a_forbidden_new_name", [](ftp_server_options& options, const temp_folder&) {
+                                options.locked = {"news"};
+                            }}),
+    testing::case_name());
+
+// A server that agrees to RNFR and refuses every new name renames nothing: the upload goes
+// straight onto its name, and the session says so once.
+TEST(ftp_upload_refused_renames, a_server_refusing_every_new_name_gets_direct_uploads_said_once) {
+    temp_folder root;
+    temp_folder local;
+    root.write("page.html", "old");
+    ftp_server_options options{root.path()};
+    options.rename_target_refused = true;
+    ftp_test_server server(options);
+    ftp_session session(testing::ftp_test_limits());
+    ASSERT_TRUE(session.open({"127.0.0.1", server.port(), "u", "p", ""})) << session.error();
+    ASSERT_TRUE(session.upload(local.write("page.html", "first"), "page.html", ftp_transfer::binary)) << session.error();
+    EXPECT_NE(session.note().find("allows no renaming"), std::string::npos) << session.note();
+    EXPECT_EQ(read_file_bytes(root.file("page.html")), "first");
+    ASSERT_TRUE(session.upload(local.write("page.html", "second"), "page.html", ftp_transfer::binary)) << session.error();
+    EXPECT_EQ(session.note(), "");
+    EXPECT_EQ(read_file_bytes(root.file("page.html")), "second");
+    EXPECT_EQ(scratch_files(root, "page.html"), std::vector<std::string>{});
+}
+
+// A name that is no regular file any more (a named pipe, a socket, a device put where a listed
+// file was) is refused at once: nothing opens it and waits for a writer that never comes.
+TEST(ftp_upload_sources, only_a_regular_file_is_read_and_nothing_waits) {
+    temp_folder root;
+    temp_folder local;
+    const std::string pipe = local.file("pipe.html");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string device = local.file("device.html");
+    fs::create_symlink("/dev/zero", device);
+    const std::string socket_path = local.file("socket.html");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_path.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ftp_test_server server(ftp_server_options{root.path()});
+    ftp_session session(testing::ftp_test_limits());
+    ASSERT_TRUE(session.open({"127.0.0.1", server.port(), "u", "p", ""})) << session.error();
+    for (const std::string& source : {pipe, device, socket_path}) {
+        auto sent = std::async(std::launch::async, [&] { return session.upload(source, "page.html", ftp_transfer::binary); });
+        if (sent.wait_for(testing::hang_limit) != std::future_status::ready) {
+            ADD_FAILURE() << source << ": the upload waits on what is no file";
+            // Release a blocked open so the test can end.
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        EXPECT_FALSE(sent.get());
+        EXPECT_EQ(session.error(), source + " is not a file");
+    }
+    ::close(sock);
+    EXPECT_FALSE(fs::exists(root.file("page.html")));
+}
 
 }  // namespace
 }  // namespace dravik
