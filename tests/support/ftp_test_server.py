@@ -168,7 +168,7 @@ def main():
     if options.anonymous:
         authorizer.add_anonymous(options.root, perm=options.perm)
 
-    log = open(options.command_log, "a", buffering=1) if options.command_log else None
+    log = open(options.command_log, "a", buffering=1, errors="surrogateescape") if options.command_log else None
 
     class Handler(FTPHandler):
         def pre_process_command(self, line, cmd, arg):

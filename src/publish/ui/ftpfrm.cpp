@@ -70,13 +70,14 @@ QPushButton* plain_button(const QString& caption, QWidget* parent) {
     return made;
 }
 
-// A listed name as a row shows it: control bytes, which a row cannot show, as "?".
+// A listed name as a row shows it: control bytes, which a row cannot show, as "?", and bytes of
+// no UTF-8 as the marks the rename box shows them with.
 QString shown_name(const std::string& name) {
     std::string shown = name;
     for (char& c : shown) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     }
-    return qt_text(shown);
+    return qt_text(name_as_text(shown));
 }
 
 QString short_date(const QDateTime& when) { return QLocale().toString(when, QLocale::ShortFormat); }
@@ -616,25 +617,23 @@ bool ftpfrm::may_rename_onto(const std::string& old_name, const std::string& new
     const std::string from = ftp.ResolvePath(old_name);
     const std::string to = ftp.ResolvePath(new_name);
     if (to == from) return false;
-    // Most servers rename over an existing name without a word: the user decides first. A name in
-    // the listed folder is looked up in the listing (a dot-file too, which some servers leave out
-    // of it, is asked of the server); any other path is asked of the server.
+    // Most servers rename over an existing name without a word: the user decides first.
     const std::size_t slash = to.rfind('/');
     const std::string folder = slash == 0 ? "/" : to.substr(0, slash);
     const std::string name = to.substr(slash + 1);
-    ftp_presence presence = ftp_presence::unknown;
-    if (folder == ftp.GetCurrDir() && !name.starts_with('.')) {
-        presence = ftp_presence::absent;
-        for (const CFtpFile& file : ftp.Files()) {
-            if (file.FILENAME() == name) presence = ftp_presence::present;
-        }
-    } else if (!in_background([&](CFtp& session) {
-                   presence = session.EntryPresence(to);
-                   return true;
-               }) ||
-               worker_->was_cancelled()) {
-        return false;
+    bool listed = false;
+    if (folder == ftp.GetCurrDir()) {
+        for (const CFtpFile& file : ftp.Files()) listed = listed || file.FILENAME() == name;
     }
+    // Not in the listing, which may be older than the server's folder or leave dot-files out:
+    // the server is asked.
+    ftp_presence presence = listed ? ftp_presence::present : ftp_presence::unknown;
+    if (!listed && (!in_background([&](CFtp& session) {
+                        presence = session.EntryPresence(to);
+                        return true;
+                    }) ||
+                    worker_->was_cancelled()))
+        return false;
     if (presence == ftp_presence::absent) return true;
     const std::string shown_target = folder == ftp.GetCurrDir() ? name : to;
     return services_.asker.message_box(rename_replace_question(name_as_text(shown_target)),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +32,7 @@
 #include "support/ftp_test_server.h"
 #include "support/event_wait.h"
 #include "support/local_http_server.h"
+#include "support/named_case.h"
 
 namespace dravik {
 namespace {
@@ -1037,6 +1040,205 @@ TEST_F(ftp_client_window, names_longer_than_a_file_name_are_left_out_and_counted
         EXPECT_EQ(status_of(*window).toStdString(), "10 entries are left out: a name longer than 255 bytes is no file name.");
         window->close();
     }
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+using testing::child;
+using testing::ftp_server_options;
+using testing::ftp_test_server;
+using testing::read_file_bytes;
+using testing::temp_folder;
+namespace fs = std::filesystem;
+
+// The row of `list` whose text is `text`, made the selected and current one.
+void choose_row(QWidget& window, const char* list, const std::string& text) {
+    auto& rows = child<QTreeWidget>(window, list);
+    const QList<QTreeWidgetItem*> found = rows.findItems(QString::fromStdString(text), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text;
+    rows.clearSelection();
+    found.front()->setSelected(true);
+    rows.setCurrentItem(found.front());
+}
+
+int commands_named(const ftp_test_server& server, const std::string& command) {
+    const std::vector<std::string> sent = server.commands();
+    return static_cast<int>(std::count(sent.begin(), sent.end(), command));
+}
+
+struct rename_case {
+    std::string name;
+    std::string typed;
+    std::string target;  // in the server's root
+    // What the question names: the name in the listed folder, the whole path elsewhere.
+    std::string asked_as;
+};
+
+void PrintTo(const rename_case& c, std::ostream* out) { *out << c.name; }
+
+class ftp_rename_target : public testing::ftp_windows_fixture, public ::testing::WithParamInterface<rename_case> {};
+
+// Whatever path the new name is typed as, a file there is replaced only after Yes (No the
+// default); a free name is taken without a question. The session stands in /site, whose listing
+// hides names starting with a dot, as many servers' do.
+TEST_P(ftp_rename_target, replaces_a_file_only_after_yes_and_renames_onto_a_free_name_at_once) {
+    const rename_case& c = GetParam();
+    for (const bool exists : {false, true}) {
+        SCOPED_TRACE(exists ? "target exists" : "target is free");
+        temp_folder root;
+        fs::create_directories(root.file("site/old"));
+        fs::create_directories(root.file("other"));
+        root.write("site/draft.html", "the new page");
+        ftp_server_options options{root.path()};
+        options.hide_dot_files = true;
+        ftp_test_server server(options);
+        fields = {"S", "127.0.0.1", "u", "p", std::to_string(server.port()), "", "/site"};
+        auto window = std::make_unique<ftpfrm>(fields, services, nullptr);
+        ASSERT_TRUE(window->load());
+        if (exists) root.write(c.target, "the live page");
+        const std::vector<message_answer> answers =
+            exists ? std::vector{message_answer::no, message_answer::yes} : std::vector{message_answer::yes};
+        for (const message_answer answer : answers) {
+            choose_row(*window, "lvftp", "draft.html");
+            const std::size_t asked_before = prompts.asked().size();
+            prompts.answer_input(c.typed);
+            if (exists) prompts.answer_message(answer);
+            run_menu(*window, "mnurename");
+            const std::vector<asked_prompt>& asked = prompts.asked();
+            ASSERT_EQ(asked.size(), asked_before + (exists ? 2 : 1));
+            if (exists) {
+                EXPECT_EQ(asked.back().text, c.asked_as + " exists on the server. Replace it?");
+                EXPECT_EQ(asked.back().buttons, message_buttons::yes_no_default_no);
+            }
+        }
+        EXPECT_EQ(read_file_bytes(root.file(c.target)), "the new page");
+        EXPECT_FALSE(fs::exists(root.file("site/draft.html")));
+        EXPECT_EQ(prompts.unanswered(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    targets, ftp_rename_target,
+    ::testing::Values(rename_case{"listed_name", "index.html", "site/index.html", "index.html"},
+                      rename_case{"path_into_a_subfolder", "old/index.html", "site/old/index.html", "/site/old/index.html"},
+                      rename_case{"dot_slash_name", "./index.html", "site/index.html", "index.html"},
+                      rename_case{"absolute_path", "/other/index.html", "other/index.html", "/other/index.html"},
+                      rename_case{"parent_path", "../other/index.html", "other/index.html", "/other/index.html"},
+                      rename_case{"hidden_dot_file", ".index.html", "site/.index.html", ".index.html"},
+                      rename_case{"name_added_since_the_listing", "fresh.html", "site/fresh.html", "fresh.html"}),
+    testing::case_name());
+
+// A name in bytes that are not UTF-8 shows with marks; the rename box gives it back by its own
+// bytes: unchanged means nothing is sent, an edited extension keeps the rest, a mark typed anew
+// is refused plainly. Download and Delete use the bytes too.
+TEST_F(ftp_client_window, a_name_in_other_bytes_keeps_them_through_rename_download_and_delete) {
+    const std::string latin1 = "caf\xE9.html";
+    const std::string shown = "caf\xEF\xBF\xBD.html";
+    root.write(latin1, "caf\xE9 page");
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+
+    choose_row(*window, "lvftp", shown);
+    prompts.answer_input(shown);
+    run_menu(*window, "mnurename");
+    EXPECT_EQ(prompts.asked().back().detail, shown) << "the box starts with the name as shown";
+    EXPECT_EQ(commands_named(*server, "RNFR"), 0) << "an unchanged name is no rename";
+
+    choose_row(*window, "lvftp", shown);
+    prompts.answer_input(std::string("ca\xEF\xBF\xBD" "f.html")).answer_message(message_answer::ok);
+    run_menu(*window, "mnurename");
+    EXPECT_EQ(prompts.asked().back().text, "The name holds characters this window cannot show; it is left as it is");
+    EXPECT_EQ(commands_named(*server, "RNFR"), 0);
+
+    choose_row(*window, "lvftp", shown);
+    prompts.answer_input(shown.substr(0, shown.size() - 1));
+    run_menu(*window, "mnurename");
+    EXPECT_EQ(read_file_bytes(root.file("caf\xE9.htm")), "caf\xE9 page");
+    EXPECT_FALSE(fs::exists(root.file(latin1)));
+
+    choose_row(*window, "lvftp", shown.substr(0, shown.size() - 1));
+    child<QToolButton>(*window, "cmddownload").click();
+    EXPECT_EQ(read_file_bytes(local.file("caf\xE9.htm")), "caf\xE9 page");
+
+    choose_row(*window, "lvftp", shown.substr(0, shown.size() - 1));
+    prompts.answer_message(message_answer::yes);
+    run_menu(*window, "mnudelete");
+    EXPECT_FALSE(fs::exists(root.file("caf\xE9.htm")));
+    EXPECT_TRUE(fs::exists(root.file("x.txt")));
+    EXPECT_EQ(prompts.unanswered(), 0u);
+}
+
+// A Windows server's listing: a name that starts with a blank is its own file, deleted and
+// downloaded as itself, the other left as it is.
+TEST_F(ftp_client_window, a_dos_listing_keeps_a_names_leading_blank) {
+    root.write("index.html", "the live page");
+    root.write(" index.html", "a stray copy");
+    ftp_server_options options;
+    options.dos_listing = true;
+    options.mlsd = ftp_server_options::machine_listing::not_offered;
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(rows_of(*window, "lvftp"), (std::vector<std::string>{" index.html", "a b", "index.html", "x.txt"}));
+
+    choose_row(*window, "lvftp", " index.html");
+    child<QToolButton>(*window, "cmddownload").click();
+    EXPECT_EQ(read_file_bytes(local.file(" index.html")), "a stray copy");
+    EXPECT_FALSE(fs::exists(local.file("index.html")));
+
+    choose_row(*window, "lvftp", " index.html");
+    prompts.answer_message(message_answer::yes);
+    run_menu(*window, "mnudelete");
+    EXPECT_FALSE(fs::exists(root.file(" index.html")));
+    EXPECT_EQ(read_file_bytes(root.file("index.html")), "the live page");
+}
+
+// Two rows that read as one name (here a broken server lists index.html twice) are shown greyed,
+// and no transfer, rename or delete can reach them.
+TEST_F(ftp_client_window, two_rows_reading_as_one_name_are_greyed_and_offered_for_nothing) {
+    root.write("index.html", "the live page");
+    ftp_server_options options;
+    options.listed = {"index.html"};
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    auto& remote = child<QTreeWidget>(*window, "lvftp");
+    const QList<QTreeWidgetItem*> twins = remote.findItems(QStringLiteral("index.html"), Qt::MatchExactly);
+    ASSERT_EQ(twins.size(), 2);
+    for (QTreeWidgetItem* row : twins) {
+        EXPECT_EQ(row->flags(), Qt::NoItemFlags);
+        EXPECT_TRUE(row->toolTip(0).contains(QStringLiteral("listed twice"))) << row->toolTip(0).toStdString();
+    }
+    const QList<QTreeWidgetItem*> other = remote.findItems(QStringLiteral("x.txt"), Qt::MatchExactly);
+    ASSERT_EQ(other.size(), 1);
+    EXPECT_NE(other.front()->flags(), Qt::NoItemFlags);
+}
+
+// A listed local file replaced by a named pipe before its upload: refused at once as no file,
+// nothing reaches the server, and the window closes as it should.
+TEST_F(ftp_client_window, a_local_name_that_became_a_named_pipe_is_refused_at_once) {
+    start();
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    local.write("page.html", "the page");
+    window->list_local_folder_files();
+    choose_row(*window, "lvlocal", "page.html");
+    fs::remove(local.file("page.html"));
+    ASSERT_EQ(::mkfifo(local.file("page.html").c_str(), 0600), 0);
+    prompts.answer_message(message_answer::ok);
+    child<QToolButton>(*window, "cmdupload").click();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text,
+              "Error while uploading these files: page.html (" + local.file("page.html") + " is not a file)");
+    EXPECT_FALSE(fs::exists(root.file("page.html")));
+    EXPECT_FALSE(window->transfer_running());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
