@@ -1,13 +1,12 @@
 #include "dialogs/page_icon.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "shared/file_replace.h"
 #include "shared/hand_over_values.h"
 #include "shared/paths_and_urls.h"
+#include "shared/text_files.h"
 
 namespace dravik {
 
@@ -25,10 +24,10 @@ std::string existing_page_icon(std::string_view page_path) {
 std::string apply_page_icon_change(const page_icon_change& change) {
     using kind = page_icon_change::kind;
     if (change.what == kind::copy) {
-        std::ifstream in(change.source, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.is_open() || in.bad()) return "the file " + change.source + " could not be read";
-        const file_write_result written = write_file_replacing(change.target, bytes);
+        // Only a regular file: a named pipe chosen as the icon would hold the window for good.
+        const file_read_result read = read_whole_file(change.source);
+        if (!read.ok) return "the file " + change.source + " could not be read (" + read.error + ")";
+        const file_write_result written = write_file_replacing(change.target, read.bytes);
         return written.ok ? "" : written.error;
     }
     if (change.what == kind::remove) {

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "support/child_answer.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -33,6 +37,24 @@ TEST(page_icon, a_copy_replaces_the_old_icon) {
     EXPECT_NE(apply_page_icon_change({kind::copy, folder.file("missing.ico"), target}), "");
     EXPECT_EQ(testing::read_file_bytes(target), "new icon");
     EXPECT_EQ(apply_page_icon_change({}), "") << "keeping does nothing";
+}
+
+// A chosen icon that is no file (a named pipe nobody writes, a device) is refused at once, and the
+// old icon stays.
+TEST(page_icon, a_copy_of_what_is_no_file_is_refused_without_waiting) {
+    testing::temp_folder folder;
+    const std::string pipe = folder.file("pipe.ico");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string device = folder.file("zero.ico");
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::string target = folder.write("site/favicon.ico", "old icon");
+    for (const std::string& source : {pipe, device}) {
+        const std::optional<std::string> answer =
+            testing::answer_of_child([&] { return apply_page_icon_change({kind::copy, source, target}); });
+        ASSERT_TRUE(answer) << source << ": the copy waits on what is no file";
+        EXPECT_NE(answer->find("is not a file"), std::string::npos) << *answer;
+    }
+    EXPECT_EQ(testing::read_file_bytes(target), "old icon");
 }
 
 TEST(page_icon, a_deletion_fails_for_a_missing_or_read_only_file) {
