@@ -127,12 +127,6 @@ TEST_P(ftp_upload, ends_with_the_new_file_or_the_old_one_whole_and_no_scratch_fi
 
 INSTANTIATE_TEST_SUITE_P(servers, ftp_upload, ::testing::ValuesIn(every_case()), testing::case_name());
 
-}  // namespace
-}  // namespace dravik
-
-namespace dravik {
-namespace {
-
 namespace fs = std::filesystem;
 
 struct refused_target_case {

@@ -1042,19 +1042,6 @@ TEST_F(ftp_client_window, names_longer_than_a_file_name_are_left_out_and_counted
     }
 }
 
-}  // namespace
-}  // namespace dravik
-
-namespace dravik {
-namespace {
-
-using testing::child;
-using testing::ftp_server_options;
-using testing::ftp_test_server;
-using testing::read_file_bytes;
-using testing::temp_folder;
-namespace fs = std::filesystem;
-
 // The row of `list` whose text is `text`, made the selected and current one.
 void choose_row(QWidget& window, const char* list, const std::string& text) {
     auto& rows = child<QTreeWidget>(window, list);
