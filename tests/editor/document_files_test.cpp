@@ -13,6 +13,7 @@
 #include "editor/undo_commands.h"
 #include "shared/ascii_case.h"
 #include "shell/command_registry.h"
+#include "shown_file_check.h"
 
 namespace dravik {
 namespace {
@@ -280,7 +281,7 @@ TEST_F(files_test, save_as_asks_before_replacing_another_file) {
     ui.answer_save(other).answer_message(message_answer::no);
     EXPECT_FALSE(files->save_document_as());
     EXPECT_EQ(ui.asked().back().text, other + " already exists.\nDo you want to replace it?");
-    EXPECT_EQ(ui.asked().back().buttons, message_buttons::yes_no);
+    EXPECT_EQ(ui.asked().back().buttons, message_buttons::yes_no_default_no) << "Enter keeps the file";
     EXPECT_EQ(read_file_bytes(other), "keep me");
     EXPECT_TRUE(record(1).new_doc);
 
@@ -444,7 +445,7 @@ TEST_F(files_test, a_named_pipe_is_refused_by_every_command_that_reads_or_writes
     EXPECT_EQ(ui.asked().at(ui.asked().size() - 2).text, "Error while saving file " + path + " : " + path + " is not a file");
     // Reload it.
     ui.answer_message(message_answer::yes).answer_message(message_answer::ok);
-    files->check_shown_file_on_disk();
+    testing::check_shown_file_now(*files);
     EXPECT_EQ(ui.asked().back().text, "Error while opening file " + path + " is not a file");
     EXPECT_EQ(shown_text(), "X<p>mine</p>");
     EXPECT_TRUE(std::filesystem::is_fifo(path));

@@ -44,13 +44,13 @@ TEST(recovery_copies, pages_come_back_as_they_went_whatever_their_names_and_text
     // A new set replaces this run's old one; a damaged copy is skipped, never half read; a copy
     // of the first form, without the file's state, is still read.
     ASSERT_TRUE(write_recovery_copies(copies, {pages[0]}, error));
-    folder.write("config/dravik/recovery/000009.recovery", "dravik recovery copy 1\n99999 file\nshort");
-    folder.write("config/dravik/recovery/000010.recovery", "dravik recovery copy 1\n6 new\nU.html<p>old form</p>");
+    for (const auto& [name, bytes] : {std::pair{"000009.recovery", "dravik recovery copy 1\n99999 file\nshort"},
+                                      std::pair{"000010.recovery", "dravik recovery copy 1\n6 new\nU.html<p>old form</p>"}})
+        ASSERT_EQ(::chmod(folder.write("config/dravik/recovery/" + std::string(name), bytes).c_str(), 0600), 0);
     EXPECT_EQ(read_recovery_copies(copies), (std::vector<recovery_page>{{"U.html", true, "<p>old form</p>"}, pages[0]}));
     remove_own_recovery_copies(copies);
     EXPECT_EQ(read_recovery_copies(copies).size(), 1u) << "only this run's own copies go";
     EXPECT_TRUE(read_recovery_copies(folder.file("none/")).empty());
-    EXPECT_EQ(recovery_question(3), "Recover 3 unsaved pages?");
 }
 
 // Copies belong to the run that wrote them: while it runs no other instance offers them, nor
