@@ -15,6 +15,8 @@ recovery_offer::recovery_offer(open_documents& documents, prompts& asker, std::v
     : documents_(documents), prompts_(asker), places_(std::move(places)), ending_(std::move(ending)) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] { ask(); });
+    open_deadline_.setSingleShot(true);
+    connect(&open_deadline_, &QTimer::timeout, this, [this] { open_pages(); });
 }
 
 void recovery_offer::start() {
@@ -84,28 +86,46 @@ void recovery_offer::ask() {
         running_ = false;
         return;
     }
-    for (recovery_page& page : pages) {
-        if (answer == message_answer::yes)
-            open_when_read(std::move(page));
-        else
-            remove_recovery_copy(page.copy);
+    if (answer == message_answer::yes) {
+        open_when_read(std::move(pages));
+        return;
     }
-    running_ = unsettled_ > 0;
+    for (recovery_page& page : pages) remove_recovery_copy(page.copy);
+    running_ = false;
 }
 
-void recovery_offer::open_when_read(recovery_page page) {
-    ++unsettled_;
-    const recovery_page read_from = page;
-    answers_.call<recovered_file>([read_from] { return read_recovered_file(read_from); },
-                                  [this, page = std::move(page)](std::optional<recovered_file> file) mutable {
-                                      // The copy stays as it is, under its ended run's name, for a
-                                      // page that does not fit or comes after the ending began.
-                                      const std::string copy = page.copy;
-                                      if (!ending_() && reopen_recovered_page(documents_, std::move(page),
-                                                                              file.value_or(recovered_file{})))
-                                          take_over_when_open(documents_.shown_document()->number, copy);
-                                      settle_one();
-                                  });
+void recovery_offer::open_when_read(std::vector<recovery_page> pages) {
+    opening_ = std::move(pages);
+    files_.assign(opening_.size(), std::nullopt);
+    open_deadline_.start(recovery_look_time_limit);
+    for (std::size_t at = 0; at < opening_.size(); ++at)
+        answers_.call<recovered_file>(
+            [page = opening_[at]] { return read_recovered_file(page); },
+            [this, at](std::optional<recovered_file> file) {
+                if (opened_) return;
+                files_[at] = file.value_or(recovered_file{});
+                if (std::all_of(files_.begin(), files_.end(), [](const auto& read) { return read.has_value(); }))
+                    open_pages();
+            });
+}
+
+void recovery_offer::open_pages() {
+    if (opened_) return;
+    opened_ = true;
+    open_deadline_.stop();
+    // The copies stay as they are, under their ended run's names, for pages that come after the
+    // ending began or do not fit.
+    if (!ending_()) {
+        for (std::size_t at = 0; at < opening_.size(); ++at) {
+            const std::string copy = opening_[at].copy;
+            // A file that did not answer leaves the page its text, in the encoding a new page has.
+            if (!reopen_recovered_page(documents_, std::move(opening_[at]), files_[at].value_or(recovered_file{})))
+                break;
+            take_over_when_open(documents_.shown_document()->number, copy);
+        }
+    }
+    opening_.clear();
+    running_ = unsettled_ > 0;
 }
 
 void recovery_offer::take_over_when_open(std::int32_t document, const std::string& copy) {

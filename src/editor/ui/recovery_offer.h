@@ -1,7 +1,8 @@
 // The start-up's offer of the recovery copies an ending kept: looked for in the program's places
 // and in the folders the records name, each folder off the window's thread and within a time
 // limit, since a share among them may no longer answer; then one question naming every page; then
-// each page opened once its file has answered, its copy taken over after that.
+// the pages opened in turn once their files have answered (or the time limit passed), each copy
+// taken over once its page is open.
 #pragma once
 
 #include <QObject>
@@ -10,11 +11,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/open_documents.h"
 #include "editor/recovery_copies.h"
+#include "editor/unsaved_pages.h"
 #include "platform/detached_call.h"
 #include "platform/prompts.h"
 
@@ -48,8 +51,10 @@ private:
     };
     void looked(std::size_t at, std::optional<folder_look> look);
     void ask();
-    // The page's file is read off the window's thread; the page opens once it has answered.
-    void open_when_read(recovery_page page);
+    // The pages' files are read off the window's thread; the pages open in turn once each has
+    // answered, or the time limit has passed.
+    void open_when_read(std::vector<recovery_page> pages);
+    void open_pages();
     void take_over_when_open(std::int32_t document, const std::string& copy);
     void settle_one();
 
@@ -61,6 +66,10 @@ private:
     std::vector<std::string> records_of_ended_runs_;
     std::vector<std::string> carried_;
     QTimer deadline_;
+    std::vector<recovery_page> opening_;
+    std::vector<std::optional<recovered_file>> files_;
+    QTimer open_deadline_;
+    bool opened_ = false;
     bool asked_ = false;
     bool running_ = false;
     std::size_t unsettled_ = 0;  // pages still being opened, and copies being taken over

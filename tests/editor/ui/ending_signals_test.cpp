@@ -73,11 +73,11 @@ TEST_F(program_instance, DISABLED_waits_for_its_ending) {
     editbox.replace_selection(variable(text_variable));
     window.show();
     const auto ready = [] { std::ofstream(variable(ready_variable)) << "ready"; };
+    QTimer poll;
     if (variable(ask_variable).empty()) {
         ready();
     } else {
         // Ready once the question is on the screen.
-        QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget()) {
                 poll.stop();

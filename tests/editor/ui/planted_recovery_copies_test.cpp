@@ -56,6 +56,7 @@ struct planted_recovery_copies : testing::file_commands_fixture {
     // under the name of a run that has ended.
     void copy_at(const std::string& at, const std::string& filename, const std::string& text) {
         const std::string made = scratch.file(std::to_string(++written) + "/");
+        fs::create_directories(made);
         std::string error;
         ASSERT_TRUE(write_recovery_copies(made, {{filename, false, text}}, error, true)) << error;
         for (const auto& entry : fs::directory_iterator(made)) fs::rename(entry.path(), at);
