@@ -285,7 +285,7 @@ bool document_files::may_write_over_disk(clscodewindow& record) {
         case disk_change::none: return true;
         case disk_change::deleted:
             return prompts_.message_box(name + " was deleted by another program. Save it again?",
-                                        message_buttons::yes_no, message_icon::warning) == message_answer::yes;
+                                        message_buttons::yes_no_default_no, message_icon::warning) == message_answer::yes;
         case disk_change::changed: break;
     }
     if (!record.modified_without_save) {

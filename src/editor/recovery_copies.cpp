@@ -302,7 +302,9 @@ std::string recovery_question(const std::vector<recovery_page>& pages, const std
     for (std::size_t at = 0; at < pages.size() && at < most_named_pages; ++at) question += "\n" + page_line(pages[at]);
     if (pages.size() > most_named_pages)
         question += "\n… and " + std::to_string(pages.size() - most_named_pages) + " more";
-    question += "\n\nYes opens them, No deletes their copies, Cancel keeps the copies for the next start.";
+    question += pages.size() == 1
+                    ? "\n\nYes opens it, No deletes its copy, Cancel keeps the copy for the next start."
+                    : "\n\nYes opens them, No deletes their copies, Cancel keeps the copies for the next start.";
     for (const std::string& note : notes) question += "\n\n" + note;
     return question;
 }
