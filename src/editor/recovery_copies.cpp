@@ -196,9 +196,12 @@ bool write_recovery_copies(const std::string& folder, const std::vector<recovery
 }
 
 void remove_own_recovery_copies(const std::string& folder, const std::vector<std::string>& keep) {
-    std::error_code error;
-    for (const fs::path& file : own_named_copies(folder, recovery_extension))
-        if (std::find(keep.begin(), keep.end(), file.string()) == keep.end()) fs::remove(file, error);
+    for (const fs::path& file : own_named_copies(folder, recovery_extension)) {
+        // Only what this user wrote: a link or a pipe someone put at such a name stays as it was.
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        if (std::find(keep.begin(), keep.end(), file.string()) == keep.end()) ::unlink(file.c_str());
+    }
 }
 
 std::vector<recovery_page> read_recovery_copies(const std::string& folder, bool beside_pages,

@@ -51,7 +51,7 @@ bool make_recovery_place(const std::string& folder, std::string& error);
 // is a hidden file.
 bool write_recovery_copies(const std::string& folder, const std::vector<recovery_page>& pages, std::string& error,
                            bool beside_pages = false);
-// This run's copies in `folder` go, but for those named in `keep`.
+// This run's copies in `folder` go, but for those named in `keep`; only regular files of this user.
 void remove_own_recovery_copies(const std::string& folder, const std::vector<std::string>& keep = {});
 // The user's own copies in `folder` that no other running instance of the program holds, in the
 // order they were written, each with its `copy` path and time. `beside_pages`: the folder is a
