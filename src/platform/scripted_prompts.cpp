@@ -63,11 +63,11 @@ bool loses_something_on_yes(std::string_view question) {
 
 bool enter_answers_yes(message_buttons buttons) {
     switch (buttons) {
+        case message_buttons::ok:
         case message_buttons::ok_cancel:
         case message_buttons::yes_no:
         case message_buttons::yes_no_cancel:
         case message_buttons::yes_all_no_cancel: return true;
-        case message_buttons::ok:
         case message_buttons::yes_no_default_no:
         case message_buttons::yes_no_cancel_default_cancel:
         case message_buttons::yes_all_no_cancel_default_no: return false;
@@ -78,7 +78,8 @@ bool enter_answers_yes(message_buttons buttons) {
 message_answer scripted_prompts::message_box(const std::string& text, message_buttons buttons,
                                              message_icon icon, const std::string& title) {
     const asked_prompt question{prompt_kind::message, text, title, buttons, icon, ""};
-    if (enter_answers_yes(buttons) && loses_something_on_yes(text)) {
+    // A box with Ok alone tells; it asks nothing.
+    if (buttons != message_buttons::ok && enter_answers_yes(buttons) && loses_something_on_yes(text)) {
         asked_.push_back(question);
         throw std::logic_error("a question that replaces, deletes or reloads must not answer Yes to Enter: " + text);
     }
