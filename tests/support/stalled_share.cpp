@@ -33,7 +33,7 @@ bool mounted_at(const std::string& folder) {
 
 stalled_share::stalled_share() : control_(control_folder_.file("stalled")) {
     if (::access("/dev/fuse", R_OK | W_OK) != 0) {
-        unavailable_ = "no /dev/fuse here to mount a share on";
+        unavailable_ = "/dev/fuse is missing here, or not open to this user, so no share can be mounted";
         return;
     }
     if (std::system("/usr/bin/python3 -c 'import fusepy' >/dev/null 2>&1") != 0) {
