@@ -19,6 +19,7 @@
 #include "shared/page_files.h"
 #include "shared/page_title.h"
 #include "shared/paths_and_urls.h"
+#include "shared/replace_question.h"
 #include "shared/text_difference.h"
 #include "shared/text_files.h"
 #include "shared/url_components.h"
@@ -115,8 +116,8 @@ bool document_files::open_copy_beside(const std::string& path) {
     if (kept.empty()) return false;
     const message_answer answer = prompts_.message_box(
         path + " has unsaved changes that were kept beside it when the program was ended. Recover them?\n\n"
-               "Yes opens the page with those changes, No deletes them.",
-        message_buttons::yes_no, message_icon::question);
+               "Yes opens the page with those changes, No deletes them, Cancel keeps them for later.",
+        message_buttons::yes_no_cancel_default_cancel, message_icon::question);
     // Backing out decides nothing: the copy waits, and the file opens as it stands.
     if (answer != message_answer::yes && answer != message_answer::no) return false;
     for (recovery_page& page : kept) {
@@ -234,10 +235,17 @@ bool document_files::reload_shown_document() {
     return true;
 }
 
-void document_files::check_shown_file_on_disk() {
+std::optional<document_files::shown_file_check> document_files::shown_file_to_check() {
+    const clscodewindow* record = documents_.shown_document();
+    if (!record || record->new_doc || !record->known_on_disk) return std::nullopt;
+    return shown_file_check{record->number, record->FILENAME, *record->known_on_disk};
+}
+
+void document_files::answer_shown_file_check(const shown_file_check& check, const disk_state& now) {
     clscodewindow* record = documents_.shown_document();
-    if (!record || record->new_doc || !record->known_on_disk) return;
-    const disk_state now = read_disk_state(record->FILENAME, &*record->known_on_disk);
+    if (!record || record->number != check.document || record->FILENAME != check.path || record->new_doc ||
+        record->known_on_disk != check.known)
+        return;
     if (compare_disk_states(*record->known_on_disk, now) == disk_change::none) return;
     if (record->told_on_disk && *record->told_on_disk == now) return;
     record->told_on_disk = now;
@@ -250,14 +258,14 @@ void document_files::check_shown_file_on_disk() {
         return;
     }
     if (!record->modified_without_save) {
-        if (prompts_.message_box(name + " was changed by another program. Reload it?", message_buttons::yes_no,
-                                 message_icon::question) == message_answer::yes)
+        if (prompts_.message_box(name + " was changed by another program. Reload it?",
+                                 message_buttons::yes_no_default_no, message_icon::question) == message_answer::yes)
             reload_shown_document();
         else
             record->modified_without_save = true;  // the text kept differs from the file
         return;
     }
-    switch (prompts_.message_box(modified_elsewhere_question(name), message_buttons::yes_no_cancel,
+    switch (prompts_.message_box(modified_elsewhere_question(name), message_buttons::yes_no_cancel_default_cancel,
                                  message_icon::warning)) {
         case message_answer::yes: reload_shown_document(); break;
         case message_answer::no:
@@ -277,17 +285,17 @@ bool document_files::may_write_over_disk(clscodewindow& record) {
         case disk_change::none: return true;
         case disk_change::deleted:
             return prompts_.message_box(name + " was deleted by another program. Save it again?",
-                                        message_buttons::yes_no, message_icon::warning) == message_answer::yes;
+                                        message_buttons::yes_no_default_no, message_icon::warning) == message_answer::yes;
         case disk_change::changed: break;
     }
     if (!record.modified_without_save) {
         // Saving an unchanged page over a newer file would only lose the newer text.
-        if (prompts_.message_box(name + " was changed by another program. Reload it?", message_buttons::yes_no,
-                                 message_icon::question) == message_answer::yes)
+        if (prompts_.message_box(name + " was changed by another program. Reload it?",
+                                 message_buttons::yes_no_default_no, message_icon::question) == message_answer::yes)
             reload_shown_document();
         return false;
     }
-    switch (prompts_.message_box(modified_elsewhere_question(name), message_buttons::yes_no_cancel,
+    switch (prompts_.message_box(modified_elsewhere_question(name), message_buttons::yes_no_cancel_default_cancel,
                                  message_icon::warning)) {
         case message_answer::yes: reload_shown_document(); return false;
         case message_answer::no: return true;
@@ -295,12 +303,11 @@ bool document_files::may_write_over_disk(clscodewindow& record) {
     }
 }
 
-bool document_files::may_replace(const std::string& chosen, const std::string& own) {
+bool document_files::may_replace(const std::string& chosen, const clscodewindow& record) {
+    // A page never saved has only a name, which may match a file of the current folder.
     std::error_code error;
-    if (!fs::exists(chosen, error) || fs::is_directory(chosen, error)) return true;
-    if (fs::equivalent(chosen, own, error)) return true;
-    return prompts_.message_box(chosen + " already exists.\nDo you want to replace it?", message_buttons::yes_no,
-                                message_icon::warning) == message_answer::yes;
+    if (!record.new_doc && fs::equivalent(chosen, record.FILENAME, error)) return true;
+    return may_replace_chosen_file(prompts_, chosen);
 }
 
 bool document_files::save_document() {
@@ -348,16 +355,24 @@ bool document_files::save_document_as_from(const std::string& folder) {
     editdialog_.filter = html_file_filter;
     editdialog_.filter_index = 0;
     editdialog_.title = "Save " + record->FILENAME + " as ?";
-    if (!folder.empty()) {
-        editdialog_.folder = folder;
-        editdialog_.file_name = get_filename_from_path(record->FILENAME);
-    }
+    // The page's own name is proposed, never the last file chosen, which two Enters would replace;
+    // in its own folder, or for a page never saved the last folder the dialog was used in.
+    const std::string last_chosen = editdialog_.file_name;
+    const std::string last_used =
+        last_chosen.find('/') == std::string::npos ? std::string() : fs::path(last_chosen).parent_path().string();
+    editdialog_.folder = !folder.empty()    ? folder
+                         : record->new_doc ? last_used
+                                           : fs::path(record->FILENAME).parent_path().string();
+    editdialog_.file_name = get_filename_from_path(record->FILENAME);
     const bool chosen = editdialog_.show_save();
     editdialog_.title.clear();
     editdialog_.folder.clear();
-    if (!chosen) return false;
+    if (!chosen) {
+        editdialog_.file_name = last_chosen;
+        return false;
+    }
     const std::string path = editdialog_.file_name;
-    if (!may_replace(path, record->FILENAME)) return false;
+    if (!may_replace(path, *record)) return false;
     // The dates change only once the page is really going to a file: a cancelled Save As leaves
     // the text as it was.
     documents_.hooks().calculate_autodate();
@@ -402,7 +417,8 @@ void document_files::bring_other_tabs_of_the_file_up(const disk_state& before) {
                                      std::to_string(saved_tab) + " (" + saved_caption + ") just saved. Reload tab " +
                                      std::to_string(other.tab_index) +
                                      (other.modified_without_save ? " (losing its changes)?" : "?");
-        if (prompts_.message_box(question, message_buttons::yes_no, message_icon::question) != message_answer::yes) {
+        if (prompts_.message_box(question, message_buttons::yes_no_default_no, message_icon::question) !=
+            message_answer::yes) {
             other.modified_without_save = true;  // its text differs from the file
             continue;
         }
@@ -435,7 +451,7 @@ void document_files::save_document_as_template() {
     editdialog_.filter = template_file_filter;
     if (!editdialog_.show_save()) return;
     const std::string path = editdialog_.file_name;
-    if (!may_replace(path, record->FILENAME)) return;
+    if (!may_replace(path, *record)) return;
     documents_.hooks().calculate_autodate();
     const std::string text(documents_.text_editor().text());
     if (!write_document_file(path, text, documents_.shown_document()->encoding)) return;

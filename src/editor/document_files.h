@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -87,9 +88,18 @@ public:
     bool open_from_internet(const std::string& url, std::chrono::milliseconds time_limit = web_open_time_limit);
 
     // Whether the shown document's file was changed or deleted by another program since it was
-    // opened or saved; asks what to do the first time such a change is seen (on activation of
-    // the window or of the document's tab). A change already asked about is not asked again.
-    void check_shown_file_on_disk();
+    // opened or saved, in two steps, since the file may lie on a share that no longer answers and
+    // its state is then read off the window's thread: what is to be compared (nothing for a page
+    // without a file), then what to do about the state `now` read of it, asked the first time such
+    // a change is seen. A change already asked about is not asked again, nor one about a page no
+    // longer shown as it was when the check began.
+    struct shown_file_check {
+        std::int32_t document = 0;
+        std::string path;
+        disk_state known;
+    };
+    std::optional<shown_file_check> shown_file_to_check();
+    void answer_shown_file_check(const shown_file_check& check, const disk_state& now);
 
     // Gives the tab of the document at `position` (1-based) the file name of its FILENAME and
     // selects it.
@@ -117,7 +127,7 @@ private:
     std::optional<page_encoding> encoding_to_save(const clscodewindow& record);
     bool write_document_file(const std::string& path, std::string_view text, const page_encoding& encoding);
     // Before replacing a file other than the document's own: true when the user agrees.
-    bool may_replace(const std::string& chosen, const std::string& own);
+    bool may_replace(const std::string& chosen, const clscodewindow& record);
     void show_open_error(const std::string& path, const std::string& description);
     // Offers the hidden copies an ending kept beside the file `path`; true when the page was
     // opened from them.

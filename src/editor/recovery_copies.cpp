@@ -7,15 +7,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+#include <thread>
 #include <tuple>
 
+#include "editor/recovery_copy_names.h"
 #include "shared/file_replace.h"
-#include "shared/text_files.h"
+#include "shared/own_private_file.h"
 
 namespace dravik {
 
@@ -28,110 +32,53 @@ namespace {
 // it went. Copies of the first form, without the file's state, are still read.
 constexpr std::string_view recovery_magic = "dravik recovery copy 2\n";
 constexpr std::string_view first_recovery_magic = "dravik recovery copy 1\n";
-constexpr std::string_view recovery_extension = ".recovery";
-// A copy beside its page is hidden, and says whose it is to whoever lists the folder.
-constexpr std::string_view beside_page_prefix = ".dravik-";
 
-// The time the process `pid` started, in the system's ticks since boot: with the number, what
-// tells this run from a later process given the same number. 0 when it is not running.
-unsigned long long process_start(long pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string fields;
-    std::getline(stat, fields);
-    const std::size_t name_end = fields.rfind(')');
-    if (name_end == std::string::npos) return 0;
-    std::string_view rest = std::string_view(fields).substr(name_end + 2);
-    // The state is the first field after the name, the start time the twentieth after it.
-    if (rest.starts_with('Z')) return 0;
-    for (int field = 0; field < 19; ++field) {
-        const std::size_t blank = rest.find(' ');
-        if (blank == std::string_view::npos) return 0;
-        rest.remove_prefix(blank + 1);
+// A copy beside a page lies in a folder others may list, and may write: it is private to its
+// owner from its first byte, and never written through whatever another user put at its name
+// (a link to one of the user's files, a pipe): a name taken by anything at all is passed over.
+file_write_result write_private_copy(const std::string& folder, bool beside_page, std::string_view bytes,
+                                     std::string& path) {
+    std::size_t after = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path name = next_own_name(folder, beside_page, recovery_extension, after);
+        path = name.string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) {
+            after = parse_copy_name(name)->number + 1;
+            continue;
+        }
+        if (fd < 0) {
+            const int error = errno;
+            return {false, error, folder + ": " + std::strerror(error)};
+        }
+        ::close(fd);
+        // Written whole beside the empty file, then renamed over it, so a crash never leaves half a copy.
+        const file_write_result written = write_file_replacing(path, bytes, false, link_handling::replace);
+        if (!written.ok) ::unlink(path.c_str());
+        return written;
     }
-    unsigned long long start = 0;
-    std::from_chars(rest.data(), rest.data() + rest.size(), start);
-    return start;
+    return {false, EEXIST, folder + ": " + std::strerror(EEXIST)};
 }
 
-// A run of the program: its process number and start time, as its copies' names begin.
-std::string this_run() {
-    const long pid = ::getpid();
-    return std::to_string(pid) + "-" + std::to_string(process_start(pid));
+// Renames `from` to `to` unless something is at `to` already (put there by anyone at all).
+bool rename_without_replacing(const fs::path& from, const fs::path& to, int& error) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    error = errno;
+    if (error != EINVAL && error != ENOSYS) return false;
+    // A file system that cannot refuse by itself (some network shares): looked at first.
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) {
+        error = EEXIST;
+        return false;
+    }
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    error = errno;
+    return false;
 }
 
-struct copy_name {
-    std::string run;
-    long pid = 0;
-    unsigned long long start = 0;
-    std::size_t number = 0;
-};
-
-// "<pid>-<start>-<number>.recovery"; a copy left by an older version ("000001.recovery") belongs
-// to no run.
-std::optional<copy_name> parse_copy_name(const fs::path& file) {
-    std::string stem = file.stem().string();
-    if (stem.starts_with(beside_page_prefix)) stem.erase(0, beside_page_prefix.size());
-    copy_name name;
-    const char* at = stem.data();
-    const char* const end = stem.data() + stem.size();
-    const auto number = [&](auto& value) {
-        const auto [after, status] = std::from_chars(at, end, value);
-        if (status != std::errc()) return false;
-        at = after;
-        return true;
-    };
-    if (!number(name.number)) return std::nullopt;
-    if (at == end) return name;
-    name.pid = static_cast<long>(name.number);
-    if (*at++ != '-' || !number(name.start) || at == end || *at++ != '-' || !number(name.number) || at != end)
-        return std::nullopt;
-    name.run = stem.substr(0, stem.rfind('-'));
-    return name;
-}
-
-bool held_by_another_run(const copy_name& name, const std::string& own) {
-    return !name.run.empty() && name.run != own && process_start(name.pid) == name.start;
-}
-
-std::vector<fs::path> recovery_files(const std::string& folder) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->path().extension() == recovery_extension && parse_copy_name(it->path())) files.push_back(it->path());
-    // In the order they were written: by run, then by number.
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-        const copy_name x = *parse_copy_name(a), y = *parse_copy_name(b);
-        return std::tie(x.start, x.pid, x.number) < std::tie(y.start, y.pid, y.number);
-    });
-    return files;
-}
-
-std::vector<fs::path> own_files(const std::string& folder) {
-    const std::string own = this_run();
-    std::vector<fs::path> files = recovery_files(folder);
-    std::erase_if(files, [&](const fs::path& file) { return parse_copy_name(file)->run != own; });
-    return files;
-}
-
-bool is_beside_page(const fs::path& file) { return file.filename().string().starts_with(beside_page_prefix); }
-
-// This run's next free name in `folder`.
-fs::path next_own_name(const std::string& folder, bool beside_page) {
-    std::size_t next = 0;
-    for (const fs::path& file : own_files(folder)) next = std::max(next, parse_copy_name(file)->number + 1);
-    return fs::path(folder) / ((beside_page ? std::string(beside_page_prefix) : std::string()) + this_run() + "-" +
-                               std::to_string(next) + std::string(recovery_extension));
-}
-
-// A copy beside a page lies in a folder others may list and read: it is private to its owner
-// from its first byte (the save keeps the mode of the empty file made first).
-file_write_result write_private_copy(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return write_file_replacing(path, bytes);  // says why in the save's words
-    ::close(fd);
-    const file_write_result written = write_file_replacing(path, bytes, false, link_handling::replace);
-    if (!written.ok) ::unlink(path.c_str());
-    return written;
+// Whether the folder of `page` is `folder`, written with or without a last "/".
+bool lies_in(const std::string& page, const std::string& folder) {
+    return (fs::path(page).parent_path() / "").lexically_normal() == (fs::path(folder) / "").lexically_normal();
 }
 
 std::string disk_state_line(const std::optional<disk_state>& state) {
@@ -213,27 +160,29 @@ std::string runtime_recovery_folder() {
     return std::string(runtime) + "/dravik/recovery/";
 }
 
+bool make_recovery_place(const std::string& folder, std::string& error) {
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) {
+        error = folder + ": " + made.message();
+        return false;
+    }
+    // The pages may be private: only their owner reads the copies.
+    ::chmod(folder.c_str(), 0700);
+    return true;
+}
+
 bool write_recovery_copies(const std::string& folder, const std::vector<recovery_page>& pages, std::string& error,
                            bool beside_pages) {
     if (pages.empty()) {
         remove_own_recovery_copies(folder);
         return true;
     }
-    if (!beside_pages) {
-        std::error_code made;
-        fs::create_directories(folder, made);
-        if (made) {
-            error = folder + ": " + made.message();
-            return false;
-        }
-        // The pages may be private: only their owner reads the copies.
-        ::chmod(folder.c_str(), 0700);
-    }
+    if (!beside_pages && !make_recovery_place(folder, error)) return false;
     std::vector<std::string> written;
     for (const recovery_page& page : pages) {
-        const std::string path = next_own_name(folder, beside_pages).string();
-        const file_write_result result =
-            beside_pages ? write_private_copy(path, recovery_bytes(page)) : write_file_replacing(path, recovery_bytes(page));
+        std::string path;
+        const file_write_result result = write_private_copy(folder, beside_pages, recovery_bytes(page), path);
         if (!result.ok) {
             error = page.filename + ": " + result.error;
             std::error_code ignored;
@@ -247,57 +196,126 @@ bool write_recovery_copies(const std::string& folder, const std::vector<recovery
 }
 
 void remove_own_recovery_copies(const std::string& folder, const std::vector<std::string>& keep) {
-    std::error_code error;
-    for (const fs::path& file : own_files(folder))
-        if (std::find(keep.begin(), keep.end(), file.string()) == keep.end()) fs::remove(file, error);
+    for (const fs::path& file : own_named_copies(folder, recovery_extension)) {
+        // Only what this user wrote: a link or a pipe someone put at such a name stays as it was.
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        if (std::find(keep.begin(), keep.end(), file.string()) == keep.end()) ::unlink(file.c_str());
+    }
 }
 
-std::vector<recovery_page> read_recovery_copies(const std::string& folder) {
-    const std::string own = this_run();
+std::vector<recovery_page> read_recovery_copies(const std::string& folder, bool beside_pages,
+                                                std::vector<std::string>* skipped) {
     std::vector<recovery_page> pages;
-    for (const fs::path& file : recovery_files(folder)) {
-        if (held_by_another_run(*parse_copy_name(file), own)) continue;
-        const file_read_result read = read_whole_file(file.string());
-        if (!read.ok) continue;
-        if (std::optional<recovery_page> page = parse_recovery(read.bytes)) {
-            page->copy = file.string();
-            pages.push_back(std::move(*page));
+    for (const fs::path& file : named_copies(folder, recovery_extension)) {
+        if (is_beside_page(file) != beside_pages || held_by_another_run(*parse_copy_name(file))) continue;
+        const own_file_read read = read_own_private_file(file.string(), most_recovery_copy_bytes);
+        if (read.status == own_file_status::not_own) continue;
+        if (read.status != own_file_status::read) {
+            if (skipped) skipped->push_back(file.string() + " was not offered: " + read.error + ".");
+            continue;
         }
+        std::optional<recovery_page> page = parse_recovery(read.bytes);
+        // Beside pages, a copy stands only for a page of that same folder.
+        if (!page || (beside_pages && (page->new_doc || !lies_in(page->filename, folder)))) continue;
+        page->copy = file.string();
+        struct stat info {};
+        if (::lstat(page->copy.c_str(), &info) == 0) page->written = info.st_mtim;
+        pages.push_back(std::move(*page));
     }
     return pages;
+}
+
+std::vector<recovery_page> take_superseded_copies(std::vector<recovery_page>& pages) {
+    const auto newer = [](const recovery_page& a, const recovery_page& b) {
+        return std::tie(a.written.tv_sec, a.written.tv_nsec) > std::tie(b.written.tv_sec, b.written.tv_nsec);
+    };
+    const auto same_page_of_one_run = [](const recovery_page& a, const recovery_page& b) {
+        const std::optional<copy_name> x = parse_copy_name(a.copy), y = parse_copy_name(b.copy);
+        return x && y && !x->run.empty() && x->run == y->run && a.filename == b.filename && a.new_doc == b.new_doc;
+    };
+    std::vector<bool> stale;
+    for (const recovery_page& page : pages)
+        stale.push_back(std::any_of(pages.begin(), pages.end(), [&](const recovery_page& other) {
+            return &other != &page && same_page_of_one_run(page, other) &&
+                   (newer(other, page) || (!newer(page, other) && other.copy > page.copy));
+        }));
+    std::vector<recovery_page> superseded;
+    std::vector<recovery_page> kept;
+    for (std::size_t at = 0; at < pages.size(); ++at) (stale[at] ? superseded : kept).push_back(std::move(pages[at]));
+    pages = std::move(kept);
+    return superseded;
 }
 
 std::string take_over_recovery_copy(const std::string& copy) {
     const fs::path file(copy);
     const std::optional<copy_name> name = parse_copy_name(file);
     if (name && name->run == this_run()) return copy;
-    const fs::path taken = next_own_name(file.parent_path().string(), is_beside_page(file));
-    std::error_code error;
-    fs::rename(file, taken, error);
-    return error ? "" : taken.string();
+    std::size_t after = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path taken =
+            next_own_name(file.parent_path().string(), is_beside_page(file), recovery_extension, after);
+        int error = 0;
+        if (rename_without_replacing(file, taken, error)) return taken.string();
+        if (error != EEXIST) return "";
+        after = parse_copy_name(taken)->number + 1;
+    }
+    return "";
 }
 
 void remove_recovery_copy(std::string& copy) {
     if (copy.empty()) return;
-    std::error_code ignored;
-    fs::remove(copy, ignored);
+    if (is_beside_page(copy)) {
+        // Its folder may be a share that stopped answering: the removal never holds the caller.
+        std::thread([path = copy] { ::unlink(path.c_str()); }).detach();
+    } else {
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+    }
     copy.clear();
 }
 
 std::vector<recovery_page> recovery_copies_of(const std::string& path) {
-    std::vector<recovery_page> copies = read_recovery_copies(fs::path(path).parent_path().string());
+    std::vector<recovery_page> copies = read_recovery_copies(fs::path(path).parent_path().string(), true);
     const std::string own = this_run();
     std::erase_if(copies, [&](const recovery_page& copy) {
         std::error_code error;
         // One this run holds is open already.
-        return copy.new_doc || !is_beside_page(copy.copy) || parse_copy_name(copy.copy)->run == own ||
+        return parse_copy_name(copy.copy)->run == own ||
                (copy.filename != path && !fs::equivalent(copy.filename, path, error));
     });
     return copies;
 }
 
-std::string recovery_question(std::size_t count) {
-    return "Recover " + std::to_string(count) + " unsaved pages?";
+namespace {
+
+constexpr std::size_t most_named_pages = 10;
+
+std::string page_line(const recovery_page& page) {
+    if (page.new_doc) return page.filename + " (never saved)";
+    const fs::path file(page.filename);
+    return file.filename().string() + " (in " + file.parent_path().string() + ")";
+}
+
+}  // namespace
+
+std::string recovery_question(const std::vector<recovery_page>& pages, const std::vector<std::string>& notes) {
+    std::string question = "Recover " + std::to_string(pages.size()) + " unsaved page" +
+                           (pages.size() == 1 ? "" : "s") + "?\n";
+    for (std::size_t at = 0; at < pages.size() && at < most_named_pages; ++at) question += "\n" + page_line(pages[at]);
+    if (pages.size() > most_named_pages)
+        question += "\n… and " + std::to_string(pages.size() - most_named_pages) + " more";
+    question += pages.size() == 1
+                    ? "\n\nYes opens it, No deletes its copy, Cancel keeps the copy for the next start."
+                    : "\n\nYes opens them, No deletes their copies, Cancel keeps the copies for the next start.";
+    for (const std::string& note : notes) question += "\n\n" + note;
+    return question;
+}
+
+std::string recovery_not_offered(const std::vector<std::string>& reasons) {
+    std::string said = "Unsaved pages were kept when the program was ended, but could not be offered:";
+    for (const std::string& reason : reasons) said += "\n\n" + reason;
+    return said;
 }
 
 }  // namespace dravik

@@ -24,35 +24,46 @@ std::vector<recovery_page> unsaved_pages(open_documents& documents) {
     return pages;
 }
 
-void reopen_recovered_pages(open_documents& documents, std::vector<recovery_page> pages) {
-    for (recovery_page& page : pages) {
-        if (!documents.can_add_document()) return;
-        clscodewindow record;
-        record.modified_without_save = true;
-        record.new_doc = page.new_doc;
-        record.FILENAME = page.new_doc ? documents.take_untitled_name() : page.filename;
-        record.pagetitle = get_title_from_html(page.text);
-        if (!page.new_doc) {
-            // The file as it stands is what a save replaces; its encoding is the one to keep.
-            const page_read_result file = read_page_file(page.filename);
-            if (file.ok) record.encoding = file.encoding;
-            // The file as the page knew it: a change made since then, before the ending or after
-            // it, is asked about as in a running session.
-            record.known_on_disk = page.read_at ? page.read_at : read_disk_state(page.filename);
-        }
-        record.recovery_copy = page.copy;
-        const std::string title = record.pagetitle;
-        const std::string path = record.FILENAME;
-        documents.add_document(std::move(page.text), std::move(record));
-        if (!page.new_doc) {
-            documents.set_doc_file_path(documents.current_doc_slot(), path);
-            documents.set_doc_has_file(documents.current_doc_slot(), true);
-        }
-        documents.hooks().colour_as_shown();
-        documents.hooks().show_page_title(title);
+recovered_file read_recovered_file(const recovery_page& page) {
+    recovered_file file;
+    if (page.new_doc) return file;
+    // The file as it stands is what a save replaces; its encoding is the one to keep.
+    if (const page_read_result read = read_page_file(page.filename); read.ok) file.encoding = read.encoding;
+    // The file as the page knew it: a change made since then, before the ending or after it, is
+    // asked about as in a running session.
+    file.on_disk = page.read_at ? page.read_at : read_disk_state(page.filename);
+    return file;
+}
+
+bool reopen_recovered_page(open_documents& documents, recovery_page page, const recovered_file& file) {
+    if (!documents.can_add_document()) return false;
+    clscodewindow record;
+    record.modified_without_save = true;
+    record.new_doc = page.new_doc;
+    record.FILENAME = page.new_doc ? documents.take_untitled_name() : page.filename;
+    record.pagetitle = get_title_from_html(page.text);
+    if (file.encoding) record.encoding = *file.encoding;
+    record.known_on_disk = file.on_disk;
+    record.recovery_copy = page.copy;
+    const std::string title = record.pagetitle;
+    const std::string path = record.FILENAME;
+    documents.add_document(std::move(page.text), std::move(record));
+    if (!page.new_doc) {
+        documents.set_doc_file_path(documents.current_doc_slot(), path);
+        documents.set_doc_has_file(documents.current_doc_slot(), true);
     }
+    documents.hooks().colour_as_shown();
+    documents.hooks().show_page_title(title);
     documents.refresh_undo_menu();
     documents.hooks().fix_bookmarks_menu();
+    return true;
+}
+
+void reopen_recovered_pages(open_documents& documents, std::vector<recovery_page> pages) {
+    for (recovery_page& page : pages) {
+        const recovered_file file = read_recovered_file(page);
+        if (!reopen_recovered_page(documents, std::move(page), file)) return;
+    }
 }
 
 }  // namespace dravik

@@ -15,9 +15,19 @@ inline constexpr const char* program_title = product_name;
 
 enum class message_icon { none, information, warning, error, question };
 // yes_all_no_cancel: a question asked about each of several items, where "Yes to All" answers it
-// for the rest too. yes_no_default_no: a question before something is replaced or destroyed, where
-// Enter answers No.
-enum class message_buttons { ok, ok_cancel, yes_no, yes_no_cancel, yes_all_no_cancel, yes_no_default_no };
+// for the rest too. Enter answers Yes (Ok), but in the forms ending in _default_no or
+// _default_cancel: every question whose Yes replaces, deletes or reloads something of the user's
+// takes one of those, so two quick Enters never lose a page.
+enum class message_buttons {
+    ok,
+    ok_cancel,
+    yes_no,
+    yes_no_cancel,
+    yes_all_no_cancel,
+    yes_no_default_no,
+    yes_no_cancel_default_cancel,
+    yes_all_no_cancel_default_no,
+};
 enum class message_answer { ok, cancel, yes, no, yes_to_all };
 
 struct file_dialog_request {

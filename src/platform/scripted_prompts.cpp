@@ -52,9 +52,38 @@ scripted_prompts::scripted scripted_prompts::take(const asked_prompt& question) 
     return next;
 }
 
+bool loses_something_on_yes(std::string_view question) {
+    std::string lower(question);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const char* word : {"replace", "delete", "reload", "remove", "overwrite", "save over"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
+bool enter_answers_yes(message_buttons buttons) {
+    switch (buttons) {
+        case message_buttons::ok:
+        case message_buttons::ok_cancel:
+        case message_buttons::yes_no:
+        case message_buttons::yes_no_cancel:
+        case message_buttons::yes_all_no_cancel: return true;
+        case message_buttons::yes_no_default_no:
+        case message_buttons::yes_no_cancel_default_cancel:
+        case message_buttons::yes_all_no_cancel_default_no: return false;
+    }
+    return true;
+}
+
 message_answer scripted_prompts::message_box(const std::string& text, message_buttons buttons,
                                              message_icon icon, const std::string& title) {
-    return take({prompt_kind::message, text, title, buttons, icon, ""}).message;
+    const asked_prompt question{prompt_kind::message, text, title, buttons, icon, ""};
+    // A box with Ok alone tells; it asks nothing.
+    if (buttons != message_buttons::ok && enter_answers_yes(buttons) && loses_something_on_yes(text)) {
+        asked_.push_back(question);
+        throw std::logic_error("a question that replaces, deletes or reloads must not answer Yes to Enter: " + text);
+    }
+    return take(question).message;
 }
 
 std::optional<std::string> scripted_prompts::input_box(const std::string& prompt, const std::string& title,

@@ -1,12 +1,15 @@
 // A prompts double for tests: it answers from a script, in turn, and records every question.
 // A question with no scripted answer, or with an answer of another kind, throws, so a test
-// never blocks on a modal window and never passes on an unexpected prompt.
+// never blocks on a modal window and never passes on an unexpected prompt. So does a question
+// that replaces, deletes or reloads something (as its words say) where Enter would answer Yes:
+// every test that reaches one checks that two quick Enters lose nothing.
 #pragma once
 
 #include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/prompts.h"
@@ -14,6 +17,11 @@
 namespace dravik {
 
 enum class prompt_kind { message, input, open_file, save_file, folder, colour };
+
+// Whether a question's words say that Yes replaces, deletes or reloads something.
+bool loses_something_on_yes(std::string_view question);
+// Whether Enter answers Yes (or Ok) on a box with `buttons`.
+bool enter_answers_yes(message_buttons buttons);
 
 struct asked_prompt {
     prompt_kind kind;

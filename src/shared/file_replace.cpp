@@ -44,21 +44,16 @@ file_write_result folder_failure(int number, const std::string& folder) {
     }
 }
 
-// The file a write to `path` should replace: a symbolic link is followed link by link, by the
-// text of each, so a link whose target was deleted writes that target again instead of being
-// replaced by a plain file. Nothing for a loop of links.
-std::optional<std::string> followed_target(const std::string& path) {
-    std::string at = path;
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat info {};
-        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return at;
-        char text[PATH_MAX];
-        const ssize_t length = ::readlink(at.c_str(), text, sizeof text);
-        if (length < 0) return at;
-        const std::string named(text, static_cast<std::size_t>(length));
-        at = named.starts_with('/') ? named : folder_of(at) + "/" + named;
-    }
-    return std::nullopt;
+// Whether the kernel, guarding links in shared folders, would follow the link `link` (described
+// by `info`) for this user: the link is theirs, or its folder is not both sticky and writable by
+// everyone, or the link belongs to the folder's owner. Another user's link there is a trap: it
+// would send the user's write to a file of that user's choosing.
+bool kernel_would_follow(const std::string& link, const struct stat& info) {
+    if (info.st_uid == ::geteuid()) return true;
+    struct stat folder {};
+    if (::stat(folder_of(link).c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || info.st_uid == folder.st_uid;
 }
 
 constexpr std::string_view temporary_prefix = ".dravik-";
@@ -255,9 +250,9 @@ in_place_result write_in_place(const std::string& target, const struct stat& old
 
 file_write_result replace_file(const std::string& path, std::string_view bytes, bool keep_times, bool flush,
                                link_handling links) {
-    const std::optional<std::string> followed = links == link_handling::follow ? followed_target(path) : path;
-    if (!followed) return failure(ELOOP);
-    const std::string& target = *followed;
+    const write_destination followed = links == link_handling::follow ? destination_of_write(path) : write_destination{path};
+    if (!followed.refusal.empty()) return {false, followed.error_number, followed.refusal};
+    const std::string& target = followed.path;
     const std::string folder = folder_of(target);
     struct stat old {};
     const bool present =
@@ -327,6 +322,21 @@ file_write_result replace_file(const std::string& path, std::string_view bytes, 
 }
 
 }  // namespace
+
+write_destination destination_of_write(const std::string& path) {
+    std::string at = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {at};
+        if (!kernel_would_follow(at, info)) return {at, EACCES, at + " is a link that belongs to another user"};
+        char text[PATH_MAX];
+        const ssize_t length = ::readlink(at.c_str(), text, sizeof text);
+        if (length < 0) return {at};
+        const std::string named(text, static_cast<std::size_t>(length));
+        at = named.starts_with('/') ? named : folder_of(at) + "/" + named;
+    }
+    return {path, ELOOP, std::strerror(ELOOP)};
+}
 
 bool is_save_temporary(std::string_view file_name) {
     if (!file_name.starts_with(temporary_prefix) || !file_name.ends_with(temporary_suffix)) return false;

@@ -20,6 +20,20 @@ struct file_write_result {
 // has no write access to it.
 bool is_read_only_file(const std::string& path);
 
+// Where a write to `path` goes: `path` itself, or for a symbolic link the file it names, followed
+// link by link by their text, so a link whose target was deleted writes that target again. A link
+// is followed only where the kernel's guard of links in shared folders would let this user follow
+// it: the link is the user's, or its folder is not both sticky and writable by everyone (as the
+// system's temporary folder is), or the link belongs to the folder's owner. Otherwise, and for a
+// loop of links, `refusal` says why nothing may be written ("… is a link that belongs to another
+// user") and `path` is the link.
+struct write_destination {
+    std::string path;
+    int error_number = 0;
+    std::string refusal;
+};
+write_destination destination_of_write(const std::string& path);
+
 // How a link at the target is taken.
 enum class link_handling {
     follow,   // the file the link names is replaced, not the link
@@ -33,9 +47,9 @@ enum class link_handling {
 // a second hard link, a folder the user may not write, a name that may not be renamed over), the
 // file is written in place instead, its old bytes written back if that fails. A read-only file,
 // and anything that is not a regular file, is refused before anything is written. A symbolic
-// link is followed by its text, also when its target is gone, so the link stays a link. Errors
+// link is followed as destination_of_write says, so the link stays a link. Errors
 // name their cause: "The disk holding … is read-only" (or full), "You may not write in the
-// folder …", "… is not a file".
+// folder …", "… is not a file", "… is a link that belongs to another user".
 // With `links` set to replace, a link at `path` is itself replaced by the new file: nothing outside
 // its folder is written.
 file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times = false,

@@ -16,7 +16,7 @@ std::string_view text_of(open_documents& documents, clscodewindow& document) {
 bool may_replace(std::string_view text, const listed_match& match, prompts& prompts) {
     if (match.position <= text.size() && text.substr(match.position, match.matched.size()) == match.matched)
         return true;
-    return prompts.message_box(changed_line_question, message_buttons::yes_no, message_icon::none) ==
+    return prompts.message_box(changed_line_question, message_buttons::yes_no_default_no, message_icon::none) ==
            message_answer::yes;
 }
 

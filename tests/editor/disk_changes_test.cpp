@@ -15,6 +15,7 @@
 #include "editor/document_files.h"
 #include "editor/undo_commands.h"
 #include "shared/disk_state.h"
+#include "shown_file_check.h"
 
 namespace dravik {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(disk_changes_test, an_unmodified_page_changed_elsewhere_is_offered_for_re
         open_page();
         write_in_place(path, "<p>theirs, longer</p>");
         ui.answer_message(answer);
-        files->check_shown_file_on_disk();
+        testing::check_shown_file_now(*files);
         EXPECT_EQ(last_question(), "page \"one\" & é.html was changed by another program. Reload it?");
         if (answer == message_answer::yes) {
             EXPECT_EQ(shown_text(), "<p>theirs, longer</p>");
@@ -76,7 +77,7 @@ TEST_F(disk_changes_test, an_unmodified_page_changed_elsewhere_is_offered_for_re
         }
         // Asked once per change, not at every activation.
         const std::size_t asked = ui.asked().size();
-        files->check_shown_file_on_disk();
+        testing::check_shown_file_now(*files);
         EXPECT_EQ(ui.asked().size(), asked);
         EXPECT_EQ(ui.unanswered(), 0u);
         finish();
@@ -91,10 +92,10 @@ TEST_F(disk_changes_test, a_modified_page_changed_elsewhere_offers_reload_save_o
         type_over({0, 0}, "X");
         write_in_place(path, "<p>theirs</p>");
         ui.answer_message(answer);
-        files->check_shown_file_on_disk();
+        testing::check_shown_file_now(*files);
         EXPECT_EQ(last_question(), "page \"one\" & é.html was changed by another program. Reload (losing your "
                                    "changes), Save over it, or Cancel?\n\nYes reloads it, No saves over it.");
-        EXPECT_EQ(ui.asked().back().buttons, message_buttons::yes_no_cancel);
+        EXPECT_EQ(ui.asked().back().buttons, message_buttons::yes_no_cancel_default_cancel) << "Enter decides nothing";
         switch (answer) {
             case message_answer::yes:
                 EXPECT_EQ(shown_text(), "<p>theirs</p>");
@@ -198,7 +199,7 @@ TEST_F(disk_changes_test, a_deleted_file_is_named_on_activation_and_save_asks_be
     open_page();
     std::filesystem::remove(path);
     ui.answer_message(message_answer::ok);
-    files->check_shown_file_on_disk();
+    testing::check_shown_file_now(*files);
     EXPECT_EQ(last_question(), "page \"one\" & é.html was deleted by another program. Saving it will write it again.");
     EXPECT_TRUE(page().modified_without_save) << "the text is on no disk now";
 
@@ -220,7 +221,7 @@ TEST_F(disk_changes_test, a_folder_deleted_or_renamed_while_the_page_is_open) {
     open_page();
     std::filesystem::rename(folder.file("site dir"), folder.file("moved dir"));
     ui.answer_message(message_answer::ok);
-    files->check_shown_file_on_disk();
+    testing::check_shown_file_now(*files);
     EXPECT_NE(last_question().find("was deleted by another program"), std::string::npos);
     // Writing it again where it was fails (the folder is gone) and offers another name.
     ui.answer_message(message_answer::yes).answer_message(message_answer::ok).answer_message(message_answer::no);
@@ -240,7 +241,7 @@ TEST_F(disk_changes_test, fifty_open_pages_are_each_checked_when_shown) {
     for (int tab = 2; tab <= 51; ++tab) {
         documents->ebtab_TabClick(tab);
         ui.answer_message(message_answer::yes);
-        files->check_shown_file_on_disk();
+        testing::check_shown_file_now(*files);
         EXPECT_EQ(shown_text(), "<p>changed elsewhere</p>") << tab;
     }
     EXPECT_EQ(ui.unanswered(), 0u);
@@ -357,7 +358,7 @@ TEST_F(disk_changes_test, saving_one_tab_of_a_file_open_twice_offers_the_other_t
         EXPECT_EQ(shown_text(), c.other_after);
         // Shown, the other tab asks nothing of "another program".
         const std::size_t asked = ui.asked().size();
-        files->check_shown_file_on_disk();
+        testing::check_shown_file_now(*files);
         EXPECT_EQ(ui.asked().size(), asked);
         finish();
         if (c.by_a_second_link) std::filesystem::remove(other_name);

@@ -13,6 +13,7 @@
 #include "editor/undo_commands.h"
 #include "shared/ascii_case.h"
 #include "shell/command_registry.h"
+#include "shown_file_check.h"
 
 namespace dravik {
 namespace {
@@ -274,13 +275,39 @@ TEST_F(files_test, a_writable_page_in_a_folder_the_user_may_not_write_is_saved_i
                   folder.file("shut"));
 }
 
+// Save As onto a link asks about the file the link leads to, by its name; onto another user's
+// link in a shared sticky folder it asks nothing and writes nothing: the save says why.
+TEST_F(files_test, save_as_onto_a_link_names_the_file_it_leads_to_or_refuses_another_users_link) {
+    start_files();
+    const std::string target = folder.write("www/index.html", "<p>the user's page</p>");
+    const std::string pub = folder.file("pub/");
+    std::filesystem::create_directories(pub);
+    ASSERT_EQ(::chmod(pub.c_str(), 01777), 0);
+    std::filesystem::create_symlink(target, pub + "mine.html");
+    ui.answer_save(pub + "mine.html").answer_message(message_answer::no);
+    EXPECT_FALSE(files->save_document_as());
+    EXPECT_EQ(ui.asked().back().text, target + " already exists (" + pub + "mine.html is a link to it).\n"
+                                      "Do you want to replace it?");
+    EXPECT_EQ(read_file_bytes(target), "<p>the user's page</p>");
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+    std::filesystem::create_symlink(target, pub + "theirs.html");
+    ASSERT_EQ(::lchown((pub + "theirs.html").c_str(), 4242, 4242), 0);
+    ui.answer_save(pub + "theirs.html").answer_message(message_answer::ok).answer_message(message_answer::no);
+    EXPECT_FALSE(files->save_document_as());
+    EXPECT_EQ(ui.asked().at(ui.asked().size() - 2).text, "Error while saving file " + pub + "theirs.html : " + pub +
+                                                             "theirs.html is a link that belongs to another user");
+    EXPECT_EQ(ui.asked().back().text, "Save under another name?");
+    EXPECT_EQ(read_file_bytes(target), "<p>the user's page</p>");
+    EXPECT_TRUE(record(1).new_doc);
+}
+
 TEST_F(files_test, save_as_asks_before_replacing_another_file) {
     start_files();
     const std::string other = folder.write("other.html", "keep me");
     ui.answer_save(other).answer_message(message_answer::no);
     EXPECT_FALSE(files->save_document_as());
     EXPECT_EQ(ui.asked().back().text, other + " already exists.\nDo you want to replace it?");
-    EXPECT_EQ(ui.asked().back().buttons, message_buttons::yes_no);
+    EXPECT_EQ(ui.asked().back().buttons, message_buttons::yes_no_default_no) << "Enter keeps the file";
     EXPECT_EQ(read_file_bytes(other), "keep me");
     EXPECT_TRUE(record(1).new_doc);
 
@@ -444,7 +471,7 @@ TEST_F(files_test, a_named_pipe_is_refused_by_every_command_that_reads_or_writes
     EXPECT_EQ(ui.asked().at(ui.asked().size() - 2).text, "Error while saving file " + path + " : " + path + " is not a file");
     // Reload it.
     ui.answer_message(message_answer::yes).answer_message(message_answer::ok);
-    files->check_shown_file_on_disk();
+    testing::check_shown_file_now(*files);
     EXPECT_EQ(ui.asked().back().text, "Error while opening file " + path + " is not a file");
     EXPECT_EQ(shown_text(), "X<p>mine</p>");
     EXPECT_TRUE(std::filesystem::is_fifo(path));

@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "document_fixture.h"
+#include "editor/recovery_copy_names.h"
 #include "editor/unsaved_pages.h"
 #include "support/temp_folder.h"
 
@@ -44,13 +46,13 @@ TEST(recovery_copies, pages_come_back_as_they_went_whatever_their_names_and_text
     // A new set replaces this run's old one; a damaged copy is skipped, never half read; a copy
     // of the first form, without the file's state, is still read.
     ASSERT_TRUE(write_recovery_copies(copies, {pages[0]}, error));
-    folder.write("config/dravik/recovery/000009.recovery", "dravik recovery copy 1\n99999 file\nshort");
-    folder.write("config/dravik/recovery/000010.recovery", "dravik recovery copy 1\n6 new\nU.html<p>old form</p>");
+    for (const auto& [name, bytes] : {std::pair{"000009.recovery", "dravik recovery copy 1\n99999 file\nshort"},
+                                      std::pair{"000010.recovery", "dravik recovery copy 1\n6 new\nU.html<p>old form</p>"}})
+        ASSERT_EQ(::chmod(folder.write("config/dravik/recovery/" + std::string(name), bytes).c_str(), 0600), 0);
     EXPECT_EQ(read_recovery_copies(copies), (std::vector<recovery_page>{{"U.html", true, "<p>old form</p>"}, pages[0]}));
     remove_own_recovery_copies(copies);
     EXPECT_EQ(read_recovery_copies(copies).size(), 1u) << "only this run's own copies go";
     EXPECT_TRUE(read_recovery_copies(folder.file("none/")).empty());
-    EXPECT_EQ(recovery_question(3), "Recover 3 unsaved pages?");
 }
 
 // Copies belong to the run that wrote them: while it runs no other instance offers them, nor
@@ -94,6 +96,63 @@ TEST(recovery_copies, the_copies_of_a_running_instance_are_its_own_until_it_ends
     remove_recovery_copy(taken);
     EXPECT_TRUE(taken.empty());
     EXPECT_TRUE(std::filesystem::is_empty(copies));
+}
+
+// A copy beside a page goes where nothing lies: whatever another user put at the name this run
+// would take (a link to one of the user's files, a link to nowhere, a pipe, a folder) is passed
+// over and left as it was, and nothing is written through it.
+TEST(recovery_copies, a_copy_beside_a_page_is_never_written_through_what_lies_at_its_name) {
+    temp_folder folder;
+    const std::string pub = folder.file("pub/");
+    std::filesystem::create_directories(pub);
+    ASSERT_EQ(::chmod(pub.c_str(), 01777), 0);
+    const std::string users_page = folder.write("www/index.html", "<p>the user's page</p>");
+    const std::string taken = pub + ".dravik-" + this_run() + "-";
+    std::filesystem::create_symlink(users_page, taken + "0.recovery");
+    std::filesystem::create_symlink(folder.file("www/new.html"), taken + "1.recovery");
+    ASSERT_EQ(::mkfifo((taken + "2.recovery").c_str(), 0666), 0);
+    std::filesystem::create_directory(taken + "3.recovery");
+    std::string error;
+    const recovery_page page{pub + "page.html", false, "<p>unsaved</p>"};
+    ASSERT_TRUE(write_recovery_copies(pub, {page}, error, true)) << error;
+    EXPECT_EQ(testing::read_file_bytes(users_page), "<p>the user's page</p>");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("www/new.html")));
+    EXPECT_TRUE(std::filesystem::is_symlink(taken + "0.recovery"));
+    EXPECT_TRUE(std::filesystem::is_fifo(taken + "2.recovery"));
+    const std::vector<recovery_page> copies = read_recovery_copies(pub, true);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0], page);
+    EXPECT_EQ(copies[0].copy, taken + "4.recovery");
+    struct stat info {};
+    ASSERT_EQ(::lstat(copies[0].copy.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// A run whose copies beside a page could not be removed when it ended (the share did not answer)
+// kept newer ones elsewhere: only the newest of that run's copies of a page is offered.
+TEST(recovery_copies, the_newest_copy_of_a_page_by_one_run_stands_for_its_older_ones) {
+    temp_folder folder;
+    const std::string beside = folder.file("site/");
+    const std::string config = folder.file("config/");
+    std::filesystem::create_directories(beside);
+    std::string error;
+    const std::string page = beside + "page.html";
+    ASSERT_TRUE(write_recovery_copies(beside, {{page, false, "<p>older</p>"}}, error, true)) << error;
+    ASSERT_TRUE(write_recovery_copies(config, {{page, false, "<p>newer</p>"}, {beside + "other.html", false, "<p>o</p>"}},
+                                      error))
+        << error;
+    std::vector<recovery_page> pages = read_recovery_copies(beside, true);
+    for (recovery_page& copy : read_recovery_copies(config)) pages.push_back(std::move(copy));
+    ASSERT_EQ(pages.size(), 3u);
+    // The older one by its time, whichever order the folders were read in.
+    pages[0].written = {1, 0};
+    std::reverse(pages.begin(), pages.end());
+    const std::vector<recovery_page> superseded = take_superseded_copies(pages);
+    ASSERT_EQ(superseded.size(), 1u);
+    EXPECT_EQ(superseded[0].text, "<p>older</p>");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1].text, "<p>newer</p>");
+    EXPECT_EQ(pages[0].text, "<p>o</p>");
 }
 
 struct unsaved_pages_test : testing::document_fixture {};

@@ -70,7 +70,7 @@ TEST_F(listed_replacement_test, text_typed_before_a_match_since_the_search_asks_
     EXPECT_EQ(replace(1, 10, "ba"), line_replacement::declined);
     ASSERT_EQ(ui.asked().size(), 2u) << "once for each match of the row";
     EXPECT_EQ(ui.asked()[0].text, "Line propably has changed  ! Are you sure you want to continue and replace ?");
-    EXPECT_EQ(ui.asked()[0].buttons, message_buttons::yes_no);
+    EXPECT_EQ(ui.asked()[0].buttons, message_buttons::yes_no_default_no);
     EXPECT_EQ(ui.asked()[0].icon, message_icon::none);
     EXPECT_EQ(shown.text(), "foo bar\r\nyyxfoo foo");
     EXPECT_EQ(results.line_count, 3u);

@@ -300,7 +300,7 @@ void page_properties::choose_icon() {
 }
 
 void page_properties::remove_icon() {
-    if (services_.asker.message_box(remove_question, message_buttons::yes_no, message_icon::warning) != message_answer::yes)
+    if (services_.asker.message_box(remove_question, message_buttons::yes_no_default_no, message_icon::warning) != message_answer::yes)
         return;
     const std::string icon = text_of(*txtwbicon_);
     if (icon.empty()) {

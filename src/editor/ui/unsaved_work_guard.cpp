@@ -8,15 +8,17 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
+#include "editor/recovery_places.h"
+#include "editor/ui/recovery_offer.h"
 #include "editor/unsaved_pages.h"
-#include "platform/menu_bar_model.h"
 #include "platform/ui/termination_signal.h"
+#include "shared/disk_state.h"
 #include "shared/scoped_switch.h"
-#include "shell/recent_files.h"
 
 namespace dravik {
 
@@ -41,8 +43,7 @@ bool unsaved_work_guard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::WindowActivate && !ending_ && !checking_)
         QTimer::singleShot(0, this, [this] {
             if (ending_ || checking_) return;
-            const scoped_switch checking(checking_);
-            files_.check_shown_file_on_disk();
+            check_shown_file_in_background();
         });
     return QObject::eventFilter(watched, event);
 }
@@ -66,72 +67,122 @@ void unsaved_work_guard::end_on_request() {
     close_when_no_dialog_waits(0);
 }
 
+void unsaved_work_guard::check_shown_file_in_background() {
+    const std::optional<document_files::shown_file_check> check = files_.shown_file_to_check();
+    if (!check || std::find(unanswered_checks_.begin(), unanswered_checks_.end(), check->path) != unanswered_checks_.end())
+        return;
+    unanswered_checks_.push_back(check->path);
+    answers_.call<disk_state>([check = *check] { return read_disk_state(check.path, &check.known); },
+                              [this, check = *check](std::optional<disk_state> now) {
+                                  std::erase(unanswered_checks_, check.path);
+                                  ++looks_answered_;
+                                  // An answer come late asks nothing over another window, nor
+                                  // once the ending began: the next activation looks again.
+                                  if (!now || ending_ || checking_ || QApplication::activeModalWidget()) return;
+                                  const scoped_switch checking(checking_);
+                                  files_.answer_shown_file_check(check, *now);
+                              });
+}
+
 std::vector<std::string> unsaved_work_guard::copy_places() const {
     std::vector<std::string> places{copies_folder_};
     if (const std::string runtime = runtime_recovery_folder(); !runtime.empty()) places.push_back(runtime);
     return places;
 }
 
-std::vector<std::string> unsaved_work_guard::page_folders() const {
-    std::vector<std::string> folders;
-    const auto add = [&](const std::string& page) {
-        if (page.empty()) return;
-        const std::string folder = fs::path(page).parent_path().string();
-        if (!folder.empty() && std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
-    };
-    for (const clscodewindow& record : documents_.code_window_col())
-        if (!record.new_doc) add(record.FILENAME);
-    const menu_bar_model& file_menu = documents_.bars().SmartMenuXP1;
-    for (int n = 1; n <= recent_file_count; ++n)
-        if (const int at = file_menu.find(recent_file_key(n)); at >= 0) add(file_menu.at(at).caption);
-    return folders;
-}
+namespace {
 
-bool unsaved_work_guard::keep_beside_pages(const std::vector<recovery_page>& pages, std::string& error) {
+// How long an ending waits for the pages' own folders to take the copies no folder of the
+// program's could: one on a share that stopped answering must not keep the program from ending.
+constexpr std::chrono::seconds beside_pages_time_limit{20};
+
+struct beside_pages_written {
+    bool ok = false;
+    std::vector<std::string> folders;
+    std::string failure;
+};
+
+}  // namespace
+
+std::optional<std::vector<std::string>> unsaved_work_guard::keep_beside_pages(const std::vector<recovery_page>& pages,
+                                                                              std::string& error) {
     std::vector<std::pair<std::string, std::vector<recovery_page>>> by_folder;
     for (const recovery_page& page : pages) {
         // A page never saved has no folder of its own to be kept in.
         if (page.new_doc) {
             error += "; " + page.filename + " has no file to keep a copy beside";
-            return false;
+            return std::nullopt;
         }
         const std::string folder = fs::path(page.filename).parent_path().string();
         auto group = std::find_if(by_folder.begin(), by_folder.end(), [&](const auto& kept) { return kept.first == folder; });
         if (group == by_folder.end()) group = by_folder.insert(by_folder.end(), {folder, {}});
         group->second.push_back(page);
     }
-    for (auto group = by_folder.begin(); group != by_folder.end(); ++group) {
-        std::string failure;
-        if (write_recovery_copies(group->first, group->second, failure, true)) continue;
-        error += "; " + failure;
-        // All or none: a set kept only in part would stand for the pages it leaves out.
-        for (auto written = by_folder.begin(); written != group; ++written) remove_own_recovery_copies(written->first);
-        return false;
+    const auto remove_written = [](const std::vector<std::string>& folders) {
+        for (const std::string& folder : folders) remove_own_recovery_copies(folder);
+    };
+    const std::optional<beside_pages_written> written = call_within<beside_pages_written>(
+        beside_pages_time_limit,
+        [by_folder, remove_written] {
+            beside_pages_written result;
+            for (const auto& [folder, group] : by_folder) {
+                if (!write_recovery_copies(folder, group, result.failure, true)) {
+                    // All or none: a set kept only in part would stand for the pages it leaves out.
+                    remove_written(result.folders);
+                    return result;
+                }
+                result.folders.push_back(folder);
+            }
+            result.ok = true;
+            return result;
+        },
+        [remove_written](beside_pages_written late) { remove_written(late.folders); });
+    if (!written) {
+        error += "; the folder of a page did not answer in time";
+        return std::nullopt;
     }
-    return true;
+    if (!written->ok) {
+        error += "; " + written->failure;
+        return std::nullopt;
+    }
+    return written->folders;
 }
 
 bool unsaved_work_guard::keep_recovery_copies(const std::vector<recovery_page>& pages, std::string& error) {
     const std::vector<std::string> places = copy_places();
-    std::vector<std::string> everywhere = places;
-    for (std::string& folder : page_folders()) everywhere.push_back(std::move(folder));
-    // The new set replaces this run's earlier copies wherever they lie.
-    const auto remove_others = [&](const std::string& kept) {
-        for (const std::string& other : everywhere)
-            if (other != kept) remove_own_recovery_copies(other);
+    // The copies this run took over stand for pages the new set holds; those beside pages are
+    // removed without waiting, and their folders stay recorded in case the removal never happens.
+    std::vector<std::string> held;
+    std::vector<std::string> beside_folders = offer_ ? offer_->carried_folders() : std::vector<std::string>{};
+    const auto note_folder = [&](const std::string& folder) {
+        if (std::find(beside_folders.begin(), beside_folders.end(), folder) == beside_folders.end())
+            beside_folders.push_back(folder);
     };
+    for (const clscodewindow& record : documents_.code_window_col()) {
+        if (record.recovery_copy.empty()) continue;
+        held.push_back(record.recovery_copy);
+        if (fs::path(record.recovery_copy).filename().string().starts_with('.'))
+            note_folder(fs::path(record.recovery_copy).parent_path().string());
+    }
+    std::string kept_in;
     for (const std::string& place : places) {
         std::string failure;
-        if (!write_recovery_copies(place, pages, failure)) {
-            error += (error.empty() ? "" : "; ") + failure;
-            continue;
+        if (write_recovery_copies(place, pages, failure)) {
+            kept_in = place;
+            break;
         }
-        remove_others(place);
-        return true;
+        error += (error.empty() ? "" : "; ") + failure;
     }
-    if (!keep_beside_pages(pages, error)) return false;
-    for (const std::string& place : places) remove_own_recovery_copies(place);
+    if (kept_in.empty()) {
+        const std::optional<std::vector<std::string>> written = keep_beside_pages(pages, error);
+        if (!written) return false;
+        for (const std::string& folder : *written) note_folder(folder);
+    }
+    // The new set replaces this run's earlier copies wherever they lie.
+    for (const std::string& place : places)
+        if (place != kept_in) remove_own_recovery_copies(place);
+    for (std::string& copy : held) remove_recovery_copy(copy);
+    if (!beside_folders.empty()) write_page_folder_record(places, beside_folders);
     return true;
 }
 
@@ -154,25 +205,11 @@ void unsaved_work_guard::close_when_no_dialog_waits(int round) {
 }
 
 void unsaved_work_guard::offer_recovery() {
-    std::vector<recovery_page> pages;
-    for (const std::string& place : copy_places())
-        for (recovery_page& page : read_recovery_copies(place)) pages.push_back(std::move(page));
-    // Hidden copies beside pages are found in the folders of the pages the recent files list.
-    for (const std::string& folder : page_folders())
-        for (recovery_page& page : read_recovery_copies(folder))
-            if (fs::path(page.copy).filename().string().starts_with('.')) pages.push_back(std::move(page));
-    if (pages.empty()) return;
-    const bool wanted = prompts_.message_box(recovery_question(pages.size()), message_buttons::yes_no,
-                                             message_icon::question) == message_answer::yes;
-    // Ended while the question waited: the copies wait for the next start.
-    if (ending_) return;
-    for (recovery_page& page : pages) {
-        if (wanted)
-            page.copy = take_over_recovery_copy(page.copy);
-        else
-            remove_recovery_copy(page.copy);
-    }
-    if (wanted) reopen_recovered_pages(documents_, std::move(pages));
+    if (offer_) return;
+    offer_ = std::make_unique<recovery_offer>(documents_, prompts_, copy_places(), [this] { return ending_; });
+    offer_->start();
 }
+
+bool unsaved_work_guard::offering_recovery() const { return offer_ && offer_->running(); }
 
 }  // namespace dravik

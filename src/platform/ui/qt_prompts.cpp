@@ -34,11 +34,25 @@ QMessageBox::StandardButtons qt_buttons(message_buttons buttons) {
         case message_buttons::ok_cancel: return QMessageBox::Ok | QMessageBox::Cancel;
         case message_buttons::yes_no:
         case message_buttons::yes_no_default_no: return QMessageBox::Yes | QMessageBox::No;
-        case message_buttons::yes_no_cancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case message_buttons::yes_no_cancel:
+        case message_buttons::yes_no_cancel_default_cancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case message_buttons::yes_all_no_cancel:
+        case message_buttons::yes_all_no_cancel_default_no:
             return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
+}
+
+// The button Enter presses on a question that may lose something of the user's; nothing where
+// Qt's own choice (Yes, else Ok) stands.
+std::optional<QMessageBox::StandardButton> safe_default(message_buttons buttons) {
+    switch (buttons) {
+        case message_buttons::yes_no_default_no:
+        case message_buttons::yes_all_no_cancel_default_no: return QMessageBox::No;
+        case message_buttons::yes_no_cancel_default_cancel: return QMessageBox::Cancel;
+        default: return std::nullopt;
+    }
 }
 
 // The chooser's answer in the form the callers read: one path, or the folder and then each name
@@ -75,7 +89,7 @@ message_answer qt_prompts::message_box(const std::string& text, message_buttons 
     // as "save the changes?" must not answer it, so they press a Cancel button nobody sees.
     if (buttons == message_buttons::yes_no || buttons == message_buttons::yes_no_default_no)
         box.addButton(QMessageBox::Cancel)->hide();
-    if (buttons == message_buttons::yes_no_default_no) box.setDefaultButton(QMessageBox::No);
+    if (const std::optional<QMessageBox::StandardButton> safe = safe_default(buttons)) box.setDefaultButton(*safe);
     switch (box.exec()) {
         case QMessageBox::Yes: return message_answer::yes;
         case QMessageBox::YesToAll: return message_answer::yes_to_all;

@@ -466,7 +466,7 @@ void ftpfrm::cmddownload_Click() {
             std::error_code error;
             if (!replace_all && std::filesystem::exists(*target, error)) {
                 const message_answer answer = services_.asker.message_box(
-                    replace_question(name), message_buttons::yes_all_no_cancel, message_icon::question);
+                    replace_question(name), message_buttons::yes_all_no_cancel_default_no, message_icon::question);
                 if (answer == message_answer::cancel) return;
                 if (answer == message_answer::no) continue;
                 replace_all = answer == message_answer::yes_to_all;
@@ -652,7 +652,7 @@ void ftpfrm::mnudelete() {
         names.push_back(chosen.back().FILENAME());
     }
     if (chosen.empty()) return;
-    if (services_.asker.message_box(delete_question(names), message_buttons::yes_no, message_icon::question,
+    if (services_.asker.message_box(delete_question(names), message_buttons::yes_no_default_no, message_icon::question,
                                     site_menu_title) != message_answer::yes)
         return;
     std::string failures;

@@ -110,7 +110,7 @@ void ftpfrm_servers::cmd_delete_Click() {
     const int position = selected_position();
     const std::string name = position < 0 ? "" : lst_ftpservers_->item(position)->text().toStdString();
     const message_answer answer = services_.asker.message_box(
-        "Are you sure you want to Delete the server " + name + " ? ", message_buttons::yes_no, message_icon::none);
+        "Are you sure you want to Delete the server " + name + " ? ", message_buttons::yes_no_default_no, message_icon::none);
     if (answer != message_answer::yes || position < 0) return;
     if (store_.remove(static_cast<std::size_t>(position))) refresh_server_list();
 }

@@ -19,13 +19,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <filesystem>
-
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "platform/ui/qt_colour.h"
 #include "publish/link_jump.h"
 #include "publish/ui/link_check_settings_window.h"
+#include "shared/replace_question.h"
 #include "platform/ui/plain_text.h"
 
 namespace dravik {
@@ -374,11 +373,7 @@ namespace dravik {
 std::string linkvalidate::choose_export_target() {
     if (!CommonDialog1_.show_save()) return {};
     const std::string chosen = CommonDialog1_.file_name;
-    std::error_code error;
-    if (std::filesystem::exists(chosen, error) &&
-        services_.prompts.message_box(chosen + " already exists.\nDo you want to replace it?", message_buttons::yes_no,
-                                      message_icon::question) != message_answer::yes)
-        return {};
+    if (!may_replace_chosen_file(services_.prompts, chosen)) return {};
     return chosen;
 }
 

@@ -361,7 +361,7 @@ std::optional<table_markup> tableins::place_style_images(const std::string& styl
             taken += (taken.empty() ? "" : ", ") + file.filename().string();
     if (!taken.empty() &&
         services_.asker.message_box("The folder " + users_folder + " already holds " + taken + ". Replace them?",
-                                    message_buttons::yes_no, message_icon::question) != message_answer::yes) {
+                                    message_buttons::yes_no_default_no, message_icon::question) != message_answer::yes) {
         clear_staging();
         return std::nullopt;
     }

@@ -283,7 +283,7 @@ void new_doc::cmd_add_template_Click() {
     std::error_code ignored;
     if ((known || std::filesystem::exists(page_template_path(services_.program_folder, *name), ignored)) &&
         services_.prompts.message_box("The template " + *name + " exists already. Do you want to replace it?",
-                                      message_buttons::yes_no, message_icon::question) != message_answer::yes)
+                                      message_buttons::yes_no_default_no, message_icon::question) != message_answer::yes)
         return;
     const std::string failure = write_page_template(services_.program_folder, *name, source);
     if (!failure.empty()) {
@@ -297,7 +297,7 @@ void new_doc::cmd_remove_template_Click() {
     const int row = selected_row(*lstsites_);
     if (row < 0) return;
     const std::string name = row_text(*lstsites_, row);
-    if (services_.prompts.message_box("Delete the template \"" + name + "\"?", message_buttons::yes_no,
+    if (services_.prompts.message_box("Delete the template \"" + name + "\"?", message_buttons::yes_no_default_no,
                                       message_icon::question) != message_answer::yes)
         return;
     const std::string failure = remove_page_template(services_.program_folder, name);

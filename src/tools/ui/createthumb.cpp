@@ -112,7 +112,8 @@ createthumb::createthumb(createthumb_services services, QWidget* parent)
     connect(cmdcreate_, &QPushButton::clicked, this, &createthumb::cmdcreate_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &createthumb::reject);
     run_ = new work_progress(*this, QStringLiteral("Writing the thumbnails…"), [this](const std::string& question) {
-        return services_.asker.message_box(question, message_buttons::yes_no, message_icon::question) == message_answer::yes;
+        return services_.asker.message_box(question, message_buttons::yes_no_default_no, message_icon::question) ==
+               message_answer::yes;
     });
     progress_timer_ = new QTimer(this);
     progress_timer_->setInterval(100);

@@ -51,8 +51,9 @@ TEST_F(unsaved_work_window, a_page_changed_by_another_program_is_offered_for_rel
 
     // The same change is not asked about again at the next activation.
     const std::size_t asked = prompts.asked().size();
+    const std::size_t looks = window.file_menu().guard().shown_file_looks_answered();
     activate();
-    QTest::qWait(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.file_menu().guard().shown_file_looks_answered() > looks; }, 120000));
     EXPECT_EQ(prompts.asked().size(), asked);
 }
 

@@ -21,13 +21,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 
 #include "editor/recovery_copies.h"
 #include "editor/ui/unsaved_work_guard.h"
 #include "file_commands_fixture.h"
 #include "platform/ui/qt_prompts.h"
-#include "shell/recent_files.h"
 #include "support/event_wait.h"
 
 namespace dravik {
@@ -73,11 +73,11 @@ TEST_F(program_instance, DISABLED_waits_for_its_ending) {
     editbox.replace_selection(variable(text_variable));
     window.show();
     const auto ready = [] { std::ofstream(variable(ready_variable)) << "ready"; };
+    QTimer poll;
     if (variable(ask_variable).empty()) {
         ready();
     } else {
         // Ready once the question is on the screen.
-        QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget()) {
                 poll.stop();
@@ -95,8 +95,10 @@ enum class setting {
     two_instances,
     during_the_question,
     read_only_configuration,
-    // Neither the configuration nor the runtime folder takes a copy: it goes beside the page.
-    beside_the_page_listed_as_recent,
+    // Neither the configuration nor the runtime folder takes a copy: it goes beside the page, and
+    // the next start finds it where the configuration's record of such folders says, or it is
+    // found when the page is opened again.
+    beside_the_page_recorded,
     beside_the_page_opened_again,
 };
 
@@ -115,13 +117,13 @@ struct ending_signals : testing::file_commands_fixture {
     }
 
     // An instance started with `text` to type; answers its process number.
-    pid_t start_instance(const std::string& name, bool ask, const std::string& page = {}) {
+    pid_t start_instance(const std::string& name, const std::string& text, bool ask, const std::string& page = {}) {
         const std::string ready = shared.file(name + ".ready");
         fs::remove(ready);
         // Spawned, not forked: a child of a threaded program may call nothing but exec.
         std::vector<std::string> settings = {std::string(config_variable) + "=" + config,
                                              std::string(runtime_variable) + "=" + runtime,
-                                             std::string(text_variable) + "=" + unsaved_text(name),
+                                             std::string(text_variable) + "=" + text,
                                              std::string(ready_variable) + "=" + ready};
         if (ask) settings.push_back(std::string(ask_variable) + "=1");
         if (!page.empty()) settings.push_back(std::string(page_variable) + "=" + page);
@@ -148,11 +150,13 @@ struct ending_signals : testing::file_commands_fixture {
     }
 
     // The program's folder under `parent` can take no copy: a read-only disk where the test may
-    // mount one, a folder without write permission otherwise.
-    void lock(const std::string& parent) {
+    // mount one, a folder without write permission otherwise; with `small`, a disk of one page,
+    // which takes the record of where copies went but no copy larger than that.
+    void lock(const std::string& parent, bool small = false) {
         const std::string dravik = parent + "/dravik";
         fs::create_directories(dravik);
-        if (::geteuid() == 0 && ::mount("tmpfs", dravik.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0) {
+        if (::geteuid() == 0 && ::mount("tmpfs", dravik.c_str(), "tmpfs", small ? 0 : MS_RDONLY,
+                                        small ? "size=4k,mode=0700" : "size=64k") == 0) {
             mounted.push_back(dravik);
             return;
         }
@@ -182,6 +186,7 @@ struct ending_signals : testing::file_commands_fixture {
             unsaved_work_guard next_start(window, *documents, file_menu->files(), ui);
             ui.answer_message(message_answer::yes);
             next_start.offer_recovery();
+            EXPECT_TRUE(testing::wait_until([&] { return !next_start.offering_recovery(); }));
         }
         ::setenv("XDG_CONFIG_HOME", own_config.c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", own_runtime.c_str(), 1);
@@ -227,7 +232,7 @@ TEST_F(ending_signals, every_ending_signal_keeps_every_unsaved_page_of_every_ins
         {setting::two_instances, "two instances"},
         {setting::during_the_question, "during the recovery question"},
         {setting::read_only_configuration, "a configuration folder that takes no copy"},
-        {setting::beside_the_page_listed_as_recent, "no folder of the program takes a copy, the page a recent file"},
+        {setting::beside_the_page_recorded, "no folder of the program takes a copy, but the record of where they went"},
         {setting::beside_the_page_opened_again, "no folder of the program takes a copy, the page opened again"},
     };
     for (const auto& [signal, signal_name] : ending_signal_names) {
@@ -246,20 +251,27 @@ TEST_F(ending_signals, every_ending_signal_keeps_every_unsaved_page_of_every_ins
             fs::create_directories(pages);
             fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
 
-            const bool beside_the_page = where == setting::beside_the_page_listed_as_recent ||
+            if (where == setting::beside_the_page_recorded && ::geteuid() != 0) {
+                std::cout << "[ SKIPPED  ] " << setting_name << ": only root mounts a disk too small for a copy\n";
+                continue;
+            }
+            const bool beside_the_page = where == setting::beside_the_page_recorded ||
                                          where == setting::beside_the_page_opened_again;
             std::vector<std::string> expected;
             if (where == setting::during_the_question) expected.push_back(leave_copy_of_an_ended_instance());
-            if (where == setting::read_only_configuration || beside_the_page) lock(config);
-            if (beside_the_page) lock(runtime);
+            const bool small = where == setting::beside_the_page_recorded;
+            if (where == setting::read_only_configuration || beside_the_page) lock(config, small);
+            if (beside_the_page) lock(runtime, small);
             // A page whose name is not UTF-8 comes back by the bytes of its name.
             const std::string page = beside_the_page ? pages + "caf\xFF\xE9.html" : "";
             const int count = where == setting::two_instances ? 2 : 1;
             std::vector<pid_t> instances;
             for (int i = 0; i < count; ++i) {
                 const std::string name = "instance " + std::to_string(i + 1);
-                instances.push_back(start_instance(name, where == setting::during_the_question, page));
-                expected.push_back(unsaved_text(name) + "<p>saved</p>\r\n");
+                // Larger than the small disk's one page.
+                const std::string text = unsaved_text(name) + (small ? std::string(8192, 'x') : "");
+                instances.push_back(start_instance(name, text, where == setting::during_the_question, page));
+                expected.push_back(text + "<p>saved</p>\r\n");
             }
             for (const pid_t instance : instances) ASSERT_EQ(::kill(instance, signal), 0);
             for (const pid_t instance : instances) EXPECT_TRUE(ended_through_its_close(instance));
@@ -274,8 +286,6 @@ TEST_F(ending_signals, every_ending_signal_keeps_every_unsaved_page_of_every_ins
             if (where == setting::beside_the_page_opened_again) {
                 offered.push_back(text_offered_when_opened(page));
             } else {
-                // The settings keep the recent files between runs.
-                if (beside_the_page) add_recent_file(bars.SmartMenuXP1, page);
                 offered = texts_offered_at_the_next_start();
             }
             std::sort(offered.begin(), offered.end());

@@ -16,6 +16,7 @@
 #include "platform/ui/file_chooser.h"
 #include "support/act_in_modal.h"
 #include "support/temp_folder.h"
+#include "editor/shown_file_check.h"
 
 namespace dravik {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(page_names_in_other_bytes, a_page_named_in_other_bytes_is_opened_saved_an
     pages.write(name, "<p>changed elsewhere</p>\n");
     bool answered = false;
     testing::act_in_modal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, answered);
-    file_menu->files().check_shown_file_on_disk();
+    testing::check_shown_file_now(file_menu->files());
     EXPECT_TRUE(answered);
     EXPECT_EQ(std::string(editbox.text()), "<p>changed elsewhere</p>\r\n");
 

@@ -12,13 +12,21 @@
 #include <fstream>
 
 #include "editor/recovery_copies.h"
-#include "shared/disk_state.h"
+#include "editor/shown_file_check.h"
 #include "file_commands_fixture.h"
+#include "shared/disk_state.h"
+#include "support/event_wait.h"
 
 namespace dravik {
 namespace {
 
-using guard_test = testing::file_commands_fixture;
+struct guard_test : testing::file_commands_fixture {
+    // The start-up's offer, through to every page its answer opens.
+    void offer_recovery() {
+        file_menu->guard().offer_recovery();
+        ASSERT_TRUE(testing::wait_until([&] { return !file_menu->guard().offering_recovery(); }));
+    }
+};
 
 TEST_F(guard_test, sigterm_keeps_every_unsaved_page_and_closes_without_a_question) {
     std::filesystem::remove_all(recovery_folder());
@@ -62,13 +70,19 @@ TEST_F(guard_test, the_next_start_offers_the_copies_and_drops_them_on_no) {
     ASSERT_TRUE(write_recovery_copies(recovery_folder(), {page, {"Untitiled-9.html", true, "<b>new</b>"}}, error));
     const std::size_t open_before = documents->code_window_col().size();
     ui.answer_message(message_answer::no);
-    file_menu->guard().offer_recovery();
-    EXPECT_EQ(ui.asked().back().text, "Recover 2 unsaved pages?");
+    offer_recovery();
+    EXPECT_EQ(ui.asked().back().text, "Recover 2 unsaved pages?\n\nlost.html (in " +
+                                          std::filesystem::path(folder.file("lost.html")).parent_path().string() +
+                                          ")\nUntitiled-9.html (never saved)\n\nYes opens them, No deletes their "
+                                          "copies, Cancel keeps the copies for the next start.");
+    EXPECT_EQ(ui.asked().back().buttons, message_buttons::yes_no_cancel_default_cancel) << "Enter keeps them";
     EXPECT_EQ(documents->code_window_col().size(), open_before);
     EXPECT_TRUE(read_recovery_copies(recovery_folder()).empty());
     // Nothing waiting: nothing asked.
     const std::size_t asked = ui.asked().size();
-    file_menu->guard().offer_recovery();
+    unsaved_work_guard next_start(window, *documents, file_menu->files(), ui);
+    next_start.offer_recovery();
+    ASSERT_TRUE(testing::wait_until([&] { return !next_start.offering_recovery(); }));
     EXPECT_EQ(ui.asked().size(), asked);
 }
 
@@ -82,8 +96,8 @@ TEST_F(guard_test, a_copy_taken_back_goes_only_once_its_page_is_saved_or_closed)
     ASSERT_TRUE(write_recovery_copies(runtime_recovery_folder(), {{"Untitiled-9.html", true, "<b>new</b>"}}, error));
     const std::size_t open_before = documents->code_window_col().size();
     ui.answer_message(message_answer::yes);
-    file_menu->guard().offer_recovery();
-    EXPECT_EQ(ui.asked().back().text, "Recover 2 unsaved pages?");
+    offer_recovery();
+    EXPECT_TRUE(ui.asked().back().text.starts_with("Recover 2 unsaved pages?\n")) << ui.asked().back().text;
     ASSERT_EQ(documents->code_window_col().size(), open_before + 2);
     EXPECT_EQ(std::string(editbox.text()), "<b>new</b>");
     EXPECT_TRUE(documents->shown_document()->modified_without_save);
@@ -110,9 +124,9 @@ TEST_F(guard_test, an_ending_before_the_recovery_question_is_answered_keeps_the_
         std::filesystem::rename(entry.path(), recovery_folder() + "4194303-1-0.recovery");
     window.show();
     // The question's answer comes from the ending, as a cancelled dialog's would.
-    ui.answer_message(message_answer::cancel);
+    ui.answer_message(message_answer::yes);
     file_menu->guard().end_on_request();
-    file_menu->guard().offer_recovery();
+    offer_recovery();
     EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 1u);
 }
 
@@ -130,11 +144,13 @@ TEST_F(guard_test, a_file_changed_since_its_page_was_read_is_asked_about_after_t
             std::filesystem::rename(entry.path(), recovery_folder() + "4194303-1-0.recovery");
         if (changed) std::ofstream(path, std::ios::binary | std::ios::trunc) << "<p>written by another program</p>";
         ui.answer_message(message_answer::yes);
-        file_menu->guard().offer_recovery();
+        unsaved_work_guard next_start(window, *documents, file_menu->files(), ui);
+        next_start.offer_recovery();
+        ASSERT_TRUE(testing::wait_until([&] { return !next_start.offering_recovery(); }));
         ASSERT_EQ(std::string(editbox.text()), "typed <p>as read</p>");
         const std::size_t asked = ui.asked().size();
         if (changed) ui.answer_message(message_answer::cancel);
-        file_menu->files().check_shown_file_on_disk();
+        testing::check_shown_file_now(file_menu->files());
         ASSERT_EQ(ui.asked().size(), asked + (changed ? 1 : 0));
         if (changed)
             EXPECT_EQ(ui.asked().back().text,

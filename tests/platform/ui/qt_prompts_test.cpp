@@ -13,6 +13,7 @@
 #include <set>
 
 #include "platform/qt_text.h"
+#include "platform/scripted_prompts.h"
 #include "platform/shown_file_name.h"
 #include "platform/ui/file_chooser.h"
 #include "support/act_in_modal.h"
@@ -62,6 +63,38 @@ TEST(qt_prompts, backing_out_of_a_message_box_answers_cancel_and_only_a_pressed_
                   test.expected);
         EXPECT_TRUE(acted);
         EXPECT_EQ(visible_buttons, test.buttons == message_buttons::ok ? 1 : 2) << "no third button shows";
+    }
+}
+
+// What Enter answers on the real box is what the scripted prompts hold every question of the
+// program to: No or Cancel wherever Yes would replace, delete or reload something.
+TEST(qt_prompts, enter_answers_no_or_cancel_on_every_box_made_for_a_question_that_may_lose_something) {
+    struct enter_case {
+        message_buttons buttons;
+        message_answer enter;
+    };
+    const enter_case cases[] = {
+        {message_buttons::ok, message_answer::ok},
+        {message_buttons::ok_cancel, message_answer::ok},
+        {message_buttons::yes_no, message_answer::yes},
+        {message_buttons::yes_no_cancel, message_answer::yes},
+        {message_buttons::yes_all_no_cancel, message_answer::yes},
+        {message_buttons::yes_no_default_no, message_answer::no},
+        {message_buttons::yes_no_cancel_default_cancel, message_answer::cancel},
+        {message_buttons::yes_all_no_cancel_default_no, message_answer::no},
+    };
+    for (const enter_case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.buttons));
+        EXPECT_EQ(enter_answers_yes(test.buttons), test.enter == message_answer::yes || test.enter == message_answer::ok);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            qt_prompts prompts;
+            bool acted = false;
+            testing::act_in_modal<QMessageBox>([&](QMessageBox& box) { QTest::keyClick(&box, key); }, acted);
+            EXPECT_EQ(prompts.message_box("C:\\site\\index.html already exists.\nDo you want to replace it?", test.buttons,
+                                          message_icon::warning, "Dravik"),
+                      test.enter);
+            EXPECT_TRUE(acted);
+        }
     }
 }
 

@@ -320,7 +320,7 @@ TEST_F(ftp_client_window, the_site_menu_creates_renames_and_deletes_and_lists_ag
     prompts.answer_message(message_answer::no);
     run_menu(*window, "mnudelete");
     EXPECT_EQ(prompts.asked().back().text, "Delete these entries from the server?\n\na b\nd2\nx.txt");
-    EXPECT_EQ(prompts.asked().back().buttons, message_buttons::yes_no);
+    EXPECT_EQ(prompts.asked().back().buttons, message_buttons::yes_no_default_no);
     EXPECT_EQ(rows_of(*window, "lvftp"), (std::vector<std::string>{"a b", "d2", "x.txt"}));
 
     // Yes deletes; the folder that still holds a file stays, and the server's refusal is told.
@@ -455,7 +455,7 @@ TEST_F(ftp_client_window, an_existing_local_file_is_replaced_only_after_yes) {
     };
     download({message_answer::no, message_answer::no});
     EXPECT_EQ(prompts.asked()[0].text, "Replace x.txt?");
-    EXPECT_EQ(prompts.asked()[0].buttons, message_buttons::yes_all_no_cancel);
+    EXPECT_EQ(prompts.asked()[0].buttons, message_buttons::yes_all_no_cancel_default_no);
     EXPECT_EQ(prompts.asked()[1].text, "Replace y.txt?");
     EXPECT_EQ(read_file_bytes(local.file("x.txt")), "mine x");
     download({message_answer::cancel});

@@ -103,7 +103,7 @@ TEST_F(server_list, editing_the_second_entry_keeps_its_place_and_delete_asks_fir
     child<QPushButton>(list, "cmd_delete").click();
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, "Are you sure you want to Delete the server S ? ");
-    EXPECT_EQ(prompts.asked()[0].buttons, message_buttons::yes_no);
+    EXPECT_EQ(prompts.asked()[0].buttons, message_buttons::yes_no_default_no);
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::none);
     EXPECT_EQ(read_file_bytes(list_file()), edited);
 

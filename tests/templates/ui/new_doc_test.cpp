@@ -237,7 +237,7 @@ TEST_F(new_doc_test, templates_are_added_chosen_and_removed) {
     prompts.answer_message(message_answer::no);
     push("cmd_remove_template").click();
     EXPECT_EQ(prompts.asked().back().text, "Delete the template \"b\"?");
-    EXPECT_EQ(prompts.asked().back().buttons, message_buttons::yes_no);
+    EXPECT_EQ(prompts.asked().back().buttons, message_buttons::yes_no_default_no);
     EXPECT_TRUE(fs::exists(template_file("b"))) << "No keeps it";
     EXPECT_EQ(rows(dialog->lstsites()), (std::vector<std::string>{"a.b", "b", "intro"}));
     prompts.answer_message(message_answer::yes);
