@@ -1,5 +1,6 @@
 // The clean-up's reachable operations on a large page full of empty table cells: all five in a
-// row, string in and string out, and each alone for its share.
+// row, string in and string out, and each alone for its share; and the empty containers of a
+// page nested a hundred thousand deep.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -96,5 +97,21 @@ BENCHMARK(BM_CleanUpComments_5MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CleanUpListedTags_5MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CleanUpTagNames_5MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CleanUpAttributes_5MB)->Unit(benchmark::kMillisecond);
+
+// A hundred thousand nested empty divisions, one a line, inside the body: every level goes, the
+// body and the html element with them, in one pass.
+void BM_CleanUpNestedEmptyDivs_100000(benchmark::State& state) {
+    std::string page = "<html>\r\n<body>\r\n";
+    for (int i = 0; i < 100'000; ++i) page += "<div>\r\n";
+    for (int i = 0; i < 100'000; ++i) page += "</div>\r\n";
+    page += "</body>\r\n</html>\r\n";
+    for (auto _ : state) {
+        std::string text = page;
+        dravik::remove_empty_container_tags(text);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_CleanUpNestedEmptyDivs_100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

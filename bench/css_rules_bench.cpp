@@ -105,7 +105,9 @@ void BM_CssSetProperty_5MB(benchmark::State& state) {
         }
         dravik::css_set_property(editbox, "padding", values[turn++ % 2], r.rule, r.start, r.tag_end);
     }
-    if (editbox.text().find("padding: 4px") == std::string_view::npos) state.SkipWithError("the rule was not changed");
+    // The last value set is the one the rule holds, whichever turn the run ended on.
+    const std::string last = std::string("padding: ") + values[(turn + 1) % 2];
+    if (editbox.text().find(last) == std::string_view::npos) state.SkipWithError("the rule was not changed");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * editbox.length()));
 }
 BENCHMARK(BM_CssSetProperty_5MB)->Unit(benchmark::kMillisecond);

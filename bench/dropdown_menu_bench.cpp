@@ -36,11 +36,8 @@ void BM_InsertDropdownMenu_5MB(benchmark::State& state) {
         state.ResumeTiming();
         dravik::insert_dropdown_menu(documents, hand_over, menu, "dropdownmenu.css");
         state.PauseTiming();
-        const dravik::head_insertion head = dravik::plan_head_insertion("", "dropdownmenu.css");
-        editbox.set_selection({caret + head.text.size(), menu.size()});
-        editbox.replace_selection("");
-        editbox.set_selection({0, head.text.size()});
-        editbox.replace_selection("");
+        // The menu and its head link are one step, taken back as the user takes them back.
+        shown.window.commands().run("mnuundo1_click");
         QApplication::processEvents();
         state.ResumeTiming();
     }

@@ -11,7 +11,7 @@
 // reader, the display variant on such a display without it. Beside them, the first End key on a
 // freshly opened one-line page of CJK text, which lays out the line to its far end, and again after
 // the caret comes back to the line from another, against the same End on the same text with line
-// ends.
+// ends; and End, BackSpace and Left at the end of a line that is one long attribute value.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,6 +23,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench_window.h"
@@ -93,15 +94,27 @@ struct key_cost {
     double processor = 0;
 };
 
-key_cost timed_key(dravik::code_editor& editbox, Qt::Key key, const QString& text = {}) {
+// The caret put at the start of `line` and shown; answers the line's start and end.
+std::pair<std::size_t, std::size_t> caret_to_line_start(dravik::code_editor& editbox, std::size_t line) {
+    const std::size_t start = editbox.line_start(line);
+    editbox.set_selection({start, 0});
+    QApplication::processEvents();
+    return {start, editbox.line_end(line)};
+}
+
+// The repaint the key asked for comes after the key's time; with `until_shown` within it, with all
+// that answers the caret's move there (the caret's place for a screen reader, the status bar), as
+// the user waits for it.
+key_cost timed_key(dravik::code_editor& editbox, Qt::Key key, const QString& text = {}, bool until_shown = false) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     const double processor_start = thread_seconds();
     const auto start = clock_type::now();
     QApplication::sendEvent(&editbox, &press);
     QApplication::sendEvent(&editbox, &release);
+    if (until_shown) QApplication::processEvents();
     const key_cost cost{std::chrono::duration<double>(clock_type::now() - start).count(), thread_seconds() - processor_start};
-    QApplication::processEvents();  // the repaint the key asked for, outside the key's time
+    QApplication::processEvents();
     return cost;
 }
 
@@ -242,11 +255,7 @@ void key_end(benchmark::State& state, int sentences_per_line) {
     dravik::bench::bench_window bench;
     bench.new_document(page);
     dravik::code_editor& editbox = bench.editor();
-    const std::size_t line = editbox.line_from_position(page.size() / 2);
-    const std::size_t line_start = editbox.line_start(line);
-    const std::size_t line_end = editbox.line_end(line);
-    editbox.set_selection({line_start, 0});
-    QApplication::processEvents();
+    const auto [line_start, line_end] = caret_to_line_start(editbox, editbox.line_from_position(page.size() / 2));
     key_cost first;
     key_cost again;
     for (auto _ : state) {
@@ -271,6 +280,72 @@ BENCHMARK(BM_KeyEnd_OneLineCjk_10MB)->Iterations(1)->UseManualTime()->Unit(bench
 
 void BM_KeyEnd_Lines_10MB(benchmark::State& state) { key_end(state, 20); }
 BENCHMARK(BM_KeyEnd_Lines_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A page one line of which is an attribute value of `bytes` bytes (a picture's data written into
+// its source), with short lines around it. End from the line's start, then BackSpace and Left at
+// its end, then a character typed and taken back at the end of the value, each once, timed until
+// the window shows it: what each costs must not grow with the line.
+// With `accessible`, the same with the accessibility bridge active.
+void keys_at_end_of_long_value(benchmark::State& state, std::size_t bytes, bool accessible = false) {
+    dravik::bench::bench_window bench;
+    if (accessible && !dravik::bench::accessibility_bridge_active()) {
+        state.SkipWithError(dravik::bench::accessibility_bridge_missing);
+        return;
+    }
+    constexpr std::string_view base64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string value = "data:image/png;base64,";
+    value.reserve(bytes);
+    while (value.size() < bytes) value += base64.substr(0, std::min(base64.size(), bytes - value.size()));
+    const std::string page = "<!DOCTYPE html>\r\n<html>\r\n<body>\r\n<p><img alt=\"picture\" src=\"" + value +
+                             "\"></p>\r\n</body>\r\n</html>\r\n";
+    value = {};
+    bench.new_document(page);
+    dravik::code_editor& editbox = bench.editor();
+    const auto [line_start, line_end] = caret_to_line_start(editbox, 3);
+    key_cost end;
+    key_cost backspace;
+    key_cost left;
+    key_cost typed;
+    key_cost typed_backspace;
+    for (auto _ : state) {
+        end = timed_key(editbox, Qt::Key_End, {}, true);
+        backspace = timed_key(editbox, Qt::Key_Backspace, QStringLiteral("\b"), true);
+        left = timed_key(editbox, Qt::Key_Left, {}, true);
+        // Back over `"></` to the end of the value, its "<" the line's length away.
+        for (int n = 0; n < 4; ++n) timed_key(editbox, Qt::Key_Left);
+        typed = timed_key(editbox, Qt::Key_A, QStringLiteral("A"), true);
+        typed_backspace = timed_key(editbox, Qt::Key_Backspace, QStringLiteral("\b"), true);
+        state.SetIterationTime(std::max({end.wall, backspace.wall, left.wall, typed.wall, typed_backspace.wall}));
+    }
+    if (editbox.selection().start != line_end - 6 || editbox.length() != page.size() - 1 ||
+        editbox.bytes_in({line_end - 6, 1}) != "\"")
+        state.SkipWithError("the keys did not act at the line's end and the value's");
+    state.counters["end_ms"] = end.wall * 1e3;
+    state.counters["end_cpu_ms"] = end.processor * 1e3;
+    state.counters["backspace_ms"] = backspace.wall * 1e3;
+    state.counters["backspace_cpu_ms"] = backspace.processor * 1e3;
+    state.counters["left_ms"] = left.wall * 1e3;
+    state.counters["left_cpu_ms"] = left.processor * 1e3;
+    state.counters["typed_in_value_ms"] = typed.wall * 1e3;
+    state.counters["backspace_in_value_ms"] = typed_backspace.wall * 1e3;
+    state.counters["line_bytes"] = static_cast<double>(line_end - line_start);
+}
+
+void BM_KeysAtLineEnd_LongValue_10MB(benchmark::State& state) { keys_at_end_of_long_value(state, 10 * one_mb); }
+BENCHMARK(BM_KeysAtLineEnd_LongValue_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeysAtLineEnd_LongValue_100MB(benchmark::State& state) { keys_at_end_of_long_value(state, 100 * one_mb); }
+BENCHMARK(BM_KeysAtLineEnd_LongValue_100MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeysAtLineEnd_Accessible_LongValue_10MB(benchmark::State& state) {
+    keys_at_end_of_long_value(state, 10 * one_mb, true);
+}
+BENCHMARK(BM_KeysAtLineEnd_Accessible_LongValue_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeysAtLineEnd_Accessible_LongValue_100MB(benchmark::State& state) {
+    keys_at_end_of_long_value(state, 100 * one_mb, true);
+}
+BENCHMARK(BM_KeysAtLineEnd_Accessible_LongValue_100MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // With the accessibility bridge active, whose character offsets must not cost a count of the page;
 // beside it, on a display of the same kind, the 1 MB page with the bridge active and without it.

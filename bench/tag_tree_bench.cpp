@@ -32,6 +32,23 @@ void tag_tree_rebuild(benchmark::State& state, std::size_t bytes) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * opened.page.size()));
 }
 
+// A paragraph, a button in it and `depth` blocks nested inside, one a line: each block's start tag
+// asks whether a paragraph is open within the button, and each end tag which element it ends.
+void BM_TagTreeRebuildDeep_100000(benchmark::State& state) {
+    constexpr int depth = 100'000;
+    std::string page = "<p><button>\r\n";
+    for (int i = 0; i < depth; ++i) page += "<div>\r\n";
+    for (int i = 0; i < depth; ++i) page += "</div>\r\n";
+    dravik::bench::bench_window opened;
+    opened.new_document(page);
+    dravik::tag_inspector& tags = *opened.window.side_panel_handling().tags;
+    for (auto _ : state) tags.cmdhtrefresh_click();
+    const dravik::tag_tree* tree = tags.model().tree();
+    if (!tree || tree->size() != 2 * depth + 3) state.SkipWithError("the tree lacks nodes");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_TagTreeRebuildDeep_100000)->Unit(benchmark::kMillisecond);
+
 void BM_TagTreeRebuild_5MB(benchmark::State& state) { tag_tree_rebuild(state, 5 * one_mb); }
 BENCHMARK(BM_TagTreeRebuild_5MB)->Unit(benchmark::kMillisecond);
 

@@ -7,11 +7,11 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
-#include <thread>
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "tables/text_import.h"
 
@@ -64,29 +64,41 @@ BENCHMARK(BM_TextImport_10000Rows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextImport_100000Rows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextImport_10k)->Unit(benchmark::kMillisecond);
 
-// From the Cancel of an import whose source is a sparse 2 GB file (the user agreed to read it)
-// to the end of the work's thread: the time the dialog stays busy after the user cancelled.
+// From the Cancel of an import to the end of the work's thread: the time the dialog stays busy
+// after the user cancelled. The source is a text file as large as an import reads (a larger one,
+// such as a 2 GB file, is refused before anything is asked), of lines of "&"; the user has agreed
+// to read it, and cancels as the reading starts.
 void BM_TextImport_Cancel_2GB(benchmark::State& state) {
     static QTemporaryDir folder;
-    const std::string path = folder.filePath("sparse-2gb.csv").toStdString();
-    std::ofstream(path, std::ios::binary) << "a,b\r\n";
-    std::filesystem::resize_file(path, 2ull << 30);
+    const std::string path = folder.filePath("ceiling.csv").toStdString();
+    if (!std::ifstream(path)) {
+        std::ofstream out(path, std::ios::binary);
+        const std::string line = std::string(1022, '&') + "\r\n";
+        for (std::uintmax_t written = 0; written + line.size() <= dravik::most_import_bytes; written += line.size()) out << line;
+    }
     const dravik::text_import_source source{path, "Comma ,", ""};
     const dravik::import_table_style style;
     for (auto _ : state) {
         std::atomic<bool> stop{false};
-        std::atomic<bool> reading{false};
+        std::atomic<bool> asked{false};
+        std::promise<void> reading;  // set at the question, or at the end of an import that asked none
         std::thread work([&] {
             dravik::calculate_from_text_html(source, style, &stop, [&](const std::string&) {
-                reading = true;
+                if (!asked.exchange(true)) reading.set_value();
                 return true;
             });
+            if (!asked) reading.set_value();
         });
-        while (!reading) std::this_thread::yield();
+        // Only a hang outlasts the limit: the import asks once it has read its first piece.
+        const bool answered = reading.get_future().wait_for(std::chrono::minutes(10)) == std::future_status::ready;
         const auto cancelled = std::chrono::steady_clock::now();
         stop = true;
         work.join();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count());
+        if (!answered || !asked) {
+            state.SkipWithError("the import never asked to read its file");
+            break;
+        }
     }
 }
 BENCHMARK(BM_TextImport_Cancel_2GB)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 // and runs until the main window closes.
 #include <QApplication>
 #include <QPointer>
-#include <QThread>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -20,8 +20,8 @@
 
 namespace {
 
-// With DRAVIK_STARTUP_REPORT set, the moment the editor became editable is printed (milliseconds
-// since the epoch), so a script can time a cold start from outside the process.
+// With DRAVIK_STARTUP_REPORT set, the moment the editor takes keys is printed (milliseconds since
+// the epoch), so a script can time a cold start from outside the process.
 void report_editable_moment() {
     if (!std::getenv("DRAVIK_STARTUP_REPORT")) return;
     auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -60,10 +60,9 @@ int main(int argc, char* argv[]) {
     dravik::main_window window(folder.folder, prompts, settings);
     prompts.set_parent(&window);
     window.show_after_start_up();
-    report_editable_moment();
-
-    // The splash stays half a second over the ready window; nothing is handled meanwhile.
-    QThread::msleep(500);
-    if (splash) splash->close();
+    // The editor takes keys from the first turn of the event loop on; the splash stays half a
+    // second over the window meanwhile, a picture only.
+    QTimer::singleShot(0, &window, report_editable_moment);
+    if (splash) splash->close_after(std::chrono::milliseconds(500));
     return QApplication::exec();
 }

@@ -82,7 +82,7 @@ prepared_dropdown_output prepare_dropdown_output(const dropdown_output_request& 
 std::string write_dropdown_output(const dropdown_output_files& files) {
     for (const auto& [path, bytes] : {std::pair{&files.style_sheet_path, &files.style_sheet},
                                       std::pair{&files.hover_path, &files.hover_bytes}}) {
-        const file_write_result written = write_file_replacing(*path, *bytes);
+        const file_write_result written = write_file_replacing(*path, *bytes, false, link_handling::replace);
         if (!written.ok) return "Error while writing file " + *path + " " + written.error;
     }
     return "";

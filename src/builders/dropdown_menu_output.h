@@ -64,7 +64,8 @@ struct prepared_dropdown_output {
 // Checks the names, reads the template and the hover file and checks that the folder can be
 // written to; changes nothing.
 prepared_dropdown_output prepare_dropdown_output(const dropdown_output_request& request);
-// Writes both files; "" when both were written, else what failed.
+// Writes both files, each replacing its name only (see link_handling::replace); "" when both were
+// written, else what failed.
 std::string write_dropdown_output(const dropdown_output_files& files);
 
 // Writes the preview page and its style sheet into the program folder; answers the page's path,

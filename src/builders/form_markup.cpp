@@ -20,10 +20,8 @@ std::string always_written(std::string_view name, std::string_view value) {
 
 std::string action_piece(const form_fields& fields) {
     if (!fields.email_form) return value_piece("action", fields.action);
-    std::string address = "mailto:" + fields.email_address;
     // A "&", "#" or "?" typed in the subject would cut it short or start another query field.
-    if (!fields.email_subject.empty()) address += "?subject=" + encode_url_component(fields.email_subject);
-    return always_written("action", address);
+    return always_written("action", "mailto:" + mail_address(fields.email_address, {{"subject", fields.email_subject}}));
 }
 
 }  // namespace

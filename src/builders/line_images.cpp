@@ -10,6 +10,7 @@
 #include "shared/bmp_writer.h"
 #include "shared/colour_codes.h"
 #include "shared/dib_section.h"
+#include "shared/generated_copy.h"
 #include "shared/paths_and_urls.h"
 
 namespace dravik {
@@ -94,7 +95,7 @@ line_images_written save_line_images(const std::string& program_folder, const st
     }
     const std::string image = add_trailing_backslash(folder) + line_image_name(fields.style, fields.colour);
     try {
-        save_dib_to_bmp(dib, image);
+        save_dib_to_bmp(dib, image, link_handling::replace);
     } catch (const bmp_save_error& error) {
         written.error = "The line image could not be written: " + error.description();
         return written;
@@ -102,7 +103,7 @@ line_images_written save_line_images(const std::string& program_folder, const st
     written.files.push_back(image);
     if (fields.style == line_style::dotted) {
         const std::string spacer = add_trailing_backslash(folder) + dotted_line_spacer;
-        if (std::string error = copy_image_file(line_spacer_path(program_folder), spacer); !error.empty()) {
+        if (std::string error = copy_generated_file(line_spacer_path(program_folder), spacer); !error.empty()) {
             written.error = "The spacer image " + spacer + " could not be written: " + error;
             return written;
         }

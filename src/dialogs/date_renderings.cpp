@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "shared/element_content.h"
+
 namespace dravik {
 
 namespace {
@@ -55,12 +57,12 @@ date_lists render_date_lists(const date_reading& now) {
 
 std::string compose_date_text(std::string_view weekday, std::string_view date, std::string_view time) {
     std::string text;
-    if (weekday != no_day) text += weekday;
+    if (weekday != no_day) append_element_content(text, weekday);
     text += ' ';
-    text += date;
+    append_element_content(text, date);
     if (time != no_time) {
         text += ' ';
-        text += time;
+        append_element_content(text, time);
     }
     return text;
 }

@@ -1,5 +1,5 @@
 // The fixed English renderings the Insert Date dialog offers for one moment, and the date text
-// built from three of them. Everything is a plain function of the moment passed in, so one
+// built from three of them (or from what the user typed into the boxes). Everything is a plain function of the moment passed in, so one
 // reading of the clock gives every entry.
 #pragma once
 
@@ -34,7 +34,8 @@ struct date_lists {
 date_lists render_date_lists(const date_reading& now);
 
 // The weekday text unless it is "No Day", then a space and the date text, then a space and the
-// time text unless it is "No Time". Texts are taken as they stand, typed ones included.
+// time text unless it is "No Time", each written as element content: a typed "<" or "&" is text,
+// and the listed renderings, which hold neither, stand as they are.
 std::string compose_date_text(std::string_view weekday, std::string_view date, std::string_view time);
 
 }  // namespace dravik

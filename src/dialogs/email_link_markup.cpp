@@ -8,35 +8,18 @@
 
 namespace dravik {
 
-namespace {
-
-void add_query_field(std::string& query, std::string_view name, std::string_view value) {
-    if (value.empty()) return;
-    query += query.empty() ? '?' : '&';
-    query += name;
-    query += '=';
-    query += encode_url_component(value);
-}
-
-}  // namespace
-
 std::string email_link_text(const email_fields& fields) {
     return content_from_selection_box(fields.text, fields.selection);
 }
 
-std::string build_email_query(const email_fields& fields) {
-    std::string query;
-    add_query_field(query, "cc", fields.cc);
-    add_query_field(query, "bcc", fields.bcc);
-    add_query_field(query, "subject", fields.subject);
+std::string email_link_address(const email_fields& fields) {
     // A mail program reads the body's line breaks as CR LF only.
-    add_query_field(query, "body", with_crlf_line_ends(fields.body));
-    return query;
+    const std::string body = with_crlf_line_ends(fields.body);
+    return mail_address(fields.address, {{"cc", fields.cc}, {"bcc", fields.bcc}, {"subject", fields.subject}, {"body", body}});
 }
 
 std::string build_plain_email_link(const email_fields& fields) {
-    return "<a href=\"mailto:" + escape_attribute_value(fields.address) +
-           escape_attribute_value(build_email_query(fields)) + "\">" + email_link_text(fields) + "</a>";
+    return "<a href=\"mailto:" + escape_attribute_value(email_link_address(fields)) + "\">" + email_link_text(fields) + "</a>";
 }
 
 std::optional<address_split> split_email_address(std::string_view address) {
@@ -47,12 +30,13 @@ std::optional<address_split> split_email_address(std::string_view address) {
 }
 
 std::optional<std::string> build_protected_email_link(const email_fields& fields) {
-    const std::optional<address_split> split = split_email_address(fields.address);
-    if (!split) return std::nullopt;
+    const std::string address = email_link_address(fields);
+    if (!split_email_address(std::string_view(address).substr(0, address.find('?')))) return std::nullopt;
+    const std::size_t at = address.find('@');
     const auto quoted = [](std::string_view value) { return escape_script_string(escape_attribute_value(value), '\''); };
-    return "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:" + quoted(split->user) + "&#64;" +
-           quoted(split->host) + quoted(split->suffix) + quoted(build_email_query(fields)) + "\">" +
-           escape_script_string(email_link_text(fields), '\'') + "</a> ');\r\n</script>";
+    return "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:" + quoted(address.substr(0, at)) +
+           "&#64;" + quoted(address.substr(at + 1)) + "\">" + escape_script_string(email_link_text(fields), '\'') +
+           "</a> ');\r\n</script>";
 }
 
 }  // namespace dravik

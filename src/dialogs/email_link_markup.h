@@ -23,16 +23,18 @@ struct email_fields {
 // selection's reading text, else the typed text as text ("Jane <jane@example.org>" shows as typed).
 std::string email_link_text(const email_fields& fields);
 
-// "?" before the first optional field that is filled and "&" before each later one: "cc=",
-// "bcc=", "subject=", "body=", each value percent-encoded as a URL component, the body's line
-// breaks (CR LF, LF or CR) as "%0D%0A"; empty when none is filled.
-std::string build_email_query(const email_fields& fields);
+// What follows "mailto:": the typed address by the shared mail-address rule (without a "mailto:"
+// of its own), then the filled fields "cc=", "bcc=", "subject=", "body=", each value
+// percent-encoded as a URL component, the body's line breaks (CR LF, LF or CR) as "%0D%0A",
+// joined to the address's own query with "&", else after "?".
+std::string email_link_address(const email_fields& fields);
 
-// The plain link; the address and the query are quoted for the attribute.
+// The plain link; the address is quoted for the attribute.
 std::string build_plain_email_link(const email_fields& fields);
 
 // The address cut at its first "@" and its last "."; nothing when it has no "@", no ".", or its
-// last "." comes before its first "@".
+// last "." comes before its first "@". The protected link asks it of the address without its
+// "mailto:" and its query.
 struct address_split {
     std::string_view user;
     std::string_view host;

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "shared/file_replace.h"
+#include "shared/generated_copy.h"
 #include "shared/hand_over_values.h"
 #include "shared/paths_and_urls.h"
-#include "shared/text_files.h"
 
 namespace dravik {
 
@@ -23,13 +23,7 @@ std::string existing_page_icon(std::string_view page_path) {
 
 std::string apply_page_icon_change(const page_icon_change& change) {
     using kind = page_icon_change::kind;
-    if (change.what == kind::copy) {
-        // Only a regular file: a named pipe chosen as the icon would hold the window for good.
-        const file_read_result read = read_whole_file(change.source);
-        if (!read.ok) return "the file " + change.source + " could not be read (" + read.error + ")";
-        const file_write_result written = write_file_replacing(change.target, read.bytes);
-        return written.ok ? "" : written.error;
-    }
+    if (change.what == kind::copy) return copy_generated_file(change.source, change.target);
     if (change.what == kind::remove) {
         std::error_code error;
         if (change.target.empty() || !std::filesystem::is_regular_file(change.target, error)) return "no such file";

@@ -21,8 +21,8 @@ struct page_icon_change {
     std::string target;  // where it goes, or the file to delete
 };
 
-// Carries the change out: a copy replaces the target; a deletion leaves a read-only file and
-// fails for a missing one. "" when done, else what went wrong.
+// Carries the change out: a copy replaces the target by its name alone (copy_generated_file); a
+// deletion leaves a read-only file and fails for a missing one. "" when done, else what went wrong.
 std::string apply_page_icon_change(const page_icon_change& change);
 
 }  // namespace dravik

@@ -35,6 +35,10 @@ struct clscodewindow {
     // A new page's text as it was made: closed unchanged it has nothing to save.
     std::optional<std::string> start_text;
     page_encoding encoding;               // what the file is written in; the text is UTF-8 whatever it is
+    // The user chose to save this page without declaring the charset it is held in, and to keep
+    // its charset where an xmp's characters become references shown as written: each asked once.
+    bool saves_undeclared = false;
+    bool keeps_charset_for_xmp = false;
     std::string tempFilename;             // the preview copy, "" when there is none
     std::vector<std::int32_t> bookmarks;  // bookmarked line numbers
     std::vector<clsundo> UNDOSTACK;       // oldest first

@@ -13,6 +13,7 @@
 #include "editor/undo_stacks.h"
 #include "editor/unsaved_pages.h"
 #include "platform/url_download.h"
+#include "shared/charset_declaration_edit.h"
 #include "shared/disk_state.h"
 #include "shared/file_replace.h"
 #include "shared/preview_copy_ledger.h"
@@ -328,7 +329,13 @@ bool document_files::save_document() {
     return true;
 }
 
-std::optional<page_encoding> document_files::encoding_to_save(const clscodewindow& record) {
+std::optional<page_encoding> document_files::encoding_to_save(clscodewindow& record) {
+    std::optional<page_encoding> saved_in = declared_encoding_to_save(record);
+    if (!saved_in || !offer_declaration(record, *saved_in)) return std::nullopt;
+    return offer_utf8_for_unreadable(record, *saved_in);
+}
+
+std::optional<page_encoding> document_files::declared_encoding_to_save(const clscodewindow& record) {
     const std::string_view text = documents_.text_editor().text();
     const std::optional<page_encoding> declared = encoding_declared_otherwise(text, record.encoding);
     if (!declared) return record.encoding;
@@ -343,6 +350,56 @@ std::optional<page_encoding> document_files::encoding_to_save(const clscodewindo
     if (prompts_.message_box(question, message_buttons::yes_no, message_icon::question) != message_answer::yes)
         return std::nullopt;
     return declared;
+}
+
+bool document_files::offer_declaration(clscodewindow& record, const page_encoding& saved_in) {
+    const std::optional<std::string> read_as = read_otherwise_when_undeclared(documents_.text_editor().text(), saved_in);
+    if (!read_as || record.saves_undeclared) return true;
+    const std::string charset = written_charset(saved_in);
+    const std::string question = "This page is held in " + encoding_name(saved_in) +
+                                 " but does not declare it, so browsers, and this editor when the file is opened "
+                                 "again, will read the saved file as " + *read_as +
+                                 " and show other characters. Add <meta charset=\"" + charset + "\"> to its head?\n\n"
+                                 "Yes adds it, No saves the page without it.";
+    switch (prompts_.message_box(question, message_buttons::yes_no_cancel, message_icon::question)) {
+        case message_answer::yes: declare_charset(charset); return true;
+        case message_answer::no: record.saves_undeclared = true; return true;
+        default: return false;
+    }
+}
+
+std::optional<page_encoding> document_files::offer_utf8_for_unreadable(clscodewindow& record, const page_encoding& saved_in) {
+    if (record.keeps_charset_for_xmp) return saved_in;
+    const std::string_view text = documents_.text_editor().text();
+    const encoded_text trial = page_file_bytes(text, saved_in);
+    if (!trial.ok || trial.unreadable_stand_ins == 0) return saved_in;
+    const std::string count = trial.unreadable_stand_ins == 1 ? "1 character" : std::to_string(trial.unreadable_stand_ins) + " characters";
+    const std::string question = count + " inside an xmp or plaintext element cannot be written in " +
+                                 encoding_name(saved_in) +
+                                 ", and a character reference there shows on the page as written. Save the page in "
+                                 "UTF-8, which holds every character, with its charset declaration changed to "
+                                 "utf-8?\n\nYes saves it in UTF-8, No writes the references.";
+    // Enter keeps the charset the file is in: re-encoding it is for the user to choose.
+    switch (prompts_.message_box(question, message_buttons::yes_no_default_no, message_icon::question)) {
+        case message_answer::yes: {
+            declare_charset("utf-8");
+            page_encoding utf8;
+            utf8.line_ends = saved_in.line_ends;
+            return utf8;
+        }
+        case message_answer::no: record.keeps_charset_for_xmp = true; return saved_in;
+        default: return std::nullopt;
+    }
+}
+
+void document_files::declare_charset(const std::string& charset) {
+    editor& ed = documents_.text_editor();
+    const std::string before(ed.text());
+    const declaration_edit edit = charset_declaration_edit(before, charset);
+    ed.set_selection({edit.start, edit.length});
+    ed.replace_selection(edit.replacement, text_styles::plain);
+    documents_.hooks().colour_as_shown();
+    push_change_since(documents_, before, "Charset");
 }
 
 bool document_files::save_document_as() { return save_document_as_from(""); }

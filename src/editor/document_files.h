@@ -123,8 +123,21 @@ private:
     bool save_document_as_from(const std::string& folder);
     // Writes `text` to `path` in `encoding`; false after telling the user why not.
     // The encoding Save writes the shown page in: the one its text now declares (asking first when
-    // characters would be written as references there); nothing when the user declines.
-    std::optional<page_encoding> encoding_to_save(const clscodewindow& record);
+    // characters would be written as references there); nothing when the user declines. On the
+    // way it offers to declare a charset the text does not (see below) and UTF-8 for characters
+    // where nothing reads a reference.
+    std::optional<page_encoding> encoding_to_save(clscodewindow& record);
+    std::optional<page_encoding> declared_encoding_to_save(const clscodewindow& record);
+    // A page held in a charset its text does not declare (a page from a server's header, a page
+    // whose declaration was deleted) would be read by browsers and by this editor as another:
+    // offers to add the declaration, or says once that it will be. False when cancelled.
+    bool offer_declaration(clscodewindow& record, const page_encoding& saved_in);
+    // Characters the charset lacks in the text of an xmp or plaintext element, where a reference
+    // shows as written: offers to save the page in UTF-8 (its declaration changed to it), once
+    // for the page when the user keeps its charset. The encoding to save in; nothing when cancelled.
+    std::optional<page_encoding> offer_utf8_for_unreadable(clscodewindow& record, const page_encoding& saved_in);
+    // Makes the shown text declare `charset`, as one undoable step.
+    void declare_charset(const std::string& charset);
     bool write_document_file(const std::string& path, std::string_view text, const page_encoding& encoding);
     // Before replacing a file other than the document's own: true when the user agrees.
     bool may_replace(const std::string& chosen, const clscodewindow& record);

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "inspector/tag_inspector_pattern.h"
-#include "shared/ascii_case.h"
 #include "shared/implied_end_tags.h"
 
 namespace dravik {
@@ -34,13 +33,12 @@ tag_tree tag_tree::build(std::string_view text, const regexp& pattern) {
         // A start tag first ends the elements HTML ends before it; an end tag ends the nearest
         // open element of its name and everything open inside it, and stands as that element's
         // last child. An end tag that no open element answers is shown where it stands.
+        std::optional<std::size_t> ended_inside;
         if (kind != 3) {
             close_innermost(closed_by_start_tag(open_names, name));
         } else {
-            const std::vector<std::string_view>& names = open_names.names();
-            const auto named = std::find_if(names.rbegin(), names.rend(),
-                                            [name](std::string_view n) { return equals_ignoring_case(n, name); });
-            if (named != names.rend()) close_innermost(static_cast<std::size_t>(named - names.rbegin()));
+            ended_inside = open_names.inside_nearest(name);
+            if (ended_inside) close_innermost(*ended_inside);
         }
         const node parent = current();
         const node added = static_cast<node>(tree.nodes_.size());
@@ -51,7 +49,7 @@ tag_tree tag_tree::build(std::string_view text, const regexp& pattern) {
         if (kind == 1) {
             open.push_back(added);
             open_names.push(name);
-        } else if (kind == 3 && parent != root && equals_ignoring_case(open_names.names().back(), name)) {
+        } else if (ended_inside) {
             close_innermost(1);
         }
         return true;
@@ -92,9 +90,13 @@ std::optional<tag_tree::node> tag_tree::find(std::string_view key) const {
     return n;
 }
 
-tag_tree refresh_tag_tree(std::string_view text, const tag_dictionary& dictionary) {
-    const regexp pattern(calculate_tag_inspector_pattern(dictionary), true, true, true);
-    return tag_tree::build(text, pattern);
+std::optional<tag_tree> refresh_tag_tree(std::string_view text, const tag_dictionary& dictionary,
+                                         regexp_watch* watch) {
+    regexp pattern(calculate_tag_inspector_pattern(dictionary), true, true, true);
+    pattern.set_watch(watch);
+    tag_tree tree = tag_tree::build(text, pattern);
+    if (pattern.last_stop().cancelled) return std::nullopt;
+    return tree;
 }
 
 }  // namespace dravik

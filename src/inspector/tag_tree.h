@@ -75,7 +75,9 @@ private:
 };
 
 // Compiles the tag pattern afresh from `dictionary` (global, ignore case, multiline) and builds
-// the tree of `text` with it: what the Refresh button does.
-tag_tree refresh_tag_tree(std::string_view text, const tag_dictionary& dictionary);
+// the tree of `text` with it: what the Refresh button does. With a watch the build reports how far
+// it has read and hears a Cancel, and answers nothing when cancelled.
+std::optional<tag_tree> refresh_tag_tree(std::string_view text, const tag_dictionary& dictionary,
+                                         regexp_watch* watch = nullptr);
 
 }  // namespace dravik

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/colour_value.h"
+#include "platform/text_readers.h"
 
 namespace dravik {
 
@@ -182,6 +183,10 @@ public:
         std::function<std::optional<std::string>(std::string_view removed, std::string_view inserted)>;
     void set_insertion_filter(insertion_filter filter) { insertion_filter_ = std::move(filter); }
 
+    // Who reads this text, and the texts of the pages it shows in turn, away from the window's
+    // thread: what changes them from anything but a key asks here first.
+    text_readers& readers() { return readers_; }
+
     // Listeners run after every change of the text, whoever makes it.
     void add_change_listener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     // Edit listeners see each replacement of bytes just before it is made, with the text still as
@@ -229,6 +234,7 @@ private:
     void move_deferred(text_range range, std::size_t inserted);
     void finish_edit(std::optional<std::size_t> caret);
 
+    text_readers readers_;
     std::vector<std::function<void()>> listeners_;
     std::vector<std::function<void(const text_edit&)>> edit_listeners_;
     std::optional<style_number> typing_style_;

@@ -8,36 +8,11 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/address_paths.h"
+
 namespace dravik {
 
 namespace {
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Decoded once: an encoded "%2e%2e" or "%2F" is then a dot or a slash like any other, and the
-// resolution below judges it. A broken escape or a NUL byte is no path.
-std::optional<std::string> percent_decoded(std::string_view encoded) {
-    std::string out;
-    out.reserve(encoded.size());
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (encoded[i] != '%') {
-            out += encoded[i];
-            continue;
-        }
-        if (i + 2 >= encoded.size()) return std::nullopt;
-        const int high = hex_value(encoded[i + 1]);
-        const int low = hex_value(encoded[i + 2]);
-        if (high < 0 || low < 0 || (high == 0 && low == 0)) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
-}
 
 // The real path: every "..", "." and symbolic link resolved; nothing for a path that does not exist.
 std::optional<std::string> real_path(const std::string& path) {
@@ -156,7 +131,9 @@ std::optional<std::string> reachable_file(std::string_view address_path, const s
 
 std::optional<std::string> reachable_file(std::string_view address_path, const std::vector<std::string>& places,
                                           const std::string& home_folder, std::string_view user_dirs_text) {
-    const std::optional<std::string> decoded = percent_decoded(address_path);
+    // Decoded once: an encoded "%2e%2e" or "%2F" is then a dot or a slash like any other, and the
+    // resolution below judges it.
+    const std::optional<std::string> decoded = file_path_of_address(address_path);
     if (!decoded || decoded->empty() || decoded->front() != '/') return std::nullopt;
     const std::optional<std::string> file = real_path(*decoded);
     if (!file) return std::nullopt;

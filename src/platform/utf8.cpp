@@ -92,8 +92,19 @@ std::size_t utf8_character_start(std::string_view text, std::size_t pos) {
 
 std::size_t utf8_count(std::string_view text, std::size_t end) {
     if (end > text.size()) end = text.size();
+    // Runs of ASCII are counted eight bytes at a time: the caret's column on a line of a hundred
+    // megabytes counted one sequence at a time cost a third of a second.
+    const std::string_view counted = text.substr(0, end);
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < end; pos = utf8_next(text, pos)) ++count;
+    for (std::size_t pos = 0; pos < end;) {
+        const std::size_t ascii = ascii_run_length(counted, pos);
+        count += ascii;
+        pos += ascii;
+        if (pos < end) {
+            pos = utf8_next(text, pos);
+            ++count;
+        }
+    }
     return count;
 }
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/address_paths.h"
+#include "shared/paths_and_urls.h"
 
 namespace dravik {
 
@@ -51,11 +53,8 @@ std::string page_address_under(std::string base, const link_bases& bases) {
     if (bases.site_root.empty()) return base;
     const std::filesystem::path below = std::filesystem::path(bases.page).lexically_relative(bases.site_root);
     if (below.empty() || *below.begin() == "..") return base;
-    std::string address = base;
-    for (const std::filesystem::path& step : below.parent_path()) {
-        address += QUrl::toPercentEncoding(qt(step.string())).toStdString() + "/";
-    }
-    return address + QUrl::toPercentEncoding(qt(below.filename().string())).toStdString();
+    // Each byte of the path's own, in whatever charset its folders are named (path_address).
+    return base + path_address(below.generic_string());
 }
 
 }  // namespace
@@ -75,7 +74,9 @@ link_target resolve_link(std::string_view link, const link_bases& bases) {
     if (link.starts_with('/')) return {};
     const std::string_view path = link.substr(0, link.find_first_of("?#"));
     if (path.empty()) return {};
-    const std::string decoded = QUrl::fromPercentEncoding(QByteArray(path.data(), static_cast<qsizetype>(path.size()))).toStdString();
+    // Read back byte by byte, as the preview reads an address: a name in any charset is found.
+    // An escape that names no byte is taken as it stands.
+    const std::string decoded = file_path_of_address(path).value_or(std::string(path));
     const std::filesystem::path page(bases.page);
     return {link_target::kind::local_file, (page.parent_path() / decoded).lexically_normal().string()};
 }

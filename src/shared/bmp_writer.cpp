@@ -47,11 +47,11 @@ std::string encode(const cDIBSection& buffer) {
 
 }  // namespace
 
-bool save_dib_to_bmp(const cDIBSection& buffer, const std::string& file_name) {
+bool save_dib_to_bmp(const cDIBSection& buffer, const std::string& file_name, link_handling links) {
     if (!buffer.has_pixels()) throw bmp_save_error(bmp_invalid_picture_error, "Invalid picture", "the picture is empty");
     if (is_read_only_file(file_name))
         throw bmp_save_error(bmp_file_access_error, "Path/File access error: " + file_name, "the file is read-only");
-    const file_write_result written = write_file_replacing(file_name, encode(buffer));
+    const file_write_result written = write_file_replacing(file_name, encode(buffer), false, links);
     if (!written.ok)
         throw bmp_save_error(bmp_file_access_error, "Path/File access error: " + file_name + ": " + written.error, written.error);
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shared/dib_section.h"
+#include "shared/file_replace.h"
 
 namespace dravik {
 
@@ -32,7 +33,7 @@ inline constexpr int bmp_invalid_picture_error = 481;
 // the buffer's rows as they lie (bottom-up, blue-green-red, padded to four bytes); answers true.
 // Every failure throws bmp_save_error and leaves an existing file whole. An existing read-only
 // file is refused before anything is written; any other existing file is replaced, the new one
-// taking its permissions; it gets the time it is written.
-bool save_dib_to_bmp(const cDIBSection& buffer, const std::string& file_name);
+// taking its permissions; it gets the time it is written. `links` as for write_file_replacing.
+bool save_dib_to_bmp(const cDIBSection& buffer, const std::string& file_name, link_handling links = link_handling::follow);
 
 }  // namespace dravik

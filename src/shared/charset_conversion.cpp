@@ -11,25 +11,33 @@
 
 #include "platform/utf8.h"
 #include "shared/kept_bytes.h"
+#include "shared/web_codecs.h"
 
 namespace dravik {
 
 namespace {
 
+// A charset browsers know is read and written by their own tables (web_codecs.h); any other by
+// the C library's converter (iconv).
 class converter {
 public:
-    converter(const std::string& to, const std::string& from) : handle_(iconv_open(to.c_str(), from.c_str())) {}
+    converter(const std::string& to, const std::string& from) {
+        const bool decoding = to == "UTF-8";
+        if (const std::optional<web_codec> codec = web_codec_named(decoding ? from : to)) web_.emplace(*codec, decoding);
+        else handle_ = iconv_open(to.c_str(), from.c_str());
+    }
     ~converter() {
-        if (ok()) iconv_close(handle_);
+        if (handle_ != no_handle) iconv_close(handle_);
     }
     converter(const converter&) = delete;
     converter& operator=(const converter&) = delete;
 
-    bool ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    bool ok() const { return web_ || handle_ != no_handle; }
 
     // Converts all of `in` (or, with an empty view, ends the output's shift state) onto `out`;
     // on failure, `in` starts at the byte that stopped it and the answer is errno.
     int convert(std::string_view& in, std::string& out) {
+        if (web_) return web_->convert(in, out);
         char* from = in.empty() ? nullptr : const_cast<char*>(in.data());
         std::size_t from_left = in.size();
         std::size_t used = out.size();
@@ -50,8 +58,17 @@ public:
         }
     }
 
+    // After a byte sequence that is no character: how many bytes a reader of the page takes as
+    // one bad character there (browsers' decoders swallow a whole lead and trail; iconv says one).
+    std::size_t error_length() const { return web_ ? web_->error_length() : 1; }
+    // Whether the bytes are read as browsers read them: at the end of the page, the bytes of a
+    // character left unfinished are then one bad character.
+    bool by_browsers_tables() const { return web_.has_value(); }
+
 private:
-    iconv_t handle_;
+    static inline const iconv_t no_handle = reinterpret_cast<iconv_t>(-1);
+    std::optional<web_converter> web_;
+    iconv_t handle_ = no_handle;
 };
 
 // x-user-defined, which browsers read as ASCII and each upper byte as a private-use character of
@@ -104,7 +121,7 @@ std::optional<std::string> decode_charset(std::string_view bytes, const std::str
 encoded_text encode_charset(std::string_view text, const std::string& charset) {
     unencodable_writer write(text);
     encoded_text encoded = encode_charset(text, charset, write, 0);
-    encoded.stand_ins = write.count();
+    write.count_into(encoded);
     return encoded;
 }
 
@@ -163,9 +180,10 @@ void reset(converter& c) {
     c.convert(end_of_input, ignored);
 }
 
-// Whether a character the converter writes reads back as itself: some charsets write a
-// character they lack as a look-alike they hold (the yen sign as Shift_JIS's backslash byte, an
-// overline as its tilde), which every reader then reads as the look-alike. Asked once a character.
+// Whether a character the converter writes reads back as itself, by the browsers' own decoder
+// for a charset they know: some encoders write a character the charset lacks as a look-alike it
+// holds (the yen sign as Shift_JIS's backslash byte, the minus sign as a full-width hyphen-minus),
+// which every reader then reads as the look-alike. Asked once a character.
 class read_back_check {
 public:
     explicit read_back_check(const std::string& charset) : encoder_(charset, "UTF-8"), decoder_("UTF-8", charset) {}
@@ -258,7 +276,7 @@ public:
     // start and end in their initial shift state.
     std::optional<std::string> exact(std::string_view piece) {
         std::optional<std::string> text = read(piece);
-        if (!text || written(*text) != piece) return std::nullopt;
+        if (!text || written(*text) != piece || count_kept_bytes(*text) > 0) return std::nullopt;
         return text;
     }
 
@@ -273,6 +291,11 @@ public:
         if (incomplete) *incomplete = error == EINVAL;
         return done ? std::optional<std::string>(std::move(text)) : std::nullopt;
     }
+
+    // After a piece that did not read: how many of its first bytes make one bad character.
+    std::size_t error_length() const { return decoder_.error_length(); }
+    // How many of the last bytes of a page, left unfinished, make one bad character.
+    std::size_t unfinished_length(std::size_t left) const { return decoder_.by_browsers_tables() ? left : 1; }
 
     // The text written back as encode_charset writes it, or "" when it cannot be.
     std::string written(std::string_view text) {
@@ -360,14 +383,25 @@ std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, ow
         const std::optional<std::string> text = reader.read(piece, &incomplete);
         if (!text) {
             if (incomplete) continue;
-            break;
+            // The bytes a reader takes as one bad character are kept together: none of them is
+            // then read as a character that no reader of the page shows.
+            const std::size_t bad = std::clamp<std::size_t>(reader.error_length(), 1, length);
+            keep_bytes(read, piece.substr(0, bad), at);
+            return bad;
+        }
+        // A character of the kind that stands for a kept byte (a page may hold one, as gb18030
+        // can write any character) is kept as its bytes, so it is never taken for a kept byte.
+        if (kept_byte_at(*text, 0)) {
+            keep_bytes(read, piece, at);
+            return length;
         }
         const std::optional<std::string_view> known = own.bytes_of(*text);
         const std::string again = reader.written(*text);
         const bool written_back = known ? *known == piece : again == piece;
-        const bool own_form = !written_back && !known && !forms_known && !again.empty() &&
-                              static_cast<unsigned char>((*text)[0]) >= 0x80 &&
-                              utf8_sequence_length(*text, 0) == text->size();
+        // A character the encoder writes otherwise, or cannot write at all (a private-use one
+        // Shift_JIS reads from its user-defined area, a letter with a mark Big5 reads from one
+        // pointer), is written back in the page's own form.
+        const bool own_form = !written_back && !known && !forms_known && static_cast<unsigned char>((*text)[0]) >= 0x80;
         if (own_form) own.add(*text, piece);
         if (written_back || own_form)
             read.text += *text;
@@ -375,8 +409,9 @@ std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, ow
             keep_bytes(read, piece, at);
         return length;
     }
-    keep_bytes(read, bytes.substr(at, 1), at);
-    return 1;
+    const std::size_t bad = reader.unfinished_length(std::min(bytes.size() - at, longest_character));
+    keep_bytes(read, bytes.substr(at, bad), at);
+    return bad;
 }
 
 // The page read once, where `read` holds the characters of a form of their own found already.

@@ -4,26 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
+
+#include "shared/filled_read.h"
 
 namespace dravik {
 
 namespace {
-
-// Fills `buffer` as far as the file goes, so each block hashed depends on the bytes alone, never
-// on how the system cut its reads; -1 on a read error.
-ssize_t read_hashed_block(int fd, char* buffer, std::size_t size) {
-    std::size_t filled = 0;
-    while (filled < size) {
-        const ssize_t got = ::read(fd, buffer + filled, size - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return -1;
-        if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
-    }
-    return static_cast<ssize_t>(filled);
-}
 
 // A hash of the whole file taken eight bytes at a time (a byte at a time made it the slowest
 // step of opening a page just saved); 0 when it cannot be read, which then compares by the rest
@@ -40,7 +27,7 @@ std::uint64_t hash_file_bytes(const std::string& path) {
     alignas(8) char buffer[1 << 16];
     bool failed = false;
     for (;;) {
-        const ssize_t got = read_hashed_block(fd, buffer, sizeof buffer);
+        const ssize_t got = read_filled(fd, buffer, sizeof buffer);
         if (got <= 0) {
             failed = got < 0;
             break;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shared/markup_scan.h"
+
 namespace dravik {
 
 namespace {
@@ -16,16 +18,18 @@ text_window editor_text_mirror::tag_window(std::size_t offset) const {
     const std::size_t length = source_->length();
     offset = std::min(offset, length);
 
-    // Back to the last "<", in growing steps, so a near one costs only the bytes up to it.
+    // Back to the last "<", in growing steps, so a near one costs only the bytes up to it; each
+    // step reads only the bytes before the last.
     std::size_t start = 0;
-    for (std::size_t chunk = first_chunk;; chunk *= 2) {
+    for (std::size_t chunk = first_chunk, to = offset;; chunk *= 2) {
         const std::size_t from = offset > chunk ? offset - chunk : 0;
-        const std::size_t lt = source_->bytes_in({from, offset - from}).rfind('<');
-        if (lt != std::string_view::npos) {
+        const std::size_t lt = last_before(source_->bytes_in({from, to - from}), to - from, '<');
+        if (lt != no_index) {
             start = from + lt;
             break;
         }
         if (from == 0) break;
+        to = from;
     }
 
     const std::size_t ahead = offset > 0 ? offset - 1 : 0;

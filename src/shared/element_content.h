@@ -4,6 +4,7 @@
 // start of a reference ("AT&amp;T" would show "AT&T"), so each is written as a reference.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ namespace dravik {
 std::string escape_element_content(std::string_view text);
 // The same appended to `out`: a text with nothing to escape goes in as one copy.
 void append_element_content(std::string& out, std::string_view text);
+// The bytes escape_element_content(text) has, without writing them.
+std::size_t escaped_element_content_size(std::string_view text);
 
 // What a reader of such content sees, for a box that shows it as text: every character
 // reference a browser reads there becomes its characters (UTF-8).

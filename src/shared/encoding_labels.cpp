@@ -9,9 +9,8 @@ namespace dravik {
 
 namespace {
 
-// Where browsers read a charset as a wider one (EUC-KR as Windows-949, GB2312 as GBK read by
-// the GB18030 decoder, Big5 with the Hong Kong additions, TIS-620 as Windows-874, Latin-1 as
-// Windows-1252), the converter is given the wider one: a page written for browsers uses it.
+// The legacy charsets are read and written by the browsers' own tables (web_codecs.h), each under
+// its own name; ISO-8859-8-I is ISO-8859-8 in another order of display.
 constexpr std::array web_encodings = {
     web_encoding{"UTF-8", "UTF-8"},
     web_encoding{"IBM866", "IBM866"},
@@ -29,26 +28,26 @@ constexpr std::array web_encodings = {
     web_encoding{"ISO-8859-15", "ISO-8859-15"},
     web_encoding{"ISO-8859-16", "ISO-8859-16"},
     web_encoding{"KOI8-R", "KOI8-R"},
-    web_encoding{"KOI8-U", "KOI8-RU"},
-    web_encoding{"macintosh", "MACINTOSH"},
-    web_encoding{"windows-874", "CP874"},
-    web_encoding{"windows-1250", "CP1250"},
-    web_encoding{"windows-1251", "CP1251"},
-    web_encoding{"windows-1252", "CP1252"},
-    web_encoding{"windows-1253", "CP1253"},
-    web_encoding{"windows-1254", "CP1254"},
-    web_encoding{"windows-1255", "CP1255"},
-    web_encoding{"windows-1256", "CP1256"},
-    web_encoding{"windows-1257", "CP1257"},
-    web_encoding{"windows-1258", "CP1258"},
-    web_encoding{"x-mac-cyrillic", "MAC-UK"},
-    web_encoding{"GBK", "GB18030"},
-    web_encoding{"gb18030", "GB18030"},
-    web_encoding{"Big5", "BIG5-HKSCS"},
+    web_encoding{"KOI8-U", "KOI8-U"},
+    web_encoding{"macintosh", "macintosh"},
+    web_encoding{"windows-874", "windows-874"},
+    web_encoding{"windows-1250", "windows-1250"},
+    web_encoding{"windows-1251", "windows-1251"},
+    web_encoding{"windows-1252", "windows-1252"},
+    web_encoding{"windows-1253", "windows-1253"},
+    web_encoding{"windows-1254", "windows-1254"},
+    web_encoding{"windows-1255", "windows-1255"},
+    web_encoding{"windows-1256", "windows-1256"},
+    web_encoding{"windows-1257", "windows-1257"},
+    web_encoding{"windows-1258", "windows-1258"},
+    web_encoding{"x-mac-cyrillic", "x-mac-cyrillic"},
+    web_encoding{"GBK", "GBK"},
+    web_encoding{"gb18030", "gb18030"},
+    web_encoding{"Big5", "Big5"},
     web_encoding{"EUC-JP", "EUC-JP"},
     web_encoding{"ISO-2022-JP", "ISO-2022-JP"},
-    web_encoding{"Shift_JIS", "CP932"},
-    web_encoding{"EUC-KR", "CP949"},
+    web_encoding{"Shift_JIS", "Shift_JIS"},
+    web_encoding{"EUC-KR", "EUC-KR"},
     web_encoding{"UTF-16BE", "UTF-16BE"},
     web_encoding{"UTF-16LE", "UTF-16LE"},
     web_encoding{"x-user-defined", "X-USER-DEFINED"},

@@ -1,5 +1,5 @@
 // The charset labels pages and servers write, each read as the encoding browsers read it, and the
-// system converter's name for that encoding.
+// name of the converter that reads and writes that encoding.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,7 @@ namespace dravik {
 
 struct web_encoding {
     std::string_view name;       // as browsers name it: "windows-1251", "Shift_JIS", "GBK"
-    std::string_view converter;  // the system converter's name for the charset browsers read ("CP949" for EUC-KR)
+    std::string_view converter;  // the name of the tables read and written by: "ISO-8859-8" for ISO-8859-8-I
 };
 
 struct encoding_label {

@@ -262,15 +262,18 @@ file_write_result replace_file(const std::string& path, std::string_view bytes, 
     if (existed && !S_ISREG(old.st_mode)) return not_a_file(target, old);
     if (existed && ::access(target.c_str(), W_OK) != 0 && errno == EROFS) return folder_failure(EROFS, folder);
     if (existed && is_read_only_file(target)) return failure(EACCES);
-    // A second name of the file would keep the old text if the file were replaced.
-    if (existed && old.st_nlink > 1) return write_in_place(target, old, bytes, keep_times, flush).written;
+    // A file the program generates replaces its name only: its other names (a backup made with hard
+    // links) keep the old bytes, and where no rename can put it there it is not written at all.
+    const bool name_only = links == link_handling::replace;
+    // A second name of a page the user saves would keep the old text if the file were replaced.
+    if (existed && old.st_nlink > 1 && !name_only) return write_in_place(target, old, bytes, keep_times, flush).written;
 
     std::string temporary;
     int error = 0;
     int fd = create_temporary(folder, temporary, error);
     if (fd < 0) {
         // A writable page in a folder the user may not write is written where it stands.
-        if (existed && (error == EACCES || error == EPERM))
+        if (existed && !name_only && (error == EACCES || error == EPERM))
             return write_in_place(target, old, bytes, keep_times, flush).written;
         return folder_failure(error, folder);
     }
@@ -300,7 +303,7 @@ file_write_result replace_file(const std::string& path, std::string_view bytes, 
         if (existed) failed.error += "; the file keeps its old text";
         return failed;
     }
-    if (!kept.all) {
+    if (!kept.all && !name_only) {
         // What the file is matters more than a save that cannot be caught half done.
         in_place_result in_place = write_in_place(target, old, bytes, keep_times, flush);
         if (in_place.started || !kept.group) {
@@ -315,7 +318,7 @@ file_write_result replace_file(const std::string& path, std::string_view bytes, 
         ::unlink(temporary.c_str());
         // A name that may not be replaced (a file mounted over, a file system without renames
         // over a file) may still be written.
-        if (!existed || error == EROFS) return folder_failure(error, folder);
+        if (!existed || error == EROFS || name_only) return folder_failure(error, folder);
         return write_in_place(target, old, bytes, keep_times, flush).written;
     }
     return {};

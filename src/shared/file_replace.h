@@ -37,7 +37,10 @@ write_destination destination_of_write(const std::string& path);
 // How a link at the target is taken.
 enum class link_handling {
     follow,   // the file the link names is replaced, not the link
-    replace,  // the link itself is replaced by the new file: nothing outside its folder is written
+    // For a file the program generates: the name alone is replaced, by rename, so nothing outside
+    // its folder is written; a link there is replaced by the new file, and the other names of a
+    // file with several hard links keep its old bytes.
+    replace,
 };
 
 // Writes `bytes` as the whole file `path`, through a temporary of mode 0600 that takes on the
@@ -50,8 +53,9 @@ enum class link_handling {
 // link is followed as destination_of_write says, so the link stays a link. Errors
 // name their cause: "The disk holding … is read-only" (or full), "You may not write in the
 // folder …", "… is not a file", "… is a link that belongs to another user".
-// With `links` set to replace, a link at `path` is itself replaced by the new file: nothing outside
-// its folder is written.
+// With `links` set to replace, the name `path` alone is replaced, by rename, whatever its link
+// count: a file that no rename can put there (a folder the user may not write, a name that may not
+// be renamed over) is refused with the reason instead of being written in place.
 file_write_result write_file_replacing(const std::string& path, std::string_view bytes, bool keep_times = false,
                                        link_handling links = link_handling::follow);
 

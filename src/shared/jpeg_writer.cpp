@@ -11,6 +11,7 @@
 #include <jerror.h>
 
 #include "shared/file_replace.h"
+#include "shared/generated_file_seal.h"
 
 namespace dravik {
 
@@ -137,7 +138,8 @@ bool save_dib_to_jpeg(const cDIBSection& buffer, const std::string& file_name, i
 
     std::vector<JOCTET> bytes;
     int code = 0;
-    switch (encode(buffer, quality, options.comment, bytes, code)) {
+    const std::string comment = options.sealed ? unsealed_mark(options.comment) : options.comment;
+    switch (encode(buffer, quality, comment, bytes, code)) {
         case encode_stage::starting:
             throw jpeg_save_error(jpeg_library_error, "Failed to initialise the IJL library: " + std::to_string(code),
                                   "the JPEG encoder could not start");
@@ -147,7 +149,8 @@ bool save_dib_to_jpeg(const cDIBSection& buffer, const std::string& file_name, i
         case encode_stage::done:
             break;
     }
-    const std::string_view encoded(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string encoded(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (options.sealed) seal_generated_bytes(encoded, options.comment);
     file_write_result written = write_file_replacing(file_name, encoded, false, options.links);
     if (!written.ok)
         throw jpeg_save_error(jpeg_library_error, "Failed to save to JPG " + std::to_string(written.error_number),

@@ -34,6 +34,9 @@ inline constexpr int file_access_error = 75;
 struct jpeg_save_options {
     // Written into the file as its comment (a COM segment before the picture), when not empty.
     std::string comment;
+    // The comment is sealed with a digest of the whole file (generated_file_seal.h), by which a
+    // later run knows the file unchanged since it was written.
+    bool sealed = false;
     link_handling links = link_handling::follow;
 };
 

@@ -1,5 +1,6 @@
 #include "shared/markup_scan.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "shared/ascii_case.h"
@@ -8,8 +9,12 @@
 namespace dravik {
 
 std::size_t last_before(std::string_view text, std::size_t end, char c) {
-    if (end == 0 || text.empty()) return no_index;
-    return text.rfind(c, end - 1);
+    end = std::min(end, text.size());
+    if (end == 0) return no_index;
+    // The C library's backward search reads many bytes at a time: the caret in an attribute value
+    // of a hundred megabytes looks back over all of it for the tag's "<" on every key.
+    const void* found = memrchr(text.data(), static_cast<unsigned char>(c), end);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : no_index;
 }
 
 std::size_t tag_close_outside_quotes(std::string_view text, std::size_t lt) {

@@ -144,17 +144,26 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
             ++at;
             continue;
         }
-        const std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
+        std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
         if (const std::optional<unsigned char> kept = kept_byte_at(text, at)) {
             if (!write_own(at, at + length, std::string_view(reinterpret_cast<const char*>(&*kept), 1))) return out;
         } else if (!by_lines) {
-            if (const auto own = own_forms.find(text.substr(at, length)); own != own_forms.end())
-                if (!write_own(at, at + length, own->second)) return out;
+            // A form of its own may stand for two characters (a letter and its mark): the
+            // longer first.
+            const std::size_t pair = length + std::max<std::size_t>(utf8_sequence_length(text, at + length), 1);
+            for (const std::size_t end : {at + pair, at + length}) {
+                if (end > text.size()) continue;
+                const auto own = own_forms.find(text.substr(at, end - at));
+                if (own == own_forms.end()) continue;
+                if (!write_own(at, end, own->second)) return out;
+                length = end - at;
+                break;
+            }
         }
         at += length;
     }
     if (!through_converter(text.size())) return out;
-    out.stand_ins = write.count();
+    write.count_into(out);
     return out;
 }
 
@@ -347,6 +356,16 @@ std::optional<page_encoding> encoding_declared_otherwise(std::string_view text, 
     declared.line_ends = held.line_ends;
     declared.kept_bytes = held.kept_bytes;
     return declared;
+}
+
+std::optional<std::string> read_otherwise_when_undeclared(std::string_view text, const page_encoding& held) {
+    if (held.kind != form::charset || reads_as_no_text(held) || written_charset(held) == "x-user-defined") return std::nullopt;
+    if (find_charset_declaration(text)) return std::nullopt;
+    const encoded_text saved = encode_page(text, held);
+    if (!saved.ok) return std::nullopt;
+    const decoded_page again = decode_page(std::string(saved.bytes));
+    if (again.encoding.kind == form::charset) return std::nullopt;
+    return encoding_name(again.encoding);
 }
 
 encoded_text encode_page(std::string_view text, const page_encoding& encoding) {

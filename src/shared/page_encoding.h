@@ -81,6 +81,13 @@ std::string declaration_notice(const decoded_page& page);
 // mark or UTF-16 decides how browsers read it. The line ends and kept bytes are the held ones'.
 std::optional<page_encoding> encoding_declared_otherwise(std::string_view text, const page_encoding& held);
 
+// For a text that declares no charset, held in one that a reader finds only by a declaration
+// (a page from a server's header, a page whose declaration was deleted): the name of the encoding
+// the bytes it is saved as will be read in ("Windows-1252", "UTF-8"). Nothing when the text
+// declares one, or its encoding needs none, or none can be declared (x-user-defined, which a
+// meta element names in vain, and the charsets browsers read as no text).
+std::optional<std::string> read_otherwise_when_undeclared(std::string_view text, const page_encoding& held);
+
 // The text written in `encoding`, the byte-order mark included, each kept byte as itself; a
 // character the encoding cannot hold becomes a numeric character reference, or a CSS or script
 // escape inside a style or script element. Fails at a character that cannot be written at all.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/address_paths.h"
+
 namespace dravik {
 
 namespace {
@@ -24,16 +26,9 @@ void append_escape(std::string& out, char c) {
     out += hex_digits[byte & 0x0F];
 }
 
-// Escapes every byte but the unreserved ones and "/" (so "%", "#", "?", ":" and blanks too).
-std::string encode_path(std::string_view path) {
-    std::string out;
-    out.reserve(path.size());
-    for (char c : path) {
-        if (is_alnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') out += c;
-        else append_escape(out, c);
-    }
-    return out;
-}
+// Escapes every byte but the unreserved ones and "/" (so "%", "#", "?", ":" and blanks too): the
+// rule every path made an address follows.
+std::string encode_path(std::string_view path) { return address_path_of_file(path); }
 
 // Escapes only what may not stand in an address; existing escapes stay as they are.
 std::string encode_url(std::string_view url) {

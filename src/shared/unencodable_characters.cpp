@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <algorithm>
+
 #include "platform/utf8.h"
 #include "shared/ascii_case.h"
 #include "shared/encoded_text.h"
@@ -107,12 +109,6 @@ std::string css_character_escape(char32_t code_point) {
 }
 
 std::string script_character_escape(char32_t code_point) {
-    char escape[16];
-    std::snprintf(escape, sizeof escape, "\\u{%X}", static_cast<unsigned>(code_point));
-    return escape;
-}
-
-std::string json_character_escape(char32_t code_point) {
     std::string escape;
     for_each_utf16_unit(code_point, [&](char32_t unit) {
         char one[8];
@@ -122,12 +118,17 @@ std::string json_character_escape(char32_t code_point) {
     return escape;
 }
 
+std::string cdata_character_stand_in(char32_t code_point) {
+    return "]]>" + numeric_character_reference(code_point) + "<![CDATA[";
+}
+
 std::string unencodable_writer::operator()(std::size_t offset, char32_t code_point) {
     ++count_;
     switch (place_of(offset)) {
     case place::style: return css_character_escape(code_point);
     case place::script: return script_character_escape(code_point);
-    case place::script_data: return json_character_escape(code_point);
+    case place::cdata: return cdata_character_stand_in(code_point);
+    case place::shown_as_written: ++unreadable_; break;
     case place::markup: break;
     }
     return numeric_character_reference(code_point);
@@ -145,12 +146,22 @@ unencodable_writer::place unencodable_writer::place_of(std::size_t offset) {
 
 // The text's tags read as the parser reads them: comments hide tags, a tag's quoted values hide
 // what they hold, and an element of raw text runs to its own end tag (one left open, to where
-// markup resumes).
+// markup resumes). Inside SVG and MathML a CDATA section holds text to its "]]>", and elements
+// of those names hold markup; outside, "<![CDATA[" starts a comment that ends at the first ">".
 void unencodable_writer::find_elements() {
+    int foreign_depth = 0;
     for (std::size_t at = text_.find('<'); at != std::string_view::npos; at = text_.find('<', at)) {
         const std::string_view rest = text_.substr(at);
         if (rest.starts_with("<!--")) {
             const std::size_t close = text_.find("-->", at + 2);
+            if (close == std::string_view::npos) return;
+            at = close + 3;
+            continue;
+        }
+        if (foreign_depth > 0 && rest.starts_with("<![CDATA[")) {
+            const std::size_t close = text_.find("]]>", at + 9);
+            const std::size_t end = close == std::string_view::npos ? text_.size() : close;
+            elements_.push_back({at + 9, end, place::cdata});
             if (close == std::string_view::npos) return;
             at = close + 3;
             continue;
@@ -175,16 +186,29 @@ void unencodable_writer::find_elements() {
         const std::size_t open_end = tag_end(text_, name_end, &type);
         if (open_end == std::string_view::npos) return;
         at = open_end;
-        if (end_tag || !is_raw_text_element(name)) continue;
+        if (equals_ignoring_case(name, "svg") || equals_ignoring_case(name, "math")) {
+            if (end_tag) foreign_depth = std::max(foreign_depth - 1, 0);
+            else if (text_[open_end - 2] != '/') ++foreign_depth;
+            continue;
+        }
+        const bool script = equals_ignoring_case(name, "script");
+        const bool style = equals_ignoring_case(name, "style");
+        if (end_tag || (foreign_depth > 0 && !script && !style)) continue;
+        // Everything after a plaintext start tag is its text.
+        if (equals_ignoring_case(name, "plaintext")) {
+            elements_.push_back({open_end, text_.size(), place::shown_as_written});
+            return;
+        }
+        if (!is_raw_text_element(name)) continue;
         // An element left open would run to the page's end, so that one "<script>" typed at the
         // top turned every character after it into an escape that the rest of the page shows
         // as written: its text ends where markup resumes.
         const std::size_t close = end_tag_of(text_, name, open_end);
         const std::size_t end = close == std::string_view::npos ? next_tag_start(text_, open_end) : close;
         place kind = place::markup;
-        if (equals_ignoring_case(name, "style")) kind = place::style;
-        if (equals_ignoring_case(name, "script"))
-            kind = is_javascript_type(type) ? place::script : is_markup_template_type(type) ? place::markup : place::script_data;
+        if (style) kind = place::style;
+        if (script) kind = is_markup_template_type(type) && !is_javascript_type(type) ? place::markup : place::script;
+        if (equals_ignoring_case(name, "xmp")) kind = place::shown_as_written;
         if (kind != place::markup) elements_.push_back({open_end, end, kind});
         at = end;
     }

@@ -3,6 +3,7 @@
 // starts a query or fragment, or breaks the attribute that holds it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,18 @@ std::string encode_relative_address(std::string_view path);
 // "%" and the rest keep their meaning, and the scheme and server name stay as typed:
 // " example.com/my page.html " gives "example.com/my%20page.html".
 std::string typed_web_address(std::string_view typed);
+
+// One field of a mail address's query ("cc", "subject" ...) with its value as typed.
+struct mail_field {
+    std::string_view name;
+    std::string_view value;
+};
+
+// What follows "mailto:" for a typed e-mail address: the address without the blanks around it
+// and without a "mailto:" of its own (in any letter case), as a typed "clsid:" goes from a class
+// ID; then each filled field as name "=" value, the value encoded as a URL component, joined to
+// the address's own query with "&" and to an address without one with "?":
+// "MAILTO:a@b.c?cc=d@e.f" with the subject "Q&A" gives "a@b.c?cc=d@e.f&subject=Q%26A".
+std::string mail_address(std::string_view typed, std::initializer_list<mail_field> fields);
 
 }  // namespace dravik

@@ -135,7 +135,7 @@ encoded_text encode_windows_1252(std::string_view text, bool kept_bytes) {
         }
         p += utf8_sequence_length(text, p);
     }
-    encoded.stand_ins = write.count();
+    write.count_into(encoded);
     return encoded;
 }
 

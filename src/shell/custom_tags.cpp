@@ -22,6 +22,23 @@ pugi::xml_node listed_entry(const pugi::xml_document& file, int n) {
     return {};
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+
+// A start text as it follows "<": a blank there would make the "<" a character of the text.
+std::string_view start_text(std::string_view start) {
+    while (!start.empty() && is_blank(start.front())) start.remove_prefix(1);
+    while (!start.empty() && is_blank(start.back())) start.remove_suffix(1);
+    return start;
+}
+
+// The end tag's name as typed into End Tag: the "<", "/" and blanks before it and the blanks and
+// ">" after it belong to the "</" and ">" written around it, so "</b>", "/b" and " b " are all "b".
+std::string_view end_tag_name(std::string_view end) {
+    while (!end.empty() && (is_blank(end.front()) || end.front() == '<' || end.front() == '/')) end.remove_prefix(1);
+    while (!end.empty() && (is_blank(end.back()) || end.back() == '>')) end.remove_suffix(1);
+    return end;
+}
+
 }  // namespace
 
 custom_tags::custom_tags() : custom_tags_xml(std::make_unique<pugi::xml_document>()) {}
@@ -56,10 +73,9 @@ void custom_tags::load_custom_tags_menu(const std::string& program_folder, menu_
 html_wrap custom_tags::custom_tag_wrap(int n) const {
     pugi::xml_node entry = listed_entry(*custom_tags_xml, n);
     if (!entry) throw custom_tags_error("There is no custom tag " + std::to_string(n) + ".");
-    const std::string start = entry.attribute("start").value();
-    const std::string end = entry.attribute("end").value();
-    const std::string opening = "<" + start + ">";
-    return {"Insert Tag " + opening, opening, end.empty() ? "" : "</" + end + ">"};
+    const std::string opening = "<" + std::string(start_text(entry.attribute("start").value())) + ">";
+    const std::string_view end = end_tag_name(entry.attribute("end").value());
+    return {"Insert Tag " + opening, opening, end.empty() ? "" : "</" + std::string(end) + ">"};
 }
 
 }  // namespace dravik

@@ -37,7 +37,9 @@ public:
     void load_custom_tags_menu(const std::string& program_folder, menu_bar_model& SmartMenuXP3);
 
     // What inserting custom tag n does: "<" start ">" before the selection, "</" end ">" after
-    // it (each only when not empty). Throws custom_tags_error when no entry has that number.
+    // it (each only when not empty). The start is taken without the blanks around it, the end as
+    // the name it holds, whatever "<", "/", ">" and blanks were typed around it: the file keeps the
+    // texts as they were typed. Throws custom_tags_error when no entry has that number.
     html_wrap custom_tag_wrap(int n) const;
 
 private:

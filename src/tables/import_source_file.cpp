@@ -1,6 +1,5 @@
 #include "tables/import_source_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/regular_file.h"
 #include "shared/page_encoding.h"
 
 namespace dravik {
@@ -79,9 +79,9 @@ std::string grouped_number(std::uintmax_t number) {
     return grouped;
 }
 
-std::string too_large_import_message(const std::string& what) {
-    return what + ": more than an imported table may hold (" + grouped_number(most_import_cells) + " cells, " +
-           megabytes_text(most_import_bytes) + "). Nothing is inserted.";
+std::string too_large_import_message(const std::string& what, const import_limits& limits) {
+    return what + ": more than an imported table may hold (" + grouped_number(limits.most_cells) + " cells, " +
+           megabytes_text(limits.most_bytes) + "). Nothing is inserted.";
 }
 
 std::string large_source_question(const std::string& path, std::uintmax_t bytes) {
@@ -90,21 +90,17 @@ std::string large_source_question(const std::string& path, std::uintmax_t bytes)
 
 import_source_read read_import_source(const std::string& path, const std::atomic<bool>* stop, const import_question& ask) {
     import_source_read read;
-    // Without O_NONBLOCK, opening a pipe waits until something opens its other end.
-    const closing_descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0) {
-        read.error = opening_error(path, errno);
+    const regular_file_opening opened = open_regular_file(path);
+    const closing_descriptor file{opened.fd};
+    if (opened.refusal == open_refusal::system) {
+        read.error = opening_error(path, opened.error);
         return read;
     }
-    struct stat status {};
-    if (::fstat(file.fd, &status) != 0) {
-        read.error = opening_error(path, errno);
-        return read;
-    }
-    if (!S_ISREG(status.st_mode)) {
+    if (opened.refusal != open_refusal::none) {
         read.error = path + " is not a regular file.";
         return read;
     }
+    const struct stat& status = opened.status;
     const auto size = static_cast<std::uintmax_t>(status.st_size);
     const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     std::string bytes;

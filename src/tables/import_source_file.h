@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +23,16 @@ inline constexpr std::uintmax_t most_source_bytes_unasked = 5u * 1024u * 1024u;
 // a larger one is refused before it is made, and a source file larger than it before it is read.
 inline constexpr std::uintmax_t most_import_cells = 10'000'000;
 inline constexpr std::uintmax_t most_import_bytes = 256u * 1024u * 1024u;
+
+// Tables above this many cells are inserted only once the user agrees.
+inline constexpr std::size_t most_import_cells_unasked = 100000;
+
+// The sizes an imported table is held to: the program's own unless a caller chooses smaller ones.
+struct import_limits {
+    std::uintmax_t most_cells = most_import_cells;
+    std::uintmax_t most_bytes = most_import_bytes;
+    std::uintmax_t most_cells_unasked = most_import_cells_unasked;
+};
 
 // "" for a regular file (or a link to one) and for a name that does not exist (the open tells
 // that); "<path> is not a regular file." otherwise. Never opens the file.
@@ -49,9 +60,9 @@ std::string megabytes_text(std::uintmax_t bytes);
 // "30,001,000,000": a count as the questions show it.
 std::string grouped_number(std::uintmax_t number);
 
-// What an import says when its table would pass most_import_cells or most_import_bytes: `what`
-// ("A table of 12 cells (…)", "<path> holds 300.0 MB") followed by the ceiling.
-std::string too_large_import_message(const std::string& what);
+// What an import says when its table would pass the limits' ceiling: `what` ("A table of 12 cells
+// (…)", "<path> holds 300.0 MB") followed by the ceiling.
+std::string too_large_import_message(const std::string& what, const import_limits& limits = {});
 
 // What an import says when memory for its table could not be had.
 inline constexpr const char* not_enough_memory_message = "There is not enough memory for this table.";

@@ -43,6 +43,8 @@ constexpr std::size_t import_block_slack = 16u << 10;
 bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
 constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
+constexpr std::string_view cell_open = "<td>";
+constexpr std::string_view cell_close = "</td>";
 
 // The length of the control character at `at` (C0 but TAB, CR and LF; DEL; C1 as the two bytes
 // of its UTF-8 form), or 0. A lone byte of the C1 range is no character: invalid UTF-8 is kept.
@@ -59,11 +61,10 @@ std::size_t control_at(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-import_table_writer::import_table_writer(const import_table_style& style, std::size_t expected_size)
-    : spill_at_(expected_size ? std::string::npos : import_block_bytes - import_block_slack) {
+import_table_writer::import_table_writer(const import_table_style& style)
+    : spill_at_(import_block_bytes - import_block_slack) {
     // A table of unknown size takes a whole block only once it outgrows its first one: a query of
     // a few records keeps a few kilobytes.
-    html_.reserve(expected_size + 128);
     html_ = "<table";
     if (!style.txtborder.empty()) append_attribute(html_, "border", style.txtborder);
     if (!style.txtpadding.empty()) append_attribute(html_, "cellpadding", style.txtpadding);
@@ -83,6 +84,16 @@ import_table_writer::import_table_writer(const import_table_style& style, std::s
     }
 }
 
+void import_table_writer::reserve(std::size_t bytes) {
+    spill_at_ = std::string::npos;
+    html_.reserve(bytes);
+}
+
+std::size_t import_table_writer::cell_size(std::string_view text, bool first_row) const {
+    const std::size_t tags = first_row ? first_open_.size() + first_close_.size() : cell_open.size() + cell_close.size();
+    return tags + cell_text_room(text);
+}
+
 void import_table_writer::first_row_cell(std::string_view text) {
     ++cells_;
     html_ += first_open_;
@@ -92,9 +103,9 @@ void import_table_writer::first_row_cell(std::string_view text) {
 
 void import_table_writer::cell(std::string_view text) {
     ++cells_;
-    html_ += "<td>";
+    html_ += cell_open;
     append_text(text);
-    html_ += "</td>";
+    html_ += cell_close;
 }
 
 void import_table_writer::append_text(std::string_view text) {
@@ -123,13 +134,13 @@ void import_table_writer::append_text(std::string_view text) {
 }
 
 std::size_t cell_text_room(std::string_view text) {
-    std::size_t room = text.size();
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '&') room += 4;
-        else if (byte == '<' || byte == '>' || byte < 0x20 || byte == 0x7F) room += 3;
-        else if (byte >= 0x80 && byte <= 0x9F) room += 1;
-    }
+    // No control character is one of the characters written as a reference: each counts apart.
+    std::size_t room = escaped_element_content_size(text);
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (const std::size_t length = control_at(text, at)) {
+            room += replacement_character.size() - length;
+            at += length - 1;
+        }
     return room;
 }
 
@@ -152,7 +163,7 @@ void import_table_writer::spill() {
 }
 
 std::string import_table_writer::finish() {
-    html_ += "</table>";
+    html_ += table_close;
     if (spilled_.empty()) return std::move(html_);
     std::string whole;
     whole.reserve(size());
@@ -190,13 +201,20 @@ std::string joined_notice(std::initializer_list<std::string> lines) {
 }
 
 text_import_answer make_text_table(std::string_view text, std::string_view delimiter, const import_table_style& style,
-                                   const std::atomic<bool>* stop, const import_question& ask) {
-    // A first reading only measures: the table's size is judged and asked about, and its room
-    // taken, before a byte of it is written.
+                                   const std::atomic<bool>* stop, const import_question& ask, const import_limits& limits) {
+    import_table_writer table(style);
+    // A first reading only measures, each cell as it will be written: the table's size is judged
+    // and asked about, and its room taken, before a byte of it is written.
     std::size_t rows = 0;
     std::size_t columns = 0;
     std::size_t widest_rows = 0;
+    std::size_t first_row_fields = 0;
+    std::size_t fields_written = 0;
+    double room = 0;  // of the fields' texts and tags; in floating point, which no ragged file overflows
     const delimited_reading measured = for_each_delimited_row(text, delimiter, [&](std::span<const std::string_view> fields) {
+        for (const std::string_view field : fields) room += static_cast<double>(table.cell_size(field, rows == 0));
+        if (rows == 0) first_row_fields = fields.size();
+        fields_written += fields.size();
         ++rows;
         if (fields.size() > columns) {
             columns = fields.size();
@@ -207,20 +225,25 @@ text_import_answer make_text_table(std::string_view text, std::string_view delim
     });
     if (stopped(stop)) return {};
     if (rows == 0 && measured.unclosed_quote_line) return {"", unclosed_quote_message(measured.unclosed_quote_line), ""};
-    // Neither factor passes the text's size, so the product holds in 64 bits; the room is counted
-    // in floating point, which no ragged file can overflow.
+    // Neither factor passes the text's size, so the product holds in 64 bits. Every row is as wide
+    // as the widest: the cells a row lacks are written empty.
     const std::uint64_t cells = static_cast<std::uint64_t>(rows) * columns;
-    // Each cell adds "<td></td>", each row "<tr></tr>" and its line end.
-    const double room = static_cast<double>(text.size()) + 9.0 * static_cast<double>(cells) + 11.0 * rows + 128;
-    if (cells > most_import_cells || room > static_cast<double>(most_import_bytes))
-        return {"", too_large_import_message("A table of " + grouped_number(cells) + " cells (" +
-                                             megabytes_text(static_cast<std::uintmax_t>(room)) + ")"), ""};
-    const std::size_t expected = static_cast<std::size_t>(room);
+    const std::uint64_t first_row_empty = columns - first_row_fields;
+    room += static_cast<double>(first_row_empty) * static_cast<double>(table.cell_size("", true)) +
+            static_cast<double>(cells - fields_written - first_row_empty) * static_cast<double>(table.cell_size("", false)) +
+            static_cast<double>(rows) * import_table_writer::row_size() + static_cast<double>(table.size()) +
+            import_table_writer::closing_size();
+    if (cells > limits.most_cells || room > static_cast<double>(limits.most_bytes)) {
+        const auto shown = static_cast<std::uintmax_t>(std::min(room, 1e18));
+        return {"", too_large_import_message("A table of " + grouped_number(cells) + " cells (" + megabytes_text(shown) + ")", limits),
+                ""};
+    }
+    const auto expected = static_cast<std::size_t>(room);
     const std::size_t short_rows = rows - widest_rows;
-    const bool asked = cells > most_import_cells_unasked;
+    const bool asked = cells > limits.most_cells_unasked;
     if (asked && !(ask && ask(large_table_question(cells, expected, short_rows, columns)))) return {};
 
-    import_table_writer table(style, expected);
+    table.reserve(expected);
     bool first = true;
     std::size_t written = 0;
     for_each_delimited_row(text, delimiter, [&](std::span<const std::string_view> fields) {
@@ -245,9 +268,9 @@ text_import_answer make_text_table(std::string_view text, std::string_view delim
 }  // namespace
 
 text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style,
-                                   const std::atomic<bool>* stop, const import_question& ask) {
+                                   const std::atomic<bool>* stop, const import_question& ask, const import_limits& limits) {
     try {
-        return make_text_table(text, delimiter, style, stop, ask);
+        return make_text_table(text, delimiter, style, stop, ask, limits);
     } catch (const std::bad_alloc&) {
         return {"", not_enough_memory_message, ""};
     }

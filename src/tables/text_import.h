@@ -25,20 +25,18 @@ struct import_table_style {
     std::string txtcolor;
 };
 
-// Tables above this many cells are inserted only once the user agrees.
-inline constexpr std::size_t most_import_cells_unasked = 100000;
-
 // Writes one imported table: the opening tag, then rows of cells as they come, then the close.
 // The database source writes its tables through it as well.
 class import_table_writer {
 public:
-    // `expected_size`: the room the whole table will take, when it is known, so that a table of
-    // megabytes is never copied as it grows.
-    explicit import_table_writer(const import_table_style& style, std::size_t expected_size = 0);
+    explicit import_table_writer(const import_table_style& style);
+    // Takes room for a whole table of `bytes`, written as one block: a table whose size is known
+    // is never copied as it grows.
+    void reserve(std::size_t bytes);
 
-    void start_row() { html_ += "<tr>"; }
+    void start_row() { html_ += row_open; }
     void end_row() {
-        html_ += "</tr>\r\n";
+        html_ += row_close;
         if (html_.size() >= spill_at_) spill();
     }
     // The text is the user's data, written as text: it can neither end the table nor open a tag.
@@ -50,11 +48,20 @@ public:
     void blank_cell();
     std::size_t cells() const { return cells_; }
     std::size_t size() const { return spilled_bytes_ + html_.size(); }
+    // The bytes a cell of `text` adds to the table as cell(), or first_row_cell() when `first_row`
+    // is set, writes it; the bytes a row's tags add, and the close.
+    std::size_t cell_size(std::string_view text, bool first_row) const;
+    static constexpr std::size_t row_size() { return row_open.size() + row_close.size(); }
+    static constexpr std::size_t closing_size() { return table_close.size(); }
     std::size_t replaced_controls() const { return replaced_controls_; }
     // The whole table; the writer is spent afterwards.
     std::string finish();
 
 private:
+    static constexpr std::string_view row_open = "<tr>";
+    static constexpr std::string_view row_close = "</tr>\r\n";
+    static constexpr std::string_view table_close = "</table>";
+
     void append_text(std::string_view text);
     // A table of unknown size is written in blocks of a fixed room, joined once at the end: a
     // string grown by doubling copied the table over and over into fresh memory, each copy paying
@@ -65,14 +72,15 @@ private:
     std::string html_;
     std::vector<std::string> spilled_;
     std::size_t spilled_bytes_ = 0;
-    std::size_t spill_at_;
+    std::size_t spill_at_ = 0;
     std::string first_open_ = "<td>";
     std::string first_close_ = "</td>";
     std::size_t cells_ = 0;
     std::size_t replaced_controls_ = 0;
 };
 
-// The most bytes `text` takes in a cell: its references and replaced control characters counted.
+// The bytes `text` takes in a cell, as the writer writes it: its references and replaced control
+// characters counted.
 std::size_t cell_text_room(std::string_view text);
 
 // The result's line for the control characters a table's cells had replaced; "" for none.
@@ -98,13 +106,15 @@ struct text_import_answer {
 
 // The table of a file's text (already decoded): a row per line as for_each_delimited_row reads
 // them, as wide as the widest row, shorter rows filled with empty cells (which the question, or
-// else the notice, tells). A table above most_import_cells or most_import_bytes is refused; one
-// above most_import_cells_unasked cells is written only when `ask` agrees. Checks `stop` between
-// rows and answers nothing once it is set. A quote that never closes ends the table before its
-// row, with a notice naming its line; replaced control characters are counted in the notice.
-// Memory that cannot be had is told as not_enough_memory_message.
+// else the notice, tells). The table is measured first, each cell as it will be written (its
+// references and replaced characters counted): one above the limits' cells or bytes is refused;
+// one above their unasked cells is written only when `ask` agrees to a question naming that size.
+// Checks `stop` between rows and answers nothing once it is set. A quote that never closes ends
+// the table before its row, with a notice naming its line; replaced control characters are
+// counted in the notice. Memory that cannot be had is told as not_enough_memory_message.
 text_import_answer text_table_html(std::string_view text, std::string_view delimiter, const import_table_style& style,
-                                   const std::atomic<bool>* stop = nullptr, const import_question& ask = {});
+                                   const std::atomic<bool>* stop = nullptr, const import_question& ask = {},
+                                   const import_limits& limits = {});
 
 // The text-file page of the import dialog.
 struct text_import_source {

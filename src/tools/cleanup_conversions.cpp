@@ -1,6 +1,7 @@
 #include "tools/cleanup_conversions.h"
 
 #include "shared/ascii_case.h"
+#include "tools/page_tokens.h"
 
 namespace dravik {
 
@@ -20,46 +21,42 @@ void last_replacement::note(int slot, int phase, std::size_t end) {
     }
 }
 
-// Every replacement puts back the entry's own letters in another case, so what the searches of
-// later entries find does not change, and they can all be made in one pass.
-std::optional<std::size_t> convert_tag_names_to_upperlower(std::string& text, const cleanup_tag_table& table,
-                                                           letter_case chosen) {
-    last_replacement last;
-    for_each_tag_stretch(text, table, [&](const tag_stretch& stretch) {
-        for (const tag_opening& opening : stretch.openings) {
-            if (table.is_comment_marker(opening.slot)) continue;
-            // After white space the pattern needs a ">" further on.
-            if (text[opening.name_end] != '>' && stretch.close == std::string::npos) continue;
-            change_case(&text[opening.lt + 1], &text[opening.name_end], chosen);
-            last.note(opening.slot, 0, opening.name_end);
-        }
-    });
-    const std::size_t longest = table.longest_entry();
-    std::size_t close = 0;
-    for (std::size_t lt = text.find("</"); lt != std::string::npos; lt = text.find("</", lt + 2)) {
-        // Each ">" is looked for once, however many "</" stand before it.
-        if (close < lt + 2) close = text.find('>', lt + 2);
-        if (close == std::string::npos) break;
-        if (close - lt - 2 > longest) continue;
-        const int slot = table.find(std::string_view(text).substr(lt + 2, close - lt - 2));
-        if (slot == no_tag || table.is_comment_marker(slot)) continue;
-        change_case(&text[lt + 2], &text[close], chosen);
-        last.note(slot, 1, close);
+namespace {
+
+// Calls `convert(token, slot)` for each start and end tag whose name the table holds. A
+// conversion keeps every byte's place, so the scanner reads on in the text it changes.
+template <typename Convert>
+void for_each_table_tag(std::string& text, const cleanup_tag_table& table, cleanup_watch* watch, Convert&& convert) {
+    if (watch) watch->begin_pass();
+    page_scanner scanner(text);
+    for (page_token token; scanner.next(token);) {
+        if (watch) watch->reached(token.begin);
+        if (token.kind != token_kind::start_tag && token.kind != token_kind::end_tag) continue;
+        const int slot = table.find(std::string_view(text).substr(token.name_begin, token.name_end - token.name_begin));
+        if (slot != no_tag) convert(token, slot);
     }
+}
+
+}  // namespace
+
+std::optional<std::size_t> convert_tag_names_to_upperlower(std::string& text, const cleanup_tag_table& table,
+                                                           letter_case chosen, cleanup_watch* watch) {
+    last_replacement last;
+    for_each_table_tag(text, table, watch, [&](const page_token& token, int slot) {
+        change_case(&text[token.name_begin], &text[token.name_end], chosen);
+        last.note(slot, token.kind == token_kind::start_tag ? 0 : 1, token.name_end);
+    });
     return last.caret();
 }
 
 std::optional<std::size_t> convert_tag_attributes_to_upperlower(std::string& text, const cleanup_tag_table& table,
-                                                                letter_case chosen) {
+                                                                letter_case chosen, cleanup_watch* watch) {
     last_replacement last;
-    for_each_tag_stretch(text, table, [&](const tag_stretch& stretch) {
-        for (const tag_opening& opening : stretch.openings) {
-            if (!opens_attribute_tag(text, opening, stretch.close)) continue;
-            const std::string_view tag = std::string_view(text).substr(opening.lt, stretch.close - opening.lt + 1);
-            for (const attribute_run& run : find_attributes(tag, attribute_value_rule::any)) {
-                change_case(&text[opening.lt + run.begin], &text[opening.lt + run.value_begin], chosen);
-                last.note(opening.slot, 0, opening.lt + run.value_begin);
-            }
+    for_each_table_tag(text, table, watch, [&](const page_token& token, int slot) {
+        if (token.kind != token_kind::start_tag) return;
+        for (const token_attribute& attribute : token.attributes) {
+            change_case(&text[attribute.name_begin], &text[attribute.name_end], chosen);
+            last.note(slot, 0, attribute.name_end);
         }
     });
     return last.caret();

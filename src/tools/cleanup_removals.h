@@ -1,5 +1,6 @@
-// The clean-up's removals on a page's bytes, in place: empty container elements, comments and the
-// tags named in a comma-separated list.
+// The clean-up's removals on a page's bytes, read as a browser reads them: empty container
+// elements, comments and the tags named in a comma-separated list. Each takes whole tags or whole
+// comments and nothing else.
 #pragma once
 
 #include <optional>
@@ -7,22 +8,24 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/cleanup_watch.h"
 
 namespace dravik {
 
-// Removes every start tag that is followed, across white space only, by the end tag of its name,
-// again and again until none is left, so empty elements nested in one another go level by level.
-// Each round removes what one left-to-right search finds. An element whose emptiness has a meaning
-// stays: a script, iframe, textarea, canvas, video, audio, object, embed, td, th or option, any
-// element with an id, a name or a src, and one whose white space is all that parts two words.
-void remove_empty_container_tags(std::string& text);
+// Removes every element whose content is only white space and elements removed before it, in
+// one pass: the same as removing the empty elements level by level until none is left. An element
+// whose emptiness has a meaning stays: a script, iframe, textarea, canvas, video, audio, object,
+// embed, td, th or option, any element with an id, a name or a src, and an inline one whose white
+// space is all that parts what stands on its two sides.
+void remove_empty_container_tags(std::string& text, cleanup_watch* watch = nullptr);
 
-// Removes each "<!--" with the text up to the nearest "!-->" after it, again and again until
-// none is left. A comment that ends in a plain "-->" stays.
-void remove_comments(std::string& text);
+// Removes every comment a browser reads ("<!--" to its first "-->" or "--!>") but those that are
+// instructions rather than notes: "<!--#…" (server includes and this editor's own template, date
+// and file-list markers) and the conditional comments of old browsers ("<!--[if …", "<![endif]").
+// A comment that the end of the page cuts off stays, and with it the rest of the page.
+void remove_comments(std::string& text, cleanup_watch* watch = nullptr);
 
-// One name of the tag list, matched literally in any letter case: its start tags ("<" name, then
-// ">" or white space and anything up to the next ">") and end tags ("</" name ">").
+// One name of the tag list, matched in any letter case.
 struct listed_tag {
     std::string piece;
 };
@@ -39,9 +42,8 @@ struct tag_list {
 // anything else is named and the list is refused.
 tag_list compile_tag_list(std::string_view list);
 
-// For each piece in list order: its start tags, then its end tags, each removed in as many
-// rounds as the first search found tags (a round removes what appeared through the round before)
-// or until a round finds none. The text between the tags stays. `list` must be valid.
-void remove_specific_tags(std::string& text, const tag_list& list);
+// Removes the start and end tags named in the list; the text between them stays. `list` must be
+// valid.
+void remove_specific_tags(std::string& text, const tag_list& list, cleanup_watch* watch = nullptr);
 
 }  // namespace dravik

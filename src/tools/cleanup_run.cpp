@@ -7,34 +7,44 @@
 
 namespace dravik {
 
-cleanup_result run_cleanup(std::string_view text, const cleanup_choices& choices, const tag_list& tags,
-                           const cleanup_tag_table& table) {
+std::optional<cleanup_result> run_cleanup(std::string_view text, const cleanup_choices& choices, const tag_list& tags,
+                                          const cleanup_tag_table& table, cleanup_watch* watch) {
     cleanup_result result{std::string(text)};
-    if (choices.remove_empty_containers) {
-        remove_empty_container_tags(result.text);
-        result.rewritten = true;
+    try {
+        if (choices.remove_empty_containers) {
+            remove_empty_container_tags(result.text, watch);
+            result.rewritten = true;
+        }
+        if (choices.remove_comments) {
+            remove_comments(result.text, watch);
+            result.rewritten = true;
+            result.visible_lines_coloured = true;
+        }
+        // An empty list removes nothing and writes nothing back.
+        if (choices.remove_listed_tags && !tags.pieces.empty()) {
+            remove_specific_tags(result.text, tags, watch);
+            result.rewritten = true;
+            result.visible_lines_coloured = false;
+        }
+        const auto follow = [&result](std::optional<std::size_t> caret) {
+            if (caret) result.caret = caret;
+        };
+        if (choices.convert_tag_names)
+            follow(convert_tag_names_to_upperlower(result.text, table, case_chosen_by(choices.tag_names_case), watch));
+        if (choices.convert_attributes)
+            follow(convert_tag_attributes_to_upperlower(result.text, table, case_chosen_by(choices.attributes_case), watch));
+        if (choices.quote_with_apostrophes) follow(quote_with_singleq_tag_attributes(result.text, table, watch));
+        if (choices.quote_with_double_quotes) follow(quote_with_doubleq_tag_attributes(result.text, table, watch));
+    } catch (const cleanup_cancelled&) {
+        return std::nullopt;
     }
-    if (choices.remove_comments) {
-        remove_comments(result.text);
-        result.rewritten = true;
-        result.visible_lines_coloured = true;
-    }
-    // An empty list removes nothing and writes nothing back.
-    if (choices.remove_listed_tags && !tags.pieces.empty()) {
-        remove_specific_tags(result.text, tags);
-        result.rewritten = true;
-        result.visible_lines_coloured = false;
-    }
-    const auto follow = [&result](std::optional<std::size_t> caret) {
-        if (caret) result.caret = caret;
-    };
-    if (choices.convert_tag_names)
-        follow(convert_tag_names_to_upperlower(result.text, table, case_chosen_by(choices.tag_names_case)));
-    if (choices.convert_attributes)
-        follow(convert_tag_attributes_to_upperlower(result.text, table, case_chosen_by(choices.attributes_case)));
-    if (choices.quote_with_apostrophes) follow(quote_with_singleq_tag_attributes(result.text, table));
-    if (choices.quote_with_double_quotes) follow(quote_with_doubleq_tag_attributes(result.text, table));
     return result;
+}
+
+std::size_t cleanup_passes(const cleanup_choices& choices, const tag_list& tags) {
+    return std::size_t{choices.remove_empty_containers} + choices.remove_comments +
+           (choices.remove_listed_tags && !tags.pieces.empty()) + choices.convert_tag_names + choices.convert_attributes +
+           choices.quote_with_apostrophes + choices.quote_with_double_quotes;
 }
 
 namespace {

@@ -8,8 +8,9 @@
 #include <string_view>
 
 #include "editor/open_documents.h"
-#include "tools/cleanup_markup.h"
 #include "tools/cleanup_removals.h"
+#include "tools/cleanup_tag_table.h"
+#include "tools/cleanup_watch.h"
 
 namespace dravik {
 
@@ -38,11 +39,16 @@ struct cleanup_result {
     std::optional<std::size_t> caret;
 };
 
-// Runs the ticked operations on `text`: removals of empty containers, comments and the listed
-// tags, conversions of tag names and attribute names, quoting with apostrophes, then with double
-// quotes. `tags` must be `choices.tag_list` compiled and valid.
-cleanup_result run_cleanup(std::string_view text, const cleanup_choices& choices, const tag_list& tags,
-                           const cleanup_tag_table& table);
+// Runs the ticked operations on `text`: removals of empty
+// containers, comments and the listed tags, conversions of tag names and attribute names, quoting
+// with apostrophes, then with double quotes. `tags` must be `choices.tag_list` compiled and valid.
+// Nothing when `watch` was cancelled.
+std::optional<cleanup_result> run_cleanup(std::string_view text, const cleanup_choices& choices, const tag_list& tags,
+                                          const cleanup_tag_table& table, cleanup_watch* watch = nullptr);
+
+// How many passes over the page a run of `choices` makes: its watch counts that many times the
+// page's bytes.
+std::size_t cleanup_passes(const cleanup_choices& choices, const tag_list& tags);
 
 // Puts the result into the shown document as one edit, the document marked modified when its text
 // changed, the colours and the caret as the run leaves them; the command that showed the window

@@ -27,7 +27,9 @@ void document_finder::find(const find_request& request, std::string_view directi
         prompts_.show(empty_query_message, message_icon::warning);
         return;
     }
-    // The texts are taken here, on the window's thread; the search only reads them.
+    // The texts are taken here, on the window's thread; the search only reads them, and they stay
+    // as they are until what it found has been shown.
+    const text_readers::hold reading(documents_.text_editor().readers());
     std::vector<searched_document> searched;
     if (*named != find_direction::all || !all_documents) {
         searched.push_back(shown_document());

@@ -34,7 +34,8 @@ public:
     // One search as the Find button runs it: "All" searches every open document, or the shown
     // one alone without whole words; "Up" and "Down" search the shown one from the caret; any
     // other direction text searches nothing. The search runs through the run_search hook, within
-    // the budget of a search; a cancelled one says nothing.
+    // the budget of a search; a cancelled one says nothing. The open texts are held from the
+    // start until the outcome has been told: another program's change, say, is asked about after.
     void find(const find_request& request, std::string_view direction, bool all_documents);
 
     // Shows a match: its document's tab when another document is shown, the editor forward,

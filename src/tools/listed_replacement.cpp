@@ -54,6 +54,9 @@ clscodewindow* listed_document(open_documents& documents, prompts& prompts, std:
 line_replacement replace_listed_line(open_documents& documents, prompts& prompts, search_results& results,
                                      std::size_t document_index, std::size_t line_index,
                                      std::string_view replacement) {
+    // The row's text is read across the question about a changed match: nothing else changes it
+    // until the row is replaced.
+    const text_readers::hold reading(documents.text_editor().readers());
     result_document& listed = results.documents.at(document_index);
     clscodewindow* document = listed_document(documents, prompts, listed.document);
     if (!document) return line_replacement::document_closed;
@@ -74,6 +77,9 @@ std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& 
 std::vector<listed_rows> replace_all_listed(open_documents& documents, prompts& prompts, search_results& results,
                                             std::string_view replacement, const replacement_progress& progress,
                                             std::vector<text_range>& planned) {
+    // The rows are read across questions and a progress bar, each of which lets the window's
+    // thread run; the spans planned from them hold only while nothing else changes the texts.
+    const text_readers::hold reading(documents.text_editor().readers());
     std::vector<listed_rows> gone;
     planned.clear();
     if (results.partial()) {

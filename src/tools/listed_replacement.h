@@ -31,6 +31,9 @@ enum class line_replacement {
     document_closed,   // the user was told; the row should go
 };
 
+// Both replacements hold the open texts from the first row read to the last change made: a change
+// from anything but a key (another program's, say) waits until they have ended.
+
 // Replace of one listed row: every match on its line becomes `replacement`, as one step.
 line_replacement replace_listed_line(open_documents& documents, prompts& prompts, search_results& results,
                                      std::size_t document_index, std::size_t line_index,

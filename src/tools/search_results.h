@@ -78,10 +78,10 @@ struct result_document {
 };
 
 // A row of a listing: the index of its document in the listing and its own index there.
-struct listed_row {
+struct listing_row {
     std::size_t document = 0;
     std::size_t line = 0;
-    bool operator==(const listed_row&) const = default;
+    bool operator==(const listing_row&) const = default;
 };
 
 // Neighbouring rows of one document: `count` of them from `first` on. A Replace All of a long
@@ -95,7 +95,7 @@ struct listed_rows {
 
 // Adds `row` to `runs`, which it follows in list order: to the last run when it is that run's next row.
 // Inline: a Replace All adds every row of its listing, a million on a large page.
-inline void add_listed_row(std::vector<listed_rows>& runs, listed_row row) {
+inline void add_listed_row(std::vector<listed_rows>& runs, listing_row row) {
     if (!runs.empty() && runs.back().document == row.document && runs.back().first + runs.back().count == row.line)
         ++runs.back().count;
     else

@@ -1,6 +1,5 @@
 #include "tools/thumbnail_gallery.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +11,6 @@
 #include <filesystem>
 #include <limits>
 #include <new>
-#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -20,11 +18,13 @@
 #include "shared/attribute_escape.h"
 #include "shared/element_content.h"
 #include "shared/file_replace.h"
+#include "shared/generated_file_seal.h"
 #include "shared/jpeg_writer.h"
 #include "shared/line_ends.h"
 #include "shared/paths_and_urls.h"
 #include "shared/url_components.h"
 #include "shell/whole_number.h"
+#include "tools/gallery_targets.h"
 
 namespace dravik {
 
@@ -68,7 +68,7 @@ std::string head(const gallery_settings& settings, const std::string& opener) {
     // the system's eight-bit code page.
     return std::string("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">") + crlf + "<html>" + crlf +
            "<head>" + crlf + "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">" + crlf +
-           "<meta name=\"generator\" content=\"" + gallery_page_generator + "\">" + crlf + "<title>" +
+           "<meta name=\"generator\" content=\"" + unsealed_mark(gallery_page_generator) + "\">" + crlf + "<title>" +
            escape_element_content(settings.title) + "</title>" + crlf + "</head>" + opener;
 }
 
@@ -192,6 +192,27 @@ std::vector<gallery_entry> gallery_entries(const gallery_settings& settings) {
     return entries;
 }
 
+std::vector<std::string> pictures_sharing_a_name(const std::vector<gallery_entry>& entries) {
+    std::vector<std::string> names;  // in list order
+    std::unordered_map<std::string, std::vector<std::string>> paths;
+    for (const gallery_entry& entry : entries) {
+        const std::string name = get_filename_from_path(entry.path);
+        auto [named, first] = paths.try_emplace(name);
+        if (first) names.push_back(name);
+        if (std::find(named->second.begin(), named->second.end(), entry.path) == named->second.end())
+            named->second.push_back(entry.path);
+    }
+    std::vector<std::string> lines;
+    for (const std::string& name : names) {
+        const std::vector<std::string>& shared = paths[name];
+        if (shared.size() < 2) continue;
+        std::string line = name + ":";
+        for (std::size_t i = 0; i < shared.size(); ++i) line += (i ? ", " : " ") + shared[i];
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 thumbnail_size target_thumbnail_size(const gallery_settings& settings, std::int32_t width, std::int32_t height) {
     if (!settings.percent_size)
         return {rounded_whole_number(settings.width).value_or(0), rounded_whole_number(settings.height).value_or(0)};
@@ -278,35 +299,9 @@ bool stop_asked(const gallery_run_services& services) {
     return services.stop && services.stop->load(std::memory_order_relaxed);
 }
 
-// Whether an earlier run wrote the file at `path`: a regular file carrying the run's mark near its
-// start. A link, a folder or a file of the user's is not.
-bool written_by_gallery(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    char head[2048];
-    ssize_t got = 0;
-    do got = ::read(fd, head, sizeof head);
-    while (got < 0 && errno == EINTR);
-    ::close(fd);
-    if (got <= 0) return false;
-    const std::string_view start(head, static_cast<std::size_t>(got));
-    return start.find(gallery_thumbnail_comment) != std::string_view::npos ||
-           start.find(gallery_page_generator) != std::string_view::npos;
-}
-
 bool exists_as_entry(const std::string& path) {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
-}
-
-// The paths the run would write over that an earlier run did not write.
-std::vector<std::string> users_files_in_the_way(const std::vector<std::string>& targets) {
-    std::vector<std::string> users;
-    for (const std::string& path : targets)
-        if (exists_as_entry(path) && !written_by_gallery(path)) users.push_back(path);
-    return users;
 }
 
 // A list of `lines` for a message, cut after `shown` of them.
@@ -330,7 +325,7 @@ struct written_files {
 
 // Writes the thumbnail of `entry`; answers why not when it is not written.
 std::string write_thumbnail(gallery_settings& settings, const gallery_run_services& services, const gallery_entry& entry,
-                            const std::string& thumbnail, written_files& written) {
+                            const std::string& thumbnail, const gallery_targets& targets, written_files& written) {
     if (replaces_source(entry.path, thumbnail))
         return "its thumbnail " + thumbnail + " would replace the picture itself (choose another folder, prefix or suffix)";
     try {
@@ -341,9 +336,11 @@ std::string write_thumbnail(gallery_settings& settings, const gallery_run_servic
             return "its thumbnail would be " + std::to_string(size.width) + " × " + std::to_string(size.height) + " pixels";
         const std::optional<cDIBSection> resampled = picture->Resample(size.height, size.width);
         if (!resampled) return "it could not be scaled to " + std::to_string(size.width) + " × " + std::to_string(size.height);
+        if (const std::string changed = targets.changed_since_judged(thumbnail); !changed.empty())
+            return "its thumbnail " + thumbnail + " is not written: " + changed;
         const bool existed = exists_as_entry(thumbnail);
         save_dib_to_jpeg(*resampled, thumbnail, std::clamp(get_thumbnail_quality(settings.quality), 1, 100),
-                         {gallery_thumbnail_comment, link_handling::replace});
+                         {gallery_thumbnail_comment, true, link_handling::replace});
         written.wrote(thumbnail, existed);
         return {};
     } catch (const jpeg_save_error& error) {
@@ -373,21 +370,39 @@ gallery_run_report make_gallery(gallery_settings& settings, const gallery_run_se
     }
 
     const std::vector<gallery_entry> entries = gallery_entries(settings);
-    std::vector<std::string> targets;
+    if (const std::vector<std::string> shared = pictures_sharing_a_name(entries); !shared.empty()) {
+        const std::string question =
+            "These pictures share a file name, and the gallery links each of them to that name alone, so only one "
+            "of each name can be reached from the gallery:" +
+            listed(shared) + "\nMake the gallery all the same?";
+        if (!(services.ask && services.ask(question))) {
+            report.refusal = "Nothing is written: give the pictures that share a name names of their own first.";
+            return report;
+        }
+    }
+
+    std::vector<gallery_target> names;
     std::unordered_set<std::string> listed_thumbnails;
     for (const gallery_entry& entry : entries)
-        if (listed_thumbnails.insert(entry.thumbnail).second) targets.push_back(thumbnails_folder + entry.thumbnail);
+        if (listed_thumbnails.insert(entry.thumbnail).second)
+            names.push_back({thumbnails_folder + entry.thumbnail, gallery_thumbnail_comment});
     // Every page the run may write: as many as all the pictures fill.
     const std::size_t most_pages = gallery_page_count(settings, entries.size());
     for (std::size_t p = 0; p < most_pages; ++p) {
         const std::string name = settings.multiple_pages ? series_page_name(settings, static_cast<std::int64_t>(p) + 1)
                                                          : settings.file_name;
-        targets.push_back(page_folder + name);
+        names.push_back({page_folder + name, gallery_page_generator});
     }
-    if (const std::vector<std::string> users = users_files_in_the_way(targets); !users.empty()) {
-        const std::string question = (users.size() == 1 ? "This file is" : "These " + std::to_string(users.size()) + " files are") +
-                                     std::string(" in the way and were not written by the thumbnail maker:") +
-                                     listed(users) + "\nReplace " + (users.size() == 1 ? "it?" : "them?");
+    gallery_targets targets;
+    if (!targets.judge(names, services.stop)) {
+        report.stopped = true;
+        return report;
+    }
+    if (const std::vector<std::string>& users = targets.users_files(); !users.empty()) {
+        const bool one = users.size() == 1;
+        const std::string question =
+            (one ? "This file is in the way, and it is not" : "These " + std::to_string(users.size()) + " files are in the way, and they are not") +
+            std::string(" as the thumbnail maker wrote ") + (one ? "it:" : "them:") + listed(users) + "\nReplace " + (one ? "it?" : "them?");
         if (!(services.ask && services.ask(question))) {
             report.refusal = "Nothing is written: the files in the way are kept.";
             return report;
@@ -413,7 +428,8 @@ gallery_run_report make_gallery(gallery_settings& settings, const gallery_run_se
         const gallery_entry& entry = entries[static_cast<std::size_t>(i)];
         auto [done, first] = made.try_emplace(entry.thumbnail, false);
         if (first) {
-            const std::string why = write_thumbnail(settings, services, entry, thumbnails_folder + entry.thumbnail, written);
+            const std::string why =
+                write_thumbnail(settings, services, entry, thumbnails_folder + entry.thumbnail, targets, written);
             done->second = why.empty();
             if (!why.empty()) report.left_out.push_back(entry.path + ": " + why);
         }
@@ -426,8 +442,14 @@ gallery_run_report make_gallery(gallery_settings& settings, const gallery_run_se
         if (stopped()) return report;
         const gallery_page page = series.page(p);
         const std::string path = page_folder + page.file_name;
+        if (const std::string changed = targets.changed_since_judged(path); !changed.empty()) {
+            report.left_out.push_back(path + ": the page is not written: " + changed);
+            continue;
+        }
+        std::string bytes = page.text + crlf;
+        seal_generated_bytes(bytes, gallery_page_generator);
         const bool existed = exists_as_entry(path);
-        const file_write_result result = write_file_replacing(path, page.text + crlf, false, link_handling::replace);
+        const file_write_result result = write_file_replacing(path, bytes, false, link_handling::replace);
         if (result.ok) written.wrote(path, existed);
         else report.left_out.push_back(path + ": the page could not be written: " + result.error);
     }

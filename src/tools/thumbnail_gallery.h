@@ -85,6 +85,11 @@ struct gallery_entry {
 // picture listed twice keeps one thumbnail.
 std::vector<gallery_entry> gallery_entries(const gallery_settings& settings);
 
+// One line for each file name that pictures of different paths share, in list order: the name and
+// their paths ("x.jpg: /p/x.jpg, /q/x.jpg"). A page addresses a full-size picture by its name alone,
+// so all but one of them cannot be reached from the gallery.
+std::vector<std::string> pictures_sharing_a_name(const std::vector<gallery_entry>& entries);
+
 struct thumbnail_size {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -124,8 +129,9 @@ private:
 // The one page, or the numbered series, for the validated settings and all their pictures.
 std::vector<gallery_page> gallery_pages(const gallery_settings& settings);
 
-// What the run writes into each file it makes, by which a later run knows the file for one of its
-// own and replaces it without asking: the comment of a thumbnail, a meta element of a page.
+// What the run writes into each file it makes, sealed with a digest of the whole file: the comment
+// of a thumbnail, a meta element of a page. A later run replaces without asking only a file whose
+// seal still holds, one nothing changed since it was written.
 inline constexpr const char* gallery_thumbnail_comment = "Dravik Webpage thumbnail";
 inline constexpr const char* gallery_page_generator = "Dravik Webpage thumbnail gallery";
 
@@ -151,8 +157,11 @@ struct gallery_run_report {
 };
 
 // Writes the thumbnails and, when asked, the pages of validated settings. Both folders are tried
-// for writing first. Files in the way that no earlier run wrote are listed in one question, and
-// "no" writes nothing; a link in the way is replaced as a link, never written through. A picture
+// for writing first. Pictures that share a file name are named in one question, and so are the
+// files in the way that are not as an earlier run wrote them; "no" to either writes nothing. A
+// file is replaced by its name alone: a link in the way is replaced as a link, never written
+// through, and other hard links of a file keep its old bytes; a file another program changed
+// while the run went on is kept and noted. A picture
 // or page that fails is noted with the reason and the run goes on; the pages show exactly the
 // pictures that have a thumbnail, and are written one at a time. A stop takes away the files the
 // run made. `settings.quality` may come back as "90" (see get_thumbnail_quality).

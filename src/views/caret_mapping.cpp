@@ -4,12 +4,11 @@
 #include <cstring>
 
 #include "platform/utf8.h"
+#include "shared/ascii_case.h"
 
 namespace dravik {
 
 namespace {
-
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Meta and head start tags and the head end tag are passed over, so that a head the browser adds
 // to the design view's page does not shift the count.

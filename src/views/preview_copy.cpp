@@ -1,9 +1,11 @@
 #include "views/preview_copy.h"
 
 #include "editor/code_window.h"
+#include "shared/ascii_case.h"
 #include "shared/document_paths.h"
 #include "shared/page_encoding.h"
 #include "shared/page_files.h"
+#include "shared/paths_and_urls.h"
 #include "shared/preview_copy_ledger.h"
 
 namespace dravik {
@@ -24,8 +26,13 @@ preview_copy_result write_preview_copy(clscodewindow& record, std::string_view t
     return {path, ""};
 }
 
-std::string preview_copy_charset(const page_encoding& held, std::string_view text) {
-    return written_charset(encoding_declared_otherwise(text, held).value_or(held));
+page_file_answer preview_copy_answer(const clscodewindow& record, std::string_view text) {
+    page_file_answer answer;
+    answer.charset = written_charset(encoding_declared_otherwise(text, record.encoding).value_or(record.encoding));
+    const std::string extension = to_ascii_lower(get_file_extension(record.FILENAME).value_or(""));
+    answer.xhtml = extension == "xhtml" || extension == "xht";
+    if (!record.new_doc) answer.folder = get_document_directory(record.FILENAME);
+    return answer;
 }
 
 }  // namespace dravik

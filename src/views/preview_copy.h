@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/page_file_answer.h"
+
 namespace dravik {
 
 struct clscodewindow;
@@ -19,8 +21,11 @@ struct preview_copy_result {
 preview_copy_result write_preview_copy(clscodewindow& record, std::string_view text, bool line_end,
                                        const std::string& program_folder);
 
-// The charset name the copy of `text`, a page held in `held`, is read with: the one it is written
-// in, so a page that declares none reads as the editor shows it.
-std::string preview_copy_charset(const page_encoding& held, std::string_view text);
+// How the copy of `text`, the page of `record`, reaches the views: in the charset it is written in,
+// so a page that declares none reads as the editor shows it; as XHTML when the document is named
+// .xhtml or .xht, as browsers read it, whatever the copy's own name; and at an address in the
+// document's own folder, wherever the copy is kept, so its relative addresses find its sheets and
+// pictures (a copy kept in the program folder when that folder cannot be written).
+page_file_answer preview_copy_answer(const clscodewindow& record, std::string_view text);
 
 }  // namespace dravik

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -151,7 +152,8 @@ inline QList<QWidget*> reached_controls(QWidget& window) {
 }
 
 // The controls of `window` the keyboard reaches now that a screen reader cannot tell apart: no
-// name, a name another of them has, or a name that is only what the control holds.
+// name, a name another of them has, a name that is only what the control holds, or a name told
+// from another's only by a number.
 inline QStringList badly_named_controls(QWidget& window) {
     QStringList faults;
     QHash<QString, QStringList> by_name;
@@ -161,8 +163,21 @@ inline QStringList badly_named_controls(QWidget& window) {
             faults << QStringLiteral("no name: ") + described(*control);
             continue;
         }
-        // A tab bar is read as its chosen page tab, whose caption it takes as its name.
-        if (!qobject_cast<QTabBar*>(control)) by_name[name] << described(*control);
+        // A tab bar is read as its chosen page tab, whose caption it takes as its name; each of its
+        // tabs is read by its own.
+        if (auto* tabs = qobject_cast<QTabBar*>(control)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                const QString tab_name = tabs->accessibleTabName(tab).isEmpty() ? QString(tabs->tabText(tab)).remove(QLatin1Char('&')).trimmed()
+                                                                                : tabs->accessibleTabName(tab);
+                if (tabs->isTabVisible(tab) && tab_name.isEmpty())
+                    faults << QStringLiteral("no name: tab %1 of %2").arg(tab).arg(described(*control));
+            }
+        } else {
+            by_name[name] << described(*control);
+        }
+        // A number after a name tells a screen reader nothing of which control it is.
+        static const QRegularExpression numbered(QStringLiteral(" [0-9]+$"));
+        if (numbered.match(name).hasMatch()) faults << QStringLiteral("numbered \"%1\": %2").arg(name, described(*control));
         const QString value = spoken_value(*control);
         if (!value.isEmpty() && value == name && !qobject_cast<QAbstractButton*>(control))
             faults << QStringLiteral("named by its value \"%1\": %2").arg(name, described(*control));

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "builders/images_folder.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
 namespace {
 
-using testing::read_file_bytes;
 using testing::temp_folder;
 
 TEST(list_bullet_copy, only_custom_bullets_with_a_ticked_box_test_the_folder_and_copy) {
@@ -45,19 +43,6 @@ TEST(list_bullet_copy, a_missing_folder_or_image_is_refused_with_its_message) {
               "Error : Image File " + site.path() + "no.gif does not exist !");
     EXPECT_EQ(plan_list_ok({true, true, false, site.path(), "", site.path() + "gone.png"}).message,
               "Error : Image File " + site.path() + "gone.png does not exist !");
-}
-
-TEST(images_folder, copies_byte_for_byte_and_never_onto_itself) {
-    temp_folder site;
-    const std::string bytes("GIF89a\0\x01\xff", 9);
-    const std::string image = site.write("dot.gif", bytes);
-    site.write("img/old.gif", "");
-    EXPECT_EQ(copy_image_file(image, site.path() + "img/dot.gif"), "");
-    EXPECT_EQ(read_file_bytes(site.path() + "img/dot.gif"), bytes);
-    EXPECT_EQ(copy_image_file(image, site.path() + "img/dot.gif"), "");
-    EXPECT_EQ(copy_image_file(image, image), "");
-    EXPECT_EQ(read_file_bytes(image), bytes);
-    EXPECT_NE(copy_image_file(image, site.path() + "missing/dot.gif"), "");
 }
 
 }  // namespace

@@ -66,6 +66,29 @@ TEST(date_text, leaves_out_no_day_and_no_time_but_keeps_the_leading_space) {
     EXPECT_EQ(compose_date_text("my day", "", "No Time"), "my day ");
 }
 
+TEST(date_text, typed_text_is_text_and_every_listed_rendering_stands_as_it_is) {
+    EXPECT_EQ(compose_date_text("<b>Q&A</b>", "%d/%m/%Y &copy;", "-->"),
+              "&lt;b&gt;Q&amp;A&lt;/b&gt; %d/%m/%Y &amp;copy; --&gt;");
+    // Every hour, minute and day of a year, in every list.
+    date_reading moment{.weekday = 0, .year = 2024, .month = 1, .day = 1};
+    for (int day = 0; day < 366; ++day) {
+        moment.weekday = day % 7;
+        moment.month = 1 + day % 12;
+        moment.day = 1 + day % 31;
+        moment.hour = day % 24;
+        moment.minute = day % 60;
+        const date_lists lists = render_date_lists(moment);
+        for (const std::string& weekday : lists.weekday)
+            for (const std::string& date : lists.date)
+                for (const std::string& time : lists.time) {
+                    std::string plain = weekday == no_day ? "" : weekday;
+                    plain += " " + date;
+                    if (time != no_time) plain += " " + time;
+                    ASSERT_EQ(compose_date_text(weekday, date, time), plain);
+                }
+    }
+}
+
 TEST(local_clock, reads_a_moment_within_its_ranges) {
     const date_reading now = read_local_clock();
     EXPECT_GE(now.year, 2024);

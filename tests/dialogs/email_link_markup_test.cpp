@@ -58,11 +58,17 @@ struct query_case {
 
 class email_query : public ::testing::TestWithParam<query_case> {};
 
-TEST_P(email_query, takes_the_filled_fields_in_order) { EXPECT_EQ(build_email_query(GetParam().fields), GetParam().query); }
+TEST_P(email_query, takes_the_filled_fields_in_order) { EXPECT_EQ(email_link_address(GetParam().fields), GetParam().query); }
 
 INSTANTIATE_TEST_SUITE_P(
     fields, email_query,
-    ::testing::Values(query_case{"none_gives_no_question_mark", {.address = "a@b.c", .text = "t"}, ""},
+    ::testing::Values(query_case{"none_gives_no_question_mark", {.address = "a@b.c", .text = "t"}, "a@b.c"},
+                      query_case{"a_typed_scheme_is_dropped", {.address = " MailTo:a@b.c ", .cc = "c"}, "a@b.c?cc=c"},
+                      query_case{"the_address_query_goes_on_with_and", {.address = "a@b.c?cc=d@e.f", .subject = "s"},
+                                 "a@b.c?cc=d@e.f&subject=s"},
+                      query_case{"an_address_ending_its_query_with_and", {.address = "a@b.c?x=1&", .body = "b"},
+                                 "a@b.c?x=1&body=b"},
+                      query_case{"an_address_ending_in_a_question_mark", {.address = "a@b.c?", .bcc = "b"}, "a@b.c?bcc=b"},
                       query_case{"body_alone", {.body = "x y"}, "?body=x%20y"},
                       query_case{"every_line_break_as_cr_lf", {.body = "a\nb\rc\r\n\r\nd"},
                                  "?body=a%0D%0Ab%0D%0Ac%0D%0A%0D%0Ad"},
@@ -101,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                       split_case{"last_dot_before_the_at", "a.b@c", false},
                       split_case{"empty", "", false}),
     testing::case_name{});
+
+TEST(email_link, a_typed_scheme_and_query_make_one_address_in_both_forms) {
+    const email_fields fields{.address = "mailto:a@b.c?subject=x&body=y", .text = "t", .cc = "d@e.f"};
+    EXPECT_EQ(build_plain_email_link(fields), "<a href=\"mailto:a@b.c?subject=x&amp;body=y&amp;cc=d%40e.f\">t</a>");
+    EXPECT_EQ(build_protected_email_link(fields),
+              "<script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:a&#64;b.c?subject=x&amp;body=y&amp;"
+              "cc=d%40e.f\">t</a> ');\r\n</script>");
+    EXPECT_EQ(build_protected_email_link({.address = "a@b?cc=c.d"}), std::nullopt)
+        << "the dot of the query is no dot of the address";
+}
 
 TEST(email_link, an_address_that_cannot_be_split_has_no_protected_form) {
     email_fields fields = john;

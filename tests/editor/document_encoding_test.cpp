@@ -2,11 +2,14 @@
 // record reading: the editor holds UTF-8, the file keeps its own encoding.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "document_files_fixture.h"
 #include "editor/document_files.h"
+#include "editor/undo_commands.h"
 #include "shared/charset_conversion.h"
+#include "shared/page_encoding.h"
 #include "support/named_case.h"
 
 namespace dravik {
@@ -156,21 +159,123 @@ TEST_F(encoding_test, a_declaration_whose_charset_lacks_characters_asks_before_t
     EXPECT_EQ(encoding_name(record(2).encoding), "Windows-1252");
 }
 
-// Bytes valid as UTF-8 under a declaration of a charset they are not valid in (0x81 is none of
+// Bytes valid as UTF-8 under a declaration of a charset they are not valid in (0xAA is none of
 // Windows-1253's): shown as UTF-8, and said once.
 TEST_F(encoding_test, a_utf8_page_declaring_another_charset_says_so_on_opening) {
     start_files();
-    const std::string path = folder.write("greek.html", "<meta charset=\"windows-1253\"><p>\xCE\xA9\xCF\x81</p>\r\n");
+    const std::string path = folder.write("greek.html", "<meta charset=\"windows-1253\"><p>\xCE\xA9\xCE\xAA</p>\r\n");  // ΩΪ
     ui.answer_open(path).answer_message(message_answer::ok);
     files->mnuOpen_Click();
-    EXPECT_EQ(shown_text(), "<meta charset=\"windows-1253\"><p>\xCE\xA9\xCF\x81</p>\r\n");
+    EXPECT_EQ(shown_text(), "<meta charset=\"windows-1253\"><p>\xCE\xA9\xCE\xAA</p>\r\n");
     ASSERT_EQ(messages_asked(ui).size(), 1u);
     EXPECT_NE(messages_asked(ui)[0].find("written in UTF-8 but declares windows-1253"), std::string::npos)
         << messages_asked(ui)[0];
     ASSERT_TRUE(files->save_document());
-    EXPECT_EQ(read_file_bytes(path), "<meta charset=\"windows-1253\"><p>\xD9\xF1</p>\r\n")
+    EXPECT_EQ(read_file_bytes(path), "<meta charset=\"windows-1253\"><p>\xD9\xDA</p>\r\n")
         << "saved in the charset it declares, as browsers will read it";
 }
+
+// How the user answers a question Save asks, and what Save then did.
+struct save_answer_case {
+    std::string name;
+    message_answer answer;
+    bool saved;
+};
+
+class save_question_test : public encoding_test, public ::testing::WithParamInterface<save_answer_case> {};
+
+const save_answer_case save_answers[] = {
+    {"yes", message_answer::yes, true}, {"no", message_answer::no, true}, {"cancel", message_answer::cancel, false}};
+
+// A page held in a charset its text no longer declares (its declaration deleted, as a page from
+// a server's header never had one) would be read by browsers, and by this editor when opened
+// again, as Windows-1252: Save offers to declare it, and No is said once.
+using undeclared_charset_test = save_question_test;
+
+TEST_P(undeclared_charset_test, save_offers_the_declaration_once) {
+    const save_answer_case& c = GetParam();
+    const std::string declaration = "<meta charset=\"koi8-r\">";
+    const std::string words = "<title>t</title></head><p>\xD0\xD2\xC9\xD7\xC5\xD4</p>\r\n";  // привет
+    const std::string original = "<html><head>" + declaration + words;
+    start_files();
+    const std::string path = folder.write("cyrillic.html", original);
+    open(path);
+    type_over({shown_text().find(declaration), declaration.size()}, "");
+    const std::string undeclared = shown_text();
+    ui.answer_message(c.answer);
+    EXPECT_EQ(files->save_document(), c.saved);
+    ASSERT_EQ(messages_asked(ui).size(), 1u);
+    EXPECT_NE(messages_asked(ui)[0].find("held in KOI8-R but does not declare it"), std::string::npos) << messages_asked(ui)[0];
+    EXPECT_NE(messages_asked(ui)[0].find("read the saved file as Windows-1252"), std::string::npos) << messages_asked(ui)[0];
+    const std::map<message_answer, std::string> file = {{message_answer::yes, "<html><head>\r\n" + declaration + words},
+                                                        {message_answer::no, "<html><head>" + words},
+                                                        {message_answer::cancel, original}};
+    EXPECT_EQ(read_file_bytes(path), file.at(c.answer));
+    switch (c.answer) {
+    case message_answer::yes:
+        EXPECT_EQ(decode_page(read_file_bytes(path)).text, shown_text()) << "opened again, it reads as shown";
+        undo_last_actions(*documents, 1);
+        EXPECT_EQ(shown_text(), undeclared) << "the declaration added is one step of undo";
+        break;
+    case message_answer::no:
+        type_over({shown_text().find("</p>"), 0}, "!");
+        ASSERT_TRUE(files->save_document());
+        EXPECT_EQ(messages_asked(ui).size(), 1u) << "said once for the page";
+        EXPECT_EQ(read_file_bytes(path), "<html><head><title>t</title></head><p>\xD0\xD2\xC9\xD7\xC5\xD4!</p>\r\n");
+        break;
+    default:
+        EXPECT_EQ(shown_text(), undeclared) << "cancelled: the text is left as it was";
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(answers, undeclared_charset_test, ::testing::ValuesIn(save_answers), testing::case_name{});
+
+// In the text of an xmp or plaintext element a character reference shows as written: Save asks
+// whether to save the page in UTF-8 instead; Enter answers No, which writes the references and
+// is not asked again for the page.
+using unreadable_reference_test = save_question_test;
+
+TEST_P(unreadable_reference_test, save_offers_utf8_for_characters_an_xmp_cannot_show) {
+    const save_answer_case& c = GetParam();
+    const std::string l_stroke = "\xC5\x81";  // Ł, which Windows-1252 lacks
+    const std::string original = "<meta charset=\"windows-1252\"><xmp>caf\xE9 </xmp><p>x</p>\r\n";
+    start_files();
+    const std::string path = folder.write("xmp.html", original);
+    open(path);
+    type_over({shown_text().find("</p>"), 0}, l_stroke);
+    type_over({shown_text().find("</xmp>"), 0}, l_stroke);
+    const std::string typed = shown_text();
+    ui.answer_message(c.answer);
+    EXPECT_EQ(files->save_document(), c.saved);
+    ASSERT_EQ(ui.asked().back().kind, prompt_kind::message);
+    ASSERT_EQ(messages_asked(ui).size(), 1u);
+    EXPECT_EQ(ui.asked().back().buttons, message_buttons::yes_no_default_no) << "Enter keeps the page's charset";
+    EXPECT_NE(messages_asked(ui)[0].find("1 character inside an xmp or plaintext element cannot be written in Windows-1252"),
+              std::string::npos)
+        << messages_asked(ui)[0];
+    const std::map<message_answer, std::string> file = {
+        {message_answer::yes, "<meta charset=\"utf-8\"><xmp>caf\xC3\xA9 " + l_stroke + "</xmp><p>x" + l_stroke + "</p>\r\n"},
+        {message_answer::no, "<meta charset=\"windows-1252\"><xmp>caf\xE9 &#321;</xmp><p>x&#321;</p>\r\n"},
+        {message_answer::cancel, original}};
+    EXPECT_EQ(read_file_bytes(path), file.at(c.answer));
+    EXPECT_EQ(encoding_name(record(2).encoding), c.answer == message_answer::yes ? "UTF-8" : "Windows-1252");
+    if (c.answer == message_answer::yes) {
+        EXPECT_EQ(decode_page(read_file_bytes(path)).text, shown_text()) << "opened again, it reads as shown";
+        undo_last_actions(*documents, 1);
+        EXPECT_EQ(shown_text(), typed) << "the declaration changed is one step of undo";
+    } else {
+        EXPECT_EQ(shown_text(), typed);
+    }
+    if (c.answer == message_answer::no) {
+        type_over({shown_text().find("</xmp>"), 0}, l_stroke);
+        ASSERT_TRUE(files->save_document());
+        EXPECT_EQ(messages_asked(ui).size(), 1u) << "asked once for the page";
+        EXPECT_EQ(read_file_bytes(path), "<meta charset=\"windows-1252\"><xmp>caf\xE9 &#321;&#321;</xmp><p>x&#321;</p>\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(answers, unreadable_reference_test, ::testing::ValuesIn(save_answers), testing::case_name{});
 
 }  // namespace
 }  // namespace dravik

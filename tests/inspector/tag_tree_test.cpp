@@ -23,7 +23,7 @@ std::string outline(const tag_tree& tree, tag_tree::node n = tag_tree::root) {
 
 tag_tree built(std::string_view text) {
     static const std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
-    return refresh_tag_tree(text, *dictionary);
+    return refresh_tag_tree(text, *dictionary).value();
 }
 
 struct tree_case {

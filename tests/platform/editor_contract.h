@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/editor.h"
+#include "platform/utf8.h"
+#include "support/caret_walk.h"
 
 namespace dravik {
 inline void PrintTo(const text_range& range, std::ostream* out) {
@@ -383,6 +385,17 @@ TYPED_TEST_P(editor_contract, characters_before_follows_every_edit) {
     }
 }
 
+// Each count along a caret's walk with edits near it (support/caret_walk.h) is what a count from the
+// line's start gives.
+TYPED_TEST_P(editor_contract, characters_before_answers_as_a_count_from_the_line_start_along_any_walk) {
+    editor& e = this->open(caret_walk_line(400));
+    walk_caret(e, 3000, [&e](int step, std::size_t at) {
+        const std::size_t start = e.line_start(e.line_from_position(at));
+        const std::string before(e.bytes_in({start, at - start}));
+        ASSERT_EQ(e.characters_before(at), utf8_count(before, before.size())) << "step " << step << " at " << at;
+    });
+}
+
 REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two,
                             replace_selection_leaves_caret_after_and_reports_once,
                             replacing_in_place_styles_like_the_selection_and_places_no_caret,
@@ -394,6 +407,7 @@ REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two
                             looks_are_kept_per_style, range_background_follows_the_text,
                             edit_listeners_see_each_replacement_before_it_is_made,
                             a_range_reads_the_bytes_it_covers_cut_to_the_text,
-                            taking_a_text_over_sets_it_as_set_text_does, characters_before_follows_every_edit);
+                            taking_a_text_over_sets_it_as_set_text_does, characters_before_follows_every_edit,
+                            characters_before_answers_as_a_count_from_the_line_start_along_any_walk);
 
 }  // namespace dravik::testing

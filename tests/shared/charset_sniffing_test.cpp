@@ -135,7 +135,7 @@ struct label_case {
     std::string name;
     std::string label;
     std::string encoding;   // as browsers name it
-    std::string converter;  // the charset browsers read for it
+    std::string converter;  // the tables it is read and written by
 };
 
 class labels_browsers_widen : public ::testing::TestWithParam<label_case> {};
@@ -150,22 +150,22 @@ TEST_P(labels_browsers_widen, to_the_charset_browsers_read) {
 
 INSTANTIATE_TEST_SUITE_P(
     encoding_labels, labels_browsers_widen,
-    ::testing::Values(label_case{"euc_kr", "euc-kr", "EUC-KR", "CP949"},
-                      label_case{"ks_c_5601", "ks_c_5601-1987", "EUC-KR", "CP949"},
-                      label_case{"windows_949", "windows-949", "EUC-KR", "CP949"},
-                      label_case{"gb2312", "gb2312", "GBK", "GB18030"},
-                      label_case{"x_gbk", "x-gbk", "GBK", "GB18030"},
-                      label_case{"big5", "big5", "Big5", "BIG5-HKSCS"},
-                      label_case{"tis_620", "tis-620", "windows-874", "CP874"},
-                      label_case{"dos_874", "dos-874", "windows-874", "CP874"},
-                      label_case{"latin5", "iso-8859-9", "windows-1254", "CP1254"},
-                      label_case{"latin1", "iso-8859-1", "windows-1252", "CP1252"},
-                      label_case{"ascii", "us-ascii", "windows-1252", "CP1252"},
+    ::testing::Values(label_case{"euc_kr", "euc-kr", "EUC-KR", "EUC-KR"},
+                      label_case{"ks_c_5601", "ks_c_5601-1987", "EUC-KR", "EUC-KR"},
+                      label_case{"windows_949", "windows-949", "EUC-KR", "EUC-KR"},
+                      label_case{"gb2312", "gb2312", "GBK", "GBK"},
+                      label_case{"x_gbk", "x-gbk", "GBK", "GBK"},
+                      label_case{"big5", "big5", "Big5", "Big5"},
+                      label_case{"tis_620", "tis-620", "windows-874", "windows-874"},
+                      label_case{"dos_874", "dos-874", "windows-874", "windows-874"},
+                      label_case{"latin5", "iso-8859-9", "windows-1254", "windows-1254"},
+                      label_case{"latin1", "iso-8859-1", "windows-1252", "windows-1252"},
+                      label_case{"ascii", "us-ascii", "windows-1252", "windows-1252"},
                       label_case{"hebrew_logical", "iso-8859-8-i", "ISO-8859-8-I", "ISO-8859-8"},
                       label_case{"x_euc_jp", "x-euc-jp", "EUC-JP", "EUC-JP"},
-                      label_case{"x_cp1251", "x-cp1251", "windows-1251", "CP1251"},
-                      label_case{"x_mac_cyrillic", "x-mac-cyrillic", "x-mac-cyrillic", "MAC-UK"},
-                      label_case{"sjis", "sjis", "Shift_JIS", "CP932"},
+                      label_case{"x_cp1251", "x-cp1251", "windows-1251", "windows-1251"},
+                      label_case{"x_mac_cyrillic", "x-mac-cyrillic", "x-mac-cyrillic", "x-mac-cyrillic"},
+                      label_case{"sjis", "sjis", "Shift_JIS", "Shift_JIS"},
                       label_case{"x_user_defined", "x-user-defined", "x-user-defined", "X-USER-DEFINED"},
                       // Read as no text at all: the page is held as its bytes, ASCII as text.
                       label_case{"iso_2022_kr", "iso-2022-kr", "replacement", "US-ASCII"},

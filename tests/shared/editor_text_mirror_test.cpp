@@ -82,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                       window_case{"no_tag_before", "plain |text <b>", "plain text <b>"},
                       window_case{"nothing_after", "<p class=|x", "<p class=x"},
                       window_case{"at_the_start", "|<p>", "<p>"},
-                      window_case{"far_back", "<p " + std::string(3000, 'a') + "|>", "<p " + std::string(3000, 'a') + ">"}),
+                      window_case{"far_back", "<p " + std::string(3000, 'a') + "|>", "<p " + std::string(3000, 'a') + ">"},
+                      // The look back grows in steps of 256, 512, ... bytes: a "<" on either side
+                      // of a step's edge, and a second one further back, which is not the last.
+                      window_case{"at_a_steps_edge", "x<p " + std::string(253, 'a') + "|>", "<p " + std::string(253, 'a') + ">"},
+                      window_case{"just_past_a_steps_edge", "<i <p " + std::string(254, 'a') + "|>",
+                                  "<p " + std::string(254, 'a') + ">"},
+                      window_case{"none_in_a_long_text", std::string(5000, 'a') + "|>", std::string(5000, 'a') + ">"}),
     testing::case_name{});
 
 // The recognisers read only the window, so what stands before it cannot change an answer: random

@@ -226,7 +226,7 @@ TEST_P(characters_the_charset_lacks, are_written_as_their_place_in_the_page_read
 
 const std::string reference = "&#128512;";
 const std::string css_escape = "\\1F600 ";
-const std::string script_escape = "\\u{1F600}";
+const std::string script_escape = "\\uD83D\\uDE00";
 
 INSTANTIATE_TEST_SUITE_P(
     page_encoding, characters_the_charset_lacks,
@@ -252,7 +252,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // A script of data reads JSON's escapes; a template's text is markup.
                       escape_case{"module_script", "<script type=module>a = '|';</script>", script_escape},
                       escape_case{"json_script", "<script type=\"application/ld+json\">{\"a\": \"|\"}</script>",
-                                  "\\uD83D\\uDE00"},
+                                  script_escape},
+                      // A CDATA section of SVG is closed around a reference; outside foreign content
+                      // the section is a comment, which ends at its first ">".
+                      escape_case{"svg_cdata", "<svg><text><![CDATA[|]]></text></svg>", "]]>" + reference + "<![CDATA["},
+                      escape_case{"cdata_outside_svg", "<p><![CDATA[|]]></p>", reference},
+                      escape_case{"after_svg", "<svg><text><![CDATA[x]]></text></svg><p>|</p>", reference},
+                      escape_case{"svg_script", "<svg><script>var a = '|';</script></svg>", script_escape},
+                      // Where nothing reads a stand-in, a reference (the save asks first).
+                      escape_case{"xmp", "<xmp>|</xmp>", reference},
+                      escape_case{"plaintext", "<plaintext>|", reference},
                       escape_case{"template_script", "<script type='text/x-template'><p>|</p></script>", reference}),
     testing::case_name{});
 

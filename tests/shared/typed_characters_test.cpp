@@ -79,11 +79,8 @@ std::string resolved(std::string text, context kind) {
             end = text.find(' ', at);
             code = code_at(at + 1, end - at - 1);
             ++end;
-        } else if (kind == context::script && text.compare(at, 3, "\\u{") == 0) {
-            end = text.find('}', at);
-            code = code_at(at + 3, end - at - 3);
-            ++end;
-        } else if (kind == context::json && text.compare(at, 2, "\\u") == 0) {
+        } else if ((kind == context::json || kind == context::script) && text.compare(at, 2, "\\u") == 0) {
+            // A script reads JSON's escape, a surrogate pair as one character.
             code = code_at(at + 2, 4);
             end = at + 6;
             if (code >= 0xD800 && code < 0xDC00 && text.compare(end, 2, "\\u") == 0) {

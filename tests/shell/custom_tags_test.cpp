@@ -75,6 +75,25 @@ TEST_F(custom_tags_menu, start_and_end_are_written_only_when_not_empty) {
     EXPECT_THROW(tags.custom_tag_wrap(3), custom_tags_error);
 }
 
+// The end box strips one "<" and one ">" as it is typed into, so "</b>" is kept as "/b"; a file
+// edited by hand may hold anything around the name.
+TEST_F(custom_tags_menu, an_end_tag_is_written_as_the_name_it_holds) {
+    const struct {
+        const char* end;
+        const char* written;
+    } rows[] = {
+        {"b", "</b>"}, {"/b", "</b>"}, {"</b>", "</b>"}, {" b ", "</b>"}, {"/ span ", "</span>"}, {"</ span >", "</span>"},
+        {"//b", "</b>"}, {"/", ""}, {" ", ""},
+    };
+    for (const auto& row : rows) {
+        std::string end;
+        for (const char c : std::string_view(row.end)) end += c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+        folder.write(custom_tags_file_name, "<t><customtag start=\" b \" end=\"" + end + "\" count=\"1\"/></t>");
+        load();
+        EXPECT_EQ(tags.custom_tag_wrap(1), (html_wrap{"Insert Tag <b>", "<b>", row.written})) << row.end;
+    }
+}
+
 TEST_F(custom_tags_menu, a_file_that_cannot_be_used_leaves_menu_and_entries_as_they_were) {
     write({"a", "b"});
     load();

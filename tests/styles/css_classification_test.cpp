@@ -21,6 +21,9 @@ TEST(css_sample_image_address, joins_the_folder_without_its_trailing_slash) {
     EXPECT_EQ(css_sample_image_address("/opt/dravik/"), "/opt/dravik/basic/preview/css_background.jpg");
     EXPECT_EQ(css_sample_image_address("/opt/dravik"), "/opt/dravik/basic/preview/css_background.jpg");
     EXPECT_EQ(css_sample_image_address("/"), "/basic/preview/css_background.jpg");
+    // Each byte of a name that is not a plain letter is escaped, whatever its charset: the
+    // address holds nothing that ends it or its attribute early.
+    EXPECT_EQ(css_sample_image_address("/opt/d\xE9j\xE0 \"%#'/"), "/opt/d%E9j%E0%20%22%25%23%27/basic/preview/css_background.jpg");
 }
 
 TEST(classification_preview_page, puts_the_declarations_on_the_sample_picture_between_two_sentences) {

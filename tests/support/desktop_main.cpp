@@ -77,7 +77,9 @@ struct desktop {
         // The server chooses a free display number itself and writes it to the pipe.
         int pipe_fds[2];
         if (pipe(pipe_fds) != 0) return "no pipe for Xvfb";
-        display = start(xvfb, {"-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+        // A test of a small screen names its size (DRAVIK_TEST_SCREEN=1024x600x24).
+        const QByteArray screen = qEnvironmentVariable("DRAVIK_TEST_SCREEN", QStringLiteral("1280x1024x24")).toLatin1();
+        display = start(xvfb, {"-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", screen.toStdString(), "-nolisten", "tcp"},
                         pipe_fds[1]);
         close(pipe_fds[1]);
         std::string number;
@@ -159,6 +161,12 @@ bool click_at(const QPoint& global) {
 }
 
 bool press_keys(const std::string& keys) { return run_xdotool({QStringLiteral("key"), QString::fromStdString(keys)}); }
+
+bool press_in_turn(const std::vector<std::string>& commands) {
+    QStringList arguments;
+    for (const std::string& command : commands) arguments << QString::fromStdString(command);
+    return run_xdotool(arguments);
+}
 
 bool holds_keyboard(const QWidget& window) {
     return QApplication::activeWindow() == &window && window.windowHandle() &&

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QPoint;
 class QWidget;
@@ -19,6 +20,10 @@ bool click_at(const QPoint& global);
 // Presses `keys` (xdotool's names: "alt+f", "ctrl+shift+t", "Down") on the X server, where the
 // window manager has put the keyboard. Answers whether the keys were pressed.
 bool press_keys(const std::string& keys);
+
+// Runs xdotool's keyboard commands as given ("keydown", "alt", "keyup", "alt", "sleep", "0.1"),
+// for presses and releases in an order of the test's own. Answers whether they were made.
+bool press_in_turn(const std::vector<std::string>& commands);
 
 // Whether `window` has the keyboard both in the program and at the X server, where the window
 // manager puts it. The program calls a window active as soon as it asks for the keyboard; the

@@ -22,6 +22,22 @@ inline std::vector<std::string> hostile_file_names() {
             "a<b>.jpg", "<script>.jpg", "x';alert(1);'.jpg"};
 }
 
+// Folder names as older systems and other languages write them, in the charset of their day, which
+// the program reads as bytes: UTF-8 with a right-to-left word, Latin-1, Shift_JIS (whose second
+// byte may be a backslash), bytes that are never UTF-8, and "%", "#", a quote and "&" that an
+// address or a page would read as its own.
+struct named_folder {
+    std::string name;
+    std::string folder;
+};
+inline std::vector<named_folder> hostile_folder_names() {
+    return {{"utf8", "Pages \xC3\xA9t\xC3\xA9 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"},
+            {"latin1", "Caf\xE9 d\xE9j\xE0 vu"},
+            {"shift_jis", "\x83\x65\x83\x58\x83\x67 \x95\x5C"},
+            {"never_utf8", "a\xFF\xFE\xC0\x80" "b"},
+            {"percent_and_hash", "100% #1 'q' &amp; %41"}};
+}
+
 // Text from outside (a page's alert, a server's answer, a file's name) that a widget reading
 // markup would act on: a picture of an endless device, a picture that is a named pipe
 // (`fifo_path`, made by the test), tables nested deep, a link, a style, a direction override.

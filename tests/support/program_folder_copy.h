@@ -12,11 +12,15 @@ namespace dravik::testing {
 
 struct program_folder_copy {
     temp_folder home;
-    program_folder_copy() {
-        std::filesystem::copy(DRAVIK_PROGRAM_DATA, home.path(), std::filesystem::copy_options::recursive);
+    // In the temporary folder itself, or in a folder of that name in it (its bytes as they are).
+    explicit program_folder_copy(const std::string& named = "") : folder_(named.empty() ? home.path() : home.file(named + "/")) {
+        std::filesystem::copy(DRAVIK_PROGRAM_DATA, folder_, std::filesystem::copy_options::recursive);
     }
     // Ends with "/".
-    const std::string& folder() const { return home.path(); }
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
 };
 
 }  // namespace dravik::testing

@@ -1,6 +1,7 @@
-// A folder nobody may write for the length of a test, the superuser included: a read-only mount
-// where the system allows one, else a folder without write permission, which holds only for an
-// ordinary user. holds() tells whether it could be had.
+// A folder nobody may write for the length of a test, the superuser included, with the files it
+// holds already: bound read-only over itself where the system allows it (as a read-only mount or a
+// disc), else without write permission, which holds only for an ordinary user. holds() tells
+// whether it could be had.
 #pragma once
 
 #include <fcntl.h>
@@ -18,7 +19,11 @@ class read_only_folder {
 public:
     explicit read_only_folder(std::string path) : path_(std::move(path)) {
         std::filesystem::create_directories(path_);
-        mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+        mounted_ = ::mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (mounted_ && ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            ::umount(path_.c_str());
+            mounted_ = false;
+        }
         if (!mounted_) ::chmod(path_.c_str(), 0555);
     }
     ~read_only_folder() {

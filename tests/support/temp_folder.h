@@ -1,6 +1,8 @@
 // Test helpers: a temporary folder removed at the end of the test, and small file helpers.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace dravik::testing {
@@ -24,6 +26,12 @@ private:
 };
 
 std::string read_file_bytes(const std::string& path);
+// Writes `bytes` as the whole file `path`, over whatever it held (through a link, into the file
+// every hard link names), as another program changing it would.
+void write_file_bytes(const std::string& path, const std::string& bytes);
+// The inode the name `path` itself stands for (a link's own), 0 for none: a file replaced by a
+// rename has another.
+ino_t inode_of(const std::string& path);
 
 // Points the settings store and the program folder at fresh temporary folders for the whole run,
 // so no test reads or writes the user's own files.

@@ -121,7 +121,8 @@ TEST(import_table_writer, a_table_written_in_blocks_is_the_table_written_whole) 
             table.end_row();
         }
     };
-    import_table_writer whole(style, 8u << 20);
+    import_table_writer whole(style);
+    whole.reserve(8u << 20);
     write(whole);
     import_table_writer blocks(style);
     write(blocks);

@@ -23,12 +23,12 @@ struct conversion_row {
     std::string expected;
 };
 
-using conversion = std::optional<std::size_t> (*)(std::string&, const cleanup_tag_table&, letter_case);
+using conversion = std::optional<std::size_t> (*)(std::string&, const cleanup_tag_table&, letter_case, cleanup_watch*);
 
 void expect_rows(std::span<const conversion_row> rows, conversion convert, const cleanup_tag_table& table) {
     for (const conversion_row& row : rows) {
         std::string text = row.input;
-        convert(text, table, row.chosen);
+        convert(text, table, row.chosen, nullptr);
         EXPECT_EQ(text, row.expected) << row.what;
     }
 }
@@ -56,36 +56,47 @@ TEST_F(cleanup_conversions, tag_names_of_the_table_take_the_chosen_case) {
         {"to lower case", letter_case::lower, "<A HREF=\"X.html\">y</A>", "<a HREF=\"X.html\">y</a>"},
         {"a name followed by any white space", letter_case::upper, "<b\r\n class=x>", "<B\r\n class=x>"},
         {"a name unknown to the table", letter_case::upper, "<foo>x</foo>", "<foo>x</foo>"},
-        {"a slash right after the name", letter_case::upper, "<br/>", "<br/>"},
-        {"an end tag with a blank before its >", letter_case::upper, "</b >", "</b >"},
-        {"a start tag with white space and no > after it", letter_case::upper, "<b x", "<b x"},
-        {"a second start tag before the first one's >", letter_case::upper, "<b <b>", "<B <b>"},
-        {"tags of two names before one >", letter_case::upper, "<b <i>", "<B <I>"},
-        {"the comment marker keeps its case", letter_case::upper, "<!-- b -->", "<!-- b -->"},
-        {"the template markers are names", letter_case::upper, "<!--#template#editable# name=x>",
-         "<!--#TEMPLATE#EDITABLE# name=x>"},
+        {"a slash right after the name", letter_case::upper, "<br/>", "<BR/>"},
+        {"an end tag with a blank before its >", letter_case::upper, "</b >", "</B >"},
+        {"a start tag the end of the page cuts off", letter_case::upper, "<b x", "<b x"},
+        {"a < inside a tag belongs to an attribute", letter_case::upper, "<b <b>", "<B <b>"},
+        {"a tag after a > inside a quoted value", letter_case::upper, "<p title=\"a > b\"><i>x</i>",
+         "<P title=\"a > b\"><I>x</I>"},
+        {"a script's text keeps its case", letter_case::upper, "<script>if (a<b && c>d) go(); x<i >y</script>",
+         "<SCRIPT>if (a<b && c>d) go(); x<i >y</SCRIPT>"},
+        {"a string in a script", letter_case::lower, "<SCRIPT>s = \"<DIV class=X>\";</SCRIPT>",
+         "<script>s = \"<DIV class=X>\";</script>"},
+        {"a style", letter_case::upper, "<style>p > b { color: red }</style>", "<STYLE>p > b { color: red }</STYLE>"},
+        {"text areas and titles hold text", letter_case::upper, "<textarea><p></textarea><title><b></title>",
+         "<TEXTAREA><p></TEXTAREA><TITLE><b></TITLE>"},
+        {"comments, template markers included, keep their case", letter_case::upper,
+         "<!-- <p Class=x> --><!--#template#editable# name=x-->", "<!-- <p Class=x> --><!--#template#editable# name=x-->"},
         {"attributes and text keep their case", letter_case::lower, "<P Class=X>Text<BR></P>",
          "<p Class=X>Text<br></p>"},
     };
     expect_rows(rows, convert_tag_names_to_upperlower, table);
 }
 
-TEST_F(cleanup_conversions, attribute_names_with_a_value_take_the_chosen_case) {
+TEST_F(cleanup_conversions, attribute_names_take_the_chosen_case) {
     const conversion_row rows[] = {
-        {"bare values, a name without a value before another", letter_case::upper,
-         "<input type=text disabled name=q>", "<input TYPE=text DISABLED NAME=q>"},
-        {"a name without a value at the end keeps its case", letter_case::upper, "<option selected>",
-         "<option selected>"},
+        {"bare values and a name without a value", letter_case::upper, "<input type=text disabled name=q>",
+         "<input TYPE=text DISABLED NAME=q>"},
+        {"a name without a value at the end", letter_case::upper, "<option selected>", "<option SELECTED>"},
         {"values keep their case", letter_case::lower, "<A HREF=\"X.html\">", "<A href=\"X.html\">"},
-        {"inside a comment that begins with white space", letter_case::upper, "<!-- x=1 -->", "<!-- X=1 -->"},
-        {"quoted values with blanks inside", letter_case::upper, "<p title=\"a b=c\" class='d e'>",
-         "<p TITLE=\"a b=c\" CLASS='d e'>"},
+        {"a comment keeps its case", letter_case::upper, "<!-- x=1 -->", "<!-- x=1 -->"},
+        {"quoted values with blanks, = and > inside", letter_case::upper, "<p title=\"a b=c > d\" class='e f=g'>",
+         "<p TITLE=\"a b=c > d\" CLASS='e f=g'>"},
+        {"the names after a value holding >", letter_case::upper, "<img alt=\"x > y\" Src=a.png Width=2>",
+         "<img ALT=\"x > y\" SRC=a.png WIDTH=2>"},
         {"name characters and white space around =", letter_case::upper, "<p a:b-c.d_e = \"x\">",
          "<p A:B-C.D_E = \"x\">"},
-        {"an empty quoted value is read bare", letter_case::upper, "<img src=\"\" alt=x>", "<img SRC=\"\" ALT=x>"},
+        {"an empty quoted value", letter_case::upper, "<img src=\"\" alt=x>", "<img SRC=\"\" ALT=x>"},
         {"a tag unknown to the table", letter_case::upper, "<foo a=1>", "<foo a=1>"},
-        {"a tag of another name inside the first one", letter_case::upper, "<b <i x=1>", "<b <i X=1>"},
-        {"a start tag without a > after it", letter_case::upper, "<p a=1", "<p a=1"},
+        {"a < inside a tag is part of a name", letter_case::upper, "<b <i x=1>", "<b <I X=1>"},
+        {"a start tag the end of the page cuts off", letter_case::upper, "<p a=1", "<p a=1"},
+        {"end tags have no attributes worth a case", letter_case::upper, "</p a=1>", "</p a=1>"},
+        {"a script's strings keep their case", letter_case::upper, "<script>s=\"<p a=1>\"</script>",
+         "<script>s=\"<p a=1>\"</script>"},
         {"tag names keep their case", letter_case::lower, "<TD ALIGN=left>", "<TD align=left>"},
     };
     expect_rows(rows, convert_tag_attributes_to_upperlower, table);
@@ -101,10 +112,10 @@ TEST_F(cleanup_conversions, the_caret_ends_after_the_last_replacement_in_table_o
     EXPECT_EQ(convert_tag_names_to_upperlower(none, table, letter_case::upper), std::nullopt);
 
     std::string attributes = "<p a=1><b c=2 d=3>";
-    EXPECT_EQ(convert_tag_attributes_to_upperlower(attributes, table, letter_case::upper), 5u)
+    EXPECT_EQ(convert_tag_attributes_to_upperlower(attributes, table, letter_case::upper), 4u)
         << "p's tags come after b's; within a tag, the last attribute";
     std::string same_case = "<b C=2 D=3>";
-    EXPECT_EQ(convert_tag_attributes_to_upperlower(same_case, table, letter_case::upper), 9u)
+    EXPECT_EQ(convert_tag_attributes_to_upperlower(same_case, table, letter_case::upper), 8u)
         << "a replacement by the same letters still moves the caret";
 }
 

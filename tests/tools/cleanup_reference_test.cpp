@@ -1,139 +1,126 @@
-// The clean-up's one-pass operations against a plain rendering of the tool's own steps: a
-// regular-expression search of the whole text for each table entry, every match replaced one by
-// one, removals repeated as the tool repeats them. Run on generated pages and on random texts.
+// The clean-up's one-pass operations against plain renderings of what they promise, on generated
+// pages and random texts: the empty containers against removing them level by level, round after
+// round; every removal against taking out exactly the tokens it names; the conversions against
+// changing the case of the names alone.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "page_generator.h"
-#include "platform/regexp.h"
 #include "shared/ascii_case.h"
 #include "shared/tag_dictionary.h"
 #include "tools/cleanup_conversions.h"
-#include "tools/cleanup_quoting.h"
 #include "tools/cleanup_removals.h"
+#include "tools/page_tokens.h"
 
 namespace dravik {
 namespace {
 
-regexp tool_pattern(std::string pattern) { return regexp(std::move(pattern), true, true, true); }
-
-std::string in_case(std::string_view text, letter_case chosen) {
-    return chosen == letter_case::upper ? to_ascii_upper(text) : to_ascii_lower(text);
-}
-
-// The editor as the tool drives it: select a range, replace it; the caret follows.
-struct reference_editor {
-    std::string text;
-    std::optional<std::size_t> caret;
-    void replace(std::size_t at, std::size_t length, std::string_view with) {
-        text.replace(at, length, with);
-        caret = at + with.size();
-    }
+struct token_bytes {
+    token_kind kind;
+    std::string bytes;
+    std::string name;  // a tag's name in lower case
+    bool operator==(const token_bytes&) const = default;
 };
 
-// Search, then replace every match as many times as the search found matches; with `until_none`
-// search again until a search finds none.
-std::string reference_removal(std::string text, const regexp& pattern, bool until_none) {
-    do {
-        const std::size_t found = pattern.execute(text).size();
-        if (found == 0) break;
-        for (std::size_t i = 0; i < found; ++i) text = pattern.replace(text, "");
-    } while (until_none);
+std::vector<token_bytes> read_tokens(std::string_view text) {
+    std::vector<token_bytes> tokens;
+    page_scanner scanner(text);
+    for (page_token token; scanner.next(token);) {
+        const std::string bytes(text.substr(token.begin, token.end - token.begin));
+        // Two runs of text that meet where a tag went read as one.
+        if (token.kind == token_kind::text && !tokens.empty() && tokens.back().kind == token_kind::text) {
+            tokens.back().bytes += bytes;
+            continue;
+        }
+        tokens.push_back({token.kind, bytes, to_ascii_lower(text.substr(token.name_begin, token.name_end - token.name_begin))});
+    }
+    return tokens;
+}
+
+std::string joined(const std::vector<token_bytes>& tokens) {
+    std::string text;
+    for (const token_bytes& t : tokens) text += t.bytes;
     return text;
 }
 
-std::string reference_empty_containers(std::string text) {
-    return reference_removal(std::move(text), tool_pattern("<([A-Z][A-Z0-9]*)[^>]*>[\\s]*</\\1>"), true);
+bool is_space_run(std::string_view text) {
+    for (const char c : text)
+        if (!is_html_space(c)) return false;
+    return true;
 }
 
-std::string reference_comments(std::string text) {
-    return reference_removal(std::move(text), tool_pattern("<!--[\\W\\w]*?!-->"), true);
+bool one_of(std::string_view name, std::initializer_list<std::string_view> names) {
+    for (const std::string_view n : names)
+        if (name == n) return true;
+    return false;
 }
 
-std::string reference_listed_tags(std::string text, std::string_view list) {
-    if (list.empty()) return text;
-    for (std::size_t from = 0;;) {
-        const std::size_t comma = list.find(',', from);
-        const std::string piece(list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
-        text = reference_removal(std::move(text), tool_pattern("<" + piece + "(?:(?:\\s[^>]*>)|>)"), false);
-        text = reference_removal(std::move(text), tool_pattern("</" + piece + ">"), false);
-        if (comma == std::string_view::npos) return text;
-        from = comma + 1;
-    }
-}
-
-const char* const attribute_name = "(\\s\\w[\\w\\d\\s:_\\-\\.]*\\s*=\\s*)";
-
-void reference_tag_names(reference_editor& page, const tag_dictionary& tags, letter_case chosen) {
-    for (std::size_t slot = 0; !tags.tag_names[slot].empty(); ++slot) {
-        const std::string& entry = tags.tag_names[slot];
-        if (entry == "!--") continue;
-        const std::string name = in_case(entry, chosen);
-        for (const regexp_match& m : tool_pattern("(?:<" + entry + ">|(?:<" + entry + "\\s[\\w\\W]*?>))").execute(page.text))
-            page.replace(m.offset + 1, entry.size(), name);
-        for (const regexp_match& m : tool_pattern("(?:</" + entry + ">)").execute(page.text))
-            page.replace(m.offset + 2, entry.size(), name);
-    }
-}
-
-void reference_attributes(reference_editor& page, const tag_dictionary& tags, letter_case chosen) {
-    const regexp attribute =
-        tool_pattern(std::string(attribute_name) + "((?:\"[^\"]+\")|(?:'[^']+')|(?:[^\\s>]+))");
-    for (std::size_t slot = 0; !tags.tag_names[slot].empty(); ++slot) {
-        for (const regexp_match& tag : tool_pattern("<" + tags.tag_names[slot] + "\\s+[^>]+>").execute(page.text)) {
-            for (const regexp_match& a : attribute.execute(tag.value)) {
-                const std::string& run = a.submatches[0].value;
-                page.replace(tag.offset + a.offset, run.size(), in_case(run, chosen));
-            }
+// One round: every start tag followed by nothing but white space and then its own end tag goes,
+// unless its emptiness means something or its white space parts what stands on its two sides in
+// the text as the round finds it.
+bool remove_one_level(std::string& text) {
+    const std::vector<token_bytes> tokens = read_tokens(text);
+    std::vector<bool> gone(tokens.size(), false);
+    bool any = false;
+    std::size_t at = 0;  // where token i starts in the text
+    for (std::size_t i = 0; i < tokens.size(); at += tokens[i].bytes.size(), ++i) {
+        const token_bytes& start = tokens[i];
+        if (start.kind != token_kind::start_tag) continue;
+        if (one_of(start.name, {"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "img", "input",
+                                "keygen", "link", "meta", "param", "source", "track", "wbr", "script", "iframe",
+                                "textarea", "canvas", "video", "audio", "td", "th", "option", "object"}))
+            continue;
+        std::size_t j = i + 1;
+        bool space = false;
+        if (j < tokens.size() && tokens[j].kind == token_kind::text && is_space_run(tokens[j].bytes)) {
+            space = true;
+            ++j;
         }
+        if (j >= tokens.size() || tokens[j].kind != token_kind::end_tag || tokens[j].name != start.name) continue;
+        // A name, an id or a source: read by hand from the start tag.
+        const std::string lower = to_ascii_lower(start.bytes);
+        if (lower.find(" id=") != std::string::npos || lower.find(" name=") != std::string::npos ||
+            lower.find(" src=") != std::string::npos)
+            continue;
+        const std::size_t end = at + start.bytes.size() + (space ? tokens[i + 1].bytes.size() : 0) + tokens[j].bytes.size();
+        const bool block = one_of(start.name, {"address", "article", "aside", "blockquote", "body", "center", "dd", "div",
+                                               "dl", "dt", "fieldset", "footer", "form", "h1", "h2", "h3", "h4", "h5",
+                                               "h6", "head", "header", "html", "li", "main", "nav", "ol", "p", "pre",
+                                               "section", "table", "tbody", "tfoot", "thead", "title", "tr", "ul"});
+        const bool parts = space && !block && at > 0 && end < text.size() && !is_html_space(text[at - 1]) &&
+                           !is_html_space(text[end]);
+        if (parts) continue;
+        for (std::size_t k = i; k <= j; ++k) gone[k] = true;
+        any = true;
+        for (; i < j; ++i) at += tokens[i].bytes.size();
     }
+    if (!any) return false;
+    std::string kept;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (!gone[i]) kept += tokens[i].bytes;
+    text = kept;
+    return true;
 }
 
-void reference_quoting(reference_editor& page, const tag_dictionary& tags, char quote) {
-    const regexp other = tool_pattern(std::string(attribute_name) +
-                                      (quote == '\'' ? "(?:\"([^\"]+)\")" : "(?:'([^\"]+)')"));
-    const regexp bare = tool_pattern(std::string(attribute_name) + "([^\"'\\s>]+)");
-    const std::string q(1, quote);
-    for (std::size_t slot = 0; !tags.tag_names[slot].empty(); ++slot) {
-        if (tags.tag_names[slot] == "!--") continue;
-        std::vector<std::size_t> moved;
-        const auto shift = [&moved](std::size_t p) {
-            std::size_t n = 0;
-            for (std::size_t m : moved) n += m < p ? 2 : 0;
-            return n;
-        };
-        for (const regexp_match& tag : tool_pattern("<" + tags.tag_names[slot] + "\\s+[^>]+>").execute(page.text)) {
-            for (const regexp_match& a : other.execute(tag.value)) {
-                const std::size_t p = tag.offset + a.offset + a.submatches[0].value.size();
-                const std::string& inner = a.submatches[1].value;
-                page.replace(p + shift(p), inner.size() + 2, q + inner + q);
-            }
-            for (const regexp_match& a : bare.execute(tag.value)) {
-                const std::size_t p = tag.offset + a.offset + a.submatches[0].value.size();
-                const std::string& value = a.submatches[1].value;
-                page.replace(p + shift(p), value.size(), q + value + q);
-                moved.push_back(p);
-            }
-        }
+std::string level_by_level(std::string text) {
+    while (remove_one_level(text)) {
     }
+    return text;
 }
 
-// Random text made mostly of the bytes and names the patterns look at, with characters outside
-// ASCII (none whose case partner is an ASCII letter: those are no tag letters).
-std::string random_text(std::mt19937& random, std::size_t size) {
+// Random text made of the tags, comments and white space the removals look at, with no lone "<",
+// "&" or carriage return, so no removal can join its neighbours into something new.
+std::string random_markup(std::mt19937& random, std::size_t size) {
     static const char* const pieces[] = {
-        "<", "<", "<", ">", ">", ">", "</", "/", "<!--", "<!-- ", "!-->", "-->", "!", "-", " ", " ", " ", "\t",
-        "\r\n", "\n", "\v", "\f", "=", "=", "\"", "\"", "'", "'", "a", "b", "i", "p", "td", "TD", "font", "img",
-        "IMG", "div", "input", "option", "x", "X", "foo", "q", "1", "_", ":", ".", "&nbsp;", "!--#template#editable#",
-        "\xC3\xA9", "\xE2\x82\xAC", "\xE4\xB8\xAD", "selected", "name", "src", "<b ", "<B\t", "<i ", "<p ",
-        "<td ", "<font ", "<img ", "</b>", "</td>", "<td>", "<b>", " x=", " y = ", "=1", "=v", " a=\"q r\"",
-        " n='v'", " s=\"\"", "=\"", "='",
+        "<b>", "</b>", "<B class=x>", "<i>", "</i>", "<p>", "</p>", "<div>", "</div>", "<span title=\"a > b\">",
+        "</span>", "<td>", "</td>", "<a name=n>", "</a>", "<br>", "<img src=x>", "<style>", "</style>", "<title>",
+        "</title>", "<script>", "</script>", "<!-- c -->", "<!-- d !-->", "<!--#x-->", " ", " ", "\n", "\t", "x", "y",
+        "&nbsp;", "<font size=2>", "</font>", "<o:p>", "</o:p>", "</ b>", "<?x>", "<p/>",
     };
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
     std::string text;
@@ -141,22 +128,28 @@ std::string random_text(std::mt19937& random, std::size_t size) {
     return text;
 }
 
-// The generated page with markup the clean-up acts on spread through it.
-std::string generated_page(std::mt19937& random) {
-    static const char* const inserts[] = {
-        "<td></td>", "<TD>\r\n</td>", "<a name=\"n\"></a>", "<div><p> </p></div>", "<!-- made !-->",
-        "<!-- kept -->", "<FONT size=2 color=red>", "</FONT>", "<IMG SRC=x.gif WIDTH=1>", "<B>bold</B>",
-        "<input type=text disabled name=q>", "<option selected>", "<P Align='x' Title=\"T\">",
-        "<p>&nbsp;</p>", "<p><!-- k !--></p>", "<b <i x=1>", "<!--#template#editable# name=r>",
+// The text without the tokens `chosen` picks.
+template <typename Choose>
+std::string without(std::string_view text, Choose&& chosen) {
+    std::vector<token_bytes> kept;
+    for (const token_bytes& t : read_tokens(text))
+        if (!chosen(t)) kept.push_back(t);
+    return joined(kept);
+}
+
+// Which bytes of `text` belong to the name of a tag or of an attribute.
+std::vector<bool> name_bytes(std::string_view text) {
+    std::vector<bool> names(text.size(), false);
+    const auto mark = [&names](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) names[i] = true;
     };
-    std::string page = bench::generate_page(64 * 1024);
-    std::uniform_int_distribution<std::size_t> where(0, page.size());
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(inserts) - 1);
-    for (int i = 0; i < 400; ++i) {
-        std::size_t at = page.find('\n', where(random));
-        page.insert(at == std::string::npos ? page.size() : at + 1, inserts[pick(random)]);
+    page_scanner scanner(text);
+    for (page_token token; scanner.next(token);) {
+        if (token.kind != token_kind::start_tag && token.kind != token_kind::end_tag) continue;
+        mark(token.name_begin, token.name_end);
+        for (const token_attribute& a : token.attributes) mark(a.name_begin, a.name_end);
     }
-    return page;
+    return names;
 }
 
 struct cleanup_reference : ::testing::Test {
@@ -164,63 +157,90 @@ struct cleanup_reference : ::testing::Test {
     cleanup_tag_table table{*tags};
 
     void expect_same(const std::string& input, const std::string& label) {
-        // The tool's own step also took scripts, cells, link targets and the space between two words;
-        // the editor keeps those (their cases are in cleanup_removals_test), so it removes a part of
-        // what the step removes, and what it leaves has nothing more it would remove.
         std::string text = input;
         remove_empty_container_tags(text);
-        EXPECT_GE(text.size(), reference_empty_containers(input).size()) << label;
-        std::string again = text;
-        remove_empty_container_tags(again);
-        EXPECT_EQ(again, text) << label;
+        EXPECT_EQ(text, level_by_level(input)) << label;
+
         text = input;
         remove_comments(text);
-        EXPECT_EQ(text, reference_comments(input)) << label;
-        // The tool's patterns as the names they are once trimmed.
-        for (const auto& [list, names] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"font,img", "font,img"}, {"font,  img", "font,img"}, {"b,", "b"}, {"td", "td"}, {" ", ""}, {"p,div,b", "p,div,b"}}) {
-            text = input;
-            remove_specific_tags(text, compile_tag_list(list));
-            EXPECT_EQ(text, reference_listed_tags(input, names)) << label << list;
-        }
-        for (letter_case chosen : {letter_case::upper, letter_case::lower}) {
-            expect_same_edit(input, label + " names",
-                             [&](std::string& t) { return convert_tag_names_to_upperlower(t, table, chosen); },
-                             [&](reference_editor& r) { reference_tag_names(r, *tags, chosen); });
-            expect_same_edit(input, label + " attributes",
-                             [&](std::string& t) { return convert_tag_attributes_to_upperlower(t, table, chosen); },
-                             [&](reference_editor& r) { reference_attributes(r, *tags, chosen); });
-        }
-        for (char quote : {'\'', '"'}) {
-            expect_same_edit(input, label + " quoting " + quote,
-                             [&](std::string& t) {
-                                 return quote == '\'' ? quote_with_singleq_tag_attributes(t, table)
-                                                      : quote_with_doubleq_tag_attributes(t, table);
-                             },
-                             [&](reference_editor& r) { reference_quoting(r, *tags, quote); });
-        }
-    }
+        EXPECT_EQ(text, without(input, [](const token_bytes& t) {
+                      return t.kind == token_kind::comment && !t.bytes.starts_with("<!--#");
+                  })) << label;
 
-    template <typename Ours, typename Theirs>
-    void expect_same_edit(const std::string& input, const std::string& label, Ours ours, Theirs theirs) {
-        std::string text = input;
-        const std::optional<std::size_t> caret = ours(text);
-        reference_editor reference{input};
-        theirs(reference);
-        EXPECT_EQ(text, reference.text) << label;
-        EXPECT_EQ(caret, reference.caret) << label;
+        text = input;
+        remove_specific_tags(text, compile_tag_list("font, b,o:p"));
+        EXPECT_EQ(text, without(input, [](const token_bytes& t) {
+                      return (t.kind == token_kind::start_tag || t.kind == token_kind::end_tag) &&
+                             one_of(t.name, {"font", "b", "o:p"});
+                  })) << label;
+
+        // The conversions change the case of names alone, so the text reads as the same tokens.
+        const std::vector<bool> names_in_input = name_bytes(input);
+        for (const letter_case chosen : {letter_case::upper, letter_case::lower}) {
+            for (const bool names : {true, false}) {
+                text = input;
+                if (names) {
+                    convert_tag_names_to_upperlower(text, table, chosen);
+                } else {
+                    convert_tag_attributes_to_upperlower(text, table, chosen);
+                }
+                ASSERT_EQ(to_ascii_lower(text), to_ascii_lower(input)) << label;
+                for (std::size_t i = 0; i < text.size(); ++i)
+                    if (text[i] != input[i]) ASSERT_TRUE(names_in_input[i]) << label << " at " << i;
+                const std::vector<token_bytes> before = read_tokens(input);
+                const std::vector<token_bytes> after = read_tokens(text);
+                ASSERT_EQ(after.size(), before.size()) << label;
+                for (std::size_t i = 0; i < before.size(); ++i) {
+                    EXPECT_EQ(after[i].kind, before[i].kind) << label;
+                    if (before[i].kind != token_kind::start_tag && before[i].kind != token_kind::end_tag)
+                        EXPECT_EQ(after[i].bytes, before[i].bytes) << label;
+                }
+            }
+        }
     }
 };
 
-TEST_F(cleanup_reference, every_operation_gives_the_bytes_of_the_tools_steps_on_generated_pages) {
+TEST_F(cleanup_reference, every_operation_keeps_its_promise_on_generated_pages) {
     std::mt19937 random(7);
-    for (int page = 0; page < 2; ++page) expect_same(generated_page(random), "page " + std::to_string(page));
+    std::string page = bench::generate_page(64 * 1024);
+    std::uniform_int_distribution<std::size_t> where(0, page.size());
+    for (int i = 0; i < 400; ++i) {
+        const std::size_t at = page.find('\n', where(random));
+        page.insert(at == std::string::npos ? page.size() : at + 1, random_markup(random, 40));
+    }
+    expect_same(page, "generated page");
 }
 
-TEST_F(cleanup_reference, every_operation_gives_the_bytes_of_the_tools_steps_on_random_texts) {
+// Deep nesting of every kind the one pass keeps a stack for, against the rounds.
+TEST_F(cleanup_reference, deep_nesting_goes_as_level_by_level) {
+    const auto nested = [](int depth, const std::string& open, const std::string& inside, const std::string& close) {
+        std::string page;
+        for (int i = 0; i < depth; ++i) page += open;
+        page += inside;
+        for (int i = 0; i < depth; ++i) page += close;
+        return page;
+    };
+    const std::string pages[] = {
+        "<html><body>" + nested(60, "<div>\r\n", " ", "</div>\r\n") + "</body></html>",
+        nested(60, "<div>", "x", "</div>"),
+        nested(60, "<div>", "", "</span>"),
+        "a" + nested(60, "<b> ", "", " </b>") + "b",
+        "a" + nested(60, "<b>", " ", "</b>") + "<i></i> b",
+        "<p><button>" + nested(60, "<span>", "", "</span>"),
+        nested(30, "<div><i></i><b> </b>", "<br>", "</div> "),
+        nested(30, "<ul><li>", "", "</li></ul>") + nested(30, "<td>", "", "</td>"),
+    };
+    for (const std::string& page : pages) {
+        std::string text = page;
+        remove_empty_container_tags(text);
+        EXPECT_EQ(text, level_by_level(page)) << page;
+    }
+}
+
+TEST_F(cleanup_reference, every_operation_keeps_its_promise_on_random_texts) {
     std::mt19937 random(11);
-    for (int round = 0; round < 300; ++round) {
-        const std::string text = random_text(random, round < 280 ? 120 : 3000);
+    for (int round = 0; round < 600; ++round) {
+        const std::string text = random_markup(random, round < 560 ? 120 : 3000);
         expect_same(text, "text " + std::to_string(round));
         if (HasFailure()) {
             ADD_FAILURE() << "first failing text: " << ::testing::PrintToString(text);

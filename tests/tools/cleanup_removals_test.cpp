@@ -14,7 +14,7 @@ namespace {
 // The removals work in place; these give their result for a copy.
 template <typename Removal, typename... Rest>
 std::string removed(Removal removal, std::string text, const Rest&... rest) {
-    removal(text, rest...);
+    removal(text, rest..., nullptr);
     return text;
 }
 
@@ -24,7 +24,7 @@ struct removal_row {
     std::string expected;
 };
 
-TEST(cleanup_removals, empty_containers_go_level_by_level_and_nothing_else) {
+TEST(cleanup_removals, empty_containers_go_whole_and_nothing_else) {
     const removal_row rows[] = {
         {"a non-breaking space keeps its container", "<p>&nbsp;</p>", "<p>&nbsp;</p>"},
         {"a comment keeps its container", "<p><!-- k !--></p>", "<p><!-- k !--></p>"},
@@ -34,39 +34,61 @@ TEST(cleanup_removals, empty_containers_go_level_by_level_and_nothing_else) {
         {"a span other pages link to", "<p><span id=\"sig\"></span>x</p>", "<p><span id=\"sig\"></span>x</p>"},
         {"a script that only loads a file", "<script src=\"a.js\"></script>\r\n<p>x</p>", "<script src=\"a.js\"></script>\r\n<p>x</p>"},
         {"an empty script", "<p>a</p><SCRIPT></SCRIPT>", "<p>a</p><SCRIPT></SCRIPT>"},
-        {"an image source", "<div><img src=\"a.png\"></img></div>", "<div><img src=\"a.png\"></img></div>"},
+        {"a picture is content", "<div><img src=\"a.png\"></img></div>", "<div><img src=\"a.png\"></img></div>"},
+        {"a line break is content, and no container", "<p><br></p><br></br>", "<p><br></p><br></br>"},
         {"frames, boxes and media", "<iframe></iframe><textarea></textarea><canvas></canvas><video></video><audio></audio><select><option></option></select><object></object><embed></embed>",
          "<iframe></iframe><textarea></textarea><canvas></canvas><video></video><audio></audio><select><option></option></select><object></object><embed></embed>"},
         {"the one space between two words", "<code>class</code><span class=\"w\"> </span><code>signal</code>",
          "<code>class</code><span class=\"w\"> </span><code>signal</code>"},
         {"a space beside a space already", "a <span> </span>b", "a b"},
         {"an empty inline element between words", "a<span></span>b", "ab"},
+        {"a space after the next empty element that goes", "x<b> </b><i></i> c", "x c"},
+        {"two spaces that part the same words both stay", "a<b> </b><i> </i>c", "a<b> </b><i> </i>c"},
         {"nested empties go whole in one run", "x<div><p> </p></div>y", "xy"},
         {"white space and line breaks count as empty", "<DIV>\r\n\t </div>", ""},
+        {"a vertical tab is no white space", "<p>\v</p>", "<p>\v</p>"},
         {"the end tag's name in another case", "<P></p>", ""},
         {"end tag of another name", "<p></b>", "<p></b>"},
-        {"an end tag with a blank inside stays", "<b></b >", "<b></b >"},
-        {"the end tag may name a leading part of the start tag's name", "<tdx></td>", ""},
-        {"the start tag runs to its first >", "<a <b></a>", ""},
+        {"an end tag with a blank before its >", "<b></b >", ""},
+        {"an end tag of a shorter name closes nothing", "<tdx></td>", "<tdx></td>"},
+        {"a > inside a quoted value ends no tag", "<p title=\"a > b\"></p>x<font face='a>b'></font>", "x"},
+        {"the start tag reads on past a < in its attributes", "<a <b></a>", ""},
         {"a name must begin with a letter", "<1></1>", "<1></1>"},
         {"a start tag with no > after it", "<p", "<p"},
-        {"empty after a removal inside it, on the next round", "<ul><li></li>\r\n</ul>z", "z"},
-        {"a tag left of a removed pair joins the next round", "<b><i></i></b><i></i>", ""},
+        {"an element the end of the page cuts off stays, its empty content goes", "<p><b> </b>", "<p>"},
+        {"empty after a removal inside it", "<ul><li></li>\r\n</ul>z", "z"},
+        {"a tag left of a removed pair", "<b><i></i></b><i></i>", ""},
+        {"an element whose going would join a < to a letter stays", "<<b></b>b>", "<<b></b>b>"},
+        {"an element whose going would make a reference stays", "&c<b></b>opy;", "&c<b></b>opy;"},
+        {"an & that reads the same either way", "AT&<b></b>T", "AT&T"},
+        {"an element between a carriage return and a line feed stays", "a\r<b></b>\nb", "a\r<b></b>\nb"},
+        {"a style holding only white space", "<style> </style>x", "x"},
+        {"a title holding a tag is not empty", "<title><b></b></title>", "<title><b></b></title>"},
     };
     for (const removal_row& row : rows) EXPECT_EQ(removed(remove_empty_container_tags, row.input), row.expected) << row.what;
 }
 
-TEST(cleanup_removals, comments_run_to_the_nearest_bang_close) {
+TEST(cleanup_removals, comments_go_whole_and_the_text_between_them_stays) {
     const removal_row rows[] = {
         {"a comment as the comment command writes it", "a<!-- note !-->b", "ab"},
-        {"a comment ending in a plain --> stays", "a<!-- note -->b", "a<!-- note -->b"},
-        {"it ends at the nearest !-->", "<!-- a !-->x<!-- b !-->", "x"},
-        {"a plain --> inside is passed over", "<!-- a --> b !-->c", "c"},
-        {"the shortest comment", "<!--!-->", ""},
+        {"a comment ending in a plain -->", "a<!-- note -->b", "ab"},
+        {"the text between two comments", "<!-- nav -->\r\n<p>one</p><p>two</p><!-- later !-->",
+         "\r\n<p>one</p><p>two</p>"},
+        {"a comment ends at its first -->", "<!-- a --> b !-->c", " b !-->c"},
+        {"--!> ends one", "<!-- a --!>b<!-- c --->d", "bd"},
+        {"the shortest comments", "<!---->a<!-->b<!--->c<!--!-->", "abc"},
         {"across line breaks", "<!-- a\r\nb !-->\r\n", "\r\n"},
-        {"one joined by a removal goes next round", "<!<!-- a !-->-- b !-->c", "c"},
-        {"an open comment with no end after it", "<!-- x <!-- y", "<!-- x <!-- y"},
-        {"a later close still ends an earlier open", "<!-- x <!-- y !--> z", " z"},
+        {"a comment the end of the page cuts off stays", "x<!-- y <!-- z", "x<!-- y <!-- z"},
+        {"a later end ends the first comment", "<!-- x <!-- y !--> z", " z"},
+        {"server includes and the editor's own markers stay",
+         "<!--#include virtual=\"a.html\" --><!-- a --><!--#template#editable#begin#x#-->",
+         "<!--#include virtual=\"a.html\" --><!--#template#editable#begin#x#-->"},
+        {"conditional comments stay", "<!--[if IE]><p>old</p><![endif]--><!--[if !IE]><!-->x<!--<![endif]-->",
+         "<!--[if IE]><p>old</p><![endif]--><!--[if !IE]><!-->x<!--<![endif]-->"},
+        {"a script's own <!-- is the script's", "<script><!-- a() --></script>", "<script><!-- a() --></script>"},
+        {"a text area's too", "<textarea><!-- x --></textarea>", "<textarea><!-- x --></textarea>"},
+        {"inside a quoted value", "<p title=\"<!-- x -->\">", "<p title=\"<!-- x -->\">"},
+        {"a comment whose going would join a < to a letter stays", "<<!-- x -->b>", "<<!-- x -->b>"},
     };
     for (const removal_row& row : rows) EXPECT_EQ(removed(remove_comments, row.input), row.expected) << row.what;
 }
@@ -83,17 +105,23 @@ TEST(cleanup_removals, listed_tags_go_and_their_content_stays) {
     const listed_tags_row rows[] = {
         {"names separated by a comma alone", "font,img", page, "a <b>c</b>"},
         {"blanks around a name are no part of it", "font,  img", page, "a <b>c</b>"},
+        {"a > in a double-quoted value", "font,  img", "<img src=\"chart.png\" alt=\"sales > 2023\"> Sales rose.",
+         " Sales rose."},
+        {"a > in a value of a font", "font,  img", "<font face=\"Arial\" title=\"a > b\">Hello</font>", "Hello"},
+        {"a > in a single-quoted value", "font", "<font title='a > b'>Hi</font>", "Hi"},
         {"tabs and blanks on both sides", " \tb\t ", "<b>x</b>", "x"},
         {"a list of blanks removes nothing", "  ", page, page},
         {"empty pieces are passed over", "b,,", "<b>x</b><>y< z>", "x<>y< z>"},
-        {"a start tag needs white space or > after its name", "b", "<br><b\tclass=x>y</b>", "<br>y"},
-        {"a start tag with white space needs a > after it", "b", "<b x", "<b x"},
-        {"an end tag with a blank before its > stays", "b", "<b>y</b >", "y</b >"},
+        {"a start tag needs white space, / or > after its name", "b", "<br><b\tclass=x>y</b><b/>", "<br>y"},
+        {"a start tag the end of the page cuts off stays", "b", "<b x", "<b x"},
+        {"an end tag with a blank before its >", "b", "<b>y</b >", "y"},
         {"a name with a colon and a dash", "o:p,my-el", "<o:p>a</o:p><my-el x>b</my-el><my>c</my>", "ab<my>c</my>"},
         {"a name is matched in any letter case", "h2", "<H2 id=x>b</h2>", "b"},
-        {"a tag joined by a removal goes in a later round", "b", "<<b>b><b>x", "x"},
-        {"no more rounds than the first search found tags", "b", "<<b>b>x", "<b>x"},
-        {"the pieces go in list order", "i,b", "<b<i>>x", "x"},
+        {"a tag's name runs to white space or >", "i,b", "<b<i>>x", "<b<i>>x"},
+        {"a tag whose going would join a < to a letter stays", "b", "<<b>b><b>x", "<<b>b>x"},
+        {"tags in scripts, styles, text areas and comments are text",
+         "b", "<script>s=\"<b>x</b>\"</script><textarea><b></textarea><!-- <b> --><b>y</b>",
+         "<script>s=\"<b>x</b>\"</script><textarea><b></textarea><!-- <b> -->y"},
     };
     for (const listed_tags_row& row : rows) {
         const tag_list list = compile_tag_list(row.list);

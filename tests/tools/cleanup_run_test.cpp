@@ -13,6 +13,7 @@
 #include "page_generator.h"
 #include "shared/ascii_case.h"
 #include "shared/tag_dictionary.h"
+#include "shared/selection_text.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -42,13 +43,15 @@ struct cleanup_page : ::testing::Test {
     cleanup_result run(std::string_view text, const cleanup_choices& choices) {
         const tag_list list = compile_tag_list(choices.tag_list);
         EXPECT_FALSE(list.invalid_piece);
-        return run_cleanup(text, choices, list, table);
+        const std::optional<cleanup_result> result = run_cleanup(text, choices, list, table);
+        EXPECT_TRUE(result);
+        return result.value_or(cleanup_result{});
     }
 };
 
 TEST_F(cleanup_page, the_example_comes_out_exactly) {
     const cleanup_result result = run(example, everything("lowercase", "UPPERCASE"));
-    EXPECT_EQ(result.text, "<!-- d -->x<b>y</b><input TYPE=text DISABLED NAME=q>");
+    EXPECT_EQ(result.text, "x<b>y</b><input TYPE=text DISABLED NAME=q>");
     EXPECT_TRUE(result.rewritten);
     EXPECT_FALSE(result.visible_lines_coloured) << "the tag list's removal came after the comments'";
 }
@@ -112,25 +115,8 @@ TEST_F(cleanup_page, whole_page_results_match_their_golden_files) {
     }
 }
 
-// Nothing but markup is lost: the removals keep the text outside tags and comments, and the
-// conversions change letter case only.
-std::string text_outside_markup(std::string_view page) {
-    std::string kept;
-    for (std::size_t at = 0; at < page.size();) {
-        if (page.substr(at, 4) == "<!--") {
-            const std::size_t end = page.find("-->", at + 4);
-            at = end == std::string_view::npos ? page.size() : end + 3;
-        } else if (page[at] == '<') {
-            const std::size_t end = page.find('>', at);
-            at = end == std::string_view::npos ? page.size() : end + 1;
-        } else {
-            if (!is_pattern_space(page[at])) kept += page[at];
-            ++at;
-        }
-    }
-    return kept;
-}
-
+// Nothing but markup is lost: the removals keep what a reader sees, and the conversions change
+// letter case only.
 TEST_F(cleanup_page, removals_keep_the_text_and_conversions_only_change_case) {
     const std::string page = testing::read_file_bytes(std::string(DRAVIK_TEST_DATA) + "/tools/cleanup/page.html") +
                              bench::generate_page(256 * 1024);
@@ -141,8 +127,8 @@ TEST_F(cleanup_page, removals_keep_the_text_and_conversions_only_change_case) {
     removals.tag_list = "font,img,b,table";
     const std::string removed = run(page, removals).text;
     EXPECT_LT(removed.size(), page.size());
-    const std::string before = text_outside_markup(page);
-    const std::string after = text_outside_markup(removed);
+    const std::string before = reading_text(page);
+    const std::string after = reading_text(removed);
     const auto differ = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
     EXPECT_EQ(before.size(), after.size());
     EXPECT_TRUE(differ.first == before.end())
@@ -181,7 +167,7 @@ struct cleanup_in_editor : testing::document_fixture {
     }
     void clean(const cleanup_choices& choices) {
         const tag_list list = compile_tag_list(choices.tag_list);
-        write_cleanup(*documents, run_cleanup(shown.text(), choices, list, table), suppress_editor_events);
+        write_cleanup(*documents, *run_cleanup(shown.text(), choices, list, table), suppress_editor_events);
     }
     const clscodewindow& current() { return *documents->shown_document(); }
 };
@@ -194,7 +180,7 @@ TEST_F(cleanup_in_editor, a_run_changes_the_text_and_leaves_the_records_to_the_c
     recorder.record_macro_step = [&macro] { macro.push_back("step"); };
     show(example);
     clean(everything("lowercase", "UPPERCASE"));
-    EXPECT_EQ(shown.text(), "<!-- d -->x<b>y</b><input TYPE=text DISABLED NAME=q>");
+    EXPECT_EQ(shown.text(), "x<b>y</b><input TYPE=text DISABLED NAME=q>");
     EXPECT_TRUE(current().modified_without_save);
     EXPECT_TRUE(current().UNDOSTACK.empty());
     EXPECT_TRUE(macro.empty());
@@ -242,7 +228,7 @@ TEST_F(cleanup_in_editor, conversions_keep_the_colours_and_run_without_editor_ev
     EXPECT_EQ(shown.styles_in({0, 11}), std::vector<style_number>(11, 9));
     EXPECT_EQ(suppressed_during_changes, std::vector<bool>{true});
     EXPECT_FALSE(suppress_editor_events) << "given back as it was";
-    EXPECT_EQ(shown.selection(), (text_range{9, 0})) << "after the last attribute name, the last conversion's";
+    EXPECT_EQ(shown.selection(), (text_range{8, 0})) << "after the last attribute name, the last conversion's";
     EXPECT_TRUE(current().modified_without_save);
 }
 

@@ -140,13 +140,16 @@ TEST(gallery_run_safety, hostile_folders_names_and_sizes) {
              EXPECT_FALSE(fs::is_symlink(place.folder.file("t/thumb_a.jpg")));
              EXPECT_TRUE(is_jpeg(place.folder.file("t/thumb_a.jpg")));
          }},
-        {"pictures of one name from two folders",
+        {"pictures of one name from two folders, made all the same once asked",
          [](gallery_place& place) {
              place.picture("p/x.jpg");
              place.picture("q/x.jpg");
              place.picture("p/x.jpg");
+             place.answer = true;
          },
          [](const gallery_place& place, const outcome& got) {
+             ASSERT_EQ(place.asked.size(), 1u);
+             EXPECT_TRUE(place.asked[0].starts_with("These pictures share a file name")) << place.asked[0];
              EXPECT_EQ(gallery_run_message(got.report), "");
              EXPECT_TRUE(is_jpeg(place.folder.file("t/thumb_x.jpg")));
              EXPECT_TRUE(is_jpeg(place.folder.file("t/thumb_x-2.jpg")));

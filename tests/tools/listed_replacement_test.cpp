@@ -14,7 +14,7 @@ struct listed_replacement_test : testing::find_fixture {
 
     void list(const std::string& query, query_options options = {}) { results = find(query, "All", true, options); }
     // The listed row whose first match stands at `position` of the document numbered `document`.
-    listed_row row_at(std::int32_t document, std::size_t position) const {
+    listing_row row_at(std::int32_t document, std::size_t position) const {
         for (std::size_t d = 0; d < results.documents.size(); ++d)
             for (std::size_t l = 0; l < results.documents[d].lines.size(); ++l)
                 if (results.documents[d].document == document &&
@@ -39,7 +39,7 @@ struct listed_replacement_test : testing::find_fixture {
     }
     // Replace on the row as the window does: the row goes once it is replaced or its document is gone.
     line_replacement replace(std::int32_t document, std::size_t position, const std::string& replacement) {
-        const listed_row row = row_at(document, position);
+        const listing_row row = row_at(document, position);
         const line_replacement outcome = replace_listed_line(*documents, ui, results, row.document, row.line, replacement);
         if (outcome != line_replacement::declined) results.remove_lines(row.document, row.line, 1);
         return outcome;

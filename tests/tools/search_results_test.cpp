@@ -128,7 +128,7 @@ TEST(search_results, scattered_runs_of_rows_go_in_one_walk_and_the_rest_keep_the
     }
     for (std::size_t line = 1; line <= 2; ++line) add(2, line * 10, line);
     std::vector<listed_rows> gone;
-    for (const listed_row row : {listed_row{0, 1}, {0, 3}, {0, 5}, {1, 1}}) add_listed_row(gone, row);
+    for (const listing_row row : {listing_row{0, 1}, {0, 3}, {0, 5}, {1, 1}}) add_listed_row(gone, row);
     EXPECT_EQ(gone, (std::vector<listed_rows>{{0, 1, 1}, {0, 3, 1}, {0, 5, 1}, {1, 1, 1}}));
 
     results.remove_rows(gone);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
 #include "platform/editor.h"
 #include "shared/attribute_parsing.h"
+#include "shared/generated_file_seal.h"
 #include "shared/tag_nodes.h"
 #include "support/named_case.h"
 #include "support/temp_folder.h"
@@ -25,6 +29,19 @@ std::string lines(std::initializer_list<std::string> parts) {
 const std::string doctype = R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN">)";
 
 std::string jpeg_start(const std::string& path) { return read_file_bytes(path).substr(0, 3); }
+
+// A page as a run wrote it, checked to carry its seal over exactly its bytes, with the seal's
+// digest shown as the page's text holds it before it is sealed.
+std::string written_page(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(read_seal(fd, gallery_page_generator), seal_state::sealed) << path;
+    ::close(fd);
+    std::string bytes = read_file_bytes(path);
+    const std::string sealed = std::string(gallery_page_generator) + " ";
+    const std::string unsealed = unsealed_mark(gallery_page_generator);
+    if (const std::size_t at = bytes.find(sealed); at != std::string::npos) bytes.replace(at, unsealed.size(), unsealed);
+    return bytes;
+}
 
 // A loader that reads any existing file but a ".pic" one as a 10 × 8 picture.
 std::optional<cDIBSection> sized_loader(const std::string& path) {
@@ -64,7 +81,7 @@ protected:
 };
 
 const std::string page_meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
-                              "<meta name=\"generator\" content=\"Dravik Webpage thumbnail gallery\">";
+                              "<meta name=\"generator\" content=\"Dravik Webpage thumbnail gallery 00000000000000000000000000000000\">";
 
 TEST_F(gallery_run_test, single_page_with_jpeg_thumbnails_under_the_source_names) {
     gallery_settings settings = settings_for({"a.jpg", "b.gif", "c.bmp"});
@@ -72,7 +89,7 @@ TEST_F(gallery_run_test, single_page_with_jpeg_thumbnails_under_the_source_names
     run(settings);
     for (const char* name : {"t/thumb_a.jpg", "t/thumb_b.gif", "t/thumb_c.bmp"})
         EXPECT_EQ(jpeg_start(folder.file(name)), "\xFF\xD8\xFF") << name;
-    EXPECT_EQ(read_file_bytes(folder.file("w/thumbnails.html")),
+    EXPECT_EQ(written_page(folder.file("w/thumbnails.html")),
               lines({doctype, "<html>", "<head>", page_meta, "<title>Trip</title>", "</head><body><table border=\"1\" bgcolor=\"\">", "<tr>",
                      "", "<tr><td><a href=\"a.jpg\"><img src=\"thumb_a.jpg\"></a></td>",
                      "<td><a href=\"b.gif\"><img src=\"thumb_b.gif\"></a></td>", "</tr>",
@@ -90,7 +107,7 @@ TEST_F(gallery_run_test, series_of_pages_links_back_by_number_and_next) {
     run(settings);
     const std::string page_head = lines({doctype, "<html>", "<head>", page_meta, "<title>Trip</title>"}) +
                                   "</head><body><div align=\"center\"><table border=\"1\" bgcolor=\"\">\r\n";
-    EXPECT_EQ(read_file_bytes(folder.file("w/thumbnails1.html")),
+    EXPECT_EQ(written_page(folder.file("w/thumbnails1.html")),
               page_head + lines({"<tr><td><a href=\"a.jpg\"><img src=\"thumb_a.jpg\"></a></td>",
                                  "<td><a href=\"b.jpg\"><img src=\"thumb_b.jpg\"></a></td>", "</tr>",
                                  "<tr><td><a href=\"c.jpg\"><img src=\"thumb_c.jpg\"></a></td>",
@@ -98,7 +115,7 @@ TEST_F(gallery_run_test, series_of_pages_links_back_by_number_and_next) {
                                  "</tr></table><BR><BR><a href=\"thumbnails1.html\">&nbsp;1&nbsp;</a><a "
                                  "href=\"thumbnails2.html\">&nbsp;2&nbsp;</a><a href=\"thumbnails2.html\">&nbsp;Next&nbsp;</"
                                  "a></div></body> </html>"}));
-    EXPECT_EQ(read_file_bytes(folder.file("w/thumbnails2.html")),
+    EXPECT_EQ(written_page(folder.file("w/thumbnails2.html")),
               page_head + lines({"<tr><td><a href=\"e.jpg\"><img src=\"thumb_e.jpg\"></a></td>", "</tr>",
                                  "<tr></tr></table><BR><BR><a href=\"thumbnails1.html\"> Back </a><a "
                                  "href=\"thumbnails1.html\">&nbsp;1&nbsp;</a><a href=\"thumbnails2.html\">&nbsp;2&nbsp;</a></"

@@ -1,8 +1,10 @@
-// The charset a page's preview copy is served with: the one Save would write it in.
+// How a page's preview copy is served: in the charset Save would write it in, as XHTML when its
+// document is named so, and in its document's folder.
 #include "views/preview_copy.h"
 
 #include <gtest/gtest.h>
 
+#include "editor/code_window.h"
 #include "shared/page_encoding.h"
 #include "support/named_case.h"
 
@@ -22,7 +24,10 @@ class preview_copies : public ::testing::TestWithParam<served_case> {};
 
 TEST_P(preview_copies, are_served_in_the_charset_their_text_declares) {
     const served_case& c = GetParam();
-    EXPECT_EQ(preview_copy_charset(c.held, c.text), c.served_as);
+    clscodewindow record;
+    record.FILENAME = "/site/page.html";
+    record.encoding = c.held;
+    EXPECT_EQ(preview_copy_answer(record, c.text).charset, c.served_as);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,6 +40,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "<!-- <meta charset=\"koi8-r\"> --><meta charset=\"windows-1251\">", "windows-1251"},
         served_case{"no_declaration", page_encoding{form::windows_1252, false, ""}, "<p>x</p>", "windows-1252"},
         served_case{"utf16", page_encoding{form::utf16le, false, ""}, "<meta charset=\"koi8-r\">", "utf-16le"}),
+    testing::case_name{});
+
+struct place_case {
+    std::string name;
+    std::string filename;
+    bool new_doc;
+    bool xhtml;
+    std::string folder;
+};
+
+class preview_copy_places : public ::testing::TestWithParam<place_case> {};
+
+TEST_P(preview_copy_places, are_the_documents_folder_and_type) {
+    const place_case& c = GetParam();
+    clscodewindow record;
+    record.FILENAME = c.filename;
+    record.new_doc = c.new_doc;
+    const page_file_answer answer = preview_copy_answer(record, "<p>x</p>");
+    EXPECT_EQ(answer.xhtml, c.xhtml);
+    EXPECT_EQ(answer.folder, c.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    preview_copy, preview_copy_places,
+    ::testing::Values(place_case{"html", "/site/page.html", false, false, "/site/"},
+                      place_case{"xhtml", "/site/page.xhtml", false, true, "/site/"},
+                      place_case{"xht_in_capitals", "/site/PAGE.XHT", false, true, "/site/"},
+                      place_case{"xhtml_folder_of_an_html_page", "/site.xhtml/page.html", false, false, "/site.xhtml/"},
+                      place_case{"xhtml_without_a_dot", "/site/pagexhtml", false, false, "/site/"},
+                      place_case{"latin1_folder", "/d\xE9j\xE0/page.xht", false, true, "/d\xE9j\xE0/"},
+                      place_case{"never_saved", "Untitiled-1.html", true, false, ""}),
     testing::case_name{});
 
 }  // namespace

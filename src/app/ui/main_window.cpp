@@ -83,6 +83,7 @@
 #include "shell/script_member_tables.h"
 #include "shell/tag_dictionary_loader.h"
 #include "shell/ui/side_panel.h"
+#include "platform/ui/held_back_keys.h"
 #include "platform/ui/menu_row_keyboard_return.h"
 #include "platform/ui/web_view.h"
 #include "platform/ui/window_composition.h"
@@ -141,6 +142,7 @@ void main_window::build_controls() {
     live_area_bar_->hide();
     dialogs_ = std::make_unique<dialog_interface>(this, prompts_);
     keep_dialog_frame_rules(*qApp);
+    deliver_held_back_keys_where_pressed(*qApp);
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
     give_keyboard_back_from(*menuBar());
 
@@ -382,13 +384,15 @@ void main_window::build_controls() {
 // told once and start-up goes on with what it has.
 void main_window::start_up() {
     using namespace std::chrono_literals;
-    // Desktop composition has no switch here. The blank page readies the browser for the views;
-    // without it after a few seconds the views say so when used.
-    browser_ready_ = wbrowser_->load_and_wait("about:blank", 5s);
-    // A busy machine may start the engine after the wait: the blank page that arrives later
-    // readies the views all the same.
-    if (!browser_ready_)
-        connect(wbrowser_, &web_view::document_complete, this, [this](bool ok) { browser_ready_ = browser_ready_ || ok; });
+    // Desktop composition has no switch here. The blank page readies the browser for the views.
+    // A busy machine may start the engine after the wait, which only spares a quiet one a first
+    // page drawn late: a browser still starting is slow, not missing, and takes the views' pages
+    // once it has. Only a blank page that failed leaves the views without a browser, and they say so.
+    wbrowser_->load_and_wait("about:blank", 5s);
+    browser_ready_ = !wbrowser_->ready() || wbrowser_->last_load_ok();
+    if (!wbrowser_->ready())
+        connect(wbrowser_, &web_view::document_complete, this, [this](bool ok) { browser_ready_ = browser_ready_ && ok; },
+                Qt::SingleShotConnection);
     wbrowser_->hide();
     report(load_tag_attributes_xml(*tags_, program_folder_));
     load_menus();
@@ -524,8 +528,14 @@ void main_window::wire_code_completion(const picture_lookup& pictures) {
     connect(&preferences_, &editor_preferences::colours_changed, this, colours);
 }
 
-// The editing area goes first: its last events must not reach the key handling already gone.
-main_window::~main_window() { delete document_area_; }
+// The editing area goes first: its last events must not reach the key handling already gone. Only
+// the colouring and the file commands go before it, as they take back from its editor and its
+// documents what they gave them.
+main_window::~main_window() {
+    colouring_.reset();
+    file_commands_.reset();
+    delete document_area_;
+}
 
 void main_window::show_after_start_up() {
     // Restored, the window stands at its design size in the middle of the screen; it opens maximised.
@@ -535,9 +545,10 @@ void main_window::show_after_start_up() {
         setGeometry(QRect(area.center() - QPoint(restored.width() / 2, restored.height() / 2), restored));
     }
     showMaximized();
+    // The window takes the keyboard from the splash window shown before it.
+    activateWindow();
     if (document_area_->isVisible()) document_area_->editor().setFocus();
-    // Asked once the start-up is over: until then the splash window stands over the ready window
-    // and would hide the question, leaving a window that answers nothing.
+    // Asked from the event loop once the start-up is over; the splash window gives way to it.
     QTimer::singleShot(0, this, [this] { file_commands_->guard().offer_recovery(); });
 }
 
@@ -606,6 +617,12 @@ void main_window::close_once_nothing_is_modal(std::chrono::steady_clock::time_po
 }
 
 void main_window::closeEvent(QCloseEvent* event) {
+    // A close box or an ending signal while a search reads the pages: they close once it has ended.
+    if (text_readers& readers = document_area_->documents().text_editor().readers(); readers.held()) {
+        event->ignore();
+        readers.after_reading([this] { close(); });
+        return;
+    }
     closing_ = true;
     const struct ended {
         bool& flag;

@@ -109,7 +109,8 @@ public:
     property_panel& property_tabs() const { return *proptab_; }
     const side_panel_handlers& side_panel_handling() const { return side_handlers_; }
     inspector_state& inspector_values() { return inspector_; }
-    // The hidden browser, and whether it loaded its blank page at start-up.
+    // The hidden browser, and whether the views may use it: its blank page of start-up loaded or
+    // still loading, not failed.
     web_view& hidden_browser() const { return *wbrowser_; }
     bool browser_ready() const { return browser_ready_; }
     view_switches& views() const { return *views_; }

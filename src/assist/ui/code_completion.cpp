@@ -84,7 +84,9 @@ code_completion::code_completion(code_editor& editbox, QWidget& surface, complet
     editbox_.add_edit_listener([this](const text_edit&) {
         if (!in_key_ && list_visible()) hide_list_and_explanation();
     });
-    connect(&editbox_, &QsciScintilla::cursorPositionChanged, this, [this] { close_if_caret_left_word(); });
+    // Every update of the editor, not QScintilla's cursor signal, whose column is a count from the
+    // line's start: on a line of megabytes that made each caret move cost most of a second.
+    connect(&editbox_, &QsciScintillaBase::SCN_UPDATEUI, this, [this] { close_if_caret_left_word(); });
     list_->installEventFilter(this);
 }
 

@@ -13,15 +13,16 @@
 
 #include <filesystem>
 
-#include "builders/images_folder.h"
 #include "builders/list_bullet_copy.h"
 #include "commands/recordable_edit.h"
 #include "editor/open_documents.h"
 #include "platform/prompts.h"
 #include "shared/file_pickers.h"
+#include "shared/generated_copy.h"
 #include "shared/paths_and_urls.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
+#include "platform/ui/picture_file_reader.h"
 #include "platform/ui/plain_text.h"
 
 namespace dravik {
@@ -260,8 +261,8 @@ void listfrm::choose_bullet(int entry) {
         piccustomb_->clear();
         return;
     }
-    QPixmap picture;
-    if (picture.load(QString::fromStdString(*path))) {
+    // Read as the browser shows it, upright whatever way a camera stored it.
+    if (QPixmap picture = QPixmap::fromImage(read_picture_file(*path)); !picture.isNull()) {
         // A bullet is shown as it will look; only one too big for the box is made smaller.
         if (picture.width() > piccustomb_->width() || picture.height() > piccustomb_->height())
             picture = picture.scaled(piccustomb_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -327,7 +328,7 @@ void listfrm::ok() {
         return;
     }
     if (!plan.source.empty()) {
-        if (const std::string error = copy_image_file(plan.source, plan.destination); !error.empty()) {
+        if (const std::string error = copy_generated_file(plan.source, plan.destination); !error.empty()) {
             services_.asker.message_box("The bullet image could not be copied to " + plan.destination + ": " + error +
                                             ". Nothing was inserted.",
                                         message_buttons::ok, message_icon::warning);

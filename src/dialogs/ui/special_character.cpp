@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineScript>
 
@@ -156,7 +155,7 @@ void special_character::load_character_map(const std::string& path) {
     const std::string text = read_text_file(services_.ui, path);
     const std::string address =
         text.empty() ? std::string("about:blank")
-                     : QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString();
+                     : create_url_from_path(path);
     wbspecial_->load_and_wait(address, table_load_limit);
 }
 

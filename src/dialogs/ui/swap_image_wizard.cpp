@@ -201,14 +201,28 @@ swap_image_fields swap_image_wizard::fields() const {
             cmbalign_->currentText().toStdString()};
 }
 
+std::optional<swap_image_fields> swap_image_wizard::fields_with_usable_name() {
+    swap_image_fields typed = fields();
+    // The name prefixes the page's shared script variables: one bad name stops every swapping image,
+    // and in the preview runs as script.
+    if (!is_script_identifier(typed.name)) {
+        services_.asker.show(bad_name_text);
+        return std::nullopt;
+    }
+    return typed;
+}
+
 void swap_image_wizard::show_swap_preview() {
-    if (!preview_folder_) preview_folder_ = std::make_unique<QTemporaryDir>();
-    if (!preview_folder_->isValid()) {
+    const std::optional<swap_image_fields> typed = fields_with_usable_name();
+    if (!typed) return;
+    if (!preview_folder_) preview_folder_ = std::make_unique<private_page_folder>();
+    if (preview_folder_->path().empty()) {
+        preview_folder_.reset();
         services_.asker.show("The preview could not be written: no temporary folder could be made.");
         return;
     }
-    const std::string path = preview_folder_->filePath(QStringLiteral("preview.html")).toStdString();
-    const std::string page = swap_preview_page(kind_, fields(), text_of(*txtout_), text_of(*txtover_));
+    const std::string path = preview_folder_->path() + "preview.html";
+    const std::string page = swap_preview_page(kind_, *typed, text_of(*txtout_), text_of(*txtover_));
     const file_write_result written = write_page_file(path, page, {page_encoding::form::utf8, true, ""});
     if (!written.ok) {
         services_.asker.show("The preview could not be written: " + written.error);
@@ -226,16 +240,12 @@ void swap_image_wizard::ok() {
                              missing.substr(0, missing.find_last_not_of(" :") + 1) + "\".");
         return;
     }
-    const swap_image_fields typed = fields();
-    // The name prefixes the page's shared script variables: one bad name stops every swapping image.
-    if (!is_script_identifier(typed.name)) {
-        services_.asker.show(bad_name_text);
-        return;
-    }
+    const std::optional<swap_image_fields> typed = fields_with_usable_name();
+    if (!typed) return;
     if (services_.documents.shown_document()) {
-        const std::string element = swap_element(kind_, typed);
+        const std::string element = swap_element(kind_, *typed);
         hand_over().last_inserted_text = element;
-        const std::size_t start = place_swap_image(services_.documents.text_editor(), element, typed);
+        const std::size_t start = place_swap_image(services_.documents.text_editor(), element, *typed);
         services_.documents.hooks().set_color_syntax_range(start, start + element.size());
         if (services_.show_editor) services_.show_editor();
     }

@@ -3,15 +3,16 @@
 // the shared head script that swaps it, and a preview of the result in an embedded browser.
 #pragma once
 
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "commands/ui/dialog_interface.h"
 #include "dialogs/swap_image_markup.h"
 #include "dialogs/ui/insimg.h"
 #include "dialogs/ui/linkins.h"
+#include "platform/private_pages.h"
 #include "shared/ui/insert_dialog_frame.h"
 
 class QComboBox;
@@ -58,11 +59,14 @@ private:
     void show_swap_preview();
     void ok();
     swap_image_fields fields() const;
+    // The fields when the typed name can stand in a script, as Show Preview and OK both need;
+    // otherwise the user is told and there is nothing.
+    std::optional<swap_image_fields> fields_with_usable_name();
 
     swap_kind kind_;
     swap_image_services services_;
     // The preview pages, removed with the window.
-    std::unique_ptr<QTemporaryDir> preview_folder_;
+    std::unique_ptr<private_page_folder> preview_folder_;
     bool preview_asked_ = false;
 
     QLineEdit* txtout_;

@@ -1,5 +1,7 @@
 #include "editor/ui/recovery_offer.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -14,9 +16,9 @@ recovery_offer::recovery_offer(open_documents& documents, prompts& asker, std::v
                                std::function<bool()> ending)
     : documents_(documents), prompts_(asker), places_(std::move(places)), ending_(std::move(ending)) {
     deadline_.setSingleShot(true);
-    connect(&deadline_, &QTimer::timeout, this, [this] { ask(); });
+    connect(&deadline_, &QTimer::timeout, this, [this] { when_pages_are_free(&recovery_offer::ask); });
     open_deadline_.setSingleShot(true);
-    connect(&open_deadline_, &QTimer::timeout, this, [this] { open_pages(); });
+    connect(&open_deadline_, &QTimer::timeout, this, [this] { when_pages_are_free(&recovery_offer::open_pages); });
 }
 
 void recovery_offer::start() {
@@ -48,7 +50,14 @@ void recovery_offer::looked(std::size_t at, std::optional<folder_look> look) {
         looks_[at] = std::move(*look);
     else
         looks_[at].answered = true;  // the look failed as a whole: nothing of it is offered
-    if (std::all_of(looks_.begin(), looks_.end(), [](const folder_look& each) { return each.answered; })) ask();
+    if (std::all_of(looks_.begin(), looks_.end(), [](const folder_look& each) { return each.answered; }))
+        when_pages_are_free(&recovery_offer::ask);
+}
+
+void recovery_offer::when_pages_are_free(void (recovery_offer::*step)()) {
+    documents_.text_editor().readers().after_reading([offer = QPointer<recovery_offer>(this), step] {
+        if (offer) (offer.data()->*step)();
+    });
 }
 
 void recovery_offer::ask() {
@@ -105,7 +114,7 @@ void recovery_offer::open_when_read(std::vector<recovery_page> pages) {
                 if (opened_) return;
                 files_[at] = file.value_or(recovered_file{});
                 if (std::all_of(files_.begin(), files_.end(), [](const auto& read) { return read.has_value(); }))
-                    open_pages();
+                    when_pages_are_free(&recovery_offer::open_pages);
             });
 }
 

@@ -55,6 +55,9 @@ private:
     // answered, or the time limit has passed.
     void open_when_read(std::vector<recovery_page> pages);
     void open_pages();
+    // The question and the opening of pages, come from an answer or a timer, wait until no search
+    // or build reads the open pages: an opened page changes the shown text and the list of pages.
+    void when_pages_are_free(void (recovery_offer::*step)());
     void take_over_when_open(std::int32_t document, const std::string& copy);
     void settle_one();
 

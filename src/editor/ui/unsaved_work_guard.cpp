@@ -64,6 +64,14 @@ void unsaved_work_guard::end_on_request() {
         });
         return;
     }
+    // A search or a replacement still reading the pages ends before the window closes (its bar or
+    // question is closed below); what it changed meanwhile goes into the copies too.
+    if (text_readers& readers = documents_.text_editor().readers(); readers.held())
+        readers.after_reading([this] {
+            std::string again;
+            if (!keep_recovery_copies(unsaved_pages(documents_), again))
+                std::fprintf(stderr, "dravik: the pages as the last search left them were not kept: %s\n", again.c_str());
+        });
     close_when_no_dialog_waits(0);
 }
 
@@ -76,11 +84,16 @@ void unsaved_work_guard::check_shown_file_in_background() {
                               [this, check = *check](std::optional<disk_state> now) {
                                   std::erase(unanswered_checks_, check.path);
                                   ++looks_answered_;
-                                  // An answer come late asks nothing over another window, nor
-                                  // once the ending began: the next activation looks again.
-                                  if (!now || ending_ || checking_ || QApplication::activeModalWidget()) return;
-                                  const scoped_switch checking(checking_);
-                                  files_.answer_shown_file_check(check, *now);
+                                  if (!now) return;
+                                  // While a search reads the pages, the question and the reload it
+                                  // may bring wait for its end.
+                                  documents_.text_editor().readers().after_reading([this, check, now = *now] {
+                                      // An answer come late asks nothing over another window, nor
+                                      // once the ending began: the next activation looks again.
+                                      if (ending_ || checking_ || QApplication::activeModalWidget()) return;
+                                      const scoped_switch checking(checking_);
+                                      files_.answer_shown_file_check(check, now);
+                                  });
                               });
 }
 

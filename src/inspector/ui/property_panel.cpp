@@ -83,6 +83,10 @@ property_panel::property_panel(QWidget* parent, property_panel_services services
     addTab(all, services_.pictures("AUTOC_PROP"), QStringLiteral("All"));
     addTab(new QWidget, QString());
     addTab(new QWidget, services_.pictures("AUTOC_EVENTS"), QString());
+    // The two tabs without a caption are read by what they show: the second nothing, the third
+    // the picture of event attributes.
+    tabBar()->setAccessibleTabName(1, QStringLiteral("Empty page"));
+    tabBar()->setAccessibleTabName(2, QStringLiteral("Events"));
 
     frmpicprop_ = new QWidget(all);
     frmpicprop_->setObjectName(QStringLiteral("frmpicprop"));

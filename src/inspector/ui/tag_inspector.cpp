@@ -6,11 +6,13 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
 #include "inspector/tree_positions.h"
 #include "inspector/ui/tag_tree_model.h"
+#include "shared/ui/waited_work.h"
 
 namespace dravik {
 
@@ -76,16 +78,33 @@ tag_inspector::tag_inspector(tag_inspector_services services)
     services_.text.add_change_listener([&state = services_.state] { state.tag_tree_outdated = true; });
 }
 
-void tag_inspector::cmdhtrefresh_click() {
+void tag_inspector::cmdhtrefresh_click() { refresh_tree(); }
+
+std::optional<tag_tree> tag_inspector::build_tree() {
+    const std::string_view text = services_.text.text();
+    // A Cancel is the only end of a long build: the tag pattern never backtracks far.
+    regexp_watch watch(std::chrono::steady_clock::duration::max());
+    std::optional<tag_tree> built;
+    wait_for_work(&services_.taginspec, QStringLiteral("Building the tag tree…"),
+                  {[&] { built = refresh_tag_tree(text, services_.dictionary, &watch); }, [&watch] { watch.cancel(); },
+                   [&watch] { return watch.bytes_read(); }, text.size()},
+                  services_.text.readers());
+    return built;
+}
+
+bool tag_inspector::refresh_tree() {
     QTreeView& view = services_.taginspec;
+    std::optional<tag_tree> built = build_tree();
+    if (!built) return false;
     // The rows the user opened and the chosen one stay so where the new tree still has them.
     const std::vector<row_path> open = expanded_rows(view, model_->index_of(tag_tree::root));
     const row_path chosen = path_of(view.currentIndex());
-    model_->show_tree(refresh_tag_tree(services_.text.text(), services_.dictionary));
+    model_->show_tree(std::move(*built));
     view.expand(model_->index_of(tag_tree::root));
     for (const row_path& path : open)
         if (const QModelIndex row = find_path(*model_, path); row.isValid()) view.expand(row);
     if (const QModelIndex row = find_path(*model_, chosen); row.isValid() && !chosen.empty()) view.setCurrentIndex(row);
+    return true;
 }
 
 void tag_inspector::document_switched() {
@@ -120,7 +139,8 @@ void tag_inspector::choose(tag_tree::node n, bool then_edit) {
 bool tag_inspector::choose_in_text(tag_tree::node n) {
     if (services_.state.tag_tree_outdated) {
         const std::string key = model_->tree()->key(n);
-        cmdhtrefresh_click();
+        // A cancelled build leaves the tree as it was, outdated, and chooses nothing.
+        if (!refresh_tree()) return false;
         services_.state.tag_tree_outdated = false;
         // The text may now hold fewer tags: the new tree stays and nothing more happens.
         const std::optional<tag_tree::node> found = model_->tree()->find(key);

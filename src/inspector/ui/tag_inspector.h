@@ -40,7 +40,8 @@ public:
     // Takes over the tree view and the button; lives as long as the view.
     explicit tag_inspector(tag_inspector_services services);
 
-    // Rebuilds the tree from the editor's whole text; only the root is expanded.
+    // Rebuilds the tree from the editor's whole text; only the root is expanded. A build that takes
+    // long shows its progress with Cancel, which leaves the tree as it was.
     void cmdhtrefresh_click();
     // Another document is in the editor: the tree of the old one goes, leaving the root, until
     // Refresh (or a click, which rebuilds first) reads the new one.
@@ -61,8 +62,12 @@ private:
     // Puts the caret into the tag of `n` and refills the panel; `then_edit` sends the keyboard on
     // to the editor.
     void choose(tag_tree::node n, bool then_edit);
-    // False when the rebuilt tree no longer has the node.
+    // False when the rebuilt tree no longer has the node, or its build was cancelled.
     bool choose_in_text(tag_tree::node n);
+    // The tree of the editor's text, built off the window's thread; nothing when cancelled.
+    std::optional<tag_tree> build_tree();
+    // Shows a new tree, keeping the open rows and the chosen one; false when the build was cancelled.
+    bool refresh_tree();
 
     tag_inspector_services services_;
     tag_tree_model* model_;

@@ -138,6 +138,7 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
     // once they are complete.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) keep_count_before(static_cast<std::size_t>(position));
                 if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
                 if (counted_ && static_cast<std::size_t>(position) < counted_->position) counted_.reset();
                 if (!in_own_edit_) text_changed();
@@ -305,16 +306,56 @@ std::size_t code_editor::characters_before(std::size_t position) const {
     position = std::min(position, length());
     const std::size_t start = line_start(line_from_position(position));
     character_count count{start, start, 0};
-    if (counted_ && counted_->line_start == start && counted_->position <= position) count = *counted_;
-    const std::string_view after = bytes_in({count.position, position - count.position});
-    count.characters += utf8_count(after, after.size());
-    count.position = position;
-    // Only a count that ends after a whole character (ASCII or a valid sequence) stays.
-    const std::size_t last = utf8_previous(after, after.size());
-    if (!after.empty() && utf8_sequence_length(after, last) == after.size() - last &&
-        (after.size() - last > 1 || static_cast<unsigned char>(after[last]) < 0x80))
-        counted_ = count;
+    if (counted_ && counted_->line_start == start) {
+        if (counted_->position <= position)
+            count = *counted_;
+        else if (counted_->position - position < position - start)
+            count = counted_back_to(position).value_or(count);
+    }
+    if (count.position < position) {
+        const std::string_view after = bytes_in({count.position, position - count.position});
+        count.characters += utf8_count(after, after.size());
+        count.position = position;
+    }
+    if (ends_whole_character(count)) counted_ = count;
     return count.characters;
+}
+
+// The kept count taken back to `position` a character at a time, for a caret that moved back
+// from it (Left at the end of a line of megabytes); nothing when `position` is inside a character.
+std::optional<code_editor::character_count> code_editor::counted_back_to(std::size_t position) const {
+    const std::size_t from = std::max(counted_->line_start, position - std::min<std::size_t>(position, 4));
+    const std::string_view stretch = bytes_in({from, counted_->position - from});
+    character_count count = *counted_;
+    std::size_t at = stretch.size();
+    while (from + at > position) {
+        at = utf8_previous(stretch, at);
+        --count.characters;
+    }
+    if (from + at != position) return std::nullopt;
+    count.position = position;
+    return count;
+}
+
+// Whether the count ends after a whole character (ASCII or a valid sequence), which no byte added
+// after it can join to another: only such a count is kept.
+bool code_editor::ends_whole_character(const character_count& count) const {
+    const std::size_t from = count.position - std::min<std::size_t>(count.position - count.line_start, 4);
+    const std::string_view ending = bytes_in({from, count.position - from});
+    if (ending.empty()) return false;
+    const std::size_t last = utf8_previous(ending, ending.size());
+    return utf8_sequence_length(ending, last) == ending.size() - last &&
+           (ending.size() - last > 1 || static_cast<unsigned char>(ending[last]) < 0x80);
+}
+
+// Before an edit behind the kept count, the count goes back to the edit, which the text before it
+// keeps right: BackSpace at the end of a line of megabytes then counts one character, not the line.
+void code_editor::keep_count_before(std::size_t position) const {
+    if (!counted_ || position >= counted_->position) return;
+    if (position >= counted_->line_start)
+        characters_before(position);
+    else
+        counted_.reset();
 }
 
 std::size_t code_editor::first_visible_line() const {
@@ -432,15 +473,18 @@ void code_editor::text_changed() {
 
 void code_editor::replaceForAccessibility(int start, int end, const QByteArray& text) {
     const text_range range{static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)};
-    const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
-    begin_key();
-    if (range.length == 0) {
-        replace_in_place(range, bytes);
-    } else {
-        set_selection(range);
-        replace_selection(bytes);
-    }
-    end_key();
+    // A screen reader is heard while a search reads the text too: its edit waits for the search's
+    // end, as the other changes that come from no key do.
+    readers().after_reading([this, range, bytes = text.toStdString()] {
+        begin_key();
+        if (range.length == 0) {
+            replace_in_place(range, bytes);
+        } else {
+            set_selection(range);
+            replace_selection(bytes);
+        }
+        end_key();
+    });
 }
 
 // Key pipeline

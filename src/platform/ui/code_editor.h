@@ -116,7 +116,7 @@ private:
     bool in_own_edit_ = false;
     class untold_page;  // holds the control's notices back while a page is put in whole
     // The last count of characters_before, kept while the text before it stays, so the caret's
-    // column on a line of megabytes costs what the caret moved. It ends after a whole
+    // column on a line of megabytes costs what the caret moved, either way. It ends after a whole
     // character, which no later byte can join to another.
     struct character_count {
         std::size_t line_start = 0;
@@ -124,6 +124,9 @@ private:
         std::size_t characters = 0;
     };
     mutable std::optional<character_count> counted_;
+    std::optional<character_count> counted_back_to(std::size_t position) const;
+    bool ends_whole_character(const character_count& count) const;
+    void keep_count_before(std::size_t position) const;
 };
 
 }  // namespace dravik

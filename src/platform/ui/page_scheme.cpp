@@ -9,9 +9,11 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
-#include <algorithm>
+#include <optional>
 
+#include "platform/address_paths.h"
 #include "platform/page_reach.h"
+#include "platform/ui/regular_qfile.h"
 #include "platform/ui/web_view.h"
 
 namespace dravik {
@@ -34,6 +36,8 @@ protected:
 private:
     std::shared_ptr<std::atomic<long long>> count_;
 };
+
+std::string get_file_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // Between a view's host (a "v" and hexadecimal digits) and the number of a showing.
 constexpr char showing_mark = '-';
@@ -80,15 +84,12 @@ void page_scheme_handler::set_reach(const std::string& host, std::vector<std::st
     views_[host].places = std::move(places);
 }
 
-void page_scheme_handler::set_charset(const std::string& host, const std::string& path, std::string charset) {
-    // A name that is not a plain charset name never reaches the answer's header.
-    const bool plain = std::all_of(charset.begin(), charset.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == ':';
-    });
-    if (!plain) charset.clear();
+void page_scheme_handler::set_page(const std::string& host, const std::string& shown_path, const std::string& file,
+                                   const page_file_answer& answer) {
     view_place& view = views_[host];
-    view.charset_path = path;
-    view.charset = std::move(charset);
+    view.page_path = shown_path;
+    view.page_file = file;
+    view.page_type = page_content_type(answer);
 }
 
 long long page_scheme_handler::bytes_read(const std::string& host) const {
@@ -100,57 +101,60 @@ std::string page_scheme_handler::showing_host(const std::string& host, unsigned 
     return host + showing_mark + std::to_string(showing);
 }
 
-std::string page_scheme_handler::keep(const std::string& host, const std::string& path, std::string html) {
+std::string page_scheme_handler::keep(const std::string& host, const std::string& path, std::string text, kept_type type) {
     view_place& view = views_[view_of_host(host)];
     view.kept_path = path;
-    view.kept_html = std::move(html);
+    view.kept_text = std::move(text);
+    view.kept_as = type;
     return address_of_file(host, path);
 }
 
 std::string page_scheme_handler::address_of_file(const std::string& host, const std::string& path) {
-    QUrl address;
-    address.setScheme(QString::fromUtf8(page_scheme));
-    address.setHost(QString::fromStdString(host));
-    address.setPath(QString::fromStdString(path));
-    return address.toString(QUrl::FullyEncoded).toStdString();
+    return std::string(page_scheme) + "://" + host + address_path_of_file(path);
 }
 
 std::string page_scheme_handler::file_of_address(const QUrl& address) {
     if (address.scheme() != QLatin1String(page_scheme)) return "";
-    return address.path().toStdString();
+    return file_path_of_address(address.path(QUrl::FullyEncoded).toStdString()).value_or("");
 }
 
 void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QUrl address = job->requestUrl();
     const auto view = views_.find(view_of_host(address.host().toStdString()));
-    if (view == views_.end()) {
+    const std::string encoded = address.path(QUrl::FullyEncoded).toStdString();
+    const std::optional<std::string> asked = file_path_of_address(encoded);
+    if (view == views_.end() || !asked) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    if (!view->second.kept_path.empty() && address.path().toStdString() == view->second.kept_path) {
-        auto* body = new counted_body<QBuffer>(view->second.bytes_read, job);
-        body->setData(QByteArray::fromStdString(view->second.kept_html));
+    const view_place& place = view->second;
+    if (!place.kept_path.empty() && *asked == place.kept_path) {
+        auto* body = new counted_body<QBuffer>(place.bytes_read, job);
+        body->setData(QByteArray::fromStdString(place.kept_text));
         body->open(QIODevice::ReadOnly);
-        job->reply("text/html;charset=utf-8", body);
+        job->reply(place.kept_as == kept_type::page ? "text/html;charset=utf-8" : "text/plain;charset=utf-8", body);
         return;
     }
-    std::vector<std::string> places = view->second.places;
-    places.insert(places.end(), program_data_.begin(), program_data_.end());
-    const std::optional<std::string> path =
-        reachable_file(address.path(QUrl::FullyEncoded).toStdString(), places);
-    auto* file = path ? new counted_body<QFile>(view->second.bytes_read, job) : nullptr;
-    if (file) file->setFileName(QString::fromStdString(*path));
-    if (!file || !file->open(QIODevice::ReadOnly)) {
+    // The page is read from the file the view named for it, wherever that is kept; any other file
+    // only when the view may reach it, and as its name says.
+    std::optional<std::string> file;
+    QByteArray type;
+    if (!place.page_path.empty() && *asked == place.page_path) {
+        file = place.page_file;
+        type = QByteArray::fromStdString(place.page_type);
+    } else {
+        std::vector<std::string> places = place.places;
+        places.insert(places.end(), program_data_.begin(), program_data_.end());
+        file = reachable_file(encoded, places);
+        if (file)
+            type = QMimeDatabase().mimeTypeForFile(QString::fromUtf8(get_file_name(*file)), QMimeDatabase::MatchExtension).name().toUtf8();
+    }
+    auto* body = file ? new counted_body<QFile>(place.bytes_read, job) : nullptr;
+    if (!body || !open_regular_qfile(*body, *file)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    // A page the program wrote is answered with the charset it was written in; any other file's
-    // own declaration decides how it reads, as for a file.
-    QByteArray type = QMimeDatabase().mimeTypeForFile(file->fileName(), QMimeDatabase::MatchExtension).name().toUtf8();
-    const std::string& charset = view->second.charset;
-    if (!charset.empty() && address.path().toStdString() == view->second.charset_path)
-        type += ";charset=" + QByteArray::fromStdString(charset);
-    job->reply(type, file);
+    job->reply(type, body);
 }
 
 }  // namespace dravik

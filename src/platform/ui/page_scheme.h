@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_file_answer.h"
+
 namespace dravik {
 
 class page_scheme_handler : public QWebEngineUrlSchemeHandler {
@@ -28,9 +30,9 @@ public:
     void remove_view(const std::string& host);
     // The files and folders (absolute) the view's pages may read, beside the program's data.
     void set_reach(const std::string& host, std::vector<std::string> places);
-    // The charset the file at `path` (absolute) is answered with ("" for none: the page's own
-    // declaration decides), until the next one set.
-    void set_charset(const std::string& host, const std::string& path, std::string charset);
+    // The view's page: asked at `shown_path` (absolute), it is read from `file` (the same path, or
+    // a copy kept elsewhere) and answered as `answer` says, until the next one set.
+    void set_page(const std::string& host, const std::string& shown_path, const std::string& file, const page_file_answer& answer);
     // The program's data folders every view may read (page_reach's program_data_places).
     void set_program_data(std::vector<std::string> places) { program_data_ = std::move(places); }
 
@@ -38,11 +40,12 @@ public:
     // reaches what the view's host reaches: its pictures are read anew, not kept from before.
     static std::string showing_host(const std::string& host, unsigned long showing);
 
-    // Serves `html` at `path` (absolute) of the view (`host` its own or a showing's), in place of
-    // the file there, until the next text kept; answers the address.
-    std::string keep(const std::string& host, const std::string& path, std::string html);
-    // The address of the file at `path` (absolute) in the view, and the path an address names
-    // ("" for an address of another scheme).
+    // Serves `text` at `path` (absolute) of the view (`host` its own or a showing's), in place of
+    // the file there, until the next text kept, as a page or as plain text; answers the address.
+    enum class kept_type { page, plain_text };
+    std::string keep(const std::string& host, const std::string& path, std::string text, kept_type type = kept_type::page);
+    // The address of the file at `path` (absolute) in the view, its bytes kept to the end
+    // (address_paths), and the path an address names ("" for an address of another scheme).
     static std::string address_of_file(const std::string& host, const std::string& path);
     static std::string file_of_address(const QUrl& address);
 
@@ -56,9 +59,11 @@ private:
     struct view_place {
         std::vector<std::string> places;
         std::string kept_path;
-        std::string kept_html;
-        std::string charset_path;
-        std::string charset;
+        std::string kept_text;
+        kept_type kept_as = kept_type::page;
+        std::string page_path;
+        std::string page_file;
+        std::string page_type;
         std::shared_ptr<std::atomic<long long>> bytes_read = std::make_shared<std::atomic<long long>>(0);
     };
     std::map<std::string, view_place, std::less<>> views_;

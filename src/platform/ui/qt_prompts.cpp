@@ -5,11 +5,17 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/file_filter.h"
 #include "platform/folder_entries.h"
 #include "platform/qt_text.h"
 #include "platform/ui/file_chooser.h"
+#include "platform/ui/keyboard_hand_back.h"
 #include "platform/ui/qt_colour.h"
 #include "platform/ui/plain_text.h"
 
@@ -55,6 +61,28 @@ std::optional<QMessageBox::StandardButton> safe_default(message_buttons buttons)
     }
 }
 
+// Our windows in the order they last took the keyboard, the latest last.
+std::vector<QPointer<QWidget>>& windows_by_activation() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void follow_activation() {
+    static QPointer<QCoreApplication> followed;
+    if (!qApp || followed == qApp) return;
+    followed = qApp;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
+        if (!window) return;
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto top =
+            std::find_if(tops.begin(), tops.end(), [window](QWidget* w) { return w->windowHandle() == window; });
+        if (top == tops.end()) return;
+        std::vector<QPointer<QWidget>>& windows = windows_by_activation();
+        std::erase_if(windows, [&](const QPointer<QWidget>& w) { return !w || w == *top; });
+        windows.emplace_back(*top);
+    });
+}
+
 // The chooser's answer in the form the callers read: one path, or the folder and then each name
 // after a NUL character when several files were chosen.
 std::optional<std::string> answer(const file_chooser& chooser, int result) {
@@ -69,20 +97,31 @@ std::optional<std::string> answer(const file_chooser& chooser, int result) {
 std::optional<std::string> choose_file(QWidget* owner, file_chooser_mode mode, const file_dialog_request& request) {
     file_chooser chooser(owner, mode, request.title, request.folder, request.file_name,
                          to_qt_file_filter(request.filter), qt_selected_filter(request.filter, request.filter_index));
-    return answer(chooser, chooser.exec());
+    const int result = chooser.exec();
+    hand_keyboard_back(owner);
+    return answer(chooser, result);
 }
 
 }  // namespace
 
+qt_prompts::qt_prompts(QWidget* parent) : parent_(parent) { follow_activation(); }
+
 QWidget* qt_prompts::owner() const {
     if (QWidget* active = QApplication::activeWindow()) return active;
+    // Between a window going (a progress bar as its work ends) and the window manager activating
+    // the next, none is active: a box asked then belongs to the window the user was last in that
+    // is still shown, not to the main window behind it.
+    const std::vector<QPointer<QWidget>>& windows = windows_by_activation();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        if (*window && (*window)->isVisible()) return *window;
     return parent_;
 }
 
 message_answer qt_prompts::message_box(const std::string& text, message_buttons buttons, message_icon icon,
                                        const std::string& title) {
     // The text often quotes a file's name or a server's answer: set only once it is read as plain text.
-    QMessageBox box(qt_icon(icon), qt_text(title), QString(), qt_buttons(buttons), owner());
+    QWidget* const over = owner();
+    QMessageBox box(qt_icon(icon), qt_text(title), QString(), qt_buttons(buttons), over);
     box.setTextFormat(Qt::PlainText);
     box.setText(qt_text(text));
     // Qt lets Escape and the close box press No on a Yes/No box. Backing out of a question such
@@ -90,7 +129,9 @@ message_answer qt_prompts::message_box(const std::string& text, message_buttons 
     if (buttons == message_buttons::yes_no || buttons == message_buttons::yes_no_default_no)
         box.addButton(QMessageBox::Cancel)->hide();
     if (const std::optional<QMessageBox::StandardButton> safe = safe_default(buttons)) box.setDefaultButton(*safe);
-    switch (box.exec()) {
+    const int pressed = box.exec();
+    hand_keyboard_back(over);
+    switch (pressed) {
         case QMessageBox::Yes: return message_answer::yes;
         case QMessageBox::YesToAll: return message_answer::yes_to_all;
         case QMessageBox::No: return message_answer::no;
@@ -101,7 +142,8 @@ message_answer qt_prompts::message_box(const std::string& text, message_buttons 
 
 std::optional<std::string> qt_prompts::input_box(const std::string& prompt, const std::string& title,
                                                  const std::string& default_text) {
-    QInputDialog dialog(owner());
+    QWidget* const over = owner();
+    QInputDialog dialog(over);
     dialog.setWindowTitle(qt_text(title));
     dialog.setInputMode(QInputDialog::TextInput);
     // The prompt's label is made with its first text: made empty, it reads the prompt as plain text.
@@ -109,7 +151,9 @@ std::optional<std::string> qt_prompts::input_box(const std::string& prompt, cons
     for (QLabel* label : dialog.findChildren<QLabel*>()) plain_text(label);
     dialog.setLabelText(qt_text(prompt));
     dialog.setTextValue(qt_text(default_text));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const int result = dialog.exec();
+    hand_keyboard_back(over);
+    if (result != QDialog::Accepted) return std::nullopt;
     return utf8_bytes(dialog.textValue());
 }
 
@@ -123,14 +167,19 @@ std::optional<std::string> qt_prompts::save_file(const file_dialog_request& requ
 }
 
 std::optional<std::string> qt_prompts::pick_folder(const std::string& title, const std::string& folder) {
-    file_chooser chooser(owner(), file_chooser_mode::folder, title, folder, "");
-    std::optional<std::string> path = answer(chooser, chooser.exec());
+    QWidget* const over = owner();
+    file_chooser chooser(over, file_chooser_mode::folder, title, folder, "");
+    const int result = chooser.exec();
+    hand_keyboard_back(over);
+    std::optional<std::string> path = answer(chooser, result);
     if (path && !path->ends_with('/')) *path += '/';
     return path;
 }
 
 std::optional<colour_value> qt_prompts::pick_colour(colour_value initial) {
-    QColor c = QColorDialog::getColor(to_qcolor(initial), owner());
+    QWidget* const over = owner();
+    QColor c = QColorDialog::getColor(to_qcolor(initial), over);
+    hand_keyboard_back(over);
     if (!c.isValid()) return std::nullopt;
     return to_colour_value(c);
 }

@@ -9,7 +9,8 @@ namespace dravik {
 
 class qt_prompts final : public prompts {
 public:
-    explicit qt_prompts(QWidget* parent = nullptr) : parent_(parent) {}
+    // Starts following which of the program's windows takes the keyboard, for owner().
+    explicit qt_prompts(QWidget* parent = nullptr);
     void set_parent(QWidget* parent) { parent_ = parent; }
 
     message_answer message_box(const std::string& text, message_buttons buttons, message_icon icon,
@@ -23,7 +24,8 @@ public:
 
 private:
     // The window in front, so that a prompt of a tool window centres on it and hands the focus
-    // back to it; the main window when none of ours is active.
+    // back to it; when none of ours is active, the last one active that is still shown, else the
+    // main window.
     QWidget* owner() const;
 
     QWidget* parent_;

@@ -1,5 +1,6 @@
 #include "platform/ui/web_view.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
@@ -25,6 +26,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/address_paths.h"
+#include "platform/shown_file_name.h"
 #include "platform/ui/page_events.h"
 #include "platform/process_time.h"
 #include "platform/ui/page_scheme.h"
@@ -35,6 +38,13 @@
 namespace dravik {
 
 namespace {
+
+// Each page is read out of sight before it takes the view (present), and the engine lowers the
+// priority of a renderer whose pages are all out of sight: on a busy machine such a renderer got a
+// small part of its share, and a long page took minutes to show, or never did. The program's pages
+// are out of sight only while they are made ready for the view, so their renderers keep the
+// program's own priority.
+constexpr const char* renderer_priority_kept = "--disable-renderer-backgrounding";
 
 // Attached to every new document: clicks, double-clicks and presses go to the program with the id
 // of the element under the pointer, and a click does nothing in the page itself, so a link shown is
@@ -94,7 +104,7 @@ std::chrono::milliseconds with_page_size(std::chrono::milliseconds limit, std::s
 }
 
 constexpr const char* renderer_pid_property = "dravik_renderer_pid";
-// The renderer a document of the page last came into.
+// The renderer a document of the program last came into the page in; none once a blank came.
 constexpr const char* document_renderer_property = "dravik_document_renderer";
 
 QString channel_library() {
@@ -112,6 +122,15 @@ std::optional<QPoint> point_from_text(const QString& text) {
     const double y = parts[1].toDouble(&y_ok);
     if (!x_ok || !y_ok) return std::nullopt;
     return QPoint(qRound(x), qRound(y));
+}
+
+// Whether two addresses name the same page of the scheme: an escape is read as its byte, so two
+// spellings of one path are one page.
+bool same_page(const QUrl& one, const QUrl& other) {
+    return one.scheme() == other.scheme() && one.host() == other.host() &&
+           one.query(QUrl::FullyEncoded) == other.query(QUrl::FullyEncoded) && one.fragment() == other.fragment() &&
+           file_path_of_address(one.path(QUrl::FullyEncoded).toStdString()) ==
+               file_path_of_address(other.path(QUrl::FullyEncoded).toStdString());
 }
 
 // Runs an event loop until `done` is called or `limit` passes; answers whether `done` came first.
@@ -139,6 +158,7 @@ web_view::web_view(QWidget* parent)
       watchdog_(new QTimer(this)),
       pulse_(new QTimer(this)),
       paint_beat_(new QTimer(this)),
+      reading_holder_(new QWebEngineView(this)),
       host_(page_scheme_handler::instance().add_view()),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)),
@@ -161,6 +181,8 @@ web_view::web_view(QWidget* parent)
     });
     setPage(make_page());
     reading_ = make_page();
+    reading_holder_->hide();
+    reading_holder_->setPage(reading_);
     // The bar above the page that says what a page's dialogs said and what the view did; a click
     // puts it away. It never takes the keyboard, and the page is laid out below it.
     notice_->setObjectName(QStringLiteral("page_notice"));
@@ -216,11 +238,12 @@ program_page* web_view::make_page() {
             showing_->loaded = ok;
     });
     connect(made, &QWebEnginePage::urlChanged, this, [this, made](const QUrl& url) {
-        if (!url.isEmpty()) made->setProperty(document_renderer_property, made->renderProcessPid());
+        if (!url.isEmpty())
+            made->setProperty(document_renderer_property, url.scheme() == QLatin1String("about") ? 0 : made->renderProcessPid());
         // The question asked of the document before is void: the new one is asked anew.
         if (made == page() && std::exchange(shown_arriving_, false)) pulse_asked_.reset();
         if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped &&
-            url == QUrl(QString::fromStdString(showing_->address)))
+            same_page(url, QUrl(QString::fromStdString(showing_->address))))
             showing_->committed = true;
     });
     connect(made, &QWebEnginePage::loadingChanged, this,
@@ -237,13 +260,20 @@ void web_view::move(page_state& which, page_signal signal) {
     if (const std::optional<page_state> next = next_page_state(which, signal)) which = *next;
 }
 
-void web_view::give_up_reading() {
-    // The shown page stays, and the last navigation has ended: unsuccessfully. Told before the
-    // caller, who may ask for the next page at once.
+void web_view::give_up_reading(unread_reason reason) {
     move(reading_state_, page_signal::load_failed);
     reading_->send_to(QUrl(QStringLiteral("about:blank")));
+    // What the view showed before, another page's words perhaps, gives way to the view's own. The
+    // message first, then the last navigation has ended, unsuccessfully, and the caller is told,
+    // who may ask for the next page at once.
+    std::optional<showing> unread = std::exchange(showing_, std::nullopt);
+    watchdog_->stop();
+    const std::string name = shown_file_name(unread->file).toStdString();
+    show_plain_message(reason == unread_reason::failed
+                           ? "The preview could not read the page " + name + "."
+                           : "The page " + name + " went to another address as it was read: the preview shows only the page itself.");
     page_loaded(false);
-    finish(std::nullopt);
+    if (unread->done) unread->done(std::nullopt);
 }
 
 void web_view::page_loaded(bool ok) {
@@ -266,15 +296,15 @@ void web_view::page_loading_changed(QWebEnginePage* from, const QWebEngineLoadin
     // A page that could not be loaded at all never reports itself read. A navigation replaced by a
     // later one ends as stopped, not failed, so it does not end the later one.
     const QUrl asked(QString::fromStdString(showing_->address));
-    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.url() == asked) {
-        give_up_reading();
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && same_page(info.url(), asked)) {
+        give_up_reading(unread_reason::failed);
         return;
     }
     // A page that sends itself elsewhere while it is read never brings the document asked for:
     // the caller is told so, and the next change tries again.
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && info.url() != asked &&
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && !same_page(info.url(), asked) &&
         info.url() != QUrl(QStringLiteral("about:blank")) && showing_->new_document_seen)
-        give_up_reading();
+        give_up_reading(unread_reason::left);
 }
 
 web_view::~web_view() {
@@ -325,17 +355,21 @@ void web_view::set_reach(std::vector<std::string> places) { places_ = std::move(
 
 void web_view::show_file(const std::string& path, shown_callback done) { present_file(path, false, std::move(done)); }
 
-std::string web_view::shown_file() const { return page_scheme_handler::file_of_address(url()); }
+std::string web_view::shown_file() const {
+    const std::string at = page_scheme_handler::file_of_address(url());
+    return !at.empty() && at == shown_at_ ? shown_path_ : at;
+}
 
 void web_view::refresh_file(const std::string& path, shown_callback done) { present_file(path, true, std::move(done)); }
 
 void web_view::present_file(const std::string& path, bool keep_scroll, shown_callback done, bool patient) {
     page_scheme_handler::instance().keep(host_, "", "");
     shown_path_ = path;
+    shown_at_ = page_shown_path(file_answer_, path);
     std::vector<std::string> places = places_;
     places.push_back(path);
     page_scheme_handler::instance().set_reach(host_, std::move(places));
-    page_scheme_handler::instance().set_charset(host_, path, file_charset_);
+    page_scheme_handler::instance().set_page(host_, shown_at_, path, file_answer_);
     std::error_code unknown_size;
     const std::uintmax_t bytes = std::filesystem::file_size(path, unknown_size);
     if (!unknown_size && bytes > large_page_bytes && !patient) {
@@ -345,8 +379,8 @@ void web_view::present_file(const std::string& path, bool keep_scroll, shown_cal
         return;
     }
     if (!keep_scroll || showing_host_.empty()) showing_host_ = page_scheme_handler::showing_host(host_, ++showings_);
-    present(page_scheme_handler::address_of_file(showing_host_, path), unknown_size ? 0 : bytes, keep_scroll, std::move(done),
-            patient);
+    present(page_scheme_handler::address_of_file(showing_host_, shown_at_), path, unknown_size ? 0 : bytes, keep_scroll,
+            std::move(done));
 }
 
 void web_view::forget_program_controls() {
@@ -355,8 +389,10 @@ void web_view::forget_program_controls() {
     held_back_path_.clear();
 }
 
-void web_view::write_document(const std::string& html) {
-    shown_bytes_ = html.size();
+void web_view::write_document(const std::string& html) { write_kept(html, page_scheme_handler::kept_type::page); }
+
+void web_view::write_kept(const std::string& text, page_scheme_handler::kept_type type) {
+    shown_bytes_ = text.size();
     forget_program_controls();
     paint_watch_.reset();
     clear_notice();
@@ -364,29 +400,27 @@ void web_view::write_document(const std::string& html) {
     cover_->uncover();
     if (shown_state_ == page_state::dead) replace_shown_page();
     ready_ = false;
-    static_cast<program_page*>(page())->send_to(QUrl(QString::fromStdString(page_scheme_handler::instance().keep(host_, "/", html))));
+    static_cast<program_page*>(page())->send_to(QUrl(QString::fromStdString(page_scheme_handler::instance().keep(host_, "/", text, type))));
 }
 
 void web_view::rewrite_document(const std::string& html, shown_callback done) {
-    const std::string path = shown_path_.empty() ? "/" : shown_path_;
-    present(page_scheme_handler::instance().keep(showing_host_.empty() ? host_ : showing_host_, path, html), html.size(), true,
-            std::move(done));
+    const std::string path = shown_at_.empty() ? "/" : shown_at_;
+    present(page_scheme_handler::instance().keep(showing_host_.empty() ? host_ : showing_host_, path, html), path, html.size(),
+            true, std::move(done));
 }
 
-void web_view::present(const std::string& address, std::size_t bytes, bool keep_scroll, shown_callback done, bool patient) {
+void web_view::present(const std::string& address, const std::string& file, std::size_t bytes, bool keep_scroll, shown_callback done) {
     page_ended_ = false;
     // A page still being shown is replaced: its caller hears nothing more of it.
     if (showing_) finish(std::nullopt);
     showing_ = showing{};
     showing_->serial = ++serial_;
     showing_->address = address;
+    showing_->file = file;
     showing_->keep_scroll = keep_scroll;
     showing_->done = std::move(done);
-    showing_->patient = patient;
     showing_->bytes = bytes;
-    showing_->busy_limit = with_page_size(limits().busy_limit, bytes);
     ready_ = false;
-    watched_pid_ = 0;
     sign_of_life();
     watchdog_->start();
     // A renderer being dropped takes any navigation down with it; this one starts once it is gone.
@@ -421,6 +455,7 @@ void web_view::navigate_to_showing() {
 }
 
 void web_view::load_showing() {
+    size_reading_page();
     reading_notice_.clear();
     showing_->asked_at = QDateTime::currentMSecsSinceEpoch();
     showing_->new_document_seen = false;
@@ -429,7 +464,6 @@ void web_view::load_showing() {
     showing_->still_since.reset();
     showing_->first_said.reset();
     move(reading_state_, page_signal::asked_to_read);
-    watched_pid_ = 0;
     sign_of_life();
     reading_->send_to(QUrl(QString::fromStdString(showing_->address)));
 }
@@ -452,10 +486,11 @@ void web_view::feel_pulse() {
     // renderer being dropped is gone already.
     QWebEnginePage* watched = watched_page();
     const qint64 pid = watched->renderProcessPid();
-    // A renderer still starting, before any document of the page came into it, answers nothing
-    // while it works; that is not a loop. Nor is a page read out of sight before its own came.
-    const bool reading_before_its_document = watched == reading_ && reading_state_ == page_state::reading && !showing_->committed;
-    if (dropping_ || reading_before_its_document || pid <= 0 || watched->property(document_renderer_property).toLongLong() != pid) {
+    // A renderer still starting, before a document of the program came into the page there,
+    // answers nothing while it works; that is not a loop, and a blank runs no script. A page read
+    // before, still there since its script holds the renderer, keeps the page asked for from
+    // coming: it is asked like any page, and stopped if it holds on.
+    if (dropping_ || pid <= 0 || watched->property(document_renderer_property).toLongLong() != pid) {
         pulse_asked_.reset();
         return;
     }
@@ -495,34 +530,27 @@ void web_view::hideEvent(QHideEvent* event) {
 void web_view::sign_of_life() {
     last_sign_ = std::chrono::steady_clock::now();
     processor_grew_ = last_sign_;
-    processor_at_sign_.reset();
 }
 
 void web_view::check_renderer() {
     if (!showing_) return;
     const auto now = std::chrono::steady_clock::now();
-    // A renderer at work uses processor time as it gets it: a busy machine gives it less, which
-    // makes a page slow, not stuck. Only time spent without any sign of life counts.
+    // A renderer at work uses processor time as it gets it, however little a busy machine gives
+    // it, and however long a long page takes: that is slow, not stuck, and only a script that
+    // holds the renderer without end is stopped (feel_pulse). A renderer that neither works nor
+    // gives a sign of life waits on something that does not come.
     const qint64 pid = watched_page()->renderProcessPid();
-    if (pid != watched_pid_) {
-        watched_pid_ = pid;
-        processor_at_sign_.reset();
-    }
     if (const long long read = page_scheme_handler::instance().bytes_read(host_); read != bytes_read_seen_) {
         bytes_read_seen_ = read;
         sign_of_life();
     }
     const std::optional<std::chrono::milliseconds> used = process_processor_time(pid);
     if (used) {
-        if (!processor_at_sign_) processor_at_sign_ = used;
         if (!processor_seen_ || *used != *processor_seen_) processor_grew_ = now;
         processor_seen_ = used;
     }
-    const bool busy_without_sign = !showing_->patient && used && *used - *processor_at_sign_ >= showing_->busy_limit;
-    const bool idle_without_sign = now - std::max(last_sign_, processor_grew_) >= limits().idle_limit;
-    if (busy_without_sign || idle_without_sign) {
-        // A page read and laid out once shown is slow to show; a page not yet read is held up by its script.
-        drop_renderer(showing_->swapped || idle_without_sign ? stop_reason::took_too_long : stop_reason::script_did_not_finish);
+    if (now - std::max(last_sign_, processor_grew_) >= limits().idle_limit) {
+        drop_renderer(stop_reason::took_too_long);
         return;
     }
     if (!showing_->navigated || reading_state_ != page_state::reading || dropping_) return;
@@ -535,16 +563,17 @@ void web_view::check_renderer() {
     // The page's state, and whether its parser stands still at a script it waits for, or while a
     // style sheet it waits for has not come: the last node in the document, and the length of a
     // text node there, are the parser's place. A parser waiting for the page's own bytes waits
-    // on neither.
+    // on neither. The sheets are looked for only where the parser stands still: a long page is
+    // not searched whole at every beat while it is read.
     reading_->runJavaScript(
         QStringLiteral("(function () {"
                        "  if (!(window.__dravik_born >= %1)) return '';"
                        "  var last = document; while (last.lastChild) last = last.lastChild;"
                        "  var size = last.nodeType === 3 ? last.length : -1;"
-                       "  var sheet_awaited = Array.prototype.some.call(document.querySelectorAll('link[rel~=\"stylesheet\" i]'),"
-                       "    function (link) { return !link.sheet && !link.disabled; });"
                        "  var still = last === window.__dravik_last && size === window.__dravik_last_size &&"
-                       "    ((last.nodeName === 'SCRIPT' && !!last.src) || sheet_awaited);"
+                       "    ((last.nodeName === 'SCRIPT' && !!last.src) ||"
+                       "     Array.prototype.some.call(document.querySelectorAll('link[rel~=\"stylesheet\" i]'),"
+                       "       function (link) { return !link.sheet && !link.disabled; }));"
                        "  window.__dravik_last = last; window.__dravik_last_size = size;"
                        "  return document.readyState + (still ? ' still' : '') + '\\n' + location.href;"
                        "})()")
@@ -569,7 +598,7 @@ void web_view::check_renderer() {
             if (state == u"complete" && !showing_->loaded) showing_->loaded = true;
             const QUrl shown(answer.mid(line_end + 1));
             const QUrl asked(QString::fromStdString(showing_->address));
-            if (shown.scheme() != asked.scheme() || shown.host() != asked.host() || shown.path() != asked.path()) return;
+            if (!same_page(shown.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment), asked)) return;
             take_view_for_read_page();
         });
 }
@@ -594,6 +623,7 @@ void web_view::show_read_page() {
     if (notice_->isVisible()) notice_->raise();
     setPage(reading_);
     reading_ = left;
+    reading_holder_->setPage(reading_);
     shown_arriving_ = false;
     std::swap(reading_state_, shown_state_);
     // The bar says what the new page said while it was read, and nothing of the old one.
@@ -717,6 +747,7 @@ void web_view::drop_renderer(stop_reason reason) {
 void web_view::replace_reading_page() {
     reading_->deleteLater();
     reading_ = make_page();
+    reading_holder_->setPage(reading_);
     move(reading_state_, page_signal::replaced);
 }
 
@@ -804,6 +835,10 @@ void web_view::renderer_gone(QWebEnginePage* from) {
 
 void web_view::show_message(const std::string& html) {
     write_document("<html><body style=\"font: 10pt sans-serif; margin: 12px\">" + html + "</body></html>");
+}
+
+void web_view::show_plain_message(const std::string& text) {
+    write_kept(text, page_scheme_handler::kept_type::plain_text);
 }
 
 void web_view::show_large_page_notice(const std::string& path, std::uintmax_t bytes) {
@@ -899,6 +934,7 @@ void web_view::clear_notice() {
 
 void web_view::resizeEvent(QResizeEvent* event) {
     QWebEngineView::resizeEvent(event);
+    size_reading_page();
     if (!notice_->isHidden()) place_notice();
 }
 
@@ -928,6 +964,17 @@ std::optional<std::string> web_view::element_id_at(QPoint point, std::chrono::mi
                                limit);
 }
 
+void web_view::size_reading_page() {
+    reading_holder_->setGeometry(rect());
+    // A widget out of sight hears of its new size only when it is shown: the page being read is
+    // told now, so it is laid out at the width it will be shown at.
+    QWidget* drawn = reading_holder_->focusProxy();
+    if (!drawn || drawn->size() == size()) return;
+    QResizeEvent resized(size(), drawn->size());
+    drawn->setGeometry(rect());
+    QCoreApplication::sendEvent(drawn, &resized);
+}
+
 void web_view::watch_renderer() {
     QObject* renderer = focusProxy();
     if (!renderer || renderer == watched_renderer_) return;
@@ -952,7 +999,10 @@ bool web_view::eventFilter(QObject* watched, QEvent* event) {
 
 std::string prepare_browser_environment() {
     register_page_scheme();
-    if (std::getenv("QTWEBENGINE_CHROMIUM_FLAGS") == nullptr) ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
+    const char* given = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    std::string flags = given ? given : "--disable-gpu";
+    if (flags.find(renderer_priority_kept) == std::string::npos) flags += std::string(" ") + renderer_priority_kept;
+    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
     if (::geteuid() != 0 || std::getenv("QTWEBENGINE_DISABLE_SANDBOX") != nullptr) return "";
     ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     return "dravik: running as root, so the browser's sandbox is switched off";

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_file_answer.h"
 #include "platform/page_notice.h"
 #include "platform/ui/page_life.h"
+#include "platform/ui/page_scheme.h"
 
 class QLabel;
 class QTimer;
@@ -52,7 +54,8 @@ public:
     explicit web_view(QWidget* parent = nullptr);
     ~web_view() override;
 
-    // Starts loading `url` (an address or a file path); the page is complete when ready() turns true.
+    // Starts loading the address `url` (a file's made by the one rule, address_paths, never a bare
+    // path, whose bytes text would change); the page is complete when ready() turns true.
     void navigate(const std::string& url);
     // True once the last navigation finished, successfully or not.
     bool ready() const { return ready_; }
@@ -71,10 +74,10 @@ public:
 
     // Every page below is shown as a new document with a new global scope, so its scripts run once
     // as on a fresh load and nothing of an earlier page keeps running. While a page is shown its
-    // renderer is watched: one that keeps giving signs of life (load progress, answers) is never
-    // stopped however long it takes; one that spends its processor-time limit (limits()) without
-    // a sign (a script that never yields), or neither answers nor works for limits().idle_limit,
-    // is stopped: its renderer is dropped, a short message saying which happened takes its place
+    // renderer is watched: one at work is never stopped however long it takes, on however busy a
+    // machine; one whose script holds it without end (limits()), or that neither works nor gives a
+    // sign of life (load progress, answers) for limits().idle_limit, is stopped: its renderer is
+    // dropped, a short message saying which happened takes its place
     // and script_stuck() is emitted, once until a page is shown again. A renderer that ends
     // unasked (out of memory, a crash) is replaced and the view says so, once likewise. A page
     // larger than large_page_bytes is not read until the user asks for it. `done`, when given, is
@@ -82,11 +85,8 @@ public:
     // stopped, not shown or replaced by a later one.
     using shown_callback = std::function<void(std::optional<QPoint>)>;
     struct renderer_limits {
-        // Processor time of the renderer's own, so a busy machine, which gives it less, makes a
-        // page slower but never stuck.
-        std::chrono::milliseconds busy_limit{5000};
-        // The same for each megabyte of the page: the engine reads and lays out a long page in
-        // stretches that answer nothing meanwhile. Counted in the renderer's own time, it is the
+        // Processor time for each megabyte of the page: the engine reads and lays out a long page
+        // in stretches that answer nothing meanwhile. Counted in the renderer's own time, it is the
         // same on a busy machine as on an idle one.
         std::chrono::milliseconds busy_per_megabyte{5000};
         // A renderer that uses no processor time and answers nothing waits on something that
@@ -105,12 +105,14 @@ public:
     static renderer_limits& limits();
     static constexpr std::uintmax_t large_page_bytes = 20u * 1024u * 1024u;
 
-    // The charset the files shown next (show_file, refresh_file) are written in, as the page's
-    // answer declares it ("" for none: the page's own declaration decides).
-    void set_file_charset(std::string charset) { file_charset_ = std::move(charset); }
+    // How the files shown next (show_file, refresh_file) are answered: their charset, as HTML or
+    // XHTML, and in which folder (page_file_answer).
+    void set_file_answer(page_file_answer answer) { file_answer_ = std::move(answer); }
 
-    // Shows the page in the file at `path` (absolute) from its top.
+    // Shows the page in the file at `path` (absolute) from its top. A file that cannot be read
+    // gives way to a word of the view's naming it.
     void show_file(const std::string& path, shown_callback done = nullptr);
+    // The file whose page the view shows.
     std::string shown_file() const;
     // Shows the file at `path` again: the old rendering stays until the new one is read, which is
     // then scrolled to where the old one stood.
@@ -163,11 +165,14 @@ private:
     // Pointer moves arrive at the widget that renders the page, which the view creates and
     // replaces as pages load.
     void watch_renderer();
+    // Gives the page being read out of sight the view's size.
+    void size_reading_page();
     // The one way a page is shown (see show_file): the page is read out of sight and then takes
     // the shown page's place; `keep_scroll` scrolls it to where the old one stood. `bytes` is the
-    // page's size; `patient`, the user's own asking, waits for a large page however long it takes.
-    void present(const std::string& address, std::size_t bytes, bool keep_scroll, shown_callback done, bool patient = false);
-    // The file at `path` shown so, readable with the places given to set_reach.
+    // page's size; `file` names the page in a word of the view's when it cannot be read.
+    void present(const std::string& address, const std::string& file, std::size_t bytes, bool keep_scroll, shown_callback done);
+    // The file at `path` shown so, readable with the places given to set_reach; `patient`, the
+    // user's own asking, shows a large page too.
     void present_file(const std::string& path, bool keep_scroll, shown_callback done, bool patient = false);
     void navigate_to_showing();
     // Starts the reading page's navigation to the page being shown.
@@ -176,8 +181,10 @@ private:
     program_page* make_page();
     void page_loading_changed(QWebEnginePage* from, const QWebEngineLoadingInfo& info);
     void page_loaded(bool ok);
-    // A page that could not be read ends its showing as a failed load.
-    void give_up_reading();
+    // A page that could not be read, or left for another address as it was read, ends its showing
+    // as a failed load: the view says so, naming it, in place of what it showed before.
+    enum class unread_reason { failed, left };
+    void give_up_reading(unread_reason reason);
     // The page read out of sight takes the shown one's place, which stops and becomes the next
     // page to read into; then the new page is scrolled back and the caller told.
     // The page read takes the view once its own answer is over.
@@ -206,6 +213,10 @@ private:
     void replace_shown_page();
     // A message of the program's in place of the page, asking nothing of a renderer that may be gone.
     void show_message(const std::string& html);
+    // The same as plain text, which may hold any name, nothing of it read as markup.
+    void show_plain_message(const std::string& text);
+    // Makes `text` the page, kept by the scheme as a page or as plain text.
+    void write_kept(const std::string& text, page_scheme_handler::kept_type type);
     void show_large_page_notice(const std::string& path, std::uintmax_t bytes);
     // The bar above the page: the view's remark, and what the page `from` said (shown_notice_).
     void tell(const QString& text);
@@ -222,6 +233,7 @@ private:
     struct showing {
         unsigned serial = 0;
         std::string address;
+        std::string file;
         bool keep_scroll = false;
         std::optional<QPoint> scroll;
         bool navigated = false;
@@ -238,19 +250,15 @@ private:
         bool swapped = false;        // the page read has taken the shown page's place
         std::optional<bool> loaded;  // how its load ended, when that came before the swap
         bool retried = false;        // read again after a renderer that hung was dropped
-        bool patient = false;        // the user asked for this page, however long it takes
-        std::chrono::milliseconds busy_limit{};
         std::size_t bytes = 0;
     };
     std::optional<showing> showing_;
     unsigned serial_ = 0;
     QTimer* watchdog_;
-    // The last sign of life of the renderer watched, and its processor time then and when last seen to grow.
+    // The last sign of life of the renderer watched, and its processor time when last seen to grow.
     std::chrono::steady_clock::time_point last_sign_;
-    std::optional<std::chrono::milliseconds> processor_at_sign_;
     std::optional<std::chrono::milliseconds> processor_seen_;
     std::chrono::steady_clock::time_point processor_grew_;
-    qint64 watched_pid_ = 0;
     long long bytes_read_seen_ = 0;
     struct pulse_question {
         QWebEnginePage* page = nullptr;
@@ -294,6 +302,10 @@ private:
     // that grows with the square of a long page; a page out of sight is laid out once, when shown.
     // So each page is read into this one, which then takes the shown page's place.
     program_page* reading_ = nullptr;
+    // The page being read is held by a view that is never shown, kept at this view's size: a page
+    // without a view is laid out at no width at all, every word on a line of its own (seconds of
+    // a renderer's time for a long list), and then laid out again at the view's width.
+    QWebEngineView* reading_holder_;
     page_state shown_state_ = page_state::shown;
     page_state reading_state_ = page_state::idle;
     std::string host_;
@@ -305,8 +317,10 @@ private:
     std::string showing_host_;
     unsigned long showings_ = 0;
     std::vector<std::string> places_;
+    // The file shown last, and the path it is shown at (page_shown_path).
     std::string shown_path_;
-    std::string file_charset_;
+    std::string shown_at_;
+    page_file_answer file_answer_;
     // The large page last held back, shown when the user asks for it.
     std::string held_back_path_;
 
@@ -330,8 +344,9 @@ private:
 };
 
 // Switches that must be set before the application object exists: the program's page scheme,
-// the browser's sandbox, which cannot run as root (it then exits at once), and without a GPU its
-// probe only costs time. Answers a line to print once when the sandbox was switched off, else "".
+// the browser's sandbox, which cannot run as root (it then exits at once), without a GPU its probe
+// only costs time, and renderers keep the program's priority while their pages are read out of
+// sight. Answers a line to print once when the sandbox was switched off, else "".
 std::string prepare_browser_environment();
 
 }  // namespace dravik

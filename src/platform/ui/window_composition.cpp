@@ -1,9 +1,7 @@
 #include "platform/ui/window_composition.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-#include <QPaintEvent>
-#include <QRegion>
-#include <QWindow>
 #include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
@@ -20,7 +18,6 @@ public:
     composition_follower(QWidget& window, QWidget& drawn) : QObject(&drawn), window_(window), drawn_(drawn) {
         window.installEventFilter(this);
         drawn.installEventFilter(this);
-        if (window.windowHandle()) window.windowHandle()->installEventFilter(this);
         follow();
     }
 
@@ -34,15 +31,6 @@ protected:
         const bool window_to_flush =
             watched == &window_ && (type == QEvent::UpdateRequest || type == QEvent::WinIdChange || type == QEvent::Show);
         if (drawn_shown_or_hidden || window_to_flush) follow();
-        if (type == QEvent::WinIdChange && watched == &window_ && window_.windowHandle())
-            window_.windowHandle()->installEventFilter(this);
-        // What a closed menu or another window uncovered is drawn again from the window's image:
-        // Qt's own answer to the X server's expose (a paint event to the window system window,
-        // then the expose) flushes nothing of a window made composed while it is flushed plain.
-        if (type == QEvent::Paint && watched == window_.windowHandle() && left_composed_ == false) {
-            const QRegion uncovered = static_cast<QPaintEvent*>(event)->region();
-            if (!uncovered.isEmpty()) window_.update(uncovered);
-        }
         return false;
     }
 
@@ -54,10 +42,17 @@ private:
         made_composed_ = made_composed_ || window->usesRhiFlush;
         if (!made_composed_) return;
         const bool composed = drawn_.isVisible();
-        const bool changed_since = left_composed_.has_value() && *left_composed_ != window->usesRhiFlush;
+        const bool changed_since = left_composed_.has_value() &&
+                                   (*left_composed_ != window->usesRhiFlush || *left_composed_ != window->textureChildSeen);
         left_composed_ = composed;
-        if (window->usesRhiFlush == composed && !changed_since) return;
+        if (window->usesRhiFlush == composed && window->textureChildSeen == composed && !changed_since) return;
+        // Plain, the window is to Qt a window without such a widget in every way, not only in how
+        // it is flushed: one that has seen such a widget answers the X server's expose of a part a
+        // closed menu or window uncovered by composing the whole window, which a plain flush turns
+        // into a flush of nothing, and the menu's picture stays on the screen. Such widgets below
+        // keep their own mark, so the widget shown again finds everything as before.
         window->usesRhiFlush = composed;
+        window->textureChildSeen = composed;
         // The composed image is brought up to date only where a repaint marks it, so what plain
         // flushes drew meanwhile would be missing from it: the whole window is repainted once,
         // every widget in it (an update of the window would leave out its opaque widgets).
@@ -74,6 +69,12 @@ private:
 
 void compose_only_while_in_sight(QWidget& window, QWidget& drawn_by_graphics_card) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    // The window stays one window system window, its parts drawn in it: Qt otherwise gives every
+    // widget of the window one of its own as soon as a window standing over it (a dialog placed by
+    // its frame) asks for its own, as for a widget beside them. Each part is then exposed by
+    // itself, as a window that has seen such a widget, and a closed menu or dialog stays on the
+    // screen over it.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     new composition_follower(window, drawn_by_graphics_card);
 }
 

@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include "shared/ui/field_labels.h"
+#include "shared/ui/screen_fit.h"
 #include "shared/ui/web_view_dialog_keys.h"
 
 namespace dravik {
@@ -135,7 +136,12 @@ protected:
                 return true;
             }
             case QEvent::Show:
-                if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) shown(*window);
+                if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) {
+                    shown(*window);
+                } else if (window && window->isWindow() && window->windowType() == Qt::Window && window->parentWidget()) {
+                    // A window of its own that a command opened over the main window (Options).
+                    fit_into_screen(*window);
+                }
                 return false;
             case QEvent::Hide:
                 if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) hidden(*window);
@@ -160,8 +166,10 @@ private:
         take_keyboard_when_shown(window);
         // Tool windows stand where they belong (a drop-down under its button); the shared insert-dialog
         // frame places its windows itself, tall ones at the top of the screen.
-        if (!qobject_cast<QDialog*>(&window) || window.inherits("dravik::insert_dialog_frame")) return;
-        place_over_owner_once(window);
+        if (qobject_cast<QDialog*>(&window) && !window.inherits("dravik::insert_dialog_frame"))
+            place_over_owner_once(window);
+        // Once placed: a window larger than the screen is made to fit around where it was put.
+        fit_into_screen(window);
     }
 
     // The keyboard goes back to the window the closed one stood over; a window manager may otherwise
@@ -344,13 +352,7 @@ void centre_over_owner(QWidget& window) {
     QRect frame = window.frameGeometry();
     frame.moveCenter(owner->frameGeometry().center());
     // A window taller or wider than the owner's part of the screen keeps its top left corner on it.
-    if (const QScreen* screen = owner->screen()) {
-        const QRect area = screen->availableGeometry();
-        if (frame.right() > area.right()) frame.moveRight(area.right());
-        if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
-        if (frame.left() < area.left()) frame.moveLeft(area.left());
-        if (frame.top() < area.top()) frame.moveTop(area.top());
-    }
+    if (const QScreen* screen = owner->screen()) frame = moved_inside(frame, screen->availableGeometry());
     window.move(frame.topLeft());
 }
 

@@ -1,7 +1,5 @@
 #include "shared/ui/dialog_preview.h"
 
-#include <fstream>
-
 #include "shared/ui/web_view_dialog_keys.h"
 
 namespace dravik {
@@ -9,7 +7,7 @@ namespace dravik {
 // Every page a dialog previews is written by the program in UTF-8; a preview shows, it never
 // keeps the dialog's keys from the dialog.
 dialog_preview::dialog_preview(QWidget* parent) : web_view(parent) {
-    set_file_charset("utf-8");
+    set_file_answer({.charset = "utf-8"});
     setAccessibleName(QStringLiteral("Preview"));
     hand_dialog_keys_back(*this);
 }
@@ -55,20 +53,15 @@ void dialog_preview::start(const request& next) {
 
 std::string dialog_preview::write_page(const std::string& html) {
     if (!page_folder_.empty()) {
-        if (!page_in_folder_) {
-            // Hidden and named uniquely: two dialogs may preview at once.
-            page_in_folder_ = std::make_unique<QTemporaryFile>(QString::fromStdString(page_folder_ + ".preview-XXXXXX.html"));
-            if (!page_in_folder_->open()) page_in_folder_.reset();
-        }
-        if (page_in_folder_ && page_in_folder_->resize(0) && page_in_folder_->seek(0) &&
-            page_in_folder_->write(html.data(), static_cast<qint64>(html.size())) == static_cast<qint64>(html.size()) &&
-            page_in_folder_->flush())
-            return page_in_folder_->fileName().toStdString();
+        // Hidden and named uniquely: two dialogs may preview at once.
+        if (!page_in_folder_) page_in_folder_ = std::make_unique<private_page_file>(page_folder_, ".preview-", ".html");
+        if (page_in_folder_->path().empty()) page_in_folder_.reset();
+        else if (page_in_folder_->write(html)) return page_in_folder_->path();
     }
     // Without a folder of its own, or when that cannot be written, the page still shows.
-    const std::string path = own_pages_.filePath(QStringLiteral("preview.html")).toStdString();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << html;
-    return path;
+    if (!own_page_) own_page_ = std::make_unique<private_page_file>(own_pages_.path(), "preview-", ".html");
+    own_page_->write(html);
+    return own_page_->path();
 }
 
 }  // namespace dravik

@@ -5,14 +5,12 @@
 // files in its own folder and the program's data.
 #pragma once
 
-#include <QTemporaryDir>
-#include <QTemporaryFile>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/private_pages.h"
 #include "platform/ui/web_view.h"
 
 namespace dravik {
@@ -53,10 +51,11 @@ private:
     // Writes a text's page and answers its path.
     std::string write_page(const std::string& html);
 
-    QTemporaryDir own_pages_;
+    private_page_folder own_pages_;
+    std::unique_ptr<private_page_file> own_page_;
     std::string page_folder_;
     std::vector<std::string> also_reachable_;
-    std::unique_ptr<QTemporaryFile> page_in_folder_;
+    std::unique_ptr<private_page_file> page_in_folder_;
     std::optional<request> pending_;
     bool loading_ = false;
     int requests_ = 0;

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -51,10 +53,20 @@ QString heading_above(const QWidget& control) {
     return nearest ? spoken_caption(nearest->text()) : QString();
 }
 
+// A group's caption: its title or, for a group without one, the caption of the check box at its
+// top that switches it ("Top Row").
+QString group_caption(const QGroupBox& group, const QWidget& control) {
+    if (const QString title = spoken_caption(group.title()); !title.isEmpty()) return title;
+    const QCheckBox* top = nullptr;
+    for (const QCheckBox* box : group.findChildren<QCheckBox*>())
+        if (!box->isHidden() && (!top || box->y() < top->y())) top = box;
+    return top && top != &control ? spoken_caption(top->text()) : QString();
+}
+
 QString group_title(const QWidget& control) {
     for (const QWidget* at = control.parentWidget(); at && !at->isWindow(); at = at->parentWidget())
-        if (const auto* group = qobject_cast<const QGroupBox*>(at); group && !spoken_caption(group->title()).isEmpty())
-            return spoken_caption(group->title());
+        if (const auto* group = qobject_cast<const QGroupBox*>(at))
+            if (const QString caption = group_caption(*group, control); !caption.isEmpty()) return caption;
     return {};
 }
 
@@ -67,18 +79,27 @@ QString tab_page(const QWidget& control) {
     return {};
 }
 
+// The page of a stack (a tab page) `widget` stands on, or the window: what stands on another page
+// is never beside it.
+const QWidget* page_of(const QWidget& widget) {
+    const QWidget* at = &widget;
+    while (!at->isWindow() && at->parentWidget() && !qobject_cast<const QStackedWidget*>(at->parentWidget())) at = at->parentWidget();
+    return at;
+}
+
 // The field a button serves: the named control nearest left of it on its row.
-QString field_of(const QWidget& button, const QWidget& window) {
-    const QWidget* field = nearest_left<QWidget>(button, window, [](const QWidget& w) {
-        return !w.isHidden() && !qobject_cast<const QAbstractButton*>(&w) && w.focusPolicy() != Qt::NoFocus && !w.accessibleName().isEmpty();
+const QWidget* field_of(const QWidget& button, const QWidget& window) {
+    return nearest_left<QWidget>(button, window, [&button](const QWidget& w) {
+        return !w.isHidden() && !qobject_cast<const QAbstractButton*>(&w) && w.focusPolicy() != Qt::NoFocus &&
+               !w.accessibleName().isEmpty() && page_of(w) == page_of(button);
     });
-    return field ? field->accessibleName() : QString();
 }
 
 // The caption nearest left of the control on its row, whatever it names.
 QString row_caption(const QWidget& control, const QWidget& window) {
-    const QLabel* label =
-        nearest_left<QLabel>(control, window, [](const QLabel& l) { return !l.isHidden() && !spoken_caption(l.text()).isEmpty(); });
+    const QLabel* label = nearest_left<QLabel>(control, window, [&control](const QLabel& l) {
+        return !l.isHidden() && !spoken_caption(l.text()).isEmpty() && page_of(l) == page_of(control);
+    });
     return label ? spoken_caption(label->text()) : QString();
 }
 
@@ -92,16 +113,25 @@ bool tells_apart(const std::vector<QString>& says) {
     return true;
 }
 
-void qualify(const std::vector<QWidget*>& shared, const QString& name, const QWidget& window) {
+// What told each field apart from others of its name ("Top Row"), for the buttons beside them.
+using qualifiers = QHash<const QWidget*, QString>;
+
+void qualify(const std::vector<QWidget*>& shared, const QString& name, const QWidget& window, qualifiers& told) {
+    // A button is told as its field was ("Browse (Image after click)"), or by the field's name.
+    const auto by_field = [&](const QWidget& c) {
+        const QWidget* field = qobject_cast<const QAbstractButton*>(&c) ? field_of(c, window) : nullptr;
+        return field ? told.value(field, field->accessibleName()) : QString();
+    };
     const std::vector<std::function<QString(const QWidget&)>> ways = {
-        [&window](const QWidget& c) { return qobject_cast<const QAbstractButton*>(&c) ? field_of(c, window) : QString(); },
-        [&window](const QWidget& c) { return row_caption(c, window); }, heading_above, group_title, tab_page};
+        by_field, [&window](const QWidget& c) { return row_caption(c, window); }, heading_above, group_title, tab_page};
     for (const auto& way : ways) {
         std::vector<QString> says;
         for (const QWidget* control : shared) says.push_back(way(*control));
         if (!tells_apart(says)) continue;
-        for (std::size_t i = 0; i < shared.size(); ++i)
+        for (std::size_t i = 0; i < shared.size(); ++i) {
             shared[i]->setAccessibleName(QStringLiteral("%1 (%2)").arg(name, says[i]));
+            told.insert(shared[i], says[i]);
+        }
         return;
     }
     // The Tab order is the order a screen reader meets them in.
@@ -111,25 +141,55 @@ void qualify(const std::vector<QWidget*>& shared, const QString& name, const QWi
             at->setAccessibleName(QStringLiteral("%1 %2").arg(name).arg(++number));
 }
 
+// The window's boxes laid out as they will be shown, each within the box around it: a window named
+// before it is first shown has only its outer rows placed, every box inside still at its first
+// place and size, where no caption stands above or beside any control.
+void lay_out_now(QWidget& window) {
+    const auto depth = [&window](const QWidget* box) {
+        int steps = 0;
+        for (const QWidget* at = box; at && at != &window; at = at->parentWidget()) ++steps;
+        return steps;
+    };
+    std::vector<QWidget*> boxes{&window};
+    for (QWidget* box : window.findChildren<QWidget*>())
+        if (box->layout() && box->window() == &window) boxes.push_back(box);
+    std::stable_sort(boxes.begin(), boxes.end(), [&](const QWidget* a, const QWidget* b) { return depth(a) < depth(b); });
+    for (QWidget* box : boxes)
+        if (QLayout* rows = box->layout()) rows->activate();
+}
+
+// Whether `control` is shown with the window: nothing hides it but a page of a stack (a tab page)
+// that is not in front now. A control hidden with its part of the window (the rows of another kind
+// of form element) shares no name with those shown.
+bool shown_with_window(const QWidget& control, const QWidget& window) {
+    for (const QWidget* at = &control; at && at != &window; at = at->parentWidget())
+        if (at->isHidden() && !qobject_cast<const QStackedWidget*>(at->parentWidget())) return false;
+    return true;
+}
+
 }  // namespace
 
 void tell_shared_names_apart(QWidget& window) {
+    lay_out_now(window);
     QHash<QString, std::vector<QWidget*>> by_name;
     std::vector<QString> names;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->window() != &window || control->focusPolicy() == Qt::NoFocus || control->focusProxy()) continue;
+        if (control->window() != &window || control->focusPolicy() == Qt::NoFocus || control->focusProxy() ||
+            !shown_with_window(*control, window))
+            continue;
         const QString name = read_name(*control);
         if (name.isEmpty()) continue;
         if (!by_name.contains(name)) names.push_back(name);
         by_name[name].push_back(control);
     }
-    // Fields first: a button is then told by its field's own name.
+    // Fields first: a button is then told as its field was.
+    qualifiers told;
     for (bool buttons : {false, true})
         for (const QString& name : names) {
             std::vector<QWidget*> shared;
             for (QWidget* control : by_name[name])
                 if (static_cast<bool>(qobject_cast<QAbstractButton*>(control)) == buttons) shared.push_back(control);
-            if (shared.size() > 1) qualify(shared, name, window);
+            if (shared.size() > 1) qualify(shared, name, window, told);
         }
     // A field named by the button beside it (a box a check box switches on, a Find box beside Find)
     // is told as the box.

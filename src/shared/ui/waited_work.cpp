@@ -10,11 +10,13 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/ui/keyboard_hand_back.h"
 #include "shared/ui/work_progress.h"
 
 namespace dravik {
 
-void wait_for_work(QWidget* owner, const QString& label, const waited_work& work) {
+void wait_for_work(QWidget* owner, const QString& label, const waited_work& work, text_readers& read) {
+    const text_readers::hold reading(read);
     std::atomic<bool> ended{false};
     QEventLoop loop;
     std::thread worker([&] {
@@ -22,7 +24,8 @@ void wait_for_work(QWidget* owner, const QString& label, const waited_work& work
         ended = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    // The first half second the window paints but takes no input: the work reads its texts in place.
+    // The first half second the window paints but takes no input: the work reads its texts in place,
+    // and a key must not change them. What else the loop runs waits for the hold to end.
     QTimer show_bar;
     show_bar.setSingleShot(true);
     QObject::connect(&show_bar, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -52,8 +55,13 @@ void wait_for_work(QWidget* owner, const QString& label, const waited_work& work
         });
         beat.start(100);
         bar.show();
+        // A window manager gives no focus to a window that comes up unasked half a second after the
+        // last key: the bar takes it, so that Escape reaches its Cancel.
+        bar.activateWindow();
         if (!ended) loop.exec();
         beat.stop();
+        bar.hide();
+        hand_keyboard_back(bar.parentWidget());
     }
     worker.join();
 }

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <functional>
 
+#include "platform/text_readers.h"
+
 class QWidget;
 
 namespace dravik {
@@ -22,6 +24,9 @@ struct waited_work {
 };
 
 // Runs the work and returns once it has ended, cancelled or not. The bar's name is "work_wait".
-void wait_for_work(QWidget* owner, const QString& label, const waited_work& work);
+// The work reads the texts `read` stands for in place: they are held for it meanwhile, so a
+// timer, an activation or another program's change that the window's thread takes up while it
+// waits changes none of them until the work has ended.
+void wait_for_work(QWidget* owner, const QString& label, const waited_work& work, text_readers& read);
 
 }  // namespace dravik

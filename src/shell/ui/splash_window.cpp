@@ -1,10 +1,13 @@
 #include "shell/ui/splash_window.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/product.h"
 #include "platform/twips.h"
@@ -39,7 +42,8 @@ splash_window::splash_window(QWidget* parent)
     frame_->setObjectName(QStringLiteral("Frame1"));
     frame_->setFrameShape(QFrame::Box);
     frame_->setGeometry(twips_to_pixels(150), twips_to_pixels(60), twips_to_pixels(7080), twips_to_pixels(4050));
-    frame_->installEventFilter(this);
+    // Clicks on its frame, and the dialogs the program shows while it stands.
+    qApp->installEventFilter(this);
 
     add_label(frame_, QString::fromUtf8(product_maker), 18, true, 2280, 480);
     add_label(frame_, QString::fromUtf8(product_name), 32.25, true, 1320, 1440);
@@ -58,7 +62,14 @@ void splash_window::keyPressEvent(QKeyEvent* event) {
     if (!event->text().isEmpty()) close();
 }
 
+void splash_window::close_after(std::chrono::milliseconds pause) { QTimer::singleShot(pause, this, &QWidget::close); }
+
 bool splash_window::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched != this) {
+        const auto* shown = qobject_cast<const QDialog*>(watched);
+        if (shown && shown->isWindow()) close();
+        return false;
+    }
     // Only the frame itself: a click on a label or on the margin does nothing.
     if (watched == frame_ && event->type() == QEvent::MouseButtonPress) {
         close();

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <chrono>
+
 class QFrame;
 
 namespace dravik {
@@ -14,8 +16,12 @@ public:
 
     QFrame* frame() const { return frame_; }
 
+    // Stays `pause` over the window shown after it, which takes keys meanwhile, then closes.
+    void close_after(std::chrono::milliseconds pause);
+
 protected:
-    // Typing closes it, as does a click on its frame.
+    // Typing closes it, as does a click on its frame; and a dialog the program shows while it stands
+    // (a question at start-up), which it would stand over.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -20,11 +20,10 @@
 #include "platform/editor.h"
 #include "platform/prompts.h"
 #include "shared/document_paths.h"
-#include "shared/file_replace.h"
 #include "shared/file_pickers.h"
+#include "shared/generated_copy.h"
 #include "shared/hand_over_values.h"
 #include "shared/table_rows.h"
-#include "shared/text_files.h"
 #include "shared/ui/dialog_preview.h"
 #include "tables/gradient_heading.h"
 #include "tables/main_table_markup.h"
@@ -369,16 +368,11 @@ std::optional<table_markup> tableins::place_style_images(const std::string& styl
     for (const fs::path& file : drawn) {
         const std::string target = table_image_path(users_folder, file.filename().string());
         const bool new_file = !in_the_way(target);
-        // Copied, not renamed: the user's folder may lie on another file system. A link there is
-        // replaced, never written through to a file outside the folder.
-        const file_read_result drawn_bytes = read_whole_file(file.string());
-        const file_write_result written = drawn_bytes.ok ? write_file_replacing(target, drawn_bytes.bytes, false,
-                                                                                link_handling::replace)
-                                                         : file_write_result{false, 0, drawn_bytes.error};
-        if (!written.ok) {
+        // Copied, not renamed: the user's folder may lie on another file system.
+        if (const std::string failed = copy_generated_file(file.string(), target); !failed.empty()) {
             for (const std::string& done : placed) delete_file(done, false);
             clear_staging();
-            throw table_image_error("Cannot write " + target + ": " + written.error);
+            throw table_image_error("Cannot write " + target + ": " + failed);
         }
         if (new_file) placed.push_back(target);
     }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -422,25 +423,34 @@ void tabular_data::run_import(std::function<void()> work, std::function<void()> 
     ok_after_open_ = false;
     set_busy(true);
     progress_->start(std::move(work), std::move(stop), [this, answer = std::move(answer)](bool cancelled) {
-        set_busy(false);
-        if (cancelled) return;
-        if (tell_failure()) return;
-        const text_import_answer made = answer();
-        if (!made.error.empty()) {
-            services_.asker.show(made.error, message_icon::warning);
-            return;
-        }
-        if (made.html.empty()) return;
-        // The editor may have closed every document while the dialog stood open.
-        if (services_.documents.shown_document()) {
-            const editor& text = services_.documents.text_editor();
-            const text_range chosen = text.selection();
-            insert_markup(services_.documents, services_.hand_over,
-                          on_own_lines(made.html, text.text(), chosen.start, chosen.end()), {.colour = false});
-        }
-        if (!made.notice.empty()) services_.asker.show(made.notice, message_icon::warning);
-        accept();
+        // The import ends on its own, maybe while a search reads the pages: the table goes in, and
+        // the user is told, once that search has ended.
+        services_.documents.text_editor().readers().after_reading(
+            [dialog = QPointer<tabular_data>(this), answer, cancelled] {
+                if (dialog) dialog->import_ended(answer, cancelled);
+            });
     });
+}
+
+void tabular_data::import_ended(const std::function<text_import_answer()>& answer, bool cancelled) {
+    set_busy(false);
+    if (cancelled) return;
+    if (tell_failure()) return;
+    const text_import_answer made = answer();
+    if (!made.error.empty()) {
+        services_.asker.show(made.error, message_icon::warning);
+        return;
+    }
+    if (made.html.empty()) return;
+    // The editor may have closed every document while the dialog stood open.
+    if (services_.documents.shown_document()) {
+        const editor& text = services_.documents.text_editor();
+        const text_range chosen = text.selection();
+        insert_markup(services_.documents, services_.hand_over,
+                      on_own_lines(made.html, text.text(), chosen.start, chosen.end()), {.colour = false});
+    }
+    if (!made.notice.empty()) services_.asker.show(made.notice, message_icon::warning);
+    accept();
 }
 
 bool tabular_data::tell_failure() {

@@ -83,6 +83,8 @@ private:
     // Tells why the work ended by throwing; false when it did not.
     bool tell_failure();
     void run_import(std::function<void()> work, std::function<void()> stop, std::function<text_import_answer()> answer);
+    // What the import's end brings: the table put into the page, or what went wrong told.
+    void import_ended(const std::function<text_import_answer()>& answer, bool cancelled);
     database_import_source read_database_source() const;
     void cmdtstylecol_Click();
     void show_colour_controls();

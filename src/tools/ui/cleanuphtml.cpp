@@ -12,8 +12,11 @@
 
 #include <optional>
 
+#include "editor/code_window.h"
 #include "platform/twips.h"
 #include "shared/ui/dialog_controls.h"
+#include "shared/ui/waited_work.h"
+#include "shared/ui/work_progress.h"
 
 namespace dravik {
 
@@ -141,28 +144,59 @@ void cleanuphtml::keyPressEvent(QKeyEvent* event) {
 }
 
 void cleanuphtml::cmdok_Click() {
-    if (!services_.documents.shown_document()) {
+    const clscodewindow* shown = services_.documents.shown_document();
+    if (!shown) {
         close();
         return;
     }
     hide();
     const cleanup_choices chosen = choices();
-    std::optional<std::string> failure;
-    {
-        const scoped_window_update_lock held(services_.redraw_lock, services_.code_editor);
-        const tag_list tags = compile_tag_list(chosen.remove_listed_tags ? chosen.tag_list : std::string());
-        if (tags.invalid_piece) {
-            failure = "\"" + *tags.invalid_piece + "\" in the list of tags to remove is not a tag name (" + tags.reason +
-                      "). Nothing was changed.";
-        } else {
-            const cleanup_tag_table table(services_.tags);
-            write_cleanup(services_.documents,
-                          run_cleanup(services_.documents.text_editor().text(), chosen, tags, table),
-                          services_.suppress_editor_events);
-        }
+    const tag_list tags = compile_tag_list(chosen.remove_listed_tags ? chosen.tag_list : std::string());
+    if (tags.invalid_piece) {
+        services_.prompts.show("\"" + *tags.invalid_piece + "\" in the list of tags to remove is not a tag name (" +
+                                   tags.reason + "). Nothing was changed.",
+                               message_icon::warning);
+        close();
+        return;
     }
+    const std::optional<std::string> failure = clean_up(shown->number, chosen, tags);
     if (failure) services_.prompts.show(*failure, message_icon::warning);
     close();
+}
+
+std::optional<std::string> cleanuphtml::clean_up(std::int32_t document, const cleanup_choices& chosen,
+                                                 const tag_list& tags) {
+    // The run works on a thread of its own while the window goes on handling events, so it reads its
+    // own copy of the page, never the editor's text, which a reload may replace meanwhile.
+    std::optional<cleanup_result> result;
+    bool out_of_memory = false;
+    cleanup_watch watch;
+    try {
+        const std::string page(services_.documents.text_editor().text());
+        const cleanup_tag_table table(services_.tags);
+        wait_for_work(parentWidget(), QStringLiteral("Cleaning up…"),
+                      {[&] {
+                           try {
+                               result = run_cleanup(page, chosen, tags, table, &watch);
+                           } catch (const std::bad_alloc&) {
+                               out_of_memory = true;
+                           }
+                       },
+                       [&watch] { watch.cancel(); }, [&watch] { return watch.bytes_done(); },
+                       page.size() * cleanup_passes(chosen, tags)},
+                      services_.documents.text_editor().readers());
+        if (out_of_memory) return std::string(not_enough_memory_for_work) + " Nothing was changed.";
+        // Cancelled: the page stays as it was.
+        if (!result) return std::nullopt;
+        const clscodewindow* now = services_.documents.shown_document();
+        if (!now || now->number != document || services_.documents.text_editor().text() != page)
+            return std::string("The page changed while it was being cleaned up. Nothing was changed.");
+    } catch (const std::bad_alloc&) {
+        return std::string(not_enough_memory_for_work) + " Nothing was changed.";
+    }
+    const scoped_window_update_lock held(services_.redraw_lock, services_.code_editor);
+    write_cleanup(services_.documents, *result, services_.suppress_editor_events);
+    return std::nullopt;
 }
 
 }  // namespace dravik

@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "platform/prompts.h"
 #include "shared/tag_dictionary.h"
 #include "shared/ui/customize_form.h"
@@ -37,8 +41,9 @@ public:
     // What the boxes say now.
     cleanup_choices choices() const;
 
-    // OK: hides the window, runs the ticked operations on the shown document with its redrawing
-    // held, and closes. A tag list piece that makes no valid pattern is told and changes nothing.
+    // OK: hides the window, runs the ticked operations on the shown document and closes. A run
+    // that takes longer than half a second shows its progress with Cancel, which leaves the page
+    // as it was. A piece of the tag list that is no tag name is told and changes nothing.
     void cmdok_Click();
 
 protected:
@@ -47,6 +52,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Runs the clean-up on a copy of the shown document's text and puts the result in, with the
+    // editor's redrawing held, when the page is still the one it copied. What to tell the user
+    // when it is not, or when the memory could not be had.
+    std::optional<std::string> clean_up(std::int32_t document, const cleanup_choices& chosen, const tag_list& tags);
     QCheckBox* box(const char* name) const;
     QComboBox* combo(const char* name) const;
 

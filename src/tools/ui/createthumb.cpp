@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -27,8 +25,10 @@
 #include <memory>
 
 #include "platform/folder_entries.h"
+#include "platform/mounted_folders.h"
 #include "platform/qt_text.h"
 #include "platform/shown_file_name.h"
+#include "platform/ui/picture_file_reader.h"
 #include "platform/ui/plain_text.h"
 #include "shared/file_pickers.h"
 #include "shared/ui/colour_swatch.h"
@@ -36,7 +36,6 @@
 #include "shared/ui/text_stepper.h"
 #include "shared/ui/work_progress.h"
 #include "tools/ui/named_control.h"
-#include "tools/ui/picture_file_loader.h"
 
 namespace dravik {
 
@@ -111,6 +110,7 @@ createthumb::createthumb(createthumb_services services, QWidget* parent)
     connect(List1_, &QListWidget::currentRowChanged, this, &createthumb::show_phase);
     connect(cmdcreate_, &QPushButton::clicked, this, &createthumb::cmdcreate_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &createthumb::reject);
+    // Enter keeps what is there: a question of the run is about replacing the user's files.
     run_ = new work_progress(*this, QStringLiteral("Writing the thumbnails…"), [this](const std::string& question) {
         return services_.asker.message_box(question, message_buttons::yes_no_default_no, message_icon::question) ==
                message_answer::yes;
@@ -135,10 +135,9 @@ createthumb::createthumb(createthumb_services services, QWidget* parent)
 QGroupBox* createthumb::build_phase1() {
     auto* frame = named(new QGroupBox(QStringLiteral("Phase 1 : Select Images")), "fr_phase1");
     Drive1_ = named(new QComboBox, "Drive1");
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && Drive1_->findText(volume.rootPath()) < 0) Drive1_->addItem(volume.rootPath());
-    if (Drive1_->findText(QStringLiteral("/")) < 0) Drive1_->insertItem(0, QStringLiteral("/"));
-    Drive1_->setCurrentText(QStorageInfo(QDir::currentPath()).rootPath());
+    const std::vector<std::string> mounts = mounted_folders();
+    for (const std::string& mount : mounts) Drive1_->addItem(shown_file_name(mount), QByteArray::fromStdString(mount));
+    Drive1_->setCurrentIndex(Drive1_->findData(QByteArray::fromStdString(mount_holding(current_folder(), mounts))));
 
     Dir1_ = named(new QTreeWidget, "Dir1");
     Dir1_->setAccessibleName(QStringLiteral("Folders"));
@@ -334,13 +333,13 @@ void createthumb::cmdremove_Click() {
 }
 
 void createthumb::Drive1_Change() {
-    const QString drive = Drive1_->currentText();
-    if (::access(utf8_bytes(drive).c_str(), R_OK | X_OK) == 0) {
-        set_folder(utf8_bytes(drive));
+    const std::string drive = Drive1_->currentData().toByteArray().toStdString();
+    if (::access(drive.c_str(), R_OK | X_OK) == 0) {
+        set_folder(drive);
         return;
     }
-    services_.asker.message_box("Could not change to drive " + drive.toStdString(), message_buttons::ok, message_icon::none);
-    Drive1_->setCurrentText(QStringLiteral("/"));
+    services_.asker.message_box("Could not change to drive " + drive, message_buttons::ok, message_icon::none);
+    Drive1_->setCurrentIndex(0);
     set_folder("/");
 }
 

@@ -12,7 +12,8 @@ find_tools::find_tools(find_tool_services services)
               {[this](search_results results) { show_results(std::move(results)); }, services_.bring_editor_forward,
                [this](const std::function<void()>& search, regexp_watch& watch, std::size_t bytes) {
                    wait_for_work(services_.owner, QStringLiteral("Searching…"),
-                                 {search, [&watch] { watch.cancel(); }, [&watch] { return watch.bytes_read(); }, bytes});
+                                 {search, [&watch] { watch.cancel(); }, [&watch] { return watch.bytes_read(); }, bytes},
+                                 services_.documents.text_editor().readers());
                }}),
       dialog_(services_.owner, finder_, services_.prompts, services_.look) {}
 

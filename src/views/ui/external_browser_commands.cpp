@@ -1,12 +1,12 @@
 #include "views/ui/external_browser_commands.h"
 
 #include <QProcess>
-#include <QUrl>
 
 #include "editor/code_window.h"
 #include "editor/ui/document_area.h"
 #include "platform/prompts.h"
 #include "platform/ui/code_editor.h"
+#include "shared/paths_and_urls.h"
 #include "views/preview_copy.h"
 
 namespace dravik {
@@ -26,7 +26,8 @@ void launch_external_browser(const external_browser_services& services, int slot
     }
     QProcess browser;
     browser.setProgram(QString::fromStdString(program));
-    browser.setArguments({QUrl::fromLocalFile(QString::fromStdString(written.path)).toString(QUrl::FullyEncoded)});
+    // The copy's address keeps its path's bytes, in whatever charset its folders are named.
+    browser.setArguments({QString::fromStdString(create_url_from_path(written.path))});
     if (!browser.startDetached())
         services.prompts.message_box("Web Page not Opened: " + program + " could not be started (" +
                                          browser.errorString().toStdString() + ").",

@@ -125,7 +125,7 @@ void view_switches::reach_shown_document() {
     std::string place = shown ? shown->site_root : "";
     if (place.empty() && shown && !shown->new_doc) place = get_document_directory(shown->FILENAME);
     services_.wbrowser.set_reach(place.empty() ? std::vector<std::string>{} : std::vector<std::string>{place});
-    services_.wbrowser.set_file_charset(shown ? preview_copy_charset(shown->encoding, services_.documents.editor().text()) : std::string());
+    services_.wbrowser.set_file_answer(shown ? preview_copy_answer(*shown, services_.documents.editor().text()) : page_file_answer{});
 }
 
 void view_switches::switch_to_split_view() {

@@ -1,7 +1,8 @@
 // Every window the menus open, chosen with the mouse through the X server as the user does, under a
 // real window manager (openbox on a display of the test's own): it gets the keyboard without the
 // window manager's Alt+Tab, in its first field with the field's text selected, Tab goes round all
-// its controls and back, each control has a name of its own, and Escape closes it.
+// its controls and back, each control has a name of its own, and Escape closes it, leaving nothing
+// of it or of its menus on the screen.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 
@@ -23,6 +24,8 @@
 
 #include <utility>
 
+#include "app/desktop/menu_way.h"
+#include "app/desktop/shown_on_screen.h"
 #include "app/every_window_cases.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
@@ -58,49 +61,11 @@ bool text_selected(QWidget& field) {
     return line->selectedText() == line->text();
 }
 
-// The item of a menu or of the menu row on the screen that opens `menu` (the preview's own menu row
-// stays hidden).
-QAction* opening_item(const QMenu& menu) {
-    for (QWidget* widget : QApplication::allWidgets())
-        if (qobject_cast<QMenu*>(widget) || (qobject_cast<QMenuBar*>(widget) && widget->isVisible()))
-            for (QAction* action : widget->actions())
-                if (QMenu::menuInAction(action) == &menu) return action;
-    return nullptr;
-}
-
-// The menu row and the menus down to `item`, each with the item to click in it; none when `item`
-// stands in no menu.
-QList<std::pair<QWidget*, QAction*>> way_to(QAction& item) {
-    QList<std::pair<QWidget*, QAction*>> way;
-    for (QAction* at = &item; at;) {
-        QWidget* holder = nullptr;
-        // A menu of the row may also stand in another menu: the row on the screen comes first.
-        for (QObject* object : at->associatedObjects()) {
-            if (auto* row = qobject_cast<QMenuBar*>(object); row && row->isVisible()) {
-                holder = row;
-                break;
-            }
-            if (auto* menu = qobject_cast<QMenu*>(object); menu && !holder) holder = menu;
-        }
-        if (!holder) return {};
-        way.prepend({holder, at});
-        auto* menu = qobject_cast<QMenu*>(holder);
-        at = menu ? opening_item(*menu) : nullptr;
-    }
-    return way;
-}
-
 // Clicks the menu row's title and each menu's item down to the item `key`, through the X server.
 bool click_menu_item(main_window& window, const std::string& key) {
-    QAction* item = nullptr;
-    for (menu_bar_id bar : {menu_bar_id::SmartMenuXP1, menu_bar_id::SmartMenuXP2, menu_bar_id::SmartMenuXP3}) {
-        if (const int position = window.bars()[bar].find(key); position >= 0) {
-            item = window.menu_views().view(bar).action_at(position);
-            break;
-        }
-    }
+    QAction* item = testing::menu_item(window, key);
     if (!item) return false;
-    const auto way = way_to(*item);
+    const auto way = testing::way_to(*item);
     if (way.isEmpty()) {
         ADD_FAILURE() << key << " stands in no menu on the screen";
         return false;
@@ -205,9 +170,11 @@ TEST_F(every_window_under_a_window_manager, every_window_takes_the_keyboard_in_i
     for (const testing::window_case& c : testing::every_window) {
         editor.set_selection({3, 4});
         testing::walk_window(window, c, [&](QWidget& shown) { check_open_window(c, shown); }, click_menu_item);
-        // The main window has the keyboard again before the next item is chosen.
+        // The main window has the keyboard again before the next item is chosen, and nothing of
+        // the closed window or of the menus it was chosen in stays on the screen over it.
         EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }))
             << c.item << ": the main window did not get the keyboard back";
+        EXPECT_EQ(testing::shown_as_drawn(window, window.hidden_browser()), "") << c.item << " closed";
     }
 }
 

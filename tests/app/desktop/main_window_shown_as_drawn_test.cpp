@@ -1,22 +1,26 @@
-// What the X server shows of the main window is what its widgets drew, in each view and after each
-// change of view: the window is composed with the browser view while the preview is in sight and
-// flushed as a plain window while it is put away, and neither way may leave on the screen what
-// the other way drew before.
+// What the X server shows of the main window is what its widgets drew, in each view, after each
+// change of view and after each window and menu closed over it: the window is composed with the
+// browser view while the preview is in sight and flushed as a plain window while it is put away,
+// and neither way may leave on the screen what the other way, or a closed window, drew before.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 
+#include "app/desktop/menu_way.h"
+#include "app/desktop/shown_on_screen.h"
+#include "app/every_window_cases.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "platform/ui/web_view.h"
@@ -25,23 +29,6 @@
 
 namespace dravik {
 namespace {
-
-// The first point where what the X server holds of `window` differs in colour from what its
-// widgets draw, outside the browser view, whose page its renderer draws. (A composed window's
-// pixels, and a drawing's, carry the alpha of its image, which the screen does not show.)
-std::optional<QPoint> first_difference(QWidget& window, const QWidget& browser) {
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (shown.size() != drawn.size()) return QPoint(-1, -1);
-    const QRect page = browser.isVisible() ? QRect(browser.mapTo(&window, QPoint()), browser.size()) : QRect();
-    for (int y = 0; y < shown.height(); ++y) {
-        const auto* shown_row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-        const auto* drawn_row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        for (int x = 0; x < shown.width(); ++x)
-            if (((shown_row[x] ^ drawn_row[x]) & RGB_MASK) != 0 && !page.contains(x, y)) return QPoint(x, y);
-    }
-    return std::nullopt;
-}
 
 struct main_window_shown_as_drawn : testing::main_window_fixture {
     void SetUp() override {
@@ -53,16 +40,14 @@ struct main_window_shown_as_drawn : testing::main_window_fixture {
         window.documents_area().editor().SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0);
     }
 
-    // Waits for the screen to show what the window draws; the first point that still differs when
-    // it never does.
-    std::string shown_as_drawn() {
-        std::optional<QPoint> differs;
-        testing::wait_until([&] {
-            differs = first_difference(window, window.hidden_browser());
-            return !differs;
-        });
-        if (!differs) return "";
-        return "differs at " + std::to_string(differs->x()) + "," + std::to_string(differs->y());
+    std::string shown_as_drawn() { return testing::shown_as_drawn(window, window.hidden_browser()); }
+
+    // The keys of the menu item `key`, which must have them.
+    QStringList keys_of(const std::string& key) {
+        QAction* item = testing::menu_item(window, key);
+        const std::optional<QStringList> keys = item ? testing::keys_to(*item) : std::nullopt;
+        EXPECT_TRUE(keys) << key << " cannot be chosen by its letters";
+        return keys.value_or(QStringList());
     }
 
     // Presses `keys` in the editor on the X server, as the user does, and waits for `landed`.
@@ -104,6 +89,50 @@ TEST_F(main_window_shown_as_drawn, in_each_view_and_after_each_change_of_view) {
     window.commands().run("mnuviewboth_click");
     type_into_editor({"ctrl+End", "Return", "5", "5"}, "\n55");
     EXPECT_EQ(shown_as_drawn(), "") << "code and preview after typing";
+}
+
+// The windows and menus of a user's day, each opened by its keys and closed by Escape over the
+// editor, in each view: every widget under them is drawn again at once.
+TEST_F(main_window_shown_as_drawn, after_windows_and_menus_closed_over_it_in_each_view) {
+    window.documents_area().editor().set_text("<p>shown</p>");
+    const char* const windows[] = {"mnutable", "mnuimpdata", "mnufrwiz", "mnu_insert_css", "mnurolloverimage", "mnuthumbnails", "mnumona"};
+    // A menu's title or, for a submenu, the item that opens it.
+    const char* const menus[] = {"Table", "Frames", "CSS", "Tools", "Help"};
+    for (const char* view : {"mnuviewcode_click", "mnuviewpreview_click", "mnuviewboth_click"}) {
+        window.commands().run(view);
+        ASSERT_TRUE(testing::wait_until([&] {
+            return window.hidden_browser().isVisible() == (std::string(view) != "mnuviewcode_click");
+        })) << view;
+        for (const char* item : windows) {
+            testing::press_until_a_window_opens(keys_of(item), [](QWidget&) { EXPECT_TRUE(testing::press_keys("Escape")); });
+            ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); })) << item << " in " << view;
+            EXPECT_EQ(shown_as_drawn(), "") << item << " closed in " << view;
+        }
+        QMenuBar& row = *window.menuBar();
+        QList<QStringList> menu_keys;
+        for (QAction* title : row.actions()) {
+            const QString caption = title->text().remove(QLatin1Char('&')).trimmed();
+            if (caption == QLatin1String("Insert")) {
+                // Insert and its Image submenu over it.
+                for (QAction* entry : QMenu::menuInAction(title)->actions())
+                    if (entry->menu() && entry->text().remove(QLatin1Char('&')) == QLatin1String("Image"))
+                        menu_keys << testing::keys_to(*entry).value_or(QStringList());
+            } else if (std::find(std::begin(menus), std::end(menus), caption.toStdString()) != std::end(menus)) {
+                menu_keys << testing::keys_to(*title).value_or(QStringList());
+            }
+        }
+        QStringList found;
+        for (const QStringList& keys : menu_keys) found << keys.join(QLatin1Char(' '));
+        ASSERT_EQ(menu_keys.size(), 6) << "a menu is missing or has no letters: " << found.join(QStringLiteral(", ")).toStdString();
+        for (const QStringList& keys : menu_keys) {
+            ASSERT_FALSE(keys.isEmpty());
+            for (const QString& key : keys) ASSERT_TRUE(testing::press_keys(key.toStdString()));
+            EXPECT_TRUE(testing::wait_until([] { return QApplication::activePopupWidget() != nullptr; }))
+                << keys.join(QLatin1Char(' ')).toStdString() << " opened no menu in " << view;
+            testing::escape_the_menus();
+            EXPECT_EQ(shown_as_drawn(), "") << keys.join(QLatin1Char(' ')).toStdString() << " closed in " << view;
+        }
+    }
 }
 
 }  // namespace

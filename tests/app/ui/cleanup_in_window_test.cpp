@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,20 @@ namespace {
 struct cleanup_in_window : testing::main_window_fixture {
     void click(menu_bar_id bar, menu_bar_model& model, const char* key) {
         window.menu_views().view(bar).action_at(model.position_of(key))->trigger();
+    }
+    // Document > Document Format with the boxes `ticked`, the tag list `listed` and both cases
+    // set to lower case, then OK.
+    void document_format(std::initializer_list<const char*> ticked, const char* listed = "") {
+        QTimer::singleShot(0, [this, ticked, listed] {
+            auto* cleanup = window.findChild<cleanuphtml*>(QStringLiteral("cleanuphtml"));
+            ASSERT_NE(cleanup, nullptr);
+            for (const char* name : ticked) cleanup->findChild<QCheckBox*>(QString::fromUtf8(name))->setChecked(true);
+            QTest::keyClicks(cleanup->findChild<QLineEdit*>(QStringLiteral("cmb_remove_tags")), QString::fromUtf8(listed));
+            for (const char* name : {"cmb_tagnames_ul", "cmb_tagattr_ul"})
+                cleanup->findChild<QComboBox*>(QString::fromUtf8(name))->setCurrentIndex(1);
+            QTest::mouseClick(cleanup->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
+        });
+        click(menu_bar_id::SmartMenuXP2, window.bars().SmartMenuXP2, "mnucleanup");
     }
 };
 
@@ -49,6 +65,39 @@ TEST_F(cleanup_in_window, document_format_cleans_the_shown_page_and_edit_undo_ta
     click(menu_bar_id::SmartMenuXP1, window.bars().SmartMenuXP1, "mnuundo1");
     EXPECT_EQ(editor.text(), page);
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// Comments ending every way with text between them, ">" inside quoted values, a script and a text
+// area full of tag-like text: the comments go whole, the listed tags go whole, and only real tags
+// and attribute names take the chosen case.
+TEST_F(cleanup_in_window, document_format_reads_the_page_as_a_browser_does) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("<!-- navigation -->\r\n<P>One</P>\r\n<P>Two</P>\r\n<!-- note for later !-->\r\n"
+                    "<IMG SRC=\"chart.png\" ALT=\"sales > 2023\"> Sales rose.\r\n"
+                    "<FONT Face=\"Arial\" Title=\"a > b\">Hello</FONT>\r\n"
+                    "<SCRIPT>if (a<b && c>d) go(\"<DIV Class=X>\");</SCRIPT>\r\n"
+                    "<TEXTAREA Name=t><P Class=x></TEXTAREA><!-- <p Class=x> --!>");
+    document_format({"chk_remove_comments", "chk_remove_tag", "chk_cv_tagnames_ul", "chk_cv_tagatttr_ul"}, "font,  img");
+    EXPECT_EQ(editor.text(), "\r\n<p>One</p>\r\n<p>Two</p>\r\n\r\n Sales rose.\r\nHello\r\n"
+                             "<script>if (a<b && c>d) go(\"<DIV Class=X>\");</script>\r\n"
+                             "<textarea name=t><P Class=x></textarea>");
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// A hundred thousand nested empty elements, one a line, go in one run, the page's body and html
+// with them, and Edit > Undo brings them back.
+TEST_F(cleanup_in_window, a_hundred_thousand_nested_empty_divs_go_in_one_run) {
+    code_editor& editor = window.documents_area().editor();
+    std::string page = "<html>\r\n<body>\r\n";
+    for (int i = 0; i < 100'000; ++i) page += "<div>\r\n";
+    for (int i = 0; i < 100'000; ++i) page += "</div>\r\n";
+    page += "</body>\r\n</html>\r\n";
+    editor.set_text(page);
+    document_format({"chk_remove_empty_container"});
+    EXPECT_EQ(editor.text(), "\r\n");
+    EXPECT_TRUE(prompts.asked().empty());
+    click(menu_bar_id::SmartMenuXP1, window.bars().SmartMenuXP1, "mnuundo1");
+    EXPECT_TRUE(editor.text() == page);
 }
 
 }  // namespace

@@ -77,6 +77,17 @@ TEST_F(inserts_in_window, insert_date_waits_modeless_and_one_undo_takes_the_mark
     EXPECT_EQ(text(), "<p></p>");
 }
 
+TEST_F(inserts_in_window, text_typed_into_the_date_boxes_goes_in_as_text) {
+    editor().set_text("<p></p>");
+    editor().set_selection({3, 0});
+    run("mnudate", "insert_date", [](QWidget& d) {
+        child<QComboBox>(d, "lstdate").setEditText(QStringLiteral("%d/%m/%Y <b>Q&A</b> &copy;"));
+        child<QComboBox>(d, "cmbtime").setEditText(QStringLiteral("-->"));
+        child<QPushButton>(d, "cmdok").click();
+    });
+    EXPECT_EQ(text(), "<p> %d/%m/%Y &lt;b&gt;Q&amp;A&lt;/b&gt; &amp;copy; --&gt;</p>");
+}
+
 TEST_F(inserts_in_window, save_refreshes_the_dates_on_disk_and_a_save_during_the_date_wait_closes_it) {
     const std::string page = "<p><!--#AUTODATE#BEGIN#031#-->old<!--#AUTODATE#END#--></p>\r\n"
                              "<!--#autodate#begin#031#-->x";
@@ -137,6 +148,23 @@ TEST_F(inserts_in_window, email_link_fields_are_percent_encoded_into_the_address
     });
     EXPECT_EQ(text(), "<p><a href=\"mailto:a@b.org?subject=Q%26A%20%231&amp;body=Hello%2C%0D%0Asee%20you\">"
                       "Mail us</a></p>");
+}
+
+TEST_F(inserts_in_window, an_address_typed_with_mailto_and_a_query_of_its_own_is_one_address) {
+    for (const bool printed : {false, true}) {
+        editor().set_text("<p></p>");
+        editor().set_selection({3, 0});
+        run("mnuemail", "link_email", [printed](QWidget& d) {
+            child<QLineEdit>(d, "txtemail").setText(QStringLiteral("MAILTO:a@b.c?cc=d@e.f"));
+            child<QLineEdit>(d, "txttext").setText(QStringLiteral("me"));
+            child<QLineEdit>(d, "txtsubject").setText(QStringLiteral("Q&A"));
+            child<QCheckBox>(d, "chkspam").setChecked(printed);
+            child<QPushButton>(d, "cmdok").click();
+        });
+        EXPECT_EQ(text(), printed ? "<p><script type=\"text/javascript\">\r\ndocument.write('<a href=\"mailto:a&#64;b.c?cc=d@e.f"
+                                    "&amp;subject=Q%26A\">me</a> ');\r\n</script></p>"
+                                  : "<p><a href=\"mailto:a@b.c?cc=d@e.f&amp;subject=Q%26A\">me</a></p>");
+    }
 }
 
 TEST_F(inserts_in_window, named_anchor_and_image_placeholder_go_at_the_caret) {

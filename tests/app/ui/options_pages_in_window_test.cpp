@@ -80,10 +80,11 @@ TEST_F(options_pages_in_window, a_saved_custom_tag_is_on_the_menu_and_wraps_the_
     frm_options& dialog = preferences_page("Custom Tags");
     testing::child<QPushButton>(dialog, "cmd_add").click();
     QTest::keyClicks(&testing::child<QLineEdit>(dialog, "txt_start"), "<b>");
-    QTest::keyClicks(&testing::child<QLineEdit>(dialog, "txt_end"), "b");
+    // The end typed as an end tag: the box keeps what it types, the file what it always kept.
+    QTest::keyClicks(&testing::child<QLineEdit>(dialog, "txt_end"), "</b>");
     testing::child<QPushButton>(dialog, "cmdsave").click();
     EXPECT_TRUE(testing::read_file_bytes(program.folder() + custom_tags_file_name)
-                    .ends_with("<customtag start=\"b\" end=\"b\" count=\"8\"/>\n</CustomTags>"));
+                    .ends_with("<customtag start=\"b\" end=\"/b\" count=\"8\"/>\n</CustomTags>"));
 
     QAction* third = action(menu_bar_id::SmartMenuXP3, "mnu_custom_3");
     EXPECT_EQ(third->text(), QStringLiteral("&b"));  // its own Alt letter

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -147,6 +149,27 @@ TEST(splash_window, closes_on_a_typed_key_or_a_click_on_its_frame_only) {
     QTest::mouseClick(clicked->frame(), Qt::LeftButton, {}, QPoint(3, clicked->frame()->height() - 3));
     QApplication::processEvents();
     EXPECT_TRUE(clicked.isNull() || !clicked->isVisible());
+}
+
+// It stands the time it is given over the window shown after it, then closes; a dialog shown
+// meanwhile closes it at once.
+TEST(splash_window, closes_after_its_pause_or_when_a_dialog_is_shown) {
+    QPointer<splash_window> timed = new splash_window;
+    timed->show();
+    timed->close_after(std::chrono::milliseconds(1));
+    EXPECT_TRUE(timed && timed->isVisible()) << "closed before its pause";
+    EXPECT_TRUE(testing::wait_until([&] { return timed.isNull() || !timed->isVisible(); }));
+
+    QPointer<splash_window> asked_over = new splash_window;
+    asked_over->show();
+    asked_over->close_after(std::chrono::hours(1));
+    QWidget main_window_stand_in;
+    main_window_stand_in.show();
+    EXPECT_TRUE(asked_over && asked_over->isVisible()) << "a window that is no dialog closed it";
+    QDialog question(&main_window_stand_in);
+    question.show();
+    EXPECT_TRUE(asked_over.isNull() || !asked_over->isVisible()) << "it stands over the question";
+    if (asked_over) asked_over->close();
 }
 
 }  // namespace

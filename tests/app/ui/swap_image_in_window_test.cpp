@@ -113,6 +113,32 @@ TEST_F(swap_image_in_window, both_wizards_write_one_script_their_pickers_fill_fi
     EXPECT_EQ(std::string(editor.text()), head + body + end);
 }
 
+// A name that is no script name is refused by Show Preview as by OK: the preview runs none of it.
+TEST_F(swap_image_in_window, show_preview_refuses_a_script_typed_as_the_name) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("<html><body></body></html>");
+    for (const char* menu : {"mnurolloverimage", "mnudepressibleimage"}) {
+        bool acted = false;
+        testing::act_in_modal<swap_image_wizard>([](swap_image_wizard& w) {
+            EXPECT_TRUE(testing::wait_until([&w] { return w.preview().ready(); }));
+            child<QLineEdit>(w, "txturlout").setText(QStringLiteral("a.gif"));
+            child<QLineEdit>(w, "txturlover").setText(QStringLiteral("b.gif"));
+            child<QLineEdit>(w, "txtname").setText(QStringLiteral("x=1;alert(7);//"));
+            child<QPushButton>(w, "cmdpreview").click();
+            EXPECT_EQ(w.preview().url().toString(), QStringLiteral("about:blank"));
+            w.reject();
+        }, acted);
+        prompts.answer_message(message_answer::ok);
+        const std::size_t asked = prompts.asked().size();
+        click(menu);
+        ASSERT_TRUE(acted) << menu;
+        ASSERT_EQ(prompts.asked().size(), asked + 1) << menu;
+        EXPECT_NE(prompts.asked().back().text.find("The name must be usable in a script"), std::string::npos)
+            << prompts.asked().back().text;
+        EXPECT_EQ(std::string(editor.text()), "<html><body></body></html>");
+    }
+}
+
 TEST_F(swap_image_in_window, typed_picture_paths_count_as_browsed_and_a_missing_one_is_named) {
     code_editor& editor = window.documents_area().editor();
     editor.set_text("<html><body></body></html>");

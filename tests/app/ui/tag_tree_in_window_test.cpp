@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 
@@ -154,6 +156,66 @@ TEST_F(tag_tree_in_window, the_site_page_new_shows_the_new_site_dialog_modeless)
     EXPECT_FALSE(shown->isModal());
     EXPECT_TRUE(prompts.asked().empty());
     shown->close();
+}
+
+// Each block start tag asks whether a paragraph is open within the button, each end tag which
+// element it ends: one look each, however deep.
+TEST_F(tag_tree_in_window, a_hundred_thousand_blocks_in_a_button_in_a_paragraph_nest_as_html_nests_them) {
+    constexpr std::size_t depth = 100'000;
+    std::string text = "<p><button>\r\n";
+    for (std::size_t i = 0; i < depth; ++i) text += "<div>\r\n";
+    for (std::size_t i = 0; i < depth; ++i) text += "</div>\r\n";
+    editor().set_text(text);
+    refresh();
+    ASSERT_EQ(tree().size(), 2 * depth + 3);
+    const tag_tree::node button = 2, innermost = depth + 2, its_end = depth + 3, outermost_end = 2 * depth + 2;
+    EXPECT_EQ(tree().parent(button), tag_tree::node(1)) << "the button stands in the paragraph";
+    EXPECT_EQ(tree().parent(3), button) << "no block ends the paragraph outside the button";
+    EXPECT_EQ(tree().depth(innermost), depth + 2);
+    EXPECT_EQ(tree().parent(its_end), innermost);
+    EXPECT_EQ(tree().parent(outermost_end), tag_tree::node(3));
+    EXPECT_EQ(tree().text(outermost_end), "</div>");
+}
+
+// A Cancel of a long build leaves the tree as it was, with its open and chosen rows, and leaves it
+// to be rebuilt before it is used; a click that had to rebuild first chooses nothing.
+TEST_F(tag_tree_in_window, a_cancelled_build_leaves_the_tree_as_it_was) {
+    editor().set_text("<html><body><p>x</p></body></html>");
+    refresh();
+    view().expand(model().index_of(1));
+    view().setCurrentIndex(model().index_of(2));
+    const std::size_t shown_nodes = tree().size();
+    std::string large;
+    for (int i = 0; i < 1'000'000; ++i) large += "<b>x</b><i>\xD9\x85</i>";
+    editor().set_text(large);
+    editor().set_selection({5, 0});
+    const auto cancel_when_the_bar_shows = [] {
+        auto* bar = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!bar || bar->objectName() != QStringLiteral("work_wait")) return false;
+        EXPECT_EQ(bar->labelText(), QStringLiteral("Building the tag tree…"));
+        bar->findChild<QPushButton*>()->click();
+        return true;
+    };
+    for (const bool by_a_click : {false, true}) {
+        SCOPED_TRACE(by_a_click ? "a click on the outdated tree" : "Refresh");
+        bool cancelled = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!cancelled) cancelled = cancel_when_the_bar_shows();
+        });
+        poll.start(10);
+        if (by_a_click)
+            click_text_of(2);
+        else
+            refresh();
+        poll.stop();
+        EXPECT_TRUE(cancelled) << "the long build showed its progress";
+        EXPECT_EQ(tree().size(), shown_nodes);
+        EXPECT_TRUE(view().isExpanded(model().index_of(1)));
+        EXPECT_EQ(editor().selection(), (text_range{5, 0})) << "nothing chosen";
+        EXPECT_TRUE(window.inspector_values().tag_tree_outdated);
+        EXPECT_EQ(editor().length(), large.size());
+    }
 }
 
 TEST_F(tag_tree_in_window, two_hundred_thousand_open_divisions_survive_refresh_resize_and_close) {

@@ -15,7 +15,12 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/ui/code_editor.h"
+#include "support/event_wait.h"
+#include "support/oriented_jpeg.h"
 #include "support/widget_lookup.h"
 #include "tools/ui/createthumb.h"
 
@@ -62,6 +67,71 @@ TEST_F(main_window_fixture, tools_thumbnail_maker_writes_the_gallery_of_the_chos
     EXPECT_NE(page.find("<tr><td><a href=\"b.bmp\"><img src=\"thumb_b.bmp\"></a></td>\r\n<td><a href=\"a.jpg\"><img src=\"thumb_a.jpg\"></a></td>\r\n</tr>"),
               std::string::npos);
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+struct gallery_in_window : main_window_fixture {
+    // Tools > Thumbnail Maker with the pictures of p/ named, the gallery going into t/; `answers`
+    // go in turn to the messages the run shows. Answers whether the wizard closed by itself.
+    bool make_gallery_of(const std::vector<std::string>& names, const std::vector<message_answer>& answers = {}) {
+        bool closed = false;
+        for (const message_answer answer : answers) prompts.answer_message(answer);
+        QTimer::singleShot(0, [&] {
+            auto* wizard = qobject_cast<createthumb*>(QApplication::activeModalWidget());
+            ASSERT_NE(wizard, nullptr);
+            wizard->set_folder(folder.file("p"));
+            for (const std::string& name : names) {
+                testing::choose_line(child<QListWidget>(*wizard, "File1"), QString::fromStdString(name));
+                QTest::mouseClick(&child<QPushButton>(*wizard, "cmdadd"), Qt::LeftButton);
+            }
+            QTest::mouseClick(&child<QPushButton>(*wizard, "cmdcreate"), Qt::LeftButton);
+            child<QLineEdit>(*wizard, "txtthdir").setText(QString::fromStdString(folder.file("t")));
+            child<QLineEdit>(*wizard, "txthtmldir").setText(QString::fromStdString(folder.file("t")));
+            QTest::mouseClick(&child<QPushButton>(*wizard, "cmdcreate"), Qt::LeftButton);
+            ASSERT_TRUE(testing::wait_until([wizard] { return !wizard->running(); }));
+            closed = !wizard->isVisible();
+            if (!closed) QTest::mouseClick(&child<QPushButton>(*wizard, "cmdcancel"), Qt::LeftButton);
+        });
+        window.menu_views()
+            .view(menu_bar_id::SmartMenuXP2)
+            .action_at(window.bars().SmartMenuXP2.position_of("mnuthumbnails"))
+            ->trigger();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        return closed;
+    }
+};
+
+// A phone's upright picture gets an upright thumbnail; the page the run made, written into and
+// saved in the editor, is named in the next run's question, and No keeps the user's text.
+TEST_F(gallery_in_window, a_phone_picture_stands_upright_and_an_edited_page_is_kept_on_no) {
+    for (const char* made : {"p", "t"}) std::filesystem::create_directories(folder.file(made));
+    testing::oriented_jpeg(folder.file("p/phone.jpg"), 200, 120, testing::orientation_tiff(6));
+    testing::quarter_jpeg(folder.file("p/b.jpg"), 40, 30);
+    ASSERT_TRUE(make_gallery_of({"phone.jpg"}));
+    const QImage thumbnail(QString::fromStdString(folder.file("t/thumb_phone.jpg")));
+    EXPECT_EQ(thumbnail.size(), QSize(24, 40));
+    EXPECT_GT(qBlue(thumbnail.pixel(0, 0)), 200) << "the bottom left of the stored picture is the top left seen";
+    EXPECT_LT(qRed(thumbnail.pixel(0, 0)), 60);
+
+    const std::string page = folder.file("t/thumbnails.html");
+    prompts.answer_open(page);
+    window.commands().run("mnuopen_click");
+    code_editor& editor = window.documents_area().editor();
+    const std::size_t body = editor.text().find("<body>") + 6;
+    editor.set_selection({body, 0});
+    editor.replace_selection("<h1>Our trip</h1><p>Three days by the sea.</p>");
+    window.commands().run("mnusave_click");
+    const std::string edited = testing::read_file_bytes(page);
+    ASSERT_NE(edited.find("<h1>Our trip</h1>"), std::string::npos);
+    ASSERT_NE(edited.find("Dravik Webpage thumbnail gallery "), std::string::npos) << "the editor keeps the generator line";
+
+    const std::size_t asked_before = prompts.asked().size();
+    EXPECT_FALSE(make_gallery_of({"phone.jpg", "b.jpg"}, {message_answer::no, message_answer::ok}));
+    ASSERT_EQ(prompts.asked().size(), asked_before + 2);
+    EXPECT_EQ(prompts.asked()[asked_before].text,
+              "This file is in the way, and it is not as the thumbnail maker wrote it:\n" + page + "\nReplace it?");
+    EXPECT_EQ(prompts.asked()[asked_before + 1].text, "Nothing is written: the files in the way are kept.");
+    EXPECT_EQ(testing::read_file_bytes(page), edited);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("t/thumb_b.jpg")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/ui/main_window.h"
@@ -40,7 +42,9 @@
 #include "support/program_folder_copy.h"
 #include "support/event_wait.h"
 #include "support/frame_samples.h"
+#include "support/idle_cost.h"
 #include "support/named_case.h"
+#include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 #include "views/ui/view_switches.h"
 
@@ -311,6 +315,35 @@ TEST_F(views_fixture, the_split_preview_follows_typing_after_a_pause_at_its_scro
     EXPECT_EQ(script("document.getElementById('end').textContent"), std::string(50, 'y') + "x");
     EXPECT_EQ(browser().scroll_position(dravik::testing::hang_limit), std::optional<QPoint>(QPoint(0, 300)));
     EXPECT_EQ(views().preview_scroll_top(), 300);
+}
+
+// A page of the heaviest effects (huge blurred shadows, filters, backdrop filters, animations)
+// leaves no cost behind: previewed, put away and its document closed, the program's processor time
+// while the user does nothing comes back to what it is after a small page, measured as the idle
+// benchmarks measure it, and stays there.
+TEST_F(views_fixture, a_page_of_heavy_effects_leaves_no_cost_once_its_document_is_closed) {
+    start();
+    const auto close_after_preview = [&](const std::string& page) {
+        window->documents_area().documents().hooks().new_document_chooser = [&page] { return std::optional<std::string>(page); };
+        run("mnunew_click");
+        run("mnuviewpreview_click");
+        EXPECT_TRUE(page_complete());
+        testing::idle_processor_per_second(2s);
+        run("mnuviewcode_click");
+        run("mnuclose_click");
+    };
+    close_after_preview("<p>a small page</p>");
+    testing::idle_processor_per_second(2s);
+    const std::optional<double> idle = testing::idle_processor_per_second(4s);
+    if (!idle) GTEST_SKIP() << "this system keeps no account of a process's processor time";
+    // A compositor or renderer still at work for the page takes a good part of a processor.
+    const double idle_ceiling = 2 * *idle + 50;
+    close_after_preview(testing::heavy_effects_page());
+    EXPECT_TRUE(wait_until([&] { return testing::idle_processor_per_second(1s).value_or(0) <= idle_ceiling; }));
+    const std::optional<double> after_heavy = testing::idle_processor_per_second(4s);
+    ASSERT_TRUE(after_heavy);
+    EXPECT_LE(*after_heavy, idle_ceiling) << "processor ms per second after a small page " << *idle;
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(views_fixture, a_looping_page_script_holds_up_no_key) {
@@ -813,6 +846,76 @@ TEST_F(views_fixture, a_utf8_page_without_a_declaration_shows_as_the_editor_show
     ASSERT_TRUE(page_complete());
     EXPECT_EQ(script("document.getElementById('p').textContent"), "\xC3\xBC" "ber");
 }
+
+// A page opened from its folder is previewed as a browser shows it there: its sheet and picture
+// found beside it, in a folder named in any charset, in a folder nobody may write (its copy kept
+// in the program folder), and as XHTML when it is named so.
+struct placed_case {
+    std::string name;
+    std::string folder;
+    std::string file;
+    bool unwritable = false;
+};
+
+struct placed_pages : views_fixture, ::testing::WithParamInterface<placed_case> {
+    // The page, its sheet and its picture; answers the page's path.
+    std::string place_page() {
+        const placed_case& c = GetParam();
+        const bool xhtml = c.file.ends_with(".xhtml");
+        const std::string page =
+            xhtml ? "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+                    "<link rel=\"stylesheet\" href=\"style.css\"/><script src=\"ran.js\"/></head>"
+                    "<body><p id=\"p\">shown</p><img id=\"pic\" src=\"pic.png\"/></body></html>"
+                  : "<html><head><link rel=\"stylesheet\" href=\"style.css\"><script src=\"ran.js\"></script></head>"
+                    "<body><p id=\"p\">shown</p><img id=\"pic\" src=\"pic.png\"></body></html>";
+        folder.write(c.folder + "/style.css", "p { color: rgb(1, 2, 3) }");
+        folder.write(c.folder + "/ran.js", "document.documentElement.setAttribute('data-ran', 'yes');");
+        QImage picture(3, 2, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        folder.write(c.folder + "/pic.png", png.toStdString());
+        return folder.write(c.folder + "/" + c.file, page);
+    }
+};
+
+TEST_P(placed_pages, show_their_sheet_and_picture_from_their_own_folder) {
+    const placed_case& c = GetParam();
+    const std::string page = place_page();
+    std::optional<testing::read_only_folder> unwritable;
+    if (c.unwritable) {
+        unwritable.emplace(folder.file(c.folder));
+        if (!unwritable->holds()) GTEST_SKIP() << "no folder could be made unwritable here: neither a read-only mount nor permissions hold";
+    }
+    start();
+    prompts.answer_open(page);
+    run("mnuopen_click");
+    run("mnuviewboth_click");
+    ASSERT_TRUE(page_complete());
+    EXPECT_EQ(browser().shown_file(), shown_copy());
+    // The copy is kept beside the page when its folder may be written, else in the program folder.
+    EXPECT_EQ(shown_copy().rfind(c.unwritable ? program.folder() : folder.file(c.folder + "/"), 0), 0u) << shown_copy();
+    EXPECT_EQ(script("getComputedStyle(document.getElementById('p')).color"), "rgb(1, 2, 3)");
+    EXPECT_TRUE(wait_until([&] { return script("String(document.getElementById('pic').complete)") == "true"; }));
+    EXPECT_EQ(script("String(document.getElementById('pic').naturalWidth)"), "3");
+    EXPECT_TRUE(wait_until([&] { return script("String(document.documentElement.getAttribute('data-ran'))") == "yes"; }));
+    EXPECT_EQ(script("document.contentType"), c.file.ends_with(".xhtml") ? "application/xhtml+xml" : "text/html");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, prompt_kind::open_file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    folders, placed_pages,
+    ::testing::Values(placed_case{"latin1_folder", "Caf\xE9 d\xE9j\xE0 vu", "page.html"},
+                      placed_case{"shift_jis_folder", "\x83\x65\x83\x58\x83\x67 \x95\x5C", "page \x95\x5C.html"},
+                      placed_case{"percent_and_hash_folder", "100% #1", "page #2.html"},
+                      placed_case{"unwritable_folder", "read only", "page.html", true},
+                      placed_case{"unwritable_latin1_folder", "lecture seule \xE9t\xE9", "page.html", true},
+                      placed_case{"xhtml_page", "site", "page.xhtml"},
+                      placed_case{"xhtml_page_in_an_unwritable_folder", "xhtml read only", "page.xhtml", true}),
+    testing::case_name{});
 
 }  // namespace
 }  // namespace dravik

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
 #include "support/act_in_modal.h"
+#include "support/oriented_jpeg.h"
+#include "support/program_folder_copy.h"
 #include "support/temp_folder.h"
 #include "support/widget_lookup.h"
 
@@ -38,11 +41,12 @@ struct list_wizard : testing::editing_fixture {
     dialog_interface dialogs{&owner, ui};
     testing::temp_folder site;
     std::string bullet = site.path() + "src/dot.gif";
+    std::string program_folder = DRAVIK_PROGRAM_DATA;
 
     void SetUp() override {
         editing_fixture::SetUp();
         register_list_wizard(dialogs, [this] {
-            return list_wizard_services{*documents, hand_over, ui, {}, DRAVIK_PROGRAM_DATA, {}};
+            return list_wizard_services{*documents, hand_over, ui, {}, program_folder, {}};
         });
         open("<body>|</body>");
         clscodewindow& page = *documents->shown_document();
@@ -130,6 +134,22 @@ TEST_F(list_wizard, custom_bullets_start_with_the_first_predefined_image_in_the_
                        page.run_script_and_wait("String(document.images.length == 1 && document.images[0].naturalWidth)",
                                                 dravik::testing::hang_limit) == "12";
             }));
+    });
+}
+
+// A bullet of the program's list that a camera stored on its side shows upright, as the page
+// will show it.
+TEST_F(list_wizard, a_bullet_picture_stored_on_its_side_shows_upright) {
+    const testing::program_folder_copy program;
+    program_folder = program.folder();
+    testing::oriented_jpeg(program.folder() + "images/bullets/phone.jpg", 20, 12, testing::orientation_tiff(6));
+    program.home.write("configuration/listwiz.xml",
+                       "<Bullets><Bullet Caption=\"Phone\" Filename=\"APP_PATH/images/bullets/phone.jpg\"/></Bullets>");
+    in_wizard([](listfrm& wizard) {
+        child<QRadioButton>(wizard, "optcb").click();
+        const QPixmap shown = child<QLabel>(wizard, "piccustomb").pixmap();
+        EXPECT_EQ(shown.size(), QSize(12, 20));
+        EXPECT_GT(qBlue(shown.toImage().pixel(0, 0)), 200) << "the stored bottom left is the top left seen";
     });
 }
 

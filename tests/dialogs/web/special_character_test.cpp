@@ -16,6 +16,7 @@
 #include "dialogs/web/picker_driver.h"
 #include "platform/scripted_prompts.h"
 #include "shared/hand_over_values.h"
+#include "support/hostile_text.h"
 #include "support/program_folder_copy.h"
 #include "support/widget_lookup.h"
 
@@ -139,6 +140,25 @@ TEST_F(picker, a_missing_table_is_warned_of_and_shown_blank_and_the_other_tabs_s
         EXPECT_EQ(double_click_cell(d, "amp;", 2), "done");
     });
     EXPECT_EQ(hand_over.last_inserted_text, "&amp;");
+}
+
+// The tables are read from the program folder by their address, which keeps the folder's bytes
+// whatever charset it is named in.
+TEST(special_character_tables, are_shown_from_a_program_folder_named_in_any_charset) {
+    for (const testing::named_folder& named : testing::hostile_folder_names()) {
+        const testing::program_folder_copy program(named.folder);
+        QWidget owner;
+        scripted_prompts ui;
+        hand_over_values hand_over;
+        dialog_interface dialogs{&owner, ui};
+        register_special_character_dialog(dialogs, [&] { return special_character_services{ui, hand_over, program.folder(), {}}; });
+        bool acted = false;
+        when_picker_shows([&](special_character& d) { EXPECT_EQ(double_click_cell(d, "copy;", 2), "done") << named.name; }, acted);
+        EXPECT_EQ(dialogs.show("special_character", "Insert special character", dialog_showing::modal), dialog_outcome::closed);
+        EXPECT_TRUE(acted) << named.name;
+        EXPECT_EQ(hand_over.last_inserted_text, "&copy;") << named.name;
+        EXPECT_TRUE(ui.asked().empty()) << named.name;
+    }
 }
 
 }  // namespace

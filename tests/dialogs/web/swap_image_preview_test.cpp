@@ -132,6 +132,38 @@ TEST_F(swap_image_preview, ok_leaves_the_element_as_the_last_inserted_text_colou
     EXPECT_EQ(shown.selection(), (text_range{start + element.size(), 0}));
 }
 
+// The name goes into the preview's script as it goes into the page's: Show Preview refuses what OK
+// refuses, and nothing of it runs.
+TEST_F(swap_image_preview, show_preview_refuses_a_name_that_is_no_script_name_as_ok_does) {
+    for (const char* wizard_name : {"rollover_image", "frmimaged"}) {
+        for (const char* name : {"x=1;alert(7);//", "1st", "a b", "</script><script>alert(7)</script>", ""}) {
+            const std::size_t asked = ui.asked().size();
+            bool acted = false;
+            act_in_modal<swap_image_wizard>([&](swap_image_wizard& wizard) {
+                dialog_preview& page = wizard.preview();
+                EXPECT_TRUE(dravik::testing::wait_until([&page] { return page.ready(); }));
+                child<QLineEdit>(wizard, "txtout").setText(QString::fromStdString(out_picture));
+                child<QLineEdit>(wizard, "txtover").setText(QString::fromStdString(over_picture));
+                child<QLineEdit>(wizard, "txturlout").setText(QStringLiteral("out.png"));
+                child<QLineEdit>(wizard, "txturlover").setText(QStringLiteral("over.png"));
+                child<QLineEdit>(wizard, "txtname").setText(QString::fromUtf8(name));
+                ui.answer_message(message_answer::ok).answer_message(message_answer::ok);
+                child<QPushButton>(wizard, "cmdpreview").click();
+                child<QPushButton>(wizard, "cmdok").click();
+                EXPECT_TRUE(wizard.isVisible()) << name;
+                EXPECT_EQ(page.url().toString().toStdString(), "about:blank") << name;
+                wizard.reject();
+            }, acted, browser_window_wait);
+            dialogs.show(wizard_name, "", dialog_showing::modal);
+            EXPECT_TRUE(acted);
+            ASSERT_EQ(ui.asked().size(), asked + 2) << name;
+            EXPECT_EQ(ui.asked()[asked].text, ui.asked()[asked + 1].text) << "Show Preview says what OK says";
+            EXPECT_NE(ui.asked()[asked].text.find("usable in a script"), std::string::npos) << ui.asked()[asked].text;
+            EXPECT_EQ(text(), "<html><head></head><body></body></html>") << name;
+        }
+    }
+}
+
 TEST_F(swap_image_preview, a_hand_formatted_script_still_runs_with_a_second_images_lines) {
     memory_editor page("<html><head><script>\nfunction qrx_setimages() {\n  if (document.images) {\n"
                        "    Image1on = new Image();\n  }\n}\nqrx_setimages();\n</script></head><body></body></html>");

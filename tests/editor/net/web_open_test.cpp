@@ -10,6 +10,7 @@
 
 #include "editor/document_files_fixture.h"
 #include "editor/ui/frm_open_from_internet.h"
+#include "shared/page_encoding.h"
 #include "support/event_wait.h"
 #include "support/http_test_server.h"
 #include "support/local_http_server.h"
@@ -164,6 +165,35 @@ TEST_F(web_open_test, the_headers_charset_decodes_the_page_and_a_typed_blank_is_
     EXPECT_EQ(encoding_name(record(2).encoding), "KOI8-R");
     ASSERT_FALSE(server.requests().empty());
     EXPECT_TRUE(server.requests().back().starts_with("GET /my%20page.html HTTP/1.1\r\n")) << server.requests().back();
+}
+
+// A page whose charset only the server's header names would be read by browsers, and by this
+// editor when opened again, as Windows-1252: Save As offers to declare it, and with Yes the file
+// reads as the page was shown and typed.
+TEST_F(web_open_test, a_page_whose_charset_only_the_header_names_is_saved_with_it_declared) {
+    testing::http_test_server server;
+    const std::string words = "<title>Mir</title></head><body>\r\n<p>\xF0\xD2\xC9\xD7\xC5\xD4, \xED\xC9\xD2!</p>\r\n";  // Привет, Мир!
+    server.files().write("page.html", "<html><head>" + words);
+    server.files().write("page.html.headers", "Content-Type: text/html; charset=koi8-r\r\n");
+    start_files();
+    ASSERT_TRUE(files->open_from_internet(server.url("/page.html"), testing::hang_limit));
+    ASSERT_EQ(encoding_name(record(2).encoding), "KOI8-R");
+    shown.set_selection({shown_text().find("!"), 0});
+    shown.replace_selection(" \xC2\xAB\xD0\x96\xC2\xBB");  // « Ж»
+    const std::string path = folder.file("saved.html");
+    ui.answer_save(path).answer_message(message_answer::yes);
+    ASSERT_TRUE(files->save_document());
+    ASSERT_EQ(ui.asked().back().kind, prompt_kind::message);
+    EXPECT_NE(ui.asked().back().text.find("held in KOI8-R but does not declare it"), std::string::npos) << ui.asked().back().text;
+    EXPECT_EQ(testing::read_file_bytes(path),
+              "<html><head>\r\n<meta charset=\"koi8-r\"><title>Mir</title></head><body>\r\n"
+              "<p>\xF0\xD2\xC9\xD7\xC5\xD4, \xED\xC9\xD2 &#171;\xF6&#187;!</p>\r\n")
+        << "KOI8-R lacks the guillemets";
+    const decoded_page again = decode_page(testing::read_file_bytes(path));
+    std::string shown_with_references = shown_text();
+    shown_with_references.replace(shown_with_references.find("\xC2\xAB\xD0\x96\xC2\xBB"), 6, "&#171;\xD0\x96&#187;");
+    EXPECT_EQ(again.text, shown_with_references) << "opened again, the file reads as the page was shown";
+    EXPECT_EQ(encoding_name(again.encoding), "KOI8-R");
 }
 
 }  // namespace

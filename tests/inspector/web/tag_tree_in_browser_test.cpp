@@ -40,7 +40,7 @@ int number_at(std::string_view page, std::size_t lt) {
 // Each element the tree shows, by its number, with its parent's number (0 for the root).
 std::map<int, int> tree_parents(const std::string& page) {
     const std::unique_ptr<tag_dictionary> dictionary = make_builtin_tag_dictionary();
-    const tag_tree tree = refresh_tag_tree(page, *dictionary);
+    const tag_tree tree = refresh_tag_tree(page, *dictionary).value();
     std::map<int, int> parents;
     for (tag_tree::node n = 1; n < tree.size(); ++n) {
         if (tree.text(n).starts_with("</")) continue;

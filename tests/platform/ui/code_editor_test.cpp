@@ -125,18 +125,64 @@ TEST(code_editor_text, a_range_read_moves_no_more_of_the_text_than_the_range) {
     EXPECT_EQ(gap(), 200001u) << "the whole text is joined at its end";
 }
 
-TEST(code_editor_direction, code_is_drawn_alike_in_a_right_to_left_window) {
-    const auto drawn = [](Qt::LayoutDirection direction, const char* text) {
-        QWidget window;
-        window.setLayoutDirection(direction);
-        auto* ed = new code_editor(&window);
-        ed->set_text(text);
-        ed->resize(300, 80);
-        return ed->grab().toImage();
+// The control counts the caret's column for its cursor signal only when the signal has a receiver;
+// one that connects still gets the line and the column (in characters, a tab to the next stop).
+TEST(code_editor_text, a_receiver_of_the_cursor_signal_gets_the_line_and_column) {
+    code_editor ed;
+    ed.set_text("ab\r\nc\xC3\xA9\tx");
+    ed.resize(300, 100);
+    ed.show();
+    std::vector<std::pair<int, int>> told;
+    QObject::connect(&ed, &QsciScintilla::cursorPositionChanged, &ed,
+                     [&told](int line, int column) { told.emplace_back(line, column); });
+    const int tab = static_cast<int>(ed.SendScintilla(QsciScintillaBase::SCI_GETTABWIDTH));
+    struct moved {
+        std::size_t caret;
+        std::pair<int, int> line_and_column;
     };
-    const QImage left_to_right = drawn(Qt::LeftToRight, "<body/>");
-    EXPECT_NE(left_to_right, drawn(Qt::LeftToRight, "")) << "the code is drawn at all";
-    EXPECT_EQ(drawn(Qt::RightToLeft, "<body/>"), left_to_right);
+    for (const moved& m : {moved{ed.length(), {1, tab + 1}}, moved{1, {0, 1}}, moved{5, {1, 1}}}) {
+        ed.set_selection({m.caret, 0});
+        ASSERT_TRUE(testing::wait_until([&] { return !told.empty() && told.back() == m.line_and_column; }))
+            << "caret " << m.caret << "; last told " << (told.empty() ? -1 : told.back().first) << ","
+            << (told.empty() ? -1 : told.back().second);
+    }
+}
+
+// Code reads left to right whatever the direction around the editor: a right-to-left window it
+// sits in, or the whole application right to left (as `-reverse` or a right-to-left language starts
+// it), which the editor's own drawing surfaces take on unless told otherwise. The lines of a new
+// page, markup read backwards in either (`<body/>` for `</body>`), and a line of Arabic and Hebrew
+// text, whose runs read right to left inside their places on a left-to-right line either way.
+TEST(code_editor_direction, code_is_drawn_alike_in_a_right_to_left_window_and_application) {
+    struct direction_case {
+        const char* name;
+        Qt::LayoutDirection window;
+        Qt::LayoutDirection application;
+    };
+    const auto drawn = [](const direction_case& c, const char* text) {
+        QGuiApplication::setLayoutDirection(c.application);
+        QImage image;
+        {
+            QWidget window;
+            window.setLayoutDirection(c.window);
+            auto* ed = new code_editor(&window);
+            ed->set_text(text);
+            ed->resize(400, 160);
+            image = ed->grab().toImage();
+        }
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        return image;
+    };
+    const char* page =
+        "<!DOCTYPE html>\r\n<meta charset=\"utf-8\">\r\n<title>New Page</title>\r\n</body>\r\n<body/>\r\n"
+        "<p>\u0645\u0631\u062D\u0628\u0627 123 <b>\u05E9\u05DC\u05D5\u05DD</b> end</p>";
+    const direction_case left_to_right{"left to right", Qt::LeftToRight, Qt::LeftToRight};
+    const QImage expected = drawn(left_to_right, page);
+    EXPECT_NE(expected, drawn(left_to_right, "")) << "the code is drawn at all";
+    for (const direction_case& c : {direction_case{"a right-to-left window", Qt::RightToLeft, Qt::LeftToRight},
+                                    direction_case{"a right-to-left application", Qt::LeftToRight, Qt::RightToLeft},
+                                    direction_case{"both", Qt::RightToLeft, Qt::RightToLeft}})
+        EXPECT_EQ(drawn(c, page), expected) << c.name;
 }
 
 TEST_F(code_editor_test, one_key_runs_down_press_change_up_in_order) {

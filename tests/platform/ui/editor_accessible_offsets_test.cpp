@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/caret_walk.h"
 #include "support/named_case.h"
 
 namespace dravik {
@@ -136,6 +137,28 @@ TEST(accessible_offset, a_character_completed_at_a_counted_place_is_counted_as_o
     editor.set_selection({3, 0});
     editor.replace_selection("\xA2");
     EXPECT_EQ(text->characterCount(), 2) << "was " << broken << " before the last byte came";
+}
+
+// The control's own counts from a line's start (SCI_COUNTCHARACTERS, which the offsets come from,
+// and SCI_POSITIONRELATIVE, which turns them back) along a caret's walk with edits near it
+// (support/caret_walk.h): each agrees with a fresh document's, which has counted nothing before.
+TEST(accessible_offset, counts_kept_along_a_walk_agree_with_a_fresh_count) {
+    code_editor editor;
+    editor.set_text(testing::caret_walk_line(300));
+    const auto send = [](code_editor& e, unsigned int message, std::size_t w, long l) {
+        return e.SendScintilla(message, static_cast<unsigned long>(w), l);
+    };
+    testing::walk_caret(editor, 1500, [&](int step, std::size_t at) {
+        code_editor fresh;
+        fresh.set_text(std::string(editor.text()));
+        const std::size_t start = editor.line_start(editor.line_from_position(at));
+        const long counted = send(editor, QsciScintillaBase::SCI_COUNTCHARACTERS, start, static_cast<long>(at));
+        ASSERT_EQ(counted, send(fresh, QsciScintillaBase::SCI_COUNTCHARACTERS, start, static_cast<long>(at)))
+            << "step " << step << " at " << at;
+        ASSERT_EQ(send(editor, QsciScintillaBase::SCI_POSITIONRELATIVE, start, counted),
+                  send(fresh, QsciScintillaBase::SCI_POSITIONRELATIVE, start, counted))
+            << "step " << step << " at " << at;
+    });
 }
 
 const std::string cjk = "\xE6\xBC\xA2\xE5\xAD\x97\xE4\xBB\xAE\xE5\x90\x8D\xE3\x81\xA7\xE3\x81\x99\xE3\x80\x82";

@@ -309,6 +309,10 @@ INSTANTIATE_TEST_SUITE_P(
         script_line{"combining_marks", "cafe\xCC\x81 nai\xCC\x88ve man\xCC\x83" "ana "},
         script_line{"mixed", "<p class=\"x\">\xE6\xBC\xA2\xE5\xAD\x97 \xD0\x9A\xD0\xB8\xD1\x80\xD0\xB8\xD0\xBB\xD0\xBB\xD0\xB8\xD1\x86\xD0\xB0 "
                              "\xF0\x9F\x98\x80 e\xCC\x81 &amp;</p> "},
+        // A picture's data written into an attribute: printable ASCII in one style, whose runs
+        // the estimate adds up at once.
+        script_line{"ascii_picture_data", "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg== ",
+                    false, true},
         script_line{"mixed_with_right_to_left", "<p>\xE6\xBC\xA2\xE5\xAD\x97 \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xF0\x9F\x98\x80 e\xCC\x81</p> ", true}),
     testing::case_name());
 

@@ -121,6 +121,36 @@ TEST(qt_prompts, a_prompt_belongs_to_the_window_in_front) {
     EXPECT_EQ(owner, &tool);
 }
 
+// A long work's progress bar stands over its tool window and takes the keyboard; what the work
+// tells as it ends is shown the moment the bar goes, while no window is active yet. The box still
+// belongs to the tool window, so that closing it hands the keyboard back there and Escape then
+// closes the tool window, instead of leaving the tool window open behind an active main window.
+TEST(qt_prompts, a_prompt_shown_as_the_window_in_front_goes_belongs_to_the_window_under_it) {
+    QWidget main_window;
+    QWidget tool(&main_window, Qt::Window);
+    QWidget bar(&tool, Qt::Dialog);
+    qt_prompts prompts(&main_window);
+    main_window.show();
+    tool.show();
+    QApplication::setActiveWindow(&tool);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool, dravik::testing::hang_limit_ms));
+    bar.show();
+    QApplication::setActiveWindow(&bar);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bar, dravik::testing::hang_limit_ms));
+    bool acted = false;
+    QWidget* owner = nullptr;
+    testing::act_in_modal<QMessageBox>(
+        [&](QMessageBox& box) {
+            owner = box.parentWidget();
+            box.button(QMessageBox::Ok)->click();
+        },
+        acted);
+    bar.hide();
+    prompts.show("A table of 60,000 cells (287.2 MB): more than an imported table may hold.");
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(owner, &tool);
+}
+
 // File names from the hostile set: each must be listed as it is shown everywhere (a byte that is
 // no UTF-8 as a replacement mark) and answered by its own bytes.
 const std::string hostile_names[] = {

@@ -225,10 +225,10 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
                                "document.addEventListener('click', function (e) { window.parent.prevented = e.defaultPrevented; });</script>");
     folder.write("elsewhere.html", "<p>elsewhere</p>");
     view.set_ends_page_out_of_sight(true);
-    // Only the question the page leaves unanswered may stop a loop here: the renderer's own
-    // processor time, which a busy machine hands out slowly, counts for nothing.
+    // Only the question the page leaves unanswered may stop a loop here, never the wait for a
+    // renderer that does nothing.
     const testing::kept_renderer_limits kept;
-    web_view::limits().busy_limit = web_view::limits().idle_limit = 10 * testing::hang_limit;
+    web_view::limits().idle_limit = 10 * testing::hang_limit;
     int stopped = 0;
     QObject::connect(&view, &web_view::script_stuck, [&] { ++stopped; });
     for (const life_case& c : cases) {

@@ -14,12 +14,16 @@
 #include <QWebEngineScript>
 #include <csignal>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/resource.h>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <QWebEnginePage>
 
+#include "platform/process_time.h"
 #include "platform/ui/page_scheme.h"
 #include "kept_renderer_limits.h"
 #include "support/event_wait.h"
@@ -169,6 +173,41 @@ TEST_F(shown_view, a_rewrite_in_place_keeps_the_scroll_position_and_the_page_eve
     EXPECT_EQ(clicked, QStringLiteral("new"));
 }
 
+// The nice value of a process's main thread, where a renderer reads and lays out its page.
+std::optional<int> nice_of(qint64 pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t after_name = text.rfind(')');
+    if (after_name == std::string::npos) return std::nullopt;
+    std::istringstream fields(text.substr(after_name + 2));
+    std::string field;
+    // The state is the third field of the line and the nice value the nineteenth.
+    for (int n = 3; n <= 19 && fields >> field; ++n)
+        if (n == 19) return std::stoi(field);
+    return std::nullopt;
+}
+
+TEST_F(shown_view, a_page_read_out_of_sight_is_read_at_the_views_size_and_priority) {
+    // A page's own script says how wide it was laid out while it was read, before it was shown.
+    const std::string measured = "<script>document.title = innerWidth + 'x' + innerHeight + ' ' + document.visibilityState;</script>";
+    for (const QSize size : {QSize(400, 300), QSize(530, 260)}) {
+        view.resize(size);
+        ASSERT_TRUE(rewrite_and_wait(measured));
+        EXPECT_EQ(script("document.title"), std::to_string(size.width()) + "x" + std::to_string(size.height()) + " hidden");
+    }
+    // Every renderer of the view, the one that reads the next page out of sight too, keeps the
+    // program's priority: on a busy machine a lowered one is given a small part of its share.
+    const int own = ::getpriority(PRIO_PROCESS, 0);
+    const QList<QWebEnginePage*> pages = view.findChildren<QWebEnginePage*>();
+    ASSERT_GE(pages.size(), 2);
+    for (QWebEnginePage* page : pages) {
+        if (page->renderProcessPid() <= 0) continue;
+        EXPECT_EQ(nice_of(page->renderProcessPid()), own)
+            << "renderer " << page->renderProcessPid() << " runs at nice " << nice_of(page->renderProcessPid()).value_or(-99)
+            << (page == view.page() ? " (shown)" : " (out of sight)");
+    }
+}
+
 TEST_F(shown_view, the_page_shown_stays_and_answers_while_the_next_one_is_read) {
     ASSERT_TRUE(write_and_wait("<title>old</title><p>old</p>"));
     // The next page keeps its renderer busy for a while as it is read: longer than a loop may hold
@@ -208,14 +247,15 @@ TEST_F(shown_view, a_page_refreshed_again_and_again_never_shows_a_white_frame) {
     EXPECT_EQ(frames.white(), 0) << "white frames among " << frames.frames();
 }
 
-TEST_F(shown_view, a_page_that_cannot_be_read_ends_as_a_failed_load_and_the_shown_page_stays) {
+TEST_F(shown_view, a_page_that_cannot_be_read_ends_as_a_failed_load_and_is_named_in_place_of_the_shown_page) {
     ASSERT_TRUE(write_and_wait("<title>old</title>"));
     testing::temp_folder folder;
     EXPECT_EQ(shown_after([&](web_view::shown_callback done) { view.show_file(folder.file("missing.html"), std::move(done)); }),
               std::nullopt);
     EXPECT_TRUE(view.ready());
     EXPECT_FALSE(view.last_load_ok());
-    EXPECT_EQ(script("document.title"), "old");
+    EXPECT_TRUE(testing::wait_until([&] { return script("document.title") != "old"; }));
+    EXPECT_EQ(script("document.body.innerText.trim()"), "The preview could not read the page " + folder.file("missing.html") + ".");
 }
 
 TEST_F(shown_view, a_page_asked_for_as_the_one_before_is_shown_is_read_and_shown_too) {
@@ -318,6 +358,54 @@ TEST_F(shown_view, a_page_whose_script_never_ends_is_stopped_told_once_and_the_n
     // After a page that was shown, a page that loops again is told again.
     EXPECT_EQ(shown_after([&](web_view::shown_callback done) { view.show_file(looping, std::move(done)); }), std::nullopt);
     EXPECT_EQ(told, 2);
+}
+
+// The processor time the main thread of a renderer of the view has used, for each renderer that
+// reads a page out of sight.
+std::vector<std::chrono::milliseconds> out_of_sight_renderer_times(web_view& view) {
+    std::vector<std::chrono::milliseconds> times;
+    for (QWebEnginePage* page : view.findChildren<QWebEnginePage*>())
+        if (page != view.page())
+            if (const auto used = main_thread_processor_time(page->renderProcessPid())) times.push_back(*used);
+    return times;
+}
+
+TEST_F(shown_view, a_page_asked_for_while_the_one_read_before_loops_is_not_held_up_by_it) {
+    testing::temp_folder folder;
+    const std::string looping = folder.write("loop.html", "<p>x</p><script>for (;;) {}</script>");
+    const std::string fine = folder.write("fine.html", "<p id='p'>fine</p>");
+    ASSERT_TRUE(write_and_wait("<p>before</p>"));
+    int told = 0;
+    QObject::connect(&view, &web_view::script_stuck, [&] { ++told; });
+    // The looping page is read out of sight and left to loop: only what comes after it may stop it.
+    const testing::kept_renderer_limits kept;
+    web_view::limits().unanswered_limit = 10 * testing::hang_limit;
+    web_view::limits().idle_limit = 10 * testing::hang_limit;
+    bool first_done = false;
+    view.refresh_file(looping, [&](std::optional<QPoint>) { first_done = true; });
+    // Its script runs once its renderer's main thread spends time it never gives back.
+    std::vector<std::chrono::milliseconds> at_start;
+    ASSERT_TRUE(testing::wait_until([&] {
+        const auto now = out_of_sight_renderer_times(view);
+        if (at_start.size() != now.size()) at_start = now;
+        for (std::size_t n = 0; n < now.size(); ++n)
+            if (now[n] - at_start[n] >= 500ms) return true;
+        return false;
+    }));
+    EXPECT_EQ(told, 0);
+    // The next page, asked for at the same address, cannot come while the loop holds the renderer:
+    // the loop is stopped and told, and the page after it is shown.
+    web_view::limits().unanswered_limit = kept.kept.unanswered_limit;
+    std::optional<std::optional<QPoint>> second;
+    view.refresh_file(fine, [&](std::optional<QPoint> kept_scroll) { second = kept_scroll; });
+    EXPECT_TRUE(testing::wait_until([&] { return told > 0 && second.has_value(); }));
+    EXPECT_TRUE(first_done);
+    EXPECT_EQ(told, 1);
+    std::optional<QPoint> shown;
+    for (int change = 0; change < 3 && !shown; ++change)
+        shown = shown_after([&](web_view::shown_callback done) { view.refresh_file(fine, std::move(done)); });
+    EXPECT_TRUE(shown.has_value());
+    EXPECT_EQ(script("document.getElementById('p').textContent"), "fine");
 }
 
 TEST_F(shown_view, every_page_shown_is_a_new_document_whose_timers_of_before_are_gone) {
@@ -508,10 +596,10 @@ TEST_F(hostile_page, a_renderer_killed_from_outside_is_replaced_said_once_and_th
 }
 
 TEST_F(hostile_page, a_page_without_a_charset_reads_in_the_charset_it_was_written_in) {
-    view.set_file_charset("utf-8");
+    view.set_file_answer({.charset = "utf-8"});
     ASSERT_TRUE(show("utf8.html", "<p id='p'>\xC3\xBC" "ber</p>"));
     EXPECT_EQ(script("document.getElementById('p').textContent"), "\xC3\xBC" "ber");
-    view.set_file_charset("windows-1252");
+    view.set_file_answer({.charset = "windows-1252"});
     ASSERT_TRUE(show("latin.html", "<p id='p'>\xFC" "ber</p>"));
     EXPECT_EQ(script("document.getElementById('p').textContent"), "\xC3\xBC" "ber");
 }

@@ -36,6 +36,8 @@ struct css_dialog : document_fixture {
     // The image picker's answers, in turn, and the modes it was opened in.
     std::vector<std::optional<std::string>> picked_images;
     std::vector<std::int16_t> picker_modes;
+    // The dialog's program folder: the fixture's own folder when "".
+    std::string program_folder;
 
     void SetUp() override {
         document_fixture::SetUp();
@@ -46,7 +48,7 @@ struct css_dialog : document_fixture {
         shown.set_text(page);
         shown.set_selection({0, 0});
         auto dialog = std::make_unique<frmcss>(css_dialog_services{
-            *documents, hand_over, ui, *tags, folder.path(), {},
+            *documents, hand_over, ui, *tags, program_folder.empty() ? folder.path() : program_folder, {},
             [this] { return safecolormap({hand_over, ui, {}, DRAVIK_PROGRAM_DATA "/"}, nullptr).choose(); },
             [this](QWidget*, std::int16_t mode) -> std::optional<std::string> {
                 picker_modes.push_back(mode);

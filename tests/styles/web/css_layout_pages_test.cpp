@@ -8,6 +8,7 @@
 
 #include "styles/web/css_dialog_fixture.h"
 #include "support/event_wait.h"
+#include "support/hostile_text.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -154,6 +155,18 @@ TEST_F(css_layout_pages, the_classification_picture_loads_and_display_none_hides
     EXPECT_EQ(preview_answer(*dialog, "document.body.innerText"),
               "The image does has the style properties you have specified.This is text that goes before the image.This "
               "is text that goes after the image.");
+}
+
+TEST_F(css_layout_pages, the_classification_picture_loads_from_a_program_folder_named_in_any_charset) {
+    for (const testing::named_folder& named : testing::hostile_folder_names()) {
+        program_folder = folder.path() + named.folder + "/";
+        folder.write(named.folder + "/" + sample_image, testing::read_file_bytes(std::string(DRAVIK_PROGRAM_DATA "/") + sample_image));
+        auto dialog = open(titled_page);
+        press(*dialog, "cmd_next");
+        show_category(*dialog, "Classification");
+        EXPECT_EQ(preview_until(*dialog, "String(document.images[0].complete && document.images[0].naturalWidth)", "160"), "160")
+            << named.name;
+    }
 }
 
 TEST_F(css_layout_pages, the_dimension_picture_takes_the_size_and_the_lines_the_line_height) {

@@ -593,12 +593,15 @@ TEST_F(real_styles_test, a_bad_colour_is_refused_and_a_replaced_picture_is_the_u
 }
 
 // A link in the folder that leads out of it is the user's: once replacing is agreed, the link is
-// replaced, and the file it leads to is never written. A replaced picture is a new file, with the
-// time it was written, so that a sending of the newer files takes it.
+// replaced, and the file it leads to is never written; a picture with a second hard link in a
+// backup is replaced by its name alone, the backup keeping its bytes. A replaced picture is a new
+// file, with the time it was written, so that a sending of the newer files takes it.
 TEST_F(real_styles_test, a_link_out_of_the_folder_is_replaced_not_written_through_and_pictures_get_their_time) {
     const std::string site = folder.path() + "site/";
     const std::string outside = folder.write("elsewhere/keep.jpg", "not the site's");
     const std::string old = folder.write("site/botleft.jpg", "an older picture");
+    fs::create_directories(folder.file("backup"));
+    fs::create_hard_link(old, folder.file("backup/botleft.jpg"));
     fs::create_symlink(outside, site + "topleft.jpg");
     fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
     const auto before = fs::file_time_type::clock::now() - std::chrono::seconds(2);
@@ -610,6 +613,8 @@ TEST_F(real_styles_test, a_link_out_of_the_folder_is_replaced_not_written_throug
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(prompts.asked().back().text, "The folder " + site + " already holds botleft.jpg, topleft.jpg. Replace them?");
     EXPECT_EQ(testing::read_file_bytes(outside), "not the site's");
+    EXPECT_EQ(testing::read_file_bytes(folder.file("backup/botleft.jpg")), "an older picture");
+    EXPECT_EQ(fs::hard_link_count(old), 1u);
     EXPECT_FALSE(fs::is_symlink(site + "topleft.jpg"));
     EXPECT_EQ(QImage(QString::fromStdString(site + "topleft.jpg")).size(), QSize(35, 35));
     EXPECT_GE(fs::last_write_time(old), before);

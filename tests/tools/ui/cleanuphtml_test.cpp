@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include "platform/ui/code_editor.h"
 #include "platform/ui/qt_colour.h"
 #include "shell/menu_table.h"
+#include "support/event_wait.h"
 #include "support/temp_folder.h"
 #include "tools/ui/cleanup_commands.h"
 
@@ -81,6 +84,7 @@ struct cleanup_window : ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const clscodewindow& current() { return *area->documents().shown_document(); }
+    void run_long(const std::function<void(QProgressDialog&)>& at_bar, bool& bar_seen);
 };
 
 TEST_F(cleanup_window, opens_fresh_with_the_designed_controls) {
@@ -148,7 +152,7 @@ TEST_F(cleanup_window, ok_runs_the_ticked_operations_and_closes_and_its_command_
     });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    const std::string cleaned = "<!-- d -->x<b>y</b><input TYPE=text DISABLED NAME=q>";
+    const std::string cleaned = "x<b>y</b><input TYPE=text DISABLED NAME=q>";
     EXPECT_EQ(area->editor().text(), cleaned);
     EXPECT_EQ(open_window(), nullptr) << "the window is closed";
     EXPECT_TRUE(current().modified_without_save);
@@ -220,6 +224,77 @@ TEST_F(cleanup_window, ok_works_on_the_document_shown_when_it_is_pressed_and_the
     area->documents().ebtab_TabClick(1);
     EXPECT_EQ(area->editor().text(), "<i></i>first");
     EXPECT_TRUE(current().UNDOSTACK.empty());
+}
+
+// A page that takes the clean-up a while: every operation over it, several seconds in all.
+std::string long_page() {
+    std::string page;
+    while (page.size() < 24'000'000)
+        page += "<DIV Class=x><P> </P><!-- note --><FONT Size=2>word</FONT> <IMG SRC='a.png' ALT='a > b'></DIV>\r\n";
+    return page;
+}
+
+// The progress bar of a long run, when it shows.
+QProgressDialog* progress_bar() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "work_wait" && widget->isVisible()) return qobject_cast<QProgressDialog*>(widget);
+    return nullptr;
+}
+
+// OK with every box ticked; `at_bar` runs once the progress bar shows.
+void cleanup_window::run_long(const std::function<void(QProgressDialog&)>& at_bar, bool& bar_seen) {
+    shown_window();
+    for (const char* name : {"chk_remove_empty_container", "chk_remove_comments", "chk_remove_tag", "chk_cv_tagnames_ul",
+                             "chk_cv_tagatttr_ul"})
+        tick(name);
+    QTest::keyClicks(control<QLineEdit>("cmb_remove_tags"), "font");
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (QProgressDialog* bar = progress_bar()) {
+            look.stop();
+            bar_seen = true;
+            EXPECT_EQ(QApplication::activeModalWidget(), bar) << "the bar takes the input meanwhile";
+            at_bar(*bar);
+        }
+    });
+    look.start(20);
+    press("cmdok");
+    look.stop();
+}
+
+TEST_F(cleanup_window, a_long_run_shows_its_progress_and_cancel_leaves_the_page_as_it_was) {
+    const std::string page = long_page();
+    open(page);
+    bool bar_seen = false;
+    int shown_value = -1;
+    run_long([&shown_value](QProgressDialog& bar) {
+        // The bar moves as the run goes on.
+        EXPECT_TRUE(testing::wait_until([&bar] { return bar.value() > 0; }));
+        shown_value = bar.value();
+        bar.findChild<QPushButton*>()->click();
+    }, bar_seen);
+    EXPECT_TRUE(bar_seen);
+    EXPECT_GT(shown_value, 0);
+    EXPECT_EQ(progress_bar(), nullptr);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(area->editor().text() == page);
+    EXPECT_FALSE(current().modified_without_save);
+    EXPECT_EQ(open_window(), nullptr);
+    EXPECT_TRUE(area->editor().updatesEnabled());
+}
+
+// A page replaced while the run works on its copy (a reload after another program's change, say):
+// the run's result is for the old text and goes nowhere, and the user is told.
+TEST_F(cleanup_window, a_page_changed_while_it_is_cleaned_up_keeps_the_change) {
+    open(long_page());
+    bool bar_seen = false;
+    prompts.answer_message(message_answer::ok);
+    run_long([this](QProgressDialog&) { area->editor().set_text("<P>changed</P>"); }, bar_seen);
+    EXPECT_TRUE(bar_seen);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "The page changed while it was being cleaned up. Nothing was changed.");
+    EXPECT_EQ(area->editor().text(), "<P>changed</P>");
+    EXPECT_EQ(progress_bar(), nullptr);
 }
 
 TEST_F(cleanup_window, cancel_changes_nothing_and_each_showing_starts_afresh) {

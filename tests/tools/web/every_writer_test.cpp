@@ -5,6 +5,9 @@
 // one of the shared rules names the test that judges it, so a writer added without a row fails.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -20,11 +23,16 @@
 #include "builders/dropdown_menu_output.h"
 #include "builders/list_markup.h"
 #include "builders/form_element_markup.h"
+#include "builders/form_markup.h"
 #include "builders/option_markup.h"
+#include "dialogs/autodates.h"
+#include "dialogs/date_renderings.h"
 #include "dialogs/email_link_markup.h"
 #include "dialogs/link_markup.h"
 #include "dialogs/small_insert_markup.h"
 #include "shared/element_content.h"
+#include "shell/custom_tags.h"
+#include "shell/menu_table.h"
 #include "shared/head_insertion.h"
 #include "shared/page_title.h"
 #include "styles/css_background.h"
@@ -216,6 +224,19 @@ std::vector<writer_row> writers() {
              return written_page{in_body(build_plain_email_link({.address = "j@e.org", .text = t, .selection = "<b>world</b>"})),
                                  in_w + ".querySelector('a').textContent"};
          }},
+        // The three boxes of Insert Date, each of which the user may type into.
+        {"date_boxes", "dialogs/date_renderings.cpp", [](const std::string& t) {
+             return written_page{in_body(compose_date_text(t, t, t)), in_w + ".textContent", 0};
+         },
+         [](const std::string& t) {
+             const std::string text = with_lf_line_ends(t);
+             return text + " " + text + " " + text;
+         }},
+        {"date_boxes_updated_on_each_save", "dialogs/date_renderings.cpp", [](const std::string& t) {
+             return written_page{in_body(build_autodate_marker({}, compose_date_text("No Day", t, "No Time"))),
+                                 in_w + ".textContent", 0};
+         },
+         [](const std::string& t) { return " " + with_lf_line_ends(t); }},
     };
 }
 
@@ -276,6 +297,95 @@ void judge_rows(const std::vector<writer_row>& rows) {
 TEST(every_writer, puts_each_hostile_text_where_a_browser_reads_it_back_as_typed) { judge_rows(writers()); }
 
 TEST(every_writer, writes_each_typed_address_into_a_style_as_one_url) { judge_rows(style_writers()); }
+
+// What a browser reads of a mail address: its scheme, the address and each query field.
+struct read_mail_address {
+    std::string scheme;
+    std::string address;
+    std::vector<std::pair<std::string, std::string>> fields;
+    bool operator==(const read_mail_address&) const = default;
+};
+
+read_mail_address mail_address_read(const std::string& answer) {
+    const QJsonArray read = QJsonDocument::fromJson(QByteArray::fromStdString(answer)).array();
+    read_mail_address seen{read[0].toString().toStdString(), read[1].toString().toStdString(), {}};
+    for (const QJsonValue& field : read[2].toArray())
+        seen.fields.emplace_back(field[0].toString().toStdString(), field[1].toString().toStdString());
+    return seen;
+}
+
+std::string mail_probe(const std::string& address) {
+    return "(function () { var u = new URL(" + address + "); return JSON.stringify([u.protocol, u.pathname, "
+           "Array.from(u.searchParams.entries())]); })()";
+}
+
+// An address typed with its scheme, in any case, or with a query of its own, and the fields of
+// the dialogs holding any hostile text: the e-mail link, plain and printed by its script, and the
+// form's action are one mailto address each, with every field once and as typed.
+TEST(every_writer, mail_addresses_are_one_address_with_every_field_once) {
+    const struct {
+        const char* typed;
+        std::vector<std::pair<std::string, std::string>> own;
+    } addresses[] = {
+        {"mailto:a@b.c", {}},
+        {"MAILTO:a@b.c", {}},
+        {" a@b.c ", {}},
+        {"a@b.c?cc=d@e.f", {{"cc", "d@e.f"}}},
+        {"a@b.c?subject=x&body=y", {{"subject", "x"}, {"body", "y"}}},
+    };
+    for (const auto& address : addresses) {
+        for (const std::string& typed : testing::hostile_typed_texts()) {
+            const email_fields fields{.address = address.typed, .text = "mail", .bcc = typed, .subject = typed};
+            read_mail_address expected{"mailto:", "a@b.c", address.own};
+            expected.fields.emplace_back("bcc", typed);
+            expected.fields.emplace_back("subject", typed);
+            const std::string link = mail_probe(in_w + ".querySelector('a').href");
+            EXPECT_EQ(mail_address_read(answers_in_page(in_body(build_plain_email_link(fields)), {link})[0]), expected)
+                << address.typed << " " << shown(typed);
+            const std::optional<std::string> printed = build_protected_email_link(fields);
+            ASSERT_TRUE(printed) << address.typed;
+            EXPECT_EQ(mail_address_read(answers_in_page(in_body(*printed), {link})[0]), expected)
+                << "printed: " << address.typed << " " << shown(typed);
+
+            form_fields form;
+            form.email_form = true;
+            form.email_address = address.typed;
+            form.email_subject = typed;
+            read_mail_address form_expected{"mailto:", "a@b.c", address.own};
+            form_expected.fields.emplace_back("subject", typed);
+            EXPECT_EQ(mail_address_read(answers_in_page(in_body(calculate_form_html(form, {}, {})),
+                                                        {mail_probe("document.forms[0].getAttribute('action')")})[0]),
+                      form_expected)
+                << "form: " << address.typed << " " << shown(typed);
+        }
+    }
+}
+
+// A custom tag's end typed as the end tag, as its name alone or with blanks: the element the menu
+// puts around the selection closes after it, and what follows stays outside.
+TEST(every_writer, a_custom_tags_end_closes_the_element_it_opens) {
+    testing::temp_folder folder;
+    menu_bars bars;
+    build_menus(bars, folder.path());
+    const struct {
+        const char* start;
+        const char* end;  // as the file holds it, "<" and ">" written as references
+        const char* name;
+    } rows[] = {{"b", "&lt;/b&gt;", "b"}, {"b", "/b", "b"}, {"b", "b", "b"}, {"b", " b ", "b"},
+                {"span class='x'", "/ span ", "span"}, {"span class='x'", "&lt;/ span &gt;", "span"}};
+    for (const auto& row : rows) {
+        folder.write(custom_tags_file_name, std::string("<t><customtag start=\"") + row.start + "\" end=\"" + row.end +
+                                                "\" count=\"1\"/></t>");
+        custom_tags tags;
+        tags.load_custom_tags_menu(folder.path(), bars.SmartMenuXP3);
+        const html_wrap wrap = tags.custom_tag_wrap(1);
+        const std::vector<std::string> seen = answers_in_page(
+            in_body(wrap.opening + "inside" + wrap.closing + "after"),
+            {in_w + ".querySelector('" + row.name + "').textContent", in_w + ".lastChild.nodeType + ' ' + " + in_w + ".lastChild.data"});
+        EXPECT_EQ(seen[0], "inside") << row.end;
+        EXPECT_EQ(seen[1], "3 after") << row.end << ": the element does not close";
+    }
+}
 
 // Insert CSS: a custom class of any text becomes one rule at the end of the head's last sheet
 // whose selector is that one class, and no rule of the page is lost.
@@ -390,33 +500,101 @@ const std::map<std::string, std::string> judged_elsewhere = {
     {"templates/repeated_table.cpp", "tests/templates/repeated_table_test.cpp"},
 };
 
-TEST(every_writer, each_source_file_that_writes_through_a_shared_rule_is_judged) {
+// The files of src/ (relative, "/" between folders) whose code `holds` says yes to.
+std::set<std::string> source_files_where(const std::function<bool(const std::string& relative, const std::string& code)>& holds) {
     const std::filesystem::path source = std::filesystem::path(DRAVIK_PROGRAM_DATA).parent_path() / "src";
-    const char* const rules[] = {"escape_element_content(", "append_element_content(", "escape_attribute_value(",
-                                 "escape_css_value(", "escape_css_selector(", "escape_css_identifier(", "css_url(",
-                                 "encode_url_component(", "encode_url_path(", "encode_relative_address(",
-                                 "content_from_selection_box(", "add_css_declaration("};
-    std::set<std::string> in_rows;
-    for (const std::vector<writer_row>& rows : {writers(), style_writers()})
-        for (const writer_row& row : rows) in_rows.insert(row.source);
-    std::set<std::string> writing_files;
+    std::set<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
-        const std::string relative = std::filesystem::relative(entry.path(), source).generic_string();
-        // The rules themselves, and the windows, which hand their fields to the files listed here.
-        if (entry.path().extension() != ".cpp" || relative.starts_with("shared/") || relative.find("/ui/") != std::string::npos)
-            continue;
+        if (entry.path().extension() != ".cpp") continue;
         std::ifstream file(entry.path(), std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
-        const std::string code = text.str();
-        if (std::any_of(std::begin(rules), std::end(rules), [&](const char* rule) { return code.find(rule) != std::string::npos; }))
-            writing_files.insert(relative);
+        const std::string relative = std::filesystem::relative(entry.path(), source).generic_string();
+        if (holds(relative, text.str())) files.insert(relative);
     }
-    ASSERT_FALSE(writing_files.empty()) << source;
+    return files;
+}
+
+// The files that write through a shared rule: the rules themselves and the windows, which hand
+// their fields to the files listed here, left out.
+std::set<std::string> files_writing_through_a_rule() {
+    const char* const rules[] = {"escape_element_content(", "append_element_content(", "escape_attribute_value(",
+                                 "escape_css_value(", "escape_css_selector(", "escape_css_identifier(", "css_url(",
+                                 "encode_url_component(", "encode_url_path(", "encode_relative_address(",
+                                 "content_from_selection_box(", "add_css_declaration(", "mail_address("};
+    return source_files_where([&rules](const std::string& relative, const std::string& code) {
+        return !relative.starts_with("shared/") && relative.find("/ui/") == std::string::npos &&
+               std::any_of(std::begin(rules), std::end(rules), [&](const char* rule) { return code.find(rule) != std::string::npos; });
+    });
+}
+
+bool judged(const std::string& file) {
+    for (const std::vector<writer_row>& rows : {writers(), style_writers()})
+        for (const writer_row& row : rows)
+            if (row.source == file) return true;
+    return judged_elsewhere.contains(file);
+}
+
+TEST(every_writer, each_source_file_that_writes_through_a_shared_rule_is_judged) {
+    std::set<std::string> in_rows;
+    for (const std::vector<writer_row>& rows : {writers(), style_writers()})
+        for (const writer_row& row : rows) in_rows.insert(row.source);
+    const std::set<std::string> writing_files = files_writing_through_a_rule();
+    ASSERT_FALSE(writing_files.empty());
     for (const std::string& file : writing_files)
-        EXPECT_TRUE(in_rows.contains(file) || judged_elsewhere.contains(file)) << file << " writes through a shared rule but has no row";
+        EXPECT_TRUE(judged(file)) << file << " writes through a shared rule but has no row";
     for (const std::string& file : in_rows) EXPECT_TRUE(writing_files.contains(file)) << file << " is named by a row but writes nothing";
     for (const auto& [file, test] : judged_elsewhere) EXPECT_TRUE(writing_files.contains(file)) << file << " is listed but writes nothing";
+}
+
+// The windows that put what the user typed into a page through the insert dialogs' one path, each
+// with the files that make its markup. A writer that takes typed text through no shared rule is not
+// found by the scan above; its window is found here, and the files it names must be judged writers.
+const std::map<std::string, std::vector<std::string>> inserting_windows = {
+    {"builders/ui/form_builder_dialogs.cpp", {"builders/form_markup.cpp", "builders/form_element_markup.cpp"}},
+    {"builders/ui/ins_form.cpp", {"builders/form_markup.cpp"}},
+    {"builders/ui/ins_form_obj.cpp", {"builders/form_element_markup.cpp"}},
+    {"builders/ui/frmdotline.cpp", {"builders/line_markup.cpp"}},
+    {"builders/ui/frmjsmenu.cpp", {"builders/dhtml_menu.cpp"}},
+    {"builders/ui/ins_form_list.cpp", {"builders/option_markup.cpp"}},
+    {"builders/ui/listfrm.cpp", {"builders/list_markup.cpp"}},
+    // The answers it puts in: a colour code and a character reference picked from lists, and the
+    // ActiveX component's element.
+    {"commands/ui/dialog_commands.cpp", {"dialogs/object_markup.cpp"}},
+    {"dialogs/ui/ins_applet.cpp", {"dialogs/object_markup.cpp"}},
+    {"dialogs/ui/insert_date.cpp", {"dialogs/date_renderings.cpp"}},
+    {"dialogs/ui/insert_named_anchor.cpp", {"dialogs/small_insert_markup.cpp"}},
+    {"dialogs/ui/insimageph.cpp", {"dialogs/small_insert_markup.cpp"}},
+    {"dialogs/ui/insimg.cpp", {"dialogs/image_markup.cpp"}},
+    {"dialogs/ui/link_email.cpp", {"dialogs/email_link_markup.cpp"}},
+    {"dialogs/ui/linkins.cpp", {"dialogs/link_markup.cpp"}},
+    {"dialogs/ui/metafrm.cpp", {"dialogs/small_insert_markup.cpp"}},
+    {"frames/ui/frmsdetail.cpp", {"frames/frameset_html.cpp"}},
+    {"styles/ui/frmcss.cpp", {"styles/css_rule.cpp"}},
+    {"tables/ui/tabular_data.cpp", {"tables/text_import.cpp"}},
+    {"templates/ui/templ_reptable.cpp", {"templates/repeated_table.cpp"}},
+};
+
+TEST(every_writer, each_window_that_inserts_typed_text_makes_its_markup_through_a_judged_writer) {
+    const std::set<std::string> inserting = source_files_where([](const std::string& relative, const std::string& code) {
+        return relative.find("/ui/") != std::string::npos &&
+               (code.find("insert_markup(") != std::string::npos || code.find("insert_form_markup(") != std::string::npos);
+    });
+    ASSERT_FALSE(inserting.empty());
+    const std::set<std::string> writing_files = files_writing_through_a_rule();
+    for (const std::string& window : inserting) {
+        const auto listed = inserting_windows.find(window);
+        if (listed == inserting_windows.end()) {
+            ADD_FAILURE() << window << " inserts markup but names no writer";
+            continue;
+        }
+        for (const std::string& writer : listed->second) {
+            EXPECT_TRUE(writing_files.contains(writer)) << window << ": " << writer << " takes typed text through no shared rule";
+            EXPECT_TRUE(judged(writer)) << window << ": " << writer << " has no row";
+        }
+    }
+    for (const auto& [window, writers] : inserting_windows)
+        EXPECT_TRUE(inserting.contains(window)) << window << " is listed but inserts nothing";
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// The legacy charsets as browsers read and write them: decoders and encoders driven by the
+// browsers' own index tables (encoding_index_data.h), so that a page is read as every visitor
+// reads it, and a typed character is written only as bytes they read back as that character.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+struct web_codec {
+    enum class family { single_byte, gbk, gb18030, big5, euc_jp, iso_2022_jp, shift_jis, euc_kr };
+    family kind = family::single_byte;
+    const std::array<char16_t, 128>* single_byte = nullptr;  // for `single_byte`: the index of 0x80 to 0xFF
+};
+
+// The codec of an encoding browsers know, by its name in any case ("KOI8-U", "Shift_JIS",
+// "gbk"); nothing for UTF-8, UTF-16, x-user-defined, replacement and any name browsers do not know.
+std::optional<web_codec> web_codec_named(std::string_view name);
+
+// What the browsers' decoder makes of the bytes from `at` on, in a charset without shift states
+// (every family but ISO-2022-JP): one or two code points, or an error that swallows `length`
+// bytes (one U+FFFD; the decoder goes on after them, so an ASCII byte that cannot end the
+// sequence starts the next one), or too few bytes to tell.
+struct decode_step {
+    enum class outcome { text, error, incomplete };
+    outcome result = outcome::error;
+    std::size_t length = 1;
+    std::array<char32_t, 2> code_points{};
+    std::size_t count = 0;  // of code_points, for `text`
+};
+decode_step decode_one(const web_codec& codec, std::string_view bytes, std::size_t at);
+
+// Reads or writes a stream the way an iconv descriptor does, for the charset_conversion layer:
+// `convert` takes all of `in` (or, with an empty view, ends the stream: the encoder's shift state
+// back to ASCII) onto `out`; on failure `in` starts at the byte or character that stopped it and
+// the answer is EILSEQ (not valid, or a character the charset lacks) or EINVAL (the bytes end
+// inside a character).
+class web_converter {
+public:
+    web_converter(const web_codec& codec, bool decoding) : codec_(codec), decoding_(decoding) {}
+    int convert(std::string_view& in, std::string& out);
+    // After an EILSEQ while decoding: how many bytes the browsers' decoder swallows there.
+    std::size_t error_length() const { return error_length_; }
+
+private:
+    int decode(std::string_view& in, std::string& out);
+    int decode_shifting(std::string_view& in, std::string& out);
+    int encode(std::string_view& in, std::string& out);
+    bool encode_shifting(char32_t c, std::string& out);
+
+    web_codec codec_;
+    bool decoding_;
+    std::size_t error_length_ = 1;
+    int shift_ = 0;          // ISO-2022-JP: the character set shifted to, while reading or writing
+    bool shifted_ = false;   // ISO-2022-JP's reader: an escape was read and nothing after it yet
+};
+
+}  // namespace dravik
