@@ -58,23 +58,34 @@ std::optional<text_window> window_at(const editor_text_mirror& mirror, std::ptrd
     return window;
 }
 
+// No tag, and none for completion either.
+int no_tag_for(completion_values& completion) {
+    completion.completion_tag_number = no_tag;
+    completion.completion_context_position = -1;
+    return no_tag;
+}
+
 }  // namespace
 
 int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
                        completion_values& completion, std::ptrdiff_t offset, name_at_text_end at_end) {
-    auto fault = [&completion] {
-        completion.completion_tag_number = no_tag;
-        completion.completion_context_position = -1;
-        return no_tag;
-    };
     const std::optional<text_window> window = window_at(mirror, offset);
-    if (!window) return fault();
-    const std::string_view text = window->bytes;
-    std::size_t lt = open_tag_start(text, static_cast<std::size_t>(offset));
-    if (lt == none) return no_tag;
-    std::size_t name_end = first_from(text, lt + 1, ends_tag_name);
-    if (name_end == text.size() && at_end == name_at_text_end::no_tag) return fault();
-    return dictionary.findtag(text.substr(lt + 1, name_end - lt - 1));
+    if (!window) return no_tag_for(completion);
+    return find_tag_number_in_window(*window, dictionary, completion, offset + static_cast<std::ptrdiff_t>(window->start),
+                                     at_end);
+}
+
+int find_tag_number_in_window(const text_window& window, const tag_dictionary& dictionary,
+                              completion_values& completion, std::ptrdiff_t offset, name_at_text_end at_end) {
+    const std::string_view text = window.bytes;
+    const auto caret = static_cast<std::size_t>(offset) - window.start;
+    // The window starts at the last "<" before the caret, where there is one: no need to look
+    // back through a value of megabytes for it again.
+    const bool opens = caret > 0 && !text.empty() && text.front() == '<' && !occurs_between(text, 1, caret, '>');
+    if (!opens) return no_tag;
+    std::size_t name_end = first_from(text, 1, ends_tag_name);
+    if (name_end == text.size() && at_end == name_at_text_end::no_tag) return no_tag_for(completion);
+    return dictionary.findtag(text.substr(1, name_end - 1));
 }
 
 int find_endtag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,

@@ -35,6 +35,12 @@ int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& d
                        completion_values& completion, std::ptrdiff_t offset,
                        name_at_text_end at_end = name_at_text_end::ends_the_name);
 
+// The same over `window`, the mirror's tag window for `offset`: a caller that holds the window
+// already reads a tag of many megabytes once, not twice.
+int find_tag_number_in_window(const text_window& window, const tag_dictionary& dictionary,
+                              completion_values& completion, std::ptrdiff_t offset,
+                              name_at_text_end at_end = name_at_text_end::ends_the_name);
+
 // The number of the end tag open at caret offset `offset` ("</table" before the caret gives
 // table's number); no_tag otherwise, also inside a start tag and at any offset outside the text.
 int find_endtag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,

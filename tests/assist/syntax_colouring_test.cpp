@@ -150,6 +150,16 @@ TEST_F(colouring, text_typed_after_a_pass_is_plain_and_a_selection_keeps_its_col
     EXPECT_EQ(editbox.selection(), (text_range{0, 3}));
 }
 
+TEST_F(colouring, a_key_deep_in_a_tag_of_megabytes_recolours_what_lies_before_the_caret_and_not_the_far_start) {
+    const std::string value(3 * 1024 * 1024, 'x');
+    open("<b title=\"" + value);
+    const auto caret = static_cast<std::ptrdiff_t>(editbox.length());
+    EXPECT_EQ(colours.colorize_tag_at_caret(caret, no_tag), tag("b"));
+    const std::string styles = pattern();
+    EXPECT_EQ(styles.substr(styles.size() - 4096), std::string(4096, 'b')) << "the text before the caret";
+    EXPECT_EQ(styles.substr(0, 11), std::string(11, '#')) << "the tag's start, megabytes back, is not refilled";
+}
+
 // An editor that notes the suppression switch whenever a style reaches it.
 class watching_editor : public memory_editor {
 public:
