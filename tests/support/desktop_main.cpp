@@ -1,5 +1,6 @@
 // The main of tests that need a real window manager: it starts a virtual X display of its own and
-// Debian's openbox on it, runs the tests there on the X platform, and ends both; the user's clicks
+// Debian's openbox on it (or, with DRAVIK_TEST_WINDOW_MANAGER=none, no window manager), runs the
+// tests there on the X platform, and ends both; the user's clicks
 // reach the X server through xdotool. Where a program is missing or fails to start, the tests skip
 // and say why.
 #include <gtest/gtest.h>
@@ -96,13 +97,16 @@ struct desktop {
         if (number.empty() || number.back() != '\n') return "Xvfb did not start";
         number.pop_back();
         qputenv("DISPLAY", QByteArray(":") + QByteArray::fromStdString(number));
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        // A test of the bare display, as a remote one or a kiosk may be, runs with no window
+        // manager at all (DRAVIK_TEST_WINDOW_MANAGER=none).
+        if (qEnvironmentVariable("DRAVIK_TEST_WINDOW_MANAGER") == QLatin1String("none")) return {};
         // Openbox runs its start-up command once it manages the screen.
         window_manager = start(openbox, {"--sm-disable", "--startup", "touch '" + ready_file + "'"});
         while (!QFile::exists(QString::fromStdString(ready_file))) {
             if (deadline.hasExpired() || waitpid(window_manager, nullptr, WNOHANG) != 0) return "openbox did not start";
             QThread::msleep(20);
         }
-        qputenv("QT_QPA_PLATFORM", "xcb");
         return {};
     }
 

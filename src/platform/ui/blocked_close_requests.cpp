@@ -5,33 +5,18 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cstdlib>
-#include <string_view>
-
 #include <xcb/xcb.h>
 
+#include "platform/ui/x_atoms.h"
+
 namespace dravik {
-
-namespace {
-
-std::uint32_t atom(xcb_connection_t* connection, std::string_view name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply) return 0;
-    const std::uint32_t found = reply->atom;
-    std::free(reply);
-    return found;
-}
-
-}  // namespace
 
 blocked_close_requests::blocked_close_requests(QWidget& window, std::function<void()> on_request)
     : window_(window), on_request_(std::move(on_request)) {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
-    protocols_ = atom(x11->connection(), "WM_PROTOCOLS");
-    delete_window_ = atom(x11->connection(), "WM_DELETE_WINDOW");
+    protocols_ = x_atom(x11->connection(), "WM_PROTOCOLS");
+    delete_window_ = x_atom(x11->connection(), "WM_DELETE_WINDOW");
     qApp->installNativeEventFilter(this);
 }
 

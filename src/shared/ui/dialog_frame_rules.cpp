@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include "platform/ui/keyboard_hand_back.h"
 #include "shared/ui/field_labels.h"
 #include "shared/ui/screen_fit.h"
 #include "shared/ui/web_view_dialog_keys.h"
@@ -144,7 +145,13 @@ protected:
                 }
                 return false;
             case QEvent::Hide:
-                if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) hidden(*window);
+                if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) {
+                    hidden(*window);
+                } else if (window && window->isWindow() && window->windowType() == Qt::Window && window->parentWidget()) {
+                    // A window of its own over the main window (Options) leaves the keyboard nowhere
+                    // too where no window manager hands it on.
+                    take_keyboard_left_nowhere(*window->parentWidget()->window());
+                }
                 return false;
             case QEvent::Expose:
                 if (auto* window = qobject_cast<QWindow*>(watched); window && window->isExposed()) exposed(*window);
@@ -173,14 +180,20 @@ private:
     }
 
     // The keyboard goes back to the window the closed one stood over; a window manager may otherwise
-    // leave it with no window at all. Asked at once, before a window opened next asks for it.
+    // leave it with no window at all. Asked at once, before a window opened next asks for it. On a
+    // display with no window manager the program no longer calls the closed window active by now,
+    // and the keyboard is left with no window unless the program takes it.
     static void hidden(QWidget& window) {
         window.setProperty(to_activate_property, false);
         if (QWindow* handle = window.windowHandle()) handle->setProperty(asked_property, false);
         QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-        if (!owner || !owner->isVisible() || QApplication::activeWindow() != &window) return;
-        owner->raise();
-        owner->activateWindow();
+        if (!owner || !owner->isVisible()) return;
+        if (QApplication::activeWindow() == &window) {
+            owner->raise();
+            give_keyboard_to(*owner);
+        } else if (!QApplication::activeWindow()) {
+            take_keyboard_left_nowhere(*owner);
+        }
     }
 
     // A window manager gives the keyboard only to a window it has mapped: a request made as the window

@@ -160,7 +160,7 @@ struct every_window_under_a_window_manager : testing::main_window_fixture {
 };
 
 TEST_F(every_window_under_a_window_manager, every_window_takes_the_keyboard_in_its_first_field_and_tab_goes_round) {
-    window.show();
+    window.show_after_start_up();
     ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
     code_editor& editor = window.documents_area().editor();
     editor.set_text("<p>keep this</p>");
@@ -188,7 +188,7 @@ namespace {
 // window; the keyboard the window manager gave the old one follows to the new one, after a click of
 // the user's in the main window.
 TEST_F(every_window_under_a_window_manager, a_window_a_browser_joins_while_shown_keeps_the_keyboard) {
-    window.show();
+    window.show_after_start_up();
     ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
     code_editor& editor = window.documents_area().editor();
     ASSERT_TRUE(testing::click_at(editor.mapToGlobal(editor.rect().center())));

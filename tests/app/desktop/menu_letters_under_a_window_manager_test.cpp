@@ -1,7 +1,7 @@
-// The menu row's letters under a real window manager, with the keys pressed on the X server as the
-// user's are: Alt+F opens File wherever the keyboard was before, in the tag tree moved by its keys,
-// a field of the property panel, the preview's browser, the title box, or the Find window just
-// closed.
+// The menu row's letters under a real window manager (and on a display with none), with the keys
+// pressed on the X server as the user's are: Alt+F opens File wherever the keyboard was before, in
+// the tag tree moved by its keys, a field of the property panel, the preview's browser, the title
+// box, or the Find window or Document Format just closed.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 
@@ -47,14 +47,16 @@ struct menu_letters_under_a_window_manager : testing::main_window_fixture {
             "<html><head><title>t</title></head><body><p lang=\"en\">x</p></body></html>");
     }
 
-    // The menu the row's File opens.
-    QMenu* file_menu() {
+    // The menu the row's `title` opens.
+    QMenu* row_menu(const QString& title) {
         for (QMenuBar* row : window.findChildren<QMenuBar*>())
             if (row->isVisible())
                 for (QAction* action : row->actions())
-                    if (action->text().remove(QLatin1Char('&')) == QLatin1String("File")) return QMenu::menuInAction(action);
+                    if (action->text().remove(QLatin1Char('&')) == title) return QMenu::menuInAction(action);
         return nullptr;
     }
+
+    QMenu* file_menu() { return row_menu(QStringLiteral("File")); }
 
     // Chooses a tag in the tree by its keys, as far as <head>; the tree keeps the keyboard.
     QWidget* in_the_tag_tree() {
@@ -95,6 +97,32 @@ struct menu_letters_under_a_window_manager : testing::main_window_fixture {
         return box;
     }
 
+    // The code editor, after Document Format was opened by its menu's letters and closed by Enter
+    // on its OK: a tool window the program no longer calls active when it goes.
+    QWidget* after_document_format() {
+        code_editor& editor = window.documents_area().editor();
+        QMenu* document = row_menu(QStringLiteral("Document"));
+        EXPECT_NE(document, nullptr);
+        if (!document) return nullptr;
+        EXPECT_TRUE(testing::click_at(middle_of(editor)));
+        EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window) && focus_in(editor); }));
+        EXPECT_TRUE(testing::press_keys("alt+d"));
+        EXPECT_TRUE(testing::wait_until([&] { return document->isVisible(); })) << "Alt+D opened no Document menu";
+        // The window holds its command until it closes: it is watched for from the event loop.
+        bool entered = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* active = QApplication::activeWindow();
+            if (entered || !active || !active->inherits("dravik::cleanuphtml") || !testing::holds_keyboard(*active)) return;
+            entered = true;
+            EXPECT_TRUE(testing::press_keys("Return"));
+        });
+        watch.start(20);
+        EXPECT_TRUE(testing::press_keys("d"));
+        EXPECT_TRUE(testing::wait_until([&] { return entered; })) << "Document Format never had the keyboard";
+        return &editor;
+    }
+
     // The main window, the Find window opened by its key and closed by Escape.
     QWidget* after_the_find_window() {
         // The Find window holds its key's command until it closes: it is watched for from the event loop.
@@ -121,6 +149,8 @@ TEST_F(menu_letters_under_a_window_manager, alt_f_opens_file_wherever_the_keyboa
     };
     const place_case places[] = {
         {"the Find window closed by Escape", &menu_letters_under_a_window_manager::after_the_find_window},
+        {"Document Format closed by Enter", &menu_letters_under_a_window_manager::after_document_format},
+        {"Document Format closed by Enter a second time", &menu_letters_under_a_window_manager::after_document_format},
         {"the tag tree moved by its keys", &menu_letters_under_a_window_manager::in_the_tag_tree},
         {"a field of the property panel", &menu_letters_under_a_window_manager::in_the_property_panel},
         {"the title box", &menu_letters_under_a_window_manager::in_the_title_box},
