@@ -39,6 +39,17 @@ namespace dravik {
 
 namespace {
 
+// Holds the page read out of sight. Its page passes the keyboard on as it loads or is sent away,
+// as the engine does for a page that takes no keys; it never held the keyboard, so it keeps it
+// where the user left it.
+class out_of_sight_view : public QWebEngineView {
+public:
+    using QWebEngineView::QWebEngineView;
+
+protected:
+    bool focusNextPrevChild(bool) override { return false; }
+};
+
 // Each page is read out of sight before it takes the view (present), and the engine lowers the
 // priority of a renderer whose pages are all out of sight: on a busy machine such a renderer got a
 // small part of its share, and a long page took minutes to show, or never did. The program's pages
@@ -158,7 +169,7 @@ web_view::web_view(QWidget* parent)
       watchdog_(new QTimer(this)),
       pulse_(new QTimer(this)),
       paint_beat_(new QTimer(this)),
-      reading_holder_(new QWebEngineView(this)),
+      reading_holder_(new out_of_sight_view(this)),
       host_(page_scheme_handler::instance().add_view()),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)),
@@ -614,7 +625,7 @@ void web_view::take_view_for_read_page() {
 void web_view::show_read_page() {
     const unsigned serial = showing_->serial;
     showing_->swapped = true;
-    const bool had_focus = hasFocus() || (focusProxy() && focusProxy()->hasFocus());
+    const bool had_focus = holds_keyboard();
     auto* left = static_cast<program_page*>(page());
     // The page read out of sight has drawn nothing yet: what the view showed stays in sight until
     // it has, unless the page has spoken, whose bar goes with it and never over the page before.
@@ -962,6 +973,14 @@ std::optional<std::string> web_view::element_id_at(QPoint point, std::chrono::mi
     return run_script_and_wait("(function () { var e = document.elementFromPoint(" + std::to_string(point.x()) + ", " +
                                    std::to_string(point.y()) + "); return e && e.id ? String(e.id) : ''; })()",
                                limit);
+}
+
+bool web_view::holds_keyboard() const { return hasFocus() || (focusProxy() && focusProxy()->hasFocus()); }
+
+bool web_view::focusNextPrevChild(bool next) {
+    // The page passes the keyboard on when Tab leaves it, and also as it is swapped in; the
+    // keyboard held elsewhere (the menu row) stays there.
+    return holds_keyboard() && QWebEngineView::focusNextPrevChild(next);
 }
 
 void web_view::size_reading_page() {

@@ -160,11 +160,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Pointer moves arrive at the widget that renders the page, which the view creates and
     // replaces as pages load.
     void watch_renderer();
+    // The keyboard is in the page shown.
+    bool holds_keyboard() const;
     // Gives the page being read out of sight the view's size.
     void size_reading_page();
     // The one way a page is shown (see show_file): the page is read out of sight and then takes
