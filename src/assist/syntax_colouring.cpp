@@ -8,7 +8,6 @@
 #include "assist/syntax_looks.h"
 #include "platform/twips.h"
 #include "shared/editor_text_mirror.h"
-#include "shared/markup_scan.h"
 #include "shared/scoped_switch.h"
 
 namespace dravik {
@@ -101,15 +100,14 @@ int syntax_colouring::colorize_tag_at_caret(std::ptrdiff_t caret, int caret_tag_
     if (caret <= 0 || static_cast<std::size_t>(caret) > editbox_.length()) return -1;
     const editor_text_mirror mirror(editbox_);
     const text_window window = mirror.tag_window(static_cast<std::size_t>(caret));
-    // The window starts at the last "<" before the caret, where there is one.
-    if (window.bytes.empty() || window.bytes.front() != '<') return -1;
-    const std::size_t lt = window.start;
     // Read as the key handling reads `caret_tag_index`, so a tag typed at the end of the text
     // is coloured as soon as its name is known.
     completion_values untouched;
     const int number = find_tag_number_in_window(window, dictionary_, untouched, caret);
     if (number == no_tag) return -1;
     if (caret_tag_index != no_tag) return number;
+    // A tag was found: the window starts at its "<".
+    const std::size_t lt = window.start;
     apply_syntax_looks(editbox_, styles_);
     // Of a tag longer than a view (a picture's data written into its source) only the part a view
     // can show around the caret is refilled: the rest keeps its colour, and a key costs the same

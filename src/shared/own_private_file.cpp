@@ -9,6 +9,8 @@
 #include <new>
 #include <system_error>
 
+#include "shared/filled_read.h"
+
 namespace dravik {
 
 namespace {
@@ -47,15 +49,10 @@ own_file_read read_own_private_file(const std::string& path, std::uintmax_t most
     }
     try {
         read.bytes.resize(static_cast<std::size_t>(size));
-        std::size_t got = 0;
-        while (got < read.bytes.size()) {
-            const ssize_t step = ::read(fd, read.bytes.data() + got, read.bytes.size() - got);
-            if (step < 0 && errno == EINTR) continue;
-            if (step < 0) throw std::system_error(errno, std::generic_category());
-            if (step == 0) break;  // cut short meanwhile
-            got += static_cast<std::size_t>(step);
-        }
-        read.bytes.resize(got);
+        // Fewer bytes than its size when the file was cut short meanwhile.
+        const ssize_t got = read_filled(fd, read.bytes.data(), read.bytes.size());
+        if (got < 0) throw std::system_error(errno, std::generic_category());
+        read.bytes.resize(static_cast<std::size_t>(got));
         read.status = own_file_status::read;
     } catch (const std::system_error& error) {
         read = {own_file_status::unreadable, "", error.code().message()};

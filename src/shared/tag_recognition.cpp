@@ -21,13 +21,6 @@ bool ends_word(char c) {
     return c == ' ' || c == '<' || c == '>' || c == '\n' || c == '\r' || c == '\t';
 }
 
-// Index of the last `c` in text[0, end), or none.
-std::size_t last_before(std::string_view text, std::size_t end, char c) {
-    if (end == 0) return none;
-    const void* found = memrchr(text.data(), c, end);
-    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : none;
-}
-
 // True when `c` occurs in text[from, to).
 bool occurs_between(std::string_view text, std::size_t from, std::size_t to, char c) {
     return from < to && std::memchr(text.data() + from, c, to - from) != nullptr;

@@ -25,20 +25,18 @@ xcb_window_t root_of(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 // Whether the X server sends the keyboard to no window of its own choosing: no focus, the window
-// under the pointer, or the root window.
-bool keyboard_nowhere(xcb_connection_t* connection, xcb_window_t window) {
+// under the pointer, or the root window `root`.
+bool keyboard_nowhere(xcb_connection_t* connection, xcb_window_t root) {
     xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     if (!focus) return false;
     const xcb_window_t at = focus->focus;
     std::free(focus);
-    return at == XCB_NONE || at == XCB_INPUT_FOCUS_POINTER_ROOT || at == root_of(connection, window);
+    return at == XCB_NONE || at == XCB_INPUT_FOCUS_POINTER_ROOT || at == root;
 }
 
-// Whether a window manager that takes requests for the active window runs on the display of
-// `window`, as the root window's list of what its window manager supports tells.
-bool window_manager_activates(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_window_t root = root_of(connection, window);
-    if (root == XCB_NONE) return true;
+// Whether a window manager that takes requests for the active window runs on the screen of root
+// window `root`, as the root's list of what its window manager supports tells.
+bool window_manager_activates(xcb_connection_t* connection, xcb_window_t root) {
     const std::uint32_t supported = x_atom(connection, "_NET_SUPPORTED");
     const std::uint32_t active_window = x_atom(connection, "_NET_ACTIVE_WINDOW");
     if (supported == 0 || active_window == 0) return true;
@@ -71,7 +69,8 @@ void take_keyboard_left_nowhere(QWidget& window) {
     if (!x11 || !x11->connection() || !handle || !window.isVisible()) return;
     xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(handle->winId());
-    if (!keyboard_nowhere(connection, id) || window_manager_activates(connection, id)) return;
+    const xcb_window_t root = root_of(connection, id);
+    if (root == XCB_NONE || !keyboard_nowhere(connection, root) || window_manager_activates(connection, root)) return;
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
     xcb_flush(connection);
 }

@@ -139,17 +139,15 @@ protected:
             case QEvent::Show:
                 if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) {
                     shown(*window);
-                } else if (window && window->isWindow() && window->windowType() == Qt::Window && window->parentWidget()) {
-                    // A window of its own that a command opened over the main window (Options).
+                } else if (window && is_window_over_owner(*window)) {
                     fit_into_screen(*window);
                 }
                 return false;
             case QEvent::Hide:
                 if (auto* window = qobject_cast<QWidget*>(watched); window && is_dialog_window(*window)) {
                     hidden(*window);
-                } else if (window && window->isWindow() && window->windowType() == Qt::Window && window->parentWidget()) {
-                    // A window of its own over the main window (Options) leaves the keyboard nowhere
-                    // too where no window manager hands it on.
+                } else if (window && is_window_over_owner(*window)) {
+                    // It leaves the keyboard nowhere too where no window manager hands it on.
                     take_keyboard_left_nowhere(*window->parentWidget()->window());
                 }
                 return false;
@@ -165,6 +163,11 @@ private:
     // Dialogs and tool windows (document information, search results), not pop-ups or the main window.
     static bool is_dialog_window(const QWidget& w) {
         return w.isWindow() && (qobject_cast<const QDialog*>(&w) || w.windowType() == Qt::Tool);
+    }
+
+    // A window of its own that a command opened over the main window (Options).
+    static bool is_window_over_owner(const QWidget& w) {
+        return w.isWindow() && w.windowType() == Qt::Window && w.parentWidget();
     }
 
     static void shown(QWidget& window) {
