@@ -105,7 +105,8 @@ protected:
 };
 
 // Scintilla keeps the text in two parts around the place of the last edit. Reading the whole text
-// joins them by moving every byte after that place; a range read moves at most the range.
+// joins them by moving every byte after that place; a range read moves at most the range, and
+// across the edit only the part of it on the nearer side.
 TEST(code_editor_text, a_range_read_moves_no_more_of_the_text_than_the_range) {
     code_editor ed;
     ed.set_text(std::string(200000, 'a'));
@@ -123,6 +124,15 @@ TEST(code_editor_text, a_range_read_moves_no_more_of_the_text_than_the_range) {
     EXPECT_EQ(ed.bytes_in({300000, 5}), "");
     EXPECT_EQ(ed.text().size(), 200001u);
     EXPECT_EQ(gap(), 200001u) << "the whole text is joined at its end";
+    // Across the edit, the range is joined at whichever of its ends is nearer: the text around a
+    // tag typed in, read from its "<" far back to just past the caret, moves only the bytes past it.
+    ed.set_selection({150000, 0});
+    ed.replace_selection("y");
+    ASSERT_EQ(gap(), 150001u);
+    EXPECT_EQ(ed.bytes_in({1000, 149010}).substr(148999), "ay" + std::string(9, 'a'));
+    EXPECT_EQ(gap(), 150010u) << "a range reaching far back is joined at its end";
+    EXPECT_EQ(ed.bytes_in({150005, 40000}).size(), 40000u);
+    EXPECT_EQ(gap(), 150005u) << "one reaching far ahead is joined at its start";
 }
 
 // The control counts the caret's column for its cursor signal only when the signal has a receiver;
