@@ -16,6 +16,7 @@
 #include <QTreeView>
 
 #include <functional>
+#include <string>
 
 #include "editor/ui/document_area.h"
 #include "inspector/ui/property_panel.h"
@@ -108,37 +109,36 @@ struct menu_letters_under_a_window_manager : testing::main_window_fixture {
         EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window) && focus_in(editor); }));
         EXPECT_TRUE(testing::press_keys("alt+d"));
         EXPECT_TRUE(testing::wait_until([&] { return document->isVisible(); })) << "Alt+D opened no Document menu";
-        // The window holds its command until it closes: it is watched for from the event loop.
-        bool entered = false;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            QWidget* active = QApplication::activeWindow();
-            if (entered || !active || !active->inherits("dravik::cleanuphtml") || !testing::holds_keyboard(*active)) return;
-            entered = true;
-            EXPECT_TRUE(testing::press_keys("Return"));
-        });
-        watch.start(20);
-        EXPECT_TRUE(testing::press_keys("d"));
-        EXPECT_TRUE(testing::wait_until([&] { return entered; })) << "Document Format never had the keyboard";
+        close_by_keys(
+            "d", [](const QWidget& active) { return active.inherits("dravik::cleanuphtml"); }, "Return",
+            "Document Format");
         return &editor;
     }
 
     // The main window, the Find window opened by its key and closed by Escape.
     QWidget* after_the_find_window() {
-        // The Find window holds its key's command until it closes: it is watched for from the event loop.
-        bool escaped = false;
+        close_by_keys(
+            "ctrl+f", [](const QWidget& active) { return active.windowTitle() == QLatin1String("Find"); }, "Escape",
+            "the Find window");
+        return &window;
+    }
+
+    // Presses `opening` and then, once the window `is_it` tells is active with the keyboard,
+    // `closing`. The window holds the command that opens it until it closes: it is watched for
+    // from the event loop.
+    static void close_by_keys(const char* opening, const std::function<bool(const QWidget&)>& is_it,
+                              const char* closing, const std::string& name) {
+        bool closed = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             const QWidget* active = QApplication::activeWindow();
-            if (escaped || !active || active->windowTitle() != QLatin1String("Find") || !testing::holds_keyboard(*active))
-                return;
-            escaped = true;
-            EXPECT_TRUE(testing::press_keys("Escape"));
+            if (closed || !active || !is_it(*active) || !testing::holds_keyboard(*active)) return;
+            closed = true;
+            EXPECT_TRUE(testing::press_keys(closing));
         });
         watch.start(20);
-        EXPECT_TRUE(testing::press_keys("ctrl+f"));
-        EXPECT_TRUE(testing::wait_until([&] { return escaped; })) << "the Find window never had the keyboard";
-        return &window;
+        EXPECT_TRUE(testing::press_keys(opening));
+        EXPECT_TRUE(testing::wait_until([&] { return closed; })) << name << " never had the keyboard";
     }
 };
 
