@@ -10,7 +10,6 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QMouseEvent>
-#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QTimer>
@@ -23,7 +22,6 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 #include <cstdlib>
 #include <unistd.h>
@@ -58,7 +56,6 @@ protected:
 // are out of sight only while they are made ready for the view, so their renderers keep the
 // program's own priority.
 constexpr const char* renderer_priority_kept = "--disable-renderer-backgrounding";
-
 
 // Attached to every new document: clicks, double-clicks and presses go to the program with the id
 // of the element under the pointer, and a click does nothing in the page itself, so a link shown is
@@ -1019,31 +1016,12 @@ bool web_view::eventFilter(QObject* watched, QEvent* event) {
     return QWebEngineView::eventFilter(watched, event);
 }
 
-bool browser_draws_with_gpu(std::string_view flags) {
-    constexpr std::string_view no_gpu = "--disable-gpu";
-    for (std::size_t at = flags.find(no_gpu); at != std::string_view::npos; at = flags.find(no_gpu, at + 1)) {
-        const std::size_t end = at + no_gpu.size();
-        if ((at == 0 || flags[at - 1] == ' ') && (end == flags.size() || flags[end] == ' ' || flags[end] == '='))
-            return false;
-    }
-    return true;
-}
-
 std::string prepare_browser_environment() {
     register_page_scheme();
     const char* given = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
     std::string flags = given ? given : "--disable-gpu";
     if (flags.find(renderer_priority_kept) == std::string::npos) flags += std::string(" ") + renderer_priority_kept;
     ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
-    // The browser's library asks for one OpenGL context shared between all windows, which the
-    // views draw through when the browser has the GPU. Without it, the browser draws its pages in
-    // software and the views show them through Qt Quick's software renderer: the X display is then
-    // left without OpenGL, whose loading for that context was a fifth of a cold start.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (!browser_draws_with_gpu(flags)) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        ::setenv("QT_XCB_GL_INTEGRATION", "none", 0);
-    }
     if (::geteuid() != 0 || std::getenv("QTWEBENGINE_DISABLE_SANDBOX") != nullptr) return "";
     ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     return "dravik: running as root, so the browser's sandbox is switched off";

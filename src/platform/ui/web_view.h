@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/page_file_answer.h"
@@ -349,12 +348,8 @@ private:
 
 // Switches that must be set before the application object exists: the program's page scheme,
 // the browser's sandbox, which cannot run as root (it then exits at once), without a GPU its probe
-// only costs time, renderers keep the program's priority while their pages are read out of sight,
-// and how the views draw (in software without the GPU, else through contexts shared between
-// windows). Answers a line to print once when the sandbox was switched off, else "".
+// only costs time, and renderers keep the program's priority while their pages are read out of
+// sight. Answers a line to print once when the sandbox was switched off, else "".
 std::string prepare_browser_environment();
-
-// Whether the browser's command line `flags` leave it the GPU: no "--disable-gpu" among them.
-bool browser_draws_with_gpu(std::string_view flags);
 
 }  // namespace dravik

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -183,10 +184,9 @@ TEST_F(every_window_under_a_window_manager, every_window_takes_the_keyboard_in_i
 namespace dravik {
 namespace {
 
-// A browser view that joins a window already on the screen leaves the keyboard with the window,
-// after a click of the user's in the main window. Where the views draw through OpenGL the window
-// gets a new window-system window, and the keyboard the window manager gave the old one follows
-// to it; drawn in software, the window keeps its own.
+// A browser view that joins a window already on the screen gives the window a new window-system
+// window; the keyboard the window manager gave the old one follows to the new one, after a click of
+// the user's in the main window.
 TEST_F(every_window_under_a_window_manager, a_window_a_browser_joins_while_shown_keeps_the_keyboard) {
     window.show_after_start_up();
     ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
@@ -199,12 +199,13 @@ TEST_F(every_window_under_a_window_manager, a_window_a_browser_joins_while_shown
     shown->resize(400, 300);
     shown->show();
     ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(*shown) && field->hasFocus(); }));
+    const QPointer<QWindow> first = shown->windowHandle();
     auto* browser = new web_view(shown);
     browser->setGeometry(0, 40, 400, 200);
     browser->show();
-    // Once the view has read a page it has joined the window, under whatever window-system window.
-    ASSERT_TRUE(browser->load_and_wait("about:blank", testing::hang_limit));
-    ASSERT_TRUE(testing::wait_until([&] { return shown->windowHandle() && shown->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(testing::wait_until([&] {
+        return (!first || shown->windowHandle() != first) && shown->windowHandle() && shown->windowHandle()->isExposed();
+    })) << "the window kept its window-system window";
     EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(*shown); }))
         << "the window manager left the keyboard with " << described(QApplication::activeWindow()).toStdString();
     shown->close();

@@ -43,25 +43,6 @@ TEST(web_view, loads_blank_page_within_the_limit) {
     EXPECT_EQ(view.run_script_and_wait("document.readyState", dravik::testing::hang_limit), "complete");
 }
 
-struct gpu_flags_case {
-    const char* flags;
-    bool gpu;
-};
-
-TEST(web_view, only_a_disable_gpu_switch_of_its_own_takes_the_gpu_away) {
-    const gpu_flags_case cases[] = {
-        {"", true},
-        {"--disable-gpu", false},
-        {"--single-process --disable-gpu --no-zygote", false},
-        {"--disable-renderer-backgrounding --disable-gpu", false},
-        {"--disable-gpu=1", false},
-        {"--disable-gpu-compositing", true},
-        {"--enable-gpu-rasterization --ignore-gpu-blocklist", true},
-        {"--x-disable-gpu", true},
-    };
-    for (const gpu_flags_case& c : cases) EXPECT_EQ(browser_draws_with_gpu(c.flags), c.gpu) << "flags: " << c.flags;
-}
-
 TEST(web_view, script_answers_as_text) {
     web_view view;
     ASSERT_TRUE(view.load_and_wait("about:blank", dravik::testing::hang_limit));
