@@ -86,9 +86,11 @@ public:
     using shown_callback = std::function<void(std::optional<QPoint>)>;
     struct renderer_limits {
         // Processor time for each megabyte of the page: the engine reads and lays out a long page
-        // in stretches that answer nothing meanwhile. Counted in the renderer's own time, it is the
-        // same on a busy machine as on an idle one.
-        std::chrono::milliseconds busy_per_megabyte{5000};
+        // in stretches that answer nothing meanwhile. Counted in the renderer's own time, it does
+        // not grow with the processes that share its cores, but it does with those that share
+        // its caches and memory: a long list's first layout is one stretch of about 2 s a
+        // megabyte on a quiet machine and took 5.2 s beside six other browsers at work.
+        std::chrono::milliseconds busy_per_megabyte{15000};
         // A renderer that uses no processor time and answers nothing waits on something that
         // does not come.
         std::chrono::milliseconds idle_limit{60000};

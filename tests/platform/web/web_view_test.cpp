@@ -360,19 +360,18 @@ TEST_F(shown_view, a_page_whose_script_never_ends_is_stopped_told_once_and_the_n
     EXPECT_EQ(told, 2);
 }
 
-// The processor time the main thread of a renderer of the view has used, for each renderer that
-// reads a page out of sight.
-std::vector<std::chrono::milliseconds> out_of_sight_renderer_times(web_view& view) {
-    std::vector<std::chrono::milliseconds> times;
+// The page the view reads out of sight whose title is `title`, if any.
+QWebEnginePage* out_of_sight_page_titled(web_view& view, const QString& title) {
     for (QWebEnginePage* page : view.findChildren<QWebEnginePage*>())
-        if (page != view.page())
-            if (const auto used = main_thread_processor_time(page->renderProcessPid())) times.push_back(*used);
-    return times;
+        if (page != view.page() && page->title() == title) return page;
+    return nullptr;
 }
 
 TEST_F(shown_view, a_page_asked_for_while_the_one_read_before_loops_is_not_held_up_by_it) {
     testing::temp_folder folder;
-    const std::string looping = folder.write("loop.html", "<p>x</p><script>for (;;) {}</script>");
+    // The title reaches the view while the script that set it loops: the renderer's main thread
+    // is held by the loop from then on, not by its own start on a busy machine.
+    const std::string looping = folder.write("loop.html", "<p>x</p><script>document.title = 'looping'; for (;;) {}</script>");
     const std::string fine = folder.write("fine.html", "<p id='p'>fine</p>");
     ASSERT_TRUE(write_and_wait("<p>before</p>"));
     int told = 0;
@@ -383,14 +382,14 @@ TEST_F(shown_view, a_page_asked_for_while_the_one_read_before_loops_is_not_held_
     web_view::limits().idle_limit = 10 * testing::hang_limit;
     bool first_done = false;
     view.refresh_file(looping, [&](std::optional<QPoint>) { first_done = true; });
-    // Its script runs once its renderer's main thread spends time it never gives back.
-    std::vector<std::chrono::milliseconds> at_start;
+    // Its script runs once its title comes, and holds its renderer's main thread from then on.
+    QWebEnginePage* reading = nullptr;
+    ASSERT_TRUE(testing::wait_until([&] { return (reading = out_of_sight_page_titled(view, "looping")) != nullptr; }));
+    const auto at_start = main_thread_processor_time(reading->renderProcessPid());
+    ASSERT_TRUE(at_start.has_value());
     ASSERT_TRUE(testing::wait_until([&] {
-        const auto now = out_of_sight_renderer_times(view);
-        if (at_start.size() != now.size()) at_start = now;
-        for (std::size_t n = 0; n < now.size(); ++n)
-            if (now[n] - at_start[n] >= 500ms) return true;
-        return false;
+        const auto now = main_thread_processor_time(reading->renderProcessPid());
+        return now && *now - *at_start >= 500ms;
     }));
     EXPECT_EQ(told, 0);
     // The next page, asked for at the same address, cannot come while the loop holds the renderer:
