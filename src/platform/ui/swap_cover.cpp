@@ -77,7 +77,11 @@ swap_cover::~swap_cover() { *alive_ = false; }
 void swap_cover::cover() {
     if (!view_->isVisible()) return;
     if (isHidden()) {
-        setPixmap(view_->grab());
+        const QPixmap shown = view_->grab();
+        // The view holds two pages that take turns; one replaced by a new page is gone.
+        std::erase_if(left_frames_, [this](const left_frame& left) { return !left.page || left.page == view_->page(); });
+        left_frames_.push_back({view_->page(), shown.toImage().convertToFormat(QImage::Format_RGB32)});
+        setPixmap(shown);
         setGeometry(view_->rect());
         show();
     }
@@ -122,8 +126,12 @@ void swap_cover::ask_painted() {
                              const bool coloured_ground =
                                  parts.size() == 4 &&
                                  qRgb(parts[1].toInt(), parts[2].toInt(), parts[3].toInt()) != (blank_colour | 0xff000000u);
-                             const bool blank = only(shown_under().toImage(), blank_colour);
-                             if (!blank || frames >= (coloured_ground ? frames_for_a_coloured_ground : frames_counted))
+                             const QImage under = shown_under().toImage();
+                             const bool blank = only(under, blank_colour);
+                             // A frame of the page this one showed before is no frame of its own.
+                             const bool earlier = !blank && shows_frame_it_left_with(page_, under);
+                             if ((!blank && !earlier) ||
+                                 frames >= (blank && coloured_ground ? frames_for_a_coloured_ground : frames_counted))
                                  uncover();
                          });
 }
@@ -136,6 +144,11 @@ QPixmap swap_cover::shown_under() {
     const QPixmap shown = view_->grab();
     show();
     return shown;
+}
+
+bool swap_cover::shows_frame_it_left_with(const QWebEnginePage* page, const QImage& frame) const {
+    const auto left = std::find_if(left_frames_.begin(), left_frames_.end(), [page](const left_frame& each) { return each.page == page; });
+    return left != left_frames_.end() && left->frame.size() == frame.size() && left->frame == frame.convertToFormat(QImage::Format_RGB32);
 }
 
 bool swap_cover::eventFilter(QObject* watched, QEvent* event) {

@@ -2,10 +2,12 @@
 // painted: a page put into a view shows a blank frame until its renderer has drawn one of its own.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class QTimer;
 class QWebEnginePage;
@@ -19,8 +21,8 @@ public:
     explicit swap_cover(QWebEngineView* view);
     ~swap_cover() override;
 
-    // Covers the view with what it shows now; a cover already up stays as it is, since it holds
-    // the last page that painted. A view out of sight needs none.
+    // Covers the view with what it shows now, before its page leaves it; a cover already up stays
+    // as it is, since it holds the last page that painted. A view out of sight needs none.
     void cover();
     // Takes the cover away once `page`, now the view's, has painted a frame.
     void until_painted(QWebEnginePage* page);
@@ -33,6 +35,16 @@ protected:
 private:
     void ask_painted();
     QPixmap shown_under();
+    // Whether `frame` is the one `page` showed when it last left the view.
+    bool shows_frame_it_left_with(const QWebEnginePage* page, const QImage& frame) const;
+
+    // What each page showed when it last left the view: put back, it shows that frame again until
+    // its renderer has drawn the document read into it since, which is not that page painted.
+    struct left_frame {
+        QPointer<QWebEnginePage> page;
+        QImage frame;
+    };
+    std::vector<left_frame> left_frames_;
 
     QWebEngineView* view_;
     QTimer* beat_;

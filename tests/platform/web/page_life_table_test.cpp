@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QWebEnginePage>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -89,6 +91,45 @@ TEST_F(preview_life, a_pages_words_reach_the_bar_as_plain_text_above_the_page_an
     ASSERT_TRUE(show("quiet.html", "<p>quiet</p>"));
     EXPECT_FALSE(bar_shown());
     EXPECT_EQ(view.focusProxy()->geometry().top(), 0);
+}
+
+// The share of the pixels of `frame` that are `colour`.
+double share_of(const QImage& frame, QRgb colour) {
+    const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
+    long long found = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        found += std::count(line, line + pixels.width(), colour | 0xff000000u);
+    }
+    return pixels.isNull() ? 0.0 : static_cast<double>(found) / (static_cast<double>(pixels.width()) * pixels.height());
+}
+
+TEST_F(preview_life, a_page_read_in_a_view_that_showed_an_earlier_page_never_shows_that_page) {
+    // The view reads each page out of sight and puts it in place of the one shown, which is read
+    // into next; the earlier page's last frame stays with it until a new one is drawn. A page whose
+    // first frame takes long to draw (large blurred shadows and filters) shows the page shown until
+    // then, or its own frame: never the green page of two pages before.
+    ASSERT_TRUE(show("green.html", "<body style='background: #00ff00'>"));
+    ASSERT_TRUE(show("blue.html", "<body style='background: #0000ff'>"));
+    ASSERT_TRUE(testing::wait_until([&] { return cover().isHidden() && share_of(view.grab().toImage(), qRgb(0, 0, 255)) > 0.5; }));
+    std::string boxes;
+    for (int n = 0; n < 10; ++n)
+        boxes += "<div class='b' style='left:" + std::to_string(n % 10 * 50) + "px; top:" + std::to_string(n / 10 * 50) + "px'></div>";
+    const std::string heavy = folder.write(
+        "heavy.html", "<style>.b { position: absolute; width: 40px; height: 40px; background: #c00080;"
+                      " box-shadow: 0 0 100px 60px rgba(200, 0, 100, .6); filter: blur(8px) drop-shadow(0 0 60px red);"
+                      " backdrop-filter: blur(30px); animation: s 1s linear infinite }"
+                      " @keyframes s { to { transform: rotate(360deg) } }</style>" + boxes);
+    bool called = false;
+    view.show_file(heavy, [&](std::optional<QPoint>) { called = true; });
+    // Watched until the cover over the blue page is gone: what the view shows then is the new page.
+    double most_green = 0;
+    ASSERT_TRUE(testing::wait_until([&] {
+        const QImage shown = view.grab().toImage();
+        most_green = std::max(most_green, share_of(shown, qRgb(0, 255, 0)));
+        return called && cover().isHidden() && share_of(shown, qRgb(0, 0, 255)) < 0.5;
+    }));
+    EXPECT_LT(most_green, 0.5);
 }
 
 TEST_F(preview_life, a_pages_element_with_the_id_of_a_control_of_the_program_is_no_such_control) {
