@@ -41,7 +41,6 @@ void return_large_buffers_when_freed() { mallopt(M_MMAP_THRESHOLD, 1 << 20); }
 int main(int argc, char* argv[]) {
     return_large_buffers_when_freed();
     if (std::string said = dravik::prepare_browser_environment(); !said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dravik"));
     dravik::text_box_guard text_boxes;

@@ -187,7 +187,6 @@ int main(int argc, char** argv) {
     unavailable() = session.bring_up(scratch.file("window-manager-ready"));
     if (!unavailable().empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     dravik::prepare_browser_environment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int result = 0;
     {
         QApplication app(argc, argv);

@@ -11,8 +11,6 @@ int main(int argc, char** argv) {
     dravik::testing::isolate_test_environment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     dravik::prepare_browser_environment();
-    // The browser control shares OpenGL contexts with the widgets; it must be said before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
     // A page still alive when the browser's profile goes takes the program down on its way out.

@@ -126,7 +126,7 @@ void swap_cover::ask_painted() {
                              const bool coloured_ground =
                                  parts.size() == 4 &&
                                  qRgb(parts[1].toInt(), parts[2].toInt(), parts[3].toInt()) != (blank_colour | 0xff000000u);
-                             const QImage under = shown_under().toImage();
+                             const QImage under = shown_under().toImage().convertToFormat(QImage::Format_RGB32);
                              const bool blank = only(under, blank_colour);
                              // A frame of the page this one showed before is no frame of its own.
                              const bool earlier = !blank && shows_frame_it_left_with(page_, under);
@@ -148,7 +148,7 @@ QPixmap swap_cover::shown_under() {
 
 bool swap_cover::shows_frame_it_left_with(const QWebEnginePage* page, const QImage& frame) const {
     const auto left = std::find_if(left_frames_.begin(), left_frames_.end(), [page](const left_frame& each) { return each.page == page; });
-    return left != left_frames_.end() && left->frame.size() == frame.size() && left->frame == frame.convertToFormat(QImage::Format_RGB32);
+    return left != left_frames_.end() && left->frame.size() == frame.size() && left->frame == frame;
 }
 
 bool swap_cover::eventFilter(QObject* watched, QEvent* event) {

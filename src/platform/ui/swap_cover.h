@@ -35,7 +35,7 @@ protected:
 private:
     void ask_painted();
     QPixmap shown_under();
-    // Whether `frame` is the one `page` showed when it last left the view.
+    // Whether `frame` (RGB32) is the one `page` showed when it last left the view.
     bool shows_frame_it_left_with(const QWebEnginePage* page, const QImage& frame) const;
 
     // What each page showed when it last left the view: put back, it shows that frame again until

@@ -1022,6 +1022,8 @@ std::string prepare_browser_environment() {
     std::string flags = given ? given : "--disable-gpu";
     if (flags.find(renderer_priority_kept) == std::string::npos) flags += std::string(" ") + renderer_priority_kept;
     ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
+    // The browser's library draws through one OpenGL context shared between all windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() != 0 || std::getenv("QTWEBENGINE_DISABLE_SANDBOX") != nullptr) return "";
     ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     return "dravik: running as root, so the browser's sandbox is switched off";

@@ -350,8 +350,8 @@ private:
 
 // Switches that must be set before the application object exists: the program's page scheme,
 // the browser's sandbox, which cannot run as root (it then exits at once), without a GPU its probe
-// only costs time, and renderers keep the program's priority while their pages are read out of
-// sight. Answers a line to print once when the sandbox was switched off, else "".
+// only costs time, renderers keep the program's priority while their pages are read out of sight,
+// and OpenGL contexts shared between windows. Answers a line to print once when the sandbox was switched off, else "".
 std::string prepare_browser_environment();
 
 }  // namespace dravik

@@ -113,10 +113,9 @@ TEST_F(preview_life, a_page_read_in_a_view_that_showed_an_earlier_page_never_sho
     ASSERT_TRUE(show("blue.html", "<body style='background: #0000ff'>"));
     ASSERT_TRUE(testing::wait_until([&] { return cover().isHidden() && share_of(view.grab().toImage(), qRgb(0, 0, 255)) > 0.5; }));
     std::string boxes;
-    for (int n = 0; n < 10; ++n)
-        boxes += "<div class='b' style='left:" + std::to_string(n % 10 * 50) + "px; top:" + std::to_string(n / 10 * 50) + "px'></div>";
+    for (int n = 0; n < 10; ++n) boxes += "<div class='b' style='left:" + std::to_string(n * 50) + "px'></div>";
     const std::string heavy = folder.write(
-        "heavy.html", "<style>.b { position: absolute; width: 40px; height: 40px; background: #c00080;"
+        "heavy.html", "<style>.b { position: absolute; top: 0; width: 40px; height: 40px; background: #c00080;"
                       " box-shadow: 0 0 100px 60px rgba(200, 0, 100, .6); filter: blur(8px) drop-shadow(0 0 60px red);"
                       " backdrop-filter: blur(30px); animation: s 1s linear infinite }"
                       " @keyframes s { to { transform: rotate(360deg) } }</style>" + boxes);
