@@ -44,6 +44,9 @@ constexpr const char* frames_and_ground =
     "  return answer;"
     "})()";
 
+// The document a page holds: its address without the query that tells one showing from the next.
+QUrl document_of(const QWebEnginePage& page) { return page.url().adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment); }
+
 // Whether every pixel of `frame` is `blank`: the view shows nothing of the page yet.
 bool only(const QImage& frame, QRgb blank) {
     const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
@@ -80,7 +83,7 @@ void swap_cover::cover() {
         const QPixmap shown = view_->grab();
         // The view holds two pages that take turns; one replaced by a new page is gone.
         std::erase_if(left_frames_, [this](const left_frame& left) { return !left.page || left.page == view_->page(); });
-        left_frames_.push_back({view_->page(), shown.toImage().convertToFormat(QImage::Format_RGB32)});
+        left_frames_.push_back({view_->page(), document_of(*view_->page()), shown.toImage().convertToFormat(QImage::Format_RGB32)});
         setPixmap(shown);
         setGeometry(view_->rect());
         show();
@@ -129,10 +132,13 @@ void swap_cover::ask_painted() {
                              const QImage under = shown_under().toImage().convertToFormat(QImage::Format_RGB32);
                              const bool blank = only(under, blank_colour);
                              // A frame of the page this one showed before is no frame of its own.
-                             const bool earlier = !blank && shows_frame_it_left_with(page_, under);
-                             if ((!blank && !earlier) ||
-                                 frames >= (blank && coloured_ground ? frames_for_a_coloured_ground : frames_counted))
-                                 uncover();
+                             // One of another document waits as long as a blank; the same document
+                             // changed may look as it did then, and waits no longer than any page.
+                             const left_frame* earlier = blank ? nullptr : frame_it_left_with(page_, under);
+                             const bool other_document = earlier && earlier->document != document_of(*page_);
+                             const int bound = (blank && coloured_ground) || other_document ? frames_for_a_coloured_ground
+                                                                                            : frames_counted;
+                             if ((!blank && !earlier) || frames >= bound) uncover();
                          });
 }
 
@@ -146,9 +152,9 @@ QPixmap swap_cover::shown_under() {
     return shown;
 }
 
-bool swap_cover::shows_frame_it_left_with(const QWebEnginePage* page, const QImage& frame) const {
+const swap_cover::left_frame* swap_cover::frame_it_left_with(const QWebEnginePage* page, const QImage& frame) const {
     const auto left = std::find_if(left_frames_.begin(), left_frames_.end(), [page](const left_frame& each) { return each.page == page; });
-    return left != left_frames_.end() && left->frame.size() == frame.size() && left->frame == frame;
+    return left != left_frames_.end() && left->frame.size() == frame.size() && left->frame == frame ? &*left : nullptr;
 }
 
 bool swap_cover::eventFilter(QObject* watched, QEvent* event) {

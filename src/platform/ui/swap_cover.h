@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -35,16 +36,16 @@ protected:
 private:
     void ask_painted();
     QPixmap shown_under();
-    // Whether `frame` (RGB32) is the one `page` showed when it last left the view.
-    bool shows_frame_it_left_with(const QWebEnginePage* page, const QImage& frame) const;
-
     // What each page showed when it last left the view: put back, it shows that frame again until
     // its renderer has drawn the document read into it since, which is not that page painted.
     struct left_frame {
         QPointer<QWebEnginePage> page;
+        QUrl document;
         QImage frame;
     };
     std::vector<left_frame> left_frames_;
+    // The frame `page` left the view with, when `frame` (RGB32) is that frame.
+    const left_frame* frame_it_left_with(const QWebEnginePage* page, const QImage& frame) const;
 
     QWebEngineView* view_;
     QTimer* beat_;
