@@ -98,16 +98,14 @@ void syntax_colouring::colorize_visible() {
 
 int syntax_colouring::colorize_tag_at_caret(std::ptrdiff_t caret, int caret_tag_index) {
     if (caret <= 0 || static_cast<std::size_t>(caret) > editbox_.length()) return -1;
-    const editor_text_mirror mirror(editbox_);
-    const text_window window = mirror.tag_window(static_cast<std::size_t>(caret));
     // Read as the key handling reads `caret_tag_index`, so a tag typed at the end of the text
     // is coloured as soon as its name is known.
     completion_values untouched;
-    const int number = find_tag_number_in_window(window, dictionary_, untouched, caret);
+    const open_start_tag tag = find_open_start_tag(editor_text_mirror(editbox_), dictionary_, untouched, caret);
+    const int number = tag.number;
     if (number == no_tag) return -1;
     if (caret_tag_index != no_tag) return number;
-    // A tag was found: the window starts at its "<".
-    const std::size_t lt = window.start;
+    const std::size_t lt = tag.start;
     apply_syntax_looks(editbox_, styles_);
     // Of a tag longer than a view (a picture's data written into its source) only the part a view
     // can show around the caret is refilled: the rest keeps its colour, and a key costs the same

@@ -1,6 +1,7 @@
 #include "platform/editor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/utf8.h"
@@ -22,6 +23,24 @@ void editor::set_selection(text_range range) {
 std::string_view editor::bytes_in(text_range range) const {
     range = cut_to_text(range);
     return text().substr(range.start, range.length);
+}
+
+std::size_t editor::last_tag_bracket_before(std::size_t before, std::size_t floor) const {
+    // Back in growing steps, so a near bracket costs only the bytes up to it.
+    std::size_t to = std::min(before, length());
+    for (std::size_t step = 256; to > floor; step *= 2) {
+        const std::size_t from = to - floor > step ? to - step : floor;
+        const std::string_view bytes = bytes_in({from, to - from});
+        std::size_t last = std::string_view::npos;
+        for (const char bracket : {'<', '>'}) {
+            const auto* found = static_cast<const char*>(memrchr(bytes.data(), bracket, bytes.size()));
+            if (found && (last == std::string_view::npos || static_cast<std::size_t>(found - bytes.data()) > last))
+                last = static_cast<std::size_t>(found - bytes.data());
+        }
+        if (last != std::string_view::npos) return from + last;
+        to = from;
+    }
+    return std::string_view::npos;
 }
 
 std::string editor::selected_text() const { return std::string(bytes_in(selection())); }

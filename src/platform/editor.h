@@ -162,6 +162,11 @@ public:
     std::size_t line_length(std::size_t position) const;
     // The characters (not bytes) from the start of the line that holds `position` to `position`.
     virtual std::size_t characters_before(std::size_t position) const;
+    // The offset of the last "<" or ">" in [floor, before) (`before` cut to the text), or npos when
+    // there is none: a tag is open at `before` when it is a "<". Its cost is the bytes it reads
+    // back; the code editor remembers its last answer while the text it read stays, so a key typed
+    // in a value of megabytes does not read the value again.
+    virtual std::size_t last_tag_bracket_before(std::size_t before, std::size_t floor = 0) const;
     virtual std::size_t first_visible_line() const = 0;
     virtual void set_first_visible_line(std::size_t line) = 0;
     // The height of the control and of one line of its text, in pixels.

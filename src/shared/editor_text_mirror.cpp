@@ -18,17 +18,19 @@ text_window editor_text_mirror::tag_window(std::size_t offset) const {
     const std::size_t length = source_->length();
     offset = std::min(offset, length);
 
-    // Back to the last "<", in growing steps, so a near one costs only the bytes up to it; each
-    // step reads only the bytes before the last.
+    // Back to the last "<": inside a tag the last bracket, which the editor may know already;
+    // otherwise in growing steps from that bracket, so a near one costs only the bytes up to it;
+    // each step reads only the bytes before the last.
+    const std::size_t bracket = source_->last_tag_bracket_before(offset);
+    const std::size_t back_from = bracket == no_index ? 0 : bracket + 1;
     std::size_t start = 0;
-    for (std::size_t chunk = first_chunk, to = offset;; chunk *= 2) {
-        const std::size_t from = offset > chunk ? offset - chunk : 0;
+    for (std::size_t chunk = first_chunk, to = back_from; to > 0; chunk *= 2) {
+        const std::size_t from = back_from > chunk ? back_from - chunk : 0;
         const std::size_t lt = last_before(source_->bytes_in({from, to - from}), to - from, '<');
         if (lt != no_index) {
             start = from + lt;
             break;
         }
-        if (from == 0) break;
         to = from;
     }
 
@@ -47,6 +49,21 @@ text_window editor_text_mirror::tag_window(std::size_t offset) const {
         if (to == length) break;
     }
     return {source_->bytes_in({start, end - start}), start};
+}
+
+std::size_t editor_text_mirror::open_tag_at(std::size_t offset) const {
+    const std::size_t bracket = source_->last_tag_bracket_before(std::min(offset, source_->length()));
+    return bracket != no_index && source_->bytes_in({bracket, 1}) == "<" ? bracket : no_index;
+}
+
+editor_text_mirror::tag_name editor_text_mirror::tag_name_after(std::size_t lt) const {
+    const std::size_t from = std::min(lt + 1, source_->length());
+    for (std::size_t chunk = first_chunk;; chunk *= 2) {
+        const std::string_view bytes = source_->bytes_in({from, chunk});
+        const auto end = static_cast<std::size_t>(std::find_if(bytes.begin(), bytes.end(), ends_tag_name) - bytes.begin());
+        if (end < bytes.size()) return {bytes.substr(0, end), false};
+        if (from + bytes.size() == source_->length()) return {bytes, true};
+    }
 }
 
 }  // namespace dravik

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "shared/markup_scan.h"
 
@@ -41,16 +40,6 @@ std::size_t open_tag_start(std::string_view text, std::size_t caret) {
     return lt;
 }
 
-// The tag window around `offset`, with `offset` made an index into it; nothing when `offset` is
-// outside the text or the text is empty.
-std::optional<text_window> window_at(const editor_text_mirror& mirror, std::ptrdiff_t& offset) {
-    const std::size_t length = mirror.editor_text_length();
-    if (length == 0 || offset < 0 || static_cast<std::size_t>(offset) > length) return std::nullopt;
-    text_window window = mirror.tag_window(static_cast<std::size_t>(offset));
-    offset -= static_cast<std::ptrdiff_t>(window.start);
-    return window;
-}
-
 // No tag, and none for completion either.
 int no_tag_for(completion_values& completion) {
     completion.completion_tag_number = no_tag;
@@ -60,38 +49,33 @@ int no_tag_for(completion_values& completion) {
 
 }  // namespace
 
-int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
-                       completion_values& completion, std::ptrdiff_t offset, name_at_text_end at_end) {
-    const std::optional<text_window> window = window_at(mirror, offset);
-    if (!window) return no_tag_for(completion);
-    return find_tag_number_in_window(*window, dictionary, completion, offset + static_cast<std::ptrdiff_t>(window->start),
-                                     at_end);
+open_start_tag find_open_start_tag(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
+                                   completion_values& completion, std::ptrdiff_t offset, name_at_text_end at_end) {
+    if (mirror.editor_text_length() == 0 || offset < 0 || static_cast<std::size_t>(offset) > mirror.editor_text_length())
+        return {no_tag_for(completion), none};
+    // The last bracket before the offset, which the editor keeps while the text before it stays:
+    // no need to read back through a value of megabytes for it on every key.
+    const std::size_t lt = mirror.open_tag_at(static_cast<std::size_t>(offset));
+    if (lt == none) return {no_tag, none};
+    const editor_text_mirror::tag_name name = mirror.tag_name_after(lt);
+    if (name.runs_to_text_end && at_end == name_at_text_end::no_tag) return {no_tag_for(completion), none};
+    return {dictionary.findtag(name.name), lt};
 }
 
-int find_tag_number_in_window(const text_window& window, const tag_dictionary& dictionary,
-                              completion_values& completion, std::ptrdiff_t offset, name_at_text_end at_end) {
-    const std::string_view text = window.bytes;
-    const auto caret = static_cast<std::size_t>(offset) - window.start;
-    // The window starts at the last "<" before the caret, where there is one: no need to look
-    // back through a value of megabytes for it again.
-    const bool opens = caret > 0 && !text.empty() && text.front() == '<' && !occurs_between(text, 1, caret, '>');
-    if (!opens) return no_tag;
-    std::size_t name_end = first_from(text, 1, ends_tag_name);
-    if (name_end == text.size() && at_end == name_at_text_end::no_tag) return no_tag_for(completion);
-    return dictionary.findtag(text.substr(1, name_end - 1));
+int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
+                       completion_values& completion, std::ptrdiff_t offset, name_at_text_end at_end) {
+    return find_open_start_tag(mirror, dictionary, completion, offset, at_end).number;
 }
 
 int find_endtag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
                           std::ptrdiff_t offset) {
-    const std::optional<text_window> window = window_at(mirror, offset);
-    if (!window) return no_tag;
-    const std::string_view text = window->bytes;
-    std::size_t lt = open_tag_start(text, static_cast<std::size_t>(offset));
+    if (offset < 0 || static_cast<std::size_t>(offset) > mirror.editor_text_length()) return no_tag;
+    const std::size_t lt = mirror.open_tag_at(static_cast<std::size_t>(offset));
     if (lt == none) return no_tag;
-    std::size_t name_end = first_from(text, lt + 1, ends_tag_name);
-    if (name_end == text.size()) return no_tag;
+    const editor_text_mirror::tag_name name = mirror.tag_name_after(lt);
+    if (name.runs_to_text_end) return no_tag;
     std::string closing = "<";
-    closing.append(text.substr(lt + 1, name_end - lt - 1));
+    closing.append(name.name);
     closing.push_back('>');
     return dictionary.findendtag(closing);
 }

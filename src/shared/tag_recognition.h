@@ -35,11 +35,14 @@ int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& d
                        completion_values& completion, std::ptrdiff_t offset,
                        name_at_text_end at_end = name_at_text_end::ends_the_name);
 
-// The same over `window`, the mirror's tag window for `offset`: a caller that holds the window
-// already reads a tag of many megabytes once, not twice.
-int find_tag_number_in_window(const text_window& window, const tag_dictionary& dictionary,
-                              completion_values& completion, std::ptrdiff_t offset,
-                              name_at_text_end at_end = name_at_text_end::ends_the_name);
+// The same with the offset of the tag's "<" (npos with no_tag).
+struct open_start_tag {
+    int number = no_tag;
+    std::size_t start = std::string_view::npos;
+};
+open_start_tag find_open_start_tag(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
+                                   completion_values& completion, std::ptrdiff_t offset,
+                                   name_at_text_end at_end = name_at_text_end::ends_the_name);
 
 // The number of the end tag open at caret offset `offset` ("</table" before the caret gives
 // table's number); no_tag otherwise, also inside a start tag and at any offset outside the text.

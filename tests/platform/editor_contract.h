@@ -396,6 +396,22 @@ TYPED_TEST_P(editor_contract, characters_before_answers_as_a_count_from_the_line
     });
 }
 
+// The last "<" or ">" before each place of a caret's walk with edits near it, brackets typed and
+// deleted among them, is what a search back through the text finds, from the text's start or
+// from a floor.
+TYPED_TEST_P(editor_contract, the_last_tag_bracket_is_found_along_any_walk) {
+    editor& e = this->open(caret_walk_line(400));
+    walk_caret(e, 3000, [&e](int step, std::size_t at) {
+        const std::string before(e.bytes_in({0, at}));
+        const std::size_t expected = before.find_last_of("<>");
+        ASSERT_EQ(e.last_tag_bracket_before(at), expected) << "step " << step << " at " << at;
+        const std::size_t floor = at / 2;
+        ASSERT_EQ(e.last_tag_bracket_before(at, floor), expected != std::string::npos && expected >= floor ? expected : std::string::npos)
+            << "step " << step << " at " << at << " from " << floor;
+    });
+    EXPECT_EQ(e.last_tag_bracket_before(e.length() + 10), std::string(e.text()).find_last_of("<>")) << "cut to the text";
+}
+
 REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two,
                             replace_selection_leaves_caret_after_and_reports_once,
                             replacing_in_place_styles_like_the_selection_and_places_no_caret,
@@ -408,6 +424,7 @@ REGISTER_TYPED_TEST_SUITE_P(editor_contract, offsets_are_bytes_with_cr_lf_as_two
                             edit_listeners_see_each_replacement_before_it_is_made,
                             a_range_reads_the_bytes_it_covers_cut_to_the_text,
                             taking_a_text_over_sets_it_as_set_text_does, characters_before_follows_every_edit,
-                            characters_before_answers_as_a_count_from_the_line_start_along_any_walk);
+                            characters_before_answers_as_a_count_from_the_line_start_along_any_walk,
+                            the_last_tag_bracket_is_found_along_any_walk);
 
 }  // namespace dravik::testing

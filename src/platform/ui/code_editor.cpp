@@ -137,9 +137,17 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
     // Changes made behind our back still reach the listeners; our own edits report themselves
     // once they are complete.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+            [this](int position, int type, const char* text, int length, int, int, int, int, int, int) {
                 if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) keep_count_before(static_cast<std::size_t>(position));
                 if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+                const auto at = static_cast<std::size_t>(position);
+                const auto bytes = static_cast<std::size_t>(length);
+                if (type & SC_MOD_DELETETEXT)
+                    brackets_.deleted(at, bytes);
+                else if (text)
+                    brackets_.inserted(at, {text, bytes});
+                else
+                    brackets_.forget();
                 if (counted_ && static_cast<std::size_t>(position) < counted_->position) counted_.reset();
                 if (!in_own_edit_) text_changed();
             });
@@ -321,6 +329,12 @@ std::size_t code_editor::characters_before(std::size_t position) const {
     return count.characters;
 }
 
+std::size_t code_editor::last_tag_bracket_before(std::size_t before, std::size_t floor) const {
+    before = std::min(before, length());
+    const auto read = [this](std::size_t to, std::size_t from) { return editor::last_tag_bracket_before(to, from); };
+    return floor == 0 ? brackets_.bracket_before(before, read) : read(before, floor);
+}
+
 // The kept count taken back to `position` a character at a time, for a caret that moved back
 // from it (Left at the end of a line of megabytes); nothing when `position` is inside a character.
 std::optional<code_editor::character_count> code_editor::counted_back_to(std::size_t position) const {
@@ -408,6 +422,7 @@ class code_editor::untold_page {
 public:
     explicit untold_page(code_editor& editor) : editor_(editor), told_(editor.send(SCI_GETMODEVENTMASK)) {
         editor.counted_.reset();
+        editor.brackets_.forget();
         editor.send(SCI_SETMODEVENTMASK, 0UL);
     }
     ~untold_page() { editor_.send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(told_)); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bracket_free_stretch.h"
 #include "platform/editor.h"
 #include "platform/key_codes.h"
 
@@ -35,6 +36,7 @@ public:
     std::size_t line_start(std::size_t line) const override;
     std::size_t line_end(std::size_t line) const override;
     std::size_t characters_before(std::size_t position) const override;
+    std::size_t last_tag_bracket_before(std::size_t before, std::size_t floor = 0) const override;
     std::size_t first_visible_line() const override;
     void set_first_visible_line(std::size_t line) override;
     int view_height() const override;
@@ -127,6 +129,8 @@ private:
     std::optional<character_count> counted_back_to(std::size_t position) const;
     bool ends_whole_character(const character_count& count) const;
     void keep_count_before(std::size_t position) const;
+    // The last answer of last_tag_bracket_before, kept while the text it read stays.
+    mutable bracket_free_stretch brackets_;
 };
 
 }  // namespace dravik
