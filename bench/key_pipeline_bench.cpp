@@ -10,8 +10,9 @@
 // accessible variants run them on a display with the accessibility layer active, as under a screen
 // reader, the display variant on such a display without it. Beside them, the first End key on a
 // freshly opened one-line page of CJK text, which lays out the line to its far end, and again after
-// the caret comes back to the line from another, against the same End on the same text with line
-// ends; and End, BackSpace and Left at the end of a line that is one long attribute value.
+// the caret comes back to the line from another, at once and after a pause on it, against the same
+// End on the same text with line ends; and End, BackSpace and Left at the end of a line that is
+// one long attribute value.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -100,6 +101,26 @@ std::pair<std::size_t, std::size_t> caret_to_line_start(dravik::code_editor& edi
     editbox.set_selection({start, 0});
     QApplication::processEvents();
     return {start, editbox.line_end(line)};
+}
+
+// A user's pause with the caret on a line of `line_bytes`: events run until the control has laid the
+// line out to its far end in idle time (its counts of bytes laid out grew by the line's length,
+// less one piece) and the editor has counted its characters to there, or a minute has passed.
+// Gives the seconds it took.
+double pause_on_line(dravik::code_editor& editbox, std::size_t line_bytes) {
+    constexpr unsigned int measured_bytes_message = 2990;
+    constexpr unsigned int estimated_bytes_message = 2991;
+    constexpr std::size_t piece = 0x40000;
+    const auto laid_out = [&editbox] {
+        return static_cast<std::size_t>(editbox.SendScintilla(measured_bytes_message) +
+                                        editbox.SendScintilla(estimated_bytes_message));
+    };
+    const std::size_t before = laid_out();
+    const auto start = clock_type::now();
+    while ((laid_out() - before + piece < line_bytes || !editbox.resting_count_done()) &&
+           clock_type::now() - start < std::chrono::minutes(1))
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return std::chrono::duration<double>(clock_type::now() - start).count();
 }
 
 // The repaint the key asked for comes after the key's time; with `until_shown` within it, with all
@@ -234,8 +255,9 @@ BENCHMARK(BM_KeyPipeline_OneLineCombiningMarks_10MB)->Iterations(1)->UseManualTi
 
 // The CJK page with a line end after every `sentences_per_line` of its sentences (0: none, one line
 // with the usual final line end). End is pressed at the start of a line in the page's middle, on a
-// freshly opened page, then again after the caret went to the next line and came back: with line
-// ends, what the same key costs on a line of ordinary length.
+// freshly opened page, then again after the caret went to the next line and came back, and again
+// so with a pause on the line before it: with line ends, what the same key costs on a line of
+// ordinary length.
 void key_end(benchmark::State& state, int sentences_per_line) {
     std::string page = dravik::bench::cached_one_line_cjk_page(10 * one_mb);
     if (sentences_per_line > 0) {
@@ -258,12 +280,20 @@ void key_end(benchmark::State& state, int sentences_per_line) {
     const auto [line_start, line_end] = caret_to_line_start(editbox, editbox.line_from_position(page.size() / 2));
     key_cost first;
     key_cost again;
+    key_cost after_pause;
+    double pause = 0;
     for (auto _ : state) {
         first = timed_key(editbox, Qt::Key_End);
-        timed_key(editbox, Qt::Key_Down);
-        editbox.set_selection({line_start, 0});
-        QApplication::processEvents();
+        const auto come_back = [&] {
+            timed_key(editbox, Qt::Key_Down);
+            editbox.set_selection({line_start, 0});
+            QApplication::processEvents();
+        };
+        come_back();
         again = timed_key(editbox, Qt::Key_End);
+        come_back();
+        pause = pause_on_line(editbox, line_end - line_start);
+        after_pause = timed_key(editbox, Qt::Key_End);
         state.SetIterationTime(first.wall);
     }
     if (editbox.selection().start != line_end || editbox.length() != page.size())
@@ -272,6 +302,9 @@ void key_end(benchmark::State& state, int sentences_per_line) {
     state.counters["first_cpu_ms"] = first.processor * 1e3;
     state.counters["again_ms"] = again.wall * 1e3;
     state.counters["again_cpu_ms"] = again.processor * 1e3;
+    state.counters["after_pause_ms"] = after_pause.wall * 1e3;
+    state.counters["after_pause_cpu_ms"] = after_pause.processor * 1e3;
+    state.counters["pause_ms"] = pause * 1e3;
     state.counters["line_bytes"] = static_cast<double>(line_end - line_start);
 }
 
@@ -282,9 +315,11 @@ void BM_KeyEnd_Lines_10MB(benchmark::State& state) { key_end(state, 20); }
 BENCHMARK(BM_KeyEnd_Lines_10MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A page one line of which is an attribute value of `bytes` bytes (a picture's data written into
-// its source), with short lines around it. End from the line's start, then BackSpace and Left at
-// its end, then a character typed and taken back at the end of the value, each once, timed until
-// the window shows it: what each costs must not grow with the line.
+// its source), with short lines around it. End from the line's start as the caret arrives there,
+// which lays the line out to its end; then away to the next line and back to its start, which
+// drops that layout, a pause on the line, and End again; then BackSpace and Left at its end, then a
+// character typed and taken back at the end of the value, each once, timed until the window shows
+// it: what each costs after the pause must not grow with the line.
 // With `accessible`, the same with the accessibility bridge active.
 void keys_at_end_of_long_value(benchmark::State& state, std::size_t bytes, bool accessible = false) {
     dravik::bench::bench_window bench;
@@ -302,12 +337,20 @@ void keys_at_end_of_long_value(benchmark::State& state, std::size_t bytes, bool 
     bench.new_document(page);
     dravik::code_editor& editbox = bench.editor();
     const auto [line_start, line_end] = caret_to_line_start(editbox, 3);
+    key_cost end_on_arrival;
     key_cost end;
     key_cost backspace;
     key_cost left;
     key_cost typed;
     key_cost typed_backspace;
+    double pause = 0;
     for (auto _ : state) {
+        end_on_arrival = timed_key(editbox, Qt::Key_End, {}, true);
+        // Away to the next line, whose layout takes the place of this one's, and back to the
+        // start; End again after a pause on the line.
+        timed_key(editbox, Qt::Key_Down);
+        caret_to_line_start(editbox, 3);
+        pause = pause_on_line(editbox, line_end - line_start);
         end = timed_key(editbox, Qt::Key_End, {}, true);
         backspace = timed_key(editbox, Qt::Key_Backspace, QStringLiteral("\b"), true);
         left = timed_key(editbox, Qt::Key_Left, {}, true);
@@ -320,6 +363,9 @@ void keys_at_end_of_long_value(benchmark::State& state, std::size_t bytes, bool 
     if (editbox.selection().start != line_end - 6 || editbox.length() != page.size() - 1 ||
         editbox.bytes_in({line_end - 6, 1}) != "\"")
         state.SkipWithError("the keys did not act at the line's end and the value's");
+    state.counters["end_on_arrival_ms"] = end_on_arrival.wall * 1e3;
+    state.counters["end_on_arrival_cpu_ms"] = end_on_arrival.processor * 1e3;
+    state.counters["pause_ms"] = pause * 1e3;
     state.counters["end_ms"] = end.wall * 1e3;
     state.counters["end_cpu_ms"] = end.processor * 1e3;
     state.counters["backspace_ms"] = backspace.wall * 1e3;

@@ -2,6 +2,7 @@
 
 #include <Qsci/qscicommandset.h>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -19,6 +20,12 @@
 namespace dravik {
 
 namespace {
+
+// While the caret rests on a line this long, its characters are counted on towards its end, a piece
+// at a time between events: a count of a hundred megabytes costs milliseconds.
+constexpr std::size_t rest_counted_line_bytes = std::size_t{1} << 20;
+constexpr std::size_t rest_count_piece_bytes = std::size_t{4} << 20;
+constexpr int rest_pause_milliseconds = 300;
 
 // The indicator that paints range backgrounds; each range carries its colour as the value.
 constexpr int background_indicator = QsciScintillaBase::INDIC_CONTAINER;
@@ -133,6 +140,13 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
     set_up_looks();
     set_up_keys();
 
+    // The caret rests once neither it nor the text has moved for a moment.
+    rest_timer_.setSingleShot(true);
+    rest_timer_.setInterval(rest_pause_milliseconds);
+    connect(&rest_timer_, &QTimer::timeout, this, [this] { count_on_while_resting(); });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION)) rest_timer_.start(rest_pause_milliseconds);
+    });
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int drawn_to) { style_shown_text(drawn_to); });
     // Changes made behind our back still reach the listeners; our own edits report themselves
     // once they are complete.
@@ -148,7 +162,8 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
                     brackets_.inserted(at, {text, bytes});
                 else
                     brackets_.forget();
-                if (counted_ && static_cast<std::size_t>(position) < counted_->position) counted_.reset();
+                if (counted_ && at < counted_->position) counted_.reset();
+                if (rest_counted_ && at < rest_counted_->position) rest_counted_.reset();
                 if (!in_own_edit_) text_changed();
             });
 }
@@ -313,20 +328,45 @@ std::size_t code_editor::line_end(std::size_t line) const {
 std::size_t code_editor::characters_before(std::size_t position) const {
     position = std::min(position, length());
     const std::size_t start = line_start(line_from_position(position));
+    // From the nearest count before the position, or back from a kept one after it when that is
+    // nearer still.
     character_count count{start, start, 0};
-    if (counted_ && counted_->line_start == start) {
-        if (counted_->position <= position)
-            count = *counted_;
-        else if (counted_->position - position < position - start)
-            count = counted_back_to(position).value_or(count);
+    const character_count* after = nullptr;
+    const std::optional<character_count>* kept_counts[] = {&counted_, &rest_counted_};
+    for (const std::optional<character_count>* kept : kept_counts) {
+        if (!*kept || (*kept)->line_start != start) continue;
+        if ((*kept)->position <= position) {
+            if ((*kept)->position > count.position) count = **kept;
+        } else if (!after || (*kept)->position < after->position) {
+            after = &**kept;
+        }
     }
+    if (after && after->position - position < position - count.position)
+        count = counted_back_to(*after, position).value_or(count);
     if (count.position < position) {
-        const std::string_view after = bytes_in({count.position, position - count.position});
-        count.characters += utf8_count(after, after.size());
+        const std::string_view ahead = bytes_in({count.position, position - count.position});
+        count.characters += utf8_count(ahead, ahead.size());
         count.position = position;
     }
     if (ends_whole_character(count)) counted_ = count;
     return count.characters;
+}
+
+// The count `from` taken back to `position` a character at a time, for a caret that moved back
+// from it (Left at the end of a line of megabytes); nothing when `position` is inside a character.
+std::optional<code_editor::character_count> code_editor::counted_back_to(const character_count& from,
+                                                                         std::size_t position) const {
+    const std::size_t first = std::max(from.line_start, position - std::min<std::size_t>(position, 4));
+    const std::string_view stretch = bytes_in({first, from.position - first});
+    character_count count = from;
+    std::size_t at = stretch.size();
+    while (first + at > position) {
+        at = utf8_previous(stretch, at);
+        --count.characters;
+    }
+    if (first + at != position) return std::nullopt;
+    count.position = position;
+    return count;
 }
 
 std::size_t code_editor::last_tag_bracket_before(std::size_t before, std::size_t floor) const {
@@ -335,20 +375,38 @@ std::size_t code_editor::last_tag_bracket_before(std::size_t before, std::size_t
     return floor == 0 ? brackets_.bracket_before(before, read) : read(before, floor);
 }
 
-// The kept count taken back to `position` a character at a time, for a caret that moved back
-// from it (Left at the end of a line of megabytes); nothing when `position` is inside a character.
-std::optional<code_editor::character_count> code_editor::counted_back_to(std::size_t position) const {
-    const std::size_t from = std::max(counted_->line_start, position - std::min<std::size_t>(position, 4));
-    const std::string_view stretch = bytes_in({from, counted_->position - from});
-    character_count count = *counted_;
-    std::size_t at = stretch.size();
-    while (from + at > position) {
-        at = utf8_previous(stretch, at);
-        --count.characters;
+void code_editor::count_on_while_resting() {
+    const auto caret = static_cast<std::size_t>(send(SCI_GETCURRENTPOS));
+    const std::size_t line = line_from_position(caret);
+    const std::size_t start = line_start(line);
+    const std::size_t end = line_end(line);
+    if (end - start < rest_counted_line_bytes) return;
+    character_count count{start, start, 0};
+    const std::optional<character_count>* kept_counts[] = {&counted_, &rest_counted_};
+    for (const std::optional<character_count>* kept : kept_counts)
+        if (*kept && (*kept)->line_start == start && (*kept)->position > count.position && (*kept)->position <= end)
+            count = **kept;
+    if (count.position < end) {
+        std::string_view piece = bytes_in({count.position, std::min(end - count.position, rest_count_piece_bytes)});
+        // A piece short of the end stops before the character it may cut.
+        if (count.position + piece.size() < end) piece = piece.substr(0, utf8_previous(piece, piece.size()));
+        count.characters += utf8_count(piece, piece.size());
+        count.position += piece.size();
+        if (piece.empty() || !ends_whole_character(count)) return;
+        // A screen reader is told the caret's offset in characters, which the control counts from
+        // the line's start and the last counts it kept: it keeps this one too.
+        if (QAccessible::isActive()) send(SCI_COUNTCHARACTERS, start, static_cast<long>(count.position));
     }
-    if (from + at != position) return std::nullopt;
-    count.position = position;
-    return count;
+    rest_counted_ = count;
+    if (count.position < end) rest_timer_.start(0);
+}
+
+bool code_editor::resting_count_done() const {
+    const std::size_t line = line_from_position(static_cast<std::size_t>(send(SCI_GETCURRENTPOS)));
+    const std::size_t start = line_start(line);
+    const std::size_t end = line_end(line);
+    return end - start < rest_counted_line_bytes ||
+           (rest_counted_ && rest_counted_->line_start == start && rest_counted_->position == end);
 }
 
 // Whether the count ends after a whole character (ASCII or a valid sequence), which no byte added
@@ -370,6 +428,12 @@ void code_editor::keep_count_before(std::size_t position) const {
         characters_before(position);
     else
         counted_.reset();
+}
+
+void code_editor::forget_kept_counts() {
+    counted_.reset();
+    rest_counted_.reset();
+    brackets_.forget();
 }
 
 std::size_t code_editor::first_visible_line() const {
@@ -421,8 +485,7 @@ void code_editor::select(text_range range) {
 class code_editor::untold_page {
 public:
     explicit untold_page(code_editor& editor) : editor_(editor), told_(editor.send(SCI_GETMODEVENTMASK)) {
-        editor.counted_.reset();
-        editor.brackets_.forget();
+        editor.forget_kept_counts();
         editor.send(SCI_SETMODEVENTMASK, 0UL);
     }
     ~untold_page() { editor_.send(SCI_SETMODEVENTMASK, static_cast<unsigned long>(told_)); }

@@ -7,6 +7,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QPoint>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ public:
     void set_range_background(text_range range, colour_value color) override;
     void clear_range_background(text_range range) override;
     std::optional<colour_value> range_background_at(std::size_t position) const override;
+
+    // Whether the count made while the caret rests (see count_on_while_resting) is done: the
+    // caret's line is counted to its end, or is too short to be counted so. End on it then counts
+    // no more of it.
+    bool resting_count_done() const;
 
     // The caret's top-left corner in pixels within the editor's viewport.
     QPoint caret_point() const;
@@ -126,9 +132,16 @@ private:
         std::size_t characters = 0;
     };
     mutable std::optional<character_count> counted_;
-    std::optional<character_count> counted_back_to(std::size_t position) const;
+    // A count carried towards the end of a long line while the caret rests on it, kept as
+    // counted_ is, so End or a click far along the line counts only from there.
+    std::optional<character_count> rest_counted_;
+    QTimer rest_timer_;
+    // A piece more of rest_counted_, while the caret rests on a long line; again until its end.
+    void count_on_while_resting();
+    std::optional<character_count> counted_back_to(const character_count& from, std::size_t position) const;
     bool ends_whole_character(const character_count& count) const;
     void keep_count_before(std::size_t position) const;
+    void forget_kept_counts();
     // The last answer of last_tag_bracket_before, kept while the text it read stays.
     mutable bracket_free_stretch brackets_;
 };

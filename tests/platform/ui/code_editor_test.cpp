@@ -15,10 +15,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/editor_contract.h"
+#include "platform/utf8.h"
 #include "support/event_wait.h"
 
 namespace dravik {
@@ -133,6 +135,57 @@ TEST(code_editor_text, a_range_read_moves_no_more_of_the_text_than_the_range) {
     EXPECT_EQ(gap(), 150010u) << "a range reaching far back is joined at its end";
     EXPECT_EQ(ed.bytes_in({150005, 40000}).size(), 40000u);
     EXPECT_EQ(gap(), 150005u) << "one reaching far ahead is joined at its start";
+}
+
+// While the caret rests on a line of megabytes, the editor counts its characters on to its end
+// between events, so End there counts nothing more; a count anywhere on the line is still what a
+// count from the line's start gives, after edits at its end, behind and ahead of the counted place,
+// and after it rested again.
+TEST(code_editor_text, a_long_line_counted_while_the_caret_rests_stays_right_after_edits) {
+    code_editor ed;
+    ed.resize(600, 300);
+    ed.show();
+    std::string line;
+    while (line.size() < 3'000'000) line += "\xE6\xBC\xA2" "a\xC3\xA9 \xF0\x9F\x98\x80";
+    ed.set_text("<p>\r\n" + line + "\r\n</p>");
+    const std::size_t start = ed.line_start(1);
+    const auto line_end = [&ed] { return ed.line_end(1); };
+    const auto expect_counts = [&](const std::string& after) {
+        for (const std::size_t at : {line_end(), line_end() - 4, start + (line_end() - start) / 10 * 5, start + 1, start}) {
+            const std::string before(ed.bytes_in({start, at - start}));
+            EXPECT_EQ(ed.characters_before(at), utf8_count(before, before.size())) << after << ", at " << at - start;
+        }
+    };
+    const auto rest = [&](const std::string& after) {
+        ASSERT_TRUE(testing::wait_until([&ed] { return ed.resting_count_done(); })) << after << ": never counted to the end";
+    };
+    ed.set_selection({start + 10, 0});
+    rest("opened");
+    expect_counts("counted while resting");
+    // A line that ends in half a character is counted up to the character before it: a byte
+    // typed after it may complete it.
+    struct edit {
+        const char* name;
+        std::function<text_range()> replaced;
+        const char* inserted;
+        bool ends_whole = true;
+    };
+    const edit edits[] = {
+        {"typed at the end", [&] { return text_range{line_end(), 0}; }, "\xE6\xBC\xA2"},
+        {"deleted at the end", [&] { return text_range{line_end() - 3, 3}; }, ""},
+        {"half a character typed at the end", [&] { return text_range{line_end(), 0}; }, "\xC3", false},
+        {"the character completed", [&] { return text_range{line_end(), 0}; }, "\xA9"},
+        {"typed in the middle", [&] { return text_range{start + (line_end() - start) / 2, 0}; }, "xy"},
+        {"deleted at the start", [&] { return text_range{start, 1}; }, ""},
+    };
+    for (const edit& e : edits) {
+        ed.set_selection(e.replaced());
+        ed.replace_selection(e.inserted);
+        expect_counts(e.name);
+        if (!e.ends_whole) continue;
+        rest(e.name);
+        expect_counts(std::string(e.name) + ", rested");
+    }
 }
 
 // The control counts the caret's column for its cursor signal only when the signal has a receiver;

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/event_wait.h"
 #include "support/named_case.h"
 
 namespace dravik {
@@ -296,6 +297,36 @@ TEST_P(long_line_in_a_script, is_measured_only_around_the_caret_and_the_view) {
     QTest::keyClick(&editor, Qt::Key_Home);
     editor.viewport()->repaint();
     expect_measured_as_alone(typed.substr(0, 20 * GetParam().unit.size()), 0, "at the start");
+}
+
+// A line of megabytes the caret rests on is laid out to its far end between events, so End then
+// measures only the window at the end and adds up none of the line; again after an edit at its
+// start, which drops its layout from there, once the caret rested on it again. The layout holds
+// positions only for windows, as one End made it would.
+TEST_P(long_line_in_a_script, is_laid_out_to_its_end_while_the_caret_rests) {
+    std::string line;
+    while (line.size() < 2'000'000) line += GetParam().unit;
+    editor.set_text(line + "\r\n");
+    editor.viewport()->repaint();
+    const auto laid_out = [&] { return measured_bytes() + estimated_bytes(); };
+    const auto rest_then_end = [&](const std::string& after) {
+        const long before = laid_out();
+        ASSERT_TRUE(testing::wait_until([&] { return laid_out() - before > static_cast<long>(line.size()) - 64 * 1024; }))
+            << after << ": the line was not laid out while the caret rested";
+        EXPECT_LT(position_bytes(), 64 * 1024 * static_cast<long>(sizeof(double))) << after;
+        const long measured_before = measured_bytes();
+        const long estimated_before = estimated_bytes();
+        QTest::keyClick(&editor, Qt::Key_End);
+        editor.viewport()->repaint();
+        EXPECT_EQ(editor.selection().start, editor.line_end(0)) << after;
+        EXPECT_LT(measured_bytes() - measured_before, 64 * 1024) << after;
+        EXPECT_EQ(estimated_bytes(), estimated_before) << after << ": End added up what rest had laid out";
+    };
+    rest_then_end("opened");
+    QTest::keyClick(&editor, Qt::Key_Home);
+    editor.replace_selection("x");
+    editor.viewport()->repaint();
+    rest_then_end("typed at the start");
 }
 
 INSTANTIATE_TEST_SUITE_P(
