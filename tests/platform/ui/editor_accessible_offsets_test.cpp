@@ -139,6 +139,27 @@ TEST(accessible_offset, a_character_completed_at_a_counted_place_is_counted_as_o
     EXPECT_EQ(text->characterCount(), 2) << "was " << broken << " before the last byte came";
 }
 
+// A count kept inside a broken sequence, which an edit after it makes whole: the sequence counts as
+// one character, however the counts before it were kept. Two bytes of a four-byte character, a
+// letter, its other two, counted to after its first byte; the letter deleted; also for the column
+// the control counts.
+TEST(accessible_offset, a_sequence_made_whole_after_a_counted_place_is_counted_as_one) {
+    code_editor editor;
+    editor.set_text("a\xF0\x9F" "x" "\x98\x80" "b");
+    const auto count_to = [&editor](long at) {
+        return editor.SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0UL, at);
+    };
+    const auto column_at = [&editor](long at) {
+        return editor.SendScintilla(QsciScintillaBase::SCI_GETCOLUMN, static_cast<unsigned long>(at));
+    };
+    ASSERT_EQ(count_to(2), 2) << "the first byte of the broken sequence counts as one";
+    ASSERT_EQ(column_at(2), 2);
+    editor.set_selection({3, 1});
+    editor.replace_selection("");
+    EXPECT_EQ(count_to(7), 3) << "a, the whole character and b";
+    EXPECT_EQ(column_at(7), 3);
+}
+
 // The control's own counts from a line's start (SCI_COUNTCHARACTERS, which the offsets come from,
 // and SCI_POSITIONRELATIVE, which turns them back) along a caret's walk with edits near it
 // (support/caret_walk.h): each agrees with a fresh document's, which has counted nothing before.
