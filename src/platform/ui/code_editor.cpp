@@ -25,7 +25,11 @@ namespace {
 // at a time between events: a count of a hundred megabytes costs milliseconds.
 constexpr std::size_t rest_counted_line_bytes = std::size_t{1} << 20;
 constexpr std::size_t rest_count_piece_bytes = std::size_t{4} << 20;
+// The pause is longer after a change, which drops the count from there on: keys typed at the start
+// of such a line less than two seconds apart cost no count of it, slower ones at most one each two
+// seconds.
 constexpr int rest_pause_milliseconds = 300;
+constexpr int rest_pause_after_change_milliseconds = 2000;
 
 // The indicator that paints range backgrounds; each range carries its colour as the value.
 constexpr int background_indicator = QsciScintillaBase::INDIC_CONTAINER;
@@ -145,7 +149,9 @@ code_editor::code_editor(QWidget* parent) : QsciScintilla(parent) {
     rest_timer_.setInterval(rest_pause_milliseconds);
     connect(&rest_timer_, &QTimer::timeout, this, [this] { count_on_while_resting(); });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION)) rest_timer_.start(rest_pause_milliseconds);
+        if (updated & SC_UPDATE_CONTENT) rest_follows_change_ = true;
+        if (updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION))
+            rest_timer_.start(rest_follows_change_ ? rest_pause_after_change_milliseconds : rest_pause_milliseconds);
     });
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int drawn_to) { style_shown_text(drawn_to); });
     // Changes made behind our back still reach the listeners; our own edits report themselves
@@ -376,6 +382,7 @@ std::size_t code_editor::last_tag_bracket_before(std::size_t before, std::size_t
 }
 
 void code_editor::count_on_while_resting() {
+    rest_follows_change_ = false;
     const auto caret = static_cast<std::size_t>(send(SCI_GETCURRENTPOS));
     const std::size_t line = line_from_position(caret);
     const std::size_t start = line_start(line);

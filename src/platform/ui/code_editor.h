@@ -136,6 +136,7 @@ private:
     // counted_ is, so End or a click far along the line counts only from there.
     std::optional<character_count> rest_counted_;
     QTimer rest_timer_;
+    bool rest_follows_change_ = false;  // the text changed since the caret last rested
     // A piece more of rest_counted_, while the caret rests on a long line; again until its end.
     void count_on_while_resting();
     std::optional<character_count> counted_back_to(const character_count& from, std::size_t position) const;
