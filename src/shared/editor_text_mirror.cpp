@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::size_t first_chunk = 256;
 
-bool ends_name(char c) { return c == ' ' || c == '=' || c == '>' || c == '\r' || c == '\n'; }
-
 }  // namespace
 
 text_window editor_text_mirror::tag_window(std::size_t offset) const {
@@ -41,7 +39,7 @@ text_window editor_text_mirror::tag_window(std::size_t offset) const {
         const std::string_view bytes = source_->bytes_in({ahead, to - ahead});
         const std::size_t lt = bytes.find('<', offset - ahead);
         const std::size_t gt = bytes.find('>');
-        const auto name_end = static_cast<std::size_t>(std::find_if(bytes.begin(), bytes.end(), ends_name) - bytes.begin());
+        const auto name_end = static_cast<std::size_t>(std::find_if(bytes.begin(), bytes.end(), ends_tag_name) - bytes.begin());
         if (lt != std::string_view::npos && gt != std::string_view::npos && name_end < bytes.size()) {
             end = ahead + std::max({lt, gt, name_end}) + 1;
             break;
@@ -51,18 +49,15 @@ text_window editor_text_mirror::tag_window(std::size_t offset) const {
     return {source_->bytes_in({start, end - start}), start};
 }
 
-std::size_t editor_text_mirror::open_tag_at(std::size_t offset) const {
-    const std::size_t bracket = source_->last_tag_bracket_before(std::min(offset, source_->length()));
-    return bracket != no_index && source_->bytes_in({bracket, 1}) == "<" ? bracket : no_index;
-}
-
-editor_text_mirror::tag_name editor_text_mirror::tag_name_after(std::size_t lt) const {
-    const std::size_t from = std::min(lt + 1, source_->length());
+editor_text_mirror::open_tag editor_text_mirror::open_tag_at(std::size_t offset) const {
+    const std::size_t lt = source_->last_tag_bracket_before(std::min(offset, source_->length()));
+    if (lt == no_index || source_->bytes_in({lt, 1}) != "<") return {};
+    const std::size_t from = lt + 1;
     for (std::size_t chunk = first_chunk;; chunk *= 2) {
         const std::string_view bytes = source_->bytes_in({from, chunk});
         const auto end = static_cast<std::size_t>(std::find_if(bytes.begin(), bytes.end(), ends_tag_name) - bytes.begin());
-        if (end < bytes.size()) return {bytes.substr(0, end), false};
-        if (from + bytes.size() == source_->length()) return {bytes, true};
+        if (end < bytes.size()) return {lt, bytes.substr(0, end), false};
+        if (from + bytes.size() == source_->length()) return {lt, bytes, true};
     }
 }
 

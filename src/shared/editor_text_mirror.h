@@ -31,16 +31,16 @@ public:
     // ">" and the first blank, "=", CR or LF at or after the byte before it (the text's end when
     // one is missing). Its cost is its length, wherever the editor's last edit was.
     text_window tag_window(std::size_t offset) const;
-    // The "<" of the tag open at `offset` (at most the length): the last "<" or ">" before it, when
-    // that is a "<"; no_index otherwise. Reads back only as far as the editor has not read already.
-    std::size_t open_tag_at(std::size_t offset) const;
-    // The tag name after the "<" at `lt`: up to the first blank, "=", ">", CR or LF, or to the
-    // text's end, which `runs_to_text_end` then says. Its cost is the name's length.
-    struct tag_name {
+    // The tag open at `offset` (at most the length): `start` is its "<", the last "<" or ">" before
+    // the offset when that is a "<" (npos otherwise), and `name` what follows up to the first
+    // blank, "=", ">", CR or LF, or to the text's end, which `name_runs_to_text_end` then says.
+    // Reads back only as far as the editor has not read already, and forward the name's length.
+    struct open_tag {
+        std::size_t start = std::string_view::npos;
         std::string_view name;
-        bool runs_to_text_end = false;
+        bool name_runs_to_text_end = false;
     };
-    tag_name tag_name_after(std::size_t lt) const;
+    open_tag open_tag_at(std::size_t offset) const;
 
 private:
     const editor* source_;

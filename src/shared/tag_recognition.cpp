@@ -55,11 +55,10 @@ open_start_tag find_open_start_tag(const editor_text_mirror& mirror, const tag_d
         return {no_tag_for(completion), none};
     // The last bracket before the offset, which the editor keeps while the text before it stays:
     // no need to read back through a value of megabytes for it on every key.
-    const std::size_t lt = mirror.open_tag_at(static_cast<std::size_t>(offset));
-    if (lt == none) return {no_tag, none};
-    const editor_text_mirror::tag_name name = mirror.tag_name_after(lt);
-    if (name.runs_to_text_end && at_end == name_at_text_end::no_tag) return {no_tag_for(completion), none};
-    return {dictionary.findtag(name.name), lt};
+    const editor_text_mirror::open_tag tag = mirror.open_tag_at(static_cast<std::size_t>(offset));
+    if (tag.start == none) return {no_tag, none};
+    if (tag.name_runs_to_text_end && at_end == name_at_text_end::no_tag) return {no_tag_for(completion), none};
+    return {dictionary.findtag(tag.name), tag.start};
 }
 
 int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
@@ -70,12 +69,10 @@ int find_tag_number_at(const editor_text_mirror& mirror, const tag_dictionary& d
 int find_endtag_number_at(const editor_text_mirror& mirror, const tag_dictionary& dictionary,
                           std::ptrdiff_t offset) {
     if (offset < 0 || static_cast<std::size_t>(offset) > mirror.editor_text_length()) return no_tag;
-    const std::size_t lt = mirror.open_tag_at(static_cast<std::size_t>(offset));
-    if (lt == none) return no_tag;
-    const editor_text_mirror::tag_name name = mirror.tag_name_after(lt);
-    if (name.runs_to_text_end) return no_tag;
+    const editor_text_mirror::open_tag tag = mirror.open_tag_at(static_cast<std::size_t>(offset));
+    if (tag.start == none || tag.name_runs_to_text_end) return no_tag;
     std::string closing = "<";
-    closing.append(name.name);
+    closing.append(tag.name);
     closing.push_back('>');
     return dictionary.findendtag(closing);
 }

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <cstdint>
 
@@ -336,17 +337,12 @@ std::size_t code_editor::characters_before(std::size_t position) const {
     const std::size_t start = line_start(line_from_position(position));
     // From the nearest count before the position, or back from a kept one after it when that is
     // nearer still.
-    character_count count{start, start, 0};
+    character_count count = kept_count_before(start, position);
     const character_count* after = nullptr;
-    const std::optional<character_count>* kept_counts[] = {&counted_, &rest_counted_};
-    for (const std::optional<character_count>* kept : kept_counts) {
-        if (!*kept || (*kept)->line_start != start) continue;
-        if ((*kept)->position <= position) {
-            if ((*kept)->position > count.position) count = **kept;
-        } else if (!after || (*kept)->position < after->position) {
+    for (const std::optional<character_count>* kept : kept_counts())
+        if (*kept && (*kept)->line_start == start && (*kept)->position > position &&
+            (!after || (*kept)->position < after->position))
             after = &**kept;
-        }
-    }
     if (after && after->position - position < position - count.position)
         count = counted_back_to(*after, position).value_or(count);
     if (count.position < position) {
@@ -381,18 +377,31 @@ std::size_t code_editor::last_tag_bracket_before(std::size_t before, std::size_t
     return floor == 0 ? brackets_.bracket_before(before, read) : read(before, floor);
 }
 
+std::array<const std::optional<code_editor::character_count>*, 2> code_editor::kept_counts() const {
+    return {&counted_, &rest_counted_};
+}
+
+code_editor::character_count code_editor::kept_count_before(std::size_t start, std::size_t position) const {
+    character_count count{start, start, 0};
+    for (const std::optional<character_count>* kept : kept_counts())
+        if (*kept && (*kept)->line_start == start && (*kept)->position > count.position && (*kept)->position <= position)
+            count = **kept;
+    return count;
+}
+
+text_range code_editor::caret_line() const {
+    const std::size_t line = line_from_position(static_cast<std::size_t>(send(SCI_GETCURRENTPOS)));
+    const std::size_t start = line_start(line);
+    return {start, line_end(line) - start};
+}
+
 void code_editor::count_on_while_resting() {
     rest_follows_change_ = false;
-    const auto caret = static_cast<std::size_t>(send(SCI_GETCURRENTPOS));
-    const std::size_t line = line_from_position(caret);
-    const std::size_t start = line_start(line);
-    const std::size_t end = line_end(line);
-    if (end - start < rest_counted_line_bytes) return;
-    character_count count{start, start, 0};
-    const std::optional<character_count>* kept_counts[] = {&counted_, &rest_counted_};
-    for (const std::optional<character_count>* kept : kept_counts)
-        if (*kept && (*kept)->line_start == start && (*kept)->position > count.position && (*kept)->position <= end)
-            count = **kept;
+    const text_range line = caret_line();
+    if (line.length < rest_counted_line_bytes) return;
+    const std::size_t start = line.start;
+    const std::size_t end = line.end();
+    character_count count = kept_count_before(start, end);
     if (count.position < end) {
         std::string_view piece = bytes_in({count.position, std::min(end - count.position, rest_count_piece_bytes)});
         // A piece short of the end stops before the character it may cut.
@@ -409,11 +418,9 @@ void code_editor::count_on_while_resting() {
 }
 
 bool code_editor::resting_count_done() const {
-    const std::size_t line = line_from_position(static_cast<std::size_t>(send(SCI_GETCURRENTPOS)));
-    const std::size_t start = line_start(line);
-    const std::size_t end = line_end(line);
-    return end - start < rest_counted_line_bytes ||
-           (rest_counted_ && rest_counted_->line_start == start && rest_counted_->position == end);
+    const text_range line = caret_line();
+    return line.length < rest_counted_line_bytes ||
+           (rest_counted_ && rest_counted_->line_start == line.start && rest_counted_->position == line.end());
 }
 
 // Whether the count ends after a whole character (ASCII or a valid sequence), which no byte added

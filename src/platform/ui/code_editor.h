@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -139,6 +140,12 @@ private:
     bool rest_follows_change_ = false;  // the text changed since the caret last rested
     // A piece more of rest_counted_, while the caret rests on a long line; again until its end.
     void count_on_while_resting();
+    std::array<const std::optional<character_count>*, 2> kept_counts() const;
+    // The kept count on the line starting at `start` that reaches furthest without passing
+    // `position`; the line's start when none does.
+    character_count kept_count_before(std::size_t start, std::size_t position) const;
+    // The line that holds the caret, without its line end.
+    text_range caret_line() const;
     std::optional<character_count> counted_back_to(const character_count& from, std::size_t position) const;
     bool ends_whole_character(const character_count& count) const;
     void keep_count_before(std::size_t position) const;
