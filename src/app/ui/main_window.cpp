@@ -155,7 +155,7 @@ void main_window::build_controls() {
     wbrowser_->hide();
     compose_only_while_in_sight(*this, *wbrowser_);
     // Every preview, the dialogs' too, may show the program's sample pictures and table drawings.
-    page_scheme_handler::instance().set_program_data(program_data_places(program_folder_));
+    page_scheme_handler::set_program_data(program_data_places(program_folder_));
     // Preview copies a crashed run left behind.
     remove_leftover_preview_copies(program_folder_);
     misctab_ = new side_panel(surface_);
@@ -383,17 +383,8 @@ void main_window::build_controls() {
 // The start-up sequence, step by step in its fixed order. A data file that cannot be read is
 // told once and start-up goes on with what it has.
 void main_window::start_up() {
-    using namespace std::chrono_literals;
-    // Desktop composition has no switch here. The blank page readies the browser for the views.
-    // A busy machine may start the engine after the wait, which only spares a quiet one a first
-    // page drawn late: a browser still starting is slow, not missing, and takes the views' pages
-    // once it has. Only a blank page that failed leaves the views without a browser, and they say so.
-    wbrowser_->load_and_wait("about:blank", 5s);
-    browser_ready_ = !wbrowser_->ready() || wbrowser_->last_load_ok();
-    if (!wbrowser_->ready())
-        connect(wbrowser_, &web_view::document_complete, this, [this](bool ok) { browser_ready_ = browser_ready_ && ok; },
-                Qt::SingleShotConnection);
-    wbrowser_->hide();
+    // Desktop composition has no switch here. The hidden browser starts when a view first shows a
+    // page: started here, its processes held the window up for half a second on a quiet machine.
     report(load_tag_attributes_xml(*tags_, program_folder_));
     load_menus();
     surface_->load_ruler_settings(settings_, bars_.SmartMenuXP1, 0);
@@ -443,7 +434,7 @@ void main_window::place_editing_controls() {
 // The views over the editing area, the live-area sizes and the rulers.
 void main_window::wire_views() {
     views_ = new view_switches({*this, *surface_, *wbrowser_, *document_area_, editing_->caret_label(), *live_area_bar_,
-                                bars_.SmartMenuXP1, prompts_, settings_, program_folder_, [this] { return browser_ready_; },
+                                bars_.SmartMenuXP1, prompts_, settings_, program_folder_,
                                 shell_open},
                                commands_);
     new ruler_commands(surface_->ruler_horiz(), surface_->ruler_verti(), bars_.SmartMenuXP1, *wbrowser_,

@@ -112,7 +112,6 @@ public:
     // The hidden browser, and whether the views may use it: its blank page of start-up loaded or
     // still loading, not failed.
     web_view& hidden_browser() const { return *wbrowser_; }
-    bool browser_ready() const { return browser_ready_; }
     view_switches& views() const { return *views_; }
     const js_member_tables& member_tables() const { return member_tables_; }
 
@@ -206,7 +205,6 @@ private:
     external_browser_table external_browser_paths_;
     main_surface* surface_ = nullptr;
     web_view* wbrowser_ = nullptr;
-    bool browser_ready_ = false;
     view_switches* views_ = nullptr;
     side_panel* misctab_ = nullptr;
     inspector_state inspector_;

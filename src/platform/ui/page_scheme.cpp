@@ -69,6 +69,11 @@ page_scheme_handler& page_scheme_handler::instance() {
     return *handler;
 }
 
+std::vector<std::string>& page_scheme_handler::program_data() {
+    static std::vector<std::string> places;
+    return places;
+}
+
 std::string page_scheme_handler::add_view() {
     std::string host = "v";
     for (int n = 0; n < 4; ++n) host += QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0').toStdString();
@@ -144,7 +149,7 @@ void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
         type = QByteArray::fromStdString(place.page_type);
     } else {
         std::vector<std::string> places = place.places;
-        places.insert(places.end(), program_data_.begin(), program_data_.end());
+        places.insert(places.end(), program_data().begin(), program_data().end());
         file = reachable_file(encoded, places);
         if (file)
             type = QMimeDatabase().mimeTypeForFile(QString::fromUtf8(get_file_name(*file)), QMimeDatabase::MatchExtension).name().toUtf8();

@@ -10,6 +10,9 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QMouseEvent>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QScreen>
 #include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QTimer>
@@ -23,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -34,6 +38,8 @@
 #include "platform/ui/plain_text.h"
 #include "platform/ui/program_page.h"
 #include "platform/ui/swap_cover.h"
+
+#include <QtGui/private/qopenglcontext_p.h>
 
 namespace dravik {
 
@@ -162,6 +168,32 @@ bool wait_for(std::chrono::milliseconds limit, Start&& start) {
     return finished;
 }
 
+// The browser's library draws through one OpenGL context shared between all windows. Made with the
+// application object, as Qt makes it when asked to share, it loads the system's OpenGL (on a
+// machine without a GPU, a software renderer's), which was the larger part of a cold start with no
+// browser in sight. So a context stands in its place unmade until the first view starts its
+// browser: neither Qt nor the browser's library then makes one of its own, and nothing drawn
+// through OpenGL exists before it is made. It lives as long as the program, as Qt's own would.
+QOpenGLContext* unmade_shared_context = nullptr;
+
+void defer_shared_opengl_context() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (qt_gl_global_share_context()) return;
+    unmade_shared_context = new QOpenGLContext;
+    qt_gl_set_global_share_context(unmade_shared_context);
+}
+
+void create_shared_opengl_context() {
+    QOpenGLContext* context = std::exchange(unmade_shared_context, nullptr);
+    if (!context || context != qt_gl_global_share_context()) return;
+    // Made before the application object, it knows no screen yet.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    context->setScreen(screen);
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+}
+
 }  // namespace
 
 web_view::web_view(QWidget* parent)
@@ -170,7 +202,6 @@ web_view::web_view(QWidget* parent)
       pulse_(new QTimer(this)),
       paint_beat_(new QTimer(this)),
       reading_holder_(new out_of_sight_view(this)),
-      host_(page_scheme_handler::instance().add_view()),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)),
       notice_(plain_text(new QLabel(this))),
@@ -190,10 +221,7 @@ web_view::web_view(QWidget* parent)
     connect(notice_beat_, &QTimer::timeout, this, [this] {
         if (std::exchange(notice_due_, false)) show_notice();
     });
-    setPage(make_page());
-    reading_ = make_page();
     reading_holder_->hide();
-    reading_holder_->setPage(reading_);
     // The bar above the page that says what a page's dialogs said and what the view did; a click
     // puts it away. It never takes the keyboard, and the page is laid out below it.
     notice_->setObjectName(QStringLiteral("page_notice"));
@@ -209,9 +237,19 @@ web_view::web_view(QWidget* parent)
     connect(watchdog_, &QTimer::timeout, this, &web_view::check_renderer);
     pulse_->setInterval(100);
     connect(pulse_, &QTimer::timeout, this, &web_view::feel_pulse);
-    pulse_->start();
     paint_beat_->setInterval(100);
     connect(paint_beat_, &QTimer::timeout, this, &web_view::check_first_paint);
+}
+
+void web_view::start_browser() {
+    if (started_) return;
+    started_ = true;
+    create_shared_opengl_context();
+    host_ = page_scheme_handler::instance().add_view();
+    setPage(make_page());
+    reading_ = make_page();
+    reading_holder_->setPage(reading_);
+    pulse_->start();
 }
 
 program_page* web_view::make_page() {
@@ -320,10 +358,11 @@ void web_view::page_loading_changed(QWebEnginePage* from, const QWebEngineLoadin
 
 web_view::~web_view() {
     *alive_ = false;
-    page_scheme_handler::instance().remove_view(host_);
+    if (started_) page_scheme_handler::instance().remove_view(host_);
 }
 
 void web_view::navigate(const std::string& url) {
+    start_browser();
     // A page being shown is replaced by this one.
     forget_program_controls();
     paint_watch_.reset();
@@ -348,6 +387,8 @@ bool web_view::load_and_wait(const std::string& url, std::chrono::milliseconds l
 std::optional<std::string> web_view::run_script_and_wait(const std::string& script,
                                                          std::chrono::milliseconds limit) {
     // The page may answer after the wait gave up; the shared flag keeps that late answer harmless.
+    // A view never used has no page to ask.
+    if (!started_) return std::nullopt;
     auto answer = std::make_shared<std::optional<std::string>>();
     auto alive = std::make_shared<bool>(true);
     bool in_time = wait_for(limit, [&](auto done) {
@@ -367,6 +408,7 @@ void web_view::set_reach(std::vector<std::string> places) { places_ = std::move(
 void web_view::show_file(const std::string& path, shown_callback done) { present_file(path, false, std::move(done)); }
 
 std::string web_view::shown_file() const {
+    if (!started_) return "";
     const std::string at = page_scheme_handler::file_of_address(url());
     return !at.empty() && at == shown_at_ ? shown_path_ : at;
 }
@@ -374,6 +416,7 @@ std::string web_view::shown_file() const {
 void web_view::refresh_file(const std::string& path, shown_callback done) { present_file(path, true, std::move(done)); }
 
 void web_view::present_file(const std::string& path, bool keep_scroll, shown_callback done, bool patient) {
+    start_browser();
     page_scheme_handler::instance().keep(host_, "", "");
     shown_path_ = path;
     shown_at_ = page_shown_path(file_answer_, path);
@@ -403,6 +446,7 @@ void web_view::forget_program_controls() {
 void web_view::write_document(const std::string& html) { write_kept(html, page_scheme_handler::kept_type::page); }
 
 void web_view::write_kept(const std::string& text, page_scheme_handler::kept_type type) {
+    start_browser();
     shown_bytes_ = text.size();
     forget_program_controls();
     paint_watch_.reset();
@@ -415,6 +459,7 @@ void web_view::write_kept(const std::string& text, page_scheme_handler::kept_typ
 }
 
 void web_view::rewrite_document(const std::string& html, shown_callback done) {
+    start_browser();
     const std::string path = shown_at_.empty() ? "/" : shown_at_;
     present(page_scheme_handler::instance().keep(showing_host_.empty() ? host_ : showing_host_, path, html), path, html.size(),
             true, std::move(done));
@@ -522,6 +567,7 @@ void web_view::feel_pulse() {
 }
 
 void web_view::end_page() {
+    if (!started_) return;
     page_ended_ = true;
     if (reading_state_ == page_state::reading) {
         move(reading_state_, page_signal::sent_away);
@@ -532,7 +578,17 @@ void web_view::end_page() {
     write_document("");
 }
 
+void web_view::showEvent(QShowEvent* event) {
+    start_browser();
+    QWebEngineView::showEvent(event);
+}
+
 void web_view::hideEvent(QHideEvent* event) {
+    // The browser's own handling tells the page, which a view never used does not have.
+    if (!started_) {
+        QWidget::hideEvent(event);
+        return;
+    }
     QWebEngineView::hideEvent(event);
     // Hidden itself, not with its window (minimised, or another desktop shown).
     if (ends_page_out_of_sight_ && isHidden()) end_page();
@@ -949,7 +1005,15 @@ void web_view::resizeEvent(QResizeEvent* event) {
     if (!notice_->isHidden()) place_notice();
 }
 
+void web_view::closeEvent(QCloseEvent* event) {
+    if (started_)
+        QWebEngineView::closeEvent(event);
+    else
+        QWidget::closeEvent(event);
+}
+
 void web_view::set_design_mode(bool on) {
+    if (!started_) return;
     page()->runJavaScript(on ? QStringLiteral("document.designMode = 'on'") : QStringLiteral("document.designMode = 'off'"),
                           QWebEngineScript::ApplicationWorld);
 }
@@ -965,6 +1029,7 @@ std::optional<QPoint> web_view::scroll_position(std::chrono::milliseconds limit)
 }
 
 void web_view::scroll_to(QPoint position) {
+    if (!started_) return;
     page()->runJavaScript(QStringLiteral("window.scrollTo(%1, %2)").arg(position.x()).arg(position.y()),
                           QWebEngineScript::ApplicationWorld);
 }
@@ -1022,8 +1087,7 @@ std::string prepare_browser_environment() {
     std::string flags = given ? given : "--disable-gpu";
     if (flags.find(renderer_priority_kept) == std::string::npos) flags += std::string(" ") + renderer_priority_kept;
     ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
-    // The browser's library draws through one OpenGL context shared between all windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    defer_shared_opengl_context();
     if (::geteuid() != 0 || std::getenv("QTWEBENGINE_DISABLE_SANDBOX") != nullptr) return "";
     ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     return "dravik: running as root, so the browser's sandbox is switched off";

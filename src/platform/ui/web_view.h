@@ -161,10 +161,16 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The view's browser starts with its first use: when it is shown, or asked to show or run
+    // anything. A view never used (the preview of a program that shows no page) costs nothing of
+    // the browser, whose start holds the window up for as long as its processes take to come.
+    void start_browser();
     // Pointer moves arrive at the widget that renders the page, which the view creates and
     // replaces as pages load.
     void watch_renderer();
@@ -329,6 +335,7 @@ private:
     // The large page last held back, shown when the user asks for it.
     std::string held_back_path_;
 
+    bool started_ = false;
     bool ready_ = false;
     bool last_load_ok_ = false;
     QWebChannel* channel_;
@@ -351,7 +358,8 @@ private:
 // Switches that must be set before the application object exists: the program's page scheme,
 // the browser's sandbox, which cannot run as root (it then exits at once), without a GPU its probe
 // only costs time, renderers keep the program's priority while their pages are read out of sight,
-// and OpenGL contexts shared between windows. Answers a line to print once when the sandbox was switched off, else "".
+// and OpenGL contexts shared between windows, through one context made when the first view starts
+// its browser. Answers a line to print once when the sandbox was switched off, else "".
 std::string prepare_browser_environment();
 
 }  // namespace dravik

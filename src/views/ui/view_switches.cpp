@@ -74,14 +74,6 @@ void view_switches::toggle_mark(bool& mark, const char* control) {
     show_named(services_.window, control, mark);
 }
 
-bool view_switches::browser_usable() {
-    if (services_.browser_ready()) return true;
-    if (!told_browser_missing_)
-        services_.prompts.show("The preview is not available: the browser did not start.", message_icon::warning);
-    told_browser_missing_ = true;
-    return false;
-}
-
 std::optional<std::string> view_switches::write_copy(bool line_end, bool& told) {
     clscodewindow* shown = services_.documents.documents().shown_document();
     if (!shown) return std::nullopt;
@@ -102,13 +94,15 @@ void view_switches::switch_to_code_view() {
     enter_code_view(state_);
     services_.surface.tabs().select(0);
     apply_places();
+    // The code is what the view is for. The keyboard may be elsewhere: the window is made anew
+    // when the preview's browser starts, and comes back with it in the first widget Qt finds.
+    services_.documents.editor().setFocus(Qt::OtherFocusReason);
 }
 
 // The start both preview views share: the copy written and shown, the view's tab selected, a
 // pending refresh dropped. False when there is no document, no browser or no copy.
 bool view_switches::show_preview_copy(int tab) {
     if (!services_.documents.documents().shown_document()) return false;
-    if (!browser_usable()) return false;
     bool told = false;
     const std::optional<std::string> copy = write_copy(false, told);
     if (!copy) return false;
@@ -146,7 +140,6 @@ void view_switches::switch_to_preview_view() {
 
 void view_switches::switch_to_design_view() {
     if (!services_.documents.documents().shown_document()) return;
-    if (!browser_usable()) return;
     pause_.stop();
     again_ = false;
     // The design view has no tab of its own; the view tabs show "Preview" meanwhile.

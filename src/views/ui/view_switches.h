@@ -40,8 +40,7 @@ struct view_services {
     dravik::prompts& prompts;
     const settings_store& settings;
     std::string program_folder;
-    // Whether the browser started, and the desktop's opening of a file.
-    std::function<bool()> browser_ready;
+    // The desktop's opening of a file.
     std::function<bool(const std::string&)> shell_open;
 };
 
@@ -107,7 +106,6 @@ private:
     // (unless `told` says it was told already; a write that works clears it).
     std::optional<std::string> write_copy(bool line_end, bool& told);
     // The preview views need the browser; answers whether it started, saying so once when not.
-    bool browser_usable();
     bool show_preview_copy(int tab);
     // The shown document's folder, or its site's root, is what its page may read.
     void reach_shown_document();
@@ -122,7 +120,6 @@ private:
     int refreshes_started_ = 0;
     int preview_scroll_top_ = 0;
     int preview_scroll_left_ = 0;
-    bool told_browser_missing_ = false;
     bool told_live_area_file_ = false;
     bool told_refresh_write_ = false;
     bool editing_ = false;

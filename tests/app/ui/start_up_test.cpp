@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWebEnginePage>
 
 #include <chrono>
 #include <filesystem>
@@ -62,8 +63,9 @@ TEST(start_up, leaves_one_untitled_document_the_tag_tree_page_and_the_editor_foc
     for (int page = 1; page < 4; ++page) EXPECT_FALSE(panel.isTabVisible(page)) << page;
     EXPECT_EQ(panel.refresh_button().toolTip(), QStringLiteral("Refresh HTML Tree"));
 
-    EXPECT_TRUE(window.browser_ready());
+    // The browser starts with the first page a view shows, not with the window.
     EXPECT_FALSE(window.hidden_browser().isVisible());
+    EXPECT_TRUE(window.hidden_browser().findChildren<QWebEnginePage*>().empty());
     EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
 }
 

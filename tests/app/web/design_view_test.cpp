@@ -46,7 +46,6 @@ struct design_view_fixture : ::testing::Test {
         window = std::make_unique<main_window>(program.folder(), prompts, settings);
         window->resize(1600, 1000);
         window->show();
-        ASSERT_TRUE(window->browser_ready());
     }
     view_switches& views() { return window->views(); }
     web_view& browser() { return window->hidden_browser(); }

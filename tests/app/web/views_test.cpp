@@ -1,5 +1,6 @@
 // The views in the running main window: switches, live area, rulers, live refresh and the
 // default-browser preview, with the real browser.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -83,7 +84,6 @@ struct views_fixture : ::testing::Test {
         window = std::make_unique<main_window>(program.folder(), prompts, settings);
         window->resize(1600, 1000);
         window->show();
-        ASSERT_TRUE(window->browser_ready());
     }
     view_switches& views() { return window->views(); }
     web_view& browser() { return window->hidden_browser(); }
@@ -123,11 +123,15 @@ TEST_F(views_fixture, the_view_tabs_and_the_view_menu_reach_the_same_switches) {
     EXPECT_EQ(views().view_mode(), 3);
     EXPECT_FALSE(editbox().isVisible());
     EXPECT_TRUE(window->live_area_bar().isVisible());
+    // The code view gives the code the keyboard, wherever it was: the window made anew as the
+    // browser started leaves it in the first widget Qt finds.
+    window->documents_area().tabs().setFocus();
     window->surface().tabs().setCurrentIndex(0);
     EXPECT_EQ(views().view_mode(), 0);
     EXPECT_FALSE(browser().isVisible());
     EXPECT_FALSE(window->live_area_bar().isVisible());
     EXPECT_TRUE(editbox().isVisible());
+    EXPECT_EQ(window->focusWidget(), &editbox());
 }
 
 TEST_F(views_fixture, the_preview_shows_the_page_the_editor_holds) {
@@ -510,7 +514,12 @@ TEST_P(a_page_in_both, leaves_the_program_answering_and_the_next_refresh_shows_i
         page_script.replace(at, 6, std::to_string(silent.port));
     start();
     editbox().set_text("<html><body><p id='p'>page</p>" + page_script + "</body></html>");
-    const int windows_before = static_cast<int>(QApplication::topLevelWidgets().size());
+    // Windows in sight: the browser, which starts with the view, makes hidden ones of its own.
+    const auto windows_in_sight = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.begin(), windows.end(), [](const QWidget* window) { return window->isVisible(); });
+    };
+    const auto windows_before = windows_in_sight();
     run("mnuviewboth_click");
     QElapsedTimer settle;
     settle.start();
@@ -523,7 +532,7 @@ TEST_P(a_page_in_both, leaves_the_program_answering_and_the_next_refresh_shows_i
                std::optional<std::string>("again");
     }));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windows_before);
+    EXPECT_EQ(windows_in_sight(), windows_before);
     EXPECT_TRUE(prompts.asked().empty());
 }
 
