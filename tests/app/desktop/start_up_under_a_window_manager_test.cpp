@@ -15,6 +15,7 @@
 #include "platform/scripted_prompts.h"
 #include "platform/settings_store.h"
 #include "platform/ui/code_editor.h"
+#include "platform/ui/web_view.h"
 #include "shell/ui/splash_window.h"
 #include "support/desktop_session.h"
 #include "support/event_wait.h"
@@ -49,6 +50,35 @@ TEST(start_up_under_a_window_manager, the_editor_takes_keys_while_the_splash_sta
     EXPECT_EQ(std::string(editor.text()), "xy" + page);
     EXPECT_TRUE(splash && splash->isVisible()) << "the keys were meant for the page, not the splash";
     if (splash) splash->close();
+}
+
+// The browser starts with the first page a view shows, and the window it comes into is made anew:
+// the user's keys still reach the window, its menus and, back in the code view, the code, with or
+// without a window manager to hand the new window the keyboard.
+TEST(start_up_under_a_window_manager, the_first_preview_leaves_the_keyboard_with_the_window) {
+    if (!testing::desktop_unavailable().empty())
+        GTEST_SKIP() << "no display with a window manager: " << testing::desktop_unavailable();
+    testing::program_folder_copy program;
+    testing::temp_folder folder;
+    settings_store settings(folder.file("dravik.ini"));
+    scripted_prompts prompts;
+    main_window window(program.folder(), prompts, settings);
+    window.show_after_start_up();
+    code_editor& editor = window.documents_area().editor();
+    ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window) && editor.hasFocus(); }));
+    // A menu letter waits for its menu, as a user's eyes do.
+    const auto choose = [](const char* menu, const char* item) {
+        return testing::press_keys(menu) && testing::wait_until([] { return QApplication::activePopupWidget() != nullptr; }) &&
+               testing::press_keys(item);
+    };
+    ASSERT_TRUE(choose("alt+v", "p"));
+    ASSERT_TRUE(testing::wait_until([&] { return window.hidden_browser().isVisible() && window.hidden_browser().ready(); }));
+    ASSERT_TRUE(choose("alt+v", "c")) << "the View menu did not open after the preview";
+    ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window) && editor.hasFocus(); }))
+        << "the code view did not get the keyboard back";
+    const std::string page(editor.text());
+    ASSERT_TRUE(testing::press_keys("x"));
+    EXPECT_TRUE(testing::wait_until([&] { return std::string(editor.text()) == "x" + page; }));
 }
 
 }  // namespace
