@@ -25,6 +25,18 @@
 namespace dravik {
 namespace {
 
+// The main window over a copy of the program folder, with settings of its own, shown as the
+// program shows it after start-up.
+struct started_window {
+    testing::program_folder_copy program;
+    testing::temp_folder folder;
+    settings_store settings{folder.file("dravik.ini")};
+    scripted_prompts prompts;
+    main_window window{program.folder(), prompts, settings};
+    code_editor& editor = window.documents_area().editor();
+    started_window() { window.show_after_start_up(); }
+};
+
 TEST(start_up_under_a_window_manager, the_editor_takes_keys_while_the_splash_stands) {
     if (!testing::desktop_unavailable().empty())
         GTEST_SKIP() << "no display with a window manager: " << testing::desktop_unavailable();
@@ -32,15 +44,11 @@ TEST(start_up_under_a_window_manager, the_editor_takes_keys_while_the_splash_sta
     splash->show();
     ASSERT_TRUE(testing::wait_until([&] { return splash->isVisible(); }));
 
-    testing::program_folder_copy program;
-    testing::temp_folder folder;
-    settings_store settings(folder.file("dravik.ini"));
-    scripted_prompts prompts;
-    main_window window(program.folder(), prompts, settings);
-    window.show_after_start_up();
+    started_window started;
+    main_window& window = started.window;
+    code_editor& editor = started.editor;
     // A pause no test run outlasts: the keys below come while the splash stands.
     splash->close_after(std::chrono::hours(1));
-    code_editor& editor = window.documents_area().editor();
     ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window) && editor.hasFocus(); }))
         << "the main window never took the keyboard from the splash";
     const std::string page(editor.text());
@@ -58,13 +66,9 @@ TEST(start_up_under_a_window_manager, the_editor_takes_keys_while_the_splash_sta
 TEST(start_up_under_a_window_manager, the_first_preview_leaves_the_keyboard_with_the_window) {
     if (!testing::desktop_unavailable().empty())
         GTEST_SKIP() << "no display with a window manager: " << testing::desktop_unavailable();
-    testing::program_folder_copy program;
-    testing::temp_folder folder;
-    settings_store settings(folder.file("dravik.ini"));
-    scripted_prompts prompts;
-    main_window window(program.folder(), prompts, settings);
-    window.show_after_start_up();
-    code_editor& editor = window.documents_area().editor();
+    started_window started;
+    main_window& window = started.window;
+    code_editor& editor = started.editor;
     ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window) && editor.hasFocus(); }));
     // A menu letter waits for its menu, as a user's eyes do.
     const auto choose = [](const char* menu, const char* item) {
