@@ -109,8 +109,7 @@ public:
     property_panel& property_tabs() const { return *proptab_; }
     const side_panel_handlers& side_panel_handling() const { return side_handlers_; }
     inspector_state& inspector_values() { return inspector_; }
-    // The hidden browser, and whether the views may use it: its blank page of start-up loaded or
-    // still loading, not failed.
+    // The hidden browser the views show their pages in; it starts with the first of them.
     web_view& hidden_browser() const { return *wbrowser_; }
     view_switches& views() const { return *views_; }
     const js_member_tables& member_tables() const { return member_tables_; }

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace dravik {
 
-// Activates `window` again each time it is made anew while it was the active window.
+// Activates `window` again each time it is made anew, shown, while none of the program's windows is
+// active: the old window system window took the activation with it.
 void keep_active_across_remake(QWidget& window);
 
 }  // namespace dravik

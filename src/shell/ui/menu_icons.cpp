@@ -1,7 +1,6 @@
 #include "shell/ui/menu_icons.h"
 
 #include <QIconEngine>
-#include <QPainter>
 
 #include <optional>
 #include <utility>

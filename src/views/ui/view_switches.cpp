@@ -100,7 +100,7 @@ void view_switches::switch_to_code_view() {
 }
 
 // The start both preview views share: the copy written and shown, the view's tab selected, a
-// pending refresh dropped. False when there is no document, no browser or no copy.
+// pending refresh dropped. False when there is no document or no copy.
 bool view_switches::show_preview_copy(int tab) {
     if (!services_.documents.documents().shown_document()) return false;
     bool told = false;
