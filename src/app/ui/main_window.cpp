@@ -88,7 +88,6 @@
 #include "platform/ui/activation_kept_across_remake.h"
 #include "platform/ui/web_view.h"
 #include "platform/ui/window_composition.h"
-#include "platform/ui/page_scheme.h"
 #include "platform/page_reach.h"
 #include "shared/preview_copy_ledger.h"
 #include "shell/ui/design_geometry.h"
@@ -158,7 +157,7 @@ void main_window::build_controls() {
     // The browser starts with the first page a view shows, and makes the shown window anew.
     keep_active_across_remake(*this);
     // Every preview, the dialogs' too, may show the program's sample pictures and table drawings.
-    page_scheme_handler::set_program_data(program_data_places(program_folder_));
+    web_view::set_program_data(program_data_places(program_folder_));
     // Preview copies a crashed run left behind.
     remove_leftover_preview_copies(program_folder_);
     misctab_ = new side_panel(surface_);

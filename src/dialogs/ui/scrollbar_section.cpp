@@ -13,7 +13,6 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
 
 #include "dialogs/ui/scrollbar_help_pictures.h"
 #include "shared/colour_codes.h"
@@ -188,7 +187,7 @@ void scrollbar_section::start_refresh() {
             QString script = QStringLiteral("document.designMode = 'on';");
             const std::string background = services_.page_background ? services_.page_background() : std::string();
             if (!background.empty()) script += QStringLiteral("document.bgColor = %1;").arg(script_string(background));
-            wbsb_->page()->runJavaScript(script);
+            wbsb_->run_script(script.toStdString());
         }
         refreshing_ = false;
         start_refresh();

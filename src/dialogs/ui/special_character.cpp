@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
-#include <QWebEngineScript>
 
 #include <chrono>
 
@@ -121,8 +120,7 @@ special_character::special_character(special_character_services services, QWidge
     hand_dialog_keys_back(*wbspecial_, [this](const QKeyEvent& key) {
         if (key.modifiers() & ~Qt::KeypadModifier) return false;
         if (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up) {
-            wbspecial_->page()->runJavaScript(QString::fromUtf8(move_selected_row).arg(key.key() == Qt::Key_Down ? 1 : -1),
-                                              QWebEngineScript::ApplicationWorld);
+            wbspecial_->run_script(QString::fromUtf8(move_selected_row).arg(key.key() == Qt::Key_Down ? 1 : -1).toStdString());
             return true;
         }
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
@@ -162,18 +160,16 @@ void special_character::load_character_map(const std::string& path) {
 void special_character::choose_from_selection() {
     QPointer<special_character> self(this);
     // Asked in the program's own world, out of reach of any script an edited table may carry.
-    const auto answer = [self](const QVariant& reference) {
+    const auto answer = [self](std::optional<std::string> reference) {
         if (!self || !self->isVisible()) return;
-        const QString text = reference.typeId() == QMetaType::QString ? reference.toString() : QString();
-        if (text.isEmpty()) {
+        if (!reference || reference->empty()) {
             self->reject();
             return;
         }
-        self->hand_over().last_inserted_text = text.toStdString();
+        self->hand_over().last_inserted_text = std::move(*reference);
         self->accept();
     };
-    wbspecial_->page()->runJavaScript(QString::fromUtf8(reference_of_selected_row), QWebEngineScript::ApplicationWorld,
-                                      answer);
+    wbspecial_->run_script(reference_of_selected_row, answer);
 }
 
 void register_special_character_dialog(dialog_interface& dialogs,

@@ -1,55 +1,36 @@
-// The embedded browser: a QWebEngineView with the calls the editor makes of a browser control,
-// and synchronous helpers whose every wait has a time limit. Pages written by the program reach
-// the browser through the program's own URL scheme; clicks, double-clicks and presses in a page come back
-// through one web channel, pointer moves from Qt's own events over the view.
+// The embedded browser: a view with the calls the editor makes of a browser control, and
+// synchronous helpers whose every wait has a time limit. Pages written by the program reach the
+// browser through the program's own URL scheme; clicks, double-clicks and presses in a page come
+// back through one web channel, pointer moves from Qt's own events over the view.
+//
+// The browser itself starts with the view's first use: when it is shown, or asked to show or run
+// anything. Its engine is a library of its own (browser_control), loaded then, so a program that
+// shows no page never loads it, and none waits for it to start. A view never used answers its
+// questions with nothing and ends no page.
 #pragma once
 
 #include <QPoint>
-#include <QWebEngineView>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/page_file_answer.h"
-#include "platform/page_notice.h"
-#include "platform/ui/page_life.h"
-#include "platform/ui/page_scheme.h"
+#include "platform/ui/browser_control.h"
 
 class QLabel;
-class QTimer;
-class QWebChannel;
-class QWebEngineLoadingInfo;
-class QWebEnginePage;
 
 namespace dravik {
 
-// The scheme through which written pages reach the browser.
-inline constexpr const char* page_scheme = "dravik-page";
-
-class page_events;
-class program_page;
-class swap_cover;
-
-class web_view : public QWebEngineView {
+class web_view : public QWidget {
     Q_OBJECT
 public:
     // How long a dialog's preview waits for its blank page before the dialog is shown.
     static constexpr std::chrono::seconds blank_page_limit{10};
-    // A page still loading is shown once its parser has stood still this long at a script, or
-    // while a style sheet has not come (either may never come), as a browser paints what it has
-    // meanwhile. A page whose parser keeps reading is shown once read:
-    // laid out in sight while it grows, a long page would cost a layout per stretch read.
-    static constexpr std::chrono::milliseconds progressive_pause{300};
-    // A page shown that has drawn nothing this long, its renderer free all the while, waits on a
-    // style sheet before it paints anything: the sheets it waits for are let go, and when it still
-    // draws nothing its loading is stopped, so it paints what it has, as a user stops a page in a
-    // browser.
-    static constexpr std::chrono::milliseconds paint_pause{1000};
 
     explicit web_view(QWidget* parent = nullptr);
     ~web_view() override;
@@ -58,8 +39,8 @@ public:
     // path, whose bytes text would change); the page is complete when ready() turns true.
     void navigate(const std::string& url);
     // True once the last navigation finished, successfully or not.
-    bool ready() const { return ready_; }
-    bool last_load_ok() const { return last_load_ok_; }
+    bool ready() const;
+    bool last_load_ok() const;
 
     // Loads `url` and processes window events until it is complete or `limit` has passed.
     // False when the page failed or the time ran out.
@@ -67,6 +48,10 @@ public:
     // Runs `script` in the page and waits for its result as text; nothing when the page gave no
     // answer within `limit`.
     std::optional<std::string> run_script_and_wait(const std::string& script, std::chrono::milliseconds limit);
+    // Runs `script` in the page, in a world of the program's own out of the page's scripts' reach,
+    // without waiting; `answer`, when given, is called with its result when that is text, with
+    // nothing when it is not. An answer that comes after the view is gone is dropped.
+    void run_script(const std::string& script, browser_control::script_answer answer = nullptr);
 
     // The files and folders (absolute) a page shown here may read, beside the file it was shown
     // from and the program's data (page_reach); nothing else on the disk.
@@ -83,33 +68,19 @@ public:
     // larger than large_page_bytes is not read until the user asks for it. `done`, when given, is
     // called once: with the scroll position the new page holds, or with nothing when it was
     // stopped, not shown or replaced by a later one.
-    using shown_callback = std::function<void(std::optional<QPoint>)>;
-    struct renderer_limits {
-        // Processor time for each megabyte of the page: the engine reads and lays out a long page
-        // in stretches that answer nothing meanwhile. Counted in the renderer's own time, it does
-        // not grow with the processes that share its cores, but it does with those that share
-        // its caches and memory: a long list's first layout is one stretch of about 2 s a
-        // megabyte on a quiet machine and took 5.2 s beside six other browsers at work.
-        std::chrono::milliseconds busy_per_megabyte{15000};
-        // A renderer that uses no processor time and answers nothing waits on something that
-        // does not come.
-        std::chrono::milliseconds idle_limit{60000};
-        // A page that has not answered for this long of the wall clock while its renderer's main
-        // thread, where its scripts run, used at least unanswered_processor of processor time (and
-        // busy_per_megabyte for each megabyte of the page, which a renderer may spend laying a
-        // long page out at once) holds the processor in a loop: it is stopped, however busy the
-        // machine, in sight or not, loaded or still loading. A renderer is asked only once a
-        // document of the page has come into it: one still starting answers nothing either.
-        std::chrono::milliseconds unanswered_limit{1000};
-        std::chrono::milliseconds unanswered_processor{100};
-    };
+    using shown_callback = browser_control::shown_callback;
+    using renderer_limits = dravik::renderer_limits;
     // The limits every view of the process keeps to.
     static renderer_limits& limits();
     static constexpr std::uintmax_t large_page_bytes = 20u * 1024u * 1024u;
 
+    // The program's data folders every page may read (page_reach's program_data_places); set
+    // before any view shows a page.
+    static void set_program_data(std::vector<std::string> places);
+
     // How the files shown next (show_file, refresh_file) are answered: their charset, as HTML or
     // XHTML, and in which folder (page_file_answer).
-    void set_file_answer(page_file_answer answer) { file_answer_ = std::move(answer); }
+    void set_file_answer(page_file_answer answer);
 
     // Shows the page in the file at `path` (absolute) from its top. A file that cannot be read
     // gives way to a word of the view's naming it.
@@ -141,6 +112,10 @@ public:
     // nothing when the page did not answer.
     std::optional<std::string> element_id_at(QPoint point, std::chrono::milliseconds limit);
 
+    // The browser's own widget, which fills the view once its browser has started; null before,
+    // and when the browser could not be started.
+    QWidget* browser() const { return browser_ ? browser_->widget() : nullptr; }
+
 signals:
     // The page of the last navigation is complete.
     void document_complete(bool ok);
@@ -159,207 +134,28 @@ signals:
     void open_in_browser_asked();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
-    // The view's browser starts with its first use: when it is shown, or asked to show or run
-    // anything. A view never used (the preview of a program that shows no page) costs nothing of
-    // the browser, whose start holds the window up for as long as its processes take to come.
-    void start_browser();
-    // Pointer moves arrive at the widget that renders the page, which the view creates and
-    // replaces as pages load.
-    void watch_renderer();
-    // The keyboard is in the page shown.
-    bool holds_keyboard() const;
-    // Gives the page being read out of sight the view's size.
-    void size_reading_page();
-    // The one way a page is shown (see show_file): the page is read out of sight and then takes
-    // the shown page's place; `keep_scroll` scrolls it to where the old one stood. `bytes` is the
-    // page's size; `file` names the page in a word of the view's when it cannot be read.
-    void present(const std::string& address, const std::string& file, std::size_t bytes, bool keep_scroll, shown_callback done);
-    // The file at `path` shown so, readable with the places given to set_reach; `patient`, the
-    // user's own asking, shows a large page too.
-    void present_file(const std::string& path, bool keep_scroll, shown_callback done, bool patient = false);
-    void navigate_to_showing();
-    // Starts the reading page's navigation to the page being shown.
-    void load_showing();
-    // A page of this view, shown or being read, set up as every page here is.
-    program_page* make_page();
-    void page_loading_changed(QWebEnginePage* from, const QWebEngineLoadingInfo& info);
-    void page_loaded(bool ok);
-    // A page that could not be read, or left for another address as it was read, ends its showing
-    // as a failed load: the view says so, naming it, in place of what it showed before.
-    enum class unread_reason { failed, left };
-    void give_up_reading(unread_reason reason);
-    // The page read out of sight takes the shown one's place, which stops and becomes the next
-    // page to read into; then the new page is scrolled back and the caller told.
-    // The page read takes the view once its own answer is over.
-    void take_view_for_read_page();
-    void show_read_page();
-    // The watchdog's beat while a page is being shown: asks the renderer whether the new document
-    // has been read, and stops the page whose renderer shows no sign of life (see limits()).
-    void check_renderer();
-    QWebEnginePage* watched_page() const;
-    // The beat of every page of the view, shown or not: asks the watched page a question that
-    // costs nothing and stops it when it does not answer while it holds the processor.
-    void feel_pulse();
-    void sign_of_life();
-    void finish(std::optional<QPoint> shown);
-    // Watches the page just shown until it paints (paint_pause).
-    void watch_first_paint();
-    void check_first_paint();
-    enum class stop_reason { script_did_not_finish, took_too_long };
-    void drop_renderer(stop_reason reason);
-    void renderer_gone(QWebEnginePage* from);
-    // Moves the state of `which` (the shown page or the reading one) by `signal`.
-    void move(page_state& which, page_signal signal);
-    // A new page in place of the reading page whose renderer ended.
-    void replace_reading_page();
-    // A new page in place of the shown page whose renderer ended.
-    void replace_shown_page();
-    // A message of the program's in place of the page, asking nothing of a renderer that may be gone.
-    void show_message(const std::string& html);
-    // The same as plain text, which may hold any name, nothing of it read as markup.
-    void show_plain_message(const std::string& text);
-    // Makes `text` the page, kept by the scheme as a page or as plain text.
-    void write_kept(const std::string& text, page_scheme_handler::kept_type type);
-    void show_large_page_notice(const std::string& path, std::uintmax_t bytes);
-    // The bar above the page: the view's remark, and what the page `from` said (shown_notice_).
-    void tell(const QString& text);
-    void page_said(QWebEnginePage* from, const QString& text);
-    void show_notice();
-    void place_notice();
-    void put_notice_away();
-    // A new page in the view: the bar said what the old one said, so it goes with it.
-    void clear_notice();
-    void program_click(const QString& element_id);
-    // The program's controls of the page left behind (the large page notice's) no longer answer.
-    void forget_program_controls();
-
-    struct showing {
-        unsigned serial = 0;
-        std::string address;
-        std::string file;
-        bool keep_scroll = false;
-        std::optional<QPoint> scroll;
-        bool navigated = false;
-        bool new_document_seen = false;
-        // The reading page's navigation has brought its document in: a question asked before goes
-        // to no document and is never answered.
-        bool committed = false;
-        // Since when the new document's parser has not moved.
-        std::optional<std::chrono::steady_clock::time_point> still_since;
-        // Since when the page read has spoken (its alerts).
-        std::optional<std::chrono::steady_clock::time_point> first_said;
-        qint64 asked_at = 0;  // when the navigation was asked for, in milliseconds of the epoch
-        shown_callback done;
-        bool swapped = false;        // the page read has taken the shown page's place
-        std::optional<bool> loaded;  // how its load ended, when that came before the swap
-        bool retried = false;        // read again after a renderer that hung was dropped
-        std::size_t bytes = 0;
-    };
-    std::optional<showing> showing_;
-    unsigned serial_ = 0;
-    QTimer* watchdog_;
-    // The last sign of life of the renderer watched, and its processor time when last seen to grow.
-    std::chrono::steady_clock::time_point last_sign_;
-    std::optional<std::chrono::milliseconds> processor_seen_;
-    std::chrono::steady_clock::time_point processor_grew_;
-    long long bytes_read_seen_ = 0;
-    struct pulse_question {
-        QWebEnginePage* page = nullptr;
-        qint64 pid = 0;
-        unsigned serial = 0;
-        std::chrono::steady_clock::time_point asked;
-        std::optional<std::chrono::milliseconds> processor;
-    };
-    QTimer* pulse_;
-    // The page shown, watched until it paints: since when, whether the last question found it
-    // free and still without a frame, and whether its style sheets were let go.
-    struct paint_watch {
-        QWebEnginePage* page = nullptr;
-        std::chrono::steady_clock::time_point since;
-        bool asked = false;
-        bool found_blank = false;
-        bool released = false;
-    };
-    QTimer* paint_beat_;
-    std::optional<paint_watch> paint_watch_;
-    std::optional<pulse_question> pulse_asked_;
-    unsigned pulses_ = 0;
-    bool ends_page_out_of_sight_ = false;
-    // The shown page navigates and its new document has not come in: a question asked of the
-    // document before is answered by it, or void once the new one comes.
-    bool shown_arriving_ = false;
-    // The page was ended and its empty page not yet shown: watched all the same.
-    bool page_ended_ = false;
-    // The size of the page shown.
-    std::size_t shown_bytes_ = 0;
-    bool told_stuck_ = false;
-    bool told_gone_ = false;
-    // The renderers this view killed, by process id: their pages' ends were asked for.
-    std::vector<qint64> killed_;
-    // The page whose renderer is being dropped, and which showing it held up: 0 for the page shown
-    // before it.
-    QWebEnginePage* dropping_ = nullptr;
-    unsigned dropped_serial_ = 0;
-    stop_reason dropping_reason_ = stop_reason::script_did_not_finish;
-    // A browser lays a visible page out and paints it again and again while reading it, a cost
-    // that grows with the square of a long page; a page out of sight is laid out once, when shown.
-    // So each page is read into this one, which then takes the shown page's place.
-    program_page* reading_ = nullptr;
-    // The page being read is held by a view that is never shown, kept at this view's size: a page
-    // without a view is laid out at no width at all, every word on a line of its own (seconds of
-    // a renderer's time for a long list), and then laid out again at the view's width.
-    QWebEngineView* reading_holder_;
-    page_state shown_state_ = page_state::shown;
-    page_state reading_state_ = page_state::idle;
-    std::string host_;
-    // The host the file shown last is addressed at: the view's own followed by the number of that
-    // showing. The browser keeps what it read through the scheme for as long as it runs, so a
-    // picture drawn again under its old name (a preview's corners in a new colour) showed as it was;
-    // a page shown anew is an address space of its own and reads its pictures again, while a
-    // refresh of the same page keeps them and shows them at once.
-    std::string showing_host_;
-    unsigned long showings_ = 0;
-    std::vector<std::string> places_;
-    // The file shown last, and the path it is shown at (page_shown_path).
-    std::string shown_path_;
-    std::string shown_at_;
-    page_file_answer file_answer_;
-    // The large page last held back, shown when the user asks for it.
-    std::string held_back_path_;
-
+    // Makes the view's browser the first time it is asked for; null when it cannot be made, the
+    // view then saying why in its place.
+    browser_control* start_browser();
+    // The browser, when started; nothing is started for a question.
+    browser_control* browser_ = nullptr;
     bool started_ = false;
-    bool ready_ = false;
-    bool last_load_ok_ = false;
-    QWebChannel* channel_;
-    page_events* events_;
-    QLabel* notice_;
-    QTimer* notice_beat_;
-    bool notice_due_ = false;
-    page_notice shown_notice_;
-    page_notice reading_notice_;
-    // The ids of the buttons of the large page notice now shown ("" for none).
-    std::string show_anyway_id_;
-    std::string open_in_browser_id_;
-    // Over the view from a swap until the new page has painted.
-    swap_cover* cover_;
-    QObject* watched_renderer_ = nullptr;
-    // The page answers scripts still pending while it is destroyed, when their callers may be gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    QLabel* failure_ = nullptr;
+    // Kept for the browser until it starts.
+    std::vector<std::string> places_;
+    page_file_answer file_answer_;
+    bool ends_page_out_of_sight_ = false;
 };
 
-// Switches that must be set before the application object exists: the program's page scheme,
-// the browser's sandbox, which cannot run as root (it then exits at once), without a GPU its probe
-// only costs time, renderers keep the program's priority while their pages are read out of sight,
-// and OpenGL contexts shared between windows, through one context made when the first view starts
-// its browser. Answers a line to print once when the sandbox was switched off, else "".
+// Switches that must be set before the application object exists: the browser's sandbox, which
+// cannot run as root (it then exits at once), without a GPU its probe only costs time, renderers
+// keep the program's priority while their pages are read out of sight, and OpenGL contexts shared
+// between windows, through one context made when the first view starts its browser. Answers a
+// line to print once when the sandbox was switched off, else "".
 std::string prepare_browser_environment();
 
 }  // namespace dravik

@@ -58,8 +58,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == view_) {
-            // The browser makes its renderer when it first shows a page, and may make it again.
+        if (watched == view_ || (view_ && watched == view_->focusProxy())) {
+            // The view makes its browser when it first shows a page, and the browser its
+            // renderer, which it may make again.
             if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) watch_renderer();
             return false;
         }
@@ -90,7 +91,15 @@ protected:
 
 private:
     void watch_renderer() {
-        QWidget* renderer = view_ ? view_->focusProxy() : nullptr;
+        // The keys land at the end of the view's chain of focus proxies: the view's browser, then
+        // the browser's renderer.
+        QWidget* browser = view_ ? view_->focusProxy() : nullptr;
+        if (!browser) return;
+        if (browser != browser_) {
+            browser_ = browser;
+            browser->installEventFilter(this);
+        }
+        QWidget* renderer = browser->focusProxy();
         if (!renderer || renderer == renderer_) return;
         renderer_ = renderer;
         renderer->installEventFilter(this);
@@ -100,6 +109,7 @@ private:
     }
 
     QPointer<QWidget> view_;
+    QPointer<QWidget> browser_;
     QPointer<QWidget> renderer_;
     own_page_key own_;
 };

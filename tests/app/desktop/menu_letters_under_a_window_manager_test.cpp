@@ -23,6 +23,7 @@
 #include "platform/ui/code_editor.h"
 #include "platform/ui/web_view.h"
 #include "shell/ui/side_panel.h"
+#include "support/browser_engine.h"
 #include "support/desktop_session.h"
 #include "support/event_wait.h"
 
@@ -87,7 +88,7 @@ struct menu_letters_under_a_window_manager : testing::main_window_fixture {
     QWidget* in_the_preview() {
         window.commands().run("mnuviewpreview_click");
         web_view& browser = window.hidden_browser();
-        EXPECT_TRUE(testing::wait_until([&] { return browser.isVisible() && browser.focusProxy(); }));
+        EXPECT_TRUE(testing::wait_until([&] { return browser.isVisible() && browser.browser() && testing::renderer_of(browser); }));
         EXPECT_TRUE(testing::click_at(middle_of(browser)));
         return &browser;
     }
@@ -191,11 +192,11 @@ TEST_F(menu_letters_under_a_window_manager, escape_gives_the_keyboard_back_to_a_
     ASSERT_TRUE(testing::wait_until([&] { return !file->isVisible(); }));
     ASSERT_TRUE(qobject_cast<QMenuBar*>(QApplication::focusWidget())) << "Escape out of File left the menu row";
 
-    const QWidget* drew_old_page = browser.focusProxy();
+    const QWidget* drew_old_page = testing::renderer_of(browser);
     bool shown = false;
     browser.rewrite_document("<p>a new page &amp; &lt;more&gt;</p>", [&](std::optional<QPoint>) { shown = true; });
     ASSERT_TRUE(testing::wait_until([&] { return shown; }));
-    ASSERT_NE(browser.focusProxy(), drew_old_page) << "the new page is drawn by the widget of the old one";
+    ASSERT_NE(testing::renderer_of(browser), drew_old_page) << "the new page is drawn by the widget of the old one";
 
     ASSERT_TRUE(testing::press_keys("Escape"));
     EXPECT_TRUE(testing::wait_until([&] { return focus_in(browser); }))

@@ -21,6 +21,7 @@
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/browser_engine.h"
 #include "support/act_in_modal.h"
 #include "support/widget_lookup.h"
 
@@ -125,7 +126,7 @@ TEST_F(swap_image_in_window, show_preview_refuses_a_script_typed_as_the_name) {
             child<QLineEdit>(w, "txturlover").setText(QStringLiteral("b.gif"));
             child<QLineEdit>(w, "txtname").setText(QStringLiteral("x=1;alert(7);//"));
             child<QPushButton>(w, "cmdpreview").click();
-            EXPECT_EQ(w.preview().url().toString(), QStringLiteral("about:blank"));
+            EXPECT_EQ(testing::engine_of(w.preview()).url().toString(), QStringLiteral("about:blank"));
             w.reject();
         }, acted);
         prompts.answer_message(message_answer::ok);

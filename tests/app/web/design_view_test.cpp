@@ -22,6 +22,7 @@
 #include "shell/ui/design_geometry.h"
 #include "shell/ui/main_surface.h"
 #include "shell/ui/view_tabs.h"
+#include "support/browser_engine.h"
 #include "support/program_folder_copy.h"
 #include "support/event_wait.h"
 #include "support/temp_folder.h"
@@ -145,7 +146,7 @@ TEST_F(design_view_fixture, a_click_on_the_reserved_id_is_refused_once_and_links
     ASSERT_TRUE(design_view_of("<body style='margin:0'><div id='DRAVIK_WEB_EDITOR_EDITABLE' style='height:100px'>x</div>"
                                "<div id='dravik_web_editor_editable' style='height:100px'>y</div>"
                                "<div style='height:100px'>z</div></body>"));
-    QWidget* renderer = browser().focusProxy();
+    QWidget* renderer = testing::renderer_of(browser());
     ASSERT_NE(renderer, nullptr);
     prompts.answer_message(message_answer::ok);
     QTest::mouseClick(renderer, Qt::LeftButton, Qt::NoModifier, QPoint(30, 50));
@@ -164,11 +165,11 @@ TEST_F(design_view_fixture, a_click_on_the_reserved_id_is_refused_once_and_links
                        "style='display:block;height:200px'>away</a></body>");
     window->commands().run("mnuviewpreview_click");
     ASSERT_TRUE(wait_until([&] { return browser().ready(); }));
-    const QUrl shown = browser().url();
-    QTest::mouseClick(browser().focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    const QUrl shown = testing::engine_of(browser()).url();
+    QTest::mouseClick(testing::renderer_of(browser()), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
     settle.restart();
     wait_until([&] { return settle.elapsed() > 1500; });
-    EXPECT_EQ(browser().url(), shown);
+    EXPECT_EQ(testing::engine_of(browser()).url(), shown);
     EXPECT_TRUE(browser().ready());
     EXPECT_EQ(prompts.asked().size(), 1u);
 }

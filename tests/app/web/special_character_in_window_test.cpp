@@ -14,6 +14,7 @@
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
 #include "platform/ui/web_view.h"
+#include "support/browser_engine.h"
 #include "support/event_wait.h"
 
 namespace dravik {
@@ -57,7 +58,7 @@ TEST_F(special_character_in_window, a_double_click_below_the_table_inserts_nothi
 
 // The keys reach the browser's renderer, which takes the focus from the view.
 QWidget& renderer_of(special_character& picker) {
-    QWidget* renderer = picker.browser().focusProxy();
+    QWidget* renderer = testing::renderer_of(picker.browser());
     EXPECT_NE(renderer, nullptr);
     return renderer ? *renderer : static_cast<QWidget&>(picker.browser());
 }

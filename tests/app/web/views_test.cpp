@@ -40,6 +40,7 @@
 #include "shell/ui/main_surface.h"
 #include "shell/ui/side_panel.h"
 #include "shell/ui/view_tabs.h"
+#include "support/browser_engine.h"
 #include "support/program_folder_copy.h"
 #include "support/event_wait.h"
 #include "support/frame_samples.h"
@@ -275,7 +276,7 @@ TEST_F(views_fixture, the_pointer_over_the_page_marks_both_rulers_and_a_unit_is_
     start();
     run("mnuviewboth_click");
     ASSERT_TRUE(page_complete());
-    QWidget* renderer = browser().focusProxy();
+    QWidget* renderer = testing::renderer_of(browser());
     ASSERT_NE(renderer, nullptr);
     QMouseEvent move(QEvent::MouseMove, QPointF(100, 40), renderer->mapToGlobal(QPointF(100, 40)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
@@ -667,9 +668,10 @@ TEST_F(views_fixture, a_tab_switch_in_the_preview_shows_the_other_documents_copy
 
 TEST_F(views_fixture, a_document_opened_in_both_shows_its_own_page_at_once_without_the_bar_of_the_one_before) {
     start();
-    QLabel& bar = *browser().findChild<QLabel*>(QStringLiteral("page_notice"));
     editbox().set_text("<p id='before'>before</p><script>alert('the page before says so')</script>");
     run("mnuviewboth_click");
+    // The bar is the browser's, which starts as the preview is shown.
+    QLabel& bar = *browser().findChild<QLabel*>(QStringLiteral("page_notice"));
     ASSERT_TRUE(wait_until([&] { return bar.isVisible() && bar.text().contains(QStringLiteral("the page before says so")); }));
     const std::string before_copy = shown_copy();
     prompts.answer_open(folder.write("opened page.html", "<p id='opened'>opened</p>"));
@@ -810,7 +812,7 @@ TEST_F(views_fixture, a_renderer_killed_under_the_preview_is_replaced_at_the_nex
     editbox().set_text("<html><body><p id='p'>a</p></body></html>");
     run("mnuviewboth_click");
     ASSERT_TRUE(page_complete());
-    ::kill(static_cast<pid_t>(browser().page()->renderProcessPid()), SIGKILL);
+    ::kill(static_cast<pid_t>(testing::engine_of(browser()).page()->renderProcessPid()), SIGKILL);
     EXPECT_TRUE(wait_until([&] { return script("document.body ? document.body.textContent : ''").find("renderer stopped") != std::string::npos; }));
     editbox().set_selection({editbox().text().find("a</p>"), 0});
     const int before = views().refreshes_started();

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "platform/ui/web_view.h"
+#include "support/browser_engine.h"
 #include "support/event_wait.h"
 
 namespace dravik::testing {
 
 // The pointer moved to `at` (the view's pixels) over the page, as a real pointer reaches it.
 inline void move_pointer(web_view& view, QPointF at) {
-    QWidget* renderer = view.focusProxy();
+    QWidget* renderer = testing::renderer_of(view);
     ASSERT_NE(renderer, nullptr);
     QMouseEvent move(QEvent::MouseMove, at, renderer->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(renderer, &move);

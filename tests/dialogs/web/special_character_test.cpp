@@ -16,6 +16,7 @@
 #include "dialogs/web/picker_driver.h"
 #include "platform/scripted_prompts.h"
 #include "shared/hand_over_values.h"
+#include "support/browser_engine.h"
 #include "support/hostile_text.h"
 #include "support/program_folder_copy.h"
 #include "support/widget_lookup.h"
@@ -72,7 +73,7 @@ TEST_F(picker, opens_on_the_trade_table_and_a_double_click_in_a_row_answers_its_
         EXPECT_EQ(tabs.currentIndex(), 0);
         EXPECT_EQ(child<QLabel>(d, "Label1").text(), QStringLiteral("Double-click a row to paste the character"));
         EXPECT_EQ(child<QPushButton>(d, "cmdclose").text(), QStringLiteral("&Close"));
-        EXPECT_TRUE(d.browser().url().toString().endsWith(QStringLiteral("configuration/tradechmap.html")));
+        EXPECT_TRUE(testing::engine_of(d.browser()).url().toString().endsWith(QStringLiteral("configuration/tradechmap.html")));
         EXPECT_EQ(double_click_cell(d, "copy;", 2), "done");
     });
     EXPECT_EQ(hand_over.last_inserted_text, "&copy;");

@@ -18,6 +18,7 @@
 #include "editor/editing_fixture.h"
 #include "shared/hand_over_values.h"
 #include "shared/ui/dialog_preview.h"
+#include "support/browser_engine.h"
 #include "support/event_wait.h"
 #include "support/act_in_modal.h"
 #include "support/temp_folder.h"
@@ -55,7 +56,7 @@ struct swap_image_preview : testing::editing_fixture {
 
     // The picture's address in the preview, which reads the pictures chosen through its own scheme.
     static std::string preview_url(web_view& page, const std::string& path) {
-        return std::string(page_scheme) + "://" + page.url().host().toStdString() + path;
+        return std::string(page_scheme) + "://" + testing::engine_of(page).url().host().toStdString() + path;
     }
 
     // Shows the wizard `name`, fills the picture fields, shows the preview and lets `act` ask the
@@ -151,7 +152,7 @@ TEST_F(swap_image_preview, show_preview_refuses_a_name_that_is_no_script_name_as
                 child<QPushButton>(wizard, "cmdpreview").click();
                 child<QPushButton>(wizard, "cmdok").click();
                 EXPECT_TRUE(wizard.isVisible()) << name;
-                EXPECT_EQ(page.url().toString().toStdString(), "about:blank") << name;
+                EXPECT_EQ(testing::engine_of(page).url().toString().toStdString(), "about:blank") << name;
                 wizard.reject();
             }, acted, browser_window_wait);
             dialogs.show(wizard_name, "", dialog_showing::modal);

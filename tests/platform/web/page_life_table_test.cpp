@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 
 #include "kept_renderer_limits.h"
+#include "platform/page_notice.h"
+#include "support/browser_engine.h"
 #include "support/event_wait.h"
 #include "support/hostile_text.h"
 #include "support/local_http_server.h"
@@ -84,13 +86,13 @@ TEST_F(preview_life, a_pages_words_reach_the_bar_as_plain_text_above_the_page_an
                                         ? said.left(page_notice::shown_characters) + QStringLiteral("\u2026")
                                         : said);
         // The page is laid out below the bar: its first line is in sight.
-        EXPECT_LE(bar().geometry().bottom(), view.focusProxy()->geometry().top());
+        EXPECT_LE(bar().geometry().bottom(), testing::renderer_of(view)->geometry().top());
         EXPECT_EQ(script("document.getElementById('first').getBoundingClientRect().top"), "0");
     }
     // The next page said nothing: the bar goes, and the page has the whole view.
     ASSERT_TRUE(show("quiet.html", "<p>quiet</p>"));
     EXPECT_FALSE(bar_shown());
-    EXPECT_EQ(view.focusProxy()->geometry().top(), 0);
+    EXPECT_EQ(testing::renderer_of(view)->geometry().top(), 0);
 }
 
 // The share of the pixels of `frame` that are `colour`.
@@ -141,7 +143,7 @@ TEST_F(preview_life, a_pages_element_with_the_id_of_a_control_of_the_program_is_
                                        "<button id='dravik-open-in-browser' style='width:200px;height:100px'>open</button>"));
     // The user's own click on it; a busy machine may drop one that comes before the renderer takes input.
     for (int tries = 0; tries < 10 && heard.isEmpty(); ++tries) {
-        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        QTest::mouseClick(testing::renderer_of(view), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
         testing::wait_until([&] { return !heard.isEmpty(); }, 2s);
     }
     ASSERT_EQ(heard, QStringLiteral("dravik-open-in-browser"));
@@ -158,7 +160,7 @@ struct part_servers {
 TEST_F(preview_life, a_page_whose_alerts_never_end_holds_up_no_page_after_it) {
     // Its renderer answers the page's alerts and nothing else: it cannot leave for an empty page.
     ASSERT_TRUE(show("flood.html", "<p>flood</p>"));
-    view.page()->runJavaScript(QStringLiteral("setTimeout(function () { for (var i = 0;; i++) alert('flood ' + i); }, 0);"));
+    testing::engine_of(view).page()->runJavaScript(QStringLiteral("setTimeout(function () { for (var i = 0;; i++) alert('flood ' + i); }, 0);"));
     ASSERT_TRUE(testing::wait_until([&] { return bar_shown() && bar().text().contains(QStringLiteral("messages")); }));
     EXPECT_TRUE(show("after.html", "<p id='after'>after</p>"));
     EXPECT_EQ(script("document.getElementById('after') ? 'after' : 'other'"), "after");
@@ -195,13 +197,15 @@ struct life_case {
 // is not taken for a loop before a document of the page has come into it.
 TEST_F(preview_life, a_renderer_still_starting_is_not_taken_for_a_loop) {
     const testing::kept_renderer_limits kept;
+    // Shown, the view starts its browser; its renderer starts with the page written.
     web_view fresh;
+    fresh.show();
     web_view::limits().unanswered_limit = 0ms;
     web_view::limits().unanswered_processor = 0ms;
     web_view::limits().busy_per_megabyte = 0ms;
     // Once the document is in, the question is answered as soon as the page is read: the usual
     // limits keep a slow reading from counting here.
-    QObject::connect(fresh.page(), &QWebEnginePage::urlChanged, [&] { web_view::limits() = kept.kept; });
+    QObject::connect(testing::engine_of(fresh).page(), &QWebEnginePage::urlChanged, [&] { web_view::limits() = kept.kept; });
     bool stuck = false;
     bool complete = false;
     QObject::connect(&fresh, &web_view::script_stuck, [&] { stuck = true; });
@@ -255,7 +259,7 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
         {"a loop after the page was shown: stopped", [&](auto&) { return loop_later; }, nullptr, true, nullptr, true},
         {"a loop while the page shown still loads: stopped",
          [](auto& s) { return "<p id='p'>before</p><script src='" + s.silent.url("/never.js") + "'></script><p>after</p>"; },
-         [](web_view& v) { v.page()->runJavaScript(QStringLiteral("setTimeout(function () { for (;;) {} }, 0);")); }, true, nullptr, true},
+         [](web_view& v) { testing::engine_of(v).page()->runJavaScript(QStringLiteral("setTimeout(function () { for (;;) {} }, 0);")); }, true, nullptr, true},
         {"a loop while the page is read: stopped, and nothing shown",
          [](auto&) { return std::string("<p>looping</p><script>for (;;) {}</script>"); }, nullptr, false, nullptr, true},
         {"a page put away: ended", [&](auto&) { return ticking; }, [](web_view& v) { v.hide(); }, true, ended, false},
@@ -283,7 +287,7 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
             // The user's own click on the link in the frame.
             testing::wait_until([&] { return script("window.frames[0] && window.frames[0].document.getElementById('a') ? 'y' : ''") == "y"; });
             for (int tries = 0; tries < 10 && script("String(window.prevented)") != "true"; ++tries) {
-                QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+                QTest::mouseClick(testing::renderer_of(view), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
                 testing::wait_until([&] { return script("String(window.prevented)") != "undefined"; }, 2s);
             }
         }
@@ -294,7 +298,7 @@ TEST_F(preview_life, each_page_is_shown_refused_or_stopped_as_a_browser_would) {
             EXPECT_EQ(bar().text().count(u'\n'), 0);
         }
         if (c.stopped && c.shown) {
-            const qint64 pid = view.page()->renderProcessPid();
+            const qint64 pid = testing::engine_of(view).page()->renderProcessPid();
             ASSERT_TRUE(process_exists(pid));
             if (c.then) c.then(view);
             EXPECT_TRUE(testing::wait_until([&] { return !process_exists(pid); }));

@@ -24,8 +24,9 @@
 #include <QWebEnginePage>
 
 #include "platform/process_time.h"
-#include "platform/ui/page_scheme.h"
+#include "browser/page_scheme.h"
 #include "kept_renderer_limits.h"
+#include "support/browser_engine.h"
 #include "support/event_wait.h"
 #include "support/frame_samples.h"
 #include "support/temp_folder.h"
@@ -56,7 +57,7 @@ TEST(web_view, a_wait_that_runs_out_answers_and_returns) {
     // A script that never ends: the wait gives up at its limit instead of hanging, however busy
     // the machine, since no answer ever comes.
     EXPECT_EQ(view.run_script_and_wait("for (;;) {} 1", 300ms), std::nullopt);
-    ::kill(static_cast<pid_t>(view.page()->renderProcessPid()), SIGKILL);
+    ::kill(static_cast<pid_t>(testing::engine_of(view).page()->renderProcessPid()), SIGKILL);
 }
 
 }  // namespace
@@ -167,7 +168,7 @@ TEST_F(shown_view, a_rewrite_in_place_keeps_the_scroll_position_and_the_page_eve
     QString clicked;
     QObject::connect(&view, &web_view::page_click, [&](const QString& id) { clicked = id; });
     for (int tries = 0; tries < 10 && clicked.isEmpty(); ++tries) {
-        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QTest::mouseClick(testing::renderer_of(view), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
         testing::wait_until([&] { return !clicked.isEmpty(); }, 2s);
     }
     EXPECT_EQ(clicked, QStringLiteral("new"));
@@ -204,7 +205,7 @@ TEST_F(shown_view, a_page_read_out_of_sight_is_read_at_the_views_size_and_priori
         if (page->renderProcessPid() <= 0) continue;
         EXPECT_EQ(nice_of(page->renderProcessPid()), own)
             << "renderer " << page->renderProcessPid() << " runs at nice " << nice_of(page->renderProcessPid()).value_or(-99)
-            << (page == view.page() ? " (shown)" : " (out of sight)");
+            << (page == testing::engine_of(view).page() ? " (shown)" : " (out of sight)");
     }
 }
 
@@ -315,7 +316,7 @@ TEST_F(shown_view, clicks_and_presses_of_the_user_reach_the_program_and_pointer_
     QObject::connect(&view, &web_view::page_press, [&](const QString& id) { heard << "press " + id; });
     QList<QPoint> moves;
     QObject::connect(&view, &web_view::pointer_moved, [&](QPoint p) { moves << p; });
-    QWidget* renderer = view.focusProxy();
+    QWidget* renderer = testing::renderer_of(view);
     ASSERT_NE(renderer, nullptr);
     QMouseEvent move(QEvent::MouseMove, QPointF(100, 40), renderer->mapToGlobal(QPointF(100, 40)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
@@ -363,7 +364,7 @@ TEST_F(shown_view, a_page_whose_script_never_ends_is_stopped_told_once_and_the_n
 // The page the view reads out of sight whose title is `title`, if any.
 QWebEnginePage* out_of_sight_page_titled(web_view& view, const QString& title) {
     for (QWebEnginePage* page : view.findChildren<QWebEnginePage*>())
-        if (page != view.page() && page->title() == title) return page;
+        if (page != testing::engine_of(view).page() && page->title() == title) return page;
     return nullptr;
 }
 
@@ -419,7 +420,7 @@ TEST_F(shown_view, every_page_shown_is_a_new_document_whose_timers_of_before_are
         EXPECT_EQ(script("document.title"), "ran 1");
     }
     // Only the newest document's listener hears a message.
-    view.page()->runJavaScript(QStringLiteral("window.postMessage('x', '*')"));
+    testing::engine_of(view).page()->runJavaScript(QStringLiteral("window.postMessage('x', '*')"));
     EXPECT_TRUE(testing::wait_until([&] { return script("String(window.heard)") != "undefined"; }));
     EXPECT_EQ(script("String(window.heard)"), "1");
     const std::string rewritten = "<script>document.title = 'rewritten'; window.ticks = 0;</script>";
@@ -471,11 +472,11 @@ TEST_F(shown_view, the_pages_own_scripts_never_reach_the_programs_channel) {
     // objects exist; the program's own script sees them in its world.
     const QString probe = QStringLiteral("typeof qt + ',' + typeof window.__dravik_events + ',' + typeof QWebChannel");
     QString main_world;
-    view.page()->runJavaScript(probe, QWebEngineScript::MainWorld, [&](const QVariant& v) { main_world = v.toString(); });
+    testing::engine_of(view).page()->runJavaScript(probe, QWebEngineScript::MainWorld, [&](const QVariant& v) { main_world = v.toString(); });
     ASSERT_TRUE(testing::wait_until([&] { return !main_world.isEmpty(); }));
     EXPECT_EQ(main_world, QStringLiteral("undefined,undefined,undefined"));
     QString own_world;
-    view.page()->runJavaScript(probe, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) { own_world = v.toString(); });
+    testing::engine_of(view).page()->runJavaScript(probe, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) { own_world = v.toString(); });
     ASSERT_TRUE(testing::wait_until([&] { return !own_world.isEmpty(); }));
     EXPECT_EQ(own_world, QStringLiteral("object,object,function"));
 }
@@ -493,7 +494,7 @@ TEST(web_view_lifetime, a_view_destroyed_with_a_rewrite_pending_calls_nobody_bac
     {
         web_view view;
         ASSERT_TRUE(view.load_and_wait("about:blank", dravik::testing::hang_limit));
-        view.page()->runJavaScript(QStringLiteral("var t = Date.now(); while (Date.now() - t < 1000) {}"));
+        testing::engine_of(view).page()->runJavaScript(QStringLiteral("var t = Date.now(); while (Date.now() - t < 1000) {}"));
         view.rewrite_document("<p>late</p>", [&](std::optional<QPoint>) { called = true; });
     }
     QElapsedTimer clock;
@@ -574,7 +575,7 @@ TEST_F(hostile_page, a_page_that_asks_to_stay_is_left_without_asking) {
                                   "window.onbeforeunload = function (e) { e.preventDefault(); e.returnValue = 'stay'; return 'stay'; };"
                                   "</script></body>"));
     // The user's own click arms the page's question.
-    QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QTest::mouseClick(testing::renderer_of(view), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
     for (int refresh = 0; refresh < 3; ++refresh) EXPECT_TRUE(show("next.html", "<title>next</title>", true));
     EXPECT_EQ(script("document.title"), "next");
 }
@@ -582,10 +583,10 @@ TEST_F(hostile_page, a_page_that_asks_to_stay_is_left_without_asking) {
 TEST_F(hostile_page, a_renderer_killed_from_outside_is_replaced_said_once_and_the_next_refresh_shows_the_page) {
     ASSERT_TRUE(show("page.html", "<title>first</title>"));
     for (int death = 0; death < 2; ++death) {
-        const qint64 pid = view.page()->renderProcessPid();
+        const qint64 pid = testing::engine_of(view).page()->renderProcessPid();
         ASSERT_GT(pid, 0);
         ::kill(static_cast<pid_t>(pid), SIGKILL);
-        ASSERT_TRUE(testing::wait_until([&] { return view.page()->renderProcessPid() != pid && view.ready(); }));
+        ASSERT_TRUE(testing::wait_until([&] { return testing::engine_of(view).page()->renderProcessPid() != pid && view.ready(); }));
         const std::string said = script("document.body ? document.body.textContent : ''");
         if (death == 0) EXPECT_NE(said.find("renderer stopped"), std::string::npos) << said;
         else EXPECT_EQ(said.find("renderer stopped"), std::string::npos) << "said twice: " << said;
@@ -620,7 +621,7 @@ TEST_F(hostile_page, a_large_page_waits_for_the_user_who_may_show_it_anyway) {
                                   " Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2)");
     const QPoint button(std::stoi(at), std::stoi(at.substr(at.find(',') + 1)));
     for (int tries = 0; tries < 10 && opened == 0; ++tries) {
-        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, button);
+        QTest::mouseClick(testing::renderer_of(view), Qt::LeftButton, Qt::NoModifier, button);
         testing::wait_until([&] { return opened > 0; }, 2s);
     }
     EXPECT_EQ(opened, 1);

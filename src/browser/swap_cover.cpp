@@ -1,4 +1,4 @@
-#include "platform/ui/swap_cover.h"
+#include "browser/swap_cover.h"
 
 #include <QChildEvent>
 #include <QEvent>

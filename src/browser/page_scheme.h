@@ -33,9 +33,9 @@ public:
     // The view's page: asked at `shown_path` (absolute), it is read from `file` (the same path, or
     // a copy kept elsewhere) and answered as `answer` says, until the next one set.
     void set_page(const std::string& host, const std::string& shown_path, const std::string& file, const page_file_answer& answer);
-    // The program's data folders every view may read (page_reach's program_data_places); set before
-    // any view has started its browser too.
-    static void set_program_data(std::vector<std::string> places) { program_data() = std::move(places); }
+    // The program's data folders every view may read (page_reach's program_data_places): the
+    // program's own list (browser_setup), read where a page asks for a file.
+    static void set_program_data(const std::vector<std::string>* places);
 
     // The host of one showing of a page in the view (`host` and the showing's number), which
     // reaches what the view's host reaches: its pictures are read anew, not kept from before.
@@ -67,7 +67,7 @@ private:
         std::string page_type;
         std::shared_ptr<std::atomic<long long>> bytes_read = std::make_shared<std::atomic<long long>>(0);
     };
-    static std::vector<std::string>& program_data();
+    static const std::vector<std::string>& program_data();
     std::map<std::string, view_place, std::less<>> views_;
 };
 

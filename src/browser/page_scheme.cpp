@@ -1,4 +1,4 @@
-#include "platform/ui/page_scheme.h"
+#include "browser/page_scheme.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include "platform/address_paths.h"
 #include "platform/page_reach.h"
 #include "platform/ui/regular_qfile.h"
-#include "platform/ui/web_view.h"
+#include "platform/ui/browser_control.h"
 
 namespace dravik {
 
@@ -69,9 +69,15 @@ page_scheme_handler& page_scheme_handler::instance() {
     return *handler;
 }
 
-std::vector<std::string>& page_scheme_handler::program_data() {
-    static std::vector<std::string> places;
-    return places;
+namespace {
+const std::vector<std::string>* program_data_given = nullptr;
+}  // namespace
+
+void page_scheme_handler::set_program_data(const std::vector<std::string>* places) { program_data_given = places; }
+
+const std::vector<std::string>& page_scheme_handler::program_data() {
+    static const std::vector<std::string> none;
+    return program_data_given ? *program_data_given : none;
 }
 
 std::string page_scheme_handler::add_view() {

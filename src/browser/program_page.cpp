@@ -1,4 +1,4 @@
-#include "platform/ui/program_page.h"
+#include "browser/program_page.h"
 
 #include <QCoreApplication>
 #include <QWebEngineFullScreenRequest>
