@@ -24,8 +24,7 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
-#include <cstdlib>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include "platform/address_paths.h"
 #include "platform/shown_file_name.h"
@@ -318,7 +317,12 @@ browser_view::~browser_view() {
 }
 
 void browser_view::navigate(const std::string& url) {
-    // A page being shown is replaced by this one.
+    before_sending_shown_page();
+    static_cast<program_page*>(page())->send_to(QUrl::fromUserInput(QString::fromStdString(url)));
+}
+
+void browser_view::before_sending_shown_page() {
+    // A page being shown is replaced by the one the shown page is sent to.
     forget_program_controls();
     paint_watch_.reset();
     clear_notice();
@@ -326,7 +330,6 @@ void browser_view::navigate(const std::string& url) {
     cover_->uncover();
     if (shown_state_ == page_state::dead) replace_shown_page();
     ready_ = false;
-    static_cast<program_page*>(page())->send_to(QUrl::fromUserInput(QString::fromStdString(url)));
 }
 
 bool browser_view::load_and_wait(const std::string& url, std::chrono::milliseconds limit) {
@@ -411,13 +414,7 @@ void browser_view::write_document(const std::string& html) { write_kept(html, pa
 
 void browser_view::write_kept(const std::string& text, page_scheme_handler::kept_type type) {
     shown_bytes_ = text.size();
-    forget_program_controls();
-    paint_watch_.reset();
-    clear_notice();
-    if (showing_) finish(std::nullopt);
-    cover_->uncover();
-    if (shown_state_ == page_state::dead) replace_shown_page();
-    ready_ = false;
+    before_sending_shown_page();
     static_cast<program_page*>(page())->send_to(QUrl(QString::fromStdString(page_scheme_handler::instance().keep(host_, "/", text, type))));
 }
 

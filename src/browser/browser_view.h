@@ -81,20 +81,13 @@ public:
     static constexpr std::uintmax_t large_page_bytes = 20u * 1024u * 1024u;
 
 signals:
-    // The page of the last navigation is complete.
+    // What each tells is said by web_view, which tells its own the same.
     void document_complete(bool ok);
-    // A click or a mouse button pressed in the page, with the id of the element under the pointer;
-    // the page's own handling of a click (following a link) is cancelled.
     void page_click(const QString& element_id);
     void page_press(const QString& element_id);
-    // A double-click in the page; the browser has selected the word under the pointer by then.
     void page_double_click(const QString& element_id);
-    // The pointer moved over the page, at `point` in the view's pixels.
     void pointer_moved(QPoint point);
-    // A page's script did not let its renderer answer, or the page took too long to show; the
-    // page was stopped.
     void script_stuck();
-    // The user asked to open the large page the preview did not show in the external browser.
     void open_in_browser_asked();
 
 protected:
@@ -158,6 +151,9 @@ private:
     void show_message(const std::string& html);
     // The same as plain text, which may hold any name, nothing of it read as markup.
     void show_plain_message(const std::string& text);
+    // What the shown page leaves behind as it is sent to another address, which takes the place
+    // of any page being shown.
+    void before_sending_shown_page();
     // Makes `text` the page, kept by the scheme as a page or as plain text.
     void write_kept(const std::string& text, page_scheme_handler::kept_type type);
     void show_large_page_notice(const std::string& path, std::uintmax_t bytes);

@@ -113,7 +113,16 @@ browser_control* web_view::start_browser() {
 }
 
 void web_view::navigate(const std::string& url) {
-    if (browser_control* browser = start_browser()) browser->navigate(url);
+    if (browser_control* browser = start_browser())
+        browser->navigate(url);
+    else
+        tell_unloaded();
+}
+
+void web_view::tell_unloaded() {
+    // Told from the event loop, as a browser tells it: a caller that waits for the page is
+    // waiting by then.
+    QMetaObject::invokeMethod(this, [this] { emit document_complete(false); }, Qt::QueuedConnection);
 }
 
 bool web_view::ready() const { return browser_ && browser_->ready(); }
@@ -166,7 +175,10 @@ void web_view::refresh_file(const std::string& path, shown_callback done) {
 }
 
 void web_view::write_document(const std::string& html) {
-    if (browser_control* browser = start_browser()) browser->write_document(html);
+    if (browser_control* browser = start_browser())
+        browser->write_document(html);
+    else
+        tell_unloaded();
 }
 
 void web_view::rewrite_document(const std::string& html, shown_callback done) {

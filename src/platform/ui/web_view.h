@@ -141,6 +141,8 @@ private:
     // Makes the view's browser the first time it is asked for; null when it cannot be made, the
     // view then saying why in its place.
     browser_control* start_browser();
+    // Without a browser, a page asked for is over at once, not loaded.
+    void tell_unloaded();
     // The browser, when started; nothing is started for a question.
     browser_control* browser_ = nullptr;
     bool started_ = false;
