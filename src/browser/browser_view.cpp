@@ -958,10 +958,6 @@ void browser_view::set_design_mode(bool on) {
                           QWebEngineScript::ApplicationWorld);
 }
 
-std::optional<std::string> browser_view::design_mode(std::chrono::milliseconds limit) {
-    return run_script_and_wait("document.designMode", limit);
-}
-
 std::optional<QPoint> browser_view::scroll_position(std::chrono::milliseconds limit) {
     const std::optional<std::string> answer = run_script_and_wait("window.scrollX + ',' + window.scrollY", limit);
     if (!answer) return std::nullopt;

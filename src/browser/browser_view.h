@@ -72,13 +72,9 @@ public:
     void rewrite_document(const std::string& html, shown_callback done) override;
     void end_page() override;
     void set_design_mode(bool on) override;
-    std::optional<std::string> design_mode(std::chrono::milliseconds limit) override;
     std::optional<QPoint> scroll_position(std::chrono::milliseconds limit) override;
     void scroll_to(QPoint position) override;
     std::optional<std::string> element_id_at(QPoint point, std::chrono::milliseconds limit) override;
-
-    // A page larger than this is not read until the user asks for it.
-    static constexpr std::uintmax_t large_page_bytes = 20u * 1024u * 1024u;
 
 signals:
     // What each tells is said by web_view, which tells its own the same.

@@ -46,6 +46,9 @@ struct renderer_limits {
     std::chrono::milliseconds unanswered_processor{100};
 };
 
+// A page larger than this is not read until the user asks for it.
+inline constexpr std::uintmax_t large_page_bytes = 20u * 1024u * 1024u;
+
 class browser_control {
 public:
     using shown_callback = std::function<void(std::optional<QPoint>)>;
@@ -71,7 +74,6 @@ public:
     virtual void rewrite_document(const std::string& html, shown_callback done) = 0;
     virtual void end_page() = 0;
     virtual void set_design_mode(bool on) = 0;
-    virtual std::optional<std::string> design_mode(std::chrono::milliseconds limit) = 0;
     virtual std::optional<QPoint> scroll_position(std::chrono::milliseconds limit) = 0;
     virtual void scroll_to(QPoint position) = 0;
     virtual std::optional<std::string> element_id_at(QPoint point, std::chrono::milliseconds limit) = 0;

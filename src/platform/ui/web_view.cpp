@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
-#include <memory>
 #include <utility>
 
 #include <unistd.h>
@@ -86,24 +85,21 @@ browser_control* web_view::start_browser() {
     create_shared_opengl_context();
     const browser_library& library = load_browser_library(browser_setup{&limits(), &program_data()});
     if (!library.make) {
-        failure_ = plain_text(new QLabel(QString::fromStdString(library.failure), this));
-        failure_->setWordWrap(true);
-        failure_->setAlignment(Qt::AlignCenter);
-        layout()->addWidget(failure_);
+        QLabel* failure = plain_text(new QLabel(QString::fromStdString(library.failure), this));
+        failure->setWordWrap(true);
+        failure->setAlignment(Qt::AlignCenter);
+        layout()->addWidget(failure);
         return nullptr;
     }
     browser_ = library.make(this);
     QWidget* shown = browser_->widget();
     browser_->set_reach(std::move(places_));
     browser_->set_file_answer(std::move(file_answer_));
-    // What the browser tells of its pages is told by the view.
-    connect(shown, SIGNAL(document_complete(bool)), this, SIGNAL(document_complete(bool)));
-    connect(shown, SIGNAL(page_click(QString)), this, SIGNAL(page_click(QString)));
-    connect(shown, SIGNAL(page_press(QString)), this, SIGNAL(page_press(QString)));
-    connect(shown, SIGNAL(page_double_click(QString)), this, SIGNAL(page_double_click(QString)));
-    connect(shown, SIGNAL(pointer_moved(QPoint)), this, SIGNAL(pointer_moved(QPoint)));
-    connect(shown, SIGNAL(script_stuck()), this, SIGNAL(script_stuck()));
-    connect(shown, SIGNAL(open_in_browser_asked()), this, SIGNAL(open_in_browser_asked()));
+    // What the browser tells of its pages is told by the view, under the same signal.
+    for (const char* signal : {SIGNAL(document_complete(bool)), SIGNAL(page_click(QString)), SIGNAL(page_press(QString)),
+                               SIGNAL(page_double_click(QString)), SIGNAL(pointer_moved(QPoint)), SIGNAL(script_stuck()),
+                               SIGNAL(open_in_browser_asked())})
+        connect(shown, signal, this, signal);
     // A screen reader names the page by the view's name.
     shown->setAccessibleName(accessibleName());
     shown->setAccessibleDescription(accessibleDescription());

@@ -22,8 +22,6 @@
 #include "platform/page_file_answer.h"
 #include "platform/ui/browser_control.h"
 
-class QLabel;
-
 namespace dravik {
 
 class web_view : public QWidget {
@@ -72,7 +70,7 @@ public:
     using renderer_limits = dravik::renderer_limits;
     // The limits every view of the process keeps to.
     static renderer_limits& limits();
-    static constexpr std::uintmax_t large_page_bytes = 20u * 1024u * 1024u;
+    static constexpr std::uintmax_t large_page_bytes = dravik::large_page_bytes;
 
     // The program's data folders every page may read (page_reach's program_data_places); set
     // before any view shows a page.
@@ -146,7 +144,6 @@ private:
     // The browser, when started; nothing is started for a question.
     browser_control* browser_ = nullptr;
     bool started_ = false;
-    QLabel* failure_ = nullptr;
     // Kept for the browser until it starts.
     std::vector<std::string> places_;
     page_file_answer file_answer_;

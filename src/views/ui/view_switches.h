@@ -105,7 +105,7 @@ private:
     // The shown document's preview copy written from the editor, or nothing after telling why
     // (unless `told` says it was told already; a write that works clears it).
     std::optional<std::string> write_copy(bool line_end, bool& told);
-    // The preview views need the browser; answers whether it started, saying so once when not.
+    // The start both preview views share (view_switches.cpp); false when nothing is shown.
     bool show_preview_copy(int tab);
     // The shown document's folder, or its site's root, is what its page may read.
     void reach_shown_document();
