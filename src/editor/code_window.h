@@ -35,6 +35,8 @@ struct clscodewindow {
     // A new page's text as it was made: closed unchanged it has nothing to save.
     std::optional<std::string> start_text;
     page_encoding encoding;               // what the file is written in; the text is UTF-8 whatever it is
+    // A page brought back before its file answered: `encoding` is read from the file before a save.
+    bool encoding_unread = false;
     // The user chose to save this page without declaring the charset it is held in, and to keep
     // its charset where an xmp's characters become references shown as written: each asked once.
     bool saves_undeclared = false;

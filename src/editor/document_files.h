@@ -127,6 +127,9 @@ private:
     // way it offers to declare a charset the text does not (see below) and UTF-8 for characters
     // where nothing reads a reference.
     std::optional<page_encoding> encoding_to_save(clscodewindow& record);
+    // A page brought back before its file answered takes the file's charset and line ends before
+    // it is saved; false, having said why, when the file is there but cannot be read.
+    bool read_encoding_of_file(clscodewindow& record);
     std::optional<page_encoding> declared_encoding_to_save(const clscodewindow& record);
     // A page held in a charset its text does not declare (a page from a server's header, a page
     // whose declaration was deleted) would be read by browsers and by this editor as another:
