@@ -54,7 +54,7 @@ TEST(recovery_copies, pages_come_back_as_they_went_whatever_their_names_and_text
     EXPECT_EQ(read_recovery_copies(copies),
               (std::vector<recovery_page>{{"U.html", true, "<p>old form</p>"}, {"V.html", true, "<p>2</p>"}, pages[0]}));
     remove_own_recovery_copies(copies);
-    EXPECT_EQ(read_recovery_copies(copies).size(), 1u) << "only this run's own copies go";
+    EXPECT_EQ(read_recovery_copies(copies).size(), 2u) << "only this run's own copies go";
     EXPECT_TRUE(read_recovery_copies(folder.file("none/")).empty());
 }
 

@@ -3,9 +3,11 @@
 // then backs out of each as it did before.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -29,6 +31,12 @@ struct letters_at_questions : testing::file_commands_with<qt_prompts> {
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.path().extension() == ".recovery")
                 fs::rename(entry.path(), folder + prefix + "4194303-1-" + std::to_string(number++) + ".recovery");
+    }
+    // File > Open of a page of the fixture's folder holding `text`.
+    std::string open_page(const std::string& name, const std::string& text) {
+        const std::string path = folder.write(name, text);
+        file_menu->files().open_without_dialog(path);
+        return path;
     }
     void type_into_page(const std::string& typed) {
         editbox.set_selection({0, 0});
@@ -57,7 +65,10 @@ TEST_F(letters_at_questions, letters_typed_on_answer_no_question_that_may_lose_s
              next_start.offer_recovery();
              ASSERT_TRUE(testing::wait_until([&] { return !next_start.offering_recovery(); }));
          },
-         [&] { EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 1u) << "the copy is kept"; }},
+         [&] {
+             EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 1u) << "the copy is kept";
+             fs::remove_all(recovery_folder());
+         }},
         {"unsaved changes kept beside a page opened",
          [&] {
              page = folder.write("beside/page.html", "<p>on disk</p>");
@@ -69,7 +80,7 @@ TEST_F(letters_at_questions, letters_typed_on_answer_no_question_that_may_lose_s
          [&] { EXPECT_EQ(recovery_copies_of(page).size(), 1u) << "the copy is kept"; }},
         {"changed by another program, the page typed into",
          [&] {
-             page = open("changed.html", "<p>as read</p>");
+             page = open_page("changed.html", "<p>as read</p>");
              type_into_page("typed ");
              testing::write_file_bytes(page, "<p>another program's</p>");
          },
@@ -80,14 +91,14 @@ TEST_F(letters_at_questions, letters_typed_on_answer_no_question_that_may_lose_s
          }},
         {"changed by another program, the page as read",
          [&] {
-             page = open("reloaded.html", "<p>as read</p>");
+             page = open_page("reloaded.html", "<p>as read</p>");
              testing::write_file_bytes(page, "<p>another program's, longer</p>");
          },
          [&] { testing::check_shown_file_now(file_menu->files()); },
          [&] { EXPECT_EQ(std::string(editbox.text()), "<p>as read</p>") << "not reloaded"; }},
         {"deleted by another program, saved again",
          [&] {
-             page = open("deleted.html", "<p>as read</p>");
+             page = open_page("deleted.html", "<p>as read</p>");
              type_into_page("typed ");
              fs::remove(page);
          },
@@ -99,7 +110,7 @@ TEST_F(letters_at_questions, letters_typed_on_answer_no_question_that_may_lose_s
          [&] { EXPECT_EQ(testing::read_file_bytes(page), "<p>there before</p>"); }},
         {"the changes of a page closed",
          [&] {
-             page = open("closed.html", "<p>as read</p>");
+             page = open_page("closed.html", "<p>as read</p>");
              type_into_page("typed ");
          },
          [&] { EXPECT_FALSE(documents->close_current_document(false)); },
@@ -117,13 +128,17 @@ TEST_F(letters_at_questions, letters_typed_on_answer_no_question_that_may_lose_s
         bool open_after_typing = false;
         testing::act_in_modal<QMessageBox>(
             [&](QMessageBox& box) {
+                QApplication::setActiveWindow(&box);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&box, testing::hang_limit_ms));
                 // Words a user types on, holding every button's letter in both cases.
                 for (const char c : std::string("<p>new&notes;andmore:nNyYcCoOaAsSrR")) {
                     QWidget* to = box.focusWidget() ? box.focusWidget() : &box;
                     QTest::keyClick(to, c, c >= 'A' && c <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier);
                 }
-                QCoreApplication::processEvents();
-                open_after_typing = box.isVisible();
+                // A button a key answers with goes down at once, and is clicked as it comes up.
+                const QList<QAbstractButton*> buttons = box.buttons();
+                open_after_typing = box.isVisible() && std::none_of(buttons.begin(), buttons.end(),
+                                                                    [](QAbstractButton* b) { return b->isDown(); });
                 QTest::keyClick(&box, Qt::Key_Escape);
             },
             acted);

@@ -125,12 +125,14 @@ TEST(qt_prompts, letters_typed_alone_answer_no_box_and_alt_tab_space_and_enter_s
         return buttons != message_buttons::ok && buttons != message_buttons::ok_cancel;
     };
     const answer_case answers[] = {
-        {"Alt+N, or Alt+O where there is no No",
+        // (OK and Cancel have no letter of their own.)
+        {"Alt+N",
          [&](QMessageBox& box) {
-             QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, box.button(QMessageBox::No) ? Qt::Key_N : Qt::Key_O,
-                             Qt::AltModifier);
+             // Pressed as a click is, the button coming up a moment later.
+             QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_N, Qt::AltModifier);
+             EXPECT_TRUE(testing::wait_until([&] { return !box.isVisible(); }));
          },
-         [&](message_buttons buttons) { return has_no(buttons) ? message_answer::no : message_answer::ok; }},
+         [&](message_buttons) { return message_answer::no; }},
         {"Enter",
          [](QMessageBox& box) { QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return); },
          [](message_buttons buttons) {
@@ -144,6 +146,7 @@ TEST(qt_prompts, letters_typed_alone_answer_no_box_and_alt_tab_space_and_enter_s
     };
     for (const message_buttons buttons : every_form) {
         for (const answer_case& then : answers) {
+            if (std::string_view(then.what) == "Alt+N" && !has_no(buttons)) continue;
             SCOPED_TRACE(std::to_string(static_cast<int>(buttons)) + ": " + then.what);
             qt_prompts prompts;
             bool acted = false;
@@ -151,12 +154,17 @@ TEST(qt_prompts, letters_typed_alone_answer_no_box_and_alt_tab_space_and_enter_s
             QMessageBox::StandardButton spaced = QMessageBox::NoButton;
             testing::act_in_modal<QMessageBox>(
                 [&](QMessageBox& box) {
+                    // Active, as it comes up in front: Alt with a letter reaches the buttons then.
+                    QApplication::setActiveWindow(&box);
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(&box, testing::hang_limit_ms));
                     for (const QChar c : typed) {
                         QWidget* to = box.focusWidget() ? box.focusWidget() : &box;
                         QTest::keyClick(to, c.toLatin1(), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
                     }
-                    QCoreApplication::processEvents();
-                    open_after_typing = box.isVisible();
+                    // A button a key answers with goes down at once, and is clicked as it comes up.
+                    const QList<QAbstractButton*> buttons = box.buttons();
+                    open_after_typing = box.isVisible() && std::none_of(buttons.begin(), buttons.end(),
+                                                                        [](QAbstractButton* b) { return b->isDown(); });
                     if (then.keys) {
                         then.keys(box);
                         return;
