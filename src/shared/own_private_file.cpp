@@ -31,9 +31,9 @@ own_file_status standing(const struct stat& info, const std::string& path, own_f
         if (why) *why = reason;
         return own_file_status::refused;
     };
-    if (place == own_file_place::shared_folder || (info.st_mode & 022) != 0)
-        return refuse("it shows mode " + mode_text(info.st_mode) + " where the program writes 600, so it may be "
-                      "another user's");
+    const std::string file_reason =
+        "it shows mode " + mode_text(info.st_mode) + " where the program writes 600, so it may be another user's";
+    if (place == own_file_place::shared_folder) return refuse(file_reason);
     struct stat folder {};
     const std::string parent = std::filesystem::path(path).parent_path().string();
     if (::stat(parent.empty() ? "." : parent.c_str(), &folder) != 0 || folder.st_uid != ::geteuid() ||
@@ -41,7 +41,7 @@ own_file_status standing(const struct stat& info, const std::string& path, own_f
         return refuse("its folder shows mode " + mode_text(folder.st_mode) +
                       (folder.st_uid != ::geteuid() ? " and another owner" : "") +
                       ", so another user may have put it there");
-    return own_file_status::read;
+    return (info.st_mode & 022) != 0 ? refuse(file_reason) : own_file_status::read;
 }
 
 std::string megabytes(std::uintmax_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
