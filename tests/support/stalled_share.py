@@ -5,7 +5,8 @@
 # name followed by ".failing" exists, reading a file fails as on a disk with a bad sector.
 # Arguments: the folder it serves, where it is mounted, the control file; then, for a file system
 # without Unix modes (a FAT or exFAT stick), the mode every file and folder shows in octal ("755"),
-# whose changes are ignored as such a file system ignores them, or "read-only".
+# whose changes are ignored as such a file system ignores them, then optionally ":" and the owner
+# every file shows, as the stick was mounted for ("755:1000"); or "read-only".
 import errno
 import os
 import sys
@@ -19,7 +20,9 @@ class stalled_share(Operations):
         self.root = root
         self.control = control
         self.read_only = shown == 'read-only'
-        self.shown_mode = int(shown, 8) if shown and not self.read_only else None
+        mode, _, owner = shown.partition(':')
+        self.shown_mode = int(mode, 8) if mode and not self.read_only else None
+        self.shown_owner = int(owner) if owner else None
 
     def refuse_writes(self):
         if self.read_only:
@@ -43,6 +46,8 @@ class stalled_share(Operations):
                                                    'st_nlink', 'st_size', 'st_uid', 'st_ino')}
         if self.shown_mode is not None:
             shown['st_mode'] = (st.st_mode & ~0o7777) | self.shown_mode
+        if self.shown_owner is not None:
+            shown['st_uid'] = self.shown_owner
         return shown
 
     def readdir(self, path, fh):
