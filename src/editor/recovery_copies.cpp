@@ -204,9 +204,10 @@ bool write_recovery_copies(const std::string& folder, const std::vector<recovery
         return true;
     }
     if (!beside_pages && !make_recovery_place(folder, error)) return false;
-    // One stamp for the set: the copies of one ending never stand for one another.
+    // One stamp for the set: the copies of one ending never stand for one another. Only endings
+    // of one run are compared by it, so a clock that never goes back, whatever the date is set to.
     timespec ending{};
-    ::clock_gettime(CLOCK_REALTIME, &ending);
+    ::clock_gettime(CLOCK_MONOTONIC, &ending);
     std::vector<std::string> written;
     for (const recovery_page& page : pages) {
         std::string path;
@@ -269,12 +270,15 @@ std::vector<recovery_page> read_recovery_copies(const std::string& folder, bool 
 
 std::vector<recovery_page> take_superseded_copies(std::vector<recovery_page>& pages) {
     // `later` was written by an ending of the run that holds `page`, after the one that wrote
-    // `page`: that run had `page`'s text open when it wrote `later`. A copy the run took over from
-    // another keeps that other's ending, so it stands for nothing.
+    // `page` or after the run took `page` over from another: that run had `page`'s text open
+    // when it wrote `later`. A copy taken over keeps the ending that wrote it, so it stands for
+    // nothing.
     const auto stands_for = [](const recovery_page& later, const recovery_page& page) {
         const std::optional<copy_name> x = parse_copy_name(later.copy), y = parse_copy_name(page.copy);
-        return x && y && !x->run.empty() && x->run == y->run && later.ending_run == x->run &&
-               later.filename == page.filename && later.new_doc == page.new_doc &&
+        if (!x || !y || x->run.empty() || x->run != y->run || later.ending_run != x->run ||
+            later.filename != page.filename || later.new_doc != page.new_doc)
+            return false;
+        return page.ending_run != x->run ||
                std::tie(later.ending.tv_sec, later.ending.tv_nsec) > std::tie(page.ending.tv_sec, page.ending.tv_nsec);
     };
     std::vector<bool> stale;

@@ -24,9 +24,9 @@ struct recovery_page {
     // is asked about after the restart as it would have been before.
     std::optional<disk_state> read_at;
     std::string copy;      // where the copy lies, once read back: no part of what it holds
-    // The run whose ending wrote the copy and when that ending wrote its set, once read back
-    // (nothing for a copy of an older form): no part of what it holds either. A copy taken over
-    // keeps the ending that wrote it.
+    // The run whose ending wrote the copy and when, by that run's clock, that ending wrote its set,
+    // once read back (nothing for a copy of an older form): no part of what it holds either. A
+    // copy taken over keeps the ending that wrote it.
     std::string ending_run;
     timespec ending{};
     bool operator==(const recovery_page& other) const {
