@@ -60,6 +60,7 @@ TEST_F(copies_without_unix_modes, an_ending_keeps_the_pages_where_the_next_start
         {"every file and folder showing 700", "700", true},
         {"every file and folder showing 777", "777", false},
         {"mounted read-only", "read-only", false},
+        {"every file and folder showing 755 and another owner", "755:4242", false},
     };
     const std::string typed = "typed on the stick ";
     const std::string on_disk = "<p>on the stick \xC3\xA9</p>";
