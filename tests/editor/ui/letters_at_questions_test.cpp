@@ -108,6 +108,18 @@ TEST_F(letters_at_questions, letters_typed_on_answer_no_question_that_may_lose_s
          [&] { page = folder.write("chosen.html", "<p>there before</p>"); },
          [&] { EXPECT_FALSE(may_replace_chosen_file(ui, page)); },
          [&] { EXPECT_EQ(testing::read_file_bytes(page), "<p>there before</p>"); }},
+        {"another tab of a page saved, reloaded",
+         [&] {
+             page = open_page("two tabs.html", "<p>as read</p>");
+             type_into_page("typed in the first tab ");
+             file_menu->files().open_without_dialog(page);
+         },
+         [&] { EXPECT_TRUE(file_menu->files().save_document()); },
+         [&] {
+             const clscodewindow& first = documents->code_window_col().at(documents->code_window_col().size() - 2);
+             EXPECT_EQ(first.rtfText.text, "typed in the first tab <p>as read</p>") << "not reloaded";
+             EXPECT_TRUE(first.modified_without_save);
+         }},
         {"the changes of a page closed",
          [&] {
              page = open_page("closed.html", "<p>as read</p>");
