@@ -19,13 +19,18 @@ bool stop_asked(const std::atomic<bool>* stop) { return stop && stop->load(std::
 // As Qt's own reader tells a JPEG: by its first two bytes.
 bool holds_jpeg(QFile& file) { return file.peek(2) == QByteArray("\xFF\xD8", 2); }
 
-// The markers read from the file's start, which it is back at afterwards; nothing when stopped or
-// the file cannot be read again.
+constexpr qint64 read_size = 64 * 1024;
+// Headers hold a few segments of at most 64 KB each (EXIF, a colour profile, XMP); a file that has
+// not come to its first scan after this many bytes is not measured.
+constexpr qint64 most_header_bytes = 16 * 1024 * 1024;
+
+// The markers read from the file's start, which it is back at afterwards; nothing when stopped,
+// when the header runs past most_header_bytes, or when the file cannot be read again.
 std::optional<jpeg_outline> outline_of(QFile& file, bool every_scan, const std::atomic<bool>* stop) {
     jpeg_marker_reader reader(every_scan);
-    for (;;) {
-        if (stop_asked(stop)) return std::nullopt;
-        const QByteArray chunk = file.read(64 * 1024);
+    for (qint64 read = 0;; read += read_size) {
+        if (stop_asked(stop) || (!every_scan && read >= most_header_bytes)) return std::nullopt;
+        const QByteArray chunk = file.read(read_size);
         if (chunk.isEmpty() || !reader.feed(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size()))))
             break;
     }

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -89,6 +90,9 @@ TEST(picture_measure, other_files_are_measured_or_give_nothing) {
     const std::string png_named_jpg = folder.file("png.jpg");
     ASSERT_TRUE(picture.save(QString::fromStdString(png_named_jpg), "PNG"));
     const std::string gif = std::string(DRAVIK_TEST_DATA) + "/dialogs/tiny.gif";
+    // A JPEG's start and then 2 GB of nothing, as a sparse file: its header never ends.
+    const std::string endless = folder.write("endless.jpg", std::string("\xFF\xD8", 2));
+    std::filesystem::resize_file(endless, std::uintmax_t{2} << 30);
     const std::string pipe = folder.file("pipe.jpg");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
@@ -101,6 +105,7 @@ TEST(picture_measure, other_files_are_measured_or_give_nothing) {
         {"a GIF", gif, QSize(3, 2)},
         {"text", folder.write("notes.jpg", "just text\n"), std::nullopt},
         {"a JPEG start and nothing more", folder.write("cut.jpg", std::string("\xFF\xD8\xFF", 3)), std::nullopt},
+        {"a header without end", endless, std::nullopt},
         {"a missing file", folder.file("missing.jpg"), std::nullopt},
         {"a folder", folder.path(), std::nullopt},
         {"a named pipe with no writer", pipe, std::nullopt},

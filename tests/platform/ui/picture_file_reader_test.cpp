@@ -105,6 +105,19 @@ TEST(picture_file_reader, a_stop_ends_the_decoding_with_no_picture) {
     EXPECT_EQ(cut.refusal, "");
 }
 
+// A header that claims more pixels than Qt allows a picture is refused before anything is
+// allocated for it.
+TEST(picture_file_reader, a_jpeg_larger_than_a_picture_may_be_is_refused) {
+    testing::temp_folder folder;
+    std::string bytes = encoded_jpeg(16, 16, jpeg_coding::baseline);
+    const std::size_t frame = bytes.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    bytes.replace(frame + 5, 4, std::string("\xEA\x60\xEA\x60", 4));  // 60000 × 60000
+    const picture_read read = read_picture_file(written(folder, "huge.jpg", bytes));
+    EXPECT_TRUE(read.image.isNull());
+    EXPECT_EQ(read.refusal, "at 60000 × 60000 pixels it is too large to decode");
+}
+
 TEST(picture_file_reader, formats_are_told_by_the_content) {
     testing::temp_folder folder;
     const std::string jpeg_named_gif = written(folder, "photo.gif", encoded_jpeg(20, 10, jpeg_coding::baseline));
