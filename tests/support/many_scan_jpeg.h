@@ -5,13 +5,14 @@
 // decoder for minutes do. Also ordinary photos' codings: baseline, progressive, four inks.
 #pragma once
 
-#include <jpeglib.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// After <cstdio>: it names FILE and size_t without including what declares them.
+#include <jpeglib.h>
 
 namespace dravik::testing {
 
