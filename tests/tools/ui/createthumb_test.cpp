@@ -352,9 +352,10 @@ TEST_F(wizard_test, finish_writes_the_gallery_and_closes) {
     }
 }
 
-// Cancel while the run goes on stops it before the next picture, takes away what it wrote and
+// Cancel while the run goes on stops it at the picture it is reading, takes away what it wrote and
 // says so; the window stays open and answers, and the folders are as they were. The run is held
-// at its sixth picture until Escape has been pressed, so no speed decides where it stops.
+// at its sixth picture until Escape has been pressed, so no speed decides where it stops: that
+// picture's reading finds the stop and ends, so five thumbnails were made.
 TEST_F(wizard_test, cancel_during_the_run_removes_what_it_wrote_and_keeps_the_window) {
     const std::string first = picture("a.jpg", "JPEG");
     for (int i = 1; i < 10; ++i) std::filesystem::copy_file(first, folder.file("p/a" + std::to_string(i) + ".jpg"));
@@ -386,7 +387,7 @@ TEST_F(wizard_test, cancel_during_the_run_removes_what_it_wrote_and_keeps_the_wi
     ASSERT_TRUE(testing::wait_until([&] { return !held.running(); }));
     EXPECT_TRUE(held.isVisible());
     ASSERT_EQ(asker.asked().size(), 1u);
-    EXPECT_EQ(asker.asked()[0].text, "Cancelled: the 6 files this run had made are removed.");
+    EXPECT_EQ(asker.asked()[0].text, "Cancelled: the 5 files this run had made are removed.");
     EXPECT_EQ(asker.asked()[0].icon, message_icon::information) << "a cancel is no fault";
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("t")));
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("w")));
