@@ -264,11 +264,12 @@ void listfrm::choose_bullet(int entry) {
     // Read aside, as the browser shows it, upright whatever way a camera stored it; what stood in
     // the box belongs to another bullet.
     piccustomb_->clear();
-    piccustomb_->setToolTip({});
+    piccustomb_->setToolTip(plain_tool_tip(QString()));
     bullet_reader_.read(*path, {}, [this](const picture_read& read) {
         if (read.image.isNull()) {
-            piccustomb_->setToolTip(QStringLiteral("Not read: ") +
-                                    QString::fromStdString(read.refusal.empty() ? "no picture is read from it" : read.refusal));
+            piccustomb_->setToolTip(plain_tool_tip(
+                QStringLiteral("Not read: ") +
+                QString::fromStdString(read.refusal.empty() ? "no picture is read from it" : read.refusal)));
             return;
         }
         QPixmap picture = QPixmap::fromImage(read.image);

@@ -23,6 +23,7 @@
 #include "shared/ui/text_stepper.h"
 #include "tables/ui/tableins.h"
 #include "support/act_in_modal.h"
+#include "support/event_wait.h"
 #include "support/oriented_jpeg.h"
 #include "support/widget_lookup.h"
 
@@ -72,6 +73,7 @@ TEST_F(image_dialog_in_window, insert_picture_of_a_phone_photo_writes_the_size_i
     bool acted = false;
     testing::act_in_modal<insimg>([&photo](insimg& d) {
         auto& file = child<QComboBox>(d, "cmb_img_file");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d, testing::hang_limit_ms));
         file.setFocus();
         file.setEditText(QString::fromStdString(photo));
         QTest::keyClick(&file, Qt::Key_Tab);
