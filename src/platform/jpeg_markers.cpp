@@ -26,6 +26,12 @@ bool stands_alone(std::uint8_t code) {
     return code == 0x01 || code == start_of_image || (code >= 0xD0 && code <= 0xD7);
 }
 
+// Just after the next 0xFF from `at`; npos when the bytes hold none.
+std::size_t after_next_ff(std::string_view bytes, std::size_t at) {
+    const void* mark = std::memchr(bytes.data() + at, 0xFF, bytes.size() - at);
+    return mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - bytes.data()) + 1 : std::string_view::npos;
+}
+
 }  // namespace
 
 std::string too_many_scans_refusal() {
@@ -73,14 +79,14 @@ bool jpeg_marker_reader::feed(std::string_view bytes) {
                 state_ = outline_.jpeg ? state::seek_marker : state::done;
                 ++at;
                 break;
-            case state::seek_marker: {
-                // Bytes between segments are passed over, as the decoder passes them.
-                const void* mark = std::memchr(bytes.data() + at, 0xFF, bytes.size() - at);
-                if (!mark) return true;
-                at = static_cast<std::size_t>(static_cast<const char*>(mark) - bytes.data()) + 1;
-                state_ = state::marker_code;
+            case state::seek_marker:
+            case state::entropy:
+                // Bytes between segments are passed over, as the decoder passes them, and a scan's
+                // data up to its next 0xFF.
+                at = after_next_ff(bytes, at);
+                if (at == std::string_view::npos) return true;
+                state_ = state_ == state::seek_marker ? state::marker_code : state::entropy_ff;
                 break;
-            }
             case state::marker_code:
                 ++at;
                 if (c != 0xFF) marker_met(c);  // 0xFF repeated is fill before the code
@@ -110,13 +116,6 @@ bool jpeg_marker_reader::feed(std::string_view bytes) {
                 at += taken;
                 left_ -= taken;
                 if (left_ == 0) segment_ended();
-                break;
-            }
-            case state::entropy: {
-                const void* mark = std::memchr(bytes.data() + at, 0xFF, bytes.size() - at);
-                if (!mark) return true;
-                at = static_cast<std::size_t>(static_cast<const char*>(mark) - bytes.data()) + 1;
-                state_ = state::entropy_ff;
                 break;
             }
             case state::entropy_ff:
