@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImageReader>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "platform/jpeg_markers.h"
+#include "platform/ui/jpeg_picture_decoder.h"
 #include "support/many_scan_jpeg.h"
 #include "support/temp_folder.h"
 
@@ -81,6 +83,18 @@ TEST(picture_file_reader, refuses_a_jpeg_of_too_many_scans_before_decoding_it) {
         EXPECT_EQ(read.refusal, "it is a JPEG of more than 500 scans (a photo has about ten), too many to decode");
         EXPECT_EQ(picture_size_as_seen(path), QSize(64, 48)) << "its header is still measured";
     }
+}
+
+// A file rewritten between the count and the decoding (another program's, a copy still
+// arriving) may hold more scans than were counted: the decoder holds the bound by itself.
+TEST(picture_file_reader, the_decoder_holds_the_bound_on_scans_by_itself) {
+    QByteArray bytes = QByteArray::fromStdString(many_scan_jpeg(64, 48, 600));
+    QBuffer file(&bytes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const jpeg_decoding decoding = decode_jpeg(file, nullptr);
+    EXPECT_TRUE(decoding.image.isNull());
+    EXPECT_EQ(decoding.refusal, too_many_scans_refusal());
+    EXPECT_FALSE(decoding.stopped);
 }
 
 TEST(picture_file_reader, a_stop_ends_the_decoding_with_no_picture) {
