@@ -50,7 +50,7 @@ void BM_Thumbnail_640x480(benchmark::State& state) {
     write_photo(photo);
     const std::string thumbnail = folder.path + "/thumb_photo.jpg";
     for (auto _ : state) {
-        const std::optional<dravik::cDIBSection> picture = dravik::load_picture_file(photo);
+        const std::optional<dravik::cDIBSection> picture = dravik::load_picture_file(photo).picture;
         const std::optional<dravik::cDIBSection> small = picture->Resample(96, 128);
         dravik::save_dib_to_jpeg(*small, thumbnail, 90);
         state.PauseTiming();

@@ -329,8 +329,10 @@ std::string write_thumbnail(gallery_settings& settings, const gallery_run_servic
     if (replaces_source(entry.path, thumbnail))
         return "its thumbnail " + thumbnail + " would replace the picture itself (choose another folder, prefix or suffix)";
     try {
-        const std::optional<cDIBSection> picture = services.load(entry.path);
-        if (!picture || !picture->has_pixels()) return "it could not be read as a JPEG, GIF or BMP picture";
+        const loaded_picture loaded = services.load(entry.path, services.stop);
+        const std::optional<cDIBSection>& picture = loaded.picture;
+        if (!picture || !picture->has_pixels())
+            return loaded.refusal.empty() ? unread_picture : loaded.refusal;
         const thumbnail_size size = target_thumbnail_size(settings, picture->Width(), picture->Height());
         if (size.width < 1 || size.height < 1)
             return "its thumbnail would be " + std::to_string(size.width) + " × " + std::to_string(size.height) + " pixels";
@@ -430,6 +432,8 @@ gallery_run_report make_gallery(gallery_settings& settings, const gallery_run_se
         if (first) {
             const std::string why =
                 write_thumbnail(settings, services, entry, thumbnails_folder + entry.thumbnail, targets, written);
+            // A picture whose reading the stop cut short is no picture left out.
+            if (!why.empty() && stopped()) return report;
             done->second = why.empty();
             if (!why.empty()) report.left_out.push_back(entry.path + ": " + why);
         }

@@ -135,8 +135,22 @@ std::vector<gallery_page> gallery_pages(const gallery_settings& settings);
 inline constexpr const char* gallery_thumbnail_comment = "Dravik Webpage thumbnail";
 inline constexpr const char* gallery_page_generator = "Dravik Webpage thumbnail gallery";
 
+// Why a picture is left out when its loader says no more than that it read none.
+inline constexpr const char* unread_picture = "it could not be read as a JPEG, GIF or BMP picture";
+
 // A picture loaded into a buffer, or nothing when the file holds no picture the loader reads.
-using picture_loader = std::function<std::optional<cDIBSection>(const std::string& path)>;
+struct loaded_picture {
+    std::optional<cDIBSection> picture;
+    std::string refusal;  // when there is none: why, if there is more to say than that it is no picture read here
+
+    loaded_picture() = default;
+    // A loader with nothing more to say answers the buffer alone.
+    loaded_picture(std::optional<cDIBSection> loaded) : picture(std::move(loaded)) {}
+};
+
+// Loads the picture at `path`; a loader that takes long ends soon after `stop` (which may be
+// null) turns true, and then gives nothing.
+using picture_loader = std::function<loaded_picture(const std::string& path, const std::atomic<bool>* stop)>;
 
 struct gallery_run_services {
     picture_loader load;

@@ -28,7 +28,7 @@ using testing::inode_of;
 using testing::read_file_bytes;
 using testing::write_file_bytes;
 
-std::optional<cDIBSection> any_file_picture(const std::string& path) {
+std::optional<cDIBSection> any_file_picture(const std::string& path, const std::atomic<bool>* = nullptr) {
     if (!fs::is_regular_file(path)) return std::nullopt;
     cDIBSection picture;
     if (!picture.Create(10, 8)) return std::nullopt;
@@ -68,7 +68,7 @@ struct second_run {
     std::string thumbnail() const { return folder.file("t/thumb_a.jpg"); }
     gallery_run_report run() {
         bool loaded = false;
-        return make_gallery(settings, {[&](const std::string& path) {
+        return make_gallery(settings, {[&](const std::string& path, const std::atomic<bool>*) {
                                            if (!std::exchange(loaded, true) && during) during();
                                            return any_file_picture(path);
                                        },

@@ -26,7 +26,7 @@ using testing::occurrences;
 using testing::read_file_bytes;
 
 // Reads any regular file but a ".pic" one as a 10 × 8 picture.
-std::optional<cDIBSection> small_picture(const std::string& path) {
+std::optional<cDIBSection> small_picture(const std::string& path, const std::atomic<bool>* = nullptr) {
     if (!fs::is_regular_file(path) || path.ends_with(".pic")) return std::nullopt;
     cDIBSection picture;
     if (!picture.Create(10, 8)) return std::nullopt;

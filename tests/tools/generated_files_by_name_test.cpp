@@ -36,7 +36,7 @@ struct generated_writer {
     std::function<std::string(const testing::temp_folder& sources, const std::string& folder)> write;
 };
 
-std::optional<cDIBSection> ten_by_eight_picture(const std::string&) {
+std::optional<cDIBSection> ten_by_eight_picture(const std::string&, const std::atomic<bool>*) {
     cDIBSection picture;
     if (!picture.Create(10, 8)) return std::nullopt;
     return picture;

@@ -44,7 +44,7 @@ std::string written_page(const std::string& path) {
 }
 
 // A loader that reads any existing file but a ".pic" one as a 10 × 8 picture.
-std::optional<cDIBSection> sized_loader(const std::string& path) {
+std::optional<cDIBSection> sized_loader(const std::string& path, const std::atomic<bool>*) {
     if (!std::filesystem::is_regular_file(path) || path.ends_with(".pic")) return std::nullopt;
     cDIBSection picture;
     if (!picture.Create(10, 8)) return std::nullopt;
@@ -153,7 +153,7 @@ TEST_F(gallery_run_test, lower_quality_writes_a_smaller_file_and_empty_quality_b
     settings.quality = "";
     settings.percent_size = false;
     settings.width = settings.height = "64";
-    const picture_loader noisy = [](const std::string&) {
+    const picture_loader noisy = [](const std::string&, const std::atomic<bool>*) {
         cDIBSection picture;
         picture.Create(64, 64);
         std::uint8_t* bits = picture.DIBSectionBitsPtr();

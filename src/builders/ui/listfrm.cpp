@@ -22,7 +22,6 @@
 #include "shared/paths_and_urls.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/dialog_preview.h"
-#include "platform/ui/picture_file_reader.h"
 #include "platform/ui/plain_text.h"
 
 namespace dravik {
@@ -258,16 +257,27 @@ void listfrm::choose_bullet(int entry) {
     if (!std::filesystem::is_regular_file(*path, error)) {
         services_.asker.message_box("Error: File  " + *path + " does not exist !", message_buttons::ok,
                                     message_icon::warning);
+        bullet_reader_.stop();
         piccustomb_->clear();
         return;
     }
-    // Read as the browser shows it, upright whatever way a camera stored it.
-    if (QPixmap picture = QPixmap::fromImage(read_picture_file(*path)); !picture.isNull()) {
+    // Read aside, as the browser shows it, upright whatever way a camera stored it; what stood in
+    // the box belongs to another bullet.
+    piccustomb_->clear();
+    piccustomb_->setToolTip(plain_tool_tip(QString()));
+    bullet_reader_.read(*path, {}, [this](const picture_read& read) {
+        if (read.image.isNull()) {
+            piccustomb_->setToolTip(plain_tool_tip(
+                QStringLiteral("Not read: ") +
+                QString::fromStdString(read.refusal.empty() ? "no picture is read from it" : read.refusal)));
+            return;
+        }
+        QPixmap picture = QPixmap::fromImage(read.image);
         // A bullet is shown as it will look; only one too big for the box is made smaller.
         if (picture.width() > piccustomb_->width() || picture.height() > piccustomb_->height())
             picture = picture.scaled(piccustomb_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         piccustomb_->setPixmap(picture);
-    }
+    });
     refresh_preview();
     chk_predefined_image_->setChecked(true);
 }

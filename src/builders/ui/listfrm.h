@@ -14,6 +14,7 @@
 #include "builders/list_markup.h"
 #include "commands/ui/dialog_interface.h"
 #include "dialogs/ui/insimg.h"
+#include "platform/ui/aside_picture_reader.h"
 #include "shared/ui/insert_dialog_frame.h"
 
 class QCheckBox;
@@ -78,6 +79,7 @@ private:
     bullet_catalogue catalogue_;
     QTimer typing_pause_;
     std::string selection_;  // the markup the box started with, CR LF line ends
+    aside_picture_reader bullet_reader_{*this};  // the bullet's picture is read off the window's thread
 
     QRadioButton* optbullets_;
     QRadioButton* optnumbers_;

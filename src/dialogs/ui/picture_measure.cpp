@@ -1,16 +1,14 @@
 #include "dialogs/ui/picture_measure.h"
 
-#include <QImageReader>
+#include <QFile>
+
+#include "platform/ui/picture_file_reader.h"
 
 namespace dravik {
 
 std::optional<QSize> measure_picture(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
-    QImageReader reader(path);
-    if (!reader.canRead()) return std::nullopt;
-    const QSize size = reader.size();
-    if (!size.isValid()) return std::nullopt;
-    return size;
+    return picture_size_as_seen(QFile::encodeName(path).toStdString());
 }
 
 }  // namespace dravik

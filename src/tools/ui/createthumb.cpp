@@ -28,7 +28,7 @@
 #include "platform/mounted_folders.h"
 #include "platform/qt_text.h"
 #include "platform/shown_file_name.h"
-#include "platform/ui/picture_file_reader.h"
+#include "platform/ui/aside_picture_reader.h"
 #include "platform/ui/plain_text.h"
 #include "shared/file_pickers.h"
 #include "shared/ui/colour_swatch.h"
@@ -36,6 +36,7 @@
 #include "shared/ui/text_stepper.h"
 #include "shared/ui/work_progress.h"
 #include "tools/ui/named_control.h"
+#include "tools/ui/picture_file_loader.h"
 
 namespace dravik {
 
@@ -82,7 +83,8 @@ std::string current_folder() {
 
 createthumb::createthumb(createthumb_services services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      preview_reader_(std::make_unique<aside_picture_reader>(*this)) {
     setObjectName(QString::fromUtf8(thumbnail_wizard));
     setWindowTitle(QStringLiteral("Create Webpage with Thumbnails"));
 
@@ -132,6 +134,9 @@ createthumb::createthumb(createthumb_services services, QWidget* parent)
     }
 }
 
+// Out of line, where the reader's type is whole; its end stops a reading in flight.
+createthumb::~createthumb() = default;
+
 QGroupBox* createthumb::build_phase1() {
     auto* frame = named(new QGroupBox(QStringLiteral("Phase 1 : Select Images")), "fr_phase1");
     Drive1_ = named(new QComboBox, "Drive1");
@@ -151,6 +156,8 @@ QGroupBox* createthumb::build_phase1() {
     Image1_->setFrameShape(QFrame::Box);
     Image1_->setScaledContents(true);
     Image1_->setFixedSize(160, 120);
+    Image1_->setAlignment(Qt::AlignCenter);
+    Image1_->setWordWrap(true);
     chkpreview_ = named(new QCheckBox(QStringLiteral("Show Preview")), "chkpreview");
     chkpreview_->setChecked(true);
 
@@ -315,8 +322,12 @@ void createthumb::fill_file_list() {
 void createthumb::preview_selected_file() {
     const QListWidgetItem* item = File1_->currentItem();
     if (!chkpreview_->isChecked() || !item) return;
-    const QImage picture = read_picture_file(path_in_folder(folder_, bytes_of(*item)));
-    if (!picture.isNull()) Image1_->setPixmap(QPixmap::fromImage(picture));
+    // What stood there belongs to another file.
+    Image1_->setText(QStringLiteral("Reading…"));
+    preview_reader_->read(path_in_folder(folder_, bytes_of(*item)), gallery_picture_formats(), [this](const picture_read& read) {
+        if (!read.image.isNull()) Image1_->setPixmap(QPixmap::fromImage(read.image));
+        else Image1_->setText(QStringLiteral("Not read: ") + qt_text(read.refusal.empty() ? unread_picture : read.refusal));
+    });
 }
 
 void createthumb::cmdadd_Click() {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "commands/ui/dialog_interface.h"
@@ -29,6 +30,7 @@ class QTreeWidget;
 
 namespace dravik {
 
+class aside_picture_reader;
 class text_stepper;
 class work_progress;
 
@@ -47,6 +49,7 @@ class createthumb : public QDialog {
     Q_OBJECT
 public:
     explicit createthumb(createthumb_services services, QWidget* parent = nullptr);
+    ~createthumb() override;
 
     // The folder the folder list and the file list show, as the bytes of its path.
     void set_folder(const std::string& folder);
@@ -84,6 +87,8 @@ private:
     void run_finished(const gallery_run_report& report, const gallery_settings& settings, bool cancelled);
 
     createthumb_services services_;
+    // The preview's picture is read aside: one of thousands of scans, or a large one, takes long.
+    std::unique_ptr<aside_picture_reader> preview_reader_;
     work_progress* run_ = nullptr;
     std::atomic<bool> stop_{false};
     std::atomic<int> done_{0};

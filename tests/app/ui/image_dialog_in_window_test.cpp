@@ -23,6 +23,8 @@
 #include "shared/ui/text_stepper.h"
 #include "tables/ui/tableins.h"
 #include "support/act_in_modal.h"
+#include "support/event_wait.h"
+#include "support/oriented_jpeg.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -58,6 +60,31 @@ TEST_F(image_dialog_in_window, insert_picture_colours_the_image_alone_and_one_un
     EXPECT_EQ(std::string(editor.text()), page);
     // The recent lists went to the program's own settings store.
     EXPECT_EQ(settings.get(picture_section, "OldPic1", "(none)"), "");
+}
+
+// A phone's portrait photo, stored on its side, is written at the size it is seen: 300 wide and
+// 400 high.
+TEST_F(image_dialog_in_window, insert_picture_of_a_phone_photo_writes_the_size_it_is_seen) {
+    code_editor& editor = window.documents_area().editor();
+    editor.set_text("<p></p>\r\n");
+    editor.set_selection({3, 0});
+    const std::string photo = folder.file("photo.jpg");
+    testing::oriented_jpeg(photo, 400, 300, testing::orientation_tiff(6));
+    bool acted = false;
+    testing::act_in_modal<insimg>([&photo](insimg& d) {
+        auto& file = child<QComboBox>(d, "cmb_img_file");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d, testing::hang_limit_ms));
+        file.setFocus();
+        file.setEditText(QString::fromStdString(photo));
+        QTest::keyClick(&file, Qt::Key_Tab);
+        EXPECT_EQ(child<text_stepper>(d, "txt_width").text(), QStringLiteral("300"));
+        EXPECT_EQ(child<text_stepper>(d, "txt_height").text(), QStringLiteral("400"));
+        child<QLineEdit>(d, "txt_img_url").setText(QStringLiteral("./photo.jpg"));
+        QTest::keyClick(&child<QLineEdit>(d, "txt_img_url"), Qt::Key_Return);
+    }, acted);
+    click("mnu_insert_picture");
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(std::string(editor.text()), "<p><img src=\"./photo.jpg\" height=\"400\" width=\"300\"></p>\r\n");
 }
 
 TEST_F(image_dialog_in_window, the_table_wizards_picture_browse_opens_the_picker_with_every_tab) {

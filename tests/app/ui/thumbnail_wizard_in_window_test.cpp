@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,11 +16,13 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/ui/code_editor.h"
 #include "support/event_wait.h"
+#include "support/many_scan_jpeg.h"
 #include "support/oriented_jpeg.h"
 #include "support/widget_lookup.h"
 #include "tools/ui/createthumb.h"
@@ -132,6 +135,50 @@ TEST_F(gallery_in_window, a_phone_picture_stands_upright_and_an_edited_page_is_k
     EXPECT_EQ(prompts.asked()[asked_before + 1].text, "Nothing is written: the files in the way are kept.");
     EXPECT_EQ(testing::read_file_bytes(page), edited);
     EXPECT_FALSE(std::filesystem::exists(folder.file("t/thumb_b.jpg")));
+}
+
+// A picture of hundreds of scans is read beside the window, which answers meanwhile; one of
+// thousands is named in the preview and once in the run's message, and the rest of the gallery
+// is made.
+TEST_F(gallery_in_window, a_slow_picture_chosen_in_the_list_leaves_the_window_answering) {
+    for (const char* made : {"p", "t"}) std::filesystem::create_directories(folder.file(made));
+    std::ofstream(folder.file("p/slow.jpg"), std::ios::binary) << testing::many_scan_jpeg(2048, 2048, 450);
+    std::ofstream(folder.file("p/many.jpg"), std::ios::binary) << testing::many_scan_jpeg(5600, 5600, 16000);
+    testing::quarter_jpeg(folder.file("p/b.jpg"), 40, 30);
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<createthumb*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        wizard->set_folder(folder.file("p"));
+        auto& files = child<QListWidget>(*wizard, "File1");
+        auto& preview = child<QLabel>(*wizard, "Image1");
+        files.setFocus();
+        testing::choose_line(files, "b.jpg");
+        QTest::keyClick(&files, Qt::Key_Down);  // many.jpg, then slow.jpg, by the arrow keys
+        QTest::keyClick(&files, Qt::Key_Down);
+        EXPECT_EQ(files.currentItem()->text(), QStringLiteral("slow.jpg"));
+        EXPECT_EQ(preview.text(), QStringLiteral("Reading…"));
+        bool answered = false;
+        QTimer::singleShot(0, &window, [&answered] { answered = true; });
+        EXPECT_TRUE(testing::wait_until([&answered] { return answered; })) << "the main window answers";
+        EXPECT_TRUE(testing::wait_until([&preview] { return preview.pixmap().size() == QSize(2048, 2048); }));
+        testing::choose_line(files, "many.jpg");
+        EXPECT_TRUE(testing::wait_until([&preview] {
+            return preview.text() ==
+                   QStringLiteral("Not read: it is a JPEG of more than 500 scans (a photo has about ten), too many to decode");
+        }));
+        QTest::keyClick(wizard, Qt::Key_Escape);
+    });
+    window.menu_views()
+        .view(menu_bar_id::SmartMenuXP2)
+        .action_at(window.bars().SmartMenuXP2.position_of("mnuthumbnails"))
+        ->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    EXPECT_TRUE(make_gallery_of({"many.jpg", "b.jpg", "many.jpg"}, {message_answer::ok}));
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, "One picture or page is left out of the gallery:\n" + folder.file("p/many.jpg") +
+                                                ": it is a JPEG of more than 500 scans (a photo has about ten), too many to decode");
+    EXPECT_TRUE(std::filesystem::exists(folder.file("t/thumb_b.jpg")));
 }
 
 }  // namespace

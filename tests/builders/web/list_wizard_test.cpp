@@ -147,7 +147,9 @@ TEST_F(list_wizard, a_bullet_picture_stored_on_its_side_shows_upright) {
                        "<Bullets><Bullet Caption=\"Phone\" Filename=\"APP_PATH/images/bullets/phone.jpg\"/></Bullets>");
     in_wizard([](listfrm& wizard) {
         child<QRadioButton>(wizard, "optcb").click();
-        const QPixmap shown = child<QLabel>(wizard, "piccustomb").pixmap();
+        const QLabel& box = child<QLabel>(wizard, "piccustomb");
+        ASSERT_TRUE(dravik::testing::wait_until([&box] { return !box.pixmap().isNull(); }));
+        const QPixmap shown = box.pixmap();
         EXPECT_EQ(shown.size(), QSize(12, 20));
         EXPECT_GT(qBlue(shown.toImage().pixel(0, 0)), 200) << "the stored bottom left is the top left seen";
     });

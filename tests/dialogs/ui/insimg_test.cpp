@@ -26,6 +26,7 @@
 #include "shared/common_file_dialog.h"
 #include "shared/ui/text_stepper.h"
 #include "support/act_in_modal.h"
+#include "support/oriented_jpeg.h"
 #include "support/widget_lookup.h"
 
 namespace dravik {
@@ -264,6 +265,22 @@ TEST_F(image_dialog, a_file_typed_and_ok_at_once_is_measured) {
         ok(d);
     });
     EXPECT_EQ(hand_over.last_inserted_text, "<img src=\"./a.png\" height=\"30\" width=\"40\">");
+}
+
+// A phone's portrait photo, stored 400 × 300 with the tag that turns it a quarter, is written at
+// the size every browser shows it, so the page draws it undistorted.
+TEST_F(image_dialog, a_phone_photo_on_its_side_is_written_at_the_size_it_is_seen) {
+    const std::string photo = folder.file("photo.jpg");
+    testing::oriented_jpeg(photo, 400, 300, testing::orientation_tiff(6));
+    documents->shown_document()->FILENAME = folder.file("index.html");
+    show({}, [&](insimg& d) {
+        type(child<QComboBox>(d, "cmb_img_file"), photo);
+        leave(child<QComboBox>(d, "cmb_img_file"));
+        EXPECT_EQ(text_of(child<text_stepper>(d, "txt_width")), "300");
+        EXPECT_EQ(text_of(child<text_stepper>(d, "txt_height")), "400");
+        ok(d);
+    });
+    EXPECT_EQ(hand_over.last_inserted_text, "<img src=\"./photo.jpg\" height=\"400\" width=\"300\">");
 }
 
 TEST_F(image_dialog, a_size_typed_after_measuring_is_kept_by_ok) {

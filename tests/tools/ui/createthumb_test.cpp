@@ -242,9 +242,13 @@ TEST_F(wizard_test, the_preview_shows_the_clicked_file_while_ticked) {
     child<QCheckBox>(wizard, "chkpreview").setChecked(true);
     files.setCurrentRow(-1);
     choose_line(files, "a.jpg");
-    EXPECT_EQ(preview.pixmap().size(), QSize(333, 100));
+    EXPECT_TRUE(testing::wait_until([&] { return preview.pixmap().size() == QSize(333, 100); }));
+    // The picture of the file chosen before is no preview of this one.
     choose_line(files, "broken.gif");
-    EXPECT_EQ(preview.pixmap().size(), QSize(333, 100));
+    EXPECT_TRUE(testing::wait_until([&] {
+        return preview.text() == QStringLiteral("Not read: it could not be read as a JPEG, GIF or BMP picture");
+    }));
+    EXPECT_TRUE(preview.pixmap().isNull());
 }
 
 // A picture whose name is not UTF-8 is listed with a replacement mark, shown, and added and
@@ -257,10 +261,10 @@ TEST_F(wizard_test, a_picture_named_in_other_bytes_is_listed_shown_and_added_by_
     ASSERT_EQ(line_texts(files), QStringList{QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))});
     EXPECT_TRUE(line_texts(files).front().contains(QChar::ReplacementCharacter));
     choose_line(files, line_texts(files).front());
-    EXPECT_EQ(child<QLabel>(wizard, "Image1").pixmap().size(), QSize(333, 100));
+    EXPECT_TRUE(testing::wait_until([&] { return child<QLabel>(wizard, "Image1").pixmap().size() == QSize(333, 100); }));
     click("cmdadd");
     EXPECT_EQ(wizard.read_settings().images, std::vector<std::string>{folder.file("p/" + name)});
-    EXPECT_TRUE(load_picture_file(wizard.read_settings().images.front()));
+    EXPECT_TRUE(load_picture_file(wizard.read_settings().images.front()).picture);
 }
 
 struct validation_focus_case {
@@ -331,7 +335,7 @@ TEST_F(wizard_test, finish_writes_the_gallery_and_closes) {
     // The thumbnail is the loaded picture resampled as the buffer does it, within JPEG's loss.
     for (const std::string& name : {std::string("thumb_a.jpg"), std::string("thumb_b.gif")}) {
         const std::string source = name == "thumb_a.jpg" ? jpeg : bmp_named_gif;
-        const std::optional<cDIBSection> loaded = load_picture_file(source);
+        const std::optional<cDIBSection> loaded = load_picture_file(source).picture;
         ASSERT_TRUE(loaded);
         const std::optional<cDIBSection> expected = loaded->Resample(20, 67);
         ASSERT_TRUE(expected);
@@ -348,9 +352,10 @@ TEST_F(wizard_test, finish_writes_the_gallery_and_closes) {
     }
 }
 
-// Cancel while the run goes on stops it before the next picture, takes away what it wrote and
+// Cancel while the run goes on stops it at the picture it is reading, takes away what it wrote and
 // says so; the window stays open and answers, and the folders are as they were. The run is held
-// at its sixth picture until Escape has been pressed, so no speed decides where it stops.
+// at its sixth picture until Escape has been pressed, so no speed decides where it stops: that
+// picture's reading finds the stop and ends, so five thumbnails were made.
 TEST_F(wizard_test, cancel_during_the_run_removes_what_it_wrote_and_keeps_the_window) {
     const std::string first = picture("a.jpg", "JPEG");
     for (int i = 1; i < 10; ++i) std::filesystem::copy_file(first, folder.file("p/a" + std::to_string(i) + ".jpg"));
@@ -358,13 +363,13 @@ TEST_F(wizard_test, cancel_during_the_run_removes_what_it_wrote_and_keeps_the_wi
     std::filesystem::create_directories(folder.file("w"));
     std::atomic<int> loads{0};
     std::atomic<bool> released{false};
-    createthumb held{{asker, {}, hand_over, {}, [&](const std::string& path) {
+    createthumb held{{asker, {}, hand_over, {}, [&](const std::string& path, const std::atomic<bool>* stop) {
                           if (++loads == 6) {
                               const auto limit = std::chrono::steady_clock::now() + testing::hang_limit;
                               while (!released && std::chrono::steady_clock::now() < limit)
                                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
                           }
-                          return load_picture_file(path);
+                          return load_picture_file(path, stop);
                       }}};
     held.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&held, dravik::testing::hang_limit_ms));
@@ -382,7 +387,7 @@ TEST_F(wizard_test, cancel_during_the_run_removes_what_it_wrote_and_keeps_the_wi
     ASSERT_TRUE(testing::wait_until([&] { return !held.running(); }));
     EXPECT_TRUE(held.isVisible());
     ASSERT_EQ(asker.asked().size(), 1u);
-    EXPECT_EQ(asker.asked()[0].text, "Cancelled: the 6 files this run had made are removed.");
+    EXPECT_EQ(asker.asked()[0].text, "Cancelled: the 5 files this run had made are removed.");
     EXPECT_EQ(asker.asked()[0].icon, message_icon::information) << "a cancel is no fault";
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("t")));
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("w")));
@@ -393,15 +398,15 @@ TEST(picture_file_loader, tells_the_format_by_the_content) {
     testing::temp_folder folder;
     const std::string bmp_named_jpg = folder.file("bmp.jpg");
     ASSERT_TRUE(gradient().save(QString::fromStdString(bmp_named_jpg), "BMP"));
-    const std::optional<cDIBSection> loaded = load_picture_file(bmp_named_jpg);
+    const std::optional<cDIBSection> loaded = load_picture_file(bmp_named_jpg).picture;
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Width(), 333);
     EXPECT_EQ(loaded->Height(), 100);
     const std::string png_named_gif = folder.file("png.gif");
     ASSERT_TRUE(gradient().save(QString::fromStdString(png_named_gif), "PNG"));
-    EXPECT_FALSE(load_picture_file(png_named_gif));
-    EXPECT_FALSE(load_picture_file(folder.write("text.bmp", "BM but not a picture")));
-    EXPECT_FALSE(load_picture_file(folder.path()));
+    EXPECT_FALSE(load_picture_file(png_named_gif).picture);
+    EXPECT_FALSE(load_picture_file(folder.write("text.bmp", "BM but not a picture")).picture);
+    EXPECT_FALSE(load_picture_file(folder.path()).picture);
 }
 
 }  // namespace

@@ -78,13 +78,13 @@ TEST(picture_orientation, buffer_thumbnail_and_preview_stand_as_the_tag_says) {
         const int width = c.turned ? stored_height : stored_width;
         const int height = c.turned ? stored_width : stored_height;
 
-        const std::optional<cDIBSection> loaded = load_picture_file(path);
+        const std::optional<cDIBSection> loaded = load_picture_file(path).picture;
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->Width(), width);
         EXPECT_EQ(loaded->Height(), height);
         expect_colour(top_left_of(*loaded), c.top_left);
 
-        const QImage preview = read_picture_file(path);
+        const QImage preview = read_picture_file(path).image;
         EXPECT_EQ(preview.size(), QSize(width, height));
         expect_colour(preview.pixel(0, 0), c.top_left);
 
