@@ -106,9 +106,203 @@ bool is_one_of(std::string_view name, std::span<const std::string_view> names) {
     return std::any_of(names.begin(), names.end(), [name](std::string_view n) { return equals_ignoring_case(name, n); });
 }
 
-bool is_foreign_root(std::string_view name) { return equals_ignoring_case(name, "svg") || equals_ignoring_case(name, "math"); }
+// Start tags that end svg and math content wherever they stand in it, as a browser's tree builder
+// lists them (font only with a color, face or size attribute).
+constexpr std::string_view breakout_names[] = {
+    "b",    "big",     "blockquote", "body", "br",     "center", "code",   "dd",     "div",   "dl",  "dt",
+    "em",   "embed",   "h1",         "h2",   "h3",     "h4",     "h5",     "h6",     "head",  "hr",  "i",
+    "img",  "li",      "listing",    "menu", "meta",   "nobr",   "ol",     "p",      "pre",   "ruby", "s",
+    "small", "span",   "strong",     "strike", "sub",  "sup",    "table",  "tt",     "u",     "ul",  "var"};
+
+// HTML elements past which an end tag looks no further for its own element.
+constexpr std::string_view scope_names[] = {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template"};
+
+constexpr std::string_view mathml_text_points[] = {"mi", "mo", "mn", "ms", "mtext"};
+constexpr std::string_view svg_html_points[] = {"foreignobject", "desc", "title"};
+
+// A tag name of up to ten letters, digits and hyphens, in any case, as one number (six bits a
+// byte); 0 for any other name, which is then counted as never open.
+constexpr std::uint64_t name_key(std::string_view name) {
+    if (name.empty() || name.size() > 10) return 0;
+    std::uint64_t key = 0;
+    for (const char c : name) {
+        std::uint64_t code = 0;
+        if (c >= 'a' && c <= 'z') {
+            code = static_cast<std::uint64_t>(c - 'a') + 1;
+        } else if (c >= 'A' && c <= 'Z') {
+            code = static_cast<std::uint64_t>(c - 'A') + 1;
+        } else if (c >= '0' && c <= '9') {
+            code = static_cast<std::uint64_t>(c - '0') + 27;
+        } else if (c == '-') {
+            code = 37;
+        } else {
+            return 0;
+        }
+        key = key << 6 | code;
+    }
+    return key;
+}
+
+// The slot where a table of `size` (a power of two) entries first looks for `key`.
+std::size_t key_slot(std::uint64_t key, std::size_t size) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 40) & (size - 1);
+}
+
+constexpr std::uint64_t void_keys[] = {name_key("area"),  name_key("base"),   name_key("br"),    name_key("col"),
+                                       name_key("embed"), name_key("hr"),     name_key("img"),   name_key("image"),
+                                       name_key("input"), name_key("keygen"), name_key("link"),  name_key("meta"),
+                                       name_key("param"), name_key("source"), name_key("track"), name_key("wbr")};
+
+bool is_void(std::uint64_t key) { return std::find(std::begin(void_keys), std::end(void_keys), key) != std::end(void_keys); }
+
+// The value of a token's attribute named `name`, without its quotes; nothing when it has none.
+std::string_view attribute_value(std::string_view text, const page_token& token, std::string_view name) {
+    for (const token_attribute& a : token.attributes) {
+        if (!equals_ignoring_case(text.substr(a.name_begin, a.name_end - a.name_begin), name)) continue;
+        std::string_view value = text.substr(a.value_begin, a.value_end - a.value_begin);
+        if (a.quote) value = value.substr(1, value.size() - 2);
+        return value;
+    }
+    return {};
+}
+
+bool has_attribute(std::string_view text, const page_token& token, std::string_view name) {
+    return std::any_of(token.attributes.begin(), token.attributes.end(), [&](const token_attribute& a) {
+        return equals_ignoring_case(text.substr(a.name_begin, a.name_end - a.name_begin), name);
+    });
+}
 
 }  // namespace
+
+int* page_scanner::html_open_count(std::uint64_t key) {
+    if (key == 0) return nullptr;
+    if (2 * (names_held_ + 1) > open_names_.size()) {
+        // Keep the table at most half full: move every name into one twice the size.
+        std::vector<std::uint64_t> names(std::max<std::size_t>(64, 2 * open_names_.size()), 0);
+        std::vector<int> counts(names.size(), 0);
+        for (std::size_t i = 0; i < open_names_.size(); ++i) {
+            if (open_names_[i] == 0) continue;
+            std::size_t at = key_slot(open_names_[i], names.size());
+            while (names[at] != 0) at = (at + 1) & (names.size() - 1);
+            names[at] = open_names_[i];
+            counts[at] = open_counts_[i];
+        }
+        open_names_ = std::move(names);
+        open_counts_ = std::move(counts);
+    }
+    std::size_t at = key_slot(key, open_names_.size());
+    while (open_names_[at] != 0 && open_names_[at] != key) at = (at + 1) & (open_names_.size() - 1);
+    if (open_names_[at] == 0) {
+        open_names_[at] = key;
+        ++names_held_;
+    }
+    return &open_counts_[at];
+}
+
+bool page_scanner::html_rules_for(std::string_view name) const {
+    if (open_.empty()) return true;
+    const open_element& current = open_.back();
+    if (current.ns == space::html || current.html_point) return true;
+    if (current.text_point) return !equals_ignoring_case(name, "mglyph") && !equals_ignoring_case(name, "malignmark");
+    return current.annotation_xml && equals_ignoring_case(name, "svg");
+}
+
+bool page_scanner::breaks_out(std::string_view name, const page_token& start_tag) const {
+    if (equals_ignoring_case(name, "font"))
+        return has_attribute(text_, start_tag, "color") || has_attribute(text_, start_tag, "face") ||
+               has_attribute(text_, start_tag, "size");
+    return is_one_of(name, breakout_names);
+}
+
+void page_scanner::close_foreign_to_boundary() {
+    while (in_foreign_element() && !open_.back().html_point && !open_.back().text_point) open_.pop_back();
+}
+
+void page_scanner::start_tag_read(page_token& token, std::string_view name) {
+    if (!html_rules_for(name)) {
+        if (!breaks_out(name, token)) {
+            // An svg or MathML element: its content is read as tags, and "/>" closes it at once.
+            token.foreign = true;
+            if (token.self_closing) return;
+            const space ns = open_.back().ns;
+            open_element element{name, ns};
+            if (ns == space::svg) {
+                element.html_point = is_one_of(name, svg_html_points);
+            } else {
+                element.text_point = is_one_of(name, mathml_text_points);
+                element.annotation_xml = equals_ignoring_case(name, "annotation-xml");
+                const std::string_view encoding = attribute_value(text_, token, "encoding");
+                element.html_point = element.annotation_xml && (equals_ignoring_case(encoding, "text/html") ||
+                                                                equals_ignoring_case(encoding, "application/xhtml+xml"));
+            }
+            open_.push_back(element);
+            return;
+        }
+        close_foreign_to_boundary();
+    }
+    // HTML rules: the tag is read as an HTML element, or opens svg or math content.
+    const bool svg = equals_ignoring_case(name, "svg");
+    if (svg || equals_ignoring_case(name, "math")) {
+        token.foreign = true;
+        if (!token.self_closing) open_.push_back({name, svg ? space::svg : space::math});
+        return;
+    }
+    enter_content_of(token);
+    const std::uint64_t key = name_key(name);
+    if (content_ != content::data || is_void(key)) return;
+    if (open_.empty()) {
+        if (int* count = html_open_count(key)) ++*count;
+    } else {
+        open_.push_back({name, space::html});
+    }
+}
+
+void page_scanner::end_tag_read(page_token& token, std::string_view name) {
+    if (open_.empty()) {
+        end_tag_in_html(name);
+        return;
+    }
+    if (in_foreign_element()) {
+        if (equals_ignoring_case(name, "p") || equals_ignoring_case(name, "br")) {
+            close_foreign_to_boundary();
+            if (open_.empty()) end_tag_in_html(name);
+            return;
+        }
+        // Its own element among the svg or MathML elements open up to the nearest HTML one.
+        for (std::size_t i = open_.size(); i-- > 0 && open_[i].ns != space::html;) {
+            if (equals_ignoring_case(open_[i].name, name)) {
+                token.foreign = true;
+                open_.resize(i);
+                return;
+            }
+        }
+    }
+    html_end_tag(name);
+}
+
+// An end tag read by HTML rules: it closes the nearest open HTML element of its name, with every
+// element inside it, unless an integration point or a table's part stands between.
+void page_scanner::html_end_tag(std::string_view name) {
+    for (std::size_t i = open_.size(); i-- > 0;) {
+        const open_element& element = open_[i];
+        if (element.ns == space::html && equals_ignoring_case(element.name, name)) {
+            open_.resize(i);
+            return;
+        }
+        if (element.html_point || element.text_point || element.annotation_xml ||
+            (element.ns == space::html && is_one_of(element.name, scope_names)))
+            return;
+    }
+    // The walk reached the plain HTML around the outermost svg or math element.
+    int* count = html_open_count(name_key(name));
+    if (!count || *count == 0) return;
+    --*count;
+    open_.clear();
+}
+
+void page_scanner::end_tag_in_html(std::string_view name) {
+    if (int* count = html_open_count(name_key(name)); count && *count > 0) --*count;
+}
 
 bool page_scanner::next(page_token& token) {
     const std::size_t n = text_.size();
@@ -166,7 +360,10 @@ bool page_scanner::read_markup(std::size_t lt, page_token& token) {
         read_comment(lt, token);
         return true;
     }
-    if (foreign_depth_ > 0 && text_.substr(lt, 9) == "<![CDATA[") {
+    // A CDATA section opens where the content is read as svg or MathML: the browser reads one at
+    // an integration point, where HTML rules hold for text, as a bogus comment.
+    const bool foreign_text = in_foreign_element() && !open_.back().html_point && !open_.back().text_point;
+    if (foreign_text && text_.substr(lt, 9) == "<![CDATA[") {
         const std::size_t close = text_.find("]]>", lt + 9);
         token.kind = token_kind::other_markup;
         token.end = at_ = close == npos ? text_.size() : close + 3;
@@ -256,12 +453,11 @@ bool page_scanner::read_tag(std::size_t lt, bool end_tag, page_token& token) {
     }
     token.end = at_ = i + 1;
     token.attributes = attributes_;
-    // Inside svg and math "/>" closes an element at once, so it holds no content.
-    if (!end_tag && !(token.self_closing && foreign_depth_ > 0)) enter_content_of(token);
     const std::string_view name = text_.substr(token.name_begin, token.name_end - token.name_begin);
-    if (is_foreign_root(name)) {
-        if (end_tag && foreign_depth_ > 0) --foreign_depth_;
-        if (!end_tag && !token.self_closing) ++foreign_depth_;
+    if (end_tag) {
+        end_tag_read(token, name);
+    } else {
+        start_tag_read(token, name);
     }
     return true;
 }
