@@ -106,6 +106,10 @@ bool is_one_of(std::string_view name, std::span<const std::string_view> names) {
     return std::any_of(names.begin(), names.end(), [name](std::string_view n) { return equals_ignoring_case(name, n); });
 }
 
+// How far down the open elements an end tag looks for its own: a browser nests elements no deeper
+// than this, and a page nesting more cannot make each end tag walk back over all of them.
+constexpr std::size_t end_tag_reach = 512;
+
 // Start tags that end svg and math content wherever they stand in it, as a browser's tree builder
 // lists them (font only with a color, face or size attribute).
 constexpr std::string_view breakout_names[] = {
@@ -269,7 +273,8 @@ void page_scanner::end_tag_read(page_token& token, std::string_view name) {
             return;
         }
         // Its own element among the svg or MathML elements open up to the nearest HTML one.
-        for (std::size_t i = open_.size(); i-- > 0 && open_[i].ns != space::html;) {
+        const std::size_t lowest = open_.size() - std::min(open_.size(), end_tag_reach);
+        for (std::size_t i = open_.size(); i-- > lowest && open_[i].ns != space::html;) {
             if (equals_ignoring_case(open_[i].name, name)) {
                 token.foreign = true;
                 open_.resize(i);
@@ -283,7 +288,8 @@ void page_scanner::end_tag_read(page_token& token, std::string_view name) {
 // An end tag read by HTML rules: it closes the nearest open HTML element of its name, with every
 // element inside it, unless an integration point or a table's part stands between.
 void page_scanner::html_end_tag(std::string_view name) {
-    for (std::size_t i = open_.size(); i-- > 0;) {
+    const std::size_t lowest = open_.size() - std::min(open_.size(), end_tag_reach);
+    for (std::size_t i = open_.size(); i-- > lowest;) {
         const open_element& element = open_[i];
         if (element.ns == space::html && equals_ignoring_case(element.name, name)) {
             open_.resize(i);
@@ -293,6 +299,7 @@ void page_scanner::html_end_tag(std::string_view name) {
             (element.ns == space::html && is_one_of(element.name, scope_names)))
             return;
     }
+    if (lowest > 0) return;
     // The walk reached the plain HTML around the outermost svg or math element.
     int* count = html_open_count(name_key(name));
     if (!count || *count == 0) return;

@@ -231,7 +231,8 @@ TEST(page_tokens, a_tag_cut_off_by_the_end_of_the_page_is_unfinished) {
 // made of the bytes that change how a page is read.
 TEST(page_tokens, the_tokens_cover_every_byte_of_any_text) {
     static const char* const pieces[] = {"<", ">", "/", "!", "-", "--", "?", "\"", "'", "=", " ", "\r\n", "a", "b",
-                                         "script", "style", "title", "svg", "[CDATA[", "]]>", "&", "x"};
+                                         "script", "style", "title", "svg", "[CDATA[", "]]>", "&", "x", "math",
+                                         "foreignObject", "mi", "p", "font color=1", "annotation-xml", "textarea"};
     std::mt19937 random(5);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
     for (int round = 0; round < 2000; ++round) {
