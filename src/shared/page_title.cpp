@@ -28,12 +28,10 @@ std::optional<text_range> find_title(std::string_view text) {
             continue;
         }
         if (token.kind != token_kind::start_tag || templates > 0 || !equals_ignoring_case(name, "title")) continue;
-        // The scanner reads what follows as the title's text, then the end tag that ends it.
         const std::size_t inner = token.end;
-        if (!scanner.next(token)) return std::nullopt;
-        if (token.kind == token_kind::text && !scanner.next(token)) return std::nullopt;
-        if (token.kind != token_kind::end_tag) return std::nullopt;
-        return text_range{inner, token.begin - inner};
+        const std::optional<std::size_t> end = read_to_end_tag(scanner, token);
+        if (!end) return std::nullopt;
+        return text_range{inner, *end - inner};
     }
     return std::nullopt;
 }

@@ -509,4 +509,11 @@ void page_scanner::read_raw_text(page_token& token) {
     token.end = at_ = end;
 }
 
+std::optional<std::size_t> read_to_end_tag(page_scanner& scanner, page_token& token) {
+    if (!scanner.next(token)) return std::nullopt;
+    if (token.kind == token_kind::text && !scanner.next(token)) return std::nullopt;
+    if (token.kind != token_kind::end_tag) return std::nullopt;
+    return token.begin;
+}
+
 }  // namespace dravik

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -105,5 +106,10 @@ private:
     std::size_t bang_close_ = 0;
     bool bang_close_known_ = false;
 };
+
+// Right after a start tag whose content the scanner reads as text (a title, a style, a script),
+// reads that text and the end tag that ends it into `token`: the end tag's "<", or nothing when
+// the text runs to the end of the page.
+std::optional<std::size_t> read_to_end_tag(page_scanner& scanner, page_token& token);
 
 }  // namespace dravik

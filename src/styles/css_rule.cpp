@@ -102,12 +102,10 @@ css_rule_place find_css_rule_place(std::string_view text) {
         if (!start || !equals_ignoring_case(name, "style")) continue;
         const std::string_view tag = text.substr(token.begin, token.end - token.begin);
         const std::size_t content = token.end;
-        // The scanner reads the sheet as text up to the end tag that ends it; a sheet never closed
-        // is no place.
-        if (!scanner.next(token)) break;
-        if (token.kind == token_kind::text && !scanner.next(token)) break;
-        if (token.kind != token_kind::end_tag) break;
-        if (applies_to_the_screen(tag)) last_sheet_end = end_of_sheet(text, content, token.begin);
+        // A sheet never closed is no place.
+        const std::optional<std::size_t> end = read_to_end_tag(scanner, token);
+        if (!end) break;
+        if (applies_to_the_screen(tag)) last_sheet_end = end_of_sheet(text, content, *end);
     }
     if (last_sheet_end) return {*last_sheet_end, css_block::existing};
     return {head_insertion_point(text), css_block::new_style};
