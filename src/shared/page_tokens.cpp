@@ -106,6 +106,10 @@ bool is_one_of(std::string_view name, std::span<const std::string_view> names) {
     return std::any_of(names.begin(), names.end(), [name](std::string_view n) { return equals_ignoring_case(name, n); });
 }
 
+// How many names of open HTML elements are counted: real pages use a few dozen; a page of
+// thousands of made-up names keeps the table small, its further names counted as never open.
+constexpr std::size_t most_counted_names = 4096;
+
 // How far down the open elements an end tag looks for its own: a browser nests elements no deeper
 // than this, and a page nesting more cannot make each end tag walk back over all of them.
 constexpr std::size_t end_tag_reach = 512;
@@ -147,9 +151,15 @@ constexpr std::uint64_t name_key(std::string_view name) {
     return key;
 }
 
-// The slot where a table of `size` (a power of two) entries first looks for `key`.
+// The slot where a table of `size` (a power of two) entries first looks for `key`: the key's bits
+// mixed through all 64, so names that differ in one letter land far apart.
 std::size_t key_slot(std::uint64_t key, std::size_t size) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 40) & (size - 1);
+    key ^= key >> 30;
+    key *= 0xBF58476D1CE4E5B9ULL;
+    key ^= key >> 27;
+    key *= 0x94D049BB133111EBULL;
+    key ^= key >> 31;
+    return static_cast<std::size_t>(key) & (size - 1);
 }
 
 constexpr std::uint64_t void_keys[] = {name_key("area"),  name_key("base"),   name_key("br"),    name_key("col"),
@@ -180,9 +190,10 @@ bool has_attribute(std::string_view text, const page_token& token, std::string_v
 
 int* page_scanner::html_open_count(std::uint64_t key) {
     if (key == 0) return nullptr;
-    if (2 * (names_held_ + 1) > open_names_.size()) {
-        // Keep the table at most half full: move every name into one twice the size.
-        std::vector<std::uint64_t> names(std::max<std::size_t>(64, 2 * open_names_.size()), 0);
+    if (2 * (names_held_ + 1) > open_names_.size() && names_held_ < most_counted_names) {
+        // Keep the table at most half full: move every name into one four times the size, so the
+        // next move comes only once as many names again have come.
+        std::vector<std::uint64_t> names(std::max<std::size_t>(64, 4 * open_names_.size()), 0);
         std::vector<int> counts(names.size(), 0);
         for (std::size_t i = 0; i < open_names_.size(); ++i) {
             if (open_names_[i] == 0) continue;
@@ -197,6 +208,7 @@ int* page_scanner::html_open_count(std::uint64_t key) {
     std::size_t at = key_slot(key, open_names_.size());
     while (open_names_[at] != 0 && open_names_[at] != key) at = (at + 1) & (open_names_.size() - 1);
     if (open_names_[at] == 0) {
+        if (names_held_ >= most_counted_names) return nullptr;
         open_names_[at] = key;
         ++names_held_;
     }
