@@ -8,6 +8,11 @@ namespace {
 
 constexpr std::string_view comment_end = "-->";
 
+// Whether the text between a begin and an end marker could be a date the dialog wrote: the dialog
+// escapes what it writes as element content and never writes a line break, so a stretch holding
+// "<", ">" or a line break is page text between markers that were moved or cut apart, never a date.
+bool could_be_written_date(std::string_view stretch) { return stretch.find_first_of("<>\r\n") == std::string_view::npos; }
+
 // The list position a digit names, or -1.
 int entry_of(char digit, std::size_t entries) {
     if (digit < '0' || digit > '9') return -1;
@@ -47,15 +52,19 @@ std::vector<autodate_refresh> find_autodate_refreshes(std::string_view text, con
         const std::size_t digits = begin + autodate_begin.size();
         const std::size_t next = text.find(autodate_begin, begin + 1);
         if (digits + 3 > text.size()) break;
+        // An end text beyond the next begin text belongs to no marker, so each search stops there
+        // and the whole scan reads the page about once.
+        const std::string_view own = text.substr(0, next);
         const int weekday = entry_of(text[digits], lists.weekday.size());
         const int date = entry_of(text[digits + 1], lists.date.size());
         const int time = entry_of(text[digits + 2], lists.time.size());
-        const std::size_t closing = text.find(comment_end, digits + 3);
+        const std::size_t closing = own.find(comment_end, digits + 3);
         const std::size_t date_start = closing == std::string_view::npos ? closing : closing + comment_end.size();
-        const std::size_t end = text.find(autodate_end, begin);
+        const std::size_t end = own.find(autodate_end, begin);
         // An end text that begins before the begin marker is over is another's, or part of it.
         const bool well_formed = weekday >= 0 && date >= 0 && time >= 0 && closing != std::string_view::npos &&
-                                 end != std::string_view::npos && end >= date_start && next >= end;
+                                 end != std::string_view::npos && end >= date_start &&
+                                 could_be_written_date(text.substr(date_start, end - date_start));
         if (well_formed) {
             const auto& entry = [](const auto& list, int position) -> const std::string& {
                 return list[static_cast<std::size_t>(position)];

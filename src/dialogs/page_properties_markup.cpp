@@ -37,9 +37,8 @@ std::optional<std::ptrdiff_t> inside_start_tag(std::string_view text, std::strin
 
 // Just after the ">" of the first start tag named `name`; no_index without one.
 std::size_t after_start_tag(std::string_view text, std::string_view name) {
-    const std::size_t at = find_start_tag(text, name);
-    const std::size_t end = at == no_index ? no_index : text.find('>', at);
-    return end == std::string_view::npos ? no_index : end + 1;
+    const std::optional<text_range> tag = find_html_tag(text, name, false);
+    return tag ? tag->end() : no_index;
 }
 
 std::size_t meta_insertion_point(std::string_view text) { return head_insertion_point(text); }

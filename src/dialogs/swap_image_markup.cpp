@@ -10,6 +10,7 @@
 #include "shared/image_names.h"
 #include "shared/line_ends.h"
 #include "shared/markup_scan.h"
+#include "shared/page_tokens.h"
 #include "shared/paths_and_urls.h"
 #include "shared/script_string.h"
 
@@ -49,6 +50,22 @@ void insert_at(editor& page, std::size_t at, std::string_view text, std::size_t&
     page.set_selection({at, 0});
     page.replace_selection(text);
     if (at <= element_start) element_start += text.size();
+}
+
+// Where the rollover functions written before begin at or after `from`: their header inside a
+// script's text as a browser reads it, never in a comment, a text area or the page's words.
+std::size_t find_setimages_function(std::string_view text, std::size_t from) {
+    page_scanner scanner(text);
+    bool after_script_tag = false;
+    for (page_token token; scanner.next(token);) {
+        if (after_script_tag && token.kind == token_kind::text && token.end > from) {
+            const std::size_t at = ascii_ifind(text.substr(0, token.end), setimages_header, std::max(from, token.begin));
+            if (at != std::string_view::npos) return at;
+        }
+        after_script_tag = token.kind == token_kind::start_tag && !token.foreign &&
+                           equals_ignoring_case(text.substr(token.name_begin, token.name_end - token.name_begin), "script");
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace
@@ -152,8 +169,8 @@ std::size_t place_swap_image(editor& page, std::string_view element, const swap_
     // A page with a head, an html start tag or a doctype has a head, written or implied: the script
     // goes behind its charset declaration, which browsers look for in the first 1,024 bytes only.
     const std::size_t head = find_start_tag(text, "head");
-    if (head != no_index || find_start_tag(text, "html") != no_index || ascii_ifind(text, "<!doctype") != std::string_view::npos) {
-        const std::size_t function_at = ascii_ifind(text, setimages_header, head == no_index ? 0 : head);
+    if (head != no_index || find_start_tag(text, "html") != no_index || find_doctype(text)) {
+        const std::size_t function_at = find_setimages_function(text, head == no_index ? 0 : head);
         if (function_at == std::string_view::npos)
             insert_at(page, head_insertion_point(text), script, element_start);
         else

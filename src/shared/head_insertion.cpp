@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "shared/ascii_case.h"
 #include "shared/charset_sniffing.h"
 #include "shared/markup_scan.h"
 
@@ -30,10 +29,9 @@ std::size_t implied_head_insertion_point(std::string_view text) {
     const std::string_view before_body = text.substr(0, find_start_tag(text, "body"));
     if (const std::optional<std::size_t> charset = after_charset_declaration(text, 0, before_body.size())) return *charset;
     if (const std::optional<std::size_t> html = after_start_tag(text, "html")) return *html;
-    if (const std::size_t doctype = ascii_ifind(before_body, "<!doctype"); doctype != std::string_view::npos) {
-        const std::size_t close = text.find('>', doctype);
-        if (close != std::string_view::npos) return close + 1;
-    }
+    if (const std::optional<text_range> doctype = find_doctype(text);
+        doctype && doctype->start < before_body.size() && text[doctype->end() - 1] == '>')
+        return doctype->end();
     return 0;
 }
 
@@ -43,7 +41,8 @@ std::size_t head_insertion_point(std::string_view text) {
     const std::optional<std::size_t> content = after_start_tag(text, "head");
     if (!content) return implied_head_insertion_point(text);
     // Only the head's own meta elements count; a page without "</head>" is searched to its end.
-    const std::size_t head_end = ascii_ifind(text, "</head", *content);
+    const std::optional<text_range> head_end_tag = find_html_tag(text, "head", true, *content);
+    const std::size_t head_end = head_end_tag ? head_end_tag->start : std::string_view::npos;
     return after_charset_declaration(text, *content, head_end).value_or(*content);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shared/ascii_case.h"
+#include "shared/page_tokens.h"
 #include "shared/tag_recognition.h"
 
 namespace dravik {
@@ -39,15 +40,29 @@ bool starts_tag_named(std::string_view text, std::size_t at, std::string_view na
            ascii_istarts_at(text, at + 1, name);
 }
 
-std::size_t find_start_tag(std::string_view text, std::string_view name) {
-    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::size_t after = at + 1 + name.size();
-        if (after >= text.size() || !ascii_istarts_at(text, at + 1, name)) continue;
-        const char next = text[after];
-        if (next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\r' || next == '\n' || next == '\f')
-            return at;
+std::optional<text_range> find_html_tag(std::string_view text, std::string_view name, bool end_tag, std::size_t from) {
+    const token_kind wanted = end_tag ? token_kind::end_tag : token_kind::start_tag;
+    page_scanner scanner(text);
+    for (page_token token; scanner.next(token);) {
+        if (token.kind == wanted && !token.foreign && token.begin >= from &&
+            equals_ignoring_case(text.substr(token.name_begin, token.name_end - token.name_begin), name))
+            return text_range{token.begin, token.end - token.begin};
     }
-    return no_index;
+    return std::nullopt;
+}
+
+std::optional<text_range> find_doctype(std::string_view text) {
+    page_scanner scanner(text);
+    for (page_token token; scanner.next(token);) {
+        if (token.kind == token_kind::other_markup && ascii_istarts_at(text, token.begin, "<!doctype"))
+            return text_range{token.begin, token.end - token.begin};
+    }
+    return std::nullopt;
+}
+
+std::size_t find_start_tag(std::string_view text, std::string_view name) {
+    const std::optional<text_range> tag = find_html_tag(text, name, false);
+    return tag ? tag->start : no_index;
 }
 
 namespace {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
+#include "platform/editor.h"
 #include "shared/editor_text_mirror.h"
 #include "shared/tag_dictionary.h"
 
@@ -33,9 +35,16 @@ std::size_t tag_close_outside_quotes(std::string_view text, std::size_t lt);
 // byte that ends a tag name. So "<br>" and "<body>" are no start tags of "b".
 bool starts_tag_named(std::string_view text, std::size_t at, std::string_view name);
 
-// Index of the first start tag named `name` (any case): "<", the name, then ">", white space or
-// "/", so that "<header" is no "<head". no_index when there is none.
+// Index of the first start tag named `name` (any case) that a browser reads as an HTML tag: never
+// one inside a comment, a script, a style, a text area, a title or an svg or math element, and
+// "<header" is no "<head". no_index when there is none.
 std::size_t find_start_tag(std::string_view text, std::string_view name);
+// The bytes of the first such start tag, or of the first end tag named `name` a browser reads as a
+// tag, that begins at or after `from`; nothing when there is none.
+std::optional<text_range> find_html_tag(std::string_view text, std::string_view name, bool end_tag, std::size_t from = 0);
+// The bytes of the page's doctype as a browser reads it (never one in a comment or a script);
+// nothing when it has none.
+std::optional<text_range> find_doctype(std::string_view text);
 
 // Index of the first closing text `closing` (a dictionary's "</name>", any case) at or after
 // `from`, or of the last one that begins before `before`; no_index when there is none. Between

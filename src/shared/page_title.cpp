@@ -1,32 +1,37 @@
 #include "shared/page_title.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "shared/ascii_case.h"
 #include "shared/head_insertion.h"
 #include "shared/markup_scan.h"
+#include "shared/page_tokens.h"
 
 namespace dravik {
 
 namespace {
 
 // The title's text as a byte range, found as a browser finds the element: the first title start
-// tag in any case, with attributes or white space before its ">", up to the first end tag after
-// it ("</title", then white space, "/" or ">"), so a stray "</title>" in front of it cannot give
-// a range that ends before it begins.
+// tag read as an HTML tag (never one in a comment, a script, a text area, a template or an svg or
+// math element), up to the end tag that ends its text; nothing when no end tag does.
 std::optional<text_range> find_title(std::string_view text) {
-    const std::size_t start = find_start_tag(text, "title");
-    if (start == no_index) return std::nullopt;
-    const std::size_t start_close = tag_close_outside_quotes(text, start);
-    if (start_close == no_index) return std::nullopt;
-    const std::size_t inner = start_close + 1;
-    for (std::size_t end = ascii_ifind(text, "</title", inner); end != std::string_view::npos;
-         end = ascii_ifind(text, "</title", end + 1)) {
-        const std::size_t after = end + 7;
-        if (after == text.size()) break;
-        const char c = text[after];
-        if (c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f')
-            return text_range{inner, end - inner};
+    page_scanner scanner(text);
+    page_token token;
+    // What a template holds is no part of the page until a script puts it there.
+    int templates = 0;
+    while (scanner.next(token)) {
+        if ((token.kind != token_kind::start_tag && token.kind != token_kind::end_tag) || token.foreign) continue;
+        const std::string_view name = text.substr(token.name_begin, token.name_end - token.name_begin);
+        if (equals_ignoring_case(name, "template")) {
+            templates = token.kind == token_kind::start_tag ? templates + 1 : std::max(templates - 1, 0);
+            continue;
+        }
+        if (token.kind != token_kind::start_tag || templates > 0 || !equals_ignoring_case(name, "title")) continue;
+        const std::size_t inner = token.end;
+        const std::optional<std::size_t> end = read_to_end_tag(scanner, token);
+        if (!end) return std::nullopt;
+        return text_range{inner, *end - inner};
     }
     return std::nullopt;
 }
@@ -59,12 +64,16 @@ void set_title_in_html(editor& ed, std::string_view title) {
 
 position_after_head get_position_after_head(const editor& ed) {
     std::string_view text = ed.text();
-    if (std::size_t end = ascii_ifind(text, "</head>"); end != std::string_view::npos) {
-        return {static_cast<std::int32_t>(end + 1 + 7), true};
+    // Only tags a browser reads count: a "</head>" in a comment or a script string is no end.
+    page_scanner scanner(text);
+    std::optional<std::size_t> html;
+    for (page_token token; scanner.next(token);) {
+        const std::string_view bytes = text.substr(token.begin, token.end - token.begin);
+        if (token.kind == token_kind::end_tag && equals_ignoring_case(bytes, "</head>"))
+            return {static_cast<std::int32_t>(token.end + 1), true};
+        if (!html && token.kind == token_kind::start_tag && bytes == "<html>") html = token.end;
     }
-    if (std::size_t html = text.find("<html>"); html != std::string_view::npos) {
-        return {static_cast<std::int32_t>(html + 1 + 6), true};
-    }
+    if (html) return {static_cast<std::int32_t>(*html + 1), true};
     return {static_cast<std::int32_t>(ed.selection().start), false};
 }
 

@@ -1,7 +1,7 @@
 #include "styles/css_rule.h"
 
 #include <array>
-#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "shared/ascii_case.h"
@@ -9,6 +9,7 @@
 #include "shared/attribute_parsing.h"
 #include "shared/head_insertion.h"
 #include "shared/markup_scan.h"
+#include "shared/page_tokens.h"
 
 namespace dravik {
 
@@ -89,32 +90,22 @@ std::size_t end_of_sheet(std::string_view text, std::size_t content, std::size_t
 
 css_rule_place find_css_rule_place(std::string_view text) {
     std::optional<std::size_t> last_sheet_end;
-    const char* data = text.data();
-    for (std::size_t at = 0; at < text.size();) {
-        const auto* lt = static_cast<const char*>(std::memchr(data + at, '<', text.size() - at));
-        if (!lt) break;
-        at = static_cast<std::size_t>(lt - data);
-        // The head ends where the body or its content begins; its comments and scripts hold no sheet.
-        if (ascii_istarts_at(text, at, "</head") || starts_tag_named(text, at, "body")) break;
-        if (text.substr(at, 4) == "<!--") {
-            const std::size_t close = text.find("-->", at + 4);
-            if (close == std::string_view::npos) break;
-            at = close + 3;
-            continue;
-        }
-        const bool script = starts_tag_named(text, at, "script");
-        const bool style = !script && starts_tag_named(text, at, "style");
-        if (!script && !style) {
-            ++at;
-            continue;
-        }
-        const std::size_t tag_end = tag_close_outside_quotes(text, at);
-        if (tag_end == no_index) break;
-        const std::size_t end = ascii_ifind(text, script ? "</script" : "</style", tag_end + 1);
-        if (end == std::string_view::npos) break;
-        if (style && applies_to_the_screen(text.substr(at, tag_end + 1 - at)))
-            last_sheet_end = end_of_sheet(text, tag_end + 1, end);
-        at = end + 1;
+    // The head's sheets as a browser reads them: comments, scripts, titles, text areas and svg hold
+    // none, and the head ends where the body or its end tag begins.
+    page_scanner scanner(text);
+    page_token token;
+    while (scanner.next(token)) {
+        if ((token.kind != token_kind::start_tag && token.kind != token_kind::end_tag) || token.foreign) continue;
+        const std::string_view name = text.substr(token.name_begin, token.name_end - token.name_begin);
+        const bool start = token.kind == token_kind::start_tag;
+        if ((!start && equals_ignoring_case(name, "head")) || (start && equals_ignoring_case(name, "body"))) break;
+        if (!start || !equals_ignoring_case(name, "style")) continue;
+        const std::string_view tag = text.substr(token.begin, token.end - token.begin);
+        const std::size_t content = token.end;
+        // A sheet never closed is no place.
+        const std::optional<std::size_t> end = read_to_end_tag(scanner, token);
+        if (!end) break;
+        if (applies_to_the_screen(tag)) last_sheet_end = end_of_sheet(text, content, *end);
     }
     if (last_sheet_end) return {*last_sheet_end, css_block::existing};
     return {head_insertion_point(text), css_block::new_style};

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/named_case.h"
 
 namespace dravik {
@@ -27,11 +30,99 @@ TEST(autodate_marker, holds_the_three_entries_and_the_date) {
 }
 
 TEST(autodate_refresh, rewrites_each_marker_from_its_own_digits_only) {
-    const std::string page = "<p>" + begin + "031#-->old<!-- x -->\r\nline" + end + "</p>" + begin + "120#-->" + end +
+    const std::string page = "<p>" + begin + "031#-->old date" + end + "</p>" + begin + "120#-->" + end +
                              "\r\n<!--#autodate#begin#031#-->x";
     EXPECT_EQ(refreshed(page), "<p>" + begin + "031#--> 5.1.2011 14:07" + end + "</p>" + begin + "120#-->Wednesday 5-1-2011" +
                                    end + "\r\n<!--#autodate#begin#031#-->x");
 }
+
+// A page as pieces: text that must come back byte for byte, and dates the dialog wrote, which
+// must come back refreshed for their own digits.
+struct piece {
+    std::string text;
+    std::string digits;  // a date the dialog wrote with these three digits when not empty
+};
+
+piece words(std::string text) { return {std::move(text), {}}; }
+piece real_date(std::string digits, std::string old) { return {std::move(old), std::move(digits)}; }
+
+struct moved_dates_case {
+    std::string name;
+    std::vector<piece> pieces;
+};
+
+class moved_dates : public ::testing::TestWithParam<moved_dates_case> {};
+
+TEST_P(moved_dates, refresh_each_real_date_and_keep_every_other_byte) {
+    std::string page;
+    std::string expected;
+    for (const piece& p : GetParam().pieces) {
+        if (p.digits.empty()) {
+            page += p.text;
+            expected += p.text;
+            continue;
+        }
+        page += build_autodate_marker({p.digits[0] - '0', p.digits[1] - '0', p.digits[2] - '0'}, p.text);
+        const auto entry = [](const auto& list, char digit) -> const std::string& {
+            return list[static_cast<std::size_t>(digit - '0')];
+        };
+        expected += build_autodate_marker({p.digits[0] - '0', p.digits[1] - '0', p.digits[2] - '0'},
+                                          compose_date_text(entry(lists.weekday, p.digits[0]), entry(lists.date, p.digits[1]),
+                                                            entry(lists.time, p.digits[2])));
+    }
+    EXPECT_EQ(refreshed(page), expected);
+    // A second save finds nothing more to do.
+    EXPECT_EQ(refreshed(expected), expected);
+}
+
+const std::string paragraphs = "\r\n<h2>Opening hours</h2>\r\n<p>Mon&ndash;Fri 8&ndash;18</p>\r\n<p>Sat 9 &lt; 12</p>\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    pages, moved_dates,
+    ::testing::Values(
+        // The date cut from the footer with its begin marker and pasted under the heading.
+        moved_dates_case{"moved_under_the_heading",
+                         {words("<h1>Corner Bakery</h1>\r\n" + begin + "121#-->Monday 3-1-2011 10:00" + paragraphs +
+                                "<p>Last updated: " + end + "</p>\r\n")}},
+        // A lone end marker above a begin marker, and a begin marker alone at the end.
+        moved_dates_case{"end_above_and_begin_at_the_end",
+                         {words("<p>" + end + "</p>" + paragraphs + "<p>" + begin + "000#-->January 1,2001</p>" + paragraphs +
+                                begin + "001#-->")}},
+        // Three dates: one moved apart from its end, one whose end marker lost its ">", one whole.
+        moved_dates_case{"three_dates_moved_trimmed_and_whole",
+                         {words("<p>" + begin + "100#-->Monday" + paragraphs + end + "</p><p>" + begin +
+                                "001#-->January 1,2001 9:00<!--#AUTODATE#END#--</p>" + paragraphs + "<p>"),
+                          real_date("011", "1-Jan-2001 9:00"), words("</p>")}},
+        // A begin marker without its closing: the text after it up to the next date stays.
+        moved_dates_case{"begin_marker_cut_short",
+                         {words("<p>" + begin + "01 the rest of the paragraph</p><p>"), real_date("020", "old"),
+                          words(" and " + end + "</p>")}},
+        // Two begin markers before one end: the first belongs to no end.
+        moved_dates_case{"two_begins_then_one_end",
+                         {words("<p>" + begin + "000#-->January 1,2001</p>\r\n<p>"), real_date("100", "Monday"), words("</p>")}},
+        // A date whose text was deleted is still a date.
+        moved_dates_case{"empty_date", {words("<b>"), real_date("121", ""), words("</b>")}},
+        // Markers in preformatted text: apart across lines they stay; on one line they are a date.
+        moved_dates_case{"in_preformatted_text",
+                         {words("<pre>" + begin + "000#-->\r\n  line one\r\n  line two" + end + "</pre><pre>"),
+                          real_date("012", "1.1.2001"), words("</pre>")}},
+        moved_dates_case{"in_a_text_area", {words("<textarea name=\"t\">"), real_date("002", "01-01-2001"), words("</textarea>")}},
+        // A begin marker in one script string and an end marker in another, lines apart.
+        moved_dates_case{"in_script_strings",
+                         {words("<script>var a = \"" + begin + "000#-->\";\r\nvar b = 1;\r\nvar c = \"" + end +
+                                "\";\r\ndocument.write(\""),
+                          real_date("001", "x"), words("\");</script>")}},
+        // A begin marker in a comment and its end beyond the comment's end.
+        moved_dates_case{"begin_in_a_comment",
+                         {words("<!-- kept: " + begin + "000#-->x --><p>Prices</p>" + end + "<!-- "), real_date("000", "x"),
+                          words(" -->")}},
+        // Right-to-left and non-ASCII text typed as a date is a date; around a moved marker it stays.
+        moved_dates_case{"right_to_left_text",
+                         {words("<p dir=\"rtl\">\xd7\xa2\xd7\x95\xd7\x93\xd7\x9b\xd7\x9f: "),
+                          real_date("100", "\xd7\x99\xd7\x95\xd7\x9d \xd7\x92"),
+                          words("</p>\r\n<p>" + begin + "100#-->\xd7\x99\xd7\x95\xd7\x9d</p>\r\n<p>\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d" +
+                                end + "</p>")}}),
+    testing::case_name{});
 
 struct malformed_case {
     std::string name;

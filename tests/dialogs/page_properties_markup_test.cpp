@@ -126,6 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                       f.body[body_index::bgcolor] = "red";
                   },
                   "<title>t</title><bodyx><body bgcolor=\"red\" >"},
+        // Only what a browser reads as tags: a body or a title in a comment, an svg's title.
+        page_case{"a_body_in_a_comment_is_no_body", "<title>t</title><!-- <body> --><body>",
+                  [](auto& f) {
+                      f.title = "t";
+                      f.body[body_index::bgcolor] = "red";
+                  },
+                  "<title>t</title><!-- <body> --><body bgcolor=\"red\" >"},
+        page_case{"a_title_in_a_comment_is_passed_over", "<head><!-- <title>Old shop</title> --><title>t</title>",
+                  [](auto& f) { f.title = "New & <b>"; },
+                  "<head><!-- <title>Old shop</title> --><title>New &amp; &lt;b&gt;</title>"},
+        page_case{"an_svg_title_is_no_page_title", "<head></head><body><svg><title>Icon</title></svg>",
+                  [](auto& f) { f.title = "Shop"; }, "<head><title>Shop</title></head><body><svg><title>Icon</title></svg>"},
         // Language and direction.
         page_case{"default_leaves_both", html_tag, language("Default", "Default"), html_tag},
         page_case{"a_typed_language_is_written_as_typed", html_tag, language("Fr", "Default"),

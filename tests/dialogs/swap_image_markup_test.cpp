@@ -207,7 +207,24 @@ INSTANTIATE_TEST_SUITE_P(
         placement_case{"selection_in_the_body", "<html><head></head><body>", "old", "</body></html>",
                        "<html><head>@S</head><body>@E</body></html>"},
         placement_case{"selection_holding_the_head", "<html>", "<head>", "</head></html>", "<html>@S@E</head></html>"},
-        placement_case{"neither_tag", "text", "", "", "@Ftext@E\r\n</html>"}),
+        placement_case{"neither_tag", "text", "", "", "@Ftext@E\r\n</html>"},
+        // Only tags and scripts a browser reads count: a head in a comment, the functions' header in
+        // a comment or a text area are none.
+        placement_case{"head_only_in_a_comment", "<!-- <head> -->\r\n<html><body>", "", "</body></html>",
+                       "<!-- <head> -->\r\n<html>@S<body>@E</body></html>"},
+        placement_case{"functions_named_in_a_comment",
+                       "<html><head><!-- function qrx_setimages()\r\n{ if (document.images)\r\n{\r\n --></head><body>", "",
+                       "</body></html>",
+                       "<html><head>@S<!-- function qrx_setimages()\r\n{ if (document.images)\r\n{\r\n --></head><body>@E"
+                       "</body></html>"},
+        placement_case{"functions_named_in_a_text_area",
+                       "<html><head></head><body><textarea>function qrx_setimages()\r\n{ if (document.images)\r\n{\r\n"
+                       "</textarea>",
+                       "", "</body></html>",
+                       "<html><head>@S</head><body><textarea>function qrx_setimages()\r\n{ if (document.images)\r\n{\r\n"
+                       "</textarea>@E</body></html>"},
+        placement_case{"doctype_only_in_a_comment", "<!-- <!DOCTYPE html> -->text", "", "",
+                       "@F<!-- <!DOCTYPE html> -->text@E\r\n</html>"}),
     testing::case_name{});
 
 TEST(swap_placement, of_a_second_image_adds_only_its_preload_lines_above_the_first) {

@@ -38,6 +38,12 @@ TEST(head_insertion, goes_behind_the_charset_declaration_else_behind_the_head_st
         "|<p>only a fragment</p>",
         "|<head",
         "|",
+        // Only tags a browser reads count: never one in a comment, a script or a title.
+        "<!-- <head> -->\r\n<html>|<body>",
+        "<head><!-- </head> --><meta charset=\"utf-8\">|</head>",
+        "|<!-- <!DOCTYPE html> --><p>x",
+        "<title><head></title><html>|<p>x",
+        "<script>document.write('<head>')</script><html>|<p>x",
     };
     for (std::string page : pages) {
         const std::size_t mark = page.find('|');

@@ -28,6 +28,13 @@ TEST(page_title, both_readers_answer_alike) {
         {"a quoted > in an attribute", "<title data-x=\"a>b\">x</title>", "x"},
         {"another element whose name begins alike", "<titles>x</titles><title>y</title>", "y"},
         {"an end tag whose name runs on", "<title>x</titlex>y</title>", "x</titlex>y"},
+        {"a title in a comment before the real one", "<head><!-- <title>Old shop</title> --><title>Bakery</title>", "Bakery"},
+        {"a title in a script string", "<script>var t = \"<title>No</title>\";</script><title>Yes</title>", "Yes"},
+        {"a title in a text area", "<textarea><title>No</title></textarea><title>Yes</title>", "Yes"},
+        {"an svg icon's title is no page title", "<body><svg><title>Icon</title></svg>", ""},
+        {"a title after an svg left open and broken out of", "<p><svg><title>Icon</title></p><title>Yes</title>", "Yes"},
+        {"an HTML title inside foreignObject", "<svg><title>No</title><foreignObject><title>Yes</title>", "Yes"},
+        {"a title in a template is no page title", "<template><title>No</title></template><title>Yes</title>", "Yes"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(get_document_title(c.text), c.title) << c.name;
@@ -95,6 +102,7 @@ TEST(page_title, position_after_head) {
         {"after lower-case html", "<html><body>", 2, {7, true}},
         {"html in capitals is not found", "<HTML><body>", 4, {4, false}},
         {"no tags", "text", 1, {1, false}},
+        {"a head end tag in a comment counts for nothing", "<!-- </head> --><head></head>x", 0, {30, true}},
     };
     for (const auto& c : cases) {
         memory_editor ed(c.text);

@@ -85,6 +85,10 @@ TEST(find_css_rule_place, goes_to_the_end_of_the_last_sheet_a_browser_applies_in
         {"an empty sheet", "<head><style>|</style>", css_block::existing},
         {"a sheet never closed is no place", "<head>|<style>p {}", css_block::new_style},
         {"a styles element is no sheet", "<head>|<styles>x</styles>", css_block::new_style},
+        {"not a sheet in a title", "<head>|<title>a <style>b{}</style></title></head>", css_block::new_style},
+        {"not a sheet in an svg", "<head><style>a{}|</style><svg><style>b{}</style></svg></head>", css_block::existing},
+        {"not a sheet after a head end tag in a comment", "<head><!-- </head> --><style>a{}|</style></head>",
+         css_block::existing},
     };
     for (const place_case& c : cases) {
         std::string text = c.text;

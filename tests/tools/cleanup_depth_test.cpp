@@ -45,6 +45,12 @@ const deep_case deep_cases[] = {
     // at each comment or tag.
     {"a comment a line", [](std::size_t n) { return nested(n, "<!-- note -->", "", "<p title='a > b'>x</p>"); }},
     {"a tag a line whose quote never closes", [](std::size_t n) { return nested(n, "<b>", "<p title='", "x>"); }},
+    // Inside svg, where each end tag looks back through the open elements for its own.
+    {"nested svg groups closed by end tags of nothing open",
+     [](std::size_t n) { return "<div><svg>" + nested(n, "<g>", "", "</span>"); }},
+    {"nested spans in a foreignObject closed by end tags of nothing open",
+     [](std::size_t n) { return "<div><svg><foreignObject>" + nested(n, "<span>", "", "</div>"); }},
+    {"nested svg groups, each closed", [](std::size_t n) { return "<svg>" + nested(n, "<g>", "<rect/>", "</g>") + "</svg>"; }},
 };
 
 struct cleanup_depth : ::testing::Test {

@@ -84,6 +84,16 @@ TEST_F(cleanup_in_window, document_format_reads_the_page_as_a_browser_does) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+// An svg left open inside a paragraph ends with the paragraph, so the text area after it keeps
+// its text whole when the b tags go.
+TEST_F(cleanup_in_window, specific_tags_leave_a_text_area_after_a_broken_svg_whole) {
+    code_editor& editor = window.documents_area().editor();
+    const std::string box = "<textarea name=\"note\" rows=\"3\"/>Type <b>here</b> if a<b and c>d</textarea>";
+    editor.set_text("<p>Logo: <svg width=\"20\"><rect width=\"5\" height=\"5\"/></p>" + box + "<p><b>bold</b></p>");
+    document_format({"chk_remove_tag"}, "b");
+    EXPECT_EQ(editor.text(), "<p>Logo: <svg width=\"20\"><rect width=\"5\" height=\"5\"/></p>" + box + "<p>bold</p>");
+}
+
 // A hundred thousand nested empty elements, one a line, go in one run, the page's body and html
 // with them, and Edit > Undo brings them back.
 TEST_F(cleanup_in_window, a_hundred_thousand_nested_empty_divs_go_in_one_run) {

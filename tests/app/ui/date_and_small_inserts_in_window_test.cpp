@@ -108,6 +108,26 @@ TEST_F(inserts_in_window, save_refreshes_the_dates_on_disk_and_a_save_during_the
     EXPECT_EQ(newest_undo(), "Before Update Dates") << "the refresh is the one step: no date was inserted";
 }
 
+// The footer's date moved under the heading with its begin marker, the end marker left behind:
+// File > Save keeps every paragraph between them, on disk and in the editor, and refreshes the one
+// real date further down.
+TEST_F(inserts_in_window, save_keeps_the_text_between_a_moved_date_and_its_old_end) {
+    const std::string moved = "<h1>Corner Bakery</h1>\r\n<!--#AUTODATE#BEGIN#031#-->5.1.2011 9:00\r\n<p>Bread &amp; rolls</p>\r\n"
+                              "<p>Cakes</p>\r\n<p>Last updated: <!--#AUTODATE#END#--></p>\r\n<p>";
+    const std::string page = moved + "<!--#AUTODATE#BEGIN#031#-->old<!--#AUTODATE#END#--></p>\r\n";
+    const std::string path = folder.write("moved.html", page);
+    open_file(path);
+    const date_reading start = read_local_clock();
+    window.commands().run("mnusave_click");
+    const date_reading end = read_local_clock();
+    const std::string saved = read_file_bytes(path);
+    const std::string tail = "<!--#AUTODATE#END#--></p>\r\n";
+    EXPECT_TRUE(saved == moved + "<!--#AUTODATE#BEGIN#031#-->" + dotted_date_and_time(start) + tail ||
+                saved == moved + "<!--#AUTODATE#BEGIN#031#-->" + dotted_date_and_time(end) + tail)
+        << saved;
+    EXPECT_EQ(text(), saved);
+}
+
 TEST_F(inserts_in_window, page_without_a_marker_saves_byte_identical_without_a_change) {
     const std::string page = "<p>no date</p>\r\n";
     const std::string path = folder.write("plain.html", page);

@@ -112,5 +112,24 @@ TEST_F(editing_commands_in_window, the_title_box_shows_the_page_title_and_writes
     EXPECT_FALSE(title_box().isEnabled());
 }
 
+// The box finds the title a browser reads: not one in a comment above it, not an svg icon's.
+TEST_F(editing_commands_in_window, the_title_box_passes_over_titles_in_comments_and_svg) {
+    const std::string commented = "<html><head><!-- <title>Old shop name</title> --><title>Corner Bakery</title></head>"
+                                  "<body></body></html>";
+    new_page(commented);
+    EXPECT_EQ(title_box().text(), QStringLiteral("Corner Bakery"));
+    title_box().selectAll();
+    QTest::keyClicks(&title_box(), QStringLiteral("Corner Bakery & Cafe"));
+    QTest::keyClick(&title_box(), Qt::Key_Return);
+    EXPECT_EQ(editor().text(), "<html><head><!-- <title>Old shop name</title> --><title>Corner Bakery &amp; Cafe</title>"
+                               "</head><body></body></html>");
+
+    new_page("<html><head></head><body><svg><title>Icon</title></svg></body></html>");
+    EXPECT_EQ(title_box().text(), QString());
+    QTest::keyClicks(&title_box(), QStringLiteral("Shop"));
+    QTest::keyClick(&title_box(), Qt::Key_Return);
+    EXPECT_EQ(editor().text(), "<html><head><title>Shop</title></head><body><svg><title>Icon</title></svg></body></html>");
+}
+
 }  // namespace
 }  // namespace dravik

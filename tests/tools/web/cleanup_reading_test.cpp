@@ -39,6 +39,20 @@ const std::vector<std::string> hostile_pages = {
     "<title>Q&amp;A <b> <P Class=x></title><textarea Name=t><p Class=x>x</p> <font>y</font></textarea><p>z</p>",
     "<!--#include virtual=\"menu.html\" --><!--[if IE]><p>old</p><![endif]--><p>now</p><!-- gone -->",
     "<div><p> </p><span Class=a> </span></div>word<b> </b>word <i></i><table><tr><td></td></tr></table><xmp><b></b></xmp>",
+    // An svg left open: the paragraph's end ends it, and the text area after it holds its text.
+    "<p>Logo: <svg width=\"20\"><rect width=\"5\" height=\"5\"/></p><textarea name=\"note\" rows=\"3\"/>Type <b>here</b> "
+    "if a<b and c>d</textarea><FONT Size=2>after</FONT>",
+    // Svg closed, nested and broken out of; self-closed raw-text names inside svg hold nothing.
+    "<div><svg><title>Icon <b>x</b></title><svg><g><textarea/><title/><script href=\"a.js\" /><style/>"
+    "<iframe src=\"f.html\"/><rect/></g></svg></svg><p>between</p><svg><g><i>broken</i><b>out</b></svg></div>",
+    // HTML inside foreignObject, desc and svg title; CDATA in svg; an end tag of the element around it.
+    "<span><svg><foreignObject><textarea/><b>in box</b></textarea><p>fo</p></foreignObject><desc><title>"
+    "<b>t</b></title></desc><![CDATA[ a > <b> ]]><g><font class=c>svg font</font></span><textarea/><i>box</i>"
+    "</textarea><IMG SRC=x.png ALT=y>",
+    // Math open and closed, its text points, annotation-xml with HTML or svg in it, broken out of.
+    "<math><mi><textarea/><b>mi</b></textarea></mi><annotation-xml encoding=\"text/html\"><style/>b{}</style><b>ax</b>"
+    "</annotation-xml><mtext><![CDATA[<b>c</b>]]></mtext><annotation-xml><svg><title/><i>svg</i></svg></annotation-xml>"
+    "</math><math><mrow><table><tr><td><b>cell</b></td></tr></table><FONT face=Arial>f</FONT>",
 };
 
 // What the browser reads of a page, as JSON: its words, scripts, styles, boxes, comments, its
@@ -86,8 +100,11 @@ QJsonArray elements_without(const QJsonArray& elements, std::initializer_list<co
     return kept;
 }
 
+// Server includes and conditional comments stay; so does a CDATA section where HTML rules hold,
+// which the browser reads as a comment but which is no "<!--" comment.
 bool is_comment_kept(const QString& data) {
-    return data.startsWith('#') || data.startsWith(QStringLiteral("[if")) || data.startsWith(QStringLiteral("<![endif]"));
+    return data.startsWith('#') || data.startsWith(QStringLiteral("[if")) || data.startsWith(QStringLiteral("<![endif]")) ||
+           data.startsWith(QStringLiteral("[CDATA["));
 }
 
 struct cleanup_reading : ::testing::Test {
@@ -143,7 +160,16 @@ TEST_F(cleanup_reading, the_listed_tags_go_and_everything_else_stays) {
     for_each_page([&list](std::string& text) { remove_specific_tags(text, list); },
                   [](const QJsonObject& before, const QJsonObject& after, const std::string& label) {
                       expect_same_parts(before, after, {"words", "scripts", "styles", "boxes", "comments", "ran"}, label);
-                      EXPECT_EQ(as_text(after["elements"]), as_text(elements_without(before["elements"].toArray(), {"FONT", "IMG"})))
+                      EXPECT_EQ(as_text(after["elements"]), as_text(elements_without(before["elements"].toArray(), {"FONT", "IMG", "font"})))
+                          << label;
+                  });
+    // "b" is one of the tags that end svg and math content: it stands inside and after them, in
+    // their text areas, integration points and CDATA.
+    const tag_list bold = compile_tag_list("b");
+    for_each_page([&bold](std::string& text) { remove_specific_tags(text, bold); },
+                  [](const QJsonObject& before, const QJsonObject& after, const std::string& label) {
+                      expect_same_parts(before, after, {"words", "scripts", "styles", "boxes", "comments", "ran"}, label);
+                      EXPECT_EQ(as_text(after["elements"]), as_text(elements_without(before["elements"].toArray(), {"B", "b"})))
                           << label;
                   });
 }

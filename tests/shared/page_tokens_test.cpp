@@ -1,4 +1,4 @@
-#include "tools/page_tokens.h"
+#include "shared/page_tokens.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +149,75 @@ TEST(page_tokens, script_style_and_the_text_elements_hold_no_tags) {
     });
 }
 
+// The tags of `page` a browser reads as svg or MathML elements, in the notation of tokens_of.
+std::vector<std::string> foreign_tags_of(std::string_view page) {
+    std::vector<std::string> seen;
+    page_scanner scanner(page);
+    for (page_token token; scanner.next(token);)
+        if (token.foreign) seen.emplace_back(page.substr(token.begin, token.end - token.begin));
+    return seen;
+}
+
+TEST(page_tokens, svg_and_math_content_ends_where_a_browser_ends_it) {
+    expect_rows({
+        {"a self-closed text area in svg holds nothing, but one after the svg holds its text",
+         "<p><svg><textarea/><rect/></svg><textarea/><b>x</b></textarea>",
+         {"<p>", "<svg>", "<textarea/>", "<rect/>", "</svg>", "<textarea/>", "r:<b>x</b>", "</textarea>"}},
+        {"the issue's broken svg: </p> ends it", "<p>Logo: <svg><rect/></p><textarea rows=\"3\"/>Type <b>here</b></textarea>",
+         {"<p>", "t:Logo: ", "<svg>", "<rect/>", "</p>", "<textarea rows=\"3\"/>", "r:Type <b>here</b>", "</textarea>"}},
+        {"</br> ends it", "<svg><g></br><title>a<b></title>",
+         {"<svg>", "<g>", "</br>", "<title>", "r:a<b>", "</title>"}},
+        {"an end tag of an element around it ends it", "<span><svg><g></span><title><i></title>",
+         {"<span>", "<svg>", "<g>", "</span>", "<title>", "r:<i>", "</title>"}},
+        {"an end tag of no open element leaves it open", "<svg><g></span><title><a></title></svg>",
+         {"<svg>", "<g>", "</span>", "<title>", "<a>", "</title>", "</svg>"}},
+        {"svg style, script and title hold tags", "<svg><style><a></style><script>a</script><title><a></title></svg>",
+         {"<svg>", "<style>", "<a>", "</style>", "<script>", "t:a", "</script>", "<title>", "<a>", "</title>", "</svg>"}},
+        {"HTML rules hold in foreignObject", "<svg><foreignObject><textarea/><g></textarea></foreignObject><title/>x",
+         {"<svg>", "<foreignObject>", "<textarea/>", "r:<g>", "</textarea>", "</foreignObject>", "<title/>", "t:x"}},
+        {"in desc and svg title", "<svg><desc><title>a<b></title></desc><title><style>c<i></style></title></svg>",
+         {"<svg>", "<desc>", "<title>", "r:a<b>", "</title>", "</desc>", "<title>", "<style>", "r:c<i>", "</style>",
+          "</title>", "</svg>"}},
+        {"</svg> inside an HTML element of foreignObject closes nothing",
+         "<svg><foreignObject><div></svg></div></foreignObject><title><i></title>",
+         {"<svg>", "<foreignObject>", "<div>", "</svg>", "</div>", "</foreignObject>", "<title>", "<i>", "</title>"}},
+        {"MathML text points and annotation-xml holding HTML",
+         "<math><mi><script>a<b</script></mi><annotation-xml encoding=\"text/html\"><xmp><i></xmp></annotation-xml>"
+         "<annotation-xml><svg><style><a></style></svg></annotation-xml></math>",
+         {"<math>", "<mi>", "<script>", "r:a<b", "</script>", "</mi>", "<annotation-xml encoding=\"text/html\">", "<xmp>",
+          "r:<i>", "</xmp>", "</annotation-xml>", "<annotation-xml>", "<svg>", "<style>", "<a>", "</style>", "</svg>",
+          "</annotation-xml>", "</math>"}},
+        {"CDATA in an HTML element inside foreignObject is other markup to the first >",
+         "<svg><foreignObject><div><![CDATA[ a > b ]]>", {"<svg>", "<foreignObject>", "<div>", "o:<![CDATA[ a >", "t: b ]]>"}},
+        {"so is CDATA right inside an integration point",
+         "<math><mtext><![CDATA[<b>c</b>]]></mtext></math><svg><desc><![CDATA[x>y]]></desc><g><![CDATA[<i>]]>",
+         {"<math>", "<mtext>", "o:<![CDATA[<b>", "t:c", "</b>", "t:]]>", "</mtext>", "</math>", "<svg>", "<desc>",
+          "o:<![CDATA[x>", "t:y]]>", "</desc>", "<g>", "o:<![CDATA[<i>]]>"}},
+        {"a self-closed svg opens nothing", "<svg/><title><i></title>", {"<svg/>", "<title>", "r:<i>", "</title>"}},
+    });
+    EXPECT_EQ(foreign_tags_of("<div><svg><title>t</title><g><b>x</b></g></svg><math><mi>y</mi><mglyph/></math>"),
+              (std::vector<std::string>{"<svg>", "<title>", "</title>", "<g>", "<math>", "<mi>", "</mi>", "<mglyph/>", "</math>"}));
+}
+
+TEST(page_tokens, every_listed_tag_breaks_out_of_svg_and_math) {
+    const std::string names[] = {"b",      "big",   "blockquote", "body",  "br",   "center", "code",   "dd",    "div",
+                                 "dl",     "dt",    "em",         "embed", "h1",   "h2",     "h3",     "h4",    "h5",
+                                 "h6",     "head",  "hr",         "i",     "img",  "li",     "listing", "menu", "meta",
+                                 "nobr",   "ol",    "p",          "pre",   "ruby", "s",      "small",  "span",  "strong",
+                                 "strike", "sub",   "sup",        "table", "tt",   "u",      "ul",     "var",   "font color=red",
+                                 "FONT Face=x",     "font size=2"};
+    for (const std::string& root : {"svg", "math"}) {
+        for (const std::string& name : names) {
+            const std::string page = "<" + root + "><g><" + name + "><title>t</title>";
+            EXPECT_EQ(foreign_tags_of(page), (std::vector<std::string>{"<" + root + ">", "<g>"})) << page;
+        }
+        for (const std::string& kept : {"a", "font", "font class=c", "bold", "section", "textarea", "style", "title"}) {
+            const std::string page = "<" + root + "><" + kept + ">";
+            EXPECT_EQ(foreign_tags_of(page).size(), 2u) << page;
+        }
+    }
+}
+
 TEST(page_tokens, a_tag_cut_off_by_the_end_of_the_page_is_unfinished) {
     expect_rows({
         {"in its name", "a<b", {"t:a", "u:<b"}},
@@ -162,7 +231,8 @@ TEST(page_tokens, a_tag_cut_off_by_the_end_of_the_page_is_unfinished) {
 // made of the bytes that change how a page is read.
 TEST(page_tokens, the_tokens_cover_every_byte_of_any_text) {
     static const char* const pieces[] = {"<", ">", "/", "!", "-", "--", "?", "\"", "'", "=", " ", "\r\n", "a", "b",
-                                         "script", "style", "title", "svg", "[CDATA[", "]]>", "&", "x"};
+                                         "script", "style", "title", "svg", "[CDATA[", "]]>", "&", "x", "math",
+                                         "foreignObject", "mi", "p", "font color=1", "annotation-xml", "textarea"};
     std::mt19937 random(5);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
     for (int round = 0; round < 2000; ++round) {

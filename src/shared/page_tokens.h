@@ -1,11 +1,13 @@
 // A page read token by token as a browser's HTML tokenizer reads it, for tools that change markup
 // and must leave everything else byte for byte: a tag ends at the first ">" outside a quoted value,
-// a comment at its first "-->" (or "--!>"), and the contents of script, style, textarea, title,
-// xmp and their kin are text, never tags.
+// a comment at its first "-->" (or "--!>"), the contents of script, style, textarea, title, xmp
+// and their kin are text, never tags, and svg and MathML content ends where a browser ends it.
 #pragma once
 
 #include <cstddef>
 #include <span>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +43,7 @@ struct page_token {
                                 // noscript or plaintext
     bool closed = false;        // a comment ended before the end of the text
     bool self_closing = false;  // a tag written with "/>"
+    bool foreign = false;       // a tag a browser reads as an svg or MathML element
     std::span<const token_attribute> attributes;  // valid until the next token is read
 };
 
@@ -58,23 +61,55 @@ public:
 
 private:
     enum class content { data, rcdata, rawtext, script, plaintext };
+    enum class space { html, svg, math };
+
+    // An element open inside svg or math content, or an HTML element inside one of their
+    // integration points, where HTML rules hold again.
+    struct open_element {
+        std::string_view name;
+        space ns = space::html;
+        bool html_point = false;      // svg foreignObject, desc or title; MathML annotation-xml holding HTML
+        bool text_point = false;      // MathML mi, mo, mn, ms or mtext
+        bool annotation_xml = false;  // MathML annotation-xml, in which an svg element is svg again
+    };
 
     bool read_markup(std::size_t lt, page_token& token);
     bool read_tag(std::size_t lt, bool end_tag, page_token& token);
     void read_comment(std::size_t lt, page_token& token);
     void read_raw_text(page_token& token);
     void enter_content_of(const page_token& start_tag);
+    bool html_rules_for(std::string_view start_tag_name) const;
+    bool breaks_out(std::string_view name, const page_token& start_tag) const;
+    void close_foreign_to_boundary();
+    void start_tag_read(page_token& token, std::string_view name);
+    void end_tag_read(page_token& token, std::string_view name);
+    void end_tag_in_html(std::string_view name);
+    void html_end_tag(std::string_view name);
+    int* html_open_count(std::uint64_t key);
+    bool in_foreign_element() const { return !open_.empty() && open_.back().ns != space::html; }
 
     std::string_view text_;
     std::size_t at_ = 0;
     content content_ = content::data;
     std::string_view raw_text_owner_;  // the element whose end tag ends the raw text
-    int foreign_depth_ = 0;            // open svg and math elements, inside which "<![CDATA[" opens a section
+    // The elements open since the outermost svg or math element; empty in plain HTML.
+    std::vector<open_element> open_;
+    // How many elements of each name plain HTML holds open, as far as their start and end tags
+    // tell: an end tag inside svg closes the svg when it closes such an element around it. A name
+    // is kept as a number, in a table probed in line, so a tag costs a few comparisons of numbers.
+    std::vector<std::uint64_t> open_names_;
+    std::vector<int> open_counts_;
+    std::size_t names_held_ = 0;
     std::vector<token_attribute> attributes_;
     // The first "--!>" at or after where the last comment began: most pages hold none, and each
     // comment looking for it through the rest of the page would cost the square of its length.
     std::size_t bang_close_ = 0;
     bool bang_close_known_ = false;
 };
+
+// Right after a start tag whose content the scanner reads as text (a title, a style, a script),
+// reads that text and the end tag that ends it into `token`: the end tag's "<", or nothing when
+// the text runs to the end of the page.
+std::optional<std::size_t> read_to_end_tag(page_scanner& scanner, page_token& token);
 
 }  // namespace dravik
