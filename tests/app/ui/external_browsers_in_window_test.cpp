@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/ui/main_window.h"
@@ -72,9 +73,9 @@ TEST_F(external_browsers_in_window, the_list_edited_and_saved_shows_in_the_subme
 
     window.documents_area().editor().set_text("<p>caf\xC3\xA9</p>");
     file_item("mnuextsec2")->trigger();
-    // An untitled page's copy stands in the program folder.
+    // The copy stands in the program's private folder under the runtime folder.
     const std::string page = window.documents_area().documents().shown_document()->tempFilename;
-    EXPECT_EQ(page.rfind(program.folder(), 0), 0u) << page;
+    EXPECT_EQ(page.rfind(std::string(std::getenv("XDG_RUNTIME_DIR")), 0), 0u) << page;
     ASSERT_TRUE(testing::wait_until([&] { return std::filesystem::exists(folder.file("arguments.txt")); }));
     EXPECT_EQ(testing::read_file_bytes(folder.file("arguments.txt")), "1\nfile://" + page + "\n");
     EXPECT_EQ(testing::read_file_bytes(page), "<p>caf\xC3\xA9</p>\r\n");
