@@ -408,6 +408,7 @@ bool document_files::save_document_as_from(const std::string& folder) {
     clscodewindow* record = documents_.shown_document();
     if (!record) return false;
     remove_preview_copy(record->tempFilename);
+    remove_preview_copy(record->outside_copy);
 
     editdialog_.filter = html_file_filter;
     editdialog_.filter_index = 0;

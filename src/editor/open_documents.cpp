@@ -215,6 +215,7 @@ bool open_documents::close_current_document(bool force) {
     const int position = current_doc_index_;
     hooks_.show_page_title("");
     remove_preview_copy(record->tempFilename);
+    remove_preview_copy(record->outside_copy);
     remove_recovery_copy(record->recovery_copy);
     if (!record->FILENAME.empty() && !record->new_doc) hooks_.add_recent_file(record->FILENAME);
 

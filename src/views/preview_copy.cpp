@@ -34,7 +34,10 @@ std::string outside_browser_text(std::string_view text, const std::string& folde
 preview_copy_result write_preview_copy(clscodewindow& record, std::string_view text, copy_reader reader,
                                        const std::string& program_folder) {
     std::string error;
-    const std::string path = get_preview_temp_filename(record.tempFilename, read_as_xhtml(record), program_folder, error);
+    // Each reader has a file of its own, so a refresh of the views never takes the base out of
+    // the page an outside browser may read again.
+    std::string& name = reader == copy_reader::views ? record.tempFilename : record.outside_copy;
+    const std::string path = get_preview_temp_filename(name, read_as_xhtml(record), program_folder, error);
     if (path.empty()) return {"", error + "."};
     std::string bytes = reader == copy_reader::outside_browser
                             ? outside_browser_text(text, record.new_doc ? "" : get_document_directory(record.FILENAME)) + "\r\n"

@@ -15,10 +15,11 @@ struct page_encoding;
 // which reads the file at its own address.
 enum class copy_reader { views, outside_browser };
 
-// Writes `text` to the document's preview copy, a file of the program's own in its private
-// folder (preview_copies.h), whose path is chosen and kept in the record on first use. The views'
-// copy has nothing appended: they show it at the address of the document's folder. An outside
-// browser's copy ends with CR LF and names the document's folder as its base (outside_browser_text).
+// Writes `text` to the document's copy for `reader`, a file of the program's own in its private
+// folder (preview_copies.h), whose path is chosen and kept in the record on first use
+// (`tempFilename` for the views, `outside_copy` for outside browsers). The views' copy has nothing
+// appended: they show it at the address of the document's folder. An outside browser's copy ends
+// with CR LF and names the document's folder as its base (outside_browser_text).
 // Answers the path, or the message to show when the file could not be written.
 struct preview_copy_result {
     std::string path;

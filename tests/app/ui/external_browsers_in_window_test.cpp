@@ -74,7 +74,7 @@ TEST_F(external_browsers_in_window, the_list_edited_and_saved_shows_in_the_subme
     window.documents_area().editor().set_text("<p>caf\xC3\xA9</p>");
     file_item("mnuextsec2")->trigger();
     // The copy stands in the program's private folder under the runtime folder.
-    const std::string page = window.documents_area().documents().shown_document()->tempFilename;
+    const std::string page = window.documents_area().documents().shown_document()->outside_copy;
     EXPECT_EQ(page.rfind(std::string(std::getenv("XDG_RUNTIME_DIR")), 0), 0u) << page;
     ASSERT_TRUE(testing::wait_until([&] { return std::filesystem::exists(folder.file("arguments.txt")); }));
     EXPECT_EQ(testing::read_file_bytes(folder.file("arguments.txt")), "1\nfile://" + page + "\n");
@@ -111,7 +111,7 @@ TEST_F(external_browsers_in_window, a_saved_pages_copy_names_its_folder_so_its_p
     window.documents_area().documents().add_document("<img src=\"pic.png\">", std::move(record));
     file_item("mnuextsec1")->trigger();
     ASSERT_TRUE(testing::wait_until([&] { return std::filesystem::exists(folder.file("address.txt")); }));
-    const std::string copy = window.documents_area().documents().shown_document()->tempFilename;
+    const std::string copy = window.documents_area().documents().shown_document()->outside_copy;
     EXPECT_NE(copy.rfind(folder.file("my site/"), 0), 0u) << copy;
     EXPECT_EQ(testing::read_file_bytes(folder.file("address.txt")),
               QUrl::fromLocalFile(QString::fromStdString(copy)).toString(QUrl::FullyEncoded).toStdString());

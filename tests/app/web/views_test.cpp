@@ -602,18 +602,23 @@ TEST_F(views_fixture, the_default_browser_gets_the_copy_with_a_line_end_and_a_re
     EXPECT_EQ(prompts.asked()[0].text, "Web Page not Opened");
     EXPECT_EQ(prompts.asked()[0].title, "URL Failed");
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::warning);
-    // The views write the same file, without the line end.
+    // The views write a file of their own, without the line end, and leave the browser's as it was.
     run("mnuviewpreview_click");
-    EXPECT_EQ(shown_copy(), opened[0]);
-    EXPECT_EQ(read_file(opened[0]), "<p>page</p>");
+    EXPECT_NE(shown_copy(), opened[0]);
+    EXPECT_EQ(read_file(shown_copy()), "<p>page</p>");
+    EXPECT_EQ(read_file(opened[0]), "<p>page</p>\r\n");
     // The "Preview Webpage" button runs the same command.
     views().set_shell_open([&](const std::string& path) {
         opened.push_back(path);
         return true;
     });
     run("preview_in_default_browser");
-    EXPECT_EQ(opened.size(), 2u);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], opened[0]);
     EXPECT_EQ(prompts.asked().size(), 1u);
+    // Closing the page removes both.
+    window->documents_area().documents().close_current_document(true);
+    EXPECT_FALSE(fs::exists(opened[0]));
 }
 
 TEST_F(views_fixture, a_copy_that_cannot_be_written_is_told_and_the_view_stays) {
@@ -820,8 +825,8 @@ TEST_F(views_fixture, a_utf8_page_without_a_declaration_shows_as_the_editor_show
 }
 
 // A page opened from its folder is previewed as a browser shows it there: its sheet and picture
-// found beside it, in a folder named in any charset, in a folder nobody may write (its copy kept
-// in the program folder), and as XHTML when it is named so.
+// found beside it, in a folder named in any charset, in a folder nobody may write, and as XHTML
+// when it is named so; its copy is kept in the program's private folder whatever the page's.
 struct placed_case {
     std::string name;
     std::string folder;
@@ -867,8 +872,9 @@ TEST_P(placed_pages, show_their_sheet_and_picture_from_their_own_folder) {
     run("mnuviewboth_click");
     ASSERT_TRUE(page_complete());
     EXPECT_EQ(browser().shown_file(), shown_copy());
-    // The copy is kept beside the page when its folder may be written, else in the program folder.
-    EXPECT_EQ(shown_copy().rfind(c.unwritable ? program.folder() : folder.file(c.folder + "/"), 0), 0u) << shown_copy();
+    // The copy is the program's own, in its private folder: nothing is written beside the page.
+    EXPECT_EQ(shown_copy().rfind(std::string(std::getenv("XDG_RUNTIME_DIR")), 0), 0u) << shown_copy();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.file(c.folder)), fs::directory_iterator()), 4);
     EXPECT_EQ(script("getComputedStyle(document.getElementById('p')).color"), "rgb(1, 2, 3)");
     EXPECT_TRUE(wait_until([&] { return script("String(document.getElementById('pic').complete)") == "true"; }));
     EXPECT_EQ(script("String(document.getElementById('pic').naturalWidth)"), "3");
