@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,6 +16,7 @@
 
 #include "editor/recovery_copy_names.h"
 #include "shared/file_replace.h"
+#include "support/program_runs.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -31,25 +31,6 @@ constexpr uid_t other_user = 4242;
 mode_t mode_of(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
-// "<pid>-<start>" of a process, as its copies are named.
-std::string run_of(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string fields;
-    std::getline(stat, fields);
-    std::string_view rest = std::string_view(fields).substr(fields.rfind(')') + 2);
-    for (int field = 0; field < 19; ++field) rest.remove_prefix(rest.find(' ') + 1);
-    return std::to_string(pid) + "-" + std::string(rest.substr(0, rest.find(' ')));
-}
-
-// A run of the program that has ended, as a kill leaves it.
-std::string ended_run() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    const std::string run = run_of(child);
-    ::waitpid(child, nullptr, 0);
-    return run;
 }
 
 struct preview_copies_test : ::testing::Test {
@@ -174,8 +155,8 @@ TEST_F(preview_copies_test, closing_removes_only_a_file_of_the_users_at_the_copy
 }
 
 TEST_F(preview_copies_test, a_start_removes_the_copies_of_ended_runs_and_nothing_else) {
-    const std::string ended = ended_run();
-    const std::string running = run_of(::getppid());
+    const std::string ended = testing::killed_run();
+    const std::string running = testing::run_of(::getppid());
     std::string error;
     ASSERT_EQ(preview_copy_place(program.path(), error), runtime_place());
     ::setenv("XDG_RUNTIME_DIR", "", 1);

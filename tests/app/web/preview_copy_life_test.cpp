@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,6 +28,7 @@
 #include "platform/ui/web_view.h"
 #include "support/event_wait.h"
 #include "support/program_folder_copy.h"
+#include "support/program_runs.h"
 #include "support/stalled_share.h"
 #include "support/temp_folder.h"
 #include "views/ui/view_switches.h"
@@ -52,24 +52,6 @@ std::map<std::string, std::string> folder_state(const std::string& folder) {
                                                                    : "other";
     }
     return state;
-}
-
-// "<pid>-<start>" of a run of the program that was killed: its process has ended.
-std::string killed_run() {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::pause();
-        ::_exit(0);
-    }
-    std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
-    std::string fields;
-    std::getline(stat, fields);
-    std::string_view rest = std::string_view(fields).substr(fields.rfind(')') + 2);
-    for (int field = 0; field < 19; ++field) rest.remove_prefix(rest.find(' ') + 1);
-    const std::string run = std::to_string(child) + "-" + std::string(rest.substr(0, rest.find(' ')));
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    return run;
 }
 
 enum class occupant { users_file, other_members_link };
@@ -132,7 +114,7 @@ TEST_P(preview_copy_life, leaves_every_file_of_the_pages_folder_as_it_was_and_sh
     const std::string keys = folder.write("home/.ssh/authorized_keys", "ssh-ed25519 AAAA the user's key\n");
     // Every name the program ever used or might use beside a page, and one with a line break.
     std::vector<std::string> names{"temp.html", "temp1.html", "temp2.html", "HVtemp0.html", "a.html~", "old\nsite"};
-    const std::string killed = killed_run();
+    const std::string killed = testing::killed_run();
     names.push_back(killed + "-0.html");
     names.push_back(this_run() + "-0.html");
     const auto occupy = [&](const std::string& name) {
