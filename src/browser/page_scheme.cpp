@@ -77,8 +77,11 @@ std::optional<neighbour_file> read_neighbour(const std::string& encoded, const s
     return read;
 }
 
-// Reads under way on their own threads, for every view.
-std::atomic<int> waiting_reads{0};
+// Reads given up on whose threads still wait on their files, for every view.
+std::atomic<int> stalled_reads{0};
+
+// Where a read stands, between its thread and the window's.
+enum read_state : int { reading, finished, given_up };
 
 // Between a view's host (a "v" and hexadecimal digits) and the number of a showing.
 constexpr char showing_mark = '-';
@@ -206,23 +209,27 @@ void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
 void page_scheme_handler::answer_neighbour(QWebEngineUrlRequestJob* job, std::string encoded,
                                            std::vector<std::string> places,
                                            std::shared_ptr<std::atomic<long long>> bytes_read) {
-    if (waiting_reads.load() >= most_waiting_reads) {
+    if (stalled_reads.load() >= most_stalled_reads) {
         job->fail(QWebEngineUrlRequestJob::RequestFailed);
         return;
     }
-    ++waiting_reads;
-    // Both ends run on the window's thread: whichever comes first answers the job.
+    const auto state = std::make_shared<std::atomic<int>>(reading);
+    // Both answers run on the window's thread: whichever comes first answers the job.
     const QPointer<QWebEngineUrlRequestJob> asked(job);
     const auto answered = std::make_shared<bool>(false);
-    QTimer::singleShot(neighbour_time_limit, this, [asked, answered] {
+    QTimer::singleShot(neighbour_time_limit, this, [asked, answered, state] {
+        if (int was = reading; state->compare_exchange_strong(was, given_up)) ++stalled_reads;
         if (std::exchange(*answered, true) || !asked) return;
         asked->fail(QWebEngineUrlRequestJob::RequestFailed);
     });
     answers_.call<std::optional<neighbour_file>>(
-        [encoded = std::move(encoded), places = std::move(places)] {
+        [encoded = std::move(encoded), places = std::move(places), state] {
             struct counted {
-                ~counted() { --waiting_reads; }
-            } while_reading;
+                std::atomic<int>& state;
+                ~counted() {
+                    if (int was = reading; !state.compare_exchange_strong(was, finished)) --stalled_reads;
+                }
+            } while_reading{*state};
             return read_neighbour(encoded, places);
         },
         [asked, answered, bytes_read = std::move(bytes_read)](std::optional<std::optional<neighbour_file>> read) {

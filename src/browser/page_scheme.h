@@ -65,10 +65,10 @@ public:
     static constexpr std::chrono::seconds neighbour_time_limit{10};
     // The largest file beside a page that is served: each is read whole off the window's thread.
     static constexpr std::uintmax_t most_neighbour_bytes = std::uintmax_t{256} << 20;
-    // Reads still waiting on their files, past which a new request fails at once: a share that
-    // stopped answering holds each thread sent to it, and a page refreshed at every pause in the
-    // typing would send more and more.
-    static constexpr int most_waiting_reads = 16;
+    // Reads given up on and still held by their files, past which a new request fails at once: a
+    // share that stopped answering holds each thread sent to it, and a page refreshed at every
+    // pause in the typing would send more and more.
+    static constexpr int most_stalled_reads = 16;
 
 private:
     // Finds the file at `encoded` among `places` and reads it off the window's thread; the job

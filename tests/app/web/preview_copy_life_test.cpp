@@ -2,7 +2,8 @@
 // folder the user's group may write, whatever stands at any name there (a file of the user's, a
 // link another member put there to a file of the user's) stays byte for byte as it was through
 // refreshes, a close and a start after a kill, while the preview shows the page with its sheet and
-// picture. A page on a share that stops answering leaves the window answering in both views.
+// picture. A page on a share that stops answering leaves the window answering in both views, and
+// a file beside it that does not answer is given up in time.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -250,6 +251,9 @@ TEST_F(stalled_share_preview, both_and_typing_leave_the_window_answering_and_the
                std::optional<std::string>("xxxxxon the share");
     }));
     EXPECT_TRUE(window_answers()) << "while the page's sheet waits";
+    // The sheet that does not come is given up in time, and the page is complete without it.
+    EXPECT_TRUE(wait_until([&] { return !window->views().refresh_in_flight() && browser.ready(); }));
+    EXPECT_TRUE(window_answers()) << "once the sheet was given up";
     EXPECT_TRUE(fs::exists(share.backing() + "page.html"));
     EXPECT_EQ(fs::directory_iterator(share.backing()) != fs::directory_iterator(), true);
     std::vector<std::string> on_share;
