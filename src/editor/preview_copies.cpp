@@ -20,8 +20,8 @@ constexpr std::string_view page_extension = ".html";
 constexpr std::string_view xhtml_extension = ".xhtml";
 
 // The folder made if missing, and answered only when it is a folder (not a link) of the user's
-// that nobody else may enter; else "" and why.
-std::string own_private_folder(const std::string& folder, std::string& error) {
+// that nobody else may enter, made so when `make_private`; else "" and why.
+std::string own_private_folder(const std::string& folder, std::string& error, bool make_private = true) {
     const std::string path = folder.substr(0, folder.size() - 1);
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
         error = path + ": " + std::strerror(errno);
@@ -36,8 +36,8 @@ std::string own_private_folder(const std::string& folder, std::string& error) {
         error = path + " is not a folder of yours";
         return "";
     }
-    if ((info.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0) {
-        error = path + ": " + std::strerror(errno);
+    if ((info.st_mode & 077) != 0 && (!make_private || ::chmod(path.c_str(), 0700) != 0)) {
+        error = make_private ? path + ": " + std::strerror(errno) : path + " may be entered by others";
         return "";
     }
     return folder;
@@ -88,6 +88,11 @@ std::string get_preview_temp_filename(std::string& temp_filename, bool xhtml, co
     next = parse_copy_name(name)->number + 1;
     temp_filename = name.string();
     return temp_filename;
+}
+
+bool ready_preview_copy_folder(const std::string& copy, std::string& error) {
+    // Only a folder made here is given its mode: the copy's name may not be one of the places.
+    return !own_private_folder(copy.substr(0, copy.rfind('/') + 1), error, false).empty();
 }
 
 void remove_preview_copy(std::string& temp_filename) {

@@ -22,6 +22,11 @@ std::string preview_copy_place(const std::string& program_folder, std::string& e
 std::string get_preview_temp_filename(std::string& temp_filename, bool xhtml, const std::string& program_folder,
                                       std::string& error);
 
+// Makes the private folder of the chosen copy `copy` again when it went meanwhile (a runtime folder
+// emptied, a folder removed by hand); false with the reason in `error` when it is no longer the
+// user's own folder that nobody else may enter.
+bool ready_preview_copy_folder(const std::string& copy, std::string& error);
+
 // Removes the copy named in `temp_filename` (when it is a file of the user's) and empties the name.
 void remove_preview_copy(std::string& temp_filename);
 // Removes from the private folders the copies of runs no longer going, and this run's own (made

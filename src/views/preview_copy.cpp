@@ -39,6 +39,7 @@ preview_copy_result write_preview_copy(clscodewindow& record, std::string_view t
     std::string& name = reader == copy_reader::views ? record.tempFilename : record.outside_copy;
     const std::string path = get_preview_temp_filename(name, read_as_xhtml(record), program_folder, error);
     if (path.empty()) return {"", error + "."};
+    if (!ready_preview_copy_folder(path, error)) return {path, "Error while saving file " + path + " : " + error};
     std::string bytes = reader == copy_reader::outside_browser
                             ? outside_browser_text(text, record.new_doc ? "" : get_document_directory(record.FILENAME)) + "\r\n"
                             : std::string(text);

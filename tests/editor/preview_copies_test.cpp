@@ -144,6 +144,19 @@ TEST_F(preview_copies_test, a_copy_is_private_and_replaces_a_link_or_pipe_at_its
     EXPECT_FALSE(fs::exists(copy));
 }
 
+TEST_F(preview_copies_test, a_place_gone_meanwhile_is_made_again_and_one_opened_to_others_is_refused) {
+    std::string error, name;
+    const std::string copy = get_preview_temp_filename(name, false, program.path(), error);
+    ASSERT_TRUE(ready_preview_copy_folder(copy, error)) << error;
+    fs::remove_all(runtime_place());
+    EXPECT_TRUE(ready_preview_copy_folder(copy, error)) << error;
+    EXPECT_EQ(mode_of(runtime.file("dravik-previews")), 0700u);
+    ASSERT_EQ(::chmod(runtime_place().c_str(), 0755), 0);
+    EXPECT_FALSE(ready_preview_copy_folder(copy, error));
+    EXPECT_EQ(error, runtime.file("dravik-previews") + " may be entered by others");
+    EXPECT_EQ(mode_of(runtime.file("dravik-previews")), 0755u) << "only a folder it makes is given its mode";
+}
+
 TEST_F(preview_copies_test, closing_removes_only_a_file_of_the_users_at_the_copys_name) {
     std::string error, name;
     const std::string copy = get_preview_temp_filename(name, false, program.path(), error);
