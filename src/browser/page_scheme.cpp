@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QTimer>
 #include <QRandomGenerator>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -11,8 +13,11 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 #include "platform/address_paths.h"
 #include "platform/page_reach.h"
+#include "platform/regular_file.h"
 #include "platform/ui/regular_qfile.h"
 #include "platform/ui/browser_control.h"
 
@@ -38,6 +43,45 @@ private:
 };
 
 std::string get_file_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// A file beside a page as the scheme serves it; nothing when it is out of reach, no regular
+// file, larger than most_neighbour_bytes or unreadable.
+struct neighbour_file {
+    QByteArray bytes;
+    QByteArray type;
+};
+
+std::optional<neighbour_file> read_neighbour(const std::string& encoded, const std::vector<std::string>& places) {
+    const std::optional<std::string> file = reachable_file(encoded, places);
+    if (!file) return std::nullopt;
+    const regular_file_opening opened = open_regular_file(*file);
+    if (opened.refusal != open_refusal::none) return std::nullopt;
+    neighbour_file read;
+    const auto size = static_cast<std::uintmax_t>(opened.status.st_size);
+    bool ok = size <= page_scheme_handler::most_neighbour_bytes;
+    if (ok) read.bytes.resize(static_cast<qsizetype>(size));
+    for (qsizetype at = 0; ok && at < read.bytes.size();) {
+        const ssize_t got = ::read(opened.fd, read.bytes.data() + at, static_cast<std::size_t>(read.bytes.size() - at));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            // A file cut short meanwhile gives what it still holds.
+            ok = got == 0;
+            read.bytes.truncate(at);
+            break;
+        }
+        at += got;
+    }
+    ::close(opened.fd);
+    if (!ok) return std::nullopt;
+    read.type = QMimeDatabase().mimeTypeForFile(QString::fromUtf8(get_file_name(*file)), QMimeDatabase::MatchExtension).name().toUtf8();
+    return read;
+}
+
+// Reads given up on whose threads still wait on their files, for every view.
+std::atomic<int> stalled_reads{0};
+
+// Where a read stands, between its thread and the window's.
+enum read_state : int { reading, finished, given_up };
 
 // Between a view's host (a "v" and hexadecimal digits) and the number of a showing.
 constexpr char showing_mark = '-';
@@ -146,26 +190,59 @@ void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->reply(place.kept_as == kept_type::page ? "text/html;charset=utf-8" : "text/plain;charset=utf-8", body);
         return;
     }
-    // The page is read from the file the view named for it, wherever that is kept; any other file
-    // only when the view may reach it, and as its name says.
-    std::optional<std::string> file;
-    QByteArray type;
-    if (!place.page_path.empty() && *asked == place.page_path) {
-        file = place.page_file;
-        type = QByteArray::fromStdString(place.page_type);
-    } else {
+    // The page is read from the file the view named for it, the program's own copy; any other
+    // file only when the view may reach it, and as its name says.
+    if (place.page_path.empty() || *asked != place.page_path) {
         std::vector<std::string> places = place.places;
         places.insert(places.end(), program_data().begin(), program_data().end());
-        file = reachable_file(encoded, places);
-        if (file)
-            type = QMimeDatabase().mimeTypeForFile(QString::fromUtf8(get_file_name(*file)), QMimeDatabase::MatchExtension).name().toUtf8();
+        answer_neighbour(job, encoded, std::move(places), place.bytes_read);
+        return;
     }
-    auto* body = file ? new counted_body<QFile>(place.bytes_read, job) : nullptr;
-    if (!body || !open_regular_qfile(*body, *file)) {
+    auto* body = new counted_body<QFile>(place.bytes_read, job);
+    if (!open_regular_qfile(*body, place.page_file)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    job->reply(type, body);
+    job->reply(QByteArray::fromStdString(place.page_type), body);
+}
+
+void page_scheme_handler::answer_neighbour(QWebEngineUrlRequestJob* job, std::string encoded,
+                                           std::vector<std::string> places,
+                                           std::shared_ptr<std::atomic<long long>> bytes_read) {
+    if (stalled_reads.load() >= most_stalled_reads) {
+        job->fail(QWebEngineUrlRequestJob::RequestFailed);
+        return;
+    }
+    const auto state = std::make_shared<std::atomic<int>>(reading);
+    // Both answers run on the window's thread: whichever comes first answers the job.
+    const QPointer<QWebEngineUrlRequestJob> asked(job);
+    const auto answered = std::make_shared<bool>(false);
+    QTimer::singleShot(neighbour_time_limit, this, [asked, answered, state] {
+        if (int was = reading; state->compare_exchange_strong(was, given_up)) ++stalled_reads;
+        if (std::exchange(*answered, true) || !asked) return;
+        asked->fail(QWebEngineUrlRequestJob::RequestFailed);
+    });
+    answers_.call<std::optional<neighbour_file>>(
+        [encoded = std::move(encoded), places = std::move(places), state] {
+            struct counted {
+                std::atomic<int>& state;
+                ~counted() {
+                    if (int was = reading; !state.compare_exchange_strong(was, finished)) --stalled_reads;
+                }
+            } while_reading{*state};
+            return read_neighbour(encoded, places);
+        },
+        [asked, answered, bytes_read = std::move(bytes_read)](std::optional<std::optional<neighbour_file>> read) {
+            if (std::exchange(*answered, true) || !asked) return;
+            if (!read || !*read) {
+                asked->fail(QWebEngineUrlRequestJob::UrlNotFound);
+                return;
+            }
+            auto* body = new counted_body<QBuffer>(bytes_read, asked.data());
+            body->setData((*read)->bytes);
+            body->open(QIODevice::ReadOnly);
+            asked->reply((*read)->type, body);
+        });
 }
 
 }  // namespace dravik

@@ -1,18 +1,22 @@
 // The program's URL scheme: every page a preview shows comes through it, each view under a host
 // of its own, and a page reads only the files its view was given (page_reach), never the disk at
 // large. Pages the program writes are kept here and served at an address, so no page text ever
-// goes into a script.
+// goes into a script. The files beside a page (its sheets and pictures) may lie on a share that
+// stops answering: they are found and read on threads of their own, never on the window's.
 #pragma once
 
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/detached_call.h"
 #include "platform/page_file_answer.h"
 
 namespace dravik {
@@ -56,7 +60,22 @@ public:
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
+    // How long a file beside a page may take to be found and read, as long as the program waits
+    // for a share elsewhere; the request then fails and the page goes on without it.
+    static constexpr std::chrono::seconds neighbour_time_limit{10};
+    // The largest file beside a page that is served: each is read whole off the window's thread.
+    static constexpr std::uintmax_t most_neighbour_bytes = std::uintmax_t{256} << 20;
+    // Reads given up on and still held by their files, past which a new request fails at once: a
+    // share that stopped answering holds each thread sent to it, and a page refreshed at every
+    // pause in the typing would send more and more.
+    static constexpr int most_stalled_reads = 16;
+
 private:
+    // Finds the file at `encoded` among `places` and reads it off the window's thread; the job
+    // is answered when it comes within neighbour_time_limit, else failed.
+    void answer_neighbour(QWebEngineUrlRequestJob* job, std::string encoded, std::vector<std::string> places,
+                          std::shared_ptr<std::atomic<long long>> bytes_read);
+
     struct view_place {
         std::vector<std::string> places;
         std::string kept_path;
@@ -69,6 +88,7 @@ private:
     };
     static const std::vector<std::string>& program_data();
     std::map<std::string, view_place, std::less<>> views_;
+    detached_answers answers_{*this};
 };
 
 // Registers the scheme; must run before the application object exists.

@@ -42,6 +42,7 @@ struct clscodewindow {
     bool saves_undeclared = false;
     bool keeps_charset_for_xmp = false;
     std::string tempFilename;             // the preview copy, "" when there is none
+    std::string outside_copy;             // the copy given to outside browsers, "" when there is none
     std::vector<std::int32_t> bookmarks;  // bookmarked line numbers
     std::vector<clsundo> UNDOSTACK;       // oldest first
     std::vector<clsundo> REDOSTACK;       // oldest first

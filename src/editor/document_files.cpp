@@ -16,7 +16,7 @@
 #include "shared/charset_declaration_edit.h"
 #include "shared/disk_state.h"
 #include "shared/file_replace.h"
-#include "shared/preview_copy_ledger.h"
+#include "editor/preview_copies.h"
 #include "shared/page_files.h"
 #include "shared/page_title.h"
 #include "shared/paths_and_urls.h"
@@ -422,7 +422,8 @@ bool document_files::save_document_as() { return save_document_as_from(""); }
 bool document_files::save_document_as_from(const std::string& folder) {
     clscodewindow* record = documents_.shown_document();
     if (!record) return false;
-    remove_preview_copy(program_folder_, record->tempFilename);
+    remove_preview_copy(record->tempFilename);
+    remove_preview_copy(record->outside_copy);
 
     editdialog_.filter = html_file_filter;
     editdialog_.filter_index = 0;

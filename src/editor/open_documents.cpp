@@ -7,7 +7,7 @@
 
 #include "editor/recovery_copies.h"
 #include "editor/undo_menu.h"
-#include "shared/preview_copy_ledger.h"
+#include "editor/preview_copies.h"
 #include "shared/page_title.h"
 #include "shared/paths_and_urls.h"
 #include "shared/scoped_switch.h"
@@ -214,7 +214,8 @@ bool open_documents::close_current_document(bool force) {
     }
     const int position = current_doc_index_;
     hooks_.show_page_title("");
-    remove_preview_copy(services_.program_folder, record->tempFilename);
+    remove_preview_copy(record->tempFilename);
+    remove_preview_copy(record->outside_copy);
     remove_recovery_copy(record->recovery_copy);
     if (!record->FILENAME.empty() && !record->new_doc) hooks_.add_recent_file(record->FILENAME);
 

@@ -378,8 +378,26 @@ file_write_result write_file_replacing(const std::string& path, std::string_view
     return replace_file(path, bytes, keep_times, true, links);
 }
 
-file_write_result write_scratch_file(const std::string& path, std::string_view bytes) {
-    return replace_file(path, bytes, false, false, link_handling::follow);
+file_write_result write_private_scratch_file(const std::string& path, std::string_view bytes) {
+    const std::string folder = folder_of(path);
+    std::string temporary;
+    int error = 0;
+    const int fd = create_temporary(folder, temporary, error);
+    if (fd < 0) return folder_failure(error, folder);
+    bool ok = write_all(fd, bytes, 0);
+    error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    // The new name replaces whatever stands at `path` (a link included), never writes through it.
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (ok) return {};
+    ::unlink(temporary.c_str());
+    return folder_failure(error, folder);
 }
 
 }  // namespace dravik

@@ -68,8 +68,11 @@ bool is_save_temporary(std::string_view file_name);
 // program's start: a save still running in another editor writes newer ones). Answers how many.
 std::size_t remove_stale_save_temporaries(const std::string& folder, std::time_t older_than);
 
-// The same for a scratch file the program rewrites often and a crash may lose (a preview's copy):
-// the bytes are not flushed to the disk before the rename, which would hold up the caller.
-file_write_result write_scratch_file(const std::string& path, std::string_view bytes);
+// A scratch file the program rewrites often in a folder of its own (a preview's copy): written
+// whole to a temporary of mode 0600 and renamed over `path`, so it is private to the user from its
+// first byte and whatever stood at the name, a link included, is replaced and never written
+// through. Not flushed to the disk before the rename, which would hold up the caller: a crash
+// may lose it.
+file_write_result write_private_scratch_file(const std::string& path, std::string_view bytes);
 
 }  // namespace dravik

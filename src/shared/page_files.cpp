@@ -72,7 +72,7 @@ file_write_result write_page_file(const std::string& path, std::string_view text
                                   bool scratch) {
     const encoded_text encoded = page_file_bytes(text, encoding);
     if (!encoded.ok) return {false, EILSEQ, unwritable(text, encoded.failed_at, encoding)};
-    return scratch ? write_scratch_file(path, encoded.bytes) : write_file_replacing(path, encoded.bytes);
+    return scratch ? write_private_scratch_file(path, encoded.bytes) : write_file_replacing(path, encoded.bytes);
 }
 
 }  // namespace dravik

@@ -29,7 +29,8 @@ encoded_text page_file_bytes(std::string_view text, const page_encoding& encodin
 // Writes page_file_bytes of `text` as the whole file `path`, through write_file_replacing. When
 // the text cannot be written in that encoding, the file is left as it was and the error names the
 // character.
-// A `scratch` file (a preview's copy) is not flushed to the disk (write_scratch_file).
+// A `scratch` file (a preview's copy in the program's private place) is written as
+// write_private_scratch_file writes.
 file_write_result write_page_file(const std::string& path, std::string_view text, const page_encoding& encoding,
                                   bool scratch = false);
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "document_fixture.h"
+#include "editor/preview_copies.h"
 #include "shared/page_title.h"
 #include "shared/text_files.h"
 
@@ -227,7 +228,9 @@ TEST_F(documents_test, closing_the_last_tab_shows_its_left_neighbour_without_sto
 
 TEST_F(documents_test, closing_deletes_the_preview_copy_and_files_a_saved_document_among_the_recent_files) {
     start();
-    const std::string copy = folder.write("temp.html", "<p>preview</p>");
+    std::string no_place;
+    const std::string copy = preview_copy_place(folder.path(), no_place) + "copy.html";
+    testing::write_file_bytes(copy, "<p>preview</p>");
     clscodewindow& shown_record = *documents->shown_document();
     shown_record.tempFilename = copy;
     shown_record.FILENAME = "/site/index.html";

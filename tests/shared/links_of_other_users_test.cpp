@@ -60,7 +60,6 @@ struct writer {
 
 const std::vector<writer> writers = {
     {"write_file_replacing", [](const std::string& path, std::string_view bytes) { return write_file_replacing(path, bytes); }},
-    {"write_scratch_file", [](const std::string& path, std::string_view bytes) { return write_scratch_file(path, bytes); }},
     {"write_page_file",
      [](const std::string& path, std::string_view bytes) { return write_page_file(path, bytes, page_encoding{}); }},
 };

@@ -1,5 +1,6 @@
 // How a page's preview copy is served: in the charset Save would write it in, as XHTML when its
-// document is named so, and in its document's folder.
+// document is named so, and in its document's folder; and how an outside browser's copy names
+// that folder as its base.
 #include "views/preview_copy.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,35 @@ INSTANTIATE_TEST_SUITE_P(
                       place_case{"xhtml_without_a_dot", "/site/pagexhtml", false, false, "/site/"},
                       place_case{"latin1_folder", "/d\xE9j\xE0/page.xht", false, true, "/d\xE9j\xE0/"},
                       place_case{"never_saved", "Untitiled-1.html", true, false, ""}),
+    testing::case_name{});
+
+struct base_case {
+    std::string name;
+    std::string text;
+    std::string folder;
+    std::string written;
+};
+
+class outside_browser_copies : public ::testing::TestWithParam<base_case> {};
+
+TEST_P(outside_browser_copies, name_the_pages_folder_as_their_base) {
+    EXPECT_EQ(outside_browser_text(GetParam().text, GetParam().folder), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    preview_copy, outside_browser_copies,
+    ::testing::Values(
+        base_case{"after_the_charset_declaration", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>t</title>",
+                  "/site/", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><base href=\"file:///site/\" /><title>t</title>"},
+        base_case{"after_the_doctype_of_a_page_without_a_head", "<!DOCTYPE html>\n<p>x</p>", "/site/",
+                  "<!DOCTYPE html><base href=\"file:///site/\" />\n<p>x</p>"},
+        base_case{"a_folder_name_that_would_end_the_value_or_the_tag",
+                  "<head></head>", "/a \"b\" <c> & d'e/", "<head><base href=\"file:///a%20%22b%22%20%3Cc%3E%20%26%20d%27e/\" /></head>"},
+        base_case{"a_latin1_and_rtl_folder", "<head>", "/d\xE9j\xE0/\xD7\xA9\xD7\x9C/",
+                  "<head><base href=\"file:///d%E9j%E0/%D7%A9%D7%9C/\" />"},
+        base_case{"a_page_with_a_base_of_its_own_keeps_it", "<head><BASE href=\"http://example.com/\">", "/site/",
+                  "<head><BASE href=\"http://example.com/\">"},
+        base_case{"a_page_never_saved_is_given_none", "<head>", "", "<head>"}),
     testing::case_name{});
 
 }  // namespace

@@ -89,7 +89,7 @@
 #include "platform/ui/web_view.h"
 #include "platform/ui/window_composition.h"
 #include "platform/page_reach.h"
-#include "shared/preview_copy_ledger.h"
+#include "editor/preview_copies.h"
 #include "shell/ui/design_geometry.h"
 #include "shell/ui/focus_cycle.h"
 #include "shell/ui/main_surface.h"

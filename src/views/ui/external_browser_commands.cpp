@@ -17,9 +17,9 @@ void launch_external_browser(const external_browser_services& services, int slot
     const std::string& program = services.external_browser_paths[static_cast<std::size_t>(slot)];
     clscodewindow* shown = services.documents.documents().shown_document();
     if (!shown) return;
-    // The copy the views show, with the line end Save writes, in the document's own encoding.
+    // The copy for a browser of the desktop, with the line end Save writes, in the document's own encoding.
     const preview_copy_result written =
-        write_preview_copy(*shown, services.documents.editor().text(), true, services.program_folder);
+        write_preview_copy(*shown, services.documents.editor().text(), copy_reader::outside_browser, services.program_folder);
     if (!written.error_message.empty()) {
         services.prompts.show("Error while executing " + program, message_icon::error);
         return;

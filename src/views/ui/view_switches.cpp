@@ -74,11 +74,11 @@ void view_switches::toggle_mark(bool& mark, const char* control) {
     show_named(services_.window, control, mark);
 }
 
-std::optional<std::string> view_switches::write_copy(bool line_end, bool& told) {
+std::optional<std::string> view_switches::write_copy(copy_reader reader, bool& told) {
     clscodewindow* shown = services_.documents.documents().shown_document();
     if (!shown) return std::nullopt;
     const preview_copy_result written =
-        write_preview_copy(*shown, services_.documents.editor().text(), line_end, services_.program_folder);
+        write_preview_copy(*shown, services_.documents.editor().text(), reader, services_.program_folder);
     if (!written.error_message.empty()) {
         if (!told) services_.prompts.show(written.error_message, message_icon::warning);
         told = true;
@@ -104,7 +104,7 @@ void view_switches::switch_to_code_view() {
 bool view_switches::show_preview_copy(int tab) {
     if (!services_.documents.documents().shown_document()) return false;
     bool told = false;
-    const std::optional<std::string> copy = write_copy(false, told);
+    const std::optional<std::string> copy = write_copy(copy_reader::views, told);
     if (!copy) return false;
     pause_.stop();
     again_ = false;
@@ -147,7 +147,7 @@ void view_switches::switch_to_design_view() {
     services_.surface.tabs().select(1);
     // The page is shown from the preview copy as a new document, so its scripts start afresh and
     // its pictures are found beside the document.
-    const std::optional<std::string> copy = write_copy(false, told_refresh_write_);
+    const std::optional<std::string> copy = write_copy(copy_reader::views, told_refresh_write_);
     if (copy) {
         reach_shown_document();
         services_.wbrowser.refresh_file(*copy, [this](std::optional<QPoint> kept) {
@@ -201,7 +201,7 @@ void view_switches::mnurulervisible_click() {
 void view_switches::preview_in_default_browser() {
     if (!services_.documents.documents().shown_document()) return;
     bool told = false;
-    const std::optional<std::string> copy = write_copy(true, told);
+    const std::optional<std::string> copy = write_copy(copy_reader::outside_browser, told);
     if (!copy) return;
     if (!services_.shell_open(*copy))
         services_.prompts.message_box("Web Page not Opened", message_buttons::ok, message_icon::warning, "URL Failed");
@@ -260,7 +260,7 @@ void view_switches::refresh_now() {
         return;
     }
     // A copy that cannot be written is told once, not at every pause in the typing.
-    const std::optional<std::string> copy = write_copy(false, told_refresh_write_);
+    const std::optional<std::string> copy = write_copy(copy_reader::views, told_refresh_write_);
     if (!copy) return;
     in_flight_ = true;
     ++refreshes_started_;

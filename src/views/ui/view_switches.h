@@ -15,6 +15,7 @@
 #include "platform/prompts.h"
 #include "shell/command_registry.h"
 #include "views/live_area.h"
+#include "views/preview_copy.h"
 #include "views/view_layout.h"
 
 class QWidget;
@@ -104,7 +105,7 @@ private:
     void apply_places();
     // The shown document's preview copy written from the editor, or nothing after telling why
     // (unless `told` says it was told already; a write that works clears it).
-    std::optional<std::string> write_copy(bool line_end, bool& told);
+    std::optional<std::string> write_copy(copy_reader reader, bool& told);
     // The start both preview views share (view_switches.cpp); false when nothing is shown.
     bool show_preview_copy(int tab);
     // The shown document's folder, or its site's root, is what its page may read.

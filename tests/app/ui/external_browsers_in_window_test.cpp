@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/ui/main_window.h"
@@ -72,9 +73,9 @@ TEST_F(external_browsers_in_window, the_list_edited_and_saved_shows_in_the_subme
 
     window.documents_area().editor().set_text("<p>caf\xC3\xA9</p>");
     file_item("mnuextsec2")->trigger();
-    // An untitled page's copy stands in the program folder.
-    const std::string page = window.documents_area().documents().shown_document()->tempFilename;
-    EXPECT_EQ(page.rfind(program.folder(), 0), 0u) << page;
+    // The copy stands in the program's private folder under the runtime folder.
+    const std::string page = window.documents_area().documents().shown_document()->outside_copy;
+    EXPECT_EQ(page.rfind(std::string(std::getenv("XDG_RUNTIME_DIR")), 0), 0u) << page;
     ASSERT_TRUE(testing::wait_until([&] { return std::filesystem::exists(folder.file("arguments.txt")); }));
     EXPECT_EQ(testing::read_file_bytes(folder.file("arguments.txt")), "1\nfile://" + page + "\n");
     EXPECT_EQ(testing::read_file_bytes(page), "<p>caf\xC3\xA9</p>\r\n");
@@ -96,7 +97,7 @@ TEST_F(external_browsers_in_window, the_list_edited_and_saved_shows_in_the_subme
     EXPECT_EQ(prompts.asked()[1].icon, message_icon::error);
 }
 
-TEST_F(external_browsers_in_window, a_saved_pages_copy_stands_beside_it_so_its_pictures_load) {
+TEST_F(external_browsers_in_window, a_saved_pages_copy_names_its_folder_so_its_pictures_load_and_nothing_goes_there) {
     window.show();
     const std::string recorder = folder.write("record", "#!/bin/sh\nprintf '%s' \"$1\" > '" + folder.file("address.part") +
                                                             "'\nmv '" + folder.file("address.part") + "' '" +
@@ -110,11 +111,17 @@ TEST_F(external_browsers_in_window, a_saved_pages_copy_stands_beside_it_so_its_p
     window.documents_area().documents().add_document("<img src=\"pic.png\">", std::move(record));
     file_item("mnuextsec1")->trigger();
     ASSERT_TRUE(testing::wait_until([&] { return std::filesystem::exists(folder.file("address.txt")); }));
-    const std::string copy = window.documents_area().documents().shown_document()->tempFilename;
-    EXPECT_EQ(copy, folder.file("my site/temp.html"));
+    const std::string copy = window.documents_area().documents().shown_document()->outside_copy;
+    EXPECT_NE(copy.rfind(folder.file("my site/"), 0), 0u) << copy;
     EXPECT_EQ(testing::read_file_bytes(folder.file("address.txt")),
               QUrl::fromLocalFile(QString::fromStdString(copy)).toString(QUrl::FullyEncoded).toStdString());
-    EXPECT_EQ(testing::read_file_bytes(copy), "<img src=\"pic.png\">\r\n");
+    EXPECT_EQ(testing::read_file_bytes(copy),
+              "<base href=\"" + QUrl::fromLocalFile(QString::fromStdString(folder.file("my site/"))).toString(QUrl::FullyEncoded).toStdString() +
+                  "\" /><img src=\"pic.png\">\r\n");
+    std::vector<std::string> in_site;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.file("my site"))) in_site.push_back(entry.path().filename().string());
+    std::sort(in_site.begin(), in_site.end());
+    EXPECT_EQ(in_site, (std::vector<std::string>{"page.html", "pic.png"}));
     EXPECT_TRUE(prompts.asked().empty());
     // Closing the document removes its copy.
     window.documents_area().documents().close_current_document(true);

@@ -17,7 +17,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -603,18 +602,23 @@ TEST_F(views_fixture, the_default_browser_gets_the_copy_with_a_line_end_and_a_re
     EXPECT_EQ(prompts.asked()[0].text, "Web Page not Opened");
     EXPECT_EQ(prompts.asked()[0].title, "URL Failed");
     EXPECT_EQ(prompts.asked()[0].icon, message_icon::warning);
-    // The views write the same file, without the line end.
+    // The views write a file of their own, without the line end, and leave the browser's as it was.
     run("mnuviewpreview_click");
-    EXPECT_EQ(shown_copy(), opened[0]);
-    EXPECT_EQ(read_file(opened[0]), "<p>page</p>");
+    EXPECT_NE(shown_copy(), opened[0]);
+    EXPECT_EQ(read_file(shown_copy()), "<p>page</p>");
+    EXPECT_EQ(read_file(opened[0]), "<p>page</p>\r\n");
     // The "Preview Webpage" button runs the same command.
     views().set_shell_open([&](const std::string& path) {
         opened.push_back(path);
         return true;
     });
     run("preview_in_default_browser");
-    EXPECT_EQ(opened.size(), 2u);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], opened[0]);
     EXPECT_EQ(prompts.asked().size(), 1u);
+    // Closing the page removes both.
+    window->documents_area().documents().close_current_document(true);
+    EXPECT_FALSE(fs::exists(opened[0]));
 }
 
 TEST_F(views_fixture, a_copy_that_cannot_be_written_is_told_and_the_view_stays) {
@@ -640,12 +644,10 @@ TEST_F(views_fixture, a_copy_that_cannot_be_written_while_typing_is_told_once) {
     EXPECT_EQ(views().view_mode(), 2);
 }
 
-TEST_F(views_fixture, a_tab_switch_in_the_preview_shows_the_other_documents_copy_and_a_users_temp_page_survives) {
+TEST_F(views_fixture, a_tab_switch_in_the_preview_shows_the_other_documents_copy) {
     start();
     const std::string page = folder.file("page.html");
-    const std::string users_temp = folder.file("temp.html");
     std::ofstream(page, std::ios::binary) << "<p id='saved'>saved page</p>";
-    std::ofstream(users_temp, std::ios::binary) << "mine";
     clscodewindow record;
     record.FILENAME = page;
     open_documents& documents = window->documents_area().documents();
@@ -653,7 +655,6 @@ TEST_F(views_fixture, a_tab_switch_in_the_preview_shows_the_other_documents_copy
     run("mnuviewpreview_click");
     ASSERT_TRUE(page_complete());
     const std::string second_copy = shown_copy();
-    EXPECT_EQ(second_copy, folder.file("temp1.html"));
     EXPECT_EQ(script("document.getElementById('saved') ? 'saved' : 'other'"), "saved");
     documents.ebtab_TabClick(1);
     ASSERT_TRUE(page_complete());
@@ -663,7 +664,6 @@ TEST_F(views_fixture, a_tab_switch_in_the_preview_shows_the_other_documents_copy
     documents.ebtab_TabClick(2);
     documents.close_current_document(true);
     EXPECT_FALSE(fs::exists(second_copy));
-    EXPECT_EQ(read_file(users_temp), "mine");
 }
 
 TEST_F(views_fixture, a_document_opened_in_both_shows_its_own_page_at_once_without_the_bar_of_the_one_before) {
@@ -682,40 +682,6 @@ TEST_F(views_fixture, a_document_opened_in_both_shows_its_own_page_at_once_witho
     EXPECT_EQ(script("document.getElementById('opened') ? 'opened' : 'other'"), "opened");
     EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(views().view_mode(), 2);
-}
-
-TEST_F(views_fixture, one_copy_per_document_gone_at_exit_and_a_crashed_runs_copies_gone_at_the_next_start) {
-    // A copy listed by a run that has ended, as a crash leaves it.
-    const std::string left = folder.write("old site/temp.html", "left");
-    const pid_t ended = ::fork();
-    if (ended == 0) ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
-    std::ofstream(program.folder() + "preview_copies.txt", std::ios::binary) << ended << '\t' << left << '\n';
-    start();
-    EXPECT_FALSE(fs::exists(left));
-    const std::string page = folder.write("site/page.html", "<p>saved</p>");
-    clscodewindow record;
-    record.FILENAME = page;
-    window->documents_area().documents().add_document("<p>saved</p>", std::move(record));
-    run("mnuviewboth_click");
-    ASSERT_TRUE(page_complete());
-    for (int refresh = 1; refresh <= 3; ++refresh) {
-        editbox().set_text("<p>saved " + std::to_string(refresh) + "</p>");
-        views().text_changed();
-        ASSERT_TRUE(refreshes_settled(views(), refresh));
-    }
-    views().set_shell_open([](const std::string&) { return true; });
-    run("mnuepbr_click");  // the default browser's copy is the same file
-    const std::string copy = shown_copy();
-    EXPECT_EQ(copy, folder.file("site/temp.html"));
-    std::vector<std::string> in_site;
-    for (const auto& entry : fs::directory_iterator(folder.file("site"))) in_site.push_back(entry.path().filename().string());
-    std::sort(in_site.begin(), in_site.end());
-    EXPECT_EQ(in_site, (std::vector<std::string>{"page.html", "temp.html"}));
-    testing::answer_exit_dialog("cmd_exitnosave");
-    window->close();
-    EXPECT_FALSE(fs::exists(copy));
-    EXPECT_TRUE(fs::exists(page));
 }
 
 TEST_F(views_fixture, without_a_document_the_switches_and_the_default_browser_do_nothing) {
@@ -859,8 +825,8 @@ TEST_F(views_fixture, a_utf8_page_without_a_declaration_shows_as_the_editor_show
 }
 
 // A page opened from its folder is previewed as a browser shows it there: its sheet and picture
-// found beside it, in a folder named in any charset, in a folder nobody may write (its copy kept
-// in the program folder), and as XHTML when it is named so.
+// found beside it, in a folder named in any charset, in a folder nobody may write, and as XHTML
+// when it is named so; its copy is kept in the program's private folder whatever the page's.
 struct placed_case {
     std::string name;
     std::string folder;
@@ -906,8 +872,9 @@ TEST_P(placed_pages, show_their_sheet_and_picture_from_their_own_folder) {
     run("mnuviewboth_click");
     ASSERT_TRUE(page_complete());
     EXPECT_EQ(browser().shown_file(), shown_copy());
-    // The copy is kept beside the page when its folder may be written, else in the program folder.
-    EXPECT_EQ(shown_copy().rfind(c.unwritable ? program.folder() : folder.file(c.folder + "/"), 0), 0u) << shown_copy();
+    // The copy is the program's own, in its private folder: nothing is written beside the page.
+    EXPECT_EQ(shown_copy().rfind(std::string(std::getenv("XDG_RUNTIME_DIR")), 0), 0u) << shown_copy();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.file(c.folder)), fs::directory_iterator()), 4);
     EXPECT_EQ(script("getComputedStyle(document.getElementById('p')).color"), "rgb(1, 2, 3)");
     EXPECT_TRUE(wait_until([&] { return script("String(document.getElementById('pic').complete)") == "true"; }));
     EXPECT_EQ(script("String(document.getElementById('pic').naturalWidth)"), "3");
