@@ -3,9 +3,9 @@
 // change the letter case of names alone; a whole run ends and a cancelled one changes nothing.
 #include "fuzz_support.h"
 #include "shared/ascii_case.h"
+#include "shared/page_tokens.h"
 #include "tools/cleanup_conversions.h"
 #include "tools/cleanup_run.h"
-#include "tools/page_tokens.h"
 
 using namespace dravik;
 using fuzz::require;

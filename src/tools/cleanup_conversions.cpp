@@ -1,7 +1,7 @@
 #include "tools/cleanup_conversions.h"
 
 #include "shared/ascii_case.h"
-#include "tools/page_tokens.h"
+#include "shared/page_tokens.h"
 
 namespace dravik {
 

@@ -6,8 +6,8 @@
 
 #include "shared/ascii_case.h"
 #include "shared/attribute_parsing.h"
+#include "shared/page_tokens.h"
 #include "tools/cleanup_removals.h"
-#include "tools/page_tokens.h"
 #include "tools/removed_spans.h"
 
 namespace dravik {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "shared/page_tokens.h"
 #include "tools/cleanup_conversions.h"
-#include "tools/page_tokens.h"
 
 namespace dravik {
 

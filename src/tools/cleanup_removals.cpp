@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shared/ascii_case.h"
-#include "tools/page_tokens.h"
+#include "shared/page_tokens.h"
 #include "tools/removed_spans.h"
 
 namespace dravik {

@@ -12,10 +12,10 @@
 
 #include "page_generator.h"
 #include "shared/ascii_case.h"
+#include "shared/page_tokens.h"
 #include "shared/tag_dictionary.h"
 #include "tools/cleanup_conversions.h"
 #include "tools/cleanup_removals.h"
-#include "tools/page_tokens.h"
 
 namespace dravik {
 namespace {

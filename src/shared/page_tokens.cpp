@@ -1,4 +1,4 @@
-#include "tools/page_tokens.h"
+#include "shared/page_tokens.h"
 
 #include <algorithm>
 #include <cstring>
