@@ -249,7 +249,7 @@ download_result download_url_to_file(const std::string& url, const std::string& 
     if (status >= 300 && status < 400) return failure(std::to_string(status) + " redirect without a new address");
     // An empty answer wrote nothing, so its type is read here.
     if (!page.check_type()) return failure("The address gives a file of type " + page.type.media + ", not a web page.");
-    download_result done{true, false, "", url, page.type.charset};
+    download_result done{true, false, "", url, page.type.charset, page.type.media};
     const char* effective = nullptr;
     if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective) done.final_address = effective;
     return done;
