@@ -66,11 +66,14 @@ answer_type read_content_type(std::string_view header) {
     return type;
 }
 
-// Text an editor of pages can open: any text, and the kinds of XML pages are written in. An answer
-// that names no type is taken for a page, as a browser sniffs it.
+// Text an editor of pages can open: any text, the kinds of XML pages are written in, and scripts
+// and JSON sent under an application type. An answer that names no type is taken for a page, as
+// a browser sniffs it.
 bool is_page_type(const std::string& media) {
     return media.empty() || media.starts_with("text/") || media == "application/xhtml+xml" ||
-           media == "application/xml" || media.ends_with("+xml");
+           media == "application/xml" || media.ends_with("+xml") || media == "application/javascript" ||
+           media == "application/ecmascript" || media == "application/x-javascript" || media == "application/json" ||
+           media.ends_with("+json");
 }
 
 // The answer's bytes on their way to the file, with what their header says they are; the type is

@@ -449,7 +449,7 @@ void read_characters(keeping_reader& reader, page_reading& reading, std::string_
 }
 
 // ISO-2022-JP, read as one stream as browsers read it: its shifts hold over line ends, and an
-// error keeps only the bytes it swallows. A line is written back as it was when it starts in
+// error keeps only the bytes it swallows (with the escapes just before it). A line is written back as it was when it starts in
 // another character set than ASCII, holds a kept byte, or shifts otherwise than the encoder does.
 void read_iso_2022_jp(keeping_reader& reader, page_reading& reading, std::string_view bytes) {
     charset_keeping& read = reading.read();
@@ -458,13 +458,17 @@ void read_iso_2022_jp(keeping_reader& reader, page_reading& reading, std::string
     std::size_t text_start = read.text.size();
     int starts_in = iso_2022_jp_decoder::ascii;
     bool kept = false;
+    // Where the bytes not yet shown start: escapes read before a bad byte are kept with it, as
+    // the one bad character browsers show there.
+    std::size_t unshown = 0;
     for (std::size_t at = 0; at < bytes.size();) {
         const decode_step step = decoder.step(bytes, at);
         const bool error = step.result != decode_step::outcome::text;
-        if (error) keep_bytes(read, bytes.substr(at, step.length), at);
+        if (error) keep_bytes(read, bytes.substr(unshown, at + step.length - unshown), unshown);
         for (std::size_t n = 0; n < step.count; ++n) utf8_append(read.text, step.code_points[n]);
         kept = kept || error;
         at += step.length;
+        if (error || step.count > 0) unshown = at;
         const bool line_end = !error && step.count == 1 && step.code_points[0] == '\n';
         if (!line_end && at < bytes.size()) continue;
         const std::string_view line = bytes.substr(line_start, at - line_start);

@@ -194,6 +194,12 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         }
         at += length;
     }
+    // A last line of nothing but escapes has no text: its bytes follow the text's last line end.
+    if (const auto own = own_lines.find(""); own != own_lines.end() && (text.empty() || text.back() == '\n') &&
+                                             own->second.next < own->second.in_order.size()) {
+        const original_form& form = *own->second.in_order[own->second.next];
+        if (!write_own(text.size(), text.size(), form.bytes, form.starts_in, form.ends_in)) return out;
+    }
     if (!through_converter(text.size())) return out;
     write.count_into(out);
     return out;

@@ -111,7 +111,7 @@ void unencodable_writer::find_elements() {
         while (scanner.next(token)) {
             const std::size_t begin = resume + token.begin;
             const std::size_t end = resume + token.end;
-            if (token.kind == token_kind::other_markup && rest.substr(token.begin).starts_with("<![CDATA[")) {
+            if (token.cdata) {
                 const bool closed = text_.substr(begin, end - begin).ends_with("]]>") && end - begin >= 12;
                 elements_.push_back({begin + 9, closed ? end - 3 : end, place::cdata});
                 continue;

@@ -329,12 +329,15 @@ std::string_view iso_2022_jp_escape(int set) {
 }
 
 decode_step iso_2022_jp_decoder::step(std::string_view bytes, std::size_t at) {
-    const unsigned byte = byte_at(bytes, at);
-    if (byte == 0x1B) {
+    // After a lead byte the escape byte that took the trail's place was read with it: the rest of
+    // its escape follows.
+    const bool escape_begun = std::exchange(escape_begun_, false);
+    if (escape_begun || byte_at(bytes, at) == 0x1B) {
+        const std::size_t rest = escape_begun ? at : at + 1;
         int next = -1;
-        if (at + 2 < bytes.size()) {
-            const unsigned first = byte_at(bytes, at + 1);
-            const unsigned second = byte_at(bytes, at + 2);
+        if (rest + 1 < bytes.size()) {
+            const unsigned first = byte_at(bytes, rest);
+            const unsigned second = byte_at(bytes, rest + 1);
             if (first == '(' && second == 'B') next = ascii;
             if (first == '(' && second == 'J') next = roman;
             if (first == '(' && second == 'I') next = katakana;
@@ -343,13 +346,15 @@ decode_step iso_2022_jp_decoder::step(std::string_view bytes, std::size_t at) {
         // A bad escape is the escape byte alone: what follows it is read again.
         if (next < 0) {
             escaped_ = false;
-            return error(1);
+            return error(rest - at);
         }
         state_ = next;
         const bool twice = escaped_;
         escaped_ = true;
-        return twice ? error(3) : decode_step{decode_step::outcome::text, 3, {}, 0};
+        const std::size_t length = rest + 2 - at;
+        return twice ? error(length) : decode_step{decode_step::outcome::text, length, {}, 0};
     }
+    const unsigned byte = byte_at(bytes, at);
     escaped_ = false;
     switch (state_) {
     case ascii:
@@ -360,15 +365,13 @@ decode_step iso_2022_jp_decoder::step(std::string_view bytes, std::size_t at) {
     case katakana: return in_range(byte, 0x21, 0x5F) ? text(1, 0xFF61 - 0x21 + byte) : error(1);
     default: break;
     }
-    // A line end ends JIS X 0208; JIS-Roman goes on over it, and in the katakana it is an error.
-    if (byte == 0x0A) {
-        state_ = ascii;
-        return text(1, 0x0A);
-    }
+    // In JIS X 0208 a line end is a bad byte like any other: the shift goes on over it.
     if (!in_range(byte, 0x21, 0x7E) || at + 1 >= bytes.size()) return error(1);
     const unsigned trail = byte_at(bytes, at + 1);
-    // An escape in place of the trail byte swallows the lead byte alone.
-    if (trail == 0x1B) return error(1);
+    if (trail == 0x1B) {
+        escape_begun_ = true;
+        return error(2);
+    }
     if (!in_range(trail, 0x21, 0x7E)) return error(2);
     const char32_t code_point = code_point_at(jis0208_index(), (byte - 0x21) * 94 + trail - 0x21);
     return code_point ? text(2, code_point) : error(2);

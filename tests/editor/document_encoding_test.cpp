@@ -291,7 +291,8 @@ TEST_P(switch_to_utf8_test, keeps_stray_bytes_as_bytes) {
     const std::string l_stroke = "\xC5\x81";  // Ł, which Shift_JIS lacks
     start_files();
     const std::string path = folder.write("stray.html", "<meta charset=\"shift_jis\"><xmp></xmp><p>\xA0\x82\xA0 \xFD</p>\r\n");
-    open(path);
+    ui.answer_open(path).answer_message(message_answer::ok);  // the bytes that are not Shift_JIS, said as it opens
+    files->mnuOpen_Click();
     ASSERT_EQ(encoding_name(record(2).encoding), "SHIFT_JIS");
     type_over({shown_text().find("</xmp>"), 0}, l_stroke);
     if (GetParam().by_question) ui.answer_message(message_answer::yes);

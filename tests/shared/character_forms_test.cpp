@@ -164,19 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
         damaged_case{"shift_jis_trail_out_of_range", "shift_jis", "\x82\xFD<", kept("\x82\xFD") + "<"},
         damaged_case{"shift_jis_no_lead", "shift_jis", "\xA0\xFD", kept("\xA0") + kept("\xFD")},
         damaged_case{"euc_kr_lead_before_ascii", "euc-kr", "\x81 c", kept("\x81") + " c"},
-        damaged_case{"euc_kr_user_defined_row", "euc-kr", "\xC9\xA1", kept("\xC9\xA1")},
-        // ISO-2022-JP marks only the bad bytes: a bad escape is its escape byte alone; two
-        // escapes with nothing between, the second; a lead before an escape, the lead.
+        damaged_case{"euc_kr_user_defined_row", "euc-kr", "\xFE\xFE", kept("\xFE\xFE")},
+        // ISO-2022-JP marks only the bad bytes, with the escapes read just before them: a bad
+        // escape is its escape byte alone; two escapes with nothing between are one bad
+        // character; a lead byte before an escape is one with the escape's first byte.
         damaged_case{"iso_2022_jp_bad_escape", "iso-2022-jp", "\x1B(Zx<b>", kept("\x1B") + "(Zx<b>"},
-        damaged_case{"iso_2022_jp_escape_after_escape", "iso-2022-jp", "\x1B$B\x1B(B<b>", kept("\x1B(B") + "<b>"},
-        damaged_case{"iso_2022_jp_lead_before_an_escape", "iso-2022-jp", "\x1B$B$\x1B(B<b>", kept("$") + "<b>"},
+        damaged_case{"iso_2022_jp_escape_after_escape", "iso-2022-jp", "\x1B$B\x1B(B<b>", kept("\x1B$B\x1B(B") + "<b>"},
+        damaged_case{"iso_2022_jp_lead_before_an_escape", "iso-2022-jp", "\x1B$B$\x1B(B<b>", kept("\x1B$B$\x1B") + "<b>"},
+        damaged_case{"iso_2022_jp_line_end_in_jis_x_0208", "iso-2022-jp", "\x1B$BF|\n\x1B(B<b>", "\xE6\x97\xA5" + kept("\n") + "<b>"},
         damaged_case{"iso_2022_jp_eight_bit_byte", "iso-2022-jp", "a\xA4" "b", "a" + kept("\xA4") + "b"}),
     testing::case_name{});
 
-// ISO-2022-JP's shifts hold over line ends as browsers read them: JIS-Roman goes on, JIS X 0208
-// ends, and in the katakana a line end is a bad byte. Each line saves as it was.
+// ISO-2022-JP's shifts hold over line ends as browsers read them: JIS-Roman goes on, and in the
+// katakana a line end is a bad byte. Each line saves as it was.
 TEST(character_forms, iso_2022_jp_carries_its_shift_over_lines) {
-    const std::string file = meta("iso-2022-jp") + "\x1B(J\\\n\\~\n\x1B$BF|\n<p>\x1B(I1\n1\x1B(B</p>\n";
+    const std::string file = meta("iso-2022-jp") + "\x1B(J\\\n\\~\n\x1B$BF|\x1B(B\n<p>\x1B(I1\n1\x1B(B</p>\n";
     decoded_page page = decode_page(std::string(file));
     EXPECT_EQ(judged("iso-2022-jp", file), page.text);
     EXPECT_EQ(page.text, meta("iso-2022-jp") + yen + "\n" + yen + "\xE2\x80\xBE\n\xE6\x97\xA5\n<p>" + katakana_a + kept("\n") +
@@ -186,7 +188,7 @@ TEST(character_forms, iso_2022_jp_carries_its_shift_over_lines) {
     page.text.insert(page.text.find(yen + "\xE2\x80\xBE"), "a");
     const encoded_text saved = encode_page(page.text, page.encoding);
     ASSERT_TRUE(saved.ok);
-    EXPECT_EQ(saved.bytes, meta("iso-2022-jp") + "\x1B(J\\\n\x1B(Ba\x1B(J\\~\n\x1B$BF|\n<p>\x1B(I1\n1\x1B(B</p>\n");
+    EXPECT_EQ(saved.bytes, meta("iso-2022-jp") + "\x1B(J\\\n\x1B(Ba\x1B(J\\~\n\x1B$BF|\x1B(B\n<p>\x1B(I1\n1\x1B(B</p>\n");
     EXPECT_EQ(decode_page(std::string(saved.bytes)).text, page.text) << "it reads back as typed";
 }
 

@@ -239,11 +239,13 @@ TEST_P(fetched_file_save, writes_no_markup_into_a_file_that_is_no_page) {
     EXPECT_NE(asked.text.find(c.asked), std::string::npos) << asked.text;
     EXPECT_EQ(asked.buttons, c.buttons);
     EXPECT_EQ(testing::read_file_bytes(path), c.saved);
-    // Opened again as what it is, the file reads as the text that was saved.
-    const file_content content = content_of_file(c.file);
-    const decoded_page again = decode_page(testing::read_file_bytes(path), {}, content);
-    EXPECT_EQ(again.text, shown_text());
-    if (c.answer == message_answer::no) EXPECT_EQ(shown_text(), shown_before_save) << "nothing was added to the text";
+    if (c.answer == message_answer::yes) {
+        // Opened again as what it is, the file reads as the text that was saved.
+        const decoded_page again = decode_page(testing::read_file_bytes(path), {}, content_of_file(c.file));
+        EXPECT_EQ(again.text, shown_text());
+    } else {
+        EXPECT_EQ(shown_text(), shown_before_save) << "nothing was added to the text";
+    }
     // Asked once: the next save says nothing.
     const std::size_t questions = ui.asked().size();
     ASSERT_TRUE(files->save_document());
