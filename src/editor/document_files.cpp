@@ -389,11 +389,15 @@ std::optional<page_encoding> document_files::offer_declaration(clscodewindow& re
     const file_content content = saved_in.content;
     const std::string what = content_word(content);
     if (content == file_content::script || content == file_content::text) {
-        const std::string question =
-            "This " + what + " is held in " + name + ", which nothing in it can declare: browsers read it in the "
-            "charset its server sends with it (a script, failing that, in the charset of the page that loads it), "
-            "and this editor will read the saved file as " + *read_as + " when it is opened again. Save it in UTF-8 "
-            "instead?\n\nYes saves it in UTF-8, No keeps it in " + name + ": have it sent with charset=" + charset + ".";
+        const std::string read_by = content == file_content::script
+                                        ? "the charset its server sends with it or, failing that, the charset of the "
+                                          "page that loads it"
+                                        : "the charset its server sends with it";
+        const std::string question = "This " + what + " is held in " + name +
+                                     ", which nothing in it can declare: browsers read it in " + read_by +
+                                     ", and this editor will read the saved file as " + *read_as +
+                                     " when it is opened again. Save it in UTF-8 instead?\n\nYes saves it in UTF-8, "
+                                     "No keeps it in " + name + ": have it sent with charset=" + charset + ".";
         // Enter keeps the charset the file is in: re-encoding it is for the user to choose.
         switch (prompts_.message_box(question, message_buttons::yes_no_default_no, message_icon::question)) {
             case message_answer::yes: return switched_encoding(saved_in, page_encoding{});

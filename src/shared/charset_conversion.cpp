@@ -407,14 +407,14 @@ std::size_t read_one_character(keeping_reader& reader, page_reading& reading, st
 // A page of a charset without shift states. A line the converter reads and writes back whole is
 // taken at once; only a line that is not is read character by character. No stateless charset's
 // character holds an LF byte.
-void read_characters(keeping_reader& reader, page_reading& reading, std::string_view bytes, bool second_time) {
+void read_characters(keeping_reader& reader, page_reading& reading, std::string_view bytes) {
     charset_keeping& read = reading.read();
     // Blocks of lines first, so a large page costs few calls; a block that is not read whole is
-    // read line by line, and so is every line the second time, when each is looked at.
+    // read line by line.
     constexpr std::size_t block = 64 * 1024;
     std::size_t block_end = 0;
     for (std::size_t start = 0; start < bytes.size();) {
-        if (start >= block_end && !second_time) {
+        if (start >= block_end) {
             const std::size_t lf = start + block < bytes.size() ? bytes.find('\n', start + block) : std::string_view::npos;
             block_end = lf == std::string_view::npos ? bytes.size() : lf + 1;
             if (std::optional<std::string> text = reader.exact(bytes.substr(start, block_end - start))) {
@@ -528,7 +528,7 @@ std::optional<charset_keeping> decode_charset_keeping(std::string_view bytes, co
         page_reading reading(read, own_lines);
         if (iso_2022_jp) read_iso_2022_jp(reader, reading, bytes);
         else if (by_lines) read_lines(reader, reading, bytes);
-        else read_characters(reader, reading, bytes, own_lines != nullptr);
+        else read_characters(reader, reading, bytes);
         reading.finish();
         return read;
     };
@@ -538,8 +538,22 @@ std::optional<charset_keeping> decode_charset_keeping(std::string_view bytes, co
         if (form.line) own_lines.insert(form.character);
     if (own_lines.empty()) return read;
     // A line of the same text may stand elsewhere in the encoder's form, or in another form of
-    // its own: read again, noting each, so that every one is written back as it was.
-    return read_page(&own_lines);
+    // its own: each is noted, in the page's order, so that every one is written back as it was.
+    // A charset that shifts is read again for it; in any other, each line of the text is a line
+    // of the bytes (no other byte reads as a line end, and one is never kept), so the two are
+    // walked side by side.
+    if (by_lines) return read_page(&own_lines);
+    std::erase_if(read.original_forms, [](const original_form& form) { return form.line; });
+    const std::string_view text = read.text;
+    for (std::size_t byte = 0, character = 0; byte < bytes.size();) {
+        const std::size_t byte_end = std::min(bytes.find('\n', byte), bytes.size() - 1) + 1;
+        const std::size_t text_end = std::min(text.find('\n', character), text.size() - 1) + 1;
+        const std::string_view line = text.substr(character, text_end - character);
+        if (own_lines.contains(line)) read.original_forms.push_back({std::string(line), std::string(bytes.substr(byte, byte_end - byte)), true});
+        byte = byte_end;
+        character = text_end;
+    }
+    return read;
 }
 
 }  // namespace dravik
