@@ -352,8 +352,9 @@ public:
     // and ends in.
     void end_line(std::size_t text_start, std::string_view bytes, bool own, int starts_in = 0, int ends_in = 0) {
         const std::string_view text = std::string_view(read_.text).substr(text_start);
-        if (!own && !(own_lines_ && own_lines_->contains(text))) return;
-        read_.original_forms.push_back({std::string(text), std::string(bytes), true, starts_in, ends_in});
+        if (own || (own_lines_ && own_lines_->contains(text)))
+            read_.original_forms.push_back({std::string(text), std::string(bytes), true, starts_in, ends_in, lines_});
+        ++lines_;
     }
 
     void finish() {
@@ -364,6 +365,7 @@ private:
     charset_keeping& read_;
     const text_set* own_lines_;
     std::map<std::string, std::string_view, std::less<>> character_forms_;
+    std::size_t lines_ = 0;
 };
 
 // The longest a character's bytes are in any stateless charset the converter knows.
@@ -545,15 +547,45 @@ std::optional<charset_keeping> decode_charset_keeping(std::string_view bytes, co
     if (by_lines) return read_page(&own_lines);
     std::erase_if(read.original_forms, [](const original_form& form) { return form.line; });
     const std::string_view text = read.text;
-    for (std::size_t byte = 0, character = 0; byte < bytes.size();) {
+    for (std::size_t byte = 0, character = 0, number = 0; byte < bytes.size(); ++number) {
         const std::size_t byte_end = std::min(bytes.find('\n', byte), bytes.size() - 1) + 1;
         const std::size_t text_end = std::min(text.find('\n', character), text.size() - 1) + 1;
         const std::string_view line = text.substr(character, text_end - character);
-        if (own_lines.contains(line)) read.original_forms.push_back({std::string(line), std::string(bytes.substr(byte, byte_end - byte)), true});
+        if (own_lines.contains(line))
+            read.original_forms.push_back({std::string(line), std::string(bytes.substr(byte, byte_end - byte)), true, 0, 0, number});
         byte = byte_end;
         character = text_end;
     }
     return read;
+}
+
+std::optional<line_form_cuts> cut_line_form(const original_form& line, const std::string& charset, std::size_t prefix,
+                                            std::size_t suffix) {
+    const std::optional<web_codec> codec = web_codec_named(charset);
+    if (!codec || codec->kind == web_codec::family::iso_2022_jp || prefix + suffix > line.character.size()) return std::nullopt;
+    const std::size_t suffix_text = line.character.size() - suffix;
+    std::optional<std::size_t> prefix_end = prefix == 0 ? std::optional<std::size_t>(0) : std::nullopt;
+    std::optional<std::size_t> suffix_start = suffix_text == 0 ? std::optional<std::size_t>(0) : std::nullopt;
+    // The text each step of the bytes was read as: a kept byte (as which a character of the kind
+    // that stands for one is kept too) takes four bytes of the text.
+    std::size_t text_at = 0;
+    for (std::size_t at = 0; at < line.bytes.size();) {
+        const decode_step step = decode_one(*codec, line.bytes, at);
+        const std::size_t length = step.result == decode_step::outcome::incomplete ? line.bytes.size() - at : step.length;
+        bool kept = step.result != decode_step::outcome::text;
+        std::size_t read = 0;
+        for (std::size_t n = 0; n < step.count; ++n) {
+            kept = kept || (step.code_points[n] >= first_kept_byte_character && step.code_points[n] <= first_kept_byte_character + 0xFF);
+            const char32_t c = step.code_points[n];
+            read += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        }
+        text_at += kept ? length * kept_byte_length : read;
+        at += length;
+        if (text_at == prefix && !prefix_end) prefix_end = at;
+        if (text_at == suffix_text && !suffix_start) suffix_start = at;
+    }
+    if (text_at != line.character.size() || !prefix_end || !suffix_start) return std::nullopt;
+    return line_form_cuts{*prefix_end, *suffix_start};
 }
 
 }  // namespace dravik

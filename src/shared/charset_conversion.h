@@ -45,8 +45,20 @@ struct original_form {
     // and end in.
     int starts_in = 0;
     int ends_in = 0;
+    std::size_t line_number = 0;  // of a line, counted from 0 in the page
     bool operator==(const original_form&) const = default;
 };
+
+// Where the bytes of a `line` form in a stateless charset browsers know stand for its text's first
+// `prefix` bytes and for its last `suffix` bytes: the ends of those byte runs, so that a line edited
+// between them keeps the forms around the edit. Nothing when a cut falls inside a character's bytes
+// or the charset is another.
+struct line_form_cuts {
+    std::size_t prefix_end = 0;
+    std::size_t suffix_start = 0;
+};
+std::optional<line_form_cuts> cut_line_form(const original_form& line, const std::string& charset, std::size_t prefix,
+                                            std::size_t suffix);
 
 struct charset_keeping {
     std::string text;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/utf8.h"
 #include "shared/ascii_case.h"
 #include "shared/charset_conversion.h"
 #include "shared/charset_sniffing.h"
 #include "shared/kept_bytes.h"
+#include "shared/text_difference.h"
 #include "shared/web_codecs.h"
 #include "shared/windows_1252.h"
 
@@ -122,9 +124,11 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         std::size_t next = 0;
     };
     std::unordered_map<std::string_view, line_forms> own_lines;
+    std::unordered_map<std::size_t, const original_form*> by_number;  // the lines of a stateless charset
     for (const original_form& form : encoding.original_forms) {
         if (form.line) own_lines[form.character].in_order.push_back(&form);
         else own_characters.emplace(form.character, form.bytes);
+        if (form.line && !by_lines) by_number.emplace(form.line_number, &form);
     }
     unencodable_writer write(text, encoding.content);
     encoded_text out;
@@ -159,16 +163,54 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         from = end;
         return true;
     };
+    // A line edited where the page held one in a form of its own keeps that form's bytes around
+    // the edit: its line is the one as many lines after the last line met in its own form as
+    // the edited line is after that line's place now.
+    std::size_t line = 0;
+    std::size_t line_shift = 0;  // how many lines further on the text's lines are than the page's
+    bool shift_down = false;
+    std::unordered_set<const original_form*> taken;
+    std::size_t suffix_at = std::string_view::npos;
+    std::string_view suffix_bytes;
+    std::size_t suffix_end = 0;
     for (std::size_t at = 0; at < text.size();) {
+        if (at == suffix_at) {
+            if (!write_own(at, suffix_end, suffix_bytes, shifted_to, shifted_to)) return out;
+            at = suffix_end;
+            suffix_at = std::string_view::npos;
+            continue;
+        }
         if (!own_lines.empty() && (at == 0 || text[at - 1] == '\n')) {
             const std::size_t lf = text.find('\n', at);
             const std::size_t end = lf == std::string_view::npos ? text.size() : lf + 1;
-            if (const auto own = own_lines.find(text.substr(at, end - at));
+            const std::string_view line_text = text.substr(at, end - at);
+            const std::size_t number = line++;
+            if (const auto own = own_lines.find(line_text);
                 own != own_lines.end() && own->second.next < own->second.in_order.size()) {
                 const original_form& form = *own->second.in_order[own->second.next++];
                 if (!write_own(at, end, form.bytes, form.starts_in, form.ends_in)) return out;
+                taken.insert(&form);
+                shift_down = number < form.line_number;
+                line_shift = shift_down ? form.line_number - number : number - form.line_number;
                 at = end;
                 continue;
+            }
+            const std::size_t was = shift_down ? number + line_shift : number - std::min(number, line_shift);
+            if (const auto edited = by_number.find(was); edited != by_number.end() && !taken.contains(edited->second)) {
+                const original_form& form = *edited->second;
+                const text_change change = change_between(form.character, line_text);
+                const std::size_t suffix = form.character.size() - change.start - change.removed.size();
+                if (const std::optional<line_form_cuts> cuts = cut_line_form(form, charset, change.start, suffix);
+                    cuts && change.start + suffix > 0) {
+                    taken.insert(&form);
+                    if (!write_own(at, at + change.start, std::string_view(form.bytes).substr(0, cuts->prefix_end), 0, 0))
+                        return out;
+                    suffix_at = end - suffix;
+                    suffix_bytes = std::string_view(form.bytes).substr(cuts->suffix_start);
+                    suffix_end = end;
+                    at += change.start;
+                    continue;
+                }
             }
         }
         if (static_cast<unsigned char>(text[at]) < 0x80) {
@@ -184,7 +226,7 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
             // longer first.
             const std::size_t pair = length + std::max<std::size_t>(utf8_sequence_length(text, at + length), 1);
             for (const std::size_t end : {at + pair, at + length}) {
-                if (end > text.size()) continue;
+                if (end > std::min(text.size(), suffix_at)) continue;
                 const auto own = own_characters.find(text.substr(at, end - at));
                 if (own == own_characters.end()) continue;
                 if (!write_own(at, end, own->second, shifted_to, shifted_to)) return out;

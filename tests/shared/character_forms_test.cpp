@@ -31,7 +31,7 @@ struct two_forms_case {
     std::string encoders;   // the bytes the encoder writes it as
     std::string other;      // another form browsers read as it
     std::string pair;       // the other form, then the encoder's, on one line
-    std::string three;      // three of it as the encoder writes them on one line
+    std::string pair_typed;  // that line once one more is typed after them; by default the pair, then the encoder's
 };
 
 class two_byte_forms : public ::testing::TestWithParam<two_forms_case> {};
@@ -55,14 +55,15 @@ TEST_P(two_byte_forms, read_as_the_character_save_as_they_were_and_are_all_repla
     EXPECT_EQ(unchanged.bytes, file) << "each occurrence written back as it was";
 
     // Typed into a line, and on a new line at the end, the character is the encoder's; the
-    // lines around keep theirs.
+    // characters beside it and the lines around keep theirs.
     std::string typed = page.text;
-    typed.insert(typed.find(x + x), x);
+    typed.insert(typed.find(x + x) + 2 * x.size(), x);
     typed += "<p>" + x + "</p>\n";
     const encoded_text saved = encode_page(typed, page.encoding);
     ASSERT_TRUE(saved.ok);
-    EXPECT_EQ(saved.bytes, head + "<p>" + c.encoders + "</p>\n<p>" + c.other + "</p>\n<p>" + c.three + "</p>\n<p>" + c.other +
-                               "</p>\n<p>" + c.encoders + "</p>\n<p>" + c.encoders + "</p>\n");
+    const std::string pair_typed = c.pair_typed.empty() ? c.pair + c.encoders : c.pair_typed;
+    EXPECT_EQ(saved.bytes, head + "<p>" + c.encoders + "</p>\n<p>" + c.other + "</p>\n<p>" + pair_typed + "</p>\n<p>" +
+                               c.other + "</p>\n<p>" + c.encoders + "</p>\n<p>" + c.encoders + "</p>\n");
 
     // Replace All finds all six, whatever their form.
     const std::string replaced = replace_all(page.text, x, "!");
@@ -83,23 +84,21 @@ const std::string taka = "\xE9\xAB\x99";     // 髙
 const std::string sha = "\xE8\x80\x85";      // 者
 const std::string euro = "\xE2\x82\xAC";     // €
 
-std::string thrice(std::string_view bytes) { return std::string(bytes) + std::string(bytes) + std::string(bytes); }
-
 INSTANTIATE_TEST_SUITE_P(
     character_forms, two_byte_forms,
     ::testing::Values(
         // JIS X 0208's form, and the NEC row 13 form browsers read too.
-        two_forms_case{"shift_jis_because", "shift_jis", because, "\x81\xE6", "\x87\x9A", "\x87\x9A\x81\xE6", thrice("\x81\xE6")},
-        two_forms_case{"euc_jp_because", "euc-jp", because, "\xA2\xE8", "\xAD\xFA", "\xAD\xFA\xA2\xE8", thrice("\xA2\xE8")},
+        two_forms_case{"shift_jis_because", "shift_jis", because, "\x81\xE6", "\x87\x9A", "\x87\x9A\x81\xE6"},
+        two_forms_case{"euc_jp_because", "euc-jp", because, "\xA2\xE8", "\xAD\xFA", "\xAD\xFA\xA2\xE8"},
         two_forms_case{"iso_2022_jp_because", "iso-2022-jp", because, "\x1B$B\"h\x1B(B", "\x1B$B-z\x1B(B",
-                       "\x1B$B-z\"h\x1B(B", "\x1B$B\"h\"h\"h\x1B(B"},
+                       "\x1B$B-z\"h\x1B(B", "\x1B$B\"h\"h\"h\x1B(B"},  // an edited line is written whole by the encoder
         // The IBM extension's own row and its NEC-selected copy.
-        two_forms_case{"shift_jis_ibm_extension", "shift_jis", taka, "\xFB\xFC", "\xEE\xE0", "\xEE\xE0\xFB\xFC", thrice("\xFB\xFC")},
+        two_forms_case{"shift_jis_ibm_extension", "shift_jis", taka, "\xFB\xFC", "\xEE\xE0", "\xEE\xE0\xFB\xFC"},
         // Big5's common form and a Hong Kong form of the same character.
-        two_forms_case{"big5_hong_kong_form", "big5", sha, "\xAA\xCC", "\x8E\xCD", "\x8E\xCD\xAA\xCC", thrice("\xAA\xCC")},
+        two_forms_case{"big5_hong_kong_form", "big5", sha, "\xAA\xCC", "\x8E\xCD", "\x8E\xCD\xAA\xCC"},
         // The euro sign: gb18030 writes A2 E3 and reads 80 too; GBK writes 80.
-        two_forms_case{"gb18030_euro", "gb18030", euro, "\xA2\xE3", "\x80", "\x80\xA2\xE3", thrice("\xA2\xE3")},
-        two_forms_case{"gbk_euro", "gbk", euro, "\x80", "\xA2\xE3", "\xA2\xE3\x80", thrice("\x80")}),
+        two_forms_case{"gb18030_euro", "gb18030", euro, "\xA2\xE3", "\x80", "\x80\xA2\xE3"},
+        two_forms_case{"gbk_euro", "gbk", euro, "\x80", "\xA2\xE3", "\xA2\xE3\x80"}),
     testing::case_name{});
 
 // A Hong Kong form in a page of ordinary Big5 turns nothing else into kept bytes: the characters
@@ -110,6 +109,24 @@ TEST(character_forms, one_hong_kong_form_leaves_every_other_character_as_it_is) 
     EXPECT_EQ(page.text, meta("big5") + "<p>" + sha + " \xE9\x83\xBD " + sha + " " + sha + "</p>\n");
     EXPECT_EQ(page.kept, 0u);
     EXPECT_EQ(encode_page(page.text, page.encoding).bytes, file);
+}
+
+// A line edited after lines were added above it keeps the forms around the edit: it is found as
+// the line as far after the last line met in its own form as it was in the page.
+TEST(character_forms, an_edited_line_keeps_the_forms_beside_the_edit_after_lines_added_above) {
+    const std::string file = meta("shift_jis") + "<p>\x87\x9A a</p>\n<p>x</p>\n<p>\x87\x9A b</p>\n";
+    decoded_page page = decode_page(std::string(file));
+    ASSERT_EQ(page.text, meta("shift_jis") + "<p>" + because + " a</p>\n<p>x</p>\n<p>" + because + " b</p>\n");
+    page.text.replace(page.text.find(" b<"), 2, " c");
+    page.text.insert(page.text.find("<p>"), "<p>new</p>\n");
+    const encoded_text saved = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.bytes, meta("shift_jis") + "<p>new</p>\n<p>\x87\x9A a</p>\n<p>x</p>\n<p>\x87\x9A c</p>\n");
+    // Shortened, it keeps the form of what is left.
+    const std::string edited = "<p>" + because + " c</p>";
+    page.text.replace(page.text.find(edited), edited.size(), "<p>" + because + "</p>");
+    EXPECT_EQ(encode_page(page.text, page.encoding).bytes,
+              meta("shift_jis") + "<p>new</p>\n<p>\x87\x9A a</p>\n<p>x</p>\n<p>\x87\x9A</p>\n");
 }
 
 struct damaged_case {
