@@ -3,6 +3,9 @@
 // bad character; either way the page saves byte for byte, and what was typed in the encoder's form.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "platform/utf8.h"
 #include "shared/ascii_case.h"
 #include "shared/charset_sniffing.h"
 #include "shared/kept_bytes.h"
@@ -127,6 +130,32 @@ TEST(character_forms, an_edited_line_keeps_the_forms_beside_the_edit_after_lines
     page.text.replace(page.text.find(edited), edited.size(), "<p>" + because + "</p>");
     EXPECT_EQ(encode_page(page.text, page.encoding).bytes,
               meta("shift_jis") + "<p>new</p>\n<p>\x87\x9A a</p>\n<p>x</p>\n<p>\x87\x9A</p>\n");
+}
+
+// Whatever is typed or deleted, wherever, the saved page reads as the text: each form kept or
+// given up still stands for its character. A page of both forms, edited a step at a time.
+TEST_P(two_byte_forms, any_edit_saves_a_page_that_reads_as_its_text) {
+    const two_forms_case& c = GetParam();
+    const std::string x = c.character;
+    std::string file = meta(c.charset);
+    for (int n = 0; n < 12; ++n) file += "<p>" + (n % 3 == 0 ? c.encoders : c.other) + " " + std::to_string(n % 4) + "</p>\n";
+    decoded_page page = decode_page(std::string(file));
+    ASSERT_EQ(page.kept, 0u);
+    std::mt19937 random(132);
+    const std::string pieces[] = {x, "a", "<", "\n", " ", x + x, "<p>" + x + " 1</p>\n"};
+    for (int step = 0; step < 300; ++step) {
+        std::string& text = page.text;
+        std::size_t at = random() % (text.size() + 1);
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+        if (random() % 2 == 0 && at < text.size()) {
+            text.erase(at, std::max<std::size_t>(utf8_sequence_length(text, at), 1));
+        } else {
+            text.insert(at, pieces[random() % std::size(pieces)]);
+        }
+        const encoded_text saved = encode_page(text, page.encoding);
+        ASSERT_TRUE(saved.ok) << step;
+        ASSERT_EQ(judged(c.charset, saved.bytes), text) << "step " << step;
+    }
 }
 
 struct damaged_case {
