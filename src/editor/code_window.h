@@ -37,6 +37,8 @@ struct clscodewindow {
     page_encoding encoding;               // what the file is written in; the text is UTF-8 whatever it is
     // The media type the server sent a fetched page with ("text/css"); "" for any other page.
     std::string came_as;
+    // A page brought back before its file answered: `encoding` is read from the file before a save.
+    bool encoding_unread = false;
     // The user chose to save this page without declaring the charset it is held in, and to keep
     // its charset where an xmp's characters become references shown as written: each asked once.
     bool saves_undeclared = false;

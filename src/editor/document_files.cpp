@@ -332,12 +332,27 @@ bool document_files::save_document() {
 }
 
 std::optional<page_encoding> document_files::encoding_to_save(clscodewindow& record, const std::string& path) {
+    if (record.encoding_unread && !read_encoding_of_file(record)) return std::nullopt;
     page_encoding held = record.encoding;
     held.content = content_of_file(path, record.came_as);
     std::optional<page_encoding> saved_in = declared_encoding_to_save(held);
     if (saved_in) saved_in = offer_declaration(record, *saved_in);
     if (!saved_in) return std::nullopt;
     return offer_utf8_for_unreadable(record, *saved_in);
+}
+
+bool document_files::read_encoding_of_file(clscodewindow& record) {
+    const page_read_result read = read_page_file(record.FILENAME);
+    // A file gone since is written anew, in the encoding a new page has.
+    if (!read.ok && read_disk_state(record.FILENAME).exists) {
+        prompts_.show("Error while saving file " + record.FILENAME + " : its charset and line ends could not be read (" +
+                          read.error + "), so the page was not saved.",
+                      message_icon::warning);
+        return false;
+    }
+    if (read.ok) record.encoding = read.encoding;
+    record.encoding_unread = false;
+    return true;
 }
 
 std::optional<page_encoding> document_files::declared_encoding_to_save(const page_encoding& held) {

@@ -132,6 +132,9 @@ private:
     // `path` is the file it goes to, whose name says with the type the page came with what the
     // file holds, and so how it declares its charset.
     std::optional<page_encoding> encoding_to_save(clscodewindow& record, const std::string& path);
+    // A page brought back before its file answered takes the file's charset and line ends before
+    // it is saved; false, having said why, when the file is there but cannot be read.
+    bool read_encoding_of_file(clscodewindow& record);
     std::optional<page_encoding> declared_encoding_to_save(const page_encoding& held);
     // A page held in a charset its text does not declare (a page from a server's header, a page
     // whose declaration was deleted) would be read by browsers and by this editor as another:

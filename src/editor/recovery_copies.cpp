@@ -27,10 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A copy is its header line, the name's length and kind, the state of the page's file, the name,
-// then the text: lengths, not separators, so a name or text holding anything at all comes back as
-// it went. Copies of the first form, without the file's state, are still read.
-constexpr std::string_view recovery_magic = "dravik recovery copy 2\n";
+// A copy is its header line, the name's length and kind, the state of the page's file, the ending
+// that wrote it, the name, then the text: lengths, not separators, so a name or text holding
+// anything at all comes back as it went. Copies of the earlier forms, without the file's state
+// (the first) or the ending (the first two), are still read.
+constexpr std::string_view recovery_magic = "dravik recovery copy 3\n";
+constexpr std::string_view second_recovery_magic = "dravik recovery copy 2\n";
 constexpr std::string_view first_recovery_magic = "dravik recovery copy 1\n";
 
 // A copy beside a page lies in a folder others may list, and may write: it is private to its
@@ -111,10 +113,31 @@ std::optional<std::optional<disk_state>> parse_disk_state_line(std::string_view&
     return std::optional<disk_state>(state);
 }
 
-std::string recovery_bytes(const recovery_page& page) {
+std::string ending_line(const timespec& began) {
+    return "ending " + this_run() + " " + std::to_string(began.tv_sec) + " " + std::to_string(began.tv_nsec) + "\n";
+}
+
+bool parse_ending_line(std::string_view& bytes, recovery_page& page) {
+    const std::size_t end = bytes.find('\n');
+    if (end == std::string_view::npos || !bytes.starts_with("ending ")) return false;
+    std::string_view line = bytes.substr(7, end - 7);
+    bytes.remove_prefix(end + 1);
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos || blank == 0) return false;
+    page.ending_run = std::string(line.substr(0, blank));
+    line.remove_prefix(blank + 1);
+    const char* const last = line.data() + line.size();
+    const auto [after_seconds, seconds] = std::from_chars(line.data(), last, page.ending.tv_sec);
+    if (seconds != std::errc() || after_seconds == last || *after_seconds != ' ') return false;
+    const auto [after_nanoseconds, nanoseconds] = std::from_chars(after_seconds + 1, last, page.ending.tv_nsec);
+    return nanoseconds == std::errc() && after_nanoseconds == last;
+}
+
+std::string recovery_bytes(const recovery_page& page, const timespec& ending) {
     std::string bytes(recovery_magic);
     bytes += std::to_string(page.filename.size()) + (page.new_doc ? " new\n" : " file\n");
     bytes += disk_state_line(page.read_at);
+    bytes += ending_line(ending);
     bytes += page.filename;
     bytes += page.text;
     return bytes;
@@ -122,7 +145,8 @@ std::string recovery_bytes(const recovery_page& page) {
 
 std::optional<recovery_page> parse_recovery(std::string_view bytes) {
     const bool first_form = bytes.starts_with(first_recovery_magic);
-    if (!first_form && !bytes.starts_with(recovery_magic)) return std::nullopt;
+    const bool second_form = bytes.starts_with(second_recovery_magic);
+    if (!first_form && !second_form && !bytes.starts_with(recovery_magic)) return std::nullopt;
     bytes.remove_prefix(recovery_magic.size());
     std::size_t name_length = 0;
     const auto [after, status] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), name_length);
@@ -142,6 +166,7 @@ std::optional<recovery_page> parse_recovery(std::string_view bytes) {
         if (!state) return std::nullopt;
         page.read_at = *state;
     }
+    if (!first_form && !second_form && !parse_ending_line(bytes, page)) return std::nullopt;
     if (name_length > bytes.size()) return std::nullopt;
     page.filename = std::string(bytes.substr(0, name_length));
     page.text = std::string(bytes.substr(name_length));
@@ -179,10 +204,14 @@ bool write_recovery_copies(const std::string& folder, const std::vector<recovery
         return true;
     }
     if (!beside_pages && !make_recovery_place(folder, error)) return false;
+    // One stamp for the set: the copies of one ending never stand for one another. Only endings
+    // of one run are compared by it, so a clock that never goes back, whatever the date is set to.
+    timespec ending{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ending);
     std::vector<std::string> written;
     for (const recovery_page& page : pages) {
         std::string path;
-        const file_write_result result = write_private_copy(folder, beside_pages, recovery_bytes(page), path);
+        const file_write_result result = write_private_copy(folder, beside_pages, recovery_bytes(page, ending), path);
         if (!result.ok) {
             error = page.filename + ": " + result.error;
             std::error_code ignored;
@@ -190,6 +219,19 @@ bool write_recovery_copies(const std::string& folder, const std::vector<recovery
             return false;
         }
         written.push_back(path);
+    }
+    // Taken only once the next start will read it back: a file system without Unix modes may
+    // show the copies as anybody's.
+    for (const std::string& copy : written) {
+        std::string why;
+        const own_file_status standing = own_file_standing(
+            copy, beside_pages ? own_file_place::shared_folder : own_file_place::program_folder, &why);
+        if (standing == own_file_status::read) continue;
+        error = folder + ": the next start could not take the copies there for the user's own (" +
+                (standing == own_file_status::not_own ? std::string("they show another owner") : why) + ")";
+        std::error_code ignored;
+        for (const std::string& each : written) fs::remove(each, ignored);
+        return false;
     }
     remove_own_recovery_copies(folder, written);
     return true;
@@ -209,7 +251,9 @@ std::vector<recovery_page> read_recovery_copies(const std::string& folder, bool 
     std::vector<recovery_page> pages;
     for (const fs::path& file : named_copies(folder, recovery_extension)) {
         if (is_beside_page(file) != beside_pages || held_by_another_run(*parse_copy_name(file))) continue;
-        const own_file_read read = read_own_private_file(file.string(), most_recovery_copy_bytes);
+        const own_file_read read = read_own_private_file(
+            file.string(), most_recovery_copy_bytes,
+            beside_pages ? own_file_place::shared_folder : own_file_place::program_folder);
         if (read.status == own_file_status::not_own) continue;
         if (read.status != own_file_status::read) {
             if (skipped) skipped->push_back(file.string() + " was not offered: " + read.error + ".");
@@ -219,27 +263,28 @@ std::vector<recovery_page> read_recovery_copies(const std::string& folder, bool 
         // Beside pages, a copy stands only for a page of that same folder.
         if (!page || (beside_pages && (page->new_doc || !lies_in(page->filename, folder)))) continue;
         page->copy = file.string();
-        struct stat info {};
-        if (::lstat(page->copy.c_str(), &info) == 0) page->written = info.st_mtim;
         pages.push_back(std::move(*page));
     }
     return pages;
 }
 
 std::vector<recovery_page> take_superseded_copies(std::vector<recovery_page>& pages) {
-    const auto newer = [](const recovery_page& a, const recovery_page& b) {
-        return std::tie(a.written.tv_sec, a.written.tv_nsec) > std::tie(b.written.tv_sec, b.written.tv_nsec);
-    };
-    const auto same_page_of_one_run = [](const recovery_page& a, const recovery_page& b) {
-        const std::optional<copy_name> x = parse_copy_name(a.copy), y = parse_copy_name(b.copy);
-        return x && y && !x->run.empty() && x->run == y->run && a.filename == b.filename && a.new_doc == b.new_doc;
+    // `later` was written by an ending of the run that holds `page`, after the one that wrote
+    // `page` or after the run took `page` over from another: that run had `page`'s text open
+    // when it wrote `later`. A copy taken over keeps the ending that wrote it, so it stands for
+    // nothing.
+    const auto stands_for = [](const recovery_page& later, const recovery_page& page) {
+        const std::optional<copy_name> x = parse_copy_name(later.copy), y = parse_copy_name(page.copy);
+        if (!x || !y || x->run.empty() || x->run != y->run || later.ending_run != x->run ||
+            later.filename != page.filename || later.new_doc != page.new_doc)
+            return false;
+        return page.ending_run != x->run ||
+               std::tie(later.ending.tv_sec, later.ending.tv_nsec) > std::tie(page.ending.tv_sec, page.ending.tv_nsec);
     };
     std::vector<bool> stale;
     for (const recovery_page& page : pages)
-        stale.push_back(std::any_of(pages.begin(), pages.end(), [&](const recovery_page& other) {
-            return &other != &page && same_page_of_one_run(page, other) &&
-                   (newer(other, page) || (!newer(page, other) && other.copy > page.copy));
-        }));
+        stale.push_back(std::any_of(pages.begin(), pages.end(),
+                                    [&](const recovery_page& other) { return stands_for(other, page); }));
     std::vector<recovery_page> superseded;
     std::vector<recovery_page> kept;
     for (std::size_t at = 0; at < pages.size(); ++at) (stale[at] ? superseded : kept).push_back(std::move(pages[at]));

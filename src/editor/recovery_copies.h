@@ -24,7 +24,11 @@ struct recovery_page {
     // is asked about after the restart as it would have been before.
     std::optional<disk_state> read_at;
     std::string copy;      // where the copy lies, once read back: no part of what it holds
-    timespec written{};    // when the copy was written, once read back: no part of it either
+    // The run whose ending wrote the copy and when, by that run's clock, that ending wrote its set,
+    // once read back (nothing for a copy of an older form): no part of what it holds either. A
+    // copy taken over keeps the ending that wrote it.
+    std::string ending_run;
+    timespec ending{};
     bool operator==(const recovery_page& other) const {
         return filename == other.filename && new_doc == other.new_doc && text == other.text &&
                read_at == other.read_at;
@@ -54,13 +58,14 @@ bool write_recovery_copies(const std::string& folder, const std::vector<recovery
 // This run's copies in `folder` go, but for those named in `keep`; only regular files of this user.
 void remove_own_recovery_copies(const std::string& folder, const std::vector<std::string>& keep = {});
 // The user's own copies in `folder` that no other running instance of the program holds, in the
-// order they were written, each with its `copy` path and time. `beside_pages`: the folder is a
+// order they were written, each with its `copy` path and ending. `beside_pages`: the folder is a
 // page's, where only hidden copies of pages of that same folder count. An own copy that cannot be
 // read, or is larger than most_recovery_copy_bytes, is skipped with a sentence in `skipped`.
 std::vector<recovery_page> read_recovery_copies(const std::string& folder, bool beside_pages = false,
                                                 std::vector<std::string>* skipped = nullptr);
-// Takes out of `pages` the copies a later copy of the same page by the same run stands for (left
-// where a share did not answer when that run ended), and answers them.
+// Takes out of `pages` the copies of a run that a copy of the same page written by a later ending
+// of that run stands for (left where a share did not answer when that run ended), and answers
+// them. Copies of one ending (two tabs of one page) all stay.
 std::vector<recovery_page> take_superseded_copies(std::vector<recovery_page>& pages);
 // Makes `copy` this run's own, so no other instance offers it while this one holds its page;
 // answers its new path ("" when it is gone). Nothing at its new name is ever replaced.

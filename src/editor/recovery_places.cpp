@@ -38,9 +38,11 @@ std::vector<std::string> parse_record(std::string_view bytes) {
 bool write_private_record(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    const bool private_file = ::fchmod(fd, 0600) == 0;
+    ::fchmod(fd, 0600);
     ::close(fd);
-    return private_file && write_file_replacing(path, bytes, false, link_handling::replace).ok;
+    // Kept only where the next start will read it back.
+    return write_file_replacing(path, bytes, false, link_handling::replace).ok &&
+           own_file_standing(path, own_file_place::program_folder) == own_file_status::read;
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ recorded_page_folders read_page_folder_records(const std::vector<std::string>& p
     const std::string own = this_run();
     for (const std::string& place : places) {
         for (const fs::path& record : named_copies(place, record_extension)) {
-            const own_file_read read = read_own_private_file(record.string(), most_record_bytes);
+            const own_file_read read =
+                read_own_private_file(record.string(), most_record_bytes, own_file_place::program_folder);
             if (read.status != own_file_status::read) continue;
             for (std::string& folder : parse_record(read.bytes))
                 if (std::find(recorded.folders.begin(), recorded.folders.end(), folder) == recorded.folders.end())

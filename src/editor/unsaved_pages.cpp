@@ -29,9 +29,6 @@ recovered_file read_recovered_file(const recovery_page& page) {
     if (page.new_doc) return file;
     // The file as it stands is what a save replaces; its encoding is the one to keep.
     if (const page_read_result read = read_page_file(page.filename); read.ok) file.encoding = read.encoding;
-    // The file as the page knew it: a change made since then, before the ending or after it, is
-    // asked about as in a running session.
-    file.on_disk = page.read_at ? page.read_at : read_disk_state(page.filename);
     return file;
 }
 
@@ -43,7 +40,10 @@ bool reopen_recovered_page(open_documents& documents, recovery_page page, const 
     record.FILENAME = page.new_doc ? documents.take_untitled_name() : page.filename;
     record.pagetitle = get_title_from_html(page.text);
     if (file.encoding) record.encoding = *file.encoding;
-    record.known_on_disk = file.on_disk;
+    record.encoding_unread = !page.new_doc && !file.encoding;
+    // The file as the page knew it, whenever its file answers: a change made since then, before
+    // the ending or after it, is asked about as in a running session.
+    if (!page.new_doc) record.known_on_disk = page.read_at.value_or(disk_state{});
     record.recovery_copy = page.copy;
     const std::string title = record.pagetitle;
     const std::string path = record.FILENAME;

@@ -15,19 +15,18 @@ namespace dravik {
 // Every modified document in tab order, with its text as the editor or its record holds it.
 std::vector<recovery_page> unsaved_pages(open_documents& documents);
 
-// What a page brought back takes from its file: the encoding to write it back in, and the file's
-// state where the copy knows none. Read on its own, since the file may lie on a share that no
-// longer answers; nothing of what could not be read.
+// What a page brought back takes from its file: the encoding to write it back in. Read on its
+// own, since the file may lie on a share that no longer answers; nothing when it could not be read.
 struct recovered_file {
     std::optional<page_encoding> encoding;
-    std::optional<disk_state> on_disk;
 };
 recovered_file read_recovered_file(const recovery_page& page);
 
 // Opens the page as a modified document: one of a file keeps the file's name and `file`'s encoding
-// (its file is left as it is until the user saves) and knows the file as the page last read it, a
-// never-saved one gets a new untitled name. It keeps its copy until it is saved or closed. False
-// when no more documents fit.
+// (its file is left as it is until the user saves; without one, the encoding is read from the file
+// before the first save) and knows the file as its copy recorded it, or, with no record, as absent,
+// so that its first save over a file asks. A never-saved one gets a new untitled name. It keeps its
+// copy until it is saved or closed. False when no more documents fit.
 bool reopen_recovered_page(open_documents& documents, recovery_page page, const recovered_file& file);
 // The same for each page in turn, its file read here; stops when no more documents fit.
 void reopen_recovered_pages(open_documents& documents, std::vector<recovery_page> pages);

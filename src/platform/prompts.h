@@ -17,7 +17,8 @@ enum class message_icon { none, information, warning, error, question };
 // yes_all_no_cancel: a question asked about each of several items, where "Yes to All" answers it
 // for the rest too. Enter answers Yes (Ok), but in the forms ending in _default_no or
 // _default_cancel: every question whose Yes replaces, deletes or reloads something of the user's
-// takes one of those, so two quick Enters never lose a page.
+// takes one of those, so two quick Enters never lose a page. A letter typed alone answers no box:
+// a question may pop up while the user types; Alt with the button's letter does.
 enum class message_buttons {
     ok,
     ok_cancel,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "document_fixture.h"
 #include "editor/recovery_copy_names.h"
@@ -43,15 +44,17 @@ TEST(recovery_copies, pages_come_back_as_they_went_whatever_their_names_and_text
     EXPECT_EQ(info.st_mode & 0777, 0700u) << "the pages may be private";
     EXPECT_EQ(read_recovery_copies(copies), pages);
 
-    // A new set replaces this run's old one; a damaged copy is skipped, never half read; a copy
-    // of the first form, without the file's state, is still read.
+    // A new set replaces this run's old one; a damaged copy is skipped, never half read; copies
+    // of the earlier forms, without the file's state or the ending, are still read.
     ASSERT_TRUE(write_recovery_copies(copies, {pages[0]}, error));
     for (const auto& [name, bytes] : {std::pair{"000009.recovery", "dravik recovery copy 1\n99999 file\nshort"},
-                                      std::pair{"000010.recovery", "dravik recovery copy 1\n6 new\nU.html<p>old form</p>"}})
+                                      std::pair{"000010.recovery", "dravik recovery copy 1\n6 new\nU.html<p>old form</p>"},
+                                      std::pair{"000011.recovery", "dravik recovery copy 2\n6 new\nread-at none\nV.html<p>2</p>"}})
         ASSERT_EQ(::chmod(folder.write("config/dravik/recovery/" + std::string(name), bytes).c_str(), 0600), 0);
-    EXPECT_EQ(read_recovery_copies(copies), (std::vector<recovery_page>{{"U.html", true, "<p>old form</p>"}, pages[0]}));
+    EXPECT_EQ(read_recovery_copies(copies),
+              (std::vector<recovery_page>{{"U.html", true, "<p>old form</p>"}, {"V.html", true, "<p>2</p>"}, pages[0]}));
     remove_own_recovery_copies(copies);
-    EXPECT_EQ(read_recovery_copies(copies).size(), 1u) << "only this run's own copies go";
+    EXPECT_EQ(read_recovery_copies(copies).size(), 2u) << "only this run's own copies go";
     EXPECT_TRUE(read_recovery_copies(folder.file("none/")).empty());
 }
 
@@ -129,30 +132,80 @@ TEST(recovery_copies, a_copy_beside_a_page_is_never_written_through_what_lies_at
 }
 
 // A run whose copies beside a page could not be removed when it ended (the share did not answer)
-// kept newer ones elsewhere: only the newest of that run's copies of a page is offered.
-TEST(recovery_copies, the_newest_copy_of_a_page_by_one_run_stands_for_its_older_ones) {
+// kept newer ones elsewhere: only a copy written by a later ending of the run that holds a copy
+// stands for it. The copies of one ending (two tabs of one page) all stay, and so do those a run
+// took over from others.
+TEST(recovery_copies, only_a_later_ending_of_its_run_stands_for_a_copy_of_a_page) {
+    struct copy_row {
+        const char* name;        // its file's name: the run that holds it
+        const char* ending_run;  // the run whose ending wrote it ("" for an older form)
+        long ending;             // when that ending wrote it
+        const char* page;
+    };
+    struct superseding_case {
+        const char* what;
+        std::vector<copy_row> copies;
+        std::vector<std::string> superseded;
+    };
+    const superseding_case cases[] = {
+        {"two tabs of one page, one ending",
+         {{"10-1-0", "10-1", 50, "/p.html"}, {"10-1-1", "10-1", 50, "/p.html"}},
+         {}},
+        {"two tabs of one page and one unchanged, two endings",
+         {{".dravik-10-1-0", "10-1", 40, "/p.html"}, {"10-1-3", "10-1", 50, "/p.html"},
+          {"10-1-4", "10-1", 50, "/p.html"}, {"10-1-5", "10-1", 50, "/q.html"}},
+         {".dravik-10-1-0"}},
+        {"taken over from another run, then written by the run's own ending, whatever their clocks",
+         {{".dravik-10-1-0", "7-1", 90, "/p.html"}, {"10-1-1", "10-1", 50, "/p.html"}},
+         {".dravik-10-1-0"}},
+        {"taken over from two other runs",
+         {{".dravik-10-1-0", "7-1", 40, "/p.html"}, {".dravik-10-1-1", "8-1", 45, "/p.html"}},
+         {}},
+        {"of another run",
+         {{".dravik-9-1-0", "9-1", 40, "/p.html"}, {"10-1-1", "10-1", 50, "/p.html"}},
+         {}},
+        {"of an older form, then a later ending",
+         {{"10-1-0", "", 0, "/p.html"}, {"10-1-1", "10-1", 50, "/p.html"}},
+         {"10-1-0"}},
+    };
+    for (const superseding_case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const bool reversed : {false, true}) {
+            std::vector<recovery_page> pages;
+            for (const copy_row& row : test.copies) {
+                recovery_page page{row.page, false, std::string("<p>") + row.name + "</p>"};
+                page.copy = std::string("/copies/") + row.name + ".recovery";
+                page.ending_run = row.ending_run;
+                page.ending = {row.ending, 0};
+                pages.push_back(page);
+            }
+            if (reversed) std::reverse(pages.begin(), pages.end());
+            const std::size_t all = pages.size();
+            std::vector<std::string> superseded;
+            for (const recovery_page& page : take_superseded_copies(pages))
+                superseded.push_back(std::filesystem::path(page.copy).stem().string());
+            std::sort(superseded.begin(), superseded.end());
+            EXPECT_EQ(superseded, test.superseded);
+            EXPECT_EQ(pages.size() + superseded.size(), all);
+        }
+    }
+}
+
+// What is written is what is read back: the ending that wrote a set is this run's, and one for all.
+TEST(recovery_copies, a_set_written_together_carries_one_ending_of_this_run) {
     temp_folder folder;
-    const std::string beside = folder.file("site/");
-    const std::string config = folder.file("config/");
-    std::filesystem::create_directories(beside);
     std::string error;
-    const std::string page = beside + "page.html";
-    ASSERT_TRUE(write_recovery_copies(beside, {{page, false, "<p>older</p>"}}, error, true)) << error;
-    ASSERT_TRUE(write_recovery_copies(config, {{page, false, "<p>newer</p>"}, {beside + "other.html", false, "<p>o</p>"}},
-                                      error))
-        << error;
-    std::vector<recovery_page> pages = read_recovery_copies(beside, true);
-    for (recovery_page& copy : read_recovery_copies(config)) pages.push_back(std::move(copy));
+    ASSERT_TRUE(write_recovery_copies(folder.file("one/"), {{"/p.html", false, "a"}, {"/p.html", false, "b"}}, error));
+    ASSERT_TRUE(write_recovery_copies(folder.file("two/"), {{"/p.html", false, "c"}}, error));
+    std::vector<recovery_page> pages = read_recovery_copies(folder.file("one/"));
+    for (recovery_page& page : read_recovery_copies(folder.file("two/"))) pages.push_back(std::move(page));
     ASSERT_EQ(pages.size(), 3u);
-    // The older one by its time, whichever order the folders were read in.
-    pages[0].written = {1, 0};
-    std::reverse(pages.begin(), pages.end());
+    for (const recovery_page& page : pages) EXPECT_EQ(page.ending_run, this_run());
+    EXPECT_EQ(std::tie(pages[0].ending.tv_sec, pages[0].ending.tv_nsec), std::tie(pages[1].ending.tv_sec, pages[1].ending.tv_nsec));
     const std::vector<recovery_page> superseded = take_superseded_copies(pages);
-    ASSERT_EQ(superseded.size(), 1u);
-    EXPECT_EQ(superseded[0].text, "<p>older</p>");
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[1].text, "<p>newer</p>");
-    EXPECT_EQ(pages[0].text, "<p>o</p>");
+    ASSERT_EQ(superseded.size(), 2u) << "the later ending's copy stands for both";
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].text, "c");
 }
 
 struct unsaved_pages_test : testing::document_fixture {};

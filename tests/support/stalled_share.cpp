@@ -31,7 +31,7 @@ bool mounted_at(const std::string& folder) {
 
 }  // namespace
 
-stalled_share::stalled_share() : control_(control_folder_.file("stalled")) {
+stalled_share::stalled_share(const std::string& shown) : control_(control_folder_.file("stalled")) {
     if (::access("/dev/fuse", R_OK | W_OK) != 0) {
         unavailable_ = "/dev/fuse is missing here, or not open to this user, so no share can be mounted";
         return;
@@ -44,7 +44,7 @@ stalled_share::stalled_share() : control_(control_folder_.file("stalled")) {
     ::chmod(mounted_.path().c_str(), 0755);
     ::chmod(backing_.path().c_str(), 0777);
     const std::string script = std::string(DRAVIK_TEST_SUPPORT) + "/stalled_share.py";
-    std::vector<std::string> words{"/usr/bin/python3", script, backing_.path(), mounted_.path(), control_};
+    std::vector<std::string> words{"/usr/bin/python3", script, backing_.path(), mounted_.path(), control_, shown};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -77,5 +77,9 @@ stalled_share::~stalled_share() {
 void stalled_share::stall() { std::ofstream(control_) << "stalled"; }
 
 void stalled_share::answer() { ::unlink(control_.c_str()); }
+
+void stalled_share::fail_reads() { std::ofstream(control_ + ".failing") << "failing"; }
+
+void stalled_share::reads_answer() { ::unlink((control_ + ".failing").c_str()); }
 
 }  // namespace dravik::testing

@@ -1,5 +1,6 @@
 // A folder on a share that can be made to stop answering (tests/support/stalled_share.py): every
-// call on it then waits, as on a hard network mount whose server went away, until answer().
+// call on it then waits, as on a hard network mount whose server went away, until answer(). It
+// may also stand for a file system without Unix modes, or one mounted read-only.
 #pragma once
 
 #include <sys/types.h>
@@ -12,8 +13,10 @@ namespace dravik::testing {
 
 class stalled_share {
 public:
-    // Mounts the share; unavailable() says why when it could not be.
-    stalled_share();
+    // Mounts the share; unavailable() says why when it could not be. `shown`: "" for a share that
+    // keeps modes; an octal mode ("755") that every file and folder shows whatever it was given,
+    // as on a FAT stick; "read-only" for a share that refuses every write.
+    explicit stalled_share(const std::string& shown = "");
     ~stalled_share();
     stalled_share(const stalled_share&) = delete;
     stalled_share& operator=(const stalled_share&) = delete;
@@ -26,6 +29,9 @@ public:
     std::string backing() const { return backing_.path(); }
     void stall();
     void answer();
+    // Reading a file's bytes fails with an input/output error until reads_answer().
+    void fail_reads();
+    void reads_answer();
 
 private:
     temp_folder backing_;

@@ -78,8 +78,9 @@ void recovery_offer::ask() {
         for (std::string& word : look.skipped) skipped.push_back(std::move(word));
     }
     notes.insert(notes.end(), skipped.begin(), skipped.end());
-    // Left where a share did not answer when their run ended, which then kept newer ones elsewhere.
-    for (recovery_page& stale : take_superseded_copies(pages)) remove_recovery_copy(stale.copy);
+    // Left where a share did not answer when their run ended, which then kept newer ones elsewhere:
+    // not offered, and removed only once the question is answered.
+    std::vector<recovery_page> superseded = take_superseded_copies(pages);
     if (write_page_folder_record(places_, carried_)) {
         std::error_code ignored;
         for (const std::string& record : records_of_ended_runs_) std::filesystem::remove(record, ignored);
@@ -95,6 +96,7 @@ void recovery_offer::ask() {
         running_ = false;
         return;
     }
+    for (recovery_page& stale : superseded) remove_recovery_copy(stale.copy);
     if (answer == message_answer::yes) {
         open_when_read(std::move(pages));
         return;
@@ -111,7 +113,10 @@ void recovery_offer::open_when_read(std::vector<recovery_page> pages) {
         answers_.call<recovered_file>(
             [page = opening_[at]] { return read_recovered_file(page); },
             [this, at](std::optional<recovered_file> file) {
-                if (opened_) return;
+                if (opened_) {
+                    take_late_encoding(at, file.value_or(recovered_file{}));
+                    return;
+                }
                 files_[at] = file.value_or(recovered_file{});
                 if (std::all_of(files_.begin(), files_.end(), [](const auto& read) { return read.has_value(); }))
                     when_pages_are_free(&recovery_offer::open_pages);
@@ -124,17 +129,28 @@ void recovery_offer::open_pages() {
     open_deadline_.stop();
     // The copies stay as they are, under their ended run's names, for pages that come after the
     // ending began or do not fit.
+    opened_documents_.assign(opening_.size(), 0);
     if (!ending_()) {
         for (std::size_t at = 0; at < opening_.size(); ++at) {
             const std::string copy = opening_[at].copy;
-            // A file that did not answer leaves the page its text, in the encoding a new page has.
+            // A file that did not answer leaves the page its text; its encoding comes when it answers.
             if (!reopen_recovered_page(documents_, std::move(opening_[at]), files_[at].value_or(recovered_file{})))
                 break;
+            opened_documents_[at] = documents_.shown_document()->number;
             take_over_when_open(documents_.shown_document()->number, copy);
         }
     }
     opening_.clear();
     running_ = unsettled_ > 0;
+}
+
+void recovery_offer::take_late_encoding(std::size_t at, const recovered_file& file) {
+    if (at >= opened_documents_.size() || !file.encoding) return;
+    clscodewindow* page = documents_.document_numbered(opened_documents_[at]);
+    // A save may have read it already, from the file as it stood then.
+    if (!page || !page->encoding_unread) return;
+    page->encoding = *file.encoding;
+    page->encoding_unread = false;
 }
 
 void recovery_offer::take_over_when_open(std::int32_t document, const std::string& copy) {

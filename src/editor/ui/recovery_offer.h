@@ -55,6 +55,9 @@ private:
     // answered, or the time limit has passed.
     void open_when_read(std::vector<recovery_page> pages);
     void open_pages();
+    // A file that answered after its page opened gives the page the charset and line ends it is
+    // written in, unless a save has read them meanwhile.
+    void take_late_encoding(std::size_t at, const recovered_file& file);
     // The question and the opening of pages, come from an answer or a timer, wait until no search
     // or build reads the open pages: an opened page changes the shown text and the list of pages.
     void when_pages_are_free(void (recovery_offer::*step)());
@@ -71,6 +74,7 @@ private:
     QTimer deadline_;
     std::vector<recovery_page> opening_;
     std::vector<std::optional<recovered_file>> files_;
+    std::vector<std::int32_t> opened_documents_;  // by the place of its page in `opening_`; 0 for none
     QTimer open_deadline_;
     bool opened_ = false;
     bool asked_ = false;

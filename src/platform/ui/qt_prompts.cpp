@@ -1,8 +1,10 @@
 #include "platform/ui/qt_prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -60,6 +62,34 @@ std::optional<QMessageBox::StandardButton> safe_default(message_buttons buttons)
         default: return std::nullopt;
     }
 }
+
+// Qt's box presses a button on its letter typed alone. A question pops up while the user types,
+// and a typed word must not answer it: "n" of "new notes" would press No and delete a recovery
+// copy, or write over another program's change. Here only Alt with the letter, a click, Space on
+// the button the keyboard is on, Enter (the safe default) and Escape answer.
+class letter_proof_box final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
+            names_a_button(event->key())) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    bool names_a_button(int key) const {
+        const QList<QAbstractButton*> all = buttons();
+        return std::any_of(all.begin(), all.end(), [key](const QAbstractButton* button) {
+            const QKeySequence mnemonic = button->shortcut();
+            return !mnemonic.isEmpty() && key == mnemonic[0].key();
+        });
+    }
+};
 
 // Our windows in the order they last took the keyboard, the latest last.
 std::vector<QPointer<QWidget>>& windows_by_activation() {
@@ -121,7 +151,7 @@ message_answer qt_prompts::message_box(const std::string& text, message_buttons 
                                        const std::string& title) {
     // The text often quotes a file's name or a server's answer: set only once it is read as plain text.
     QWidget* const over = owner();
-    QMessageBox box(qt_icon(icon), qt_text(title), QString(), qt_buttons(buttons), over);
+    letter_proof_box box(qt_icon(icon), qt_text(title), QString(), qt_buttons(buttons), over);
     box.setTextFormat(Qt::PlainText);
     box.setText(qt_text(text));
     // Qt lets Escape and the close box press No on a Yes/No box. Backing out of a question such

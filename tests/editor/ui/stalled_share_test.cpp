@@ -110,5 +110,92 @@ TEST_F(stalled_share_test, a_focus_on_a_page_of_the_share_leaves_the_window_answ
     EXPECT_EQ(ui.asked().size(), asked);
 }
 
+// A page of the share brought back at the start knows its file as its copy recorded it, whether
+// the file answered in time, only after the start's time limit, or could not be read: its first
+// save asks the same question for one state of the file, writes nothing unasked, and writes the
+// file in its own charset and line ends.
+TEST_F(stalled_share_test, a_page_brought_back_asks_its_first_save_by_the_state_its_copy_recorded_however_its_file_answered) {
+    enum class file_state { unchanged, changed, replaced, deleted };
+    enum class answered { in_time, after_the_limit, read_failed };
+    const std::pair<file_state, const char*> states[] = {{file_state::unchanged, "unchanged"},
+                                                          {file_state::changed, "changed"},
+                                                          {file_state::replaced, "replaced"},
+                                                          {file_state::deleted, "deleted"}};
+    const std::pair<answered, const char*> timings[] = {{answered::in_time, "answered in time"},
+                                                         {answered::after_the_limit, "answered after the limit"},
+                                                         {answered::read_failed, "read failed"}};
+    const std::string written = "<meta charset=\"windows-1252\">\n<p>caf\xE9</p>\n";
+    const std::string held = "typed <meta charset=\"windows-1252\">\r\n<p>caf\xC3\xA9</p>\r\n";
+    const std::string colleagues = "<p>a colleague's version</p>\n";
+    int number = 0;
+    for (const auto& [state, state_name] : states) {
+        for (const auto& [timing, timing_name] : timings) {
+            SCOPED_TRACE(std::string(state_name) + ", " + timing_name);
+            fs::remove_all(recovery_folder());
+            const std::string name = "page " + std::to_string(++number) + ".html";
+            const std::string path = share.path() + name;
+            testing::write_file_bytes(path, written);
+            std::string error;
+            ASSERT_TRUE(write_recovery_copies(recovery_folder(), {{path, false, held, read_disk_state(path)}}, error));
+            for (const auto& entry : fs::directory_iterator(recovery_folder()))
+                fs::rename(entry.path(), recovery_folder() + "4194303-1-0.recovery");
+            switch (state) {
+                case file_state::unchanged: break;
+                case file_state::changed: testing::write_file_bytes(path, colleagues); break;
+                case file_state::replaced:
+                    testing::write_file_bytes(path + ".new", colleagues);
+                    fs::rename(path + ".new", path);
+                    break;
+                case file_state::deleted: fs::remove(path); break;
+            }
+            if (timing == answered::after_the_limit) share.stall();
+            if (timing == answered::read_failed) share.fail_reads();
+
+            ui.answer_message(message_answer::yes);
+            const std::size_t open_before = documents->code_window_col().size();
+            unsaved_work_guard next_start(window, *documents, file_menu->files(), ui);
+            next_start.offer_recovery();
+            ASSERT_TRUE(testing::wait_until([&] { return !next_start.offering_recovery(); }));
+            ASSERT_EQ(documents->code_window_col().size(), open_before + 1);
+            ASSERT_EQ(std::string(editbox.text()), held);
+            share.answer();
+            share.reads_answer();
+            clscodewindow& page = *documents->shown_document();
+            // A file that answers late gives the page its charset and line ends as it comes.
+            if (timing == answered::after_the_limit && state != file_state::deleted)
+                EXPECT_TRUE(testing::wait_until([&] { return !page.encoding_unread; }));
+
+            const std::size_t asked = ui.asked().size();
+            if (state == file_state::changed || state == file_state::replaced) ui.answer_message(message_answer::cancel);
+            if (state == file_state::deleted) ui.answer_message(message_answer::no);
+            const bool saved = file_menu->files().save_document();
+            EXPECT_EQ(ui.unanswered(), 0u);
+            std::vector<std::string> questions;
+            for (std::size_t at = asked; at < ui.asked().size(); ++at) questions.push_back(ui.asked()[at].text);
+            switch (state) {
+                case file_state::unchanged:
+                    EXPECT_TRUE(saved);
+                    EXPECT_EQ(questions, std::vector<std::string>{});
+                    EXPECT_EQ(testing::read_file_bytes(path), "typed " + written) << "in its charset and line ends";
+                    break;
+                case file_state::changed:
+                case file_state::replaced:
+                    EXPECT_FALSE(saved);
+                    EXPECT_EQ(questions, std::vector<std::string>{name + " was changed by another program. Reload (losing "
+                                                                         "your changes), Save over it, or Cancel?\n\n"
+                                                                         "Yes reloads it, No saves over it."});
+                    EXPECT_EQ(testing::read_file_bytes(path), colleagues);
+                    break;
+                case file_state::deleted:
+                    EXPECT_FALSE(saved);
+                    EXPECT_EQ(questions, std::vector<std::string>{name + " was deleted by another program. Save it again?"});
+                    EXPECT_FALSE(fs::exists(path));
+                    break;
+            }
+            documents->close_current_document(true);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dravik

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,48 @@ TEST_F(guard_test, sigterm_keeps_every_unsaved_page_and_closes_without_a_questio
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0], (recovery_page{path, false, "unsaved <p>saved</p>", read_disk_state(path)}))
         << "with the file as the page read it";
+}
+
+// File > Open of one page twice, each tab typed into, and a third page left as it was: the ending
+// keeps both tabs' copies, the next start offers both, Cancel keeps both for the start after,
+// and Yes brings both back.
+TEST_F(guard_test, two_tabs_of_one_page_ended_together_are_both_offered_and_both_kept_on_cancel) {
+    std::filesystem::remove_all(recovery_folder());
+    const std::string path = open("page.html", "<p>saved</p>");
+    editbox.set_selection({0, 0});
+    editbox.replace_selection("first tab ");
+    ui.answer_open(path);
+    commands.run("mnuopen_click");
+    editbox.set_selection({0, 0});
+    editbox.replace_selection("second tab ");
+    open("other.html", "<p>untouched</p>");
+    window.show();
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 120000));
+    ASSERT_EQ(read_recovery_copies(recovery_folder()).size(), 2u);
+
+    const auto next_start = [&](message_answer answer) {
+        ui.answer_message(answer);
+        unsaved_work_guard start(window, *documents, file_menu->files(), ui);
+        start.offer_recovery();
+        EXPECT_TRUE(testing::wait_until([&] { return !start.offering_recovery(); }));
+        EXPECT_TRUE(ui.asked().back().text.starts_with("Recover 2 unsaved pages?\n\npage.html (in ")) << ui.asked().back().text;
+    };
+    for (const message_answer answer : {message_answer::cancel, message_answer::cancel}) {
+        next_start(answer);
+        EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 2u) << "both kept";
+    }
+    const std::size_t open_before = documents->code_window_col().size();
+    next_start(message_answer::yes);
+    ASSERT_EQ(documents->code_window_col().size(), open_before + 2);
+    std::vector<std::string> texts;
+    for (std::size_t at = open_before; at < open_before + 2; ++at) {
+        const clscodewindow& record = documents->code_window_col()[at];
+        EXPECT_EQ(record.FILENAME, path);
+        texts.push_back(&record == documents->shown_document() ? std::string(editbox.text()) : record.rtfText.text);
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"first tab <p>saved</p>", "second tab <p>saved</p>"}));
 }
 
 TEST_F(guard_test, sigterm_during_a_question_cancels_it_before_the_window_closes) {
@@ -92,7 +135,8 @@ TEST_F(guard_test, a_copy_taken_back_goes_only_once_its_page_is_saved_or_closed)
     std::filesystem::remove_all(recovery_folder());
     std::string error;
     const std::string saved_page = folder.write("saved later.html", "<p>on disk</p>");
-    ASSERT_TRUE(write_recovery_copies(recovery_folder(), {{saved_page, false, "<p>recovered</p>"}}, error));
+    ASSERT_TRUE(write_recovery_copies(recovery_folder(),
+                                      {{saved_page, false, "<p>recovered</p>", read_disk_state(saved_page)}}, error));
     ASSERT_TRUE(write_recovery_copies(runtime_recovery_folder(), {{"Untitiled-9.html", true, "<b>new</b>"}}, error));
     const std::size_t open_before = documents->code_window_col().size();
     ui.answer_message(message_answer::yes);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -94,6 +95,103 @@ TEST(qt_prompts, enter_answers_no_or_cancel_on_every_box_made_for_a_question_tha
                                           message_icon::warning, "Dravik"),
                       test.enter);
             EXPECT_TRUE(acted);
+        }
+    }
+}
+
+// A question pops up while the user types: what is typed on is no answer, on any box the program
+// asks through, whatever its buttons. Alt with a button's letter, Tab and Space, and Enter (the
+// safe default where the question may lose something) still answer.
+TEST(qt_prompts, letters_typed_alone_answer_no_box_and_alt_tab_space_and_enter_still_do) {
+    const message_buttons every_form[] = {
+        message_buttons::ok,
+        message_buttons::ok_cancel,
+        message_buttons::yes_no,
+        message_buttons::yes_no_cancel,
+        message_buttons::yes_all_no_cancel,
+        message_buttons::yes_no_default_no,
+        message_buttons::yes_no_cancel_default_cancel,
+        message_buttons::yes_all_no_cancel_default_no,
+    };
+    // Typed on as the box comes up: words holding each button's letter, in both cases. (A blank
+    // typed presses the button the keyboard is on, which is the safe default: see Enter.)
+    const QString typed = QStringLiteral("<p>new&notes;andmore:nNyYcCoOaA");
+    struct answer_case {
+        const char* what;
+        std::function<void(QMessageBox&)> keys;
+        std::function<message_answer(message_buttons)> expected;
+    };
+    const auto has_no = [](message_buttons buttons) {
+        return buttons != message_buttons::ok && buttons != message_buttons::ok_cancel;
+    };
+    const answer_case answers[] = {
+        // (OK and Cancel have no letter of their own.)
+        {"Alt+N",
+         [&](QMessageBox& box) {
+             // Pressed as a click is, the button coming up a moment later.
+             QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_N, Qt::AltModifier);
+             EXPECT_TRUE(testing::wait_until([&] { return !box.isVisible(); }));
+         },
+         [&](message_buttons) { return message_answer::no; }},
+        {"Enter",
+         [](QMessageBox& box) { QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return); },
+         [](message_buttons buttons) {
+             if (enter_answers_yes(buttons))
+                 return buttons == message_buttons::ok || buttons == message_buttons::ok_cancel ? message_answer::ok
+                                                                                                : message_answer::yes;
+             return buttons == message_buttons::yes_no_cancel_default_cancel ? message_answer::cancel : message_answer::no;
+         }},
+        // Space presses the button the keyboard is on, whichever that is: checked against it below.
+        {"Tab to the next button, then Space", nullptr, nullptr},
+    };
+    for (const message_buttons buttons : every_form) {
+        for (const answer_case& then : answers) {
+            if (std::string_view(then.what) == "Alt+N" && !has_no(buttons)) continue;
+            SCOPED_TRACE(std::to_string(static_cast<int>(buttons)) + ": " + then.what);
+            qt_prompts prompts;
+            bool acted = false;
+            bool open_after_typing = false;
+            QMessageBox::StandardButton spaced = QMessageBox::NoButton;
+            testing::act_in_modal<QMessageBox>(
+                [&](QMessageBox& box) {
+                    // Active, as it comes up in front: Alt with a letter reaches the buttons then.
+                    QApplication::setActiveWindow(&box);
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(&box, testing::hang_limit_ms));
+                    for (const QChar c : typed) {
+                        QWidget* to = box.focusWidget() ? box.focusWidget() : &box;
+                        QTest::keyClick(to, c.toLatin1(), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+                    }
+                    // A button a key answers with goes down at once, and is clicked as it comes up.
+                    const QList<QAbstractButton*> buttons = box.buttons();
+                    open_after_typing = box.isVisible() && std::none_of(buttons.begin(), buttons.end(),
+                                                                        [](QAbstractButton* b) { return b->isDown(); });
+                    if (then.keys) {
+                        then.keys(box);
+                        return;
+                    }
+                    QWidget* before = box.focusWidget();
+                    QTest::keyClick(before ? before : &box, Qt::Key_Tab);
+                    spaced = box.standardButton(qobject_cast<QAbstractButton*>(box.focusWidget()));
+                    QTest::keyClick(box.focusWidget(), Qt::Key_Space);
+                },
+                acted);
+            const message_answer answer = prompts.message_box(
+                "Recover 1 unsaved page?\n\nYes opens it, No deletes its copy, Cancel keeps the copy for the next start.",
+                buttons, message_icon::question, "Dravik");
+            EXPECT_TRUE(acted);
+            EXPECT_TRUE(open_after_typing) << "typed letters answered the box";
+            if (then.expected) {
+                EXPECT_EQ(answer, then.expected(buttons));
+            } else {
+                const std::pair<QMessageBox::StandardButton, message_answer> by_button[] = {
+                    {QMessageBox::Yes, message_answer::yes}, {QMessageBox::YesToAll, message_answer::yes_to_all},
+                    {QMessageBox::No, message_answer::no},   {QMessageBox::Ok, message_answer::ok},
+                    {QMessageBox::Cancel, message_answer::cancel}};
+                const auto pressed = std::find_if(std::begin(by_button), std::end(by_button),
+                                                  [&](const auto& pair) { return pair.first == spaced; });
+                ASSERT_NE(pressed, std::end(by_button)) << "Tab reached a button";
+                EXPECT_EQ(answer, pressed->second);
+            }
         }
     }
 }
