@@ -35,6 +35,8 @@ struct clscodewindow {
     // A new page's text as it was made: closed unchanged it has nothing to save.
     std::optional<std::string> start_text;
     page_encoding encoding;               // what the file is written in; the text is UTF-8 whatever it is
+    // The media type the server sent a fetched page with ("text/css"); "" for any other page.
+    std::string came_as;
     // A page brought back before its file answered: `encoding` is read from the file before a save.
     bool encoding_unread = false;
     // The user chose to save this page without declaring the charset it is held in, and to keep

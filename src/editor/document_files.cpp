@@ -41,8 +41,9 @@ std::string modified_elsewhere_question(const std::string& name) {
 
 }  // namespace
 
-page_read_result read_opened_page(const std::string& path, std::string_view header_charset) {
-    page_read_result read = read_page_file(path, header_charset);
+page_read_result read_opened_page(const std::string& path, std::string_view header_charset,
+                                  std::optional<file_content> content) {
+    page_read_result read = read_page_file(path, header_charset, content);
     if (read.ok) read.text = with_opened_line_ends(std::move(read.text));
     return read;
 }
@@ -67,7 +68,8 @@ fetched_web_page fetch_web_page(const std::string& url, std::chrono::millisecond
         fetched.error = downloaded.error;
         return fetched;
     }
-    fetched.page = read_opened_page(file, downloaded.charset);
+    fetched.media_type = downloaded.media_type;
+    fetched.page = read_opened_page(file, downloaded.charset, content_of_file("", downloaded.media_type));
     fetched.ok = fetched.page.ok;
     if (!fetched.ok) fetched.error = fetched.page.error;
     return fetched;
@@ -319,7 +321,7 @@ bool document_files::save_document() {
     documents_.hooks().calculate_autodate();
     record = documents_.shown_document();
     const std::string path = record->FILENAME;
-    const std::optional<page_encoding> encoding = encoding_to_save(*record);
+    const std::optional<page_encoding> encoding = encoding_to_save(*record, path);
     if (!encoding) return false;
     const disk_state before = read_disk_state(path);
     if (!write_document_file(path, documents_.text_editor().text(), *encoding)) return offer_save_elsewhere(path);
@@ -329,10 +331,13 @@ bool document_files::save_document() {
     return true;
 }
 
-std::optional<page_encoding> document_files::encoding_to_save(clscodewindow& record) {
+std::optional<page_encoding> document_files::encoding_to_save(clscodewindow& record, const std::string& path) {
     if (record.encoding_unread && !read_encoding_of_file(record)) return std::nullopt;
-    std::optional<page_encoding> saved_in = declared_encoding_to_save(record);
-    if (!saved_in || !offer_declaration(record, *saved_in)) return std::nullopt;
+    page_encoding held = record.encoding;
+    held.content = content_of_file(path, record.came_as);
+    std::optional<page_encoding> saved_in = declared_encoding_to_save(held);
+    if (saved_in) saved_in = offer_declaration(record, *saved_in);
+    if (!saved_in) return std::nullopt;
     return offer_utf8_for_unreadable(record, *saved_in);
 }
 
@@ -350,16 +355,16 @@ bool document_files::read_encoding_of_file(clscodewindow& record) {
     return true;
 }
 
-std::optional<page_encoding> document_files::declared_encoding_to_save(const clscodewindow& record) {
+std::optional<page_encoding> document_files::declared_encoding_to_save(const page_encoding& held) {
     const std::string_view text = documents_.text_editor().text();
-    const std::optional<page_encoding> declared = encoding_declared_otherwise(text, record.encoding);
-    if (!declared) return record.encoding;
+    const std::optional<page_encoding> declared = encoding_declared_otherwise(text, held);
+    if (!declared) return held;
     const encoded_text trial = page_file_bytes(text, *declared);
     if (!trial.ok || trial.stand_ins == 0) return declared;
     const std::string name = encoding_name(*declared);
     const std::string count = trial.stand_ins == 1 ? "1 character" : std::to_string(trial.stand_ins) + " characters";
     const std::string question = "This page now declares " + name + ", so it is saved in " + name + " (it was " +
-                                 encoding_name(record.encoding) + "), where " + count +
+                                 encoding_name(held) + "), where " + count +
                                  " cannot be written and will be saved as character references or escapes. "
                                  "Save it in " + name + "?";
     if (prompts_.message_box(question, message_buttons::yes_no, message_icon::question) != message_answer::yes)
@@ -367,19 +372,63 @@ std::optional<page_encoding> document_files::declared_encoding_to_save(const cls
     return declared;
 }
 
-bool document_files::offer_declaration(clscodewindow& record, const page_encoding& saved_in) {
+namespace {
+
+// The file as a question names it.
+std::string content_word(file_content content) {
+    switch (content) {
+    case file_content::page: return "page";
+    case file_content::xml: return "document";
+    case file_content::stylesheet: return "stylesheet";
+    case file_content::script: return "script";
+    case file_content::text: return "file";
+    }
+    return "file";
+}
+
+// What Yes does to declare the charset, as the question offers it.
+std::string declaration_offer(file_content content, const std::string& charset) {
+    const std::string declaration = charset_declaration_text(content, charset);
+    if (content == file_content::stylesheet) return "Add " + declaration + " as its first line?";
+    if (content == file_content::xml) return "Declare it at its start, as in " + declaration + "?";
+    return "Add " + declaration + " to its head?";
+}
+
+}  // namespace
+
+std::optional<page_encoding> document_files::offer_declaration(clscodewindow& record, const page_encoding& saved_in) {
     const std::optional<std::string> read_as = read_otherwise_when_undeclared(documents_.text_editor().text(), saved_in);
-    if (!read_as || record.saves_undeclared) return true;
+    if (!read_as || record.saves_undeclared) return saved_in;
     const std::string charset = written_charset(saved_in);
-    const std::string question = "This page is held in " + encoding_name(saved_in) +
+    const std::string name = encoding_name(saved_in);
+    const file_content content = saved_in.content;
+    const std::string what = content_word(content);
+    if (content == file_content::script || content == file_content::text) {
+        const std::string read_by = content == file_content::script
+                                        ? "the charset its server sends with it or, failing that, the charset of the "
+                                          "page that loads it"
+                                        : "the charset its server sends with it";
+        const std::string question = "This " + what + " is held in " + name +
+                                     ", which nothing in it can declare: browsers read it in " + read_by +
+                                     ", and this editor will read the saved file as " + *read_as +
+                                     " when it is opened again. Save it in UTF-8 instead?\n\nYes saves it in UTF-8, "
+                                     "No keeps it in " + name + ": have it sent with charset=" + charset + ".";
+        // Enter keeps the charset the file is in: re-encoding it is for the user to choose.
+        switch (prompts_.message_box(question, message_buttons::yes_no_default_no, message_icon::question)) {
+            case message_answer::yes: return switched_encoding(saved_in, page_encoding{});
+            case message_answer::no: record.saves_undeclared = true; return saved_in;
+            default: return std::nullopt;
+        }
+    }
+    const std::string question = "This " + what + " is held in " + name +
                                  " but does not declare it, so browsers, and this editor when the file is opened "
-                                 "again, will read the saved file as " + *read_as +
-                                 " and show other characters. Add <meta charset=\"" + charset + "\"> to its head?\n\n"
-                                 "Yes adds it, No saves the page without it.";
+                                 "again, will read the saved file as " + *read_as + " and show other characters. " +
+                                 declaration_offer(content, charset) + "\n\nYes adds it, No saves the " + what +
+                                 " without it.";
     switch (prompts_.message_box(question, message_buttons::yes_no_cancel, message_icon::question)) {
-        case message_answer::yes: declare_charset(charset); return true;
-        case message_answer::no: record.saves_undeclared = true; return true;
-        default: return false;
+        case message_answer::yes: declare_charset(charset, content); return saved_in;
+        case message_answer::no: record.saves_undeclared = true; return saved_in;
+        default: return std::nullopt;
     }
 }
 
@@ -389,28 +438,31 @@ std::optional<page_encoding> document_files::offer_utf8_for_unreadable(clscodewi
     const encoded_text trial = page_file_bytes(text, saved_in);
     if (!trial.ok || trial.unreadable_stand_ins == 0) return saved_in;
     const std::string count = trial.unreadable_stand_ins == 1 ? "1 character" : std::to_string(trial.unreadable_stand_ins) + " characters";
-    const std::string question = count + " inside an xmp or plaintext element cannot be written in " +
-                                 encoding_name(saved_in) +
-                                 ", and a character reference there shows on the page as written. Save the page in "
-                                 "UTF-8, which holds every character, with its charset declaration changed to "
-                                 "utf-8?\n\nYes saves it in UTF-8, No writes the references.";
+    const bool page = saved_in.content != file_content::text;
+    const std::string where = page ? " inside an xmp or plaintext element" : " of this file";
+    const std::string shows = page ? ", and a character reference there shows on the page as written. Save the page in "
+                                     "UTF-8, which holds every character, with its charset declaration changed to "
+                                     "utf-8?\n\nYes saves it in UTF-8, No writes the references."
+                                   : ", and text reads no character reference: one shows as written. Save the file in "
+                                     "UTF-8, which holds every character?\n\nYes saves it in UTF-8, No writes the "
+                                     "references.";
+    const std::string question = count + where + " cannot be written in " + encoding_name(saved_in) + shows;
     // Enter keeps the charset the file is in: re-encoding it is for the user to choose.
     switch (prompts_.message_box(question, message_buttons::yes_no_default_no, message_icon::question)) {
         case message_answer::yes: {
-            declare_charset("utf-8");
-            page_encoding utf8;
-            utf8.line_ends = saved_in.line_ends;
-            return utf8;
+            declare_charset("utf-8", saved_in.content);
+            return switched_encoding(saved_in, page_encoding{});
         }
         case message_answer::no: record.keeps_charset_for_xmp = true; return saved_in;
         default: return std::nullopt;
     }
 }
 
-void document_files::declare_charset(const std::string& charset) {
+void document_files::declare_charset(const std::string& charset, file_content content) {
     editor& ed = documents_.text_editor();
     const std::string before(ed.text());
-    const declaration_edit edit = charset_declaration_edit(before, charset);
+    const declaration_edit edit = charset_declaration_edit(before, charset, content);
+    if (edit.length == 0 && edit.replacement.empty()) return;
     ed.set_selection({edit.start, edit.length});
     ed.replace_selection(edit.replacement, text_styles::plain);
     documents_.hooks().colour_as_shown();
@@ -450,7 +502,7 @@ bool document_files::save_document_as_from(const std::string& folder) {
     // the text as it was.
     documents_.hooks().calculate_autodate();
     record = documents_.shown_document();
-    const std::optional<page_encoding> encoding = encoding_to_save(*record);
+    const std::optional<page_encoding> encoding = encoding_to_save(*record, path);
     if (!encoding) return false;
     const disk_state before = read_disk_state(path);
     if (!write_document_file(path, documents_.text_editor().text(), *encoding)) return offer_save_elsewhere(path);
@@ -582,6 +634,7 @@ bool document_files::open_fetched_page(fetched_web_page fetched) {
     clscodewindow record;
     record.FILENAME = documents_.take_untitled_name();
     record.encoding = fetched.page.encoding;
+    record.came_as = fetched.media_type;
     record.new_doc = true;
     record.modified_without_save = true;
     record.pagetitle = get_title_from_html(text);

@@ -27,8 +27,10 @@ inline constexpr const char* template_file_filter = "Dravik Template Files (*.dv
 inline constexpr std::chrono::seconds web_open_time_limit{30};
 
 // A file's text as Open puts it into the editor (decoded from the page's encoding, line ends made
-// CR LF), with that encoding; `header_charset` is the charset a server sent with it ("" for none).
-page_read_result read_opened_page(const std::string& path, std::string_view header_charset = {});
+// CR LF), with that encoding; `header_charset` is the charset a server sent with it ("" for none),
+// `content` what it holds when its name does not say (see read_page_file).
+page_read_result read_opened_page(const std::string& path, std::string_view header_charset = {},
+                                  std::optional<file_content> content = std::nullopt);
 // The same text alone, so that an offset in it is a caret offset there.
 file_read_result read_document_file(const std::string& path);
 
@@ -38,6 +40,7 @@ struct fetched_web_page {
     bool cancelled = false;
     std::string error;  // why it could not be fetched or read
     page_read_result page;
+    std::string media_type;  // as the server named it, "" for none
 };
 
 // Fetches the page at `url` through a scratch folder of its own that goes with everything in it,
@@ -126,21 +129,26 @@ private:
     // characters would be written as references there); nothing when the user declines. On the
     // way it offers to declare a charset the text does not (see below) and UTF-8 for characters
     // where nothing reads a reference.
-    std::optional<page_encoding> encoding_to_save(clscodewindow& record);
+    // `path` is the file it goes to, whose name says with the type the page came with what the
+    // file holds, and so how it declares its charset.
+    std::optional<page_encoding> encoding_to_save(clscodewindow& record, const std::string& path);
     // A page brought back before its file answered takes the file's charset and line ends before
     // it is saved; false, having said why, when the file is there but cannot be read.
     bool read_encoding_of_file(clscodewindow& record);
-    std::optional<page_encoding> declared_encoding_to_save(const clscodewindow& record);
+    std::optional<page_encoding> declared_encoding_to_save(const page_encoding& held);
     // A page held in a charset its text does not declare (a page from a server's header, a page
     // whose declaration was deleted) would be read by browsers and by this editor as another:
-    // offers to add the declaration, or says once that it will be. False when cancelled.
-    bool offer_declaration(clscodewindow& record, const page_encoding& saved_in);
+    // offers to add the declaration of its kind (a meta element, an XML declaration, a
+    // stylesheet's "@charset" rule), or says once that it will be. A script or other text, which
+    // can declare none, is offered UTF-8 instead and told which charset it stays in (the
+    // default). The encoding to save in; nothing when cancelled.
+    std::optional<page_encoding> offer_declaration(clscodewindow& record, const page_encoding& saved_in);
     // Characters the charset lacks in the text of an xmp or plaintext element, where a reference
     // shows as written: offers to save the page in UTF-8 (its declaration changed to it), once
     // for the page when the user keeps its charset. The encoding to save in; nothing when cancelled.
     std::optional<page_encoding> offer_utf8_for_unreadable(clscodewindow& record, const page_encoding& saved_in);
-    // Makes the shown text declare `charset`, as one undoable step.
-    void declare_charset(const std::string& charset);
+    // Makes the shown text declare `charset` as a file of `content` does, as one undoable step.
+    void declare_charset(const std::string& charset, file_content content);
     bool write_document_file(const std::string& path, std::string_view text, const page_encoding& encoding);
     // Before replacing a file other than the document's own: true when the user agrees.
     bool may_replace(const std::string& chosen, const clscodewindow& record);

@@ -66,11 +66,14 @@ answer_type read_content_type(std::string_view header) {
     return type;
 }
 
-// Text an editor of pages can open: any text, and the kinds of XML pages are written in. An answer
-// that names no type is taken for a page, as a browser sniffs it.
+// Text an editor of pages can open: any text, the kinds of XML pages are written in, and scripts
+// and JSON sent under an application type. An answer that names no type is taken for a page, as
+// a browser sniffs it.
 bool is_page_type(const std::string& media) {
     return media.empty() || media.starts_with("text/") || media == "application/xhtml+xml" ||
-           media == "application/xml" || media.ends_with("+xml");
+           media == "application/xml" || media.ends_with("+xml") || media == "application/javascript" ||
+           media == "application/ecmascript" || media == "application/x-javascript" || media == "application/json" ||
+           media.ends_with("+json");
 }
 
 // The answer's bytes on their way to the file, with what their header says they are; the type is
@@ -249,7 +252,7 @@ download_result download_url_to_file(const std::string& url, const std::string& 
     if (status >= 300 && status < 400) return failure(std::to_string(status) + " redirect without a new address");
     // An empty answer wrote nothing, so its type is read here.
     if (!page.check_type()) return failure("The address gives a file of type " + page.type.media + ", not a web page.");
-    download_result done{true, false, "", url, page.type.charset};
+    download_result done{true, false, "", url, page.type.charset, page.type.media};
     const char* effective = nullptr;
     if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective) done.final_address = effective;
     return done;

@@ -20,6 +20,8 @@ struct download_result {
     std::string final_address;
     // The charset the answer's Content-Type names, as it names it; "" when it names none.
     std::string charset;
+    // The media type it names, lower case ("text/css"); "" when it names none.
+    std::string media_type;
 };
 
 // Fetches the web page at `url` (http or https; an address without a scheme is taken as http)

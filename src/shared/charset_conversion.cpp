@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/utf8.h"
 #include "shared/kept_bytes.h"
@@ -118,8 +120,8 @@ std::optional<std::string> decode_charset(std::string_view bytes, const std::str
     return out;
 }
 
-encoded_text encode_charset(std::string_view text, const std::string& charset) {
-    unencodable_writer write(text);
+encoded_text encode_charset(std::string_view text, const std::string& charset, file_content content) {
+    unencodable_writer write(text, content);
     encoded_text encoded = encode_charset(text, charset, write, 0);
     write.count_into(encoded);
     return encoded;
@@ -322,69 +324,68 @@ void keep_bytes(charset_keeping& read, std::string_view bytes, std::size_t at) {
     for (const char byte : bytes) append_kept_byte(read.text, static_cast<unsigned char>(byte));
 }
 
-// The texts of a page found in a form of their own, looked up by text: a page may hold tens of
-// thousands of them (one per line in a charset read by lines), and each line or character read
-// asks after its own text.
-class own_form_index {
+struct text_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using text_set = std::unordered_set<std::string, text_hash, std::equal_to<>>;
+
+// What one reading of a page gathers besides its text: the characters the encoder cannot write,
+// each in the one form the page gives it first, and the lines that keep their own bytes. Read a
+// second time knowing those lines' texts (`own_lines`), every line of such a text is noted in
+// the page's order, so that each is written back in the form it had.
+class page_reading {
 public:
-    explicit own_form_index(std::vector<original_form>& forms) : forms_(forms) {
-        for (std::size_t n = 0; n < forms_.size(); ++n) by_text_.emplace(forms_[n].character, n);
+    page_reading(charset_keeping& read, const text_set* own_lines)
+        : read_(read), own_lines_(own_lines) {}
+
+    charset_keeping& read() { return read_; }
+
+    // The bytes the character `text` is written back in when the encoder cannot write it: the
+    // first form the page gives it. False when it had another before.
+    bool keep_character_form(const std::string& text, std::string_view bytes) {
+        return character_forms_.try_emplace(text, bytes).first->second == bytes;
     }
 
-    bool empty() const { return forms_.empty(); }
-
-    // The bytes `text` has a form of its own in; nothing when it has none.
-    std::optional<std::string_view> bytes_of(std::string_view text) const {
-        const auto found = by_text_.find(text);
-        if (found == by_text_.end()) return std::nullopt;
-        return std::string_view(forms_[found->second].bytes);
+    // The line read into the text from `text_start` on, from `bytes`; `own` when the encoder
+    // would write it otherwise. A charset that shifts gives the character sets the line starts
+    // and ends in.
+    void end_line(std::size_t text_start, std::string_view bytes, bool own, int starts_in = 0, int ends_in = 0) {
+        const std::string_view text = std::string_view(read_.text).substr(text_start);
+        if (own || (own_lines_ && own_lines_->contains(text)))
+            read_.original_forms.push_back({std::string(text), std::string(bytes), true, starts_in, ends_in, lines_});
+        ++lines_;
     }
 
-    void add(const std::string& text, std::string_view bytes) {
-        if (!by_text_.emplace(text, forms_.size()).second) return;
-        forms_.push_back({text, std::string(bytes)});
-    }
-
-    // Whether one of the characters of `text` (valid UTF-8) has a form of its own.
-    bool holds_one(std::string_view text) const {
-        for (std::size_t at = 0; at < text.size();) {
-            if (static_cast<unsigned char>(text[at]) < 0x80) {
-                ++at;
-                continue;
-            }
-            const std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
-            if (by_text_.contains(text.substr(at, length))) return true;
-            at += length;
-        }
-        return false;
+    void finish() {
+        for (auto& [text, bytes] : character_forms_) read_.original_forms.push_back({text, std::string(bytes)});
     }
 
 private:
-    struct text_hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-    std::vector<original_form>& forms_;
-    std::unordered_map<std::string, std::size_t, text_hash, std::equal_to<>> by_text_;
+    charset_keeping& read_;
+    const text_set* own_lines_;
+    std::map<std::string, std::string_view, std::less<>> character_forms_;
+    std::size_t lines_ = 0;
 };
 
 // The longest a character's bytes are in any stateless charset the converter knows.
 constexpr std::size_t longest_character = 4;
 
-// One character at `at`: read and written back as it was, written back by its own bytes, or kept
-// as bytes that are no character; answers its length in the bytes. A character has one form of
-// its own for the whole page (the first the page gives it, or those `forms_known` already),
-// so each occurrence in any other form than the one it is written back in is kept as bytes.
-std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, own_form_index& own,
-                               std::string_view bytes, std::size_t at, bool forms_known) {
+// One character at `at`: read as the charset reads it, or kept as bytes that are no character
+// (as many as the browsers' decoder takes for one bad character); answers its length in the
+// bytes. `own_line` turns true when the character is written back otherwise than the page has
+// it. A character the encoder cannot write at all (a private-use one Shift_JIS reads from its
+// user-defined area, a letter with a mark Big5 reads from one pointer) is written in the page's
+// own form wherever it stands.
+std::size_t read_one_character(keeping_reader& reader, page_reading& reading, std::string_view bytes, std::size_t at,
+                               bool& own_line) {
+    charset_keeping& read = reading.read();
     for (std::size_t length = 1; length <= longest_character && at + length <= bytes.size(); ++length) {
         const std::string_view piece = bytes.substr(at, length);
         bool incomplete = false;
         const std::optional<std::string> text = reader.read(piece, &incomplete);
         if (!text) {
             if (incomplete) continue;
-            // The bytes a reader takes as one bad character are kept together: none of them is
-            // then read as a character that no reader of the page shows.
             const std::size_t bad = std::clamp<std::size_t>(reader.error_length(), 1, length);
             keep_bytes(read, piece.substr(0, bad), at);
             return bad;
@@ -395,18 +396,9 @@ std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, ow
             keep_bytes(read, piece, at);
             return length;
         }
-        const std::optional<std::string_view> known = own.bytes_of(*text);
         const std::string again = reader.written(*text);
-        const bool written_back = known ? *known == piece : again == piece;
-        // A character the encoder writes otherwise, or cannot write at all (a private-use one
-        // Shift_JIS reads from its user-defined area, a letter with a mark Big5 reads from one
-        // pointer), is written back in the page's own form.
-        const bool own_form = !written_back && !known && !forms_known && static_cast<unsigned char>((*text)[0]) >= 0x80;
-        if (own_form) own.add(*text, piece);
-        if (written_back || own_form)
-            read.text += *text;
-        else
-            keep_bytes(read, piece, at);
+        if (again != piece && !(again.empty() && reading.keep_character_form(*text, piece))) own_line = true;
+        read.text += *text;
         return length;
     }
     const std::size_t bad = reader.unfinished_length(std::min(bytes.size() - at, longest_character));
@@ -414,18 +406,11 @@ std::size_t read_one_character(keeping_reader& reader, charset_keeping& read, ow
     return bad;
 }
 
-// The page read once, where `read` holds the characters of a form of their own found already.
-// A line the converter reads and writes back whole is taken at once; only a line that is not
-// is read character by character. No stateless charset's character holds an LF byte.
-void read_characters(keeping_reader& reader, charset_keeping& read, std::string_view bytes) {
-    own_form_index own(read.original_forms);
-    const bool forms_known = !own.empty();
-    const auto read_whole = [&](std::size_t start, std::size_t end) {
-        std::optional<std::string> text = reader.exact(bytes.substr(start, end - start));
-        if (!text || (forms_known && own.holds_one(*text))) return false;
-        read.text += *text;
-        return true;
-    };
+// A page of a charset without shift states. A line the converter reads and writes back whole is
+// taken at once; only a line that is not is read character by character. No stateless charset's
+// character holds an LF byte.
+void read_characters(keeping_reader& reader, page_reading& reading, std::string_view bytes) {
+    charset_keeping& read = reading.read();
     // Blocks of lines first, so a large page costs few calls; a block that is not read whole is
     // read line by line.
     constexpr std::size_t block = 64 * 1024;
@@ -434,38 +419,77 @@ void read_characters(keeping_reader& reader, charset_keeping& read, std::string_
         if (start >= block_end) {
             const std::size_t lf = start + block < bytes.size() ? bytes.find('\n', start + block) : std::string_view::npos;
             block_end = lf == std::string_view::npos ? bytes.size() : lf + 1;
-            if (read_whole(start, block_end)) {
+            if (std::optional<std::string> text = reader.exact(bytes.substr(start, block_end - start))) {
+                read.text += *text;
                 start = block_end;
                 continue;
             }
         }
         const std::size_t lf = bytes.find('\n', start);
         const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf + 1;
-        if (read_whole(start, end)) {
-            start = end;
-            continue;
-        }
-        for (std::size_t at = start; at < end;) {
-            // Markup runs of ASCII are read whole; a lead byte of a wider character is never ASCII.
-            if (const std::size_t run = ascii_run_length(bytes.substr(0, end), at); run > 1) {
-                if (std::optional<std::string> text = reader.exact(bytes.substr(at, run))) {
-                    read.text += *text;
-                    at += run;
-                    continue;
+        const std::string_view line = bytes.substr(0, end);
+        const std::size_t text_start = read.text.size();
+        bool own = false;
+        if (std::optional<std::string> text = reader.exact(line.substr(start))) {
+            read.text += *text;
+        } else {
+            for (std::size_t at = start; at < end;) {
+                // Markup runs of ASCII are read whole; a lead byte of a wider character is never ASCII.
+                if (const std::size_t run = ascii_run_length(line, at); run > 1) {
+                    if (std::optional<std::string> text = reader.exact(line.substr(at, run))) {
+                        read.text += *text;
+                        at += run;
+                        continue;
+                    }
                 }
+                at += read_one_character(reader, reading, line, at, own);
             }
-            at += read_one_character(reader, read, own, bytes.substr(0, end), at, forms_known);
         }
+        reading.end_line(text_start, line.substr(start), own);
         start = end;
     }
 }
 
-// The page of a charset that shifts by escapes, read line by line, where `read` holds the lines
-// of a form of their own found already. Writers of these charsets differ in where they shift
-// (UTF-7 may write any punctuation in base64): a line read whole that the converter would write
-// otherwise keeps its own bytes while it is left as it is.
-void read_lines(keeping_reader& reader, charset_keeping& read, std::string_view bytes) {
-    own_form_index own(read.original_forms);
+// ISO-2022-JP, read as one stream as browsers read it: its shifts hold over line ends, and an
+// error keeps only the bytes it swallows (with the escapes just before it). A line is written back as it was when it starts in
+// another character set than ASCII, holds a kept byte, or shifts otherwise than the encoder does.
+void read_iso_2022_jp(keeping_reader& reader, page_reading& reading, std::string_view bytes) {
+    charset_keeping& read = reading.read();
+    iso_2022_jp_decoder decoder;
+    std::size_t line_start = 0;
+    std::size_t text_start = read.text.size();
+    int starts_in = iso_2022_jp_decoder::ascii;
+    bool kept = false;
+    // Where the bytes not yet shown start: escapes read before a bad byte are kept with it, as
+    // the one bad character browsers show there.
+    std::size_t unshown = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const decode_step step = decoder.step(bytes, at);
+        const bool error = step.result != decode_step::outcome::text;
+        if (error) keep_bytes(read, bytes.substr(unshown, at + step.length - unshown), unshown);
+        for (std::size_t n = 0; n < step.count; ++n) utf8_append(read.text, step.code_points[n]);
+        kept = kept || error;
+        at += step.length;
+        if (error || step.count > 0) unshown = at;
+        const bool line_end = !error && step.count == 1 && step.code_points[0] == '\n';
+        if (!line_end && at < bytes.size()) continue;
+        const std::string_view line = bytes.substr(line_start, at - line_start);
+        const bool own = kept || starts_in != iso_2022_jp_decoder::ascii ||
+                         reader.written(std::string_view(read.text).substr(text_start)) != line;
+        reading.end_line(text_start, line, own, starts_in, decoder.state());
+        line_start = at;
+        text_start = read.text.size();
+        starts_in = decoder.state();
+        kept = false;
+    }
+}
+
+// The page of another charset that shifts by escapes (UTF-7), read line by line, each line
+// written in it starting and ending in its plain state: a line read whole that the converter
+// would write otherwise (writers differ in where they shift) keeps its own bytes, and a line it
+// cannot read is kept whole.
+void read_lines(keeping_reader& reader, page_reading& reading, std::string_view bytes) {
+    charset_keeping& read = reading.read();
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t lf = bytes.find('\n', at);
         const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf + 1;
@@ -479,16 +503,14 @@ void read_lines(keeping_reader& reader, charset_keeping& read, std::string_view 
         const bool exact = text && reader.written(*text) == line;
         // A line read as nothing but line ends, written otherwise, cannot be told by its text.
         if (text && !exact && text->find_first_not_of("\r\n") == std::string::npos) text.reset();
-        const std::optional<std::string_view> known = text ? own.bytes_of(*text) : std::nullopt;
-        // A text with a form of its own elsewhere in the page is kept as bytes where it has another.
-        if (known && *known != line) text.reset();
+        const std::size_t text_start = read.text.size();
         if (!text) {
             // The line end stays one, so the kept line is a line of its own.
             keep_bytes(read, line.substr(0, content), at);
             read.text += line_end;
         } else {
-            if (!exact && !known) own.add(*text, line);
             read.text += *text;
+            reading.end_line(text_start, line, !exact);
         }
         at = end;
     }
@@ -500,18 +522,70 @@ std::optional<charset_keeping> decode_charset_keeping(std::string_view bytes, co
                                                       bool by_lines) {
     keeping_reader reader(charset);
     if (!reader.ok()) return std::nullopt;
-    const auto read_page = by_lines ? read_lines : read_characters;
-    charset_keeping read;
-    read.text.reserve(bytes.size() + bytes.size() / 2);
-    read_page(reader, read, bytes);
-    if (read.original_forms.empty()) return read;
-    // A text found in a form of its own may have come before in the converter's form: read
-    // again knowing them all, so that one is kept as bytes.
-    charset_keeping again;
-    again.original_forms = std::move(read.original_forms);
-    again.text.reserve(read.text.size());
-    read_page(reader, again, bytes);
-    return again;
+    const std::optional<web_codec> codec = web_codec_named(charset);
+    const bool iso_2022_jp = codec && codec->kind == web_codec::family::iso_2022_jp;
+    const auto read_page = [&](const text_set* own_lines) {
+        charset_keeping read;
+        read.text.reserve(bytes.size() + bytes.size() / 2);
+        page_reading reading(read, own_lines);
+        if (iso_2022_jp) read_iso_2022_jp(reader, reading, bytes);
+        else if (by_lines) read_lines(reader, reading, bytes);
+        else read_characters(reader, reading, bytes);
+        reading.finish();
+        return read;
+    };
+    charset_keeping read = read_page(nullptr);
+    text_set own_lines;
+    for (const original_form& form : read.original_forms)
+        if (form.line) own_lines.insert(form.character);
+    if (own_lines.empty()) return read;
+    // A line of the same text may stand elsewhere in the encoder's form, or in another form of
+    // its own: each is noted, in the page's order, so that every one is written back as it was.
+    // A charset that shifts is read again for it; in any other, each line of the text is a line
+    // of the bytes (no other byte reads as a line end, and one is never kept), so the two are
+    // walked side by side.
+    if (by_lines) return read_page(&own_lines);
+    std::erase_if(read.original_forms, [](const original_form& form) { return form.line; });
+    const std::string_view text = read.text;
+    for (std::size_t byte = 0, character = 0, number = 0; byte < bytes.size(); ++number) {
+        const std::size_t byte_end = std::min(bytes.find('\n', byte), bytes.size() - 1) + 1;
+        const std::size_t text_end = std::min(text.find('\n', character), text.size() - 1) + 1;
+        const std::string_view line = text.substr(character, text_end - character);
+        if (own_lines.contains(line))
+            read.original_forms.push_back({std::string(line), std::string(bytes.substr(byte, byte_end - byte)), true, 0, 0, number});
+        byte = byte_end;
+        character = text_end;
+    }
+    return read;
+}
+
+std::optional<line_form_cuts> cut_line_form(const original_form& line, const std::string& charset, std::size_t prefix,
+                                            std::size_t suffix) {
+    const std::optional<web_codec> codec = web_codec_named(charset);
+    if (!codec || codec->kind == web_codec::family::iso_2022_jp || prefix + suffix > line.character.size()) return std::nullopt;
+    const std::size_t suffix_text = line.character.size() - suffix;
+    std::optional<std::size_t> prefix_end = prefix == 0 ? std::optional<std::size_t>(0) : std::nullopt;
+    std::optional<std::size_t> suffix_start = suffix_text == 0 ? std::optional<std::size_t>(0) : std::nullopt;
+    // The text each step of the bytes was read as: a kept byte (as which a character of the kind
+    // that stands for one is kept too) takes four bytes of the text.
+    std::size_t text_at = 0;
+    for (std::size_t at = 0; at < line.bytes.size();) {
+        const decode_step step = decode_one(*codec, line.bytes, at);
+        const std::size_t length = step.result == decode_step::outcome::incomplete ? line.bytes.size() - at : step.length;
+        bool kept = step.result != decode_step::outcome::text;
+        std::size_t read = 0;
+        for (std::size_t n = 0; n < step.count; ++n) {
+            kept = kept || (step.code_points[n] >= first_kept_byte_character && step.code_points[n] <= first_kept_byte_character + 0xFF);
+            const char32_t c = step.code_points[n];
+            read += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        }
+        text_at += kept ? length * kept_byte_length : read;
+        at += length;
+        if (text_at == prefix && !prefix_end) prefix_end = at;
+        if (text_at == suffix_text && !suffix_start) suffix_start = at;
+    }
+    if (text_at != line.character.size() || !prefix_end || !suffix_start) return std::nullopt;
+    return line_form_cuts{*prefix_end, *suffix_start};
 }
 
 }  // namespace dravik

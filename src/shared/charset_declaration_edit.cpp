@@ -4,6 +4,7 @@
 
 #include "shared/ascii_case.h"
 #include "shared/charset_sniffing.h"
+#include "shared/file_content.h"
 #include "shared/head_insertion.h"
 
 namespace dravik {
@@ -35,11 +36,28 @@ std::optional<declaration_edit> label_after(std::string_view text, std::size_t s
 
 }  // namespace
 
-declaration_edit charset_declaration_edit(std::string_view text, std::string_view charset) {
+declaration_edit charset_declaration_edit(std::string_view text, std::string_view charset, file_content content) {
+    if (content == file_content::script || content == file_content::text) return {};
+    if (content == file_content::stylesheet) {
+        // The rule counts only as the stylesheet's first bytes, its label in double quotes.
+        if (const std::optional<charset_declaration> rule = stylesheet_charset_rule(text)) {
+            const std::size_t label = rule->start + std::string_view("@charset \"").size();
+            return {label, rule->end - 2 - label, std::string(charset)};
+        }
+        return {0, 0, charset_declaration_text(content, charset) + "\r\n"};
+    }
     if (const std::optional<charset_declaration> declared = find_charset_declaration(text)) {
         const std::string_view name = declared->found_by == charset_declaration::kind::xml ? "encoding" : "charset";
         if (std::optional<declaration_edit> edit = label_after(text, declared->start, declared->end, name, charset))
             return std::move(*edit);
+    }
+    if (content == file_content::xml) {
+        // An XML declaration without an encoding is given one; nothing may stand before it.
+        if (text.starts_with("<?xml")) {
+            const std::size_t close = text.find("?>");
+            if (close != std::string_view::npos) return {close, 0, " encoding=\"" + std::string(charset) + "\""};
+        }
+        return {0, 0, charset_declaration_text(content, charset) + "\r\n"};
     }
     const std::size_t at = head_insertion_point(text);
     const std::string meta = "<meta charset=\"" + std::string(charset) + "\">";

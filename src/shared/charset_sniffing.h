@@ -27,7 +27,7 @@ std::optional<page_charset> charset_for_label(std::string_view label);
 std::string converter_for(std::string_view charset_name);
 
 struct charset_declaration {
-    enum class kind { meta, late_meta, xml };
+    enum class kind { meta, late_meta, xml, css };
     page_charset charset;
     kind found_by = kind::meta;
     std::size_t start = 0;  // the declaring tag's "<"

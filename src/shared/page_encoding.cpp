@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/utf8.h"
 #include "shared/ascii_case.h"
 #include "shared/charset_conversion.h"
 #include "shared/charset_sniffing.h"
 #include "shared/kept_bytes.h"
+#include "shared/text_difference.h"
+#include "shared/web_codecs.h"
 #include "shared/windows_1252.h"
 
 namespace dravik {
@@ -106,38 +109,108 @@ bool ascii_reads_as_itself(const page_encoding& encoding) {
     return itself;
 }
 
-// A charset page's text with each kept byte and each character (or, in a charset read by lines,
-// each line) left in the file's own form written as the file had it, the text between them
-// through the converter.
+// A charset page's text with each kept byte, each character the encoder cannot write and each
+// line left in the file's own form written as the file had it, the text between them through the
+// converter. The lines of a text with forms of its own take them in the page's order; one more
+// of that text (a copy, typed) is the encoder's. In ISO-2022-JP the writer shifts, before a
+// line's own bytes, to the character set they start in (unless they start with an escape), and
+// back to ASCII before the converter's text, which starts there.
 encoded_text encode_charset_keeping(std::string_view text, const page_encoding& encoding) {
     const std::string charset = converter_name(encoding);
     const bool by_lines = shifts_by_escapes(encoding);
-    std::unordered_map<std::string_view, std::string_view> own_forms;
-    for (const original_form& form : encoding.original_forms) own_forms.emplace(form.character, form.bytes);
-    unencodable_writer write(text);
+    std::unordered_map<std::string_view, std::string_view> own_characters;
+    struct line_forms {
+        std::vector<const original_form*> in_order;
+        std::size_t next = 0;
+    };
+    std::unordered_map<std::string_view, line_forms> own_lines;
+    std::unordered_map<std::size_t, const original_form*> by_number;  // the lines of a stateless charset
+    for (const original_form& form : encoding.original_forms) {
+        if (form.line) own_lines[form.character].in_order.push_back(&form);
+        else own_characters.emplace(form.character, form.bytes);
+        if (form.line && !by_lines) by_number.emplace(form.line_number, &form);
+    }
+    unencodable_writer write(text, encoding.content);
     encoded_text out;
+    int shifted_to = 0;
     std::size_t from = 0;
+    const auto shift_to = [&](int set, std::string_view next) {
+        if (set != shifted_to && !next.starts_with('\x1B')) out.bytes += iso_2022_jp_escape(set);
+        shifted_to = set;
+    };
+    bool ends_in_shift_back = false;  // the converter's text just written ends by shifting back to ASCII
     const auto through_converter = [&](std::size_t to) {
         if (to == from) return true;
         const encoded_text part = encode_charset(text.substr(from, to - from), charset, write, from);
         if (!part.ok) out = {false, "", from + part.failed_at};
-        else out.bytes += part.bytes;
-        return part.ok;
+        if (!part.ok) return false;
+        shift_to(0, part.bytes);
+        out.bytes += part.bytes;
+        ends_in_shift_back = by_lines && part.bytes.ends_with(iso_2022_jp_escape(0));
+        return true;
     };
-    const auto write_own = [&](std::size_t at, std::size_t end, std::string_view bytes) {
+    const auto write_own = [&](std::size_t at, std::size_t end, std::string_view bytes, int starts_in, int ends_in) {
+        ends_in_shift_back = false;
         if (!through_converter(at)) return false;
+        // Two escapes with nothing between are an error to a reader: bytes that start by shifting
+        // take the place of the converter's shift back.
+        if (ends_in_shift_back && bytes.starts_with('\x1B'))
+            out.bytes.resize(out.bytes.size() - iso_2022_jp_escape(0).size());
+        ends_in_shift_back = false;
+        shift_to(starts_in, bytes);
         out.bytes += bytes;
+        shifted_to = ends_in;
         from = end;
         return true;
     };
+    // A line edited where the page held one in a form of its own keeps that form's bytes around
+    // the edit: its line is the one as many lines after the last line met in its own form as
+    // the edited line is after that line's place now.
+    std::size_t line = 0;
+    std::size_t line_shift = 0;  // how many lines further on the text's lines are than the page's
+    bool shift_down = false;
+    std::unordered_set<const original_form*> taken;
+    std::size_t suffix_at = std::string_view::npos;
+    std::string_view suffix_bytes;
+    std::size_t suffix_end = 0;
     for (std::size_t at = 0; at < text.size();) {
-        if (by_lines && (at == 0 || text[at - 1] == '\n')) {
+        if (at == suffix_at) {
+            if (!write_own(at, suffix_end, suffix_bytes, shifted_to, shifted_to)) return out;
+            at = suffix_end;
+            suffix_at = std::string_view::npos;
+            continue;
+        }
+        if (!own_lines.empty() && (at == 0 || text[at - 1] == '\n')) {
             const std::size_t lf = text.find('\n', at);
             const std::size_t end = lf == std::string_view::npos ? text.size() : lf + 1;
-            if (const auto own = own_forms.find(text.substr(at, end - at)); own != own_forms.end()) {
-                if (!write_own(at, end, own->second)) return out;
+            const std::string_view line_text = text.substr(at, end - at);
+            const std::size_t number = line++;
+            if (const auto own = own_lines.find(line_text);
+                own != own_lines.end() && own->second.next < own->second.in_order.size()) {
+                const original_form& form = *own->second.in_order[own->second.next++];
+                if (!write_own(at, end, form.bytes, form.starts_in, form.ends_in)) return out;
+                taken.insert(&form);
+                shift_down = number < form.line_number;
+                line_shift = shift_down ? form.line_number - number : number - form.line_number;
                 at = end;
                 continue;
+            }
+            const std::size_t was = shift_down ? number + line_shift : number - std::min(number, line_shift);
+            if (const auto edited = by_number.find(was); edited != by_number.end() && !taken.contains(edited->second)) {
+                const original_form& form = *edited->second;
+                const text_change change = change_between(form.character, line_text);
+                const std::size_t suffix = form.character.size() - change.start - change.removed.size();
+                if (const std::optional<line_form_cuts> cuts = cut_line_form(form, charset, change.start, suffix);
+                    cuts && change.start + suffix > 0) {
+                    taken.insert(&form);
+                    if (!write_own(at, at + change.start, std::string_view(form.bytes).substr(0, cuts->prefix_end), 0, 0))
+                        return out;
+                    suffix_at = end - suffix;
+                    suffix_bytes = std::string_view(form.bytes).substr(cuts->suffix_start);
+                    suffix_end = end;
+                    at += change.start;
+                    continue;
+                }
             }
         }
         if (static_cast<unsigned char>(text[at]) < 0x80) {
@@ -146,21 +219,28 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         }
         std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
         if (const std::optional<unsigned char> kept = kept_byte_at(text, at)) {
-            if (!write_own(at, at + length, std::string_view(reinterpret_cast<const char*>(&*kept), 1))) return out;
+            const std::string_view byte(reinterpret_cast<const char*>(&*kept), 1);
+            if (!write_own(at, at + length, byte, shifted_to, shifted_to)) return out;
         } else if (!by_lines) {
             // A form of its own may stand for two characters (a letter and its mark): the
             // longer first.
             const std::size_t pair = length + std::max<std::size_t>(utf8_sequence_length(text, at + length), 1);
             for (const std::size_t end : {at + pair, at + length}) {
-                if (end > text.size()) continue;
-                const auto own = own_forms.find(text.substr(at, end - at));
-                if (own == own_forms.end()) continue;
-                if (!write_own(at, end, own->second)) return out;
+                if (end > std::min(text.size(), suffix_at)) continue;
+                const auto own = own_characters.find(text.substr(at, end - at));
+                if (own == own_characters.end()) continue;
+                if (!write_own(at, end, own->second, shifted_to, shifted_to)) return out;
                 length = end - at;
                 break;
             }
         }
         at += length;
+    }
+    // A last line of nothing but escapes has no text: its bytes follow the text's last line end.
+    if (const auto own = own_lines.find(""); own != own_lines.end() && (text.empty() || text.back() == '\n') &&
+                                             own->second.next < own->second.in_order.size()) {
+        const original_form& form = *own->second.in_order[own->second.next];
+        if (!write_own(text.size(), text.size(), form.bytes, form.starts_in, form.ends_in)) return out;
     }
     if (!through_converter(text.size())) return out;
     write.count_into(out);
@@ -176,10 +256,10 @@ encoded_text encode_body(std::string_view text, const page_encoding& encoding) {
     }
     case form::utf16le:
     case form::utf16be: return encode_utf16_keeping(text, encoding.kind == form::utf16be);
-    case form::windows_1252: return encode_windows_1252(text, encoding.kept_bytes);
+    case form::windows_1252: return encode_windows_1252(text, encoding.kept_bytes, encoding.content);
     case form::charset:
         if (encoding.kept_bytes || !encoding.original_forms.empty()) return encode_charset_keeping(text, encoding);
-        return encode_charset(text, converter_name(encoding));
+        return encode_charset(text, converter_name(encoding), encoding.content);
     }
     return {false, "", 0};
 }
@@ -299,7 +379,19 @@ std::string encoding_description(const page_encoding& encoding, std::string_view
     return description;
 }
 
-decoded_page decode_page(std::string&& bytes, std::string_view header_charset) {
+namespace {
+decoded_page decode_content(std::string&& bytes, std::string_view header_charset, file_content content);
+}  // namespace
+
+decoded_page decode_page(std::string&& bytes, std::string_view header_charset, file_content content) {
+    decoded_page page = decode_content(std::move(bytes), header_charset, content);
+    page.encoding.content = content;
+    return page;
+}
+
+namespace {
+
+decoded_page decode_content(std::string&& bytes, std::string_view header_charset, file_content content) {
     if (std::optional<page_encoding> marked = encoding_by_mark(bytes)) {
         if (marked->kind == form::utf8) {
             if (std::optional<std::string> text = decode_exactly(bytes, *marked)) return {std::move(*text), *marked};
@@ -311,12 +403,14 @@ decoded_page decode_page(std::string&& bytes, std::string_view header_charset) {
         if (const std::optional<page_charset> sent = charset_for_label(header_charset))
             if (std::optional<decoded_page> page = declared_page(bytes, *sent)) return std::move(*page);
     if (std::optional<page_encoding> wide = utf16_by_nul_bytes(bytes)) return *utf16_page_keeping(bytes, *wide);
-    if (const std::optional<charset_declaration> declaration = find_charset_declaration(bytes))
+    if (const std::optional<charset_declaration> declaration = declared_charset(bytes, content))
         if (std::optional<decoded_page> page = declared_page(bytes, declaration->charset)) return std::move(*page);
     if (utf8_valid(bytes)) return {std::move(bytes), page_encoding{}};
     if (std::optional<decoded_page> mostly_utf8 = utf8_page_keeping(bytes, page_encoding{}, true)) return std::move(*mostly_utf8);
     return {decode_windows_1252(std::move(bytes)), page_encoding{form::windows_1252, false, ""}};
 }
+
+}  // namespace
 
 std::string kept_bytes_notice(const decoded_page& page) {
     if (page.kept == 0 || reads_as_no_text(page.encoding)) return "";
@@ -349,21 +443,26 @@ std::string written_charset(const page_encoding& encoding) {
 
 std::optional<page_encoding> encoding_declared_otherwise(std::string_view text, const page_encoding& held) {
     if (held.byte_order_mark || held.kind == form::utf16le || held.kind == form::utf16be) return std::nullopt;
-    const std::optional<charset_declaration> declaration = find_charset_declaration(text);
+    const std::optional<charset_declaration> declaration = declared_charset(text, held.content);
     if (!declaration || !declaration->charset.browsers_know) return std::nullopt;
-    page_encoding declared = encoding_of(declaration->charset);
+    const page_encoding declared = encoding_of(declaration->charset);
     if (declared.kind == held.kind && equals_ignoring_case(declared.charset, held.charset)) return std::nullopt;
-    declared.line_ends = held.line_ends;
-    declared.kept_bytes = held.kept_bytes;
-    return declared;
+    return switched_encoding(held, declared);
+}
+
+page_encoding switched_encoding(const page_encoding& held, page_encoding to) {
+    to.line_ends = held.line_ends;
+    to.content = held.content;
+    to.kept_bytes = held.kept_bytes;
+    return to;
 }
 
 std::optional<std::string> read_otherwise_when_undeclared(std::string_view text, const page_encoding& held) {
     if (held.kind != form::charset || reads_as_no_text(held) || written_charset(held) == "x-user-defined") return std::nullopt;
-    if (find_charset_declaration(text)) return std::nullopt;
+    if (declared_charset(text, held.content)) return std::nullopt;
     const encoded_text saved = encode_page(text, held);
     if (!saved.ok) return std::nullopt;
-    const decoded_page again = decode_page(std::string(saved.bytes));
+    const decoded_page again = decode_page(std::string(saved.bytes), {}, held.content);
     if (again.encoding.kind == form::charset) return std::nullopt;
     return encoding_name(again.encoding);
 }

@@ -8,6 +8,7 @@
 
 #include "shared/charset_conversion.h"
 #include "shared/encoded_text.h"
+#include "shared/file_content.h"
 #include "shared/line_ends.h"
 
 namespace dravik {
@@ -23,6 +24,9 @@ struct page_encoding {
     bool kept_bytes = false;
     // Characters of a charset page written back in the form the file gave them.
     std::vector<original_form> original_forms;
+    // What the file holds: where it declares its charset, and how a character the charset lacks
+    // is written (a script's escape all through a script).
+    file_content content = file_content::page;
     bool operator==(const page_encoding&) const = default;
 };
 
@@ -64,7 +68,10 @@ struct decoded_page {
 // edited. A valid UTF-8 page keeps the bytes' own storage.
 // `header_charset` is the charset label a server sent with the page (its Content-Type), "" for
 // none: a known one decides over everything but a byte-order mark, as it does in a browser.
-decoded_page decode_page(std::string&& bytes, std::string_view header_charset = {});
+// A file that is no page (`content`) is read by the declaration of its own kind: a stylesheet by
+// its "@charset" rule, a script or text by none.
+decoded_page decode_page(std::string&& bytes, std::string_view header_charset = {},
+                         file_content content = file_content::page);
 
 // "N bytes of this page are not UTF-8 (first at line L)", said once as the page opens; "" when
 // no byte was kept.
@@ -80,6 +87,11 @@ std::string declaration_notice(const decoded_page& page);
 // other characters: nothing when the text declares none, or the same one, or when a byte-order
 // mark or UTF-16 decides how browsers read it. The line ends and kept bytes are the held ones'.
 std::optional<page_encoding> encoding_declared_otherwise(std::string_view text, const page_encoding& held);
+
+// The encoding a page held in `held` is saved in once it is switched to `to` (by its declaration,
+// by a question): the held line ends, and every byte the text keeps as it was still written as
+// that byte, never as the character that carries it.
+page_encoding switched_encoding(const page_encoding& held, page_encoding to);
 
 // For a text that declares no charset, held in one that a reader finds only by a declaration
 // (a page from a server's header, a page whose declaration was deleted): the name of the encoding

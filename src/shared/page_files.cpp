@@ -37,10 +37,11 @@ std::size_t offset_before_lf_line_ends(std::string_view text, std::size_t offset
 
 }  // namespace
 
-page_read_result read_page_file(const std::string& path, std::string_view header_charset) {
+page_read_result read_page_file(const std::string& path, std::string_view header_charset,
+                                std::optional<file_content> content) {
     file_read_result read = read_whole_file(path);
     if (!read.ok) return {false, "", {}, std::move(read.error)};
-    decoded_page page = decode_page(std::move(read.bytes), header_charset);
+    decoded_page page = decode_page(std::move(read.bytes), header_charset, content.value_or(content_of_file(path)));
     // A text holding NUL bytes is no text whose lines can be told: it is written back as it came.
     const bool has_nul = std::memchr(page.text.data(), '\0', page.text.size()) != nullptr;
     page.encoding.line_ends = has_nul ? line_end_style::crlf : line_ends_of(page.text);

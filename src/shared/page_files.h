@@ -3,6 +3,7 @@
 // this pair.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,10 @@ struct page_read_result {
     std::string opening_notice;  // said once as the page opens: see kept_bytes_notice() and declaration_notice()
 };
 
-// `header_charset`: the charset a server sent with the page, "" for none (see decode_page).
-page_read_result read_page_file(const std::string& path, std::string_view header_charset = {});
+// `header_charset`: the charset a server sent with the page, "" for none (see decode_page);
+// `content`: what the file holds, by default as its name says (see file_content.h).
+page_read_result read_page_file(const std::string& path, std::string_view header_charset = {},
+                                std::optional<file_content> content = std::nullopt);
 
 // The file's bytes for the UTF-8 `text`: written in `encoding`, and with every CR LF written as
 // LF when the file's line ends are LF. Fails, at an offset in `text`, as encode_page does.

@@ -385,6 +385,7 @@ bool page_scanner::read_markup(std::size_t lt, page_token& token) {
     if (foreign_text && text_.substr(lt, 9) == "<![CDATA[") {
         const std::size_t close = text_.find("]]>", lt + 9);
         token.kind = token_kind::other_markup;
+        token.cdata = true;
         token.end = at_ = close == npos ? text_.size() : close + 3;
         return true;
     }

@@ -44,6 +44,7 @@ struct page_token {
     bool closed = false;        // a comment ended before the end of the text
     bool self_closing = false;  // a tag written with "/>"
     bool foreign = false;       // a tag a browser reads as an svg or MathML element
+    bool cdata = false;         // a CDATA section, which only svg and MathML content reads as one
     std::span<const token_attribute> attributes;  // valid until the next token is read
 };
 

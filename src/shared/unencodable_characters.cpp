@@ -8,53 +8,16 @@
 #include "platform/utf8.h"
 #include "shared/ascii_case.h"
 #include "shared/encoded_text.h"
+#include "shared/page_tokens.h"
 
 namespace dravik {
 
 namespace {
 
-bool is_tag_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-bool is_tag_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// Where the tag whose name ends at `at` ends, just after its ">", reading its attributes as the
-// parser does: a ">" or "<" inside a quoted value belongs to the value. npos when it never ends.
-std::size_t tag_end(std::string_view text, std::size_t at, std::string* type) {
-    while (at < text.size()) {
-        const char c = text[at];
-        if (c == '>') return at + 1;
-        if (is_tag_blank(c) || c == '/') {
-            ++at;
-            continue;
-        }
-        const std::size_t name_start = at;
-        while (at < text.size() && !is_tag_blank(text[at]) && text[at] != '/' && text[at] != '>' &&
-               (text[at] != '=' || at == name_start))
-            ++at;
-        const std::string_view name = text.substr(name_start, at - name_start);
-        while (at < text.size() && is_tag_blank(text[at])) ++at;
-        if (at >= text.size() || text[at] != '=') continue;
-        ++at;
-        while (at < text.size() && is_tag_blank(text[at])) ++at;
-        std::size_t value_start = at;
-        std::size_t value_end;
-        if (at < text.size() && (text[at] == '"' || text[at] == '\'')) {
-            value_start = at + 1;
-            value_end = text.find(text[at], value_start);
-            if (value_end == std::string_view::npos) return value_end;
-            at = value_end + 1;
-        } else {
-            while (at < text.size() && !is_tag_blank(text[at]) && text[at] != '>') ++at;
-            value_end = at;
-        }
-        if (type && equals_ignoring_case(name, "type")) *type = to_ascii_lower(text.substr(value_start, value_end - value_start));
-    }
-    return std::string_view::npos;
-}
-
 // Script types a browser runs as JavaScript; any other is data the page reads.
 bool is_javascript_type(std::string_view type) {
-    while (!type.empty() && is_tag_blank(type.front())) type.remove_prefix(1);
-    while (!type.empty() && is_tag_blank(type.back())) type.remove_suffix(1);
+    while (!type.empty() && is_html_space(type.front())) type.remove_prefix(1);
+    while (!type.empty() && is_html_space(type.back())) type.remove_suffix(1);
     if (type.empty() || type == "module") return true;
     for (std::string_view javascript : {"text/javascript", "application/javascript", "application/ecmascript",
                                         "application/x-ecmascript", "application/x-javascript", "text/ecmascript",
@@ -70,32 +33,13 @@ bool is_markup_template_type(std::string_view type) {
     return type.find("html") != std::string_view::npos || type.find("template") != std::string_view::npos;
 }
 
-// Elements whose text runs to their own end tag whatever it holds; of them, only a style and a
-// script read escapes, the others' text is markup or shown as written.
-bool is_raw_text_element(std::string_view name) {
-    for (std::string_view raw : {"style", "script", "title", "textarea", "xmp", "iframe", "noembed", "noframes"})
-        if (equals_ignoring_case(name, raw)) return true;
-    return false;
-}
-
-// The first end tag of `name` at or after `from`: "</", the name, then a blank, "/" or ">".
-std::size_t end_tag_of(std::string_view text, std::string_view name, std::size_t from) {
-    const std::string closing = "</" + std::string(name);
-    for (std::size_t at = ascii_ifind(text, closing, from); at != std::string_view::npos;
-         at = ascii_ifind(text, closing, at + 1)) {
-        const std::size_t after = at + closing.size();
-        if (after >= text.size() || is_tag_blank(text[after]) || text[after] == '/' || text[after] == '>') return at;
-    }
-    return std::string_view::npos;
-}
-
 // Where markup resumes after `from`: the next "<" that starts a tag, an end tag or a comment or
 // declaration; the text's end when none does.
 std::size_t next_tag_start(std::string_view text, std::size_t from) {
     for (std::size_t at = text.find('<', from); at != std::string_view::npos; at = text.find('<', at + 1)) {
         const std::string_view rest = text.substr(at + 1);
-        if (!rest.empty() && (is_tag_letter(rest[0]) || rest[0] == '!' || rest[0] == '?')) return at;
-        if (rest.size() > 1 && rest[0] == '/' && is_tag_letter(rest[1])) return at;
+        if (!rest.empty() && (is_ascii_alpha(rest[0]) || rest[0] == '!' || rest[0] == '?')) return at;
+        if (rest.size() > 1 && rest[0] == '/' && is_ascii_alpha(rest[1])) return at;
     }
     return text.size();
 }
@@ -135,6 +79,13 @@ std::string unencodable_writer::operator()(std::size_t offset, char32_t code_poi
 }
 
 unencodable_writer::place unencodable_writer::place_of(std::size_t offset) {
+    switch (content_) {
+    case file_content::stylesheet: return place::style;
+    case file_content::script: return place::script;
+    case file_content::text: return place::shown_as_written;
+    case file_content::page:
+    case file_content::xml: break;
+    }
     if (!scanned_) {
         scanned_ = true;
         find_elements();
@@ -144,73 +95,59 @@ unencodable_writer::place unencodable_writer::place_of(std::size_t offset) {
     return place::markup;
 }
 
-// The text's tags read as the parser reads them: comments hide tags, a tag's quoted values hide
-// what they hold, and an element of raw text runs to its own end tag (one left open, to where
-// markup resumes). Inside SVG and MathML a CDATA section holds text to its "]]>", and elements
-// of those names hold markup; outside, "<![CDATA[" starts a comment that ends at the first ">".
+// The text's tags read as the parser reads them, by the page scanner: comments hide tags, a tag's
+// quoted values hide what they hold, a script's text runs to the end tag the tokenizer's script
+// states find, and inside SVG and MathML a CDATA section holds text to its "]]>" (outside, it
+// is a comment that ends at its first ">"). An element of raw text left open ends where markup
+// resumes, and the page is read on from there.
 void unencodable_writer::find_elements() {
-    int foreign_depth = 0;
-    for (std::size_t at = text_.find('<'); at != std::string_view::npos; at = text_.find('<', at)) {
-        const std::string_view rest = text_.substr(at);
-        if (rest.starts_with("<!--")) {
-            const std::size_t close = text_.find("-->", at + 2);
-            if (close == std::string_view::npos) return;
-            at = close + 3;
-            continue;
-        }
-        if (foreign_depth > 0 && rest.starts_with("<![CDATA[")) {
-            const std::size_t close = text_.find("]]>", at + 9);
-            const std::size_t end = close == std::string_view::npos ? text_.size() : close;
-            elements_.push_back({at + 9, end, place::cdata});
-            if (close == std::string_view::npos) return;
-            at = close + 3;
-            continue;
-        }
-        const bool end_tag = rest.size() > 2 && rest[1] == '/' && is_tag_letter(rest[2]);
-        if (!end_tag && !(rest.size() > 1 && is_tag_letter(rest[1]))) {
-            if (rest.starts_with("<!") || rest.starts_with("<?") || rest.starts_with("</")) {
-                const std::size_t close = text_.find('>', at);
-                if (close == std::string_view::npos) return;
-                at = close + 1;
-            } else {
-                ++at;
-            }
-            continue;
-        }
-        const std::size_t name_start = at + (end_tag ? 2 : 1);
-        std::size_t name_end = name_start;
-        while (name_end < text_.size() && !is_tag_blank(text_[name_end]) && text_[name_end] != '/' && text_[name_end] != '>')
-            ++name_end;
-        const std::string_view name = text_.substr(name_start, name_end - name_start);
+    for (std::size_t resume = 0; resume < text_.size();) {
+        const std::string_view rest = text_.substr(resume);
+        page_scanner scanner(rest);
+        page_token token;
+        std::size_t next_resume = text_.size();
+        std::string_view owner;
         std::string type;
-        const std::size_t open_end = tag_end(text_, name_end, &type);
-        if (open_end == std::string_view::npos) return;
-        at = open_end;
-        if (equals_ignoring_case(name, "svg") || equals_ignoring_case(name, "math")) {
-            if (end_tag) foreign_depth = std::max(foreign_depth - 1, 0);
-            else if (text_[open_end - 2] != '/') ++foreign_depth;
-            continue;
+        while (scanner.next(token)) {
+            const std::size_t begin = resume + token.begin;
+            const std::size_t end = resume + token.end;
+            if (token.cdata) {
+                const bool closed = text_.substr(begin, end - begin).ends_with("]]>") && end - begin >= 12;
+                elements_.push_back({begin + 9, closed ? end - 3 : end, place::cdata});
+                continue;
+            }
+            if (token.kind == token_kind::start_tag) {
+                owner = rest.substr(token.name_begin, token.name_end - token.name_begin);
+                type.clear();
+                for (const token_attribute& attribute : token.attributes) {
+                    if (!equals_ignoring_case(rest.substr(attribute.name_begin, attribute.name_end - attribute.name_begin), "type"))
+                        continue;
+                    std::string_view value = rest.substr(attribute.value_begin, attribute.value_end - attribute.value_begin);
+                    if (attribute.quote) value = value.substr(1, value.size() - 2);
+                    type = to_ascii_lower(value);
+                    break;
+                }
+                continue;
+            }
+            if (token.kind != token_kind::text || !token.raw_text) continue;
+            std::size_t text_end = end;
+            const bool plaintext = equals_ignoring_case(owner, "plaintext");
+            // An element left open would run to the page's end, so that one "<script>" typed at
+            // the top turned every character after it into an escape that the rest of the page
+            // shows as written: its text ends where markup resumes.
+            if (end == text_.size() && !plaintext) {
+                text_end = next_tag_start(text_, begin);
+                next_resume = text_end;
+            }
+            place kind = place::markup;
+            if (equals_ignoring_case(owner, "style")) kind = place::style;
+            if (equals_ignoring_case(owner, "script"))
+                kind = is_markup_template_type(type) && !is_javascript_type(type) ? place::markup : place::script;
+            if (equals_ignoring_case(owner, "xmp") || plaintext) kind = place::shown_as_written;
+            if (kind != place::markup) elements_.push_back({begin, text_end, kind});
+            if (next_resume != text_.size()) break;
         }
-        const bool script = equals_ignoring_case(name, "script");
-        const bool style = equals_ignoring_case(name, "style");
-        if (end_tag || (foreign_depth > 0 && !script && !style)) continue;
-        // Everything after a plaintext start tag is its text.
-        if (equals_ignoring_case(name, "plaintext")) {
-            elements_.push_back({open_end, text_.size(), place::shown_as_written});
-            return;
-        }
-        if (!is_raw_text_element(name)) continue;
-        // An element left open would run to the page's end, so that one "<script>" typed at the
-        // top turned every character after it into an escape that the rest of the page shows
-        // as written: its text ends where markup resumes.
-        const std::size_t close = end_tag_of(text_, name, open_end);
-        const std::size_t end = close == std::string_view::npos ? next_tag_start(text_, open_end) : close;
-        place kind = place::markup;
-        if (style) kind = place::style;
-        if (script) kind = is_markup_template_type(type) && !is_javascript_type(type) ? place::markup : place::script;
-        if (equals_ignoring_case(name, "xmp")) kind = place::shown_as_written;
-        if (kind != place::markup) elements_.push_back({open_end, end, kind});
-        at = end;
+        resume = next_resume;
     }
 }
 

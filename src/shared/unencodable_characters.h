@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shared/encoded_text.h"
+#include "shared/file_content.h"
 
 namespace dravik {
 
@@ -33,7 +34,10 @@ std::string cdata_character_stand_in(char32_t code_point);
 // never for a page that needs none; offsets are asked in increasing order.
 class unencodable_writer {
 public:
-    explicit unencodable_writer(std::string_view text) : text_(text) {}
+    // A stylesheet is written with CSS escapes all through, a script with its escapes, and text,
+    // which reads none, with references counted as shown as written.
+    explicit unencodable_writer(std::string_view text, file_content content = file_content::page)
+        : text_(text), content_(content) {}
     std::string operator()(std::size_t offset, char32_t code_point);
     // How many stand-ins were written, and of them where nothing reads one, into `encoded`.
     void count_into(encoded_text& encoded) const {
@@ -47,6 +51,7 @@ private:
     void find_elements();
 
     std::string_view text_;
+    file_content content_;
     bool scanned_ = false;
     struct element_text {
         std::size_t start, end;

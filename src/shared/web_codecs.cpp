@@ -153,7 +153,8 @@ decode_step gb18030_step(std::string_view bytes, std::size_t at) {
         if (!in_range(fourth, 0x30, 0x39)) return error(1);
         const std::uint32_t pointer = (((lead - 0x81) * 10 + second - 0x30) * 126 + third - 0x81) * 10 + fourth - 0x30;
         const char32_t code_point = gb18030_ranges_code_point(pointer);
-        return code_point ? text(4, code_point) : error(1);
+        // Four bytes of the right shape that name no character are one bad character.
+        return code_point ? text(4, code_point) : error(4);
     }
     char32_t code_point = 0;
     if (in_range(second, 0x40, 0x7E) || in_range(second, 0x80, 0xFE))
@@ -184,13 +185,14 @@ decode_step euc_jp_step(std::string_view bytes, std::size_t at) {
     if (lead != 0x8E && lead != 0x8F && !in_range(lead, 0xA1, 0xFE)) return error(1);
     if (at + 1 >= bytes.size()) return incomplete();
     const unsigned second = byte_at(bytes, at + 1);
-    // A byte that cannot follow is read again, whatever it is.
-    if (!in_range(second, 0xA1, 0xFE)) return error(1);
-    if (lead == 0x8E) return second <= 0xDF ? text(2, 0xFF61 - 0xA1 + second) : error(2);
+    // A byte that cannot follow is swallowed with the lead, unless it is ASCII: that is read again.
+    const std::size_t bad_pair = second < 0x80 ? 1 : 2;
+    if (lead == 0x8E) return in_range(second, 0xA1, 0xDF) ? text(2, 0xFF61 - 0xA1 + second) : error(bad_pair);
+    if (!in_range(second, 0xA1, 0xFE)) return error(bad_pair);
     if (lead == 0x8F) {
         if (at + 2 >= bytes.size()) return incomplete();
         const unsigned third = byte_at(bytes, at + 2);
-        if (!in_range(third, 0xA1, 0xFE)) return error(2);
+        if (!in_range(third, 0xA1, 0xFE)) return error(third < 0x80 ? 2 : 3);
         const char32_t code_point = code_point_at(jis0212_index(), (second - 0xA1) * 94 + third - 0xA1);
         return code_point ? text(3, code_point) : error(3);
     }
@@ -307,11 +309,73 @@ bool encode_stateless(const web_codec& codec, char32_t c, std::string& out) {
 }
 
 // ISO-2022-JP's character sets, as its escapes name them.
-enum shift : int { ascii, roman, katakana, jis0208_lead, jis0208_trail };
+enum shift : int {
+    ascii = iso_2022_jp_decoder::ascii,
+    roman = iso_2022_jp_decoder::roman,
+    jis0208_lead = iso_2022_jp_decoder::jis0208
+};
 
 constexpr std::string_view escape_to_ascii = "\x1B(B";
 
 }  // namespace
+
+std::string_view iso_2022_jp_escape(int set) {
+    switch (set) {
+    case iso_2022_jp_decoder::roman: return "\x1B(J";
+    case iso_2022_jp_decoder::katakana: return "\x1B(I";
+    case iso_2022_jp_decoder::jis0208: return "\x1B$B";
+    default: return escape_to_ascii;
+    }
+}
+
+decode_step iso_2022_jp_decoder::step(std::string_view bytes, std::size_t at) {
+    // After a lead byte the escape byte that took the trail's place was read with it: the rest of
+    // its escape follows.
+    const bool escape_begun = std::exchange(escape_begun_, false);
+    if (escape_begun || byte_at(bytes, at) == 0x1B) {
+        const std::size_t rest = escape_begun ? at : at + 1;
+        int next = -1;
+        if (rest + 1 < bytes.size()) {
+            const unsigned first = byte_at(bytes, rest);
+            const unsigned second = byte_at(bytes, rest + 1);
+            if (first == '(' && second == 'B') next = ascii;
+            if (first == '(' && second == 'J') next = roman;
+            if (first == '(' && second == 'I') next = katakana;
+            if (first == '$' && (second == '@' || second == 'B')) next = jis0208;
+        }
+        // A bad escape is the escape byte alone: what follows it is read again.
+        if (next < 0) {
+            escaped_ = false;
+            return error(rest - at);
+        }
+        state_ = next;
+        const bool twice = escaped_;
+        escaped_ = true;
+        const std::size_t length = rest + 2 - at;
+        return twice ? error(length) : decode_step{decode_step::outcome::text, length, {}, 0};
+    }
+    const unsigned byte = byte_at(bytes, at);
+    escaped_ = false;
+    switch (state_) {
+    case ascii:
+    case roman:
+        if (byte == 0x0E || byte == 0x0F || byte >= 0x80) return error(1);
+        if (state_ == roman && (byte == 0x5C || byte == 0x7E)) return text(1, byte == 0x5C ? 0xA5 : 0x203E);
+        return text(1, byte);
+    case katakana: return in_range(byte, 0x21, 0x5F) ? text(1, 0xFF61 - 0x21 + byte) : error(1);
+    default: break;
+    }
+    // In JIS X 0208 a line end is a bad byte like any other: the shift goes on over it.
+    if (!in_range(byte, 0x21, 0x7E) || at + 1 >= bytes.size()) return error(1);
+    const unsigned trail = byte_at(bytes, at + 1);
+    if (trail == 0x1B) {
+        escape_begun_ = true;
+        return error(2);
+    }
+    if (!in_range(trail, 0x21, 0x7E)) return error(2);
+    const char32_t code_point = code_point_at(jis0208_index(), (byte - 0x21) * 94 + trail - 0x21);
+    return code_point ? text(2, code_point) : error(2);
+}
 
 std::optional<web_codec> web_codec_named(std::string_view name) {
     const std::string lower = to_ascii_lower(name);
@@ -370,68 +434,20 @@ int web_converter::decode(std::string_view& in, std::string& out) {
     return 0;
 }
 
-// ISO-2022-JP as browsers read it: escapes shift between ASCII, JIS-Roman, half-width katakana
-// and JIS X 0208; an escape followed by another with nothing between is an error of its own.
 int web_converter::decode_shifting(std::string_view& in, std::string& out) {
     if (in.empty()) {
-        shift_ = ascii;
-        shifted_ = false;
+        reader_ = {};
         return 0;
     }
-    const auto fail = [&](std::size_t at, std::size_t length) {
-        in.remove_prefix(at);
-        error_length_ = length;
-        return EILSEQ;
-    };
     for (std::size_t at = 0; at < in.size();) {
-        const unsigned byte = byte_at(in, at);
-        if (byte == 0x1B) {
-            if (at + 2 >= in.size()) {
-                in.remove_prefix(at);
-                return EINVAL;
-            }
-            const unsigned first = byte_at(in, at + 1);
-            const unsigned second = byte_at(in, at + 2);
-            int next = -1;
-            if (first == '(' && second == 'B') next = ascii;
-            if (first == '(' && second == 'J') next = roman;
-            if (first == '(' && second == 'I') next = katakana;
-            if (first == '$' && (second == '@' || second == 'B')) next = jis0208_lead;
-            if (next < 0 || shifted_) return fail(at, next < 0 ? 1 : 3);
-            shift_ = next;
-            shifted_ = true;
-            at += 3;
-            continue;
+        const decode_step step = reader_.step(in, at);
+        if (step.result != decode_step::outcome::text) {
+            in.remove_prefix(at);
+            error_length_ = step.length;
+            return EILSEQ;
         }
-        shifted_ = false;
-        if (byte == 0x0E || byte == 0x0F || byte >= 0x80) return fail(at, 1);
-        switch (shift_) {
-        case ascii: out += static_cast<char>(byte); break;
-        case roman:
-            if (byte == 0x5C || byte == 0x7E) utf8_append(out, byte == 0x5C ? 0xA5 : 0x203E);
-            else out += static_cast<char>(byte);
-            break;
-        case katakana:
-            if (!in_range(byte, 0x21, 0x5F)) return fail(at, 1);
-            utf8_append(out, 0xFF61 - 0x21 + byte);
-            break;
-        default: {
-            if (!in_range(byte, 0x21, 0x7E)) return fail(at, 1);
-            if (at + 1 >= in.size()) {
-                in.remove_prefix(at);
-                return EINVAL;
-            }
-            const unsigned trail = byte_at(in, at + 1);
-            // An escape in place of the trail byte swallows the lead byte alone.
-            if (!in_range(trail, 0x21, 0x7E)) return fail(at, trail == 0x1B ? 1 : 2);
-            const char32_t code_point = code_point_at(jis0208_index(), (byte - 0x21) * 94 + trail - 0x21);
-            if (!code_point) return fail(at, 2);
-            utf8_append(out, code_point);
-            ++at;
-            break;
-        }
-        }
-        ++at;
+        for (std::size_t n = 0; n < step.count; ++n) utf8_append(out, step.code_points[n]);
+        at += step.length;
     }
     in = {};
     return 0;

@@ -34,6 +34,30 @@ struct decode_step {
 };
 decode_step decode_one(const web_codec& codec, std::string_view bytes, std::size_t at);
 
+// ISO-2022-JP as browsers read it, a step at a time, its state carried from step to step (over
+// line ends too): escapes shift between ASCII, JIS-Roman, half-width katakana and JIS X 0208; an
+// escape followed by another with nothing between is an error of its own, and an escape in place
+// of a trail byte is taken by the error of its lead. The bytes it is given
+// are the whole of the rest of the stream.
+class iso_2022_jp_decoder {
+public:
+    // The character sets, as `state` answers them.
+    enum set : int { ascii, roman, katakana, jis0208 };
+    // What the bytes from `at` make: a code point; an escape (text without code points); or an
+    // error over `length` bytes (one U+FFFD; none for a bad escape whose escape byte an error
+    // took before), after which the rest is read again.
+    decode_step step(std::string_view bytes, std::size_t at);
+    int state() const { return state_; }
+
+private:
+    int state_ = ascii;
+    bool escaped_ = false;       // an escape was read and nothing after it yet
+    bool escape_begun_ = false;  // an error took an escape byte, whose escape comes next
+};
+
+// The escape that shifts ISO-2022-JP to `set` (an iso_2022_jp_decoder::set).
+std::string_view iso_2022_jp_escape(int set);
+
 // Reads or writes a stream the way an iconv descriptor does, for the charset_conversion layer:
 // `convert` takes all of `in` (or, with an empty view, ends the stream: the encoder's shift state
 // back to ASCII) onto `out`; on failure `in` starts at the byte or character that stopped it and
@@ -55,8 +79,8 @@ private:
     web_codec codec_;
     bool decoding_;
     std::size_t error_length_ = 1;
-    int shift_ = 0;          // ISO-2022-JP: the character set shifted to, while reading or writing
-    bool shifted_ = false;   // ISO-2022-JP's reader: an escape was read and nothing after it yet
+    int shift_ = 0;  // ISO-2022-JP's writer: the character set shifted to
+    iso_2022_jp_decoder reader_;
 };
 
 }  // namespace dravik

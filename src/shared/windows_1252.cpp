@@ -101,8 +101,8 @@ std::string decode_windows_1252(std::string&& bytes) {
     return windows_1252_after_ascii(bytes, ascii);
 }
 
-encoded_text encode_windows_1252(std::string_view text, bool kept_bytes) {
-    unencodable_writer write(text);
+encoded_text encode_windows_1252(std::string_view text, bool kept_bytes, file_content content) {
+    unencodable_writer write(text, content);
     encoded_text encoded;
     std::string& out = encoded.bytes;
     out.reserve(text.size());

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shared/encoded_text.h"
+#include "shared/file_content.h"
 
 namespace dravik {
 
@@ -21,6 +22,7 @@ std::string decode_windows_1252(std::string&& bytes);
 // UTF-8 text as Windows-1252; a character the code page lacks becomes a numeric character
 // reference, or a CSS or script escape in a style or script element. Fails at the first byte that is no valid UTF-8.
 // With `kept_bytes`, each kept-byte character (kept_bytes.h) is written as its byte.
-encoded_text encode_windows_1252(std::string_view text, bool kept_bytes = false);
+encoded_text encode_windows_1252(std::string_view text, bool kept_bytes = false,
+                                 file_content content = file_content::page);
 
 }  // namespace dravik

@@ -277,5 +277,37 @@ TEST_P(unreadable_reference_test, save_offers_utf8_for_characters_an_xmp_cannot_
 
 INSTANTIATE_TEST_SUITE_P(answers, unreadable_reference_test, ::testing::ValuesIn(save_answers), testing::case_name{});
 
+// A page switched to UTF-8 keeps the bytes it held that were no character of its charset as
+// those bytes, whichever way it is switched: by Yes to the xmp question, or by its declaration
+// retyped. Never a private-use character of four bytes in their place.
+struct switch_to_utf8_case {
+    std::string name;
+    bool by_question;
+};
+
+class switch_to_utf8_test : public encoding_test, public ::testing::WithParamInterface<switch_to_utf8_case> {};
+
+TEST_P(switch_to_utf8_test, keeps_stray_bytes_as_bytes) {
+    const std::string l_stroke = "\xC5\x81";  // Ł, which Shift_JIS lacks
+    start_files();
+    const std::string path = folder.write("stray.html", "<meta charset=\"shift_jis\"><xmp></xmp><p>\xA0\x82\xA0 \xFD</p>\r\n");
+    ui.answer_open(path).answer_message(message_answer::ok);  // the bytes that are not Shift_JIS, said as it opens
+    files->mnuOpen_Click();
+    ASSERT_EQ(encoding_name(record(2).encoding), "SHIFT_JIS");
+    type_over({shown_text().find("</xmp>"), 0}, l_stroke);
+    if (GetParam().by_question) ui.answer_message(message_answer::yes);
+    else type_over({shown_text().find("shift_jis"), 9}, "utf-8");
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(read_file_bytes(path), "<meta charset=\"utf-8\"><xmp>" + l_stroke + "</xmp><p>\xA0\xE3\x81\x82 \xFD</p>\r\n");
+    EXPECT_EQ(encoding_name(record(2).encoding), "UTF-8");
+    const decoded_page again = decode_page(read_file_bytes(path));
+    EXPECT_EQ(again.text, shown_text()) << "opened again, the bytes are kept bytes again";
+    EXPECT_EQ(again.kept, 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(paths, switch_to_utf8_test,
+                         ::testing::Values(switch_to_utf8_case{"xmp_question", true}, switch_to_utf8_case{"retyped_declaration", false}),
+                         testing::case_name{});
+
 }  // namespace
 }  // namespace dravik

@@ -93,83 +93,24 @@ std::vector<std::string> pages_of_every_sequence(const std::string& encoding) {
     return pages;
 }
 
-// Whether the program's text `shown` from `at` on is what browsers show for `piece`: its text,
-// or the bytes kept where they show U+FFFD. A character is also shown as its kept bytes where it
-// stands for a kept byte (U+10FE00 to U+10FEFF, which only gb18030 reads), and where the page
-// holds it in two forms: the text holds one form of a character, so the other is kept as bytes.
-bool shown_as_browsers_show(std::string_view shown, std::size_t& at, const testing::decoded_piece& piece,
-                            const std::map<std::string, std::set<std::string>>& forms) {
-    const std::string as_kept = kept(piece.bytes);
-    const bool may_be_kept = !piece.text || kept_byte_at(*piece.text, 0) || forms.at(*piece.text).size() > 1;
-    if (may_be_kept && shown.substr(at).starts_with(as_kept)) {
-        at += as_kept.size();
-        return true;
-    }
-    if (piece.text && shown.substr(at).starts_with(*piece.text)) {
-        at += piece.text->size();
-        return true;
-    }
-    return false;
-}
-
-// The length of the text shown for `bytes` from `at` on when it is what browsers show, piece by
-// piece; nothing, after saying where, when it is not.
-std::optional<std::size_t> shown_length(const std::string& encoding, std::string_view bytes, std::string_view shown, std::size_t at) {
-    const std::vector<testing::decoded_piece> pieces = browser_decode_pieces(encoding, bytes);
-    std::map<std::string, std::set<std::string>> forms;
-    for (const testing::decoded_piece& piece : pieces)
-        if (piece.text) forms[*piece.text].insert(piece.bytes);
-    const std::size_t start = at;
-    for (const testing::decoded_piece& piece : pieces) {
-        if (!shown_as_browsers_show(shown, at, piece, forms)) {
-            const std::size_t line_start = at == 0 ? 0 : shown.rfind('\n', at - 1) + 1;
-            ADD_FAILURE() << "bytes " << ::testing::PrintToString(piece.bytes) << ": shown "
-                          << ::testing::PrintToString(std::string(shown.substr(line_start, 24))) << ", browsers "
-                          << (piece.text ? ::testing::PrintToString(*piece.text) : "U+FFFD");
-            return std::nullopt;
-        }
-    }
-    return at - start;
+// What the program shows for `bytes`: what browsers show, the bytes each U+FFFD took kept as
+// they were, and every form of a character that character. Only a character that stands for a
+// kept byte (U+10FE00 to U+10FEFF, which only gb18030 reads) is shown as its bytes.
+std::string shown_for(const std::string& encoding, std::string_view bytes) {
+    std::string shown;
+    for (const testing::decoded_piece& piece : browser_decode_pieces(encoding, bytes))
+        shown += piece.text && !kept_byte_at(*piece.text, 0) ? *piece.text : kept(piece.bytes);
+    return shown;
 }
 
 void expect_shown_as_browsers_show(const std::string& encoding, std::string_view bytes, std::string_view shown) {
-    if (!is_iso_2022_jp(encoding)) {
-        EXPECT_EQ(shown_length(encoding, bytes, shown, 0), shown.size());
-        return;
-    }
-    // A line's text has one form in a page, as a character has in the others.
-    std::map<std::string, std::set<std::string_view>> line_forms;
-    for (std::size_t byte = 0; byte < bytes.size();) {
-        const std::size_t end = std::min(bytes.find('\n', byte), bytes.size());
-        line_forms[browser_decode(encoding, bytes.substr(byte, end - byte))].insert(bytes.substr(byte, end - byte));
-        byte = end + 1;
-    }
-    std::size_t at = 0;
-    for (std::size_t byte = 0; byte < bytes.size();) {
-        const std::size_t lf = bytes.find('\n', byte);
-        const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
-        const std::string_view line = bytes.substr(byte, end - byte);
-        // The line end belongs to the line: in katakana or JIS X 0208 it is a bad byte too.
-        const std::vector<testing::decoded_piece> pieces = browser_decode_pieces(encoding, bytes.substr(byte, end + 1 - byte));
-        // A line with a bad byte is kept whole, and so is one of nothing but escapes, which no
-        // text tells apart from an empty line.
-        const bool bad = std::any_of(pieces.begin(), pieces.end(), [](const auto& piece) { return !piece.text; }) ||
-                         browser_decode(encoding, line).empty() || line_forms[browser_decode(encoding, line)].size() > 1;
-        if (bad && shown.substr(at).starts_with(kept(line))) {
-            at += kept(line).size();
-        } else {
-            const std::optional<std::size_t> length = shown_length(encoding, line, shown, at);
-            if (!length) return;
-            at += *length;
-        }
-        if (end < bytes.size()) {
-            ASSERT_EQ(shown.substr(at, 1), "\n") << ::testing::PrintToString(line) << " shown as "
-                                                  << ::testing::PrintToString(std::string(shown.substr(at >= 12 ? at - 12 : 0, 30)));
-            ++at;
-        }
-        byte = end + 1;
-    }
-    EXPECT_EQ(at, shown.size());
+    const std::string expected = shown_for(encoding, bytes);
+    if (shown == expected) return;
+    const auto [got, want] = std::mismatch(shown.begin(), shown.end(), expected.begin(), expected.end());
+    const std::size_t at = static_cast<std::size_t>(want - expected.begin());
+    const std::size_t line_start = at == 0 ? 0 : expected.rfind('\n', at - 1) + 1;
+    ADD_FAILURE() << "shown " << ::testing::PrintToString(std::string(shown.substr(line_start, 24))) << ", browsers "
+                  << ::testing::PrintToString(expected.substr(line_start, 24));
 }
 
 class every_byte_sequence : public ::testing::TestWithParam<std::string> {};

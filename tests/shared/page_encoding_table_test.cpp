@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                   meta_jis + "<p>\x1B$BF|K\\8l$\"\x1B(B</p>"},
         page_case{"iso_2022_jp_lacking_a_character", meta_jis + "<p>" + nihongo_jis + "</p>", "ISO-2022-JP",
                   meta_jis + "<p>" + nihongo + "</p>", 0, e_acute, "</p>", meta_jis + "<p>" + nihongo_jis + "&#233;</p>"},
-        // A line that shifts into two-byte characters and ends in half of one is kept whole.
-        page_case{"iso_2022_jp_stray_escape", meta_jis + "\n<p>\x1B$BF</p>\n<p>" + nihongo_jis + "</p>", "ISO-2022-JP",
-                  meta_jis + "\n" + kept("<p>\x1B$BF</p>") + "\n<p>" + nihongo + "</p>", 11, hiragana_a, "</p>",
-                  meta_jis + "\n<p>\x1B$BF</p>\n<p>\x1B$BF|K\\8l$\"\x1B(B</p>"},
+        // A bad escape is its escape byte alone: the markup after it reads as markup.
+        page_case{"iso_2022_jp_stray_escape", meta_jis + "\n<p>\x1B(Zx</p>\n<p>" + nihongo_jis + "</p>", "ISO-2022-JP",
+                  meta_jis + "\n<p>" + kept("\x1B") + "(Zx</p>\n<p>" + nihongo + "</p>", 1, hiragana_a, "</p>",
+                  meta_jis + "\n<p>\x1B(Zx</p>\n<p>\x1B$BF|K\\8l$\"\x1B(B</p>"},
         page_case{"utf_7", "<meta charset=\"utf-7\"><p>caf+AOk-</p>", "UTF-7", "<meta charset=\"utf-7\"><p>caf" + e_acute + "</p>",
                   0, euro, "</p>", "<meta charset=\"utf-7\"><p>caf+AOkgrA-</p>"},
         // UTF-7's "+" that shifts into nothing reads as an empty line, like the lines around it.
@@ -138,10 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         page_case{"csiso2022kr_sent_by_the_server", "<p>\x0E\x31\x21\x0F</p>", "replacement (no text in browsers)",
                   "<p>\x0E\x31\x21\x0F</p>", 0, euro, "</p>", "<p>\x0E\x31\x21\x0F&#8364;</p>", "csiso2022kr"},
         // A Shift_JIS character the converter writes otherwise keeps the page's form.
-        page_case{"shift_jis_ibm_extension", meta_sjis + "<p>\xEE\xE0</p>", "SHIFT_JIS", meta_sjis + "<p>" + taka + "</p>",
-                  0, hiragana_a, "</p>", meta_sjis + "<p>\xEE\xE0\x82\xA0</p>"},
-        page_case{"shift_jis_ibm_extension_typed", meta_sjis + "<p>\xEE\xE0</p>", "SHIFT_JIS",
-                  meta_sjis + "<p>" + taka + "</p>", 0, taka, "</p>", meta_sjis + "<p>\xEE\xE0\xEE\xE0</p>"},
+        page_case{"shift_jis_ibm_extension", meta_sjis + "\n<p>\xEE\xE0</p>\n<p>x</p>", "SHIFT_JIS",
+                  meta_sjis + "\n<p>" + taka + "</p>\n<p>x</p>", 0, hiragana_a, "</p>",
+                  meta_sjis + "\n<p>\xEE\xE0</p>\n<p>x\x82\xA0</p>"},
+        // Typed, it is written in the encoder's form, as is the line it is typed into.
+        page_case{"shift_jis_ibm_extension_typed", meta_sjis + "\n<p>\xEE\xE0</p>\n<p>x</p>", "SHIFT_JIS",
+                  meta_sjis + "\n<p>" + taka + "</p>\n<p>x</p>", 0, taka, "</p>",
+                  meta_sjis + "\n<p>\xEE\xE0</p>\n<p>x\xFB\xFC</p>"},
         page_case{"shift_jis_truncated_at_the_end", meta_sjis + "<p>\x82\xA0</p>\x82", "SHIFT_JIS",
                   meta_sjis + "<p>" + hiragana_a + "</p>" + kept("\x82"), 1, e_acute, "</p>",
                   meta_sjis + "<p>\x82\xA0&#233;</p>\x82"},
@@ -259,6 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                       escape_case{"cdata_outside_svg", "<p><![CDATA[|]]></p>", reference},
                       escape_case{"after_svg", "<svg><text><![CDATA[x]]></text></svg><p>|</p>", reference},
                       escape_case{"svg_script", "<svg><script>var a = '|';</script></svg>", script_escape},
+                      escape_case{"cdata_after_foreign_content_ends", "<svg></svg><![CDATA[|]]>", reference},
+                      // Comments and scripts end where the tokenizer ends them.
+                      escape_case{"comment_closed_by_bang", "<!-- x --!><script>var a = '|';</script>", script_escape},
+                      escape_case{"empty_comment", "<!--><script>var a = '|';</script>", script_escape},
+                      escape_case{"script_end_inside_an_escaped_script", "<script><!--<script></script>-->var a = '|';</script>",
+                                  script_escape},
+                      escape_case{"after_an_escaped_script", "<script><!--<script></script>--></script><p>|</p>", reference},
+                      escape_case{"script_tag_in_an_attribute", "<p title='<script>'>|</p>", reference},
                       // Where nothing reads a stand-in, a reference (the save asks first).
                       escape_case{"xmp", "<xmp>|</xmp>", reference},
                       escape_case{"plaintext", "<plaintext>|", reference},

@@ -374,8 +374,6 @@ std::string nec_selected(int n) {
     return nec_selected_characters()[static_cast<std::size_t>(n) % nec_selected_characters().size()];
 }
 
-std::size_t each_nec_selected_character() { return nec_selected_characters().size(); }
-
 INSTANTIATE_TEST_SUITE_P(
     page_encoding, pages_of_own_forms,
     ::testing::Values(
@@ -390,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
         own_forms_case{"shift_jis", "<meta charset=\"shift_jis\">",
                        [](int n) { return "<p>" + nec_selected(n) + std::to_string(n) + "</p>"; },
                        [](int n) { return "<p>" + *decode_charset(nec_selected(n), "CP932") + std::to_string(n) + "</p>"; },
-                       each_nec_selected_character}),
+                       one_per_line}),
     testing::case_name{});
 
 TEST(page_encoding, text_that_is_no_utf8_cannot_be_written_in_any_encoding) {

@@ -127,11 +127,16 @@ handler gb18030() {
             return fail();
         }
         if (third) {
-            long code_point = -1;
-            if (in(byte, 0x30, 0x39))
-                code_point = gb18030_ranges_code_point((((first - 0x81) * 10 + second - 0x30) * 126 + third - 0x81) * 10 + byte - 0x30);
+            // Four bytes of the right shape that name no character are one bad character; a
+            // fourth byte of another shape leaves the first alone bad.
+            if (!in(byte, 0x30, 0x39)) {
+                first = second = third = 0;
+                return fail(3);
+            }
+            const long code_point =
+                gb18030_ranges_code_point((((first - 0x81) * 10 + second - 0x30) * 126 + third - 0x81) * 10 + byte - 0x30);
             first = second = third = 0;
-            return code_point < 0 ? fail(3) : give({code_point});
+            return code_point < 0 ? fail() : give({code_point});
         }
         if (second) {
             if (in(byte, 0x81, 0xFE)) {
@@ -208,7 +213,8 @@ handler euc_jp() {
             if (in(first, 0xA1, 0xFE) && in(byte, 0xA1, 0xFE))
                 code_point = index_code_point(jis0212 ? "jis0212" : "jis0208", (first - 0xA1) * 94 + byte - 0xA1);
             jis0212 = false;
-            const std::size_t prepend = in(byte, 0xA1, 0xFE) ? 0 : 1;
+            // Only an ASCII byte is read again.
+            const std::size_t prepend = byte < 0x80 ? 1 : 0;
             if (code_point < 0) return fail(prepend);
             return give({code_point});
         }

@@ -10,10 +10,12 @@
 
 #include "editor/document_files_fixture.h"
 #include "editor/ui/frm_open_from_internet.h"
+#include "shared/file_content.h"
 #include "shared/page_encoding.h"
 #include "support/event_wait.h"
 #include "support/http_test_server.h"
 #include "support/local_http_server.h"
+#include "support/named_case.h"
 
 namespace dravik {
 namespace {
@@ -195,6 +197,96 @@ TEST_F(web_open_test, a_page_whose_charset_only_the_header_names_is_saved_with_i
     EXPECT_EQ(again.text, shown_with_references) << "opened again, the file reads as the page was shown";
     EXPECT_EQ(encoding_name(again.encoding), "KOI8-R");
 }
+
+// A file that is no page, fetched with a charset only its server's header names, is saved with no
+// markup in it: a stylesheet is offered its "@charset" rule as its first line, an XML document
+// its XML declaration, a script or text UTF-8 (Enter keeps its charset and says which it is);
+// a page is still offered its meta element. Each is saved under the untitled name Save As
+// proposes, as Enter takes it.
+struct fetched_file_case {
+    std::string name;
+    std::string file;          // on the server
+    std::string type;          // its Content-Type
+    std::string body;          // in KOI8-R
+    message_answer answer;
+    std::string asked;         // a part of the question
+    message_buttons buttons;
+    std::string saved;         // the file after " Ж" was typed at the end
+};
+
+class fetched_file_save : public web_open_test, public ::testing::WithParamInterface<fetched_file_case> {};
+
+const std::string privet = "\xF0\xD2\xC9\xD7\xC5\xD4";  // Привет in KOI8-R
+const std::string privet_utf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+const std::string zhe_utf8 = "\xD0\x96";
+
+TEST_P(fetched_file_save, writes_no_markup_into_a_file_that_is_no_page) {
+    const fetched_file_case& c = GetParam();
+    testing::http_test_server server;
+    server.files().write(c.file, c.body);
+    server.files().write(c.file + ".headers", "Content-Type: " + c.type + "\r\n");
+    start_files();
+    ASSERT_TRUE(files->open_from_internet(server.url("/" + c.file), testing::hang_limit));
+    ASSERT_EQ(encoding_name(record(2).encoding), "KOI8-R");
+    shown.set_selection({shown_text().size(), 0});
+    shown.replace_selection(" " + zhe_utf8);
+    const std::string shown_before_save = shown_text();
+    const std::string path = folder.file(record(2).FILENAME);
+    ui.answer_save(path).answer_message(c.answer);
+    ASSERT_TRUE(files->save_document());
+    const asked_prompt& asked = ui.asked().back();
+    ASSERT_EQ(asked.kind, prompt_kind::message);
+    EXPECT_NE(asked.text.find(c.asked), std::string::npos) << asked.text;
+    EXPECT_EQ(asked.buttons, c.buttons);
+    EXPECT_EQ(testing::read_file_bytes(path), c.saved);
+    if (c.answer == message_answer::yes) {
+        // Opened again as what it is, the file reads as the text that was saved.
+        const decoded_page again = decode_page(testing::read_file_bytes(path), {}, content_of_file(c.file));
+        EXPECT_EQ(again.text, shown_text());
+    } else {
+        EXPECT_EQ(shown_text(), shown_before_save) << "nothing was added to the text";
+    }
+    // Asked once: the next save says nothing.
+    const std::size_t questions = ui.asked().size();
+    ASSERT_TRUE(files->save_document());
+    EXPECT_EQ(ui.asked().size(), questions);
+}
+
+const std::string script_body = "var s = '" + privet + "';\r\n";
+const std::string style_body = "p::after { content: '" + privet + "' }\r\n";
+const std::string xhtml_body = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>" + privet + "</body></html>\r\n";
+const std::string page_body = "<html><head><title>t</title></head><body>" + privet + "</body></html>\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    web_open, fetched_file_save,
+    ::testing::Values(
+        fetched_file_case{"script_kept_in_its_charset", "app.js", "text/javascript; charset=koi8-r", script_body,
+                          message_answer::no, "This script is held in KOI8-R, which nothing in it can declare",
+                          message_buttons::yes_no_default_no, script_body + " \xF6"},
+        fetched_file_case{"script_saved_in_utf8", "app.js", "application/javascript;charset=\"KOI8-R\"", script_body,
+                          message_answer::yes, "Save it in UTF-8 instead?", message_buttons::yes_no_default_no,
+                          "var s = '" + privet_utf8 + "';\r\n " + zhe_utf8},
+        fetched_file_case{"json_kept_in_its_charset", "data.json", "application/json; charset=koi8-r", "{\"a\": \"" + privet + "\"}",
+                          message_answer::no, "have it sent with charset=koi8-r", message_buttons::yes_no_default_no,
+                          "{\"a\": \"" + privet + "\"} \xF6"},
+        fetched_file_case{"text_kept_in_its_charset", "notes.txt", "text/plain; charset=koi8-r", privet + "\r\n",
+                          message_answer::no, "This file is held in KOI8-R", message_buttons::yes_no_default_no,
+                          privet + "\r\n \xF6"},
+        fetched_file_case{"stylesheet_declared_by_its_rule", "site.css", "text/css; charset=koi8-r", style_body,
+                          message_answer::yes, "Add @charset \"koi8-r\"; as its first line?", message_buttons::yes_no_cancel,
+                          "@charset \"koi8-r\";\r\n" + style_body + " \xF6"},
+        fetched_file_case{"stylesheet_left_undeclared", "site.css", "text/css; charset=koi8-r", style_body,
+                          message_answer::no, "This stylesheet is held in KOI8-R but does not declare it",
+                          message_buttons::yes_no_cancel, style_body + " \xF6"},
+        fetched_file_case{"xhtml_declared_by_its_xml_declaration", "page.xhtml", "application/xhtml+xml; charset=koi8-r",
+                          xhtml_body, message_answer::yes, "<?xml version=\"1.0\" encoding=\"koi8-r\"?>",
+                          message_buttons::yes_no_cancel,
+                          "<?xml version=\"1.0\" encoding=\"koi8-r\"?>\r\n" + xhtml_body + " \xF6"},
+        fetched_file_case{"page_still_offered_its_meta", "page.html", "text/html; charset=koi8-r", page_body,
+                          message_answer::yes, "Add <meta charset=\"koi8-r\"> to its head?", message_buttons::yes_no_cancel,
+                          "<html><head>\r\n<meta charset=\"koi8-r\"><title>t</title></head><body>" + privet +
+                              "</body></html>\r\n \xF6"}),
+    testing::case_name{});
 
 }  // namespace
 }  // namespace dravik

@@ -141,6 +141,8 @@ TEST(url_download, only_web_pages_are_fetched_and_every_refusal_says_why) {
     server.files().write("notes.txt.headers", "Content-Type: text/plain\r\n");
     server.files().write("feed.xml", "<feed/>");
     server.files().write("feed.xml.headers", "Content-Type: application/atom+xml\r\n");
+    server.files().write("app.js", "var a = 1;");
+    server.files().write("app.js.headers", "Content-Type: application/javascript; charset=utf-8\r\n");
     server.files().write("untyped", "<p>no type named</p>");
     server.files().write("untyped.headers", "");
     testing::http_test_server secure(testing::http_test_server::security::self_signed_tls);
@@ -152,12 +154,15 @@ TEST(url_download, only_web_pages_are_fetched_and_every_refusal_says_why) {
         std::string body;
         std::string charset;
         std::uint64_t size_limit = web_page_size_limit;
+        std::string media_type;
     };
     const fetch_case cases[] = {
-        {"a_page", server.url("/page.html"), "", page},
+        {"a_page", server.url("/page.html"), "", page, "", web_page_size_limit, "text/html"},
         {"header_charset", server.url("/latin.html"), "", page, "ISO-8859-1"},
         {"plain_text", server.url("/notes.txt"), "", "plain text"},
-        {"xml", server.url("/feed.xml"), "", "<feed/>"},
+        {"xml", server.url("/feed.xml"), "", "<feed/>", "", web_page_size_limit, "application/atom+xml"},
+        {"script_of_an_application_type", server.url("/app.js"), "", "var a = 1;", "utf-8", web_page_size_limit,
+         "application/javascript"},
         {"no_type_named", server.url("/untyped"), "", "<p>no type named</p>"},
         {"gzip_decoded", server.url("/encoded/gzip/page.html"), "", page},
         {"deflate_decoded", server.url("/encoded/deflate/page.html"), "", page},
@@ -190,6 +195,7 @@ TEST(url_download, only_web_pages_are_fetched_and_every_refusal_says_why) {
         if (!result.ok) continue;
         EXPECT_EQ(read_file_bytes(target), c.body);
         EXPECT_EQ(result.charset, c.charset);
+        if (!c.media_type.empty()) EXPECT_EQ(result.media_type, c.media_type);
     }
 }
 

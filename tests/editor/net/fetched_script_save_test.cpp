@@ -1,0 +1,73 @@
+// The user's way through a fetched script: Open Webpage from the Internet with the address typed
+// and Enter, a line typed, Save, Enter in the file dialog on the name it proposes, Enter on the
+// question. The file is the script as it came with the line, in its own charset: no markup.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include "editor/ui/file_commands_fixture.h"
+#include "editor/ui/frm_open_from_internet.h"
+#include "platform/qt_text.h"
+#include "platform/ui/file_chooser.h"
+#include "support/act_in_modal.h"
+#include "support/event_wait.h"
+#include "support/http_test_server.h"
+
+namespace dravik {
+namespace {
+
+using fetched_script_save = testing::file_commands_with<qt_prompts>;
+
+TEST_F(fetched_script_save, enter_on_every_question_saves_the_script_without_markup) {
+    const std::string script = "var s = '\xF0\xD2\xC9\xD7\xC5\xD4';\r\n";  // Привет in KOI8-R
+    testing::http_test_server server;
+    server.files().write("app.js", script);
+    server.files().write("app.js.headers", "Content-Type: text/javascript; charset=koi8-r\r\n");
+    window.show();
+
+    bool typed = false;
+    testing::act_in_modal<frm_open_from_internet>(
+        [&](frm_open_from_internet& dialog) {
+            auto* url = dialog.findChild<QLineEdit*>(QStringLiteral("txt_url"));
+            QTest::keyClicks(url, qt_text(server.url("/app.js")));
+            QTest::keyClick(url, Qt::Key_Return);
+            ASSERT_TRUE(testing::wait_until([&] { return !dialog.isVisible(); }));
+        },
+        typed);
+    commands.run("mnuopeninternet_click");
+    ASSERT_TRUE(typed);
+    ASSERT_EQ(documents->code_window_col().size(), 2u);
+    ASSERT_EQ(std::string(editbox.text()), "var s = '\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82';\r\n");
+    editbox.set_selection({editbox.length(), 0});
+    editbox.replace_selection("s += '\xD0\x96';\r\n");  // Ж
+
+    bool chosen = false, asked = false;
+    std::string question;
+    testing::act_in_modal<file_chooser>(
+        [&](file_chooser& chooser) {
+            auto* look_in = chooser.findChild<QLineEdit*>(QStringLiteral("look_in"));
+            look_in->setText(qt_text(folder.path()));
+            QTest::keyClick(look_in, Qt::Key_Return);
+            auto* name = chooser.findChild<QLineEdit*>(QStringLiteral("file_name"));
+            EXPECT_EQ(name->text(), QStringLiteral("Untitiled-2.html")) << "the name Save As proposes";
+            QTest::keyClick(name, Qt::Key_Return);
+        },
+        chosen);
+    testing::act_in_modal<QMessageBox>(
+        [&](QMessageBox& box) {
+            question = box.text().toStdString();
+            QTest::keyClick(&box, Qt::Key_Return);
+        },
+        asked);
+    commands.run("mnusave_click");
+    EXPECT_TRUE(chosen);
+    ASSERT_TRUE(asked);
+    EXPECT_NE(question.find("This script is held in KOI8-R"), std::string::npos) << question;
+    EXPECT_EQ(question.find("<meta"), std::string::npos) << question;
+    EXPECT_EQ(testing::read_file_bytes(folder.file("Untitiled-2.html")), script + "s += '\xF6';\r\n");
+}
+
+}  // namespace
+}  // namespace dravik
