@@ -261,8 +261,14 @@ INSTANTIATE_TEST_SUITE_P(
                       escape_case{"svg_cdata", "<svg><text><![CDATA[|]]></text></svg>", "]]>" + reference + "<![CDATA["},
                       escape_case{"cdata_outside_svg", "<p><![CDATA[|]]></p>", reference},
                       escape_case{"after_svg", "<svg><text><![CDATA[x]]></text></svg><p>|</p>", reference},
-                      escape_case{"svg_script", "<svg><script>var a = '|';</script></svg>", script_escape},
+                      // An svg script's text is read as svg content: its references are characters.
+                      escape_case{"svg_script", "<svg><script>var a = '|';</script></svg>", reference},
+                      escape_case{"svg_script_cdata", "<svg><script><![CDATA[var a = '|';]]></script></svg>",
+                                  "]]>&#128512;<![CDATA["},
                       escape_case{"cdata_after_foreign_content_ends", "<svg></svg><![CDATA[|]]>", reference},
+                      escape_case{"cdata_after_a_tag_that_ends_svg", "<svg><p>x</p><![CDATA[|]]>", reference},
+                      escape_case{"cdata_in_foreign_object", "<svg><foreignObject><![CDATA[|]]></foreignObject></svg>",
+                                  reference},
                       // Comments and scripts end where the tokenizer ends them.
                       escape_case{"comment_closed_by_bang", "<!-- x --!><script>var a = '|';</script>", script_escape},
                       escape_case{"empty_comment", "<!--><script>var a = '|';</script>", script_escape},
