@@ -722,6 +722,19 @@ std::vector<std::string> scratch_files_in(const std::string& folder) {
     return found;
 }
 
+// Uploads the local file `name` of 3,000,000 bytes and presses Cancel once its progress shows.
+void upload_cancelled_under_way(ftpfrm& window, const std::string& name) {
+    window.list_local_folder_files();
+    select_rows(window, "lvlocal", {name});
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (child<QLabel>(window, "lblprogress").text().contains(QStringLiteral(" of 2.9 MB")))
+            child<QPushButton>(window, "cmdcancel").click();
+    });
+    watch.start(20);
+    child<QToolButton>(window, "cmdupload").click();
+}
+
 // An upload over an existing file, cancelled halfway: the server's file stays whole, no scratch
 // file stays beside it, and the window says so.
 TEST_F(ftp_client_window, a_cancelled_upload_leaves_the_servers_file_whole_and_says_so) {
@@ -732,16 +745,7 @@ TEST_F(ftp_client_window, a_cancelled_upload_leaves_the_servers_file_whole_and_s
     std::unique_ptr<ftpfrm> window = open_window();
     ASSERT_TRUE(window);
     local.write("three.bin", std::string(3000000, 't'));
-    window->list_local_folder_files();
-    select_rows(*window, "lvlocal", {"three.bin"});
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (child<QLabel>(*window, "lblprogress").text().contains(QStringLiteral(" of 2.9 MB")))
-            child<QPushButton>(*window, "cmdcancel").click();
-    });
-    watch.start(20);
-    child<QToolButton>(*window, "cmdupload").click();
-    watch.stop();
+    upload_cancelled_under_way(*window, "three.bin");
     EXPECT_EQ(status_of(*window).toStdString(),
               "Cancelled: three.bin on the server is as it was.");
     EXPECT_EQ(read_file_bytes(root.file("three.bin")), "the server's copy");
@@ -1360,16 +1364,7 @@ TEST_P(ftp_undeletable_scratch, a_cancelled_upload_names_the_scratch_file_it_lea
     std::unique_ptr<ftpfrm> window = open_window();
     ASSERT_TRUE(window);
     local.write("index.html", std::string(3000000, 'n'));
-    window->list_local_folder_files();
-    select_rows(*window, "lvlocal", {"index.html"});
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (child<QLabel>(*window, "lblprogress").text().contains(QStringLiteral(" of 2.9 MB")))
-            child<QPushButton>(*window, "cmdcancel").click();
-    });
-    watch.start(20);
-    child<QToolButton>(*window, "cmdupload").click();
-    watch.stop();
+    upload_cancelled_under_way(*window, "index.html");
     const std::vector<std::string> left = scratch_files_in(root.path());
     ASSERT_EQ(left.size(), 1u);
     EXPECT_TRUE(left.front().starts_with(".index.html.part-")) << left.front();
