@@ -87,7 +87,7 @@ void open_and_serve(const std::shared_ptr<detached_file_reader::shared>& state, 
 
 // Waits on `state` until `ready` holds, asking `go_on` between slices of 100 ms.
 template <typename condition>
-detached_file_reader::outcome wait_for(detached_file_reader::shared& state, std::unique_lock<std::mutex>& lock,
+detached_file_reader::outcome wait_answering(detached_file_reader::shared& state, std::unique_lock<std::mutex>& lock,
                                        const detached_file_reader::waiting& wait, condition ready) {
     const auto deadline = std::chrono::steady_clock::now() + wait.limit;
     while (!state.changed.wait_for(lock, std::chrono::milliseconds(100), ready)) {
@@ -112,7 +112,7 @@ detached_file_reader::outcome detached_file_reader::wait_opened(const waiting& w
                                                                 std::string& error) {
     shared& state = *shared_;
     std::unique_lock lock(state.mutex);
-    const outcome waited = wait_for(state, lock, wait, [&] { return state.opened; });
+    const outcome waited = wait_answering(state, lock, wait, [&] { return state.opened; });
     if (waited == outcome::failed) error = silence_text(path_, wait);
     if (waited != outcome::done) return waited;
     if (state.fd < 0) {
@@ -136,7 +136,7 @@ detached_file_reader::outcome detached_file_reader::read(char* data, std::size_t
             state.room = std::min(room, piece_bytes);
             state.changed.notify_all();
         }
-        const outcome waited = wait_for(state, lock, wait, [&] { return state.answered; });
+        const outcome waited = wait_answering(state, lock, wait, [&] { return state.answered; });
         if (waited == outcome::failed) error = silence_text(path_, wait);
         if (waited != outcome::done) return waited;
         state.answered = false;
