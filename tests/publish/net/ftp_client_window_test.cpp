@@ -1261,6 +1261,7 @@ TEST_F(ftp_client_window, the_rename_box_renames_nothing_left_as_it_was_and_keep
         SCOPED_TRACE(name.row);
         for (const bool edited : {false, true}) {
             choose_row(*window, "lvftp", name.row);
+            const int renames_before = commands_named(*server, "RNFR");
             bool acted = false;
             testing::act_in_modal<QInputDialog>([edited](QInputDialog& box) {
                 auto* line = box.findChild<QLineEdit*>();
@@ -1272,7 +1273,7 @@ TEST_F(ftp_client_window, the_rename_box_renames_nothing_left_as_it_was_and_keep
             }, acted);
             run_menu(*window, "mnurename");
             EXPECT_TRUE(acted);
-            if (!edited) EXPECT_EQ(commands_named(*server, "RNFR"), 0) << "a name left as it was is no rename";
+            if (!edited) EXPECT_EQ(commands_named(*server, "RNFR"), renames_before) << "a name left as it was is no rename";
         }
         std::string renamed = name.bytes;
         renamed.erase(renamed.rfind("html") + 3, 1);

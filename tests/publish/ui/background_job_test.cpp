@@ -103,7 +103,7 @@ TEST(background_job, a_quit_ends_the_program_when_the_work_never_stops) {
         ::waitpid(child, nullptr, 0);
     }
     ASSERT_TRUE(ended) << "the quitting program never ended";
-    std::printf("[ measured ] quit to the program's end: %lld ms\n",
+    std::printf("[ measured ] a child run that quits, from its start to its end: %lld ms\n",
                 static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()));
     ASSERT_TRUE(WIFEXITED(status));
