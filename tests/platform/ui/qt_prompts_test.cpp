@@ -111,7 +111,7 @@ TEST(qt_prompts, a_name_left_as_it_was_in_the_input_box_comes_back_as_given) {
     std::vector<std::string> names = {"\xEF\xBB\xBFnews.html", "\xEF\xBB\xBF\xEF\xBB\xBFnews.html",
                                       "news\xEF\xBB\xBF.html", " index.html ", "caf\xE9.html",
                                       "\xEF\xBF\xBE\xEF\xBF\xBF.html", "\xE2\x80\x8F\xD7\xA9.html",
-                                      "\xEF\xBF\xBDreal mark.html"};
+                                      "\xEF\xBF\xBDreal mark.html", "\xEF\xBB\xBF\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D.html"};
     for (const std::string& name : testing::hostile_file_names()) names.push_back(name);
     for (const testing::named_folder& folder : testing::hostile_folder_names()) names.push_back(folder.folder);
     for (const std::string& name : names) {
