@@ -9,6 +9,7 @@ namespace dravik {
 namespace {
 
 constexpr std::string_view replacement_mark = "\xEF\xBF\xBD";
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 // One character of a name: the bytes it stands for and the text it is shown as.
 struct shown_piece {
@@ -22,7 +23,10 @@ std::vector<shown_piece> pieces_of(std::string_view bytes) {
         const std::size_t length = utf8_sequence_length(bytes, at);
         const bool valid = utf8_decode(bytes, at).has_value();
         const std::string_view piece = bytes.substr(at, valid ? length : 1);
-        pieces.push_back({piece, valid ? piece : replacement_mark});
+        // A U+FEFF that starts a name shows as nothing, and Qt drops it from the start of any
+        // text it is given: it shows as a mark, so the box's text keeps it in sight and in place.
+        const bool hidden_start = at == 0 && piece == byte_order_mark;
+        pieces.push_back({piece, valid && !hidden_start ? piece : replacement_mark});
         at += piece.size();
     }
     return pieces;

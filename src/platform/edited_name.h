@@ -7,8 +7,9 @@
 
 namespace dravik {
 
-// The name as a box shows it: its valid UTF-8 as it stands, each byte of no valid sequence as a
-// replacement mark (U+FFFD), which no typing can give back as that byte.
+// The name as a box shows it: its valid UTF-8 as it stands, each byte of no valid sequence and a
+// U+FEFF the name starts with (which would show as nothing, and which Qt drops from the start of a
+// text) as a replacement mark (U+FFFD), which no typing can give back as those bytes.
 std::string name_as_text(std::string_view bytes);
 
 // The bytes the user means by `answer`, typed into a box that showed name_as_text(`bytes`): the

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/curl_perform.h"
+#include "platform/detached_file_reader.h"
 #include "platform/regular_file.h"
 
 namespace dravik {
@@ -44,6 +45,15 @@ struct ftp_server_answers {
     bool raw_over_cap = false;
 };
 
+// An upload's local file as the transfer reads it: a read that cannot be had fails the transfer
+// with its reason in `failure`, one stopped meanwhile stops it. Outside the anonymous namespace,
+// as the ones above.
+struct ftp_file_source {
+    detached_file_reader* file;
+    detached_file_reader::waiting wait;
+    std::string failure;
+};
+
 namespace {
 
 // The server names paths in its control connection line by line: a line break or NUL inside a
@@ -69,10 +79,12 @@ std::string encode_path(std::string_view path) {
     return out;
 }
 
-std::size_t read_from_file(char* data, std::size_t size, std::size_t count, void* file) {
-    const std::size_t got = std::fread(data, size, count, static_cast<std::FILE*>(file));
-    if (got == 0 && std::ferror(static_cast<std::FILE*>(file))) return CURL_READFUNC_ABORT;
-    return got * size;
+std::size_t read_from_source(char* data, std::size_t size, std::size_t count, void* source) {
+    auto& from = *static_cast<ftp_file_source*>(source);
+    std::size_t got = 0;
+    return from.file->read(data, size * count, from.wait, got, from.failure) == detached_file_reader::outcome::done
+               ? got
+               : CURL_READFUNC_ABORT;
 }
 struct text_source {
     std::string_view rest;
@@ -95,6 +107,19 @@ bool data_connection_failed(CURLcode code, long reply) {
 // the 255 bytes a file name may have, however long the name it stands for.
 constexpr std::size_t scratch_name_keeps = 200;
 
+// Whether a disk that ignores ASCII case and trailing blanks and dots takes `a` and `b` for one
+// name.
+bool same_on_a_folding_disk(std::string_view a, std::string_view b) {
+    const auto folded = [](std::string_view name) {
+        while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.remove_suffix(1);
+        std::string lower(name);
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return lower;
+    };
+    return a != "." && a != ".." && b != "." && b != ".." && folded(a) == folded(b);
+}
+
 std::string scratch_prefix(const std::string& name) { return "." + name.substr(0, scratch_name_keeps) + ".part-"; }
 
 // Scratch files an earlier run left for `name` (a program ended before it could remove them).
@@ -107,22 +132,6 @@ void remove_stale_scratch_files(const std::string& folder, const std::string& na
         if (found.size() == prefix.size() + 6 && found.starts_with(prefix) && entry->is_regular_file(error))
             std::filesystem::remove(entry->path(), error);
     }
-}
-
-// The local file of an upload: a regular file only (see open_regular_file), or the reason.
-file_ptr open_upload_source(const std::string& path, struct stat& info, std::string& error) {
-    const regular_file_opening opened = open_regular_file(path);
-    if (opened.fd < 0) {
-        error = opened.refusal == open_refusal::system ? path + ": " + std::strerror(opened.error) : path + " is not a file";
-        return {};
-    }
-    info = opened.status;
-    file_ptr file(::fdopen(opened.fd, "rb"));
-    if (!file) {
-        error = path + ": " + std::strerror(errno);
-        ::close(opened.fd);
-    }
-    return file;
 }
 
 // A scratch file beside `target`, in its folder, so the final rename never crosses file systems.
@@ -270,6 +279,8 @@ struct ftp_session::state {
     bool unwatched = false;
     // The running operation's sink, whose own reason a failed write or a cap gives.
     const bounded_sink* sink = nullptr;
+    // The running upload's local file, whose own reason a failed read gives.
+    ftp_file_source* source = nullptr;
     // Whether uploads go straight onto their names: the server has refused to rename.
     bool direct_uploads = false;
     // What the last upload wants the user to know though it may have succeeded.
@@ -354,7 +365,12 @@ struct ftp_session::state {
                 return true;
             }
             stopped = code == CURLE_ABORTED_BY_CALLBACK;
-            if (stopped) {
+            if (stopped && source && !source->failure.empty()) {
+                // The local file, not the user, ended it.
+                stopped = false;
+                error = source->failure;
+                source->failure.clear();
+            } else if (stopped) {
                 error = "Cancelled.";
             } else if (server_refused(code) && is_refusal(server_answer.last)) {
                 error = server_answer.last;
@@ -425,24 +441,35 @@ struct ftp_session::state {
         return outcome;
     }
 
-    // Whether the server says `path` is not there (its time refused for good: SIZE would be
-    // refused in text mode too); a server that cannot be asked leaves it possible.
-    bool surely_absent(const std::string& path) {
-        const command_outcome asked = answered({"MDTM " + path});
-        return asked.refused && reply == 550;
-    }
-
     // Removes a scratch file after whatever happened to its upload, unwatched. One that stays
-    // is named in `told`, so the user knows what is left on the server.
+    // is named in `told`, so the user knows what is left on the server: a refused deletion is
+    // taken back only when a listing of its folder shows the file gone. A refused MDTM says
+    // nothing of it: a server that denies the command answers 550 for every file.
     void remove_scratch(const std::string& scratch, std::string& told) {
         std::string why;
         tidy_up([&] {
             if (commands({"DELE " + scratch})) return;
             why = error;
-            if (surely_absent(scratch)) why.clear();
+            const std::size_t slash = scratch.rfind('/');
+            std::vector<std::string> names;
+            if (list_names(scratch.substr(0, slash + 1), names) &&
+                listed_presence(names, scratch.substr(slash + 1)) == ftp_presence::absent)
+                why.clear();
         });
         if (!why.empty())
             told += std::string(told.empty() ? "" : " ") + "Left on the server: " + scratch + " (" + why + ").";
+    }
+
+    // What a folder's listing `names` tells of `name`: listed, or absent where the listing would
+    // show it. NLST hides names starting with a dot on some servers: only a machine listing, or
+    // one that shows some such name (other than "." and ".."), rules out one of them.
+    ftp_presence listed_presence(const std::vector<std::string>& names, std::string_view name) const {
+        if (std::find(names.begin(), names.end(), name) != names.end()) return ftp_presence::present;
+        if (!name.starts_with('.') || machine_listing) return ftp_presence::absent;
+        const bool shows_hidden = std::any_of(names.begin(), names.end(), [](const std::string& listed) {
+            return listed.starts_with('.') && listed != "." && listed != "..";
+        });
+        return shows_hidden ? ftp_presence::absent : ftp_presence::unknown;
     }
 
     // The names a listing of a folder holds: MLSD's after their facts, NLST's after the last "/"
@@ -498,8 +525,13 @@ struct ftp_session::state {
 
     // Whether the absolute `path` names an entry on the server: a file's time answers at once;
     // else the listing of its folder is read. What no answer rules out stays possible: a folder
-    // that cannot be listed, and a name starting with a dot that a server's NLST may hide.
-    ftp_presence presence_of(const std::string& path) {
+    // that cannot be listed, a name starting with a dot that a server's NLST may hide, and a
+    // listed look-alike that the server's disk may take for the same name (FAT and exFAT ignore
+    // case, Windows trailing blanks and dots) where the server gives no time for it either, so
+    // its silence on `path` proves nothing.
+    // A look-alike that is `besides` (the absolute path of the entry a rename moves) is that
+    // entry itself, which a rename onto a look-alike of its own name only renames.
+    ftp_presence presence_of(const std::string& path, const std::string& besides) {
         if (path == "/") return ftp_presence::present;
         if (answered({"MDTM " + path}).ok) return ftp_presence::present;
         if (stopped) return ftp_presence::unknown;
@@ -509,10 +541,15 @@ struct ftp_session::state {
         std::vector<std::string> names;
         const bool listed = list_names(folder, names);
         if (stopped || !listed) return ftp_presence::unknown;
+        ftp_presence presence = listed_presence(names, name);
+        for (const std::string& found : names) {
+            if (presence != ftp_presence::absent) break;
+            if (same_on_a_folding_disk(found, name) && folder + found != besides &&
+                !answered({"MDTM " + folder + found}).ok)
+                presence = ftp_presence::unknown;
+        }
         error.clear();
-        if (std::find(names.begin(), names.end(), name) != names.end()) return ftp_presence::present;
-        if (!machine_listing && name.starts_with('.')) return ftp_presence::unknown;
-        return ftp_presence::absent;
+        return presence;
     }
 
     // Writes straight onto `target`: for servers that allow no renaming, where a broken upload
@@ -525,11 +562,14 @@ struct ftp_session::state {
         return false;
     }
 
-    // Removes the scratch file of an upload that failed, naming it in the error when it stays.
+    // Removes the scratch file of an upload that failed, naming it when it stays.
+    // A stopped upload's error is only "Cancelled.": what it left goes into the note, which a
+    // cancel's report tells.
     bool fail_with_scratch_removed(const std::string& scratch) {
         std::string told;
         remove_scratch(scratch, told);
-        if (!told.empty()) error += " " + told;
+        std::string& said = stopped ? note : error;
+        if (!told.empty()) said += (said.empty() ? "" : " ") + told;
         return false;
     }
 
@@ -591,7 +631,7 @@ struct ftp_session::state {
         std::string told;
         remove_scratch(scratch, told);
         if (told.empty()) return sent;
-        if (sent) note += " " + told;
+        if (sent || stopped) note += (note.empty() ? "" : " ") + told;
         else error += " " + told;
         return sent;
     }
@@ -784,25 +824,36 @@ bool ftp_session::remove_file(std::string_view name) {
     return state_->commands({"DELE " + resolve(name)});
 }
 
-ftp_presence ftp_session::presence(std::string_view name) {
+ftp_presence ftp_session::presence(std::string_view name, std::string_view besides) {
     state& s = *state_;
     if (!s.usable_name(name)) return ftp_presence::unknown;
-    return s.presence_of(resolve(name));
+    return s.presence_of(resolve(name), besides.empty() ? std::string() : resolve(besides));
 }
 
 bool ftp_session::upload(const std::string& local_path, std::string_view remote_name, ftp_transfer how) {
     state& s = *state_;
     if (!s.usable_name(remote_name)) return false;
-    struct stat info {};
-    file_ptr file = open_upload_source(local_path, info, s.error);
-    if (!file) return false;
-    return s.send_via_scratch(resolve(remote_name), [&](CURL* h) {
+    detached_file_reader file(local_path);
+    ftp_file_source source{&file, {[&s] { return s.watching.go_on(); }, s.limits.stall}, ""};
+    std::uint64_t size = 0;
+    switch (file.wait_opened(source.wait, size, s.error)) {
+        case detached_file_reader::outcome::done: break;
+        case detached_file_reader::outcome::stopped:
+            s.stopped = true;
+            s.error = "Cancelled.";
+            return false;
+        case detached_file_reader::outcome::failed: s.stopped = false; return false;
+    }
+    s.source = &source;
+    const bool sent = s.send_via_scratch(resolve(remote_name), [&](CURL* h) {
         curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, how == ftp_transfer::ascii ? 1L : 0L);
-        curl_easy_setopt(h, CURLOPT_READFUNCTION, read_from_file);
-        curl_easy_setopt(h, CURLOPT_READDATA, file.get());
-        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(info.st_size));
-    }, [&] { std::rewind(file.get()); });
+        curl_easy_setopt(h, CURLOPT_READFUNCTION, read_from_source);
+        curl_easy_setopt(h, CURLOPT_READDATA, &source);
+        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+    }, [&] { file.rewind(); });
+    s.source = nullptr;
+    return sent;
 }
 
 bool ftp_session::download(std::string_view remote_name, const std::string& local_path, ftp_transfer how,

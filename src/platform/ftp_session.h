@@ -71,8 +71,9 @@ public:
     // Whether data connections are opened passively: the session starts active and turns
     // passive for good once the server could not open a data connection to us.
     bool passive() const;
-    // What the last upload leaves the user to know even when it succeeded: that the server allows
-    // no renaming (told once per session), a scratch file that could not be removed. "" else.
+    // What the last upload leaves the user to know even when it succeeded or was stopped: that
+    // the server allows no renaming (told once per session), a scratch file that could not be
+    // removed. "" else.
     const std::string& note() const;
     // Whether the last upload wrote to or deleted the file on the server itself, so one that
     // failed may have left it changed.
@@ -93,7 +94,10 @@ public:
     bool list(std::string_view pattern, std::string& lines, ftp_listing_form& form);
 
     // Whether `name`, resolved against the current folder, names a file or folder on the server.
-    ftp_presence presence(std::string_view name);
+    // Where the server gives no file's time, a listed name its disk may take for `name` (one that
+    // differs in ASCII case or trailing blanks and dots) leaves it possible, unless that name is
+    // `besides`, the entry a rename moves.
+    ftp_presence presence(std::string_view name, std::string_view besides = {});
 
     bool make_folder(std::string_view name);
     bool remove_folder(std::string_view name);

@@ -14,4 +14,8 @@ inline QString qt_text(std::string_view bytes) {
 
 inline std::string utf8_bytes(const QString& text) { return text.toUtf8().toStdString(); }
 
+// What a box set to `bytes` hands back when left as it was: the crossing into Qt is not the
+// identity (it drops a leading U+FEFF), so an answer is compared with this, never with `bytes`.
+inline std::string as_qt_returns(std::string_view bytes) { return utf8_bytes(qt_text(bytes)); }
+
 }  // namespace dravik

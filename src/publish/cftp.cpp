@@ -79,9 +79,9 @@ std::string CFtp::ResolvePath(const std::string& sName) {
     return session_.resolve(sName);
 }
 
-ftp_presence CFtp::EntryPresence(const std::string& sName) {
+ftp_presence CFtp::EntryPresence(const std::string& sName, const std::string& sBesides) {
     raise_no_session_error();
-    return session_.presence(sName);
+    return session_.presence(sName, sBesides);
 }
 
 bool CFtp::DeleteFile(const std::string& sName) {

@@ -65,7 +65,7 @@ public:
     // The absolute server path a name (or a path) stands for, resolved against the current folder.
     std::string ResolvePath(const std::string& sName);
     // Whether a name (or a path) is on the server, asked of it; see ftp_session::presence.
-    ftp_presence EntryPresence(const std::string& sName);
+    ftp_presence EntryPresence(const std::string& sName, const std::string& sBesides = "");
     bool DeleteFile(const std::string& sName);
     bool PutFile(const std::string& sLocalFile, const std::string& sFileName);
     bool GetFile(const std::string& sRemoteFile, const std::string& sLocalFile, bool FailIfExists);

@@ -26,6 +26,7 @@ TEST_P(edited_name, gives_the_bytes_the_answer_means) {
 }
 
 const std::string mark = "\xEF\xBF\xBD";
+const std::string bom = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
     names, edited_name,
@@ -42,7 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         edited_name_case{"leading_blank_kept", " index.html", " index.htm", " index.htm"},
         edited_name_case{"real_replacement_character_in_the_name", "a" + mark + "b", "a" + mark + "c", "a" + mark + "c"},
         edited_name_case{"real_replacement_character_typed", "plain.html", mark + ".html", mark + ".html"},
-        edited_name_case{"utf8_name_renamed", "\xD0\xBD\xD0\xBE\xD0\xB2.html", "\xD0\xBD.html", "\xD0\xBD.html"}),
+        edited_name_case{"utf8_name_renamed", "\xD0\xBD\xD0\xBE\xD0\xB2.html", "\xD0\xBD.html", "\xD0\xBD.html"},
+        edited_name_case{"leading_bom_unchanged", bom + "news.html", mark + "news.html", bom + "news.html"},
+        edited_name_case{"leading_bom_extension_edited", bom + "news.html", mark + "news.htm", bom + "news.htm"},
+        edited_name_case{"leading_bom_deleted", bom + "news.html", "news.html", "news.html"},
+        edited_name_case{"leading_bom_mark_moved_into_the_typed_part", bom + "news.html", "n" + mark + "ews.html", std::nullopt},
+        edited_name_case{"two_leading_boms_unchanged", bom + bom + "a.html", mark + bom + "a.html", bom + bom + "a.html"},
+        edited_name_case{"inner_bom_unchanged", "news" + bom + ".html", "news" + bom + ".html", "news" + bom + ".html"},
+        edited_name_case{"inner_bom_extension_edited", "news" + bom + ".html", "news" + bom + ".htm", "news" + bom + ".htm"},
+        edited_name_case{"blanks_around_extension_edited", " index.html ", " index.htm ", " index.htm "}),
     testing::case_name());
 
 // Shift_JIS bytes are mostly no UTF-8: each stray byte shows as a mark and comes back as itself.
@@ -59,6 +68,10 @@ TEST(edited_name_shown, each_stray_byte_is_one_mark_and_valid_text_stands) {
     EXPECT_EQ(name_as_text("\xE2\x82"), mark + mark);
     EXPECT_EQ(name_as_text("\xE2\x82\xAC"), "\xE2\x82\xAC");
     EXPECT_EQ(name_as_text(""), "");
+    // A U+FEFF shows as nothing, and a box drops the one its text starts with: that one is a mark.
+    EXPECT_EQ(name_as_text(bom + "news.html"), mark + "news.html");
+    EXPECT_EQ(name_as_text(bom + bom + "a"), mark + bom + "a");
+    EXPECT_EQ(name_as_text("a" + bom), "a" + bom);
 }
 
 }  // namespace

@@ -157,6 +157,8 @@ ftp_test_server::ftp_test_server(ftp_server_options options) {
     if (options.rename_target_refused) args.emplace_back("--rename-target-refused");
     if (options.dos_listing) args.emplace_back("--dos-listing");
     if (options.hide_dot_files) args.emplace_back("--hide-dot-files");
+    if (options.fold_names) args.emplace_back("--fold-names");
+    for (const std::string& command : options.denied) args.insert(args.end(), {"--denied", command});
     if (options.long_names > 0)
         args.insert(args.end(), {"--long-names", std::to_string(options.long_names) + ":" + std::to_string(options.long_name_length)});
     if (!options.user.empty()) {

@@ -54,6 +54,11 @@ struct ftp_server_options {
     bool dos_listing = false;
     // Whether listings leave out names that start with a dot, as Unix servers do by default.
     bool hide_dot_files = false;
+    // Whether names that differ only in ASCII case or trailing blanks and dots are one entry, as
+    // on a FAT or exFAT disk.
+    bool fold_names = false;
+    // Commands answered "550 Permission denied." whatever they name ("MDTM", "SIZE").
+    std::vector<std::string> denied;
 };
 
 // Limits only a hang reaches, for a server that answers: a busy machine only makes it answer

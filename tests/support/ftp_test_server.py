@@ -113,6 +113,31 @@ def without_dot_files(base):
     return HidingFS
 
 
+def folding_names(base):
+    """A disk that ignores ASCII case and trailing blanks and dots, as FAT and exFAT (a USB stick a
+    router shares) and Windows do: a name with no entry of its own is the entry it folds to."""
+
+    def folded(name):
+        return "".join(c.lower() if "A" <= c <= "Z" else c for c in name.rstrip(" ."))
+
+    class FoldingFS(base):
+        def ftp2fs(self, ftppath):
+            path = base.ftp2fs(self, ftppath)
+            folder, name = os.path.split(path)
+            if os.path.lexists(path) or name in ("", ".", ".."):
+                return path
+            try:
+                names = os.listdir(folder)
+            except OSError:
+                return path
+            for found in names:
+                if folded(found) == folded(name):
+                    return os.path.join(folder, found)
+            return path
+
+    return FoldingFS
+
+
 def listing_with(names):
     """A file system whose listings end with a file line for each of `names` (which need not
     exist, and may be paths): what a hostile or broken server sends."""
@@ -160,6 +185,10 @@ def main():
     parser.add_argument("--rename-target-refused", action="store_true", help="every RNTO refused after RNFR")
     parser.add_argument("--dos-listing", action="store_true", help="LIST in the layout of a Windows server")
     parser.add_argument("--hide-dot-files", action="store_true", help="listings leave out names starting with a dot")
+    parser.add_argument("--fold-names", action="store_true",
+                        help="names that differ in ASCII case or trailing blanks and dots are one, as on FAT")
+    parser.add_argument("--denied", action="append", default=[],
+                        help="a command answered 550 Permission denied., as vsftpd's cmds_denied does")
     options = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -175,6 +204,9 @@ def main():
             if log:
                 # The password stays out of the log; other arguments show what was asked.
                 log.write(cmd + (" " + arg if arg and cmd != "PASS" else "") + "\n")
+            if cmd in options.denied:
+                self.respond("550 Permission denied.")
+                return
             if options.active == "refused" and cmd in ("PORT", "EPRT"):
                 self.respond("502 Active mode is not offered here.")
                 return
@@ -230,6 +262,8 @@ def main():
         Handler.abstracted_fs = dos_listed(Handler.abstracted_fs)
     if options.hide_dot_files:
         Handler.abstracted_fs = without_dot_files(Handler.abstracted_fs)
+    if options.fold_names:
+        Handler.abstracted_fs = folding_names(Handler.abstracted_fs)
     Handler.use_sendfile = False
 
     logging.basicConfig(level=logging.ERROR, stream=sys.stderr)

@@ -595,7 +595,8 @@ void ftpfrm::mnurename() {
         const std::string shown = name_as_text(old_name);
         const std::optional<std::string> answer = services_.asker.input_box(
             "Please enter the new file name", std::string(site_menu_title) + " - Rename file " + shown, shown);
-        if (!answer || answer->empty() || *answer == shown) return;
+        // Judged on the text the box holds when left alone, whatever its conversion made of it.
+        if (!answer || answer->empty() || *answer == as_qt_returns(shown)) return;
         const std::optional<std::string> new_name = name_from_edited_text(old_name, *answer);
         if (!new_name) {
             services_.asker.message_box("The name holds characters this window cannot show; it is left as it is",
@@ -629,7 +630,7 @@ bool ftpfrm::may_rename_onto(const std::string& old_name, const std::string& new
     // the server is asked.
     ftp_presence presence = listed ? ftp_presence::present : ftp_presence::unknown;
     if (!listed && (!in_background([&](CFtp& session) {
-                        presence = session.EntryPresence(to);
+                        presence = session.EntryPresence(to, from);
                         return true;
                     }) ||
                     worker_->was_cancelled()))

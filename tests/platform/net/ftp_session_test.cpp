@@ -429,5 +429,53 @@ TEST(ftp_session, against_vsftpd_folders_are_listed_with_list) {
     EXPECT_NE(lines.find(" x.txt\r\n"), std::string::npos) << lines;
 }
 
+// What the server's answers tell of a name on a disk that may fold names: where no file's time
+// is given, a listed look-alike (other ASCII case, trailing blanks and dots) leaves the name
+// possible, unless it is the entry being renamed; where times are given, they decide. Names
+// starting with a dot count as absent only where the listing would show them.
+TEST(ftp_session, a_listed_look_alike_leaves_a_name_possible_where_no_time_tells_them_apart) {
+    struct server_kind {
+        const char* name;
+        bool folding;
+        bool times_denied;
+        bool hide_dot_files;
+    };
+    struct asked {
+        std::string name;
+        std::string besides;
+        ftp_presence on[4];  // on each kind of server, in the order below
+    };
+    const server_kind kinds[] = {{"folding, no times", true, true, false},
+                                 {"folding, times", true, false, false},
+                                 {"case-sensitive, times", false, false, false},
+                                 {"folding, no times, dot files hidden", true, true, true}};
+    using enum ftp_presence;
+    const asked table[] = {{"index.html", "", {present, present, present, present}},
+                           {"INDEX.HTML", "", {unknown, present, absent, unknown}},
+                           {"index.html ", "", {unknown, present, absent, unknown}},
+                           {"Index.html..", "", {unknown, present, absent, unknown}},
+                           {"Index.html", "/index.html", {absent, present, absent, absent}},
+                           {"fresh.html", "", {absent, absent, absent, absent}},
+                           {".fresh.html", "", {absent, absent, absent, unknown}}};
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        SCOPED_TRACE(kinds[k].name);
+        temp_folder root;
+        root.write("index.html", "the live page");
+        root.write(".htaccess", "kept");
+        ftp_server_options options{root.path()};
+        options.fold_names = kinds[k].folding;
+        if (kinds[k].times_denied) options.denied = {"MDTM", "SIZE"};
+        options.hide_dot_files = kinds[k].hide_dot_files;
+        options.mlsd = ftp_server_options::machine_listing::not_offered;
+        ftp_test_server server(options);
+        ftp_session session(testing::ftp_test_limits());
+        ASSERT_TRUE(session.open(login_to(server))) << session.error();
+        for (const asked& row : table) {
+            SCOPED_TRACE("\"" + row.name + "\"");
+            EXPECT_EQ(session.presence(row.name, row.besides), row.on[k]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dravik

@@ -10,14 +10,18 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <optional>
 
 #include "support/ftp_test_server.h"
 #include "support/named_case.h"
+#include "support/stalled_share.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -230,6 +234,54 @@ TEST(ftp_upload_sources, only_a_regular_file_is_read_and_nothing_waits) {
     }
     ::close(sock);
     EXPECT_FALSE(fs::exists(root.file("page.html")));
+}
+
+// A local file on a share that stops answering, before it is opened or halfway through its read:
+// the upload ends all the same, failed once nothing came for the stall limit or stopped by its
+// watcher, and the server's file stays as it was with no scratch file beside it. The read that
+// still waits holds nothing of the session.
+TEST(ftp_upload_sources, a_file_on_a_share_that_stops_answering_ends_the_upload_failed_or_stopped) {
+    testing::stalled_share share;
+    if (!share.unavailable().empty()) GTEST_SKIP() << share.unavailable();
+    std::ofstream(share.backing() + "page.bin") << std::string(8 << 20, 'p');
+    for (const bool halfway : {false, true}) {
+        for (const bool stopped_by_watcher : {false, true}) {
+            SCOPED_TRACE(std::string(halfway ? "halfway" : "before the opening") +
+                         (stopped_by_watcher ? ", stopped" : ", left to the limit"));
+            share.answer();
+            temp_folder root;
+            root.write("page.bin", "the server's copy");
+            ftp_test_server server(ftp_server_options{root.path()});
+            ftp_limits limits = testing::ftp_test_limits();
+            limits.stall = std::chrono::seconds(1);
+            ftp_session session(limits);
+            ASSERT_TRUE(session.open({"127.0.0.1", server.port(), "u", "p", ""})) << session.error();
+            std::atomic<bool> stalled = false;
+            if (!halfway) {
+                share.stall();
+                stalled = true;
+            }
+            session.watch([&](std::uint64_t done, std::uint64_t) {
+                if (!stalled && done > 0) {
+                    share.stall();
+                    stalled = true;
+                }
+                return !(stopped_by_watcher && stalled);
+            });
+            auto sent = std::async(std::launch::async,
+                                   [&] { return session.upload(share.path() + "page.bin", "page.bin", ftp_transfer::binary); });
+            if (sent.wait_for(testing::hang_limit) != std::future_status::ready) {
+                ADD_FAILURE() << "the upload waits on the share";
+                share.answer();
+            }
+            EXPECT_FALSE(sent.get());
+            EXPECT_EQ(session.stopped(), stopped_by_watcher);
+            if (!stopped_by_watcher) EXPECT_EQ(session.error(), share.path() + "page.bin: nothing could be read for 1 s");
+            EXPECT_EQ(read_file_bytes(root.file("page.bin")), "the server's copy");
+            for (const auto& entry : fs::directory_iterator(root.path()))
+                EXPECT_EQ(entry.path().filename(), "page.bin") << "a scratch file stays on the server";
+        }
+    }
 }
 
 }  // namespace

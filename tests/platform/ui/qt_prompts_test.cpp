@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -13,11 +14,13 @@
 #include <functional>
 #include <set>
 
+#include "platform/edited_name.h"
 #include "platform/qt_text.h"
 #include "platform/scripted_prompts.h"
 #include "platform/shown_file_name.h"
 #include "platform/ui/file_chooser.h"
 #include "support/act_in_modal.h"
+#include "support/hostile_text.h"
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -198,6 +201,32 @@ TEST(qt_prompts, letters_typed_alone_answer_no_box_and_alt_tab_space_and_enter_s
 
 // A prompt of a tool window belongs to it: closing the prompt hands the focus back to the tool
 // window instead of raising the main window over it.
+// A name from outside put in the input box and left as it was comes back as the text the box was
+// given, which gives back the name's own bytes: no conversion on the way into Qt and out of it
+// changes a name the user did not touch (Qt drops a U+FEFF a text starts with, so the box is given
+// a mark for it).
+TEST(qt_prompts, a_name_left_as_it_was_in_the_input_box_comes_back_as_given) {
+    std::vector<std::string> names = {"\xEF\xBB\xBFnews.html", "\xEF\xBB\xBF\xEF\xBB\xBFnews.html",
+                                      "news\xEF\xBB\xBF.html", " index.html ", "caf\xE9.html",
+                                      "\xEF\xBF\xBE\xEF\xBF\xBF.html", "\xE2\x80\x8F\xD7\xA9.html",
+                                      "\xEF\xBF\xBDreal mark.html", "\xEF\xBB\xBF\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D.html"};
+    for (const std::string& name : testing::hostile_file_names()) names.push_back(name);
+    for (const testing::named_folder& folder : testing::hostile_folder_names()) names.push_back(folder.folder);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string given = name_as_text(name);
+        bool acted = false;
+        testing::act_in_modal<QInputDialog>(
+            [](QInputDialog& box) { QTest::keyClick(box.findChild<QLineEdit*>(), Qt::Key_Return); }, acted);
+        const std::optional<std::string> answer = qt_prompts().input_box("New name", "Rename", given);
+        EXPECT_TRUE(acted);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(*answer, given);
+        EXPECT_EQ(*answer, as_qt_returns(given));
+        EXPECT_EQ(name_from_edited_text(name, *answer), name);
+    }
+}
+
 TEST(qt_prompts, a_prompt_belongs_to_the_window_in_front) {
     QWidget main_window;
     QWidget tool(&main_window, Qt::Window);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -18,7 +19,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <thread>
 
@@ -32,7 +35,10 @@
 #include "support/ftp_test_server.h"
 #include "support/event_wait.h"
 #include "support/local_http_server.h"
+#include "support/act_in_modal.h"
 #include "support/named_case.h"
+#include "support/stalled_share.h"
+#include "platform/ui/qt_prompts.h"
 
 namespace dravik {
 namespace {
@@ -716,6 +722,19 @@ std::vector<std::string> scratch_files_in(const std::string& folder) {
     return found;
 }
 
+// Uploads the local file `name` of 3,000,000 bytes and presses Cancel once its progress shows.
+void upload_cancelled_under_way(ftpfrm& window, const std::string& name) {
+    window.list_local_folder_files();
+    select_rows(window, "lvlocal", {name});
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (child<QLabel>(window, "lblprogress").text().contains(QStringLiteral(" of 2.9 MB")))
+            child<QPushButton>(window, "cmdcancel").click();
+    });
+    watch.start(20);
+    child<QToolButton>(window, "cmdupload").click();
+}
+
 // An upload over an existing file, cancelled halfway: the server's file stays whole, no scratch
 // file stays beside it, and the window says so.
 TEST_F(ftp_client_window, a_cancelled_upload_leaves_the_servers_file_whole_and_says_so) {
@@ -726,16 +745,7 @@ TEST_F(ftp_client_window, a_cancelled_upload_leaves_the_servers_file_whole_and_s
     std::unique_ptr<ftpfrm> window = open_window();
     ASSERT_TRUE(window);
     local.write("three.bin", std::string(3000000, 't'));
-    window->list_local_folder_files();
-    select_rows(*window, "lvlocal", {"three.bin"});
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (child<QLabel>(*window, "lblprogress").text().contains(QStringLiteral(" of 2.9 MB")))
-            child<QPushButton>(*window, "cmdcancel").click();
-    });
-    watch.start(20);
-    child<QToolButton>(*window, "cmdupload").click();
-    watch.stop();
+    upload_cancelled_under_way(*window, "three.bin");
     EXPECT_EQ(status_of(*window).toStdString(),
               "Cancelled: three.bin on the server is as it was.");
     EXPECT_EQ(read_file_bytes(root.file("three.bin")), "the server's copy");
@@ -1224,6 +1234,227 @@ TEST_F(ftp_client_window, a_local_name_that_became_a_named_pipe_is_refused_at_on
               "Error while uploading these files: page.html (" + local.file("page.html") + " is not a file)");
     EXPECT_FALSE(fs::exists(root.file("page.html")));
     EXPECT_FALSE(window->transfer_running());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+
+// The rename box worked from the keyboard, as a user does, over names a box may change on the way
+// in: Enter on a name left as it was sends nothing; Backspace after its "l" renames it with every
+// other byte as it was.
+TEST_F(ftp_client_window, the_rename_box_renames_nothing_left_as_it_was_and_keeps_untouched_bytes) {
+    struct listed_name {
+        std::string bytes;
+        std::string row;  // as the list shows it
+    };
+    const listed_name names[] = {{"caf\xE9.html", "caf\xEF\xBF\xBD.html"},
+                                 {"\xEF\xBB\xBFnews.html", "\xEF\xBF\xBDnews.html"},
+                                 {"news\xEF\xBB\xBF.html", "news\xEF\xBB\xBF.html"},
+                                 {" index.html ", " index.html "}};
+    for (const listed_name& name : names) root.write(name.bytes, "page " + name.bytes);
+    start();
+    qt_prompts boxes;
+    const ftp_window_services by_keyboard{boxes, [] { return dialog_look{}; }, program.path(), testing::ftp_test_limits()};
+    auto window = std::make_unique<ftpfrm>(fields, by_keyboard, nullptr);
+    ASSERT_TRUE(window->load());
+    for (const listed_name& name : names) {
+        SCOPED_TRACE(name.row);
+        for (const bool edited : {false, true}) {
+            choose_row(*window, "lvftp", name.row);
+            const int renames_before = commands_named(*server, "RNFR");
+            bool acted = false;
+            testing::act_in_modal<QInputDialog>([edited](QInputDialog& box) {
+                auto* line = box.findChild<QLineEdit*>();
+                if (edited) {
+                    line->setCursorPosition(static_cast<int>(line->text().lastIndexOf(QStringLiteral("html"))) + 4);
+                    QTest::keyClick(line, Qt::Key_Backspace);
+                }
+                QTest::keyClick(line, Qt::Key_Return);
+            }, acted);
+            run_menu(*window, "mnurename");
+            EXPECT_TRUE(acted);
+            if (!edited) EXPECT_EQ(commands_named(*server, "RNFR"), renames_before) << "a name left as it was is no rename";
+        }
+        std::string renamed = name.bytes;
+        renamed.erase(renamed.rfind("html") + 3, 1);
+        EXPECT_EQ(read_file_bytes(root.file(renamed)), "page " + name.bytes);
+        EXPECT_FALSE(fs::exists(root.file(name.bytes)));
+    }
+}
+
+struct look_alike_case {
+    std::string name;
+    bool folding;      // the server's disk takes names differing in case or trailing blanks and dots for one
+    bool mdtm_denied;  // "550 Permission denied." to every MDTM
+    std::string from;
+    std::string typed;
+    bool asks;
+};
+
+void PrintTo(const look_alike_case& c, std::ostream* out) { *out << c.name; }
+
+class ftp_rename_look_alike : public testing::ftp_windows_fixture, public ::testing::WithParamInterface<look_alike_case> {};
+
+// A rename onto a name the server's disk may take for a listed one asks first (No the default)
+// wherever the server gives no file's time to tell them apart; No leaves both files as they were.
+// A name that surely differs goes at once.
+TEST_P(ftp_rename_look_alike, asks_before_a_rename_onto_what_the_disk_may_take_for_a_listed_name) {
+    const look_alike_case& c = GetParam();
+    temp_folder root;
+    root.write("index.html", "the live page");
+    root.write("draft.html", "the new page");
+    ftp_server_options options{root.path()};
+    options.fold_names = c.folding;
+    if (c.mdtm_denied) options.denied = {"MDTM", "SIZE"};
+    ftp_test_server server(options);
+    fields = {"S", "127.0.0.1", "u", "p", std::to_string(server.port()), "", ""};
+    auto window = std::make_unique<ftpfrm>(fields, services, nullptr);
+    ASSERT_TRUE(window->load());
+    choose_row(*window, "lvftp", c.from);
+    prompts.answer_input(c.typed);
+    if (c.asks) prompts.answer_message(message_answer::no);
+    run_menu(*window, "mnurename");
+    ASSERT_EQ(prompts.asked().size(), c.asks ? 2u : 1u) << prompts.asked().back().text;
+    EXPECT_EQ(prompts.unanswered(), 0u);
+    if (c.asks) {
+        EXPECT_EQ(prompts.asked().back().text, c.typed + " exists on the server. Replace it?");
+        EXPECT_EQ(prompts.asked().back().buttons, message_buttons::yes_no_default_no);
+        EXPECT_EQ(commands_named(server, "RNFR"), 0);
+        EXPECT_EQ(read_file_bytes(root.file("index.html")), "the live page");
+        EXPECT_EQ(read_file_bytes(root.file("draft.html")), "the new page");
+    } else {
+        EXPECT_EQ(commands_named(server, "RNFR"), 1);
+        EXPECT_EQ(read_file_bytes(root.file("index.html")), "the live page");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    names, ftp_rename_look_alike,
+    ::testing::Values(look_alike_case{"other_case_on_a_folding_disk_without_times", true, true, "draft.html", "INDEX.HTML", true},
+                      look_alike_case{"trailing_blank_on_a_folding_disk_without_times", true, true, "draft.html", "index.html ", true},
+                      look_alike_case{"trailing_dot_and_case_on_a_folding_disk_without_times", true, true, "draft.html", "Index.html.", true},
+                      look_alike_case{"new_name_on_a_folding_disk_without_times", true, true, "draft.html", "fresh.html", false},
+                      look_alike_case{"own_name_in_other_case_on_a_folding_disk_without_times", true, true, "index.html", "Index.html", false},
+                      look_alike_case{"other_case_on_a_folding_disk_with_times", true, false, "draft.html", "INDEX.HTML", true},
+                      look_alike_case{"other_case_where_times_tell_the_names_apart", false, false, "draft.html", "INDEX.HTML", false}),
+    testing::case_name());
+
+struct undeletable_scratch_case {
+    std::string name;
+    ftp_server_options::machine_listing mlsd;
+    bool hide_dot_files;
+};
+
+void PrintTo(const undeletable_scratch_case& c, std::ostream* out) { *out << c.name; }
+
+class ftp_undeletable_scratch : public ftp_client_window, public ::testing::WithParamInterface<undeletable_scratch_case> {};
+
+// An account that may not delete, on a server that gives no file's time: a cancelled upload leaves
+// its scratch file, and the status names it, whether or not the listing shows names starting
+// with a dot. The server's own file stays whole.
+TEST_P(ftp_undeletable_scratch, a_cancelled_upload_names_the_scratch_file_it_leaves) {
+    const undeletable_scratch_case& c = GetParam();
+    root.write("index.html", "the server's copy");
+    ftp_server_options options;
+    options.throttle = 256 << 10;
+    options.perm = "elrafmwMT";
+    options.denied = {"MDTM", "SIZE"};
+    options.mlsd = c.mlsd;
+    options.hide_dot_files = c.hide_dot_files;
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    local.write("index.html", std::string(3000000, 'n'));
+    upload_cancelled_under_way(*window, "index.html");
+    const std::vector<std::string> left = scratch_files_in(root.path());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left.front().starts_with(".index.html.part-")) << left.front();
+    const std::string status = status_of(*window).toStdString();
+    EXPECT_TRUE(status.starts_with("Cancelled: index.html on the server is as it was. Left on the server: /" +
+                                   left.front() + " (550 "))
+        << status;
+    EXPECT_EQ(read_file_bytes(root.file("index.html")), "the server's copy");
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    listings, ftp_undeletable_scratch,
+    ::testing::Values(undeletable_scratch_case{"machine_listing", ftp_server_options::machine_listing::offered, false},
+                      undeletable_scratch_case{"names_listing_hiding_dot_files", ftp_server_options::machine_listing::not_offered, true}),
+    testing::case_name());
+
+// A refused deletion of a scratch file a listing shows absent (the server refused the file
+// itself) names nothing left: there is nothing.
+TEST_F(ftp_client_window, an_upload_refused_outright_names_no_scratch_file) {
+    ftp_server_options options;
+    options.perm = "elr";
+    options.denied = {"MDTM", "SIZE"};
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    local.write("page.html", "the page");
+    window->list_local_folder_files();
+    select_rows(*window, "lvlocal", {"page.html"});
+    prompts.answer_message(message_answer::ok);
+    child<QToolButton>(*window, "cmdupload").click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    const std::string said = prompts.asked().back().text;
+    EXPECT_TRUE(said.starts_with("Error while uploading these files: page.html (550 ")) << said;
+    EXPECT_EQ(said.find("Left on the server"), std::string::npos) << said;
+    EXPECT_EQ(scratch_files_in(root.path()), std::vector<std::string>{});
+}
+
+// A local folder on a share that stops answering halfway through an upload: Cancel ends the
+// upload while the share still holds its read, the server's file stays whole with no scratch
+// file beside it, and the window goes on.
+TEST_F(ftp_client_window, cancel_ends_an_upload_whose_local_read_never_returns) {
+    testing::stalled_share share;
+    if (!share.unavailable().empty()) GTEST_SKIP() << share.unavailable();
+    root.write("page.bin", "the server's copy");
+    ftp_server_options options;
+    options.throttle = 256 << 10;
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    std::ofstream(share.backing() + "page.bin") << std::string(8 << 20, 'n');
+    child<QLineEdit>(*window, "txtFolder").setText(QString::fromStdString(share.path()));
+    window->list_local_folder_files();
+    select_rows(*window, "lvlocal", {"page.bin"});
+    std::chrono::steady_clock::time_point cancelled;
+    // A cancel that never ends the upload meets this limit, which lets the share answer so the
+    // test ends: only a hang reaches it.
+    bool answered_at_the_limit = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        answered_at_the_limit = true;
+        share.answer();
+    });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!child<QLabel>(*window, "lblprogress").text().contains(QStringLiteral(" of 8.0 MB"))) return;
+        watch.stop();
+        share.stall();
+        // The transfer goes on from what the system read ahead until it waits on the share.
+        QTimer::singleShot(1500, [&] {
+            cancelled = std::chrono::steady_clock::now();
+            limit.start(testing::hang_limit);
+            child<QPushButton>(*window, "cmdcancel").click();
+        });
+    });
+    watch.start(20);
+    child<QToolButton>(*window, "cmdupload").click();
+    const auto ended = std::chrono::steady_clock::now();
+    limit.stop();
+    EXPECT_FALSE(answered_at_the_limit) << "the upload ended only once the share answered";
+    EXPECT_NE(cancelled, std::chrono::steady_clock::time_point());
+    std::printf("[ measured ] Cancel to the upload's end with the share stalled: %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(ended - cancelled).count()));
+    EXPECT_FALSE(window->transfer_running());
+    EXPECT_EQ(status_of(*window).toStdString(), "Cancelled: page.bin on the server is as it was.");
+    EXPECT_EQ(read_file_bytes(root.file("page.bin")), "the server's copy");
+    EXPECT_EQ(scratch_files_in(root.path()), std::vector<std::string>{});
+    share.answer();
     window->close();
     EXPECT_FALSE(window->isVisible());
 }
