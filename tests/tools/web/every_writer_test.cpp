@@ -498,6 +498,7 @@ const std::map<std::string, std::string> judged_elsewhere = {
     {"tables/tab_table.cpp", "tests/tables/web/tableins_test.cpp"},
     {"templates/auto_file_lists.cpp", "file_names_become_addresses_of_the_file_itself"},
     {"templates/repeated_table.cpp", "tests/templates/repeated_table_test.cpp"},
+    {"views/preview_copy.cpp", "tests/views/preview_copy_test.cpp"},
 };
 
 // The files of src/ (relative, "/" between folders) whose code `holds` says yes to.
