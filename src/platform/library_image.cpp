@@ -55,12 +55,13 @@ std::optional<std::string> build_id_in(std::span<const std::byte> bytes, const e
         const auto note = elf_record_at<elf_note>(area, at);
         const std::uint64_t name_at = at + sizeof(elf_note);
         if (!lies_within(name_at, note.n_namesz, area.size())) break;
-        const std::uint64_t description_at = name_at + note_padded(note.n_namesz, alignment);
+        // Each part starts at the alignment, counted from the segment's start.
+        const std::uint64_t description_at = note_padded(name_at + note.n_namesz, alignment);
         if (!lies_within(description_at, note.n_descsz, area.size())) break;
         const std::span<const std::byte> name = area.subspan(name_at, note.n_namesz);
         if (note.n_type == NT_GNU_BUILD_ID && note.n_descsz > 0 && name.size() == 4 && std::memcmp(name.data(), "GNU", 4) == 0)
             return hex_digits_of(area.subspan(description_at, note.n_descsz));
-        at = description_at + note_padded(note.n_descsz, alignment);
+        at = note_padded(description_at + note.n_descsz, alignment);
     }
     return std::nullopt;
 }

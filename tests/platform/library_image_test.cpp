@@ -8,6 +8,8 @@
 #include <elf.h>
 #include <link.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -176,6 +178,8 @@ const damage_case damage_cases[] = {
     {"an_empty_id", change<ElfW(Nhdr)>(row_at(3) + 28, [](ElfW(Nhdr)& n) { n.n_descsz = 0; }), "it names no build"},
 };
 
+void PrintTo(const damage_case& c, std::ostream* out) { *out << c.name; }
+
 struct library_image_damage : ::testing::TestWithParam<damage_case> {};
 
 TEST_P(library_image_damage, is_refused_for_what_it_is) {
@@ -213,7 +217,7 @@ binutils_reading read_with_binutils(const std::string& path) {
     const std::regex row(R"(\n\s+[A-Z_]+\s+0x([0-9a-f]+)\s+0x[0-9a-f]+\s+0x[0-9a-f]+\s+0x([0-9a-f]+))");
     for (auto at = std::sregex_iterator(segments.begin(), segments.end(), row); at != std::sregex_iterator(); ++at) {
         const std::uint64_t size = std::stoull((*at)[2], nullptr, 16);
-        if (size > 0) read.segments_end = std::max(read.segments_end, std::stoull((*at)[1], nullptr, 16) + size);
+        if (size > 0) read.segments_end = std::max<std::uint64_t>(read.segments_end, std::stoull((*at)[1], nullptr, 16) + size);
     }
     return read;
 }

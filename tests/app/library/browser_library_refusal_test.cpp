@@ -134,6 +134,8 @@ const library_case library_cases[] = {
     {"the_programs_own", library_bytes, "page: saved typed"},
 };
 
+void PrintTo(const library_case& c, std::ostream* out) { *out << c.name; }
+
 struct browser_library_of_the_program : ::testing::TestWithParam<library_case> {};
 
 TEST_P(browser_library_of_the_program, is_loaded_only_whole_and_of_its_build_and_the_typed_page_is_kept) {
