@@ -47,7 +47,12 @@ struct sealed_copy {
     std::string failure;
 };
 
+// Far more than any build of the library takes, debugging information and all: a larger file (a
+// sparse file of gigabytes at its name) is refused before it is copied into memory.
+constexpr off_t most_library_bytes = off_t{1} << 30;
+
 sealed_copy sealed_copy_of(int file, const struct stat& read) {
+    if (read.st_size > most_library_bytes) return {-1, "it is larger than the program's browser can be"};
     // Kernels from 6.3 on ask that a file of memory to run code from say so; older ones refuse
     // the flag (MFD_EXEC), and let any such file run code.
     constexpr unsigned runs_code = 0x0010U;

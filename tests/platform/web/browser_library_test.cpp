@@ -30,7 +30,7 @@ struct library_case {
     const char* reason;
 };
 
-TEST(browser_library, code_that_another_user_could_change_or_that_is_not_the_browser_is_not_loaded) {
+TEST(browser_library, code_another_user_could_change_or_not_whole_or_of_another_build_is_not_loaded) {
     const std::string elsewhere = fs::path(DRAVIK_BROWSER_FOLDER) / browser_library_file;
     const auto file = [](mode_t mode, const std::string& bytes) {
         return [mode, bytes](const std::string& library) {
@@ -54,6 +54,12 @@ TEST(browser_library, code_that_another_user_could_change_or_that_is_not_the_bro
          "it is of another build than the program"},
         {"cut short", file(0644, testing::read_file_bytes(elsewhere).substr(0, 1 << 20)), 0755, "it is cut short"},
         {"emptied", file(0644, ""), 0755, "it is empty"},
+        {"a sparse file of gigabytes",
+         [](const std::string& library) {
+             testing::write_file_bytes(library, "");
+             fs::resize_file(library, std::uintmax_t{2} << 30);
+         },
+         0755, "it is larger than the program's browser can be"},
     };
     for (const library_case& c : cases) {
         testing::temp_folder folder;
