@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -37,6 +38,10 @@ bool unchanged(const struct stat& before, const struct stat& after) {
            same_time(before.st_mtim, after.st_mtim) && same_time(before.st_ctim, after.st_ctim);
 }
 
+// Far more than any build of the library takes, debugging information and all: a larger file (a
+// sparse file of gigabytes at its name) is refused before it is copied into memory.
+constexpr off_t most_library_bytes = off_t{1} << 30;
+
 // A file of the process's own holding what `file` (whose status is `read`) holds, sealed: no one,
 // the program included, can change it any more. The loader maps the library's pages from its file
 // as they are first touched, long after it was checked; a copy written over it in place meanwhile
@@ -46,10 +51,6 @@ struct sealed_copy {
     int fd = -1;  // the caller's to close
     std::string failure;
 };
-
-// Far more than any build of the library takes, debugging information and all: a larger file (a
-// sparse file of gigabytes at its name) is refused before it is copied into memory.
-constexpr off_t most_library_bytes = off_t{1} << 30;
 
 sealed_copy sealed_copy_of(int file, const struct stat& read) {
     if (read.st_size > most_library_bytes) return {-1, "it is larger than the program's browser can be"};
@@ -65,9 +66,11 @@ sealed_copy sealed_copy_of(int file, const struct stat& read) {
         return sealed_copy{-1, std::move(why)};
     };
     std::vector<char> buffer(1 << 20);
+    // One byte past the size read tells a file that grew meanwhile.
     off_t copied = 0;
-    for (;;) {
-        const ssize_t got = ::pread(file, buffer.data(), buffer.size(), copied);
+    while (copied <= read.st_size) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(buffer.size()), read.st_size + 1 - copied));
+        const ssize_t got = ::pread(file, buffer.data(), wanted, copied);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return failed(std::strerror(errno));
         if (got == 0) break;

@@ -265,7 +265,7 @@ TEST_F(stalled_share_preview, both_and_typing_leave_the_window_answering_and_the
     EXPECT_TRUE(wait_until([&] { return !window->views().refresh_in_flight() && browser.ready(); }));
     EXPECT_TRUE(window_answers()) << "once the sheet was given up";
     EXPECT_TRUE(wait_until([&] {
-        return preview_foot_says() == "The page's folder did not answer: some of its files are not shown.";
+        return preview_foot_says() == "Some of the page's files are not shown: a folder did not answer in time.";
     })) << preview_foot_says();
     EXPECT_TRUE(fs::exists(share.backing() + "page.html"));
     EXPECT_EQ(fs::directory_iterator(share.backing()) != fs::directory_iterator(), true);
