@@ -87,8 +87,10 @@ library_image_reading read_library_image(std::span<const std::byte> bytes) {
     std::optional<std::string> build_id;
     for (std::uint16_t n = 0; n < head.e_phnum; ++n) {
         const auto part = elf_record_at<elf_segment>(bytes, head.e_phoff + std::uint64_t{n} * sizeof(elf_segment));
+        // A segment of memory only is read from nowhere, whatever offset it names.
+        if (part.p_filesz == 0) continue;
         // Every segment the loader reads from the file, not only those it maps.
-        if (part.p_filesz != 0 && !lies_within(part.p_offset, part.p_filesz, bytes.size()))
+        if (!lies_within(part.p_offset, part.p_filesz, bytes.size()))
             return image_refused(part.p_type == PT_LOAD ? "it is cut short: part of its code lies past its end"
                                                   : "it is cut short: part of it lies past its end");
         if (part.p_type == PT_NOTE && !build_id) build_id = build_id_in(bytes, part);

@@ -167,6 +167,8 @@ const damage_case damage_cases[] = {
     {"notes_past_the_end", row_change(note_row, [](ElfW(Phdr)& row) { row.p_offset = 1u << 20; }),
      "it is cut short: part of it lies past its end"},
     {"no_notes", row_change(note_row, [](ElfW(Phdr)& row) { row.p_type = PT_NULL; }), "it names no build"},
+    {"empty_notes_past_the_end", row_change(note_row, [](ElfW(Phdr)& row) { row = {PT_NOTE, PF_R, wraps - 8, 0, 0, 0, 0, 4}; }),
+     "it names no build"},
     {"notes_too_short_for_the_id", row_change(note_row, [](ElfW(Phdr)& row) { row.p_filesz -= 4; }), "it names no build"},
     {"the_id_of_another_type", change<ElfW(Nhdr)>(row_at(3) + 16 + 12, [](ElfW(Nhdr)& n) { n.n_type = NT_GNU_ABI_TAG; }),
      "it names no build"},
