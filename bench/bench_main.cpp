@@ -3,10 +3,15 @@
 
 #include <QApplication>
 
+#include "app/browser_build/linked_browser_build.h"
+#include "platform/ui/browser_library.h"
 #include "platform/ui/web_view.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The benchmarks that show pages load the browser's library from beside the executable, as
+    // the program does.
+    dravik::expect_browser_build(dravik::linked_browser_build);
     // The main window holds a browser control, which needs these before the application exists.
     dravik::prepare_browser_environment();
     QApplication app(argc, argv);

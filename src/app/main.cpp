@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/browser_build/linked_browser_build.h"
 #include "app/ui/main_window.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "platform/ui/browser_library.h"
 #include "platform/ui/qt_prompts.h"
 #include "platform/ui/web_view.h"
 #include "shared/ui/text_box_guard.h"
@@ -40,6 +42,7 @@ void return_large_buffers_when_freed() { mallopt(M_MMAP_THRESHOLD, 1 << 20); }
 
 int main(int argc, char* argv[]) {
     return_large_buffers_when_freed();
+    dravik::expect_browser_build(dravik::linked_browser_build);
     if (std::string said = dravik::prepare_browser_environment(); !said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dravik"));

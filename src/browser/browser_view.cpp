@@ -33,6 +33,7 @@
 #include "browser/page_scheme.h"
 #include "platform/ui/plain_text.h"
 #include "browser/program_page.h"
+#include "browser/folder_wait_bubble.h"
 #include "browser/swap_cover.h"
 
 namespace dravik {
@@ -201,6 +202,7 @@ browser_view::browser_view(QWidget* parent)
     paint_beat_->setInterval(100);
     connect(paint_beat_, &QTimer::timeout, this, &browser_view::check_first_paint);
     host_ = page_scheme_handler::instance().add_view();
+    new folder_wait_bubble(this, host_);
     setPage(make_page());
     reading_ = make_page();
     reading_holder_->setPage(reading_);

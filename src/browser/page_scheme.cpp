@@ -11,6 +11,7 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+#include <algorithm>
 #include <optional>
 
 #include <unistd.h>
@@ -182,8 +183,9 @@ void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    const view_place& place = view->second;
+    view_place& place = view->second;
     if (!place.kept_path.empty() && *asked == place.kept_path) {
+        page_read(view->first);
         auto* body = new counted_body<QBuffer>(place.bytes_read, job);
         body->setData(QByteArray::fromStdString(place.kept_text));
         body->open(QIODevice::ReadOnly);
@@ -195,9 +197,10 @@ void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
     if (place.page_path.empty() || *asked != place.page_path) {
         std::vector<std::string> places = place.places;
         places.insert(places.end(), program_data().begin(), program_data().end());
-        answer_neighbour(job, encoded, std::move(places), place.bytes_read);
+        answer_neighbour(job, view->first, encoded, std::move(places), place.bytes_read);
         return;
     }
+    page_read(view->first);
     auto* body = new counted_body<QFile>(place.bytes_read, job);
     if (!open_regular_qfile(*body, place.page_file)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
@@ -206,21 +209,56 @@ void page_scheme_handler::requestStarted(QWebEngineUrlRequestJob* job) {
     job->reply(QByteArray::fromStdString(place.page_type), body);
 }
 
-void page_scheme_handler::answer_neighbour(QWebEngineUrlRequestJob* job, std::string encoded,
+void page_scheme_handler::page_read(const std::string& host) {
+    ++views_[host].documents;
+    emit neighbour_reads_changed();
+}
+
+void page_scheme_handler::read_given_up(const std::string& host, unsigned long document) {
+    if (const auto view = views_.find(host); view != views_.end())
+        view->second.given_up_document = std::max(view->second.given_up_document, document);
+    emit neighbour_reads_changed();
+}
+
+void page_scheme_handler::read_ended(const std::string& host, unsigned long read) {
+    if (const auto view = views_.find(host); view != views_.end()) view->second.waiting.erase(read);
+    emit neighbour_reads_changed();
+}
+
+page_scheme_handler::neighbour_wait page_scheme_handler::neighbour_wait_of(const std::string& host) const {
+    neighbour_wait wait;
+    const auto view = views_.find(host);
+    if (view == views_.end()) return wait;
+    const view_place& place = view->second;
+    wait.given_up = place.given_up_document == place.documents && place.documents != 0;
+    for (const auto& [number, read] : place.waiting)
+        if (read.document == place.documents && (!wait.waiting_since || read.since < *wait.waiting_since))
+            wait.waiting_since = read.since;
+    return wait;
+}
+
+void page_scheme_handler::answer_neighbour(QWebEngineUrlRequestJob* job, const std::string& host, std::string encoded,
                                            std::vector<std::string> places,
                                            std::shared_ptr<std::atomic<long long>> bytes_read) {
+    view_place& view = views_[host];
     if (stalled_reads.load() >= most_stalled_reads) {
         job->fail(QWebEngineUrlRequestJob::RequestFailed);
+        read_given_up(host, view.documents);
         return;
     }
+    const unsigned long read = ++reads_;
+    view.waiting[read] = {view.documents, std::chrono::steady_clock::now()};
+    emit neighbour_reads_changed();
     const auto state = std::make_shared<std::atomic<int>>(reading);
     // Both answers run on the window's thread: whichever comes first answers the job.
     const QPointer<QWebEngineUrlRequestJob> asked(job);
     const auto answered = std::make_shared<bool>(false);
-    QTimer::singleShot(neighbour_time_limit, this, [asked, answered, state] {
+    QTimer::singleShot(neighbour_time_limit, this, [this, host, read, document = view.documents, asked, answered, state] {
         if (int was = reading; state->compare_exchange_strong(was, given_up)) ++stalled_reads;
-        if (std::exchange(*answered, true) || !asked) return;
-        asked->fail(QWebEngineUrlRequestJob::RequestFailed);
+        if (std::exchange(*answered, true)) return;
+        read_ended(host, read);
+        read_given_up(host, document);
+        if (asked) asked->fail(QWebEngineUrlRequestJob::RequestFailed);
     });
     answers_.call<std::optional<neighbour_file>>(
         [encoded = std::move(encoded), places = std::move(places), state] {
@@ -232,8 +270,11 @@ void page_scheme_handler::answer_neighbour(QWebEngineUrlRequestJob* job, std::st
             } while_reading{*state};
             return read_neighbour(encoded, places);
         },
-        [asked, answered, bytes_read = std::move(bytes_read)](std::optional<std::optional<neighbour_file>> read) {
-            if (std::exchange(*answered, true) || !asked) return;
+        [this, host, read_number = read, asked, answered, bytes_read = std::move(bytes_read)](
+            std::optional<std::optional<neighbour_file>> read) {
+            if (std::exchange(*answered, true)) return;
+            read_ended(host, read_number);
+            if (!asked) return;
             if (!read || !*read) {
                 asked->fail(QWebEngineUrlRequestJob::UrlNotFound);
                 return;

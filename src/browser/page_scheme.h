@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,15 @@ public:
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
+    // How the files beside the document a view read last (its page asked for last, shown or
+    // refreshed) stand: the start of the oldest read still waited for, and whether one was given
+    // up on (at neighbour_time_limit, or at once while shares held most_stalled_reads).
+    struct neighbour_wait {
+        std::optional<std::chrono::steady_clock::time_point> waiting_since;
+        bool given_up = false;
+    };
+    neighbour_wait neighbour_wait_of(const std::string& host) const;
+
     // How long a file beside a page may take to be found and read, as long as the program waits
     // for a share elsewhere; the request then fails and the page goes on without it.
     static constexpr std::chrono::seconds neighbour_time_limit{10};
@@ -70,11 +80,20 @@ public:
     // pause in the typing would send more and more.
     static constexpr int most_stalled_reads = 16;
 
+signals:
+    // A read of a file beside a page started, was given up on or ended; or a view read a page.
+    void neighbour_reads_changed();
+
 private:
     // Finds the file at `encoded` among `places` and reads it off the window's thread; the job
-    // is answered when it comes within neighbour_time_limit, else failed.
-    void answer_neighbour(QWebEngineUrlRequestJob* job, std::string encoded, std::vector<std::string> places,
-                          std::shared_ptr<std::atomic<long long>> bytes_read);
+    // is answered when it comes within neighbour_time_limit, else failed. The read counts for the
+    // document the view `host` read last.
+    void answer_neighbour(QWebEngineUrlRequestJob* job, const std::string& host, std::string encoded,
+                          std::vector<std::string> places, std::shared_ptr<std::atomic<long long>> bytes_read);
+    // The view's document read anew: the reads of the one before count no more.
+    void page_read(const std::string& host);
+    void read_given_up(const std::string& host, unsigned long document);
+    void read_ended(const std::string& host, unsigned long read);
 
     struct view_place {
         std::vector<std::string> places;
@@ -85,7 +104,18 @@ private:
         std::string page_file;
         std::string page_type;
         std::shared_ptr<std::atomic<long long>> bytes_read = std::make_shared<std::atomic<long long>>(0);
+        // The documents the view read, counted; the reads of files beside them still waited for,
+        // by their number, with the document each counts for and its start; and the last
+        // document one was given up for.
+        unsigned long documents = 0;
+        struct waiting_read {
+            unsigned long document;
+            std::chrono::steady_clock::time_point since;
+        };
+        std::map<unsigned long, waiting_read> waiting;
+        unsigned long given_up_document = 0;
     };
+    unsigned long reads_ = 0;
     static const std::vector<std::string>& program_data();
     std::map<std::string, view_place, std::less<>> views_;
     detached_answers answers_{*this};

@@ -3,10 +3,12 @@
 // link another member put there to a file of the user's) stays byte for byte as it was through
 // refreshes, a close and a start after a kill, while the preview shows the page with its sheet and
 // picture. A page on a share that stops answering leaves the window answering in both views, and
-// a file beside it that does not answer is given up in time.
+// a file beside it that does not answer is given up in time, the preview saying that it waits and
+// then that the page is shown without it.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -206,7 +208,7 @@ struct stalled_share_preview : ::testing::Test {
     void TearDown() override { share.answer(); }
 };
 
-TEST_F(stalled_share_preview, both_and_typing_leave_the_window_answering_and_the_sheet_comes_once_the_share_answers) {
+TEST_F(stalled_share_preview, both_and_typing_leave_the_window_answering_and_the_preview_saying_it_waits_until_the_share_answers) {
     const std::string text = "<html><head><link rel='stylesheet' href='look.css'></head><body><p id='text'>on the share</p></body></html>";
     const std::string page = share.path() + "page.html";
     std::ofstream(page) << text;
@@ -234,9 +236,18 @@ TEST_F(stalled_share_preview, both_and_typing_leave_the_window_answering_and_the
         QTimer::singleShot(0, window.get(), [&] { fired = true; });
         return wait_until([&] { return fired; }) && !guard_answered;
     };
+    web_view& browser = window->hidden_browser();
+    // The word at the preview's foot, "" when none is shown.
+    const auto preview_foot_says = [&] {
+        const auto* bubble = browser.findChild<QLabel*>(QStringLiteral("folder_wait"));
+        return bubble && bubble->isVisible() ? bubble->text().toStdString() : std::string();
+    };
     window->commands().run("mnuviewboth_click");
     EXPECT_TRUE(window_answers()) << "Both";
     EXPECT_EQ(window->views().view_mode(), 2);
+    EXPECT_TRUE(wait_until([&] { return preview_foot_says() == "Waiting for the page's folder to answer\u2026"; }))
+        << "the preview says it waits: " << preview_foot_says();
+    EXPECT_TRUE(window_answers()) << "while the preview says it waits";
     code_editor& editbox = window->documents_area().editor();
     for (int key = 1; key <= 5; ++key) {
         editbox.set_selection({editbox.text().find("on the share"), 0});
@@ -245,7 +256,6 @@ TEST_F(stalled_share_preview, both_and_typing_leave_the_window_answering_and_the
         EXPECT_TRUE(window_answers()) << "key " << key;
     }
     // The page reached the preview though its sheet waits on the share.
-    web_view& browser = window->hidden_browser();
     EXPECT_TRUE(wait_until([&] {
         return browser.run_script_and_wait("(document.getElementById('text') || {}).textContent", testing::hang_limit) ==
                std::optional<std::string>("xxxxxon the share");
@@ -254,6 +264,9 @@ TEST_F(stalled_share_preview, both_and_typing_leave_the_window_answering_and_the
     // The sheet that does not come is given up in time, and the page is complete without it.
     EXPECT_TRUE(wait_until([&] { return !window->views().refresh_in_flight() && browser.ready(); }));
     EXPECT_TRUE(window_answers()) << "once the sheet was given up";
+    EXPECT_TRUE(wait_until([&] {
+        return preview_foot_says() == "Some of the page's files are not shown: a folder did not answer in time.";
+    })) << preview_foot_says();
     EXPECT_TRUE(fs::exists(share.backing() + "page.html"));
     EXPECT_EQ(fs::directory_iterator(share.backing()) != fs::directory_iterator(), true);
     std::vector<std::string> on_share;
@@ -271,6 +284,7 @@ TEST_F(stalled_share_preview, both_and_typing_leave_the_window_answering_and_the
         return browser.run_script_and_wait("getComputedStyle(document.body).color", testing::hang_limit) ==
                std::optional<std::string>("rgb(0, 128, 0)");
     })) << "the sheet comes once the share answers";
+    EXPECT_TRUE(wait_until([&] { return preview_foot_says().empty(); })) << preview_foot_says();
 }
 
 }  // namespace
