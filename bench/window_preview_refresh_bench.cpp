@@ -70,10 +70,19 @@ void window_preview_refresh(benchmark::State& state, std::size_t bytes) {
     bool all_shown = true;
     for (auto _ : state) {
         const QImage before = browser.grab().toImage();
+        const int refreshes = views.refreshes_started();
         const auto start = std::chrono::steady_clock::now();
         type_key(editor, u'W');
-        // A grab is the view as the screen shows it, the still over it included.
-        const bool shown = wait_for([&] { return browser.grab().toImage() != before; });
+        // A grab is the view as the screen shows it, the still over it included. A grab of a large
+        // view holds up the window a while, so the view is grabbed only once the refresh has shown
+        // its page, and then at a beat of its own, until the change is in sight.
+        QElapsedTimer since_grab;
+        const bool shown = wait_for([&] {
+            if (views.refreshes_started() == refreshes || views.refresh_in_flight() || !cover->isHidden()) return false;
+            if (since_grab.isValid() && since_grab.elapsed() < 50) return false;
+            since_grab.start();
+            return browser.grab().toImage() != before;
+        });
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         all_shown = shown && wait_for(settled) && all_shown;
     }

@@ -145,17 +145,21 @@ void swap_cover::ask_painted() {
         else uncover();
         return;
     }
-    // The page shows the frame it left the view with, of the document it holds now.
-    if (const left_frame* earlier = frame_it_left_with(page_, shown_under()); earlier && shows_document(*earlier)) {
-        uncover();
-        return;
-    }
     if (asked_ == serial_) return;
     asked_ = serial_;
     page_->runJavaScript(QString::fromUtf8(frames_and_ground), QWebEngineScript::ApplicationWorld,
                          [this, alive = alive_, serial = serial_](const QVariant& answer) {
                              if (!*alive || serial != serial_ || !page_) return;
                              asked_ = 0;
+                             // A grab at each answer, not at each beat: a grab of a large view
+                             // takes long enough to hold up the window, and the page's answers with it.
+                             const QImage under = shown_under();
+                             const left_frame* earlier = frame_it_left_with(page_, under);
+                             // The page shows the frame it left the view with, of the document it holds now.
+                             if (earlier && shows_document(*earlier)) {
+                                 uncover();
+                                 return;
+                             }
                              const QVariantList parts = answer.toList();
                              const int frames = parts.isEmpty() ? 0 : parts[0].toInt();
                              // The second frame begins once the first was drawn.
@@ -167,11 +171,9 @@ void swap_cover::ask_painted() {
                              const bool coloured_ground =
                                  parts.size() == 4 &&
                                  qRgb(parts[1].toInt(), parts[2].toInt(), parts[3].toInt()) != (blank_colour | 0xff000000u);
-                             const QImage under = shown_under();
                              const bool blank = only(under, blank_colour);
-                             const left_frame* earlier = blank ? nullptr : frame_it_left_with(page_, under);
                              // A frame of the page's own is in the view.
-                             if ((!blank && !earlier) || (earlier && shows_document(*earlier))) {
+                             if (!blank && !earlier) {
                                  uncover();
                                  return;
                              }
