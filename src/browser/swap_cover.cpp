@@ -149,7 +149,8 @@ void swap_cover::ask_painted() {
     asked_ = serial_;
     page_->runJavaScript(QString::fromUtf8(frames_and_ground), QWebEngineScript::ApplicationWorld,
                          [this, alive = alive_, serial = serial_](const QVariant& answer) {
-                             if (!*alive || serial != serial_ || !page_) return;
+                             // A page that goes, with its view perhaps, answers nothing.
+                             if (!*alive || serial != serial_ || !page_ || !answer.isValid() || page_ != view_->page()) return;
                              asked_ = 0;
                              // A grab at each answer, not at each beat: a grab of a large view
                              // takes long enough to hold up the window, and the page's answers with it.
