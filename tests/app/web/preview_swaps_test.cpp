@@ -102,7 +102,8 @@ TEST_F(preview_swaps, a_tab_switched_in_both_shows_its_own_page_at_once_and_neve
     run("mnuviewboth_click");
     ASSERT_TRUE(wait_until([&] { return shows_shown_document() && shown_ground() == blue; })) << state();
     editor().setFocus();
-    // Every frame the view shows from a switch on, as the user sees them.
+    // Every frame the view shows from a switch on, as the user sees them, at a beat of their own:
+    // a grab of a large view holds the window up a while.
     std::vector<QRgb> seen;
     QTimer beat;
     QObject::connect(&beat, &QTimer::timeout, [&] { seen.push_back(shown_ground()); });
@@ -111,7 +112,7 @@ TEST_F(preview_swaps, a_tab_switched_in_both_shows_its_own_page_at_once_and_neve
         const QRgb before = expected;
         expected = expected == blue ? red : blue;
         seen.clear();
-        beat.start(5);
+        beat.start(20);
         key(Qt::Key_Tab, Qt::ControlModifier);
         // Read and swapped in: each page's earlier frame shows its own document, unchanged, so
         // from the second switch on the page is right the moment it is in the view.
@@ -159,7 +160,7 @@ TEST_P(closed_heavy_page, leaves_the_program_and_its_renderers_idle) {
     QObject::connect(&beat, &QTimer::timeout, [&] {
         if (browser().isVisible()) seen.push_back(shown_ground());
     });
-    beat.start(5);
+    beat.start(20);
     // The page is new and unsaved: closed without the question about saving it.
     documents().close_current_document(true);
     ASSERT_EQ(documents().code_window_col().size(), 1u);
