@@ -76,22 +76,14 @@ swap_cover::~swap_cover() { *alive_ = false; }
 
 void swap_cover::cover(const std::string& document) {
     if (!view_->isVisible()) return;
-    // The view holds two pages that take turns; one replaced by a new page is gone. The frame the
-    // page leaves with is what the view shows beneath a cover already up.
-    std::erase_if(left_frames_, [this](const left_frame& left) { return !left.page || left.page == view_->page(); });
-    if (isHidden()) {
-        const QPixmap shown = view_->grab();
-        left_frames_.push_back({view_->page(), document, shown.toImage().convertToFormat(QImage::Format_RGB32)});
-        show_over_view(shown);
-    } else {
-        left_frames_.push_back({view_->page(), document, shown_under()});
-    }
+    const bool covered = !isHidden();
+    const QImage shown = note_frame_left(document);
+    if (!covered) show_over_view(QPixmap::fromImage(shown));
     raise();
 }
 
 void swap_cover::blank_out() {
-    std::erase_if(left_frames_, [this](const left_frame& left) { return !left.page || left.page == view_->page(); });
-    if (view_->isVisible()) left_frames_.push_back({view_->page(), std::string(), isHidden() ? view_->grab().toImage().convertToFormat(QImage::Format_RGB32) : shown_under()});
+    note_frame_left(std::string());
     beat_->stop();
     page_.clear();
     blank_ = true;
@@ -99,6 +91,17 @@ void swap_cover::blank_out() {
     blank.fill(view_->page()->backgroundColor());
     show_over_view(blank);
     raise();
+}
+
+QImage swap_cover::note_frame_left(const std::string& document) {
+    // The view holds two pages that take turns; one replaced by a new page is gone. The frame the
+    // page leaves with is what the view shows beneath a cover already up; out of sight it is
+    // not known.
+    std::erase_if(left_frames_, [this](const left_frame& left) { return !left.page || left.page == view_->page(); });
+    if (!view_->isVisible()) return QImage();
+    QImage shown = shown_under();
+    left_frames_.push_back({view_->page(), document, shown});
+    return shown;
 }
 
 void swap_cover::show_over_view(const QPixmap& still) {

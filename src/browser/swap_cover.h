@@ -41,6 +41,8 @@ protected:
 
 private:
     void ask_painted();
+    // Notes what the view's page shows as it leaves, showing `document`; answers that frame.
+    QImage note_frame_left(const std::string& document);
     QImage shown_under();
     void show_over_view(const QPixmap& still);
     // What each page showed when it last left the view: put back, it shows that frame again until
