@@ -22,6 +22,9 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <sys/types.h>
@@ -29,10 +32,11 @@
 #include "platform/address_paths.h"
 #include "platform/shown_file_name.h"
 #include "browser/page_events.h"
-#include "platform/process_time.h"
 #include "browser/page_scheme.h"
 #include "platform/ui/plain_text.h"
+#include "platform/ui/regular_qfile.h"
 #include "browser/program_page.h"
+#include "browser/first_paint_watch.h"
 #include "browser/folder_wait_bubble.h"
 #include "browser/swap_cover.h"
 
@@ -51,34 +55,6 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 };
 
-// Attached to every new document: clicks, double-clicks and presses go to the program with the id
-// of the element under the pointer, and a click does nothing in the page itself, so a link shown is
-// never followed. It runs in a world of its own, out of reach of the page's scripts.
-constexpr const char* attach_page_events = R"(
-(function () {
-  function id_of(e) { return (e.target && e.target.id) ? String(e.target.id) : ''; }
-  // Only what the user did is told of clicks and presses: a page's own synthetic ones move no
-  // keyboard focus and raise no box of the program.
-  function on_click(e) {
-    e.preventDefault();
-    if (!e.isTrusted || !window.__dravik_events) return;
-    window.__dravik_events.click(id_of(e));
-    var link = e.target && e.target.closest ? e.target.closest('a[href]') : null;
-    if (link && document.designMode !== 'on') window.__dravik_events.link();
-  }
-  function on_press(e) { if (e.isTrusted && window.__dravik_events) window.__dravik_events.press(id_of(e)); }
-  // A double-click moves no focus and raises no box; it chooses in the program's own pages.
-  function on_double_click(e) { if (window.__dravik_events) window.__dravik_events.double_click(id_of(e)); }
-  // When the document was made, by the clock the program reads: tells a new document from the old.
-  window.__dravik_born = Date.now();
-  document.addEventListener('click', on_click, true);
-  document.addEventListener('mousedown', on_press, true);
-  document.addEventListener('dblclick', on_double_click, true);
-  if (typeof qt !== 'undefined' && !window.__dravik_events)
-    new QWebChannel(qt.webChannelTransport, function (channel) { window.__dravik_events = channel.objects.page_events; });
-})();
-)";
-
 // An id for a control of the program's own in a page: made anew for each showing from the
 // system's random source, so no page can carry it and stand in for the control.
 std::string unguessable_id() {
@@ -86,35 +62,21 @@ std::string unguessable_id() {
            QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
 }
 
-// A style sheet that has not come holds up the page's painting, and its scripts after it: each
-// is let go by a media it does not match, and given its own back once it has come.
-constexpr const char* release_style_sheets = R"(
-document.querySelectorAll('link[rel~="stylesheet" i]').forEach(function (link) {
-  if (link.sheet || link.disabled || link.__dravik_released) return;
-  link.__dravik_released = true;
-  var media = link.getAttribute('media');
-  link.addEventListener('load', function () {
-    if (media === null) link.removeAttribute('media'); else link.setAttribute('media', media);
-  }, { once: true });
-  link.setAttribute('media', 'not all');
-});
-)";
-
-// A limit of processor time for a page of `bytes`: a renderer reads and lays out a long page in
-// stretches of busy_per_megabyte for each megabyte, answering nothing meanwhile.
-std::chrono::milliseconds with_page_size(std::chrono::milliseconds limit, std::size_t bytes) {
-    constexpr double megabyte = 1024.0 * 1024.0;
-    return limit + std::chrono::duration_cast<std::chrono::milliseconds>(browser_view::limits().busy_per_megabyte *
-                                                                         (static_cast<double>(bytes) / megabyte));
-}
-
 constexpr const char* renderer_pid_property = "dravik_renderer_pid";
 // The renderer a document of the program last came into the page in; none once a blank came.
 constexpr const char* document_renderer_property = "dravik_document_renderer";
 
-QString channel_library() {
-    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+// A name of a document's text: the page read from `path` holding `text`. A page put back in the
+// view shows the frame it left with, right when its document is unchanged.
+std::string document_of_text(const std::string& path, std::string_view text) {
+    return path + '\n' + std::to_string(text.size()) + '\n' + std::to_string(std::hash<std::string_view>{}(text));
+}
+
+std::string document_of_file(const std::string& path) {
+    QFile file;
+    if (!open_regular_qfile(file, path)) return std::string();
+    const QByteArray text = file.readAll();
+    return document_of_text(path, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 // "x,y" as the page answers a position; nothing for any other answer.
@@ -161,8 +123,8 @@ bool wait_for(std::chrono::milliseconds limit, Start&& start) {
 browser_view::browser_view(QWidget* parent)
     : QWebEngineView(parent),
       watchdog_(new QTimer(this)),
-      pulse_(new QTimer(this)),
-      paint_beat_(new QTimer(this)),
+      pulse_(new renderer_pulse([this] { return pulse_patient(); }, &browser_view::limits, this)),
+      paint_watch_(new first_paint_watch([this] { return page(); }, this)),
       reading_holder_(new out_of_sight_view(this)),
       channel_(new QWebChannel(this)),
       events_(new page_events(this)),
@@ -197,16 +159,12 @@ browser_view::browser_view(QWidget* parent)
     // shown soon after it is.
     watchdog_->setInterval(20);
     connect(watchdog_, &QTimer::timeout, this, &browser_view::check_renderer);
-    pulse_->setInterval(100);
-    connect(pulse_, &QTimer::timeout, this, &browser_view::feel_pulse);
-    paint_beat_->setInterval(100);
-    connect(paint_beat_, &QTimer::timeout, this, &browser_view::check_first_paint);
+    connect(pulse_, &renderer_pulse::held, this, [this] { drop_renderer(stop_reason::script_did_not_finish); });
     host_ = page_scheme_handler::instance().add_view();
     new folder_wait_bubble(this, host_);
     setPage(make_page());
     reading_ = make_page();
     reading_holder_->setPage(reading_);
-    pulse_->start();
 }
 
 program_page* browser_view::make_page() {
@@ -220,7 +178,7 @@ program_page* browser_view::make_page() {
     made->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
     QWebEngineScript script;
     script.setName(QStringLiteral("dravik_page_events"));
-    script.setSourceCode(channel_library() + QString::fromUtf8(attach_page_events));
+    script.setSourceCode(page_events_script());
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     // A link in a frame of the page is no more followed than one in the page.
@@ -231,10 +189,10 @@ program_page* browser_view::make_page() {
         if (made != page()) return;
         ready_ = false;
         shown_arriving_ = true;
-        pulse_asked_.reset();
+        pulse_->forget_question();
     });
     connect(made, &QWebEnginePage::loadProgress, this, [this, made](int) {
-        if (made == watched_page()) sign_of_life();
+        if (made == watched_page()) idle_watch_.sign_of_life();
     });
     connect(made, &QWebEnginePage::loadFinished, this, [this, made](bool ok) {
         if (made == page()) {
@@ -247,7 +205,7 @@ program_page* browser_view::make_page() {
         if (!url.isEmpty())
             made->setProperty(document_renderer_property, url.scheme() == QLatin1String("about") ? 0 : made->renderProcessPid());
         // The question asked of the document before is void: the new one is asked anew.
-        if (made == page() && std::exchange(shown_arriving_, false)) pulse_asked_.reset();
+        if (made == page() && std::exchange(shown_arriving_, false)) pulse_->forget_question();
         if (made == reading_ && showing_ && showing_->navigated && !showing_->swapped &&
             same_page(url, QUrl(QString::fromStdString(showing_->address))))
             showing_->committed = true;
@@ -326,7 +284,7 @@ void browser_view::navigate(const std::string& url) {
 void browser_view::before_sending_shown_page() {
     // A page being shown is replaced by the one the shown page is sent to.
     forget_program_controls();
-    paint_watch_.reset();
+    paint_watch_->forget();
     clear_notice();
     if (showing_) finish(std::nullopt);
     cover_->uncover();
@@ -402,8 +360,8 @@ void browser_view::present_file(const std::string& path, bool keep_scroll, shown
         return;
     }
     if (!keep_scroll || showing_host_.empty()) showing_host_ = page_scheme_handler::showing_host(host_, ++showings_);
-    present(page_scheme_handler::address_of_file(showing_host_, shown_at_), path, unknown_size ? 0 : bytes, keep_scroll,
-            std::move(done));
+    present(page_scheme_handler::address_of_file(showing_host_, shown_at_), path, document_of_file(path), unknown_size ? 0 : bytes,
+            keep_scroll, std::move(done));
 }
 
 void browser_view::forget_program_controls() {
@@ -416,17 +374,21 @@ void browser_view::write_document(const std::string& html) { write_kept(html, pa
 
 void browser_view::write_kept(const std::string& text, page_scheme_handler::kept_type type) {
     shown_bytes_ = text.size();
+    shown_document_.clear();
     before_sending_shown_page();
     static_cast<program_page*>(page())->send_to(QUrl(QString::fromStdString(page_scheme_handler::instance().keep(host_, "/", text, type))));
 }
 
 void browser_view::rewrite_document(const std::string& html, shown_callback done) {
     const std::string path = shown_at_.empty() ? "/" : shown_at_;
-    present(page_scheme_handler::instance().keep(showing_host_.empty() ? host_ : showing_host_, path, html), path, html.size(),
-            true, std::move(done));
+    const std::size_t bytes = html.size();
+    std::string document = document_of_text(path, html);
+    present(page_scheme_handler::instance().keep(showing_host_.empty() ? host_ : showing_host_, path, std::move(html)), path,
+            std::move(document), bytes, true, std::move(done));
 }
 
-void browser_view::present(const std::string& address, const std::string& file, std::size_t bytes, bool keep_scroll, shown_callback done) {
+void browser_view::present(const std::string& address, const std::string& file, std::string document, std::size_t bytes,
+                           bool keep_scroll, shown_callback done) {
     page_ended_ = false;
     // A page still being shown is replaced: its caller hears nothing more of it.
     if (showing_) finish(std::nullopt);
@@ -434,11 +396,12 @@ void browser_view::present(const std::string& address, const std::string& file, 
     showing_->serial = ++serial_;
     showing_->address = address;
     showing_->file = file;
+    showing_->document = std::move(document);
     showing_->keep_scroll = keep_scroll;
     showing_->done = std::move(done);
     showing_->bytes = bytes;
     ready_ = false;
-    sign_of_life();
+    idle_watch_.sign_of_life();
     watchdog_->start();
     // A renderer being dropped takes any navigation down with it; this one starts once it is gone.
     if (dropping_) return;
@@ -453,7 +416,7 @@ void browser_view::present(const std::string& address, const std::string& file, 
                           QWebEngineScript::ApplicationWorld,
                           [this, alive = alive_, serial = showing_->serial](const QVariant& result) {
                               if (!*alive || !showing_ || showing_->serial != serial || showing_->navigated) return;
-                              sign_of_life();
+                              idle_watch_.sign_of_life();
                               showing_->scroll = point_from_text(result.toString());
                               navigate_to_showing();
                           });
@@ -477,11 +440,11 @@ void browser_view::load_showing() {
     showing_->asked_at = QDateTime::currentMSecsSinceEpoch();
     showing_->new_document_seen = false;
     showing_->committed = false;
-    pulse_asked_.reset();
+    pulse_->forget_question();
     showing_->still_since.reset();
     showing_->first_said.reset();
     move(reading_state_, page_signal::asked_to_read);
-    sign_of_life();
+    idle_watch_.sign_of_life();
     reading_->send_to(QUrl(QString::fromStdString(showing_->address)));
 }
 
@@ -502,35 +465,16 @@ QWebEnginePage* browser_view::watched_page() const {
     return page();
 }
 
-void browser_view::feel_pulse() {
-    // A page answers between the stretches in which its renderer reads and lays it out, loaded
-    // or not, shown or read out of sight, unless its script holds the renderer; a long page
-    // may take a stretch per megabyte. Only a page whose document has come in can answer, and a
-    // renderer being dropped is gone already.
+std::optional<renderer_pulse::patient> browser_view::pulse_patient() const {
+    // Only a page whose document has come in can answer, and a renderer being dropped is gone
+    // already. A renderer still starting, before a document of the program came into the page
+    // there, answers nothing while it works; that is not a loop, and a blank runs no script. A
+    // page read before, still there since its script holds the renderer, keeps the page asked for
+    // from coming: it is asked like any page, and stopped if it holds on.
     QWebEnginePage* watched = watched_page();
     const qint64 pid = watched->renderProcessPid();
-    // A renderer still starting, before a document of the program came into the page there,
-    // answers nothing while it works; that is not a loop, and a blank runs no script. A page read
-    // before, still there since its script holds the renderer, keeps the page asked for from
-    // coming: it is asked like any page, and stopped if it holds on.
-    if (dropping_ || pid <= 0 || watched->property(document_renderer_property).toLongLong() != pid) {
-        pulse_asked_.reset();
-        return;
-    }
-    if (pulse_asked_ && pulse_asked_->page == watched && pulse_asked_->pid == pid) {
-        const std::optional<std::chrono::milliseconds> used = main_thread_processor_time(pid);
-        const auto held_limit = with_page_size(limits().unanswered_processor, watched == page() ? shown_bytes_ : showing_->bytes);
-        const bool held = used && pulse_asked_->processor && *used - *pulse_asked_->processor >= held_limit;
-        if (held && std::chrono::steady_clock::now() - pulse_asked_->asked >= limits().unanswered_limit) {
-            pulse_asked_.reset();
-            drop_renderer(stop_reason::script_did_not_finish);
-        }
-        return;
-    }
-    pulse_asked_ = pulse_question{watched, pid, ++pulses_, std::chrono::steady_clock::now(), main_thread_processor_time(pid)};
-    watched->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld, [this, alive = alive_, serial = pulses_](const QVariant&) {
-        if (*alive && pulse_asked_ && pulse_asked_->serial == serial) pulse_asked_.reset();
-    });
+    if (dropping_ || pid <= 0 || watched->property(document_renderer_property).toLongLong() != pid) return std::nullopt;
+    return renderer_pulse::patient{watched, watched == page() ? shown_bytes_ : showing_->bytes};
 }
 
 void browser_view::end_page() {
@@ -540,13 +484,10 @@ void browser_view::end_page() {
         reading_->send_to(QUrl(QStringLiteral("about:blank")));
     }
     // The shown page leaves for an empty one, its scripts with it; one that cannot leave, since
-    // its script holds the renderer, is stopped by the pulse.
+    // its script holds the renderer, is stopped by the pulse. Its frame, which the view would show
+    // until the empty page paints, and longer out of sight, never stands for the next page.
     write_document("");
-}
-
-void browser_view::sign_of_life() {
-    last_sign_ = std::chrono::steady_clock::now();
-    processor_grew_ = last_sign_;
+    cover_->blank_out();
 }
 
 void browser_view::check_renderer() {
@@ -554,19 +495,9 @@ void browser_view::check_renderer() {
     const auto now = std::chrono::steady_clock::now();
     // A renderer at work uses processor time as it gets it, however little a busy machine gives
     // it, and however long a long page takes: that is slow, not stuck, and only a script that
-    // holds the renderer without end is stopped (feel_pulse). A renderer that neither works nor
-    // gives a sign of life waits on something that does not come.
-    const qint64 pid = watched_page()->renderProcessPid();
-    if (const long long read = page_scheme_handler::instance().bytes_read(host_); read != bytes_read_seen_) {
-        bytes_read_seen_ = read;
-        sign_of_life();
-    }
-    const std::optional<std::chrono::milliseconds> used = process_processor_time(pid);
-    if (used) {
-        if (!processor_seen_ || *used != *processor_seen_) processor_grew_ = now;
-        processor_seen_ = used;
-    }
-    if (now - std::max(last_sign_, processor_grew_) >= limits().idle_limit) {
+    // holds the renderer without end is stopped (the pulse).
+    if (idle_watch_.idle_for(watched_page()->renderProcessPid(), page_scheme_handler::instance().bytes_read(host_),
+                             limits().idle_limit)) {
         drop_renderer(stop_reason::took_too_long);
         return;
     }
@@ -635,7 +566,7 @@ void browser_view::show_read_page() {
     auto* left = static_cast<program_page*>(page());
     // The page read out of sight has drawn nothing yet: what the view showed stays in sight until
     // it has, unless the page has spoken, whose bar goes with it and never over the page before.
-    if (reading_notice_.empty()) cover_->cover();
+    if (reading_notice_.empty()) cover_->cover(shown_document_);
     else cover_->uncover();
     if (notice_->isVisible()) notice_->raise();
     setPage(reading_);
@@ -657,8 +588,8 @@ void browser_view::show_read_page() {
     watch_renderer();
     if (had_focus) setFocus();
     if (showing_->loaded) page_loaded(*showing_->loaded);
-    watch_first_paint();
-    sign_of_life();
+    paint_watch_->watch(page());
+    idle_watch_.sign_of_life();
     const QString scroll_back = showing_->scroll ? QStringLiteral("window.scrollTo(%1, %2);")
                                                        .arg(showing_->scroll->x())
                                                        .arg(showing_->scroll->y())
@@ -669,62 +600,11 @@ void browser_view::show_read_page() {
                               if (!*alive || !showing_ || showing_->serial != serial) return;
                               finish(point_from_text(result.toString()).value_or(QPoint()));
                           });
-    cover_->until_painted(page());
+    shown_document_ = showing_->document;
+    cover_->until_painted(page(), shown_document_);
     // A page that spoke while it was read may speak without pause and answer nothing: it is shown
     // all the same, where it was asked to stand.
     if (showing_ && showing_->serial == serial && showing_->first_said) finish(showing_->scroll.value_or(QPoint()));
-}
-
-void browser_view::watch_first_paint() {
-    paint_watch_ = paint_watch{page(), std::chrono::steady_clock::now()};
-    page()->runJavaScript(QStringLiteral("window.__dravik_drawn = false;"
-                                         "requestAnimationFrame(function () { window.__dravik_drawn = true; });"),
-                          QWebEngineScript::ApplicationWorld);
-    paint_beat_->start();
-}
-
-void browser_view::check_first_paint() {
-    if (!paint_watch_ || paint_watch_->page != page()) {
-        paint_watch_.reset();
-        paint_beat_->stop();
-        return;
-    }
-    if (paint_watch_->asked) return;
-    paint_watch_->asked = true;
-    // A frame is drawn at the first turn the renderer is free, unless the page blocks its
-    // painting; a page out of sight draws none and is not judged. Found blank twice, a beat
-    // apart, the renderer was free in between.
-    page()->runJavaScript(
-        QStringLiteral("window.__dravik_drawn ? 'drawn' : document.visibilityState"),
-        QWebEngineScript::ApplicationWorld, [this, alive = alive_, watched = page()](const QVariant& answer) {
-            if (!*alive || !paint_watch_ || paint_watch_->page != watched || watched != page()) return;
-            paint_watch_->asked = false;
-            const QString state = answer.toString();
-            if (state == u"drawn") {
-                paint_watch_.reset();
-                paint_beat_->stop();
-                return;
-            }
-            const auto now = std::chrono::steady_clock::now();
-            if (state != u"visible") {
-                paint_watch_->since = now;
-                paint_watch_->found_blank = false;
-                return;
-            }
-            if (now - paint_watch_->since < paint_pause) return;
-            if (!std::exchange(paint_watch_->found_blank, true)) return;
-            // First the style sheets it waits for are let go: each applies once it comes. A page
-            // that still draws nothing then waits on something else, and its loading is stopped.
-            if (!std::exchange(paint_watch_->released, true)) {
-                paint_watch_->since = now;
-                paint_watch_->found_blank = false;
-                page()->runJavaScript(QString::fromUtf8(release_style_sheets), QWebEngineScript::ApplicationWorld);
-                return;
-            }
-            paint_watch_.reset();
-            paint_beat_->stop();
-            page()->triggerAction(QWebEnginePage::Stop);
-        });
 }
 
 void browser_view::finish(std::optional<QPoint> shown) {
@@ -804,7 +684,7 @@ void browser_view::renderer_gone(QWebEnginePage* from) {
                 finish(std::nullopt);
                 return;
             }
-            sign_of_life();
+            idle_watch_.sign_of_life();
             navigate_to_showing();
         } else if (shown) {
             // The shown page was asked where it stands, or was being scrolled back: the page asked
@@ -835,7 +715,7 @@ void browser_view::renderer_gone(QWebEnginePage* from) {
         showing_->retried = true;
         showing_->navigated = false;
         showing_->swapped = false;
-        sign_of_life();
+        idle_watch_.sign_of_life();
         watchdog_->start();
         navigate_to_showing();
         return;
@@ -894,8 +774,8 @@ void browser_view::page_said(QWebEnginePage* from, const QString& text) {
     const bool leaving =
         (from == reading_ && reading_state_ == page_state::leaving) || (from == page() && shown_arriving_);
     if (from == watched_page() && !leaving) {
-        pulse_asked_.reset();
-        if (showing_) sign_of_life();
+        pulse_->forget_question();
+        if (showing_) idle_watch_.sign_of_life();
     }
     // What a page read out of sight says is its own: shown when it takes the view (read, and
     // about to take it, too).

@@ -18,6 +18,7 @@
 #include "platform/page_file_answer.h"
 #include "platform/page_notice.h"
 #include "browser/page_scheme.h"
+#include "browser/renderer_watchdogs.h"
 #include "platform/ui/browser_control.h"
 #include "platform/ui/page_life.h"
 
@@ -29,6 +30,7 @@ class QWebEnginePage;
 
 namespace dravik {
 
+class first_paint_watch;
 class page_events;
 class program_page;
 class swap_cover;
@@ -41,11 +43,6 @@ public:
     // meanwhile. A page whose parser keeps reading is shown once read:
     // laid out in sight while it grows, a long page would cost a layout per stretch read.
     static constexpr std::chrono::milliseconds progressive_pause{300};
-    // A page shown that has drawn nothing this long, its renderer free all the while, waits on a
-    // style sheet before it paints anything: the sheets it waits for are let go, and when it still
-    // draws nothing its loading is stopped, so it paints what it has, as a user stops a page in a
-    // browser.
-    static constexpr std::chrono::milliseconds paint_pause{1000};
 
     explicit browser_view(QWidget* parent = nullptr);
     ~browser_view() override;
@@ -102,7 +99,9 @@ private:
     // The one way a page is shown (see show_file): the page is read out of sight and then takes
     // the shown page's place; `keep_scroll` scrolls it to where the old one stood. `bytes` is the
     // page's size; `file` names the page in a word of the view's when it cannot be read.
-    void present(const std::string& address, const std::string& file, std::size_t bytes, bool keep_scroll, shown_callback done);
+    // `document` names the page's text (swap_cover).
+    void present(const std::string& address, const std::string& file, std::string document, std::size_t bytes, bool keep_scroll,
+                 shown_callback done);
     // The file at `path` shown so, readable with the places given to set_reach; `patient`, the
     // user's own asking, shows a large page too.
     void present_file(const std::string& path, bool keep_scroll, shown_callback done, bool patient = false);
@@ -122,18 +121,13 @@ private:
     // The page read takes the view once its own answer is over.
     void take_view_for_read_page();
     void show_read_page();
-    // The watchdog's beat while a page is being shown: asks the renderer whether the new document
-    // has been read, and stops the page whose renderer shows no sign of life (see limits()).
+    // The beat while a page is being shown: asks the renderer whether the new document has been
+    // read, and stops the page whose renderer shows no sign of life (see limits()).
     void check_renderer();
     QWebEnginePage* watched_page() const;
-    // The beat of every page of the view, shown or not: asks the watched page a question that
-    // costs nothing and stops it when it does not answer while it holds the processor.
-    void feel_pulse();
-    void sign_of_life();
+    // The page the pulse asks, of every page of the view, shown or not (renderer_pulse).
+    std::optional<renderer_pulse::patient> pulse_patient() const;
     void finish(std::optional<QPoint> shown);
-    // Watches the page just shown until it paints (paint_pause).
-    void watch_first_paint();
-    void check_first_paint();
     enum class stop_reason { script_did_not_finish, took_too_long };
     void drop_renderer(stop_reason reason);
     void renderer_gone(QWebEnginePage* from);
@@ -169,6 +163,7 @@ private:
         unsigned serial = 0;
         std::string address;
         std::string file;
+        std::string document;
         bool keep_scroll = false;
         std::optional<QPoint> scroll;
         bool navigated = false;
@@ -190,32 +185,10 @@ private:
     std::optional<showing> showing_;
     unsigned serial_ = 0;
     QTimer* watchdog_;
-    // The last sign of life of the renderer watched, and its processor time when last seen to grow.
-    std::chrono::steady_clock::time_point last_sign_;
-    std::optional<std::chrono::milliseconds> processor_seen_;
-    std::chrono::steady_clock::time_point processor_grew_;
-    long long bytes_read_seen_ = 0;
-    struct pulse_question {
-        QWebEnginePage* page = nullptr;
-        qint64 pid = 0;
-        unsigned serial = 0;
-        std::chrono::steady_clock::time_point asked;
-        std::optional<std::chrono::milliseconds> processor;
-    };
-    QTimer* pulse_;
-    // The page shown, watched until it paints: since when, whether the last question found it
-    // free and still without a frame, and whether its style sheets were let go.
-    struct paint_watch {
-        QWebEnginePage* page = nullptr;
-        std::chrono::steady_clock::time_point since;
-        bool asked = false;
-        bool found_blank = false;
-        bool released = false;
-    };
-    QTimer* paint_beat_;
-    std::optional<paint_watch> paint_watch_;
-    std::optional<pulse_question> pulse_asked_;
-    unsigned pulses_ = 0;
+    renderer_idle_watch idle_watch_;
+    renderer_pulse* pulse_;
+    // The page shown, watched until it paints.
+    first_paint_watch* paint_watch_;
     // The shown page navigates and its new document has not come in: a question asked of the
     // document before is answered by it, or void once the new one comes.
     bool shown_arriving_ = false;
@@ -272,6 +245,8 @@ private:
     std::string open_in_browser_id_;
     // Over the view from a swap until the new page has painted.
     swap_cover* cover_;
+    // The name of the text of the document the shown page holds, "" for a page of the view's own.
+    std::string shown_document_;
     QObject* watched_renderer_ = nullptr;
     // The page answers scripts still pending while it is destroyed, when their callers may be gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -26,4 +26,8 @@ signals:
     void link_clicked();
 };
 
+// The script attached to every new document of a view, in the program's own world, that tells
+// the program through the web channel's object "page_events" of one of these.
+QString page_events_script();
+
 }  // namespace dravik

@@ -44,9 +44,6 @@ constexpr const char* frames_and_ground =
     "  return answer;"
     "})()";
 
-// The document a page holds: its address without the query that tells one showing from the next.
-QUrl document_of(const QWebEnginePage& page) { return page.url().adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment); }
-
 // Whether every pixel of `frame` is `blank`: the view shows nothing of the page yet.
 bool only(const QImage& frame, QRgb blank) {
     const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
@@ -77,25 +74,55 @@ swap_cover::swap_cover(QWebEngineView* view) : QLabel(view), view_(view), beat_(
 
 swap_cover::~swap_cover() { *alive_ = false; }
 
-void swap_cover::cover() {
+void swap_cover::cover(const std::string& document) {
     if (!view_->isVisible()) return;
-    if (isHidden()) {
-        const QPixmap shown = view_->grab();
-        // The view holds two pages that take turns; one replaced by a new page is gone.
-        std::erase_if(left_frames_, [this](const left_frame& left) { return !left.page || left.page == view_->page(); });
-        left_frames_.push_back({view_->page(), document_of(*view_->page()), shown.toImage().convertToFormat(QImage::Format_RGB32)});
-        setPixmap(shown);
-        setGeometry(view_->rect());
-        show();
-    }
+    const bool covered = !isHidden();
+    const QImage shown = note_frame_left(document);
+    if (!covered) show_over_view(QPixmap::fromImage(shown));
     raise();
 }
 
-void swap_cover::until_painted(QWebEnginePage* page) {
+void swap_cover::blank_out() {
+    note_frame_left(std::string());
+    beat_->stop();
+    page_.clear();
+    blank_ = true;
+    QPixmap blank(view_->size().expandedTo(QSize(1, 1)));
+    blank.fill(view_->page()->backgroundColor());
+    show_over_view(blank);
+    raise();
+}
+
+QImage swap_cover::note_frame_left(const std::string& document) {
+    // The view holds two pages that take turns; one replaced by a new page is gone. The frame the
+    // page leaves with is what the view shows beneath a cover already up; out of sight it is
+    // not known.
+    std::erase_if(left_frames_, [this](const left_frame& left) { return !left.page || left.page == view_->page(); });
+    if (!view_->isVisible()) return QImage();
+    QImage shown = shown_under();
+    left_frames_.push_back({view_->page(), document, shown});
+    return shown;
+}
+
+void swap_cover::show_over_view(const QPixmap& still) {
+    setPixmap(still);
+    setGeometry(view_->rect());
+    show();
+}
+
+void swap_cover::until_painted(QWebEnginePage* page, const std::string& document) {
     if (isHidden()) return;
     page_ = page;
+    document_ = document;
     ++serial_;
     asked_ = 0;
+    // The page put back shows the frame it left the view with: when that frame shows the document
+    // it holds now, unchanged, it is the page's own and nothing needs covering.
+    if (view_->isVisible())
+        if (const left_frame* earlier = frame_it_left_with(page, shown_under()); earlier && shows_document(*earlier)) {
+            uncover();
+            return;
+        }
     page->runJavaScript(QString::fromUtf8(count_frames).arg(frames_for_a_coloured_ground), QWebEngineScript::ApplicationWorld);
     beat_->start();
 }
@@ -104,53 +131,78 @@ void swap_cover::uncover() {
     beat_->stop();
     if (page_) page_->runJavaScript(QStringLiteral("window.__dravik_counting = false;"), QWebEngineScript::ApplicationWorld);
     page_.clear();
+    blank_ = false;
     hide();
     clear();
 }
 
 void swap_cover::ask_painted() {
-    // Out of sight nothing needs covering; a page replaced by another needs it no more.
-    if (!page_ || page_ != view_->page() || !view_->isVisible()) {
+    // A page replaced by another needs it no more; out of sight nothing needs covering, but a view
+    // blanked for a document that ended stays blank until a page of a document has painted.
+    if (!page_ || page_ != view_->page()) {
         uncover();
+        return;
+    }
+    if (!view_->isVisible()) {
+        if (blank_) beat_->stop();
+        else uncover();
         return;
     }
     if (asked_ == serial_) return;
     asked_ = serial_;
     page_->runJavaScript(QString::fromUtf8(frames_and_ground), QWebEngineScript::ApplicationWorld,
                          [this, alive = alive_, serial = serial_](const QVariant& answer) {
-                             if (!*alive || serial != serial_ || !page_) return;
+                             // A page that goes, with its view perhaps, answers nothing.
+                             if (!*alive || serial != serial_ || !page_ || !answer.isValid() || page_ != view_->page()) return;
                              asked_ = 0;
+                             // A grab at each answer, not at each beat: a grab of a large view
+                             // takes long enough to hold up the window, and the page's answers with it.
+                             const QImage under = shown_under();
+                             const left_frame* earlier = frame_it_left_with(page_, under);
+                             // The page shows the frame it left the view with, of the document it holds now.
+                             if (earlier && shows_document(*earlier)) {
+                                 uncover();
+                                 return;
+                             }
                              const QVariantList parts = answer.toList();
                              const int frames = parts.isEmpty() ? 0 : parts[0].toInt();
+                             // The second frame begins once the first was drawn.
                              if (frames < 2) return;
                              // A frame drawn by the renderer reaches the view a little later. Until
-                             // then the view shows nothing but the page's blank.
+                             // then the view shows the page's blank, or the frame the page left the
+                             // view with, which may be of another document.
                              const QRgb blank_colour = page_->backgroundColor().rgb();
                              const bool coloured_ground =
                                  parts.size() == 4 &&
                                  qRgb(parts[1].toInt(), parts[2].toInt(), parts[3].toInt()) != (blank_colour | 0xff000000u);
-                             const QImage under = shown_under().toImage().convertToFormat(QImage::Format_RGB32);
                              const bool blank = only(under, blank_colour);
-                             // A frame of the page this one showed before is no frame of its own.
-                             // One of another document waits as long as a blank; the same document
-                             // changed may look as it did then, and waits no longer than any page.
-                             const left_frame* earlier = blank ? nullptr : frame_it_left_with(page_, under);
-                             const bool other_document = earlier && earlier->document != document_of(*page_);
-                             const int bound = (blank && coloured_ground) || other_document ? frames_for_a_coloured_ground
-                                                                                            : frames_counted;
-                             if ((!blank && !earlier) || frames >= bound) uncover();
+                             // A frame of the page's own is in the view.
+                             if (!blank && !earlier) {
+                                 uncover();
+                                 return;
+                             }
+                             // A page of no colour of its own looks blank once painted, and its
+                             // frame may look as the one before: a few frames answer for it. A
+                             // coloured ground shows in the first frame, which may take many more
+                             // to reach the view on a busy machine: the larger count only bounds a
+                             // page that never shows it.
+                             const int bound = blank && coloured_ground ? frames_for_a_coloured_ground : frames_counted;
+                             if (frames >= bound) uncover();
                          });
 }
 
-QPixmap swap_cover::shown_under() {
+QImage swap_cover::shown_under() {
     // The view as it is drawn without the cover: the widget of the page just put in may not be the
     // view's focus proxy yet, and the one that still is shows the page before. Hidden and shown
     // again with no turn of the event loop between, the cover never leaves the screen.
-    hide();
-    const QPixmap shown = view_->grab();
-    show();
+    const bool covered = !isHidden();
+    if (covered) hide();
+    const QImage shown = view_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (covered) show();
     return shown;
 }
+
+bool swap_cover::shows_document(const left_frame& left) const { return !document_.empty() && left.document == document_; }
 
 const swap_cover::left_frame* swap_cover::frame_it_left_with(const QWebEnginePage* page, const QImage& frame) const {
     const auto left = std::find_if(left_frames_.begin(), left_frames_.end(), [page](const left_frame& each) { return each.page == page; });
@@ -159,6 +211,8 @@ const swap_cover::left_frame* swap_cover::frame_it_left_with(const QWebEnginePag
 
 bool swap_cover::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::Resize && !isHidden()) setGeometry(view_->rect());
+    // A blank cover of a view put out of sight waits on for the page to paint once it is back.
+    if (watched == view_ && event->type() == QEvent::Show && page_ && !isHidden()) beat_->start();
     // A page put into the view for the first time brings a widget of its own, which would lie on
     // top of the cover, blank until it has painted.
     if (watched == view_ && event->type() == QEvent::ChildAdded && !isHidden())

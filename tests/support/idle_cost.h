@@ -12,8 +12,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/process_time.h"
 
@@ -30,6 +35,52 @@ inline std::optional<double> idle_processor_per_second(std::chrono::milliseconds
     const std::optional<std::chrono::milliseconds> after = process_processor_time(::getpid());
     if (!before || !after || wall.elapsed() <= 0) return std::nullopt;
     return static_cast<double>((*after - *before).count()) * 1000.0 / static_cast<double>(wall.elapsed());
+}
+
+// The program and every process it started and that runs on (the browser's renderers and their
+// helpers), by process id: the processes whose parent is one of them, read from /proc.
+inline std::vector<long> program_processes() {
+    std::map<long, long> parent_of;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", unreadable)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // The command name, in parentheses, may hold anything; the state and the parent follow its last ")".
+        const std::size_t name_end = line.rfind(')');
+        if (name_end == std::string::npos) continue;
+        std::istringstream fields(line.substr(name_end + 1));
+        std::string state;
+        long parent = 0;
+        if (fields >> state >> parent) parent_of[std::stol(name)] = parent;
+    }
+    std::vector<long> family{static_cast<long>(::getpid())};
+    for (std::size_t at = 0; at < family.size(); ++at)
+        for (const auto& [pid, parent] : parent_of)
+            if (parent == family[at]) family.push_back(pid);
+    return family;
+}
+
+// Milliseconds of processor time per second of `span` the program and the processes it started
+// used together, counted for those that ran all through it; nothing when the system keeps no account.
+inline std::optional<double> family_processor_per_second(std::chrono::milliseconds span) {
+    std::map<long, std::chrono::milliseconds> before;
+    for (const long pid : program_processes())
+        if (const std::optional<std::chrono::milliseconds> used = process_processor_time(pid)) before[pid] = *used;
+    if (before.empty()) return std::nullopt;
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop waiting;
+    QTimer::singleShot(span, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    std::chrono::milliseconds used_in_span{0};
+    for (const auto& [pid, used] : before)
+        if (const std::optional<std::chrono::milliseconds> after = process_processor_time(pid); after && *after >= used)
+            used_in_span += *after - used;
+    if (wall.elapsed() <= 0) return std::nullopt;
+    return static_cast<double>(used_in_span.count()) * 1000.0 / static_cast<double>(wall.elapsed());
 }
 
 inline std::string heavy_effects_page() {
