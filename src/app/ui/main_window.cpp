@@ -84,6 +84,7 @@
 #include "shell/tag_dictionary_loader.h"
 #include "shell/ui/side_panel.h"
 #include "platform/ui/held_back_keys.h"
+#include "platform/ui/closed_popup_keys.h"
 #include "platform/ui/menu_row_keyboard_return.h"
 #include "platform/ui/activation_kept_across_remake.h"
 #include "platform/ui/web_view.h"
@@ -143,6 +144,7 @@ void main_window::build_controls() {
     dialogs_ = std::make_unique<dialog_interface>(this, prompts_);
     keep_dialog_frame_rules(*qApp);
     deliver_held_back_keys_where_pressed(*qApp);
+    hand_closed_popup_keys_on(*qApp);
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
     give_keyboard_back_from(*menuBar());
 
