@@ -1,15 +1,14 @@
 #include "platform/ui/closed_popup_keys.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QScopedValueRollback>
-#include <QWidget>
+#include <QByteArray>
+#include <QGuiApplication>
 #include <QWindow>
 
-#include <QtGui/qpa/qwindowsysteminterface.h>
-#include <QtGui/qpa/qwindowsysteminterface_p.h>
+#include <cstdint>
+
+#include <xcb/xcb.h>
 
 namespace dravik {
 
@@ -17,90 +16,69 @@ namespace {
 
 constexpr const char* hand_on_installed_property = "dravik_closed_popup_keys_handed_on";
 
-// The popup (a menu, a list dropped down) whose window system window `handle` is, when it has
-// closed; none for any other window and for a popup still open.
-QWidget* closed_popup_of(const QWindow* handle) {
-    if (!handle) return nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->windowHandle() == handle)
-            return top->windowType() == Qt::Popup && !top->isVisible() ? top : nullptr;
-    return nullptr;
+// Whether the X window `id` is one of the program's windows in sight; not one closed, or made
+// anew, which Qt no longer knows by that id.
+bool shown_window(xcb_window_t id) {
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (window->handle() && static_cast<xcb_window_t>(window->winId()) == id) return window->isVisible();
+    return false;
 }
 
-class closed_popup_key_hand_on : public QObject {
+class keyboard_kept_across_menus : public QAbstractNativeEventFilter {
 public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::WindowActivate:
-                if (receiver->isWidgetType()) activated(static_cast<QWidget&>(*receiver));
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        switch (event->response_type & ~0x80) {
+            case XCB_FOCUS_IN:
+            case XCB_FOCUS_OUT: {
+                // A hold of the keyboard taken or let go moves no focus: the active window stays.
+                // (Focus in and out events have the same layout.)
+                const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+                return focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB;
+            }
+            case XCB_KEY_PRESS:
+            case XCB_KEY_RELEASE:
+                hand_on(*reinterpret_cast<xcb_key_press_event_t*>(event));
                 return false;
-            case QEvent::ShortcutOverride:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-                if (!event->spontaneous() || !receiver->isWindowType()) return false;
-                return handed_on(static_cast<QWindow&>(*receiver), static_cast<QKeyEvent&>(*event));
             default:
                 return false;
         }
     }
 
 private:
-    void activated(QWidget& widget) {
-        if (!widget.isWindow()) return;
-        if (widget.windowType() != Qt::Popup) {
-            opened_over_ = &widget;
-            return;
-        }
-        // The focus the X server gave the menu's window with its keyboard comes after the menu
-        // closed: the window it was opened over stays the active one. Put right from the event loop
-        // when no key comes meanwhile, at once when one does (handed_on).
-        if (widget.isVisible()) return;
-        QMetaObject::invokeMethod(this, [this] { keep_active(); }, Qt::QueuedConnection);
+    // A key the X server gave a window of the program's no longer in sight (a menu closed, whose
+    // hold the server had not yet seen let go) is the program's window with the focus's, as the
+    // server gives it once the release reaches it. Qt drops a key for a window it no longer has
+    // and gives one for a closed menu's window to that menu.
+    static void hand_on(xcb_key_press_event_t& key) {
+        if (QApplication::activePopupWidget() || shown_window(key.event)) return;
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (!focus || !focus->handle() || !focus->isVisible()) return;
+        key.event = static_cast<xcb_window_t>(focus->winId());
+        key.child = XCB_NONE;
+        key.same_screen = 1;
+    }
+};
+
+// Owned by the application, whose dispatcher holds the filter.
+class keyboard_kept_across_menus_holder : public QObject {
+public:
+    explicit keyboard_kept_across_menus_holder(QApplication& application) : QObject(&application) {
+        application.installNativeEventFilter(&filter_);
     }
 
-    // The window the closed menu was opened over, made the active one again when the closed menu
-    // took that; none when that window has gone or closed too.
-    QWindow* keep_active() {
-        if (!opened_over_ || !opened_over_->isVisible() || !opened_over_->windowHandle()) return nullptr;
-        QWindow* over = opened_over_->windowHandle();
-        const QWidget* active = QApplication::activeWindow();
-        if (active && active->windowType() == Qt::Popup && !active->isVisible()) {
-            QScopedValueRollback<bool> at_once(QWindowSystemInterfacePrivate::synchronousWindowSystemEvents, true);
-            QWindowSystemInterface::handleWindowActivated(over, Qt::ActiveWindowFocusReason);
-        }
-        return over;
-    }
-
-    bool handed_on(QWindow& handle, QKeyEvent& key) {
-        if (QApplication::activePopupWidget() || !closed_popup_of(&handle)) return false;
-        // The check for shortcuts is made again where the key is handed: here it finds none.
-        if (key.type() == QEvent::ShortcutOverride) {
-            key.accept();
-            return true;
-        }
-        QWindow* over = keep_active();
-        if (!over) return true;  // nowhere to go: the key goes nowhere, as to a closed window
-        // At once, as the X server's key it stands for: the keys after it are already waiting.
-        QScopedValueRollback<bool> at_once(QWindowSystemInterfacePrivate::synchronousWindowSystemEvents, true);
-        QWindowSystemInterface::handleExtendedKeyEvent(over, key.timestamp(), key.type(), key.key(), key.modifiers(),
-                                                       key.nativeScanCode(), key.nativeVirtualKey(),
-                                                       key.nativeModifiers(), key.text(), key.isAutoRepeat(),
-                                                       static_cast<ushort>(key.count()));
-        return true;
-    }
-
-    QPointer<QWidget> opened_over_;  // the last window other than a popup that was active
+private:
+    keyboard_kept_across_menus filter_;
 };
 
 }  // namespace
 
 void hand_closed_popup_keys_on(QApplication& application) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     if (application.property(hand_on_installed_property).toBool()) return;
     application.setProperty(hand_on_installed_property, true);
-    application.installEventFilter(new closed_popup_key_hand_on(&application));
+    new keyboard_kept_across_menus_holder(application);
 }
 
 }  // namespace dravik
