@@ -86,7 +86,6 @@
 #include "platform/ui/held_back_keys.h"
 #include "platform/ui/closed_popup_keys.h"
 #include "platform/ui/menu_row_keyboard_return.h"
-#include "platform/ui/activation_kept_across_remake.h"
 #include "platform/ui/web_view.h"
 #include "platform/ui/window_composition.h"
 #include "platform/page_reach.h"
@@ -156,8 +155,6 @@ void main_window::build_controls() {
     wbrowser_->set_ends_page_out_of_sight(true);
     wbrowser_->hide();
     compose_only_while_in_sight(*this, *wbrowser_);
-    // The browser starts with the first page a view shows, and makes the shown window anew.
-    keep_active_across_remake(*this);
     // Every preview, the dialogs' too, may show the program's sample pictures and table drawings.
     web_view::set_program_data(program_data_places(program_folder_));
     // Preview copies a crashed run left behind.

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -74,20 +73,6 @@ web_view::web_view(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    mark_window_as_drawn_through_opengl();
-}
-
-void web_view::mark_window_as_drawn_through_opengl() {
-    // The browser's engine draws its pages through OpenGL, and Qt gives a window that holds such a
-    // drawing its window system window made for it. A window made without, before the browser
-    // started, Qt destroys and makes again as the engine's drawing comes into it: the window
-    // manager's state of it (maximised, its place, its desktop) is lost, tools and screen readers
-    // that knew it by its id lose it, and a menu open over it loses the keyboard. A window is made
-    // for OpenGL from the start when a widget that draws through it stands in it then: this one
-    // stays hidden and draws nothing, so nothing of OpenGL is made before the browser starts.
-    auto* mark = new QOpenGLWidget(this);
-    mark->setObjectName(QStringLiteral("drawn_through_opengl"));
-    mark->hide();
 }
 
 web_view::~web_view() {

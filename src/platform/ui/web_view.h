@@ -30,8 +30,6 @@ public:
     // How long a dialog's preview waits for its blank page before the dialog is shown.
     static constexpr std::chrono::seconds blank_page_limit{10};
 
-    // A window made with a view in it is made for the browser's drawing from the start, so that
-    // the browser, started later, draws in that very window.
     explicit web_view(QWidget* parent = nullptr);
     ~web_view() override;
 
@@ -138,7 +136,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void mark_window_as_drawn_through_opengl();
     // Makes the view's browser the first time it is asked for; null when it cannot be made, the
     // view then saying why in its place.
     browser_control* start_browser();
