@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QWidget>
 #include <QWindow>
 
 #include <cstdint>
@@ -48,14 +49,15 @@ public:
 
 private:
     // A key the X server gave a window of the program's no longer in sight (a menu closed, whose
-    // hold the server had not yet seen let go) is the program's window with the focus's, as the
-    // server gives it once the release reaches it. Qt drops a key for a window it no longer has
-    // and gives one for a closed menu's window to that menu.
+    // hold the server had not yet seen let go) is for the menu open now, or else the program's
+    // window with the focus, as the server gives it once the release reaches it. Qt drops a key
+    // for a window it no longer has, and gives one for a closed menu's window to that menu.
     static void hand_on(xcb_key_press_event_t& key) {
-        if (QApplication::activePopupWidget() || shown_window(key.event)) return;
-        const QWindow* focus = QGuiApplication::focusWindow();
-        if (!focus || !focus->handle() || !focus->isVisible()) return;
-        key.event = static_cast<xcb_window_t>(focus->winId());
+        if (shown_window(key.event)) return;
+        const QWidget* popup = QApplication::activePopupWidget();
+        const QWindow* to = popup ? popup->windowHandle() : QGuiApplication::focusWindow();
+        if (!to || !to->handle() || !to->isVisible()) return;
+        key.event = static_cast<xcb_window_t>(to->winId());
         key.child = XCB_NONE;
         key.same_screen = 1;
     }

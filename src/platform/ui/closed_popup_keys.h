@@ -9,8 +9,8 @@
 // went into the page.
 // The program takes a hold of the keyboard for what it is, no change of the active window (Qt
 // gives a key to the open menu wherever the server sends it), and a key the server gives a window
-// of the program's no longer in sight goes to the window with the focus, as the server sends it
-// once the release reaches it.
+// of the program's no longer in sight goes to the menu open now, else to the window with the
+// focus, as the server sends it once the release reaches it.
 #pragma once
 
 class QApplication;
