@@ -84,8 +84,8 @@
 #include "shell/tag_dictionary_loader.h"
 #include "shell/ui/side_panel.h"
 #include "platform/ui/held_back_keys.h"
+#include "platform/ui/closed_popup_keys.h"
 #include "platform/ui/menu_row_keyboard_return.h"
-#include "platform/ui/activation_kept_across_remake.h"
 #include "platform/ui/web_view.h"
 #include "platform/ui/window_composition.h"
 #include "platform/page_reach.h"
@@ -143,6 +143,7 @@ void main_window::build_controls() {
     dialogs_ = std::make_unique<dialog_interface>(this, prompts_);
     keep_dialog_frame_rules(*qApp);
     deliver_held_back_keys_where_pressed(*qApp);
+    hand_closed_popup_keys_on(*qApp);
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
     give_keyboard_back_from(*menuBar());
 
@@ -154,8 +155,6 @@ void main_window::build_controls() {
     wbrowser_->set_ends_page_out_of_sight(true);
     wbrowser_->hide();
     compose_only_while_in_sight(*this, *wbrowser_);
-    // The browser starts with the first page a view shows, and makes the shown window anew.
-    keep_active_across_remake(*this);
     // Every preview, the dialogs' too, may show the program's sample pictures and table drawings.
     web_view::set_program_data(program_data_places(program_folder_));
     // Preview copies a crashed run left behind.

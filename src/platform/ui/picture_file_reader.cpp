@@ -19,7 +19,7 @@ bool stop_asked(const std::atomic<bool>* stop) { return stop && stop->load(std::
 // As Qt's own reader tells a JPEG: by its first two bytes.
 bool holds_jpeg(QFile& file) { return file.peek(2) == QByteArray("\xFF\xD8", 2); }
 
-constexpr qint64 read_size = 64 * 1024;
+constexpr qint64 chunk_bytes = 64 * 1024;
 // Headers hold a few segments of at most 64 KB each (EXIF, a colour profile, XMP); a file that has
 // not come to its first scan after this many bytes is not measured.
 constexpr qint64 most_header_bytes = 16 * 1024 * 1024;
@@ -28,9 +28,9 @@ constexpr qint64 most_header_bytes = 16 * 1024 * 1024;
 // when the header runs past most_header_bytes, or when the file cannot be read again.
 std::optional<jpeg_outline> outline_of(QFile& file, bool every_scan, const std::atomic<bool>* stop) {
     jpeg_marker_reader reader(every_scan);
-    for (qint64 read = 0;; read += read_size) {
+    for (qint64 read = 0;; read += chunk_bytes) {
         if (stop_asked(stop) || (!every_scan && read >= most_header_bytes)) return std::nullopt;
-        const QByteArray chunk = file.read(read_size);
+        const QByteArray chunk = file.read(chunk_bytes);
         if (chunk.isEmpty() || !reader.feed(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size()))))
             break;
     }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QOpenGLWidget>
 #include <QWidget>
 
 #include <optional>
@@ -75,6 +76,18 @@ void compose_only_while_in_sight(QWidget& window, QWidget& drawn_by_graphics_car
     // itself, as a window that has seen such a widget, and a closed menu or dialog stays on the
     // screen over it.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    // The widget draws through OpenGL, and Qt gives a window that holds such a widget its window
+    // system window made for it. A window made without, before the widget started drawing, Qt
+    // destroys and makes again as the widget's drawing comes into it: the window manager's state of
+    // it (maximised, its place, its desktop) is lost, tools and screen readers that knew it by its
+    // id lose it, and a menu open over it loses the keyboard. A window is made for OpenGL from the
+    // start when a widget that draws through it stands in it then: this one stays hidden and draws
+    // nothing, so nothing of OpenGL is made before the widget starts.
+    if (!window.testAttribute(Qt::WA_WState_Created)) {
+        auto* mark = new QOpenGLWidget(&window);
+        mark->setObjectName(QStringLiteral("drawn_through_opengl"));
+        mark->hide();
+    }
     new composition_follower(window, drawn_by_graphics_card);
 }
 

@@ -12,7 +12,8 @@ class QWidget;
 namespace dravik {
 
 // Makes `window` composed only while `drawn_by_graphics_card`, one of its widgets, is in sight, and
-// keeps the window's widgets drawn in its one window system window. Only on X, where plain and
+// keeps the window's widgets drawn in its one window system window, made for composition from the
+// start when `window` is not made yet. Only on X, where plain and
 // composed flushes of one window are known to go together.
 void compose_only_while_in_sight(QWidget& window, QWidget& drawn_by_graphics_card);
 

@@ -94,8 +94,8 @@ void view_switches::switch_to_code_view() {
     enter_code_view(state_);
     services_.surface.tabs().select(0);
     apply_places();
-    // The code is what the view is for. The keyboard may be elsewhere: the window is made anew
-    // when the preview's browser starts, and comes back with it in the first widget Qt finds.
+    // The code is what the view is for. The keyboard may be elsewhere: in the preview put away, or
+    // wherever the user left it.
     services_.documents.editor().setFocus(Qt::OtherFocusReason);
 }
 

@@ -60,9 +60,9 @@ TEST(start_up_under_a_window_manager, the_editor_takes_keys_while_the_splash_sta
     if (splash) splash->close();
 }
 
-// The browser starts with the first page a view shows, and the window it comes into is made anew:
-// the user's keys still reach the window, its menus and, back in the code view, the code, with or
-// without a window manager to hand the new window the keyboard.
+// The browser starts with the first page a view shows, inside the window the user has: the user's
+// keys still reach the window, its menus and, back in the code view, the code, with or without a
+// window manager.
 TEST(start_up_under_a_window_manager, the_first_preview_leaves_the_keyboard_with_the_window) {
     if (!testing::desktop_unavailable().empty())
         GTEST_SKIP() << "no display with a window manager: " << testing::desktop_unavailable();

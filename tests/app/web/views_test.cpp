@@ -123,8 +123,7 @@ TEST_F(views_fixture, the_view_tabs_and_the_view_menu_reach_the_same_switches) {
     EXPECT_EQ(views().view_mode(), 3);
     EXPECT_FALSE(editbox().isVisible());
     EXPECT_TRUE(window->live_area_bar().isVisible());
-    // The code view gives the code the keyboard, wherever it was: the window made anew as the
-    // browser started leaves it in the first widget Qt finds.
+    // The code view gives the code the keyboard, wherever it was.
     window->documents_area().tabs().setFocus();
     window->surface().tabs().setCurrentIndex(0);
     EXPECT_EQ(views().view_mode(), 0);
