@@ -1,0 +1,15 @@
+// Sizes and counts as messages show them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dravik {
+
+// "12.3 MB": a size as the questions show it.
+std::string megabytes_text(std::uintmax_t bytes);
+
+// "30,001,000,000": a count as the questions show it.
+std::string grouped_number(std::uintmax_t number);
+
+}  // namespace dravik
