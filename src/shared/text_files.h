@@ -30,10 +30,12 @@ struct file_read_result {
 // than `room` bytes is refused before it is read, and one that grows past them while it is read
 // as soon as it does, with too_large_description: neither ends the program nor reads without end.
 file_read_result read_whole_file(const std::string& path, std::uint64_t room);
-// The same within the memory there is: a file read whole is held several times over before it is
-// done with (its bytes, its text, the editor's copy, a reload's undo record), so it is read only
-// while that many copies fit in what memory_room() tells.
+// The same within whole_file_room().
 file_read_result read_whole_file(const std::string& path);
+// The most bytes a file may have to be read whole now: a file read whole is held several times over
+// before it is done with (its bytes, its text, the editor's copy, a reload's undo record), so only
+// while that many copies fit in what memory_room() tells.
+std::uint64_t whole_file_room();
 inline constexpr std::uint64_t copies_of_a_read_file = 4;
 inline constexpr std::string_view not_a_file_description = "is not a file";
 // "is 40960.0 MB (42,949,672,960 bytes), more than there is memory for"; `growing`: the file

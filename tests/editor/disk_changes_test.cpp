@@ -92,6 +92,7 @@ TEST_F(disk_changes_test, a_reload_the_file_cannot_give_keeps_the_text_and_says_
         const char* name;
         std::function<void(const std::string& at)> make;
         std::string told;
+        bool written_over;  // a save writes over it; a pipe is never written over
     };
     const replacement cases[] = {
         {"a sparse file of a terabyte",
@@ -99,8 +100,9 @@ TEST_F(disk_changes_test, a_reload_the_file_cannot_give_keeps_the_text_and_says_
              std::ofstream(at, std::ios::binary).put('<');
              ASSERT_EQ(::truncate(at.c_str(), off_t{1} << 40), 0);
          },
-         "is 1048576.0 MB (1,099,511,627,776 bytes), more than there is memory for"},
-        {"a named pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "is not a file"},
+         "is 1048576.0 MB (1,099,511,627,776 bytes), more than there is memory for", true},
+        {"a named pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "is not a file",
+         false},
     };
     for (const replacement& c : cases) {
         for (const bool modified : {false, true}) {
@@ -121,10 +123,17 @@ TEST_F(disk_changes_test, a_reload_the_file_cannot_give_keeps_the_text_and_says_
             EXPECT_EQ(shown_text(), kept);
             EXPECT_TRUE(page().modified_without_save) << "the text kept differs from the file";
             EXPECT_EQ(page().UNDOSTACK.size(), undo_steps);
-            // A save asks again; No writes the kept text over what the other program put there.
+            // A save asks again; No writes the kept text over what the other program put there, or
+            // tells that it is no file and offers another name.
             ui.answer_message(message_answer::no);
-            EXPECT_TRUE(files->save_document());
-            EXPECT_EQ(read_file_bytes(path), kept);
+            if (c.written_over) {
+                EXPECT_TRUE(files->save_document());
+                EXPECT_EQ(read_file_bytes(path), kept);
+            } else {
+                ui.answer_message(message_answer::ok).answer_message(message_answer::no);
+                EXPECT_FALSE(files->save_document());
+                EXPECT_EQ(shown_text(), kept);
+            }
             EXPECT_EQ(ui.unanswered(), 0u);
             finish();
         }

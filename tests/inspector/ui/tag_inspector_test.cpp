@@ -222,8 +222,9 @@ TEST_F(tag_tree_clicks, a_build_whose_memory_cannot_be_had_leaves_the_tree_as_it
     const std::size_t nodes_before = tree().size();
     view().expand(model().index(0, 0, model().index_of(tag_tree::root)));
     // Four hundred thousand tags: their nodes alone take more than the memory left.
-    std::string page;
+    std::string page = "<div>";
     for (int i = 0; i < 200'000; ++i) page += "<b>x</b>";
+    page += "</div>";
     ed.set_text(page);
     ed.set_selection({5, 0});
     prompts.answer_message(message_answer::ok);
@@ -240,7 +241,7 @@ TEST_F(tag_tree_clicks, a_build_whose_memory_cannot_be_had_leaves_the_tree_as_it
     EXPECT_EQ(ed.text(), page);
     expect_nothing_done(5);
     refresh();
-    EXPECT_EQ(tree().size(), 400'001u);
+    EXPECT_EQ(tree().size(), 400'003u);
     EXPECT_EQ(prompts.asked().size(), 1u);
 }
 
