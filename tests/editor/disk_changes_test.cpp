@@ -136,6 +136,8 @@ TEST_F(disk_changes_test, a_reload_the_file_cannot_give_keeps_the_text_and_says_
             }
             EXPECT_EQ(ui.unanswered(), 0u);
             finish();
+            // The next round writes its page at the same name, which must be no pipe then.
+            std::filesystem::remove(path);
         }
     }
 }
