@@ -10,6 +10,14 @@ std::string megabytes_text(std::uintmax_t bytes) {
     return shown;
 }
 
+std::string size_text_of_file(std::uintmax_t bytes) {
+    constexpr std::uintmax_t gibibyte = 1024u * 1024u * 1024u;
+    if (bytes < gibibyte) return megabytes_text(bytes);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.1f GB", static_cast<double>(bytes) / static_cast<double>(gibibyte));
+    return shown;
+}
+
 std::string grouped_number(std::uintmax_t number) {
     const std::string digits = std::to_string(number);
     std::string grouped;

@@ -71,7 +71,7 @@ std::uint64_t whole_file_room() { return memory_room() / copies_of_a_read_file; 
 file_read_result read_whole_file(const std::string& path) { return read_whole_file(path, whole_file_room()); }
 
 std::string too_large_description(std::uint64_t bytes, bool growing) {
-    return std::string(growing ? "is growing while it is read and has passed " : "is ") + megabytes_text(bytes) +
+    return std::string(growing ? "is growing while it is read and has passed " : "is ") + size_text_of_file(bytes) +
            " (" + grouped_number(bytes) + " bytes), more than there is memory for";
 }
 

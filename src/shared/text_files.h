@@ -38,7 +38,7 @@ file_read_result read_whole_file(const std::string& path);
 std::uint64_t whole_file_room();
 inline constexpr std::uint64_t copies_of_a_read_file = 4;
 inline constexpr std::string_view not_a_file_description = "is not a file";
-// "is 40960.0 MB (42,949,672,960 bytes), more than there is memory for"; `growing`: the file
+// "is 40.0 GB (42,949,672,960 bytes), more than there is memory for"; `growing`: the file
 // grew past that while it was read.
 std::string too_large_description(std::uint64_t bytes, bool growing = false);
 // Whether a failure's description is one of these sentences about the file, read after its name,

@@ -100,7 +100,7 @@ TEST_F(disk_changes_test, a_reload_the_file_cannot_give_keeps_the_text_and_says_
              std::ofstream(at, std::ios::binary).put('<');
              ASSERT_EQ(::truncate(at.c_str(), off_t{1} << 40), 0);
          },
-         "is 1048576.0 MB (1,099,511,627,776 bytes), more than there is memory for", true},
+         "is 1024.0 GB (1,099,511,627,776 bytes), more than there is memory for", true},
         {"a named pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "is not a file",
          false},
     };

@@ -160,7 +160,7 @@ TEST(text_files, a_file_larger_than_the_room_is_refused_with_its_size) {
     ASSERT_EQ(::truncate(folder.write("huge.html", "").c_str(), off_t{1} << 40), 0);
     const file_read_result terabyte = read_whole_file(huge);
     EXPECT_FALSE(terabyte.ok);
-    EXPECT_EQ(terabyte.error, "is 1048576.0 MB (1,099,511,627,776 bytes), more than there is memory for");
+    EXPECT_EQ(terabyte.error, "is 1024.0 GB (1,099,511,627,776 bytes), more than there is memory for");
 }
 
 // Another program writing on at the end of the file while it is read: the read follows it only
