@@ -75,8 +75,8 @@ disk_state read_disk_state(const std::string& path, const disk_state* compared_w
     const bool wanted = compared_with && compared_with->content_hash != 0;
     // A file too large to be read whole is no page the editor holds: hashing a sparse terabyte
     // would read all of it, on the window's thread at a save, and it compares by the rest alone.
-    const bool readable = static_cast<std::uint64_t>(info.st_size) <= whole_file_room();
-    if (S_ISREG(info.st_mode) && (coarse || recent || wanted) && readable)
+    if (S_ISREG(info.st_mode) && (coarse || recent || wanted) &&
+        static_cast<std::uint64_t>(info.st_size) <= whole_file_room())
         state.content_hash = hash_file_bytes(path, static_cast<std::uint64_t>(info.st_size));
     return state;
 }
