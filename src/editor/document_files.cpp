@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -44,7 +45,13 @@ std::string modified_elsewhere_question(const std::string& name) {
 page_read_result read_opened_page(const std::string& path, std::string_view header_charset,
                                   std::optional<file_content> content) {
     page_read_result read = read_page_file(path, header_charset, content);
-    if (read.ok) read.text = with_opened_line_ends(std::move(read.text));
+    if (!read.ok) return read;
+    const std::uint64_t size = read.text.size();
+    try {
+        read.text = with_opened_line_ends(std::move(read.text));
+    } catch (const std::bad_alloc&) {
+        return {false, "", {}, too_large_description(size)};
+    }
     return read;
 }
 
@@ -94,7 +101,7 @@ document_files::~document_files() {
 
 void document_files::show_open_error(const std::string& path, const std::string& description) {
     // The system's descriptions follow the path directly; ours is a sentence about it.
-    const std::string joint = description == not_a_file_description ? " " : "";
+    const std::string joint = is_sentence_about_file(description) ? " " : "";
     prompts_.show("Error while opening file " + path + joint + description, message_icon::warning);
 }
 
@@ -219,7 +226,12 @@ bool document_files::reload_shown_document() {
     const disk_state on_disk = read_disk_state(record->FILENAME);
     page_read_result read = read_opened_page(record->FILENAME);
     if (!read.ok) {
-        show_open_error(record->FILENAME, read.error);
+        // As after a No: the text stays, and differs from the file, so closing asks to save it.
+        record->modified_without_save = true;
+        const std::string joint = is_sentence_about_file(read.error) ? " " : ": ";
+        prompts_.show("Error while reloading file " + record->FILENAME + joint + read.error +
+                          ". The text in the editor was kept as it was.",
+                      message_icon::warning);
         return false;
     }
     editor& ed = documents_.text_editor();

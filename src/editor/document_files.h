@@ -113,7 +113,9 @@ private:
     // Before a save writes over the document's file: asks when another program changed or
     // deleted it; false when the save must not go on (cancelled, or the page was reloaded).
     bool may_write_over_disk(clscodewindow& record);
-    // Replaces the shown text by the file's, as one undo step, back at its saved place.
+    // Replaces the shown text by the file's, as one undo step, back at its saved place. A file
+    // that cannot be read (too large for memory, no file at all) is told of, and the text stays,
+    // marked as differing from the file.
     bool reload_shown_document();
     // The document's file now holds its text.
     void note_saved(clscodewindow& record, const std::string& path);

@@ -1,6 +1,5 @@
 #include "inspector/tag_tree.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "inspector/tag_inspector_pattern.h"
@@ -12,9 +11,8 @@ tag_tree::tag_tree() : nodes_(1), first_child_{0, 0} {}
 
 tag_tree tag_tree::build(std::string_view text, const regexp& pattern) {
     tag_tree tree;
-    // Every node begins at a "<": room for that many nodes up front spares the list its
-    // reallocations, each of which copied it into fresh memory on a large page.
-    tree.nodes_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) + 1);
+    // The list grows with the tags found, never by the "<" of the page: a page of nothing but "<"
+    // holds no tag, and room for each would be many times the page.
     // The elements open where the scan stands, outermost first, and their names as the page
     // writes them. The innermost is where the next node goes.
     std::vector<node> open;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace dravik {
@@ -23,9 +24,11 @@ public:
     background_task(const background_task&) = delete;
     background_task& operator=(const background_task&) = delete;
 
-    // Stops any earlier work, then runs `job`; once it has ended, `done` runs on `owner`'s thread.
-    // `owner` must own this task, so a deleted owner takes the pending `done` with it.
-    void start(QObject* owner, work job, std::function<void()> done);
+    // Stops any earlier work, then runs `job`; once it has ended, `done` runs on `owner`'s thread,
+    // with "" when it returned, or why it threw (see work_failure): a job that throws ends there,
+    // never the program. `owner` must own this task, so a deleted owner takes the pending `done`
+    // with it.
+    void start(QObject* owner, work job, std::function<void(const std::string& failure)> done);
     // Asks the work to stop; `done` still runs when it has.
     void cancel();
     // Asks the work to stop and waits for it; `done` never runs.

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -69,10 +70,18 @@ void open_and_serve(const std::shared_ptr<detached_file_reader::shared>& state, 
         if (state->abandoned) break;
         state->asked = false;
         const std::uint64_t offset = state->offset;
-        std::vector<char> bytes(state->room);
+        const std::size_t room = state->room;
         lock.unlock();
-        const ssize_t got = ::pread(opening.fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-        const int error = got < 0 ? errno : 0;
+        std::vector<char> bytes;
+        ssize_t got = -1;
+        int error = ENOMEM;
+        // The room asked for may not be there: the reading fails, not the program.
+        try {
+            bytes.resize(room);
+            got = ::pread(opening.fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+            error = got < 0 ? errno : 0;
+        } catch (const std::bad_alloc&) {
+        }
         bytes.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
         lock.lock();
         state->answered = true;

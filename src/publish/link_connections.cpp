@@ -3,6 +3,9 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <exception>
+
+#include "platform/work_failure.h"
 
 namespace dravik {
 
@@ -41,7 +44,13 @@ void link_connections::open(const link_start& start) {
     open_[static_cast<std::size_t>(start.socket)] = true;
     emit progress_changed();
     pool_.start([this, start, limits = limits_, cancel = cancel_, run = generation_] {
-        const link_outcome outcome = check_link(start.target, limits, *cancel);
+        link_outcome outcome;
+        try {
+            outcome = check_link(start.target, limits, *cancel);
+        } catch (...) {
+            // A pool's thread that lets an exception out ends the program: the link fails instead.
+            outcome = {"Error " + work_failure(std::current_exception()), row_icon::error, {}, false};
+        }
         QMetaObject::invokeMethod(
             this, [this, socket = start.socket, run, outcome] { on_finished(socket, run, outcome); },
             Qt::QueuedConnection);

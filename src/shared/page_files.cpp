@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "platform/utf8.h"
 #include "shared/kept_bytes.h"
@@ -41,7 +42,14 @@ page_read_result read_page_file(const std::string& path, std::string_view header
                                 std::optional<file_content> content) {
     file_read_result read = read_whole_file(path);
     if (!read.ok) return {false, "", {}, std::move(read.error)};
-    decoded_page page = decode_page(std::move(read.bytes), header_charset, content.value_or(content_of_file(path)));
+    const std::uint64_t size = read.bytes.size();
+    decoded_page page;
+    try {
+        page = decode_page(std::move(read.bytes), header_charset, content.value_or(content_of_file(path)));
+    } catch (const std::bad_alloc&) {
+        // Its text takes more room than its bytes, and that room is not there.
+        return {false, "", {}, too_large_description(size)};
+    }
     // A text holding NUL bytes is no text whose lines can be told: it is written back as it came.
     const bool has_nul = std::memchr(page.text.data(), '\0', page.text.size()) != nullptr;
     page.encoding.line_ends = has_nul ? line_end_style::crlf : line_ends_of(page.text);

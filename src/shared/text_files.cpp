@@ -1,15 +1,19 @@
 #include "shared/text_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/memory_room.h"
 #include "platform/regular_file.h"
 #include "shared/page_files.h"
+#include "shared/size_words.h"
 
 namespace dravik {
 
@@ -62,7 +66,18 @@ std::optional<std::string> read_text_file_or_report(prompts& ui, const std::stri
     return std::nullopt;
 }
 
-file_read_result read_whole_file(const std::string& path) {
+std::uint64_t whole_file_room() { return memory_room() / copies_of_a_read_file; }
+
+file_read_result read_whole_file(const std::string& path) { return read_whole_file(path, whole_file_room()); }
+
+std::string too_large_description(std::uint64_t bytes, bool growing) {
+    return std::string(growing ? "is growing while it is read and has passed " : "is ") + size_text_of_file(bytes) +
+           " (" + grouped_number(bytes) + " bytes), more than there is memory for";
+}
+
+bool is_sentence_about_file(std::string_view description) { return description.starts_with("is "); }
+
+file_read_result read_whole_file(const std::string& path, std::uint64_t room) {
     // A named pipe or a device is no page and has no end: only a regular file is read.
     const regular_file_opening opened = open_regular_file(path);
     switch (opened.refusal) {
@@ -77,12 +92,23 @@ file_read_result read_whole_file(const std::string& path) {
         ::close(opened.fd);
         return {false, "", std::strerror(errno)};
     }
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    if (size > room) return {false, "", too_large_description(size)};
     file_read_result read{true, "", ""};
-    // Growing a text of megabytes by chunks would copy it again at every doubling.
-    read.bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) read.bytes.append(chunk, got);
+    try {
+        // Growing a text of megabytes by chunks would copy it again at every doubling.
+        read.bytes.reserve(static_cast<std::size_t>(size));
+        char chunk[65536];
+        std::size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+            // Another program writing on at the end would otherwise be followed until memory ran out.
+            if (read.bytes.size() + got > room) return {false, "", too_large_description(room, true)};
+            read.bytes.append(chunk, got);
+        }
+    } catch (const std::bad_alloc&) {
+        // The memory went to others meanwhile.
+        return {false, "", too_large_description(std::max<std::uint64_t>(size, read.bytes.size()))};
+    }
     if (std::ferror(file.get())) return {false, "", std::strerror(errno)};
     return read;
 }

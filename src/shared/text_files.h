@@ -1,6 +1,7 @@
 // Reading a whole text file, as its bytes or as UTF-8 text, and the line ends the editor keeps.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,24 @@ struct file_read_result {
 };
 // The whole file, byte for byte, or the reason it could not be read; shows nothing. Only a
 // regular file is read: anything else is refused without waiting, a folder with the system's
-// description, a named pipe, a device or a socket with not_a_file_description.
+// description, a named pipe, a device or a socket with not_a_file_description. A file of more
+// than `room` bytes is refused before it is read, and one that grows past them while it is read
+// as soon as it does, with too_large_description: neither ends the program nor reads without end.
+file_read_result read_whole_file(const std::string& path, std::uint64_t room);
+// The same within whole_file_room().
 file_read_result read_whole_file(const std::string& path);
+// The most bytes a file may have to be read whole now: a file read whole is held several times over
+// before it is done with (its bytes, its text, the editor's copy, a reload's undo record), so only
+// while that many copies fit in what memory_room() tells.
+std::uint64_t whole_file_room();
+inline constexpr std::uint64_t copies_of_a_read_file = 4;
 inline constexpr std::string_view not_a_file_description = "is not a file";
+// "is 40.0 GB (42,949,672,960 bytes), more than there is memory for"; `growing`: the file
+// grew past that while it was read.
+std::string too_large_description(std::uint64_t bytes, bool growing = false);
+// Whether a failure's description is one of these sentences about the file, read after its name,
+// rather than the system's words.
+bool is_sentence_about_file(std::string_view description);
 
 // The text with every line end (CR LF, a lone LF or a lone CR) made CR LF, as the editor holds it.
 std::string with_crlf_line_ends(std::string_view text);

@@ -63,22 +63,6 @@ std::string not_regular_file_problem(const std::string& path) {
     return path + " is not a regular file.";
 }
 
-std::string megabytes_text(std::uintmax_t bytes) {
-    char shown[32];
-    std::snprintf(shown, sizeof shown, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
-    return shown;
-}
-
-std::string grouped_number(std::uintmax_t number) {
-    const std::string digits = std::to_string(number);
-    std::string grouped;
-    for (std::size_t at = 0; at < digits.size(); ++at) {
-        if (at > 0 && (digits.size() - at) % 3 == 0) grouped += ',';
-        grouped += digits[at];
-    }
-    return grouped;
-}
-
 std::string too_large_import_message(const std::string& what, const import_limits& limits) {
     return what + ": more than an imported table may hold (" + grouped_number(limits.most_cells) + " cells, " +
            megabytes_text(limits.most_bytes) + "). Nothing is inserted.";

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "shared/size_words.h"
+
 namespace dravik {
 
 // Asks the user a yes/no question from the work's thread and waits for the answer; false when the
@@ -54,11 +56,6 @@ import_source_read read_import_source(const std::string& path, const std::atomic
 // "<path> holds 12.3 MB. Read it whole to make a table?"
 std::string large_source_question(const std::string& path, std::uintmax_t bytes);
 
-// "12.3 MB": a size as the questions show it.
-std::string megabytes_text(std::uintmax_t bytes);
-
-// "30,001,000,000": a count as the questions show it.
-std::string grouped_number(std::uintmax_t number);
 
 // What an import says when its table would pass the limits' ceiling: `what` ("A table of 12 cells
 // (…)", "<path> holds 300.0 MB") followed by the ceiling.

@@ -44,7 +44,7 @@ void document_finder::find(const find_request& request, std::string_view directi
     const std::size_t caret = documents_.text_editor().selection().start;
     regexp_watch watch;
     find_outcome outcome;
-    hooks_.run_search(
+    const bool ended = hooks_.run_search(
         [&] {
             if (*named != find_direction::all)
                 outcome = find_from_caret(searched.front(), request, *named, caret, &watch);
@@ -52,6 +52,8 @@ void document_finder::find(const find_request& request, std::string_view directi
                 outcome = find_in_documents(searched, request, all_documents && request.options.whole_word, &watch);
         },
         watch, bytes);
+    // A search that failed has said why; what it listed so far goes with it.
+    if (!ended) outcome = {find_outcome::kind::cancelled, {}, {}, {}};
     tell(std::move(outcome));
 }
 

@@ -21,9 +21,13 @@ struct finder_hooks {
     // Brings the main window to the front and gives the code editor the focus.
     std::function<void()> bring_editor_forward = [] {};
     // Runs a search over texts of `bytes` bytes in all, which reports to `watch`, and returns once
-    // it has ended. The window runs it on a thread of its own, with progress and Cancel.
-    std::function<void(const std::function<void()>& search, regexp_watch& watch, std::size_t bytes)> run_search =
-        [](const std::function<void()>& search, regexp_watch&, std::size_t) { search(); };
+    // it has ended: false when it failed, which has been told, and leaves everything as a Cancel
+    // does. The window runs it on a thread of its own, with progress and Cancel (see wait_for_work).
+    std::function<bool(const std::function<void()>& search, regexp_watch& watch, std::size_t bytes)> run_search =
+        [](const std::function<void()>& search, regexp_watch&, std::size_t) {
+            search();
+            return true;
+        };
 };
 
 class document_finder {

@@ -84,6 +84,64 @@ TEST_F(disk_changes_test, an_unmodified_page_changed_elsewhere_is_offered_for_re
     }
 }
 
+// A reload the file cannot give (a terabyte, which no memory holds; a named pipe put in its place)
+// keeps the text as it was, marked as differing from the file as after a No, and says why, naming
+// the file and its size; the page still saves exactly.
+TEST_F(disk_changes_test, a_reload_the_file_cannot_give_keeps_the_text_and_says_why) {
+    struct replacement {
+        const char* name;
+        std::function<void(const std::string& at)> make;
+        std::string told;
+        bool written_over;  // a save writes over it; a pipe is never written over
+    };
+    const replacement cases[] = {
+        {"a sparse file of a terabyte",
+         [](const std::string& at) {
+             std::ofstream(at, std::ios::binary).put('<');
+             ASSERT_EQ(::truncate(at.c_str(), off_t{1} << 40), 0);
+         },
+         "is 1024.0 GB (1,099,511,627,776 bytes), more than there is memory for", true},
+        {"a named pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "is not a file",
+         false},
+    };
+    for (const replacement& c : cases) {
+        for (const bool modified : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (modified ? ", the page modified" : ""));
+            open_page();
+            if (modified) type_over({0, 0}, "X");
+            const std::string kept = shown_text();
+            const std::size_t undo_steps = page().UNDOSTACK.size();
+            // The other program makes its file beside the page and renames it over the page.
+            const std::string made = path + ".new";
+            c.make(made);
+            ASSERT_EQ(std::rename(made.c_str(), path.c_str()), 0);
+            ui.answer_message(message_answer::yes).answer_message(message_answer::ok);
+            testing::check_shown_file_now(*files);
+            EXPECT_EQ(last_question(), "Error while reloading file " + path + " " + c.told +
+                                           ". The text in the editor was kept as it was.");
+            EXPECT_EQ(ui.asked().back().icon, message_icon::warning);
+            EXPECT_EQ(shown_text(), kept);
+            EXPECT_TRUE(page().modified_without_save) << "the text kept differs from the file";
+            EXPECT_EQ(page().UNDOSTACK.size(), undo_steps);
+            // A save asks again; No writes the kept text over what the other program put there, or
+            // tells that it is no file and offers another name.
+            ui.answer_message(message_answer::no);
+            if (c.written_over) {
+                EXPECT_TRUE(files->save_document());
+                EXPECT_EQ(read_file_bytes(path), kept);
+            } else {
+                ui.answer_message(message_answer::ok).answer_message(message_answer::no);
+                EXPECT_FALSE(files->save_document());
+                EXPECT_EQ(shown_text(), kept);
+            }
+            EXPECT_EQ(ui.unanswered(), 0u);
+            finish();
+            // The next round writes its page at the same name, which must be no pipe then.
+            std::filesystem::remove(path);
+        }
+    }
+}
+
 TEST_F(disk_changes_test, a_modified_page_changed_elsewhere_offers_reload_save_over_or_cancel) {
     const message_answer answers[] = {message_answer::yes, message_answer::no, message_answer::cancel};
     for (const message_answer answer : answers) {

@@ -472,7 +472,8 @@ TEST_F(files_test, a_named_pipe_is_refused_by_every_command_that_reads_or_writes
     // Reload it.
     ui.answer_message(message_answer::yes).answer_message(message_answer::ok);
     testing::check_shown_file_now(*files);
-    EXPECT_EQ(ui.asked().back().text, "Error while opening file " + path + " is not a file");
+    EXPECT_EQ(ui.asked().back().text,
+              "Error while reloading file " + path + " is not a file. The text in the editor was kept as it was.");
     EXPECT_EQ(shown_text(), "X<p>mine</p>");
     EXPECT_TRUE(std::filesystem::is_fifo(path));
     EXPECT_EQ(ui.unanswered(), 0u);

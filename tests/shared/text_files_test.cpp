@@ -7,8 +7,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "platform/scripted_prompts.h"
 #include "support/child_answer.h"
@@ -138,6 +142,66 @@ TEST(text_files, what_is_not_a_file_is_refused_without_waiting) {
         EXPECT_EQ(*error, not_a_file_description);
     }
     ::close(listening);
+}
+
+// A file is read whole only when it fits the room there is: one larger is refused before a byte is
+// read or any memory taken, in words that give its size; a sparse file of a terabyte takes no disk
+// and is refused at once by the room the machine has.
+TEST(text_files, a_file_larger_than_the_room_is_refused_with_its_size) {
+    temp_folder folder;
+    const std::string page = folder.write("page.html", std::string(1000, '<'));
+    EXPECT_TRUE(read_whole_file(page, 1000).ok) << "exactly the room";
+    const file_read_result over = read_whole_file(page, 999);
+    EXPECT_FALSE(over.ok);
+    EXPECT_EQ(over.error, "is 0.0 MB (1,000 bytes), more than there is memory for");
+    EXPECT_TRUE(is_sentence_about_file(over.error));
+
+    const std::string huge = folder.file("huge.html");
+    ASSERT_EQ(::truncate(folder.write("huge.html", "").c_str(), off_t{1} << 40), 0);
+    const file_read_result terabyte = read_whole_file(huge);
+    EXPECT_FALSE(terabyte.ok);
+    EXPECT_EQ(terabyte.error, "is 1024.0 GB (1,099,511,627,776 bytes), more than there is memory for");
+}
+
+// Another program writing on at the end of the file while it is read: the read follows it only
+// as far as the room, then refuses it, never reading on without end.
+TEST(text_files, a_file_that_grows_while_it_is_read_ends_the_read_at_the_room) {
+    temp_folder folder;
+    const std::size_t first_size = 1u << 20;
+    const std::string path = folder.write("growing.html", std::string(first_size, 'a'));
+    std::atomic<bool> stop{false};
+    // Far more than the room, yet bounded, so that a read with no end fails here instead of hanging.
+    const std::size_t most_written = 64u << 20;
+    std::thread writer([&] {
+        std::FILE* out = std::fopen(path.c_str(), "ab");
+        const std::string chunk(1 << 16, 'b');
+        for (std::size_t written = 0; !stop && written < most_written; written += chunk.size()) {
+            std::fwrite(chunk.data(), 1, chunk.size(), out);
+            std::fflush(out);
+        }
+        std::fclose(out);
+    });
+    // The writer has begun once the file has grown.
+    while (std::filesystem::file_size(path) == first_size) std::this_thread::yield();
+    const std::uint64_t room = 4u << 20;
+    const file_read_result read = read_whole_file(path, room);
+    stop = true;
+    writer.join();
+    // Whatever the race gave, the read ended within the room: as far as the file was, or refused
+    // at its opening size or as it grew past the room.
+    if (read.ok)
+        EXPECT_LE(read.bytes.size(), room);
+    else
+        EXPECT_TRUE(read.error.starts_with("is ") && read.error.ends_with("more than there is memory for")) << read.error;
+}
+
+// A file whose size says nothing of what it gives (the system's own files say 0) is read only as
+// far as the room, then refused as one that grows.
+TEST(text_files, a_file_that_gives_more_than_its_size_is_refused_past_the_room) {
+    const file_read_result read = read_whole_file("/proc/self/status", 16);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "is growing while it is read and has passed 0.0 MB (16 bytes), more than there is memory for");
+    EXPECT_TRUE(read_whole_file("/proc/self/status").ok);
 }
 
 }  // namespace

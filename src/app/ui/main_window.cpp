@@ -181,7 +181,7 @@ void main_window::build_controls() {
     proptab_ = add_property_panel({*surface_, *misctab_, *document_area_, *editing_, *tags_, inspector_, prompts_,
                                    editdialog_, menuicons(), [this] { return choose_colour(); }});
     side_handlers_ = add_side_panel_handlers(
-        {*misctab_, *document_area_, *editing_, *tags_, inspector_, redraw_lock_, *this});
+        {*misctab_, *document_area_, *editing_, *tags_, inspector_, redraw_lock_, *this, prompts_});
     side_handlers_.pages->set_site_new(
         [this] { dialogs_->show("new_site", "New Site", dialog_showing::modeless); });
     edit_commands_ = std::make_unique<edit_menu_commands>(

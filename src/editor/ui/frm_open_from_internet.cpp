@@ -64,7 +64,10 @@ void frm_open_from_internet::cmd_ok_Click() {
     auto page = std::make_shared<fetched_web_page>();
     show_fetching(true);
     fetch_.start(this, [page, url, fetch = fetch_page_](const std::atomic<bool>& stop) { *page = fetch(url, stop); },
-                 [this, page] { fetched(std::move(*page)); });
+                 [this, page](const std::string& failure) {
+                     if (!failure.empty()) *page = {false, false, failure, {}, {}};
+                     fetched(std::move(*page));
+                 });
 }
 
 void frm_open_from_internet::fetched(fetched_web_page page) {

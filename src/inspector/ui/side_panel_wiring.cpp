@@ -16,7 +16,7 @@ side_panel_handlers add_side_panel_handlers(const side_panel_wiring& wiring) {
     const auto caret_moved = [&hooks] { hooks.show_caret_position(); };
     side_panel_handlers made;
     made.tags = new tag_inspector({wiring.panel.tag_tree(), wiring.panel.refresh_button(), editbox, wiring.dictionary,
-                                   wiring.state, wiring.editing.switches(),
+                                   wiring.state, wiring.editing.switches(), wiring.asker,
                                    // The property panel sets the hook after this runs.
                                    [&hooks] { hooks.fill_properties_panel(); }, focus_editor, caret_moved});
     made.pages = new side_panel_pages(

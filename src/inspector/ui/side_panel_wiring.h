@@ -5,6 +5,7 @@
 #include "inspector/inspector_state.h"
 #include "inspector/ui/side_panel_pages.h"
 #include "inspector/ui/tag_inspector.h"
+#include "platform/prompts.h"
 #include "shared/tag_dictionary.h"
 #include "shared/window_update_lock.h"
 
@@ -24,6 +25,7 @@ struct side_panel_wiring {
     inspector_state& state;
     window_update_lock& redraw_lock;
     QWidget& window;
+    prompts& asker;
 };
 
 struct side_panel_handlers {

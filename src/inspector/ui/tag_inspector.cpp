@@ -85,10 +85,12 @@ std::optional<tag_tree> tag_inspector::build_tree() {
     // A Cancel is the only end of a long build: the tag pattern never backtracks far.
     regexp_watch watch(std::chrono::steady_clock::duration::max());
     std::optional<tag_tree> built;
-    wait_for_work(&services_.taginspec, QStringLiteral("Building the tag tree…"),
-                  {[&] { built = refresh_tag_tree(text, services_.dictionary, &watch); }, [&watch] { watch.cancel(); },
-                   [&watch] { return watch.bytes_read(); }, text.size()},
-                  services_.text.readers());
+    // A build that failed has said why, and leaves the tree as a cancelled one does.
+    if (!wait_for_work(&services_.taginspec, QStringLiteral("Building the tag tree…"),
+                       {[&] { built = refresh_tag_tree(text, services_.dictionary, &watch); },
+                        [&watch] { watch.cancel(); }, [&watch] { return watch.bytes_read(); }, text.size()},
+                       services_.text.readers(), services_.prompts))
+        return std::nullopt;
     return built;
 }
 

@@ -13,6 +13,7 @@
 #include "inspector/inspector_state.h"
 #include "inspector/tag_tree.h"
 #include "platform/editor.h"
+#include "platform/prompts.h"
 
 class QAbstractButton;
 class QTreeView;
@@ -28,6 +29,8 @@ struct tag_inspector_services {
     const tag_dictionary& dictionary;
     inspector_state& state;
     editor_switches& switches;
+    // Where a build that failed says why.
+    dravik::prompts& prompts;
     std::function<void()> fill_properties_panel;
     std::function<void()> focus_editor;
     // The caret moved without a key or a click in the editor: the caret label follows.
@@ -64,7 +67,7 @@ private:
     void choose(tag_tree::node n, bool then_edit);
     // False when the rebuilt tree no longer has the node, or its build was cancelled.
     bool choose_in_text(tag_tree::node n);
-    // The tree of the editor's text, built off the window's thread; nothing when cancelled.
+    // The tree of the editor's text, built off the window's thread; nothing when cancelled or failed.
     std::optional<tag_tree> build_tree();
     // Shows a new tree, keeping the open rows and the chosen one; false when the build was cancelled.
     bool refresh_tree();

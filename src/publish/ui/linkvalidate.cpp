@@ -255,7 +255,10 @@ void linkvalidate::fetch_page() {
                         limit = services_.page_time_limit](const std::atomic<bool>& stop) {
         tag_attribute_lists lists;
         *fetched = collect_web_page_links(address, read, lists, dictionary, limit, &stop);
-    }, [this, fetched] { page_fetched(std::move(*fetched)); });
+    }, [this, fetched](const std::string& failure) {
+        if (!failure.empty()) *fetched = {{}, {}, failure, false, {}};
+        page_fetched(std::move(*fetched));
+    });
 }
 
 void linkvalidate::page_fetched(collected_links collected) {

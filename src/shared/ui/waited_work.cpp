@@ -8,22 +8,48 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <thread>
+#include <utility>
 
 #include "platform/ui/keyboard_hand_back.h"
 #include "shared/ui/work_progress.h"
+#include "platform/work_failure.h"
 
 namespace dravik {
 
-void wait_for_work(QWidget* owner, const QString& label, const waited_work& work, text_readers& read) {
-    const text_readers::hold reading(read);
+namespace {
+
+// Shows the bar half a second on, until `ended`, whose setter quits `loop`.
+void show_progress_until_ended(QWidget* owner, const QString& label, const waited_work& work,
+                               const std::atomic<bool>& ended, QEventLoop& loop);
+
+void run_beside(QWidget* owner, const QString& label, const waited_work& work, std::exception_ptr& thrown) {
     std::atomic<bool> ended{false};
     QEventLoop loop;
     std::thread worker([&] {
-        work.work();
+        try {
+            work.work();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
         ended = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
+    try {
+        show_progress_until_ended(owner, label, work, ended, loop);
+    } catch (...) {
+        // The window's own part failed (its bar could not be made): the work is stopped, since its
+        // end can no longer be shown, before the loop it quits and the texts it reads go.
+        if (work.cancel) work.cancel();
+        worker.join();
+        throw;
+    }
+    worker.join();
+}
+
+void show_progress_until_ended(QWidget* owner, const QString& label, const waited_work& work,
+                               const std::atomic<bool>& ended, QEventLoop& loop) {
     // The first half second the window paints but takes no input: the work reads its texts in place,
     // and a key must not change them. What else the loop runs waits for the hold to end.
     QTimer show_bar;
@@ -63,7 +89,26 @@ void wait_for_work(QWidget* owner, const QString& label, const waited_work& work
         bar.hide();
         hand_keyboard_back(bar.parentWidget());
     }
-    worker.join();
+}
+
+}  // namespace
+
+bool wait_for_work(QWidget* owner, const QString& label, const waited_work& work, text_readers& read, prompts& tell) {
+    const text_readers::hold reading(read);
+    std::exception_ptr thrown;
+    try {
+        run_beside(owner, label, work, thrown);
+    } catch (...) {
+        // No thread for the work, or no bar for the wait: the work failed all the same.
+        thrown = std::current_exception();
+    }
+    if (!thrown) return true;
+    // Told before the texts are free again, as a search tells what it found: a change another
+    // program made meanwhile is asked about after it.
+    std::string why = work_failure(std::exchange(thrown, nullptr));
+    if (!why.ends_with('.')) why += '.';
+    tell.show(why + " Nothing was changed.", message_icon::warning);
+    return false;
 }
 
 }  // namespace dravik

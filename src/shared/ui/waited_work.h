@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "platform/prompts.h"
 #include "platform/text_readers.h"
 
 class QWidget;
@@ -23,10 +24,14 @@ struct waited_work {
     std::size_t total = 0;
 };
 
-// Runs the work and returns once it has ended, cancelled or not. The bar's name is "work_wait".
-// The work reads the texts `read` stands for in place: they are held for it meanwhile, so a
-// timer, an activation or another program's change that the window's thread takes up while it
-// waits changes none of them until the work has ended.
-void wait_for_work(QWidget* owner, const QString& label, const waited_work& work, text_readers& read);
+// Runs the work and returns once it has ended: true when it returned, cancelled or not. The bar's
+// name is "work_wait". The work reads the texts `read` stands for in place: they are held for it
+// meanwhile, so a timer, an activation or another program's change that the window's thread takes
+// up while it waits changes none of them until the work has ended.
+// A work that throws (memory that cannot be had, above all) ends there, never the program: `tell`
+// says why and that nothing was changed, and the answer is false, on which the caller changes
+// nothing, as after a Cancel.
+[[nodiscard]] bool wait_for_work(QWidget* owner, const QString& label, const waited_work& work, text_readers& read,
+                                 prompts& tell);
 
 }  // namespace dravik

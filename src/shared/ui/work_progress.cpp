@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <new>
+#include <utility>
 
 namespace dravik {
 
@@ -102,6 +102,7 @@ void work_progress::start(std::function<void()> work, std::function<void()> stop
     if (running()) return;
     cancelled_ = false;
     failure_.clear();
+    thrown_ = nullptr;
     done_steps_ = 0;
     total_steps_ = 0;
     stop_ = std::move(stop);
@@ -109,12 +110,9 @@ void work_progress::start(std::function<void()> work, std::function<void()> stop
     thread_ = std::thread([this, work = std::move(work)] {
         try {
             work();
-        } catch (const std::bad_alloc&) {
-            failure_ = not_enough_memory_for_work;
-        } catch (const std::exception& thrown) {
-            failure_ = thrown.what();
         } catch (...) {
-            failure_ = "The work failed.";
+            // Put in words on the interface thread, once the memory the work held is free.
+            thrown_ = std::current_exception();
         }
         // Queued to this object: dropped with it when the window goes first.
         QMetaObject::invokeMethod(this, [this] { end(); }, Qt::QueuedConnection);
@@ -132,6 +130,7 @@ void work_progress::cancel() {
 
 void work_progress::end() {
     thread_.join();
+    if (thrown_) failure_ = work_failure(std::exchange(thrown_, nullptr));
     show_timer_->stop();
     steps_timer_->stop();
     if (bar_) {

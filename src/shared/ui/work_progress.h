@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <exception>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -14,14 +15,13 @@
 #include <string>
 #include <thread>
 
+#include "platform/work_failure.h"
+
 class QProgressDialog;
 class QTimer;
 class QWidget;
 
 namespace dravik {
-
-// What failure() says when the work's memory could not be had.
-inline constexpr const char* not_enough_memory_for_work = "There is not enough memory for this work.";
 
 class work_progress : public QObject {
 public:
@@ -37,7 +37,7 @@ public:
     // the same, and failure() says what was thrown.
     void start(std::function<void()> work, std::function<void()> stop, std::function<void(bool cancelled)> finished);
     bool running() const { return thread_.joinable(); }
-    // In `finished`: why the work ended by throwing, in words; "" when it returned.
+    // In `finished`: why the work ended by throwing, in words (see work_failure); "" when it returned.
     const std::string& failure() const { return failure_; }
     // What the Cancel button does. The work's thread ends in its own time; `finished` follows.
     void cancel();
@@ -66,7 +66,8 @@ private:
     std::function<void(bool)> finished_;
     std::function<bool(const std::string&)> ask_user_;
     std::atomic<bool> cancelled_{false};
-    std::string failure_;  // written by the work's thread before it ends, read after the join
+    std::exception_ptr thrown_;  // written by the work's thread before it ends, read after the join
+    std::string failure_;
     std::atomic<int> done_steps_{0};
     std::atomic<int> total_steps_{0};
     QTimer* steps_timer_ = nullptr;

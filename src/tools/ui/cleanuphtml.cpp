@@ -16,7 +16,7 @@
 #include "platform/twips.h"
 #include "shared/ui/dialog_controls.h"
 #include "shared/ui/waited_work.h"
-#include "shared/ui/work_progress.h"
+#include "platform/work_failure.h"
 
 namespace dravik {
 
@@ -169,25 +169,18 @@ std::optional<std::string> cleanuphtml::clean_up(std::int32_t document, const cl
     // The run works on a thread of its own while the window goes on handling events, so it reads its
     // own copy of the page, never the editor's text, which a reload may replace meanwhile.
     std::optional<cleanup_result> result;
-    bool out_of_memory = false;
     cleanup_watch watch;
     try {
         const std::string page(services_.documents.text_editor().text());
         const cleanup_tag_table table(services_.tags);
-        wait_for_work(parentWidget(), QStringLiteral("Cleaning up…"),
-                      {[&] {
-                           try {
-                               result = run_cleanup(page, chosen, tags, table, &watch);
-                           } catch (const std::bad_alloc&) {
-                               out_of_memory = true;
-                           }
-                       },
-                       [&watch] { watch.cancel(); }, [&watch] { return watch.bytes_done(); },
-                       page.size() * cleanup_passes(chosen, tags)},
-                      services_.documents.text_editor().readers());
-        if (out_of_memory) return std::string(not_enough_memory_for_work) + " Nothing was changed.";
-        // Cancelled: the page stays as it was.
-        if (!result) return std::nullopt;
+        // A run that failed has said why. Cancelled or failed, the page stays as it was.
+        if (!wait_for_work(parentWidget(), QStringLiteral("Cleaning up…"),
+                           {[&] { result = run_cleanup(page, chosen, tags, table, &watch); },
+                            [&watch] { watch.cancel(); }, [&watch] { return watch.bytes_done(); },
+                            page.size() * cleanup_passes(chosen, tags)},
+                           services_.documents.text_editor().readers(), services_.prompts) ||
+            !result)
+            return std::nullopt;
         const clscodewindow* now = services_.documents.shown_document();
         if (!now || now->number != document || services_.documents.text_editor().text() != page)
             return std::string("The page changed while it was being cleaned up. Nothing was changed.");

@@ -11,9 +11,10 @@ find_tools::find_tools(find_tool_services services)
       finder_(services_.documents, services_.prompts,
               {[this](search_results results) { show_results(std::move(results)); }, services_.bring_editor_forward,
                [this](const std::function<void()>& search, regexp_watch& watch, std::size_t bytes) {
-                   wait_for_work(services_.owner, QStringLiteral("Searching…"),
-                                 {search, [&watch] { watch.cancel(); }, [&watch] { return watch.bytes_read(); }, bytes},
-                                 services_.documents.text_editor().readers());
+                   return wait_for_work(
+                       services_.owner, QStringLiteral("Searching…"),
+                       {search, [&watch] { watch.cancel(); }, [&watch] { return watch.bytes_read(); }, bytes},
+                       services_.documents.text_editor().readers(), services_.prompts);
                }}),
       dialog_(services_.owner, finder_, services_.prompts, services_.look) {}
 

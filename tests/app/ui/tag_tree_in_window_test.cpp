@@ -22,6 +22,7 @@
 #include "inspector/ui/tag_tree_model.h"
 #include "platform/ui/code_editor.h"
 #include "shell/ui/side_panel.h"
+#include "support/allocation_refusal.h"
 #include "support/event_wait.h"
 
 namespace dravik {
@@ -61,6 +62,43 @@ TEST_F(tag_tree_in_window, a_click_on_a_refreshed_tree_fills_the_panel_and_focus
     EXPECT_EQ(window.property_tabs().proptxt(0).text(), QStringLiteral("a.gif"));
     EXPECT_EQ(QApplication::focusWidget(), &editor());
     EXPECT_EQ(window.code_editing().caret_label().text(), QStringLiteral(" Ln:1 Col:11"));
+}
+
+// Refresh where memory runs short: a page of nothing but "<" holds no tag and takes no room for
+// one, and a page whose tags the memory cannot hold is refused with the reason, the tree, the text
+// and the window as they were.
+TEST_F(tag_tree_in_window, refresh_takes_memory_by_the_tags_it_finds_and_says_when_there_is_none) {
+    const std::size_t refused_from = 64u << 20;
+    const std::string all_less_than = "<p>" + std::string(8u << 20, '<') + "</p>";
+    editor().set_text(all_less_than);
+    {
+        const testing::allocation_refusal no_more_memory(refused_from);
+        refresh();
+        EXPECT_EQ(testing::allocation_refusal::refused(), 0u);
+    }
+    ASSERT_EQ(tree().size(), 3u);
+    EXPECT_TRUE(prompts.asked().empty());
+
+    std::string tags;
+    for (int i = 0; i < 1'500'000; ++i) tags += "<b>x</b>";
+    editor().set_text(tags);
+    prompts.answer_message(message_answer::ok);
+    {
+        const testing::allocation_refusal no_more_memory(refused_from);
+        refresh();
+        EXPECT_GT(testing::allocation_refusal::refused(), 0u);
+    }
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "There is not enough memory for this work. Nothing was changed.");
+    EXPECT_EQ(tree().size(), 3u);
+    EXPECT_EQ(editor().text(), tags);
+    EXPECT_FALSE(window.findChild<QProgressDialog*>(QStringLiteral("work_wait")) &&
+                 window.findChild<QProgressDialog*>(QStringLiteral("work_wait"))->isVisible());
+    // The window goes on: typing and the next Refresh work.
+    editor().set_text("<p>x</p>");
+    refresh();
+    EXPECT_EQ(tree().size(), 3u);
+    EXPECT_EQ(model().index(0, 0, model().index(0, 0)).data().toString(), QStringLiteral("<p>"));
 }
 
 // The panel's row for `attribute`, or -1.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleInterface>
@@ -397,6 +399,25 @@ const change_case changes[] = {
      [](texts_held_window& t) {
          EXPECT_EQ(t.questions_about_other_programs(), std::vector<bool>{false});
          EXPECT_TRUE(same_text(t.editor().text(), t.after_reading));
+     }},
+    {"another_program_puts_a_terabyte_in_its_place_and_the_reload_is_refused",
+     [](texts_held_window& t) {
+         // Sparse: it takes no room on the disk, and no memory could hold it.
+         const std::string made = t.page_path + ".new";
+         std::ofstream(made, std::ios::binary) << '<';
+         ASSERT_EQ(::truncate(made.c_str(), off_t{1} << 40), 0);
+         std::filesystem::rename(made, t.page_path);
+         t.activate();
+     },
+     [](texts_held_window& t) { t.prompts.script.answer_message(message_answer::yes).answer_message(message_answer::ok); },
+     [](texts_held_window& t) {
+         EXPECT_EQ(t.questions_about_other_programs(), std::vector<bool>{false});
+         ASSERT_FALSE(t.prompts.asked.empty());
+         EXPECT_EQ(t.prompts.asked.back().text, "Error while reloading file " + t.page_path +
+                                                    " is 1024.0 GB (1,099,511,627,776 bytes), more than there is "
+                                                    "memory for. The text in the editor was kept as it was.");
+         EXPECT_TRUE(same_text(t.editor().text(), t.after_reading));
+         EXPECT_TRUE(t.window.documents_area().documents().shown_document()->modified_without_save);
      }},
     {"another_program_deletes_the_page",
      [](texts_held_window& t) {

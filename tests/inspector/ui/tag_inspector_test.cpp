@@ -11,7 +11,9 @@
 #include <QTreeView>
 
 #include "inspector/ui/tag_tree_model.h"
+#include "platform/scripted_prompts.h"
 #include "shell/ui/side_panel.h"
+#include "support/allocation_refusal.h"
 #include "support/event_wait.h"
 
 namespace dravik {
@@ -28,9 +30,10 @@ struct tag_tree_clicks : ::testing::Test {
     int focused = 0;
     // What the text looked like to the panel when it was filled.
     std::size_t filled_at = 0;
+    scripted_prompts prompts;
     side_panel panel;
     tag_inspector* inspector = new tag_inspector({panel.tag_tree(), panel.refresh_button(), ed, *dictionary, state,
-                                                  switches,
+                                                  switches, prompts,
                                                   [this] {
                                                       ++fills;
                                                       filled_at = ed.selection().start;
@@ -209,6 +212,37 @@ TEST_F(tag_tree_clicks, after_any_change_of_the_text_a_click_rebuilds_first_and_
         EXPECT_EQ(switches.property_tag_position, static_cast<std::int32_t>(closing + 2)) << c.name;
         EXPECT_FALSE(state.tag_tree_outdated) << c.name;
     }
+}
+
+// A build whose memory cannot be had ends as a cancelled one: the window says so, the tree and the
+// text stay as they were, nothing is chosen, and once there is memory again Refresh builds it.
+TEST_F(tag_tree_clicks, a_build_whose_memory_cannot_be_had_leaves_the_tree_as_it_was_and_says_why) {
+    ed.set_text("<html><body><p>A</p></body></html>");
+    refresh();
+    const std::size_t nodes_before = tree().size();
+    view().expand(model().index(0, 0, model().index_of(tag_tree::root)));
+    // Four hundred thousand tags: their nodes alone take more than the memory left.
+    std::string page = "<div>";
+    for (int i = 0; i < 200'000; ++i) page += "<b>x</b>";
+    page += "</div>";
+    ed.set_text(page);
+    ed.set_selection({5, 0});
+    prompts.answer_message(message_answer::ok);
+    {
+        const testing::allocation_refusal no_more_memory(4u << 20);
+        refresh();
+        EXPECT_GT(testing::allocation_refusal::refused(), 0u);
+    }
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "There is not enough memory for this work. Nothing was changed.");
+    EXPECT_EQ(prompts.asked()[0].icon, message_icon::warning);
+    EXPECT_EQ(tree().size(), nodes_before);
+    EXPECT_TRUE(view().isExpanded(model().index(0, 0, model().index_of(tag_tree::root))));
+    EXPECT_EQ(ed.text(), page);
+    expect_nothing_done(5);
+    refresh();
+    EXPECT_EQ(tree().size(), 400'003u);
+    EXPECT_EQ(prompts.asked().size(), 1u);
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "find_windows_fixture.h"
+#include "support/allocation_refusal.h"
 #include "support/event_wait.h"
 
 namespace dravik {
@@ -75,6 +78,36 @@ TEST_F(find_windows_fixture, edit_find_lists_the_matches_of_every_document_and_h
     EXPECT_TRUE(results().isVisible());
     EXPECT_EQ(results().model().results().match_count, 4u);
     EXPECT_FALSE(tools->query_window().show_replace());
+}
+
+// A listing whose memory cannot be had ends as a cancelled search: the window says so, no results
+// window opens and the texts stay; once there is memory again the same search lists every match.
+TEST_F(find_windows_fixture, a_listing_whose_memory_cannot_be_had_says_why_and_lists_nothing) {
+    std::string page;
+    for (int i = 0; i < 300'000; ++i) page += "x\r\n";
+    shown.set_text(page);
+    const int other = documents->current_doc_index() == 1 ? 2 : 1;
+    const std::string other_text = text_of(other);
+    const auto find_x = [](frm_find_query& dialog) {
+        type_query(dialog, "x");
+        press(dialog, "find_next");
+    };
+    ui.answer_message(message_answer::ok);
+    {
+        const testing::allocation_refusal no_more_memory(4u << 20);
+        run_with_dialog("mnufind_click", find_x);
+        EXPECT_GT(testing::allocation_refusal::refused(), 0u);
+    }
+    ASSERT_EQ(ui.asked().size(), 1u);
+    EXPECT_EQ(ui.asked()[0].text, "There is not enough memory for this work. Nothing was changed.");
+    EXPECT_EQ(tools->results_window(), nullptr);
+    EXPECT_EQ(shown.text(), page);
+    EXPECT_EQ(text_of(other), other_text);
+    run_with_dialog("mnufind_click", find_x);
+    ASSERT_NE(tools->results_window(), nullptr);
+    EXPECT_EQ(results().model().results().match_count,
+              300'000u + static_cast<std::size_t>(std::count(other_text.begin(), other_text.end(), 'x')));
+    EXPECT_EQ(ui.asked().size(), 1u);
 }
 
 TEST_F(find_windows_fixture, first_match_over_every_document_jumps_to_the_first_one) {
