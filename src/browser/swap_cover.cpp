@@ -181,12 +181,14 @@ void swap_cover::ask_painted() {
                                  uncover();
                                  return;
                              }
-                             // A page of no colour of its own looks blank once painted, and its
-                             // frame may look as the one before: a few frames answer for it. A
-                             // coloured ground shows in the first frame, which may take many more
-                             // to reach the view on a busy machine: the larger count only bounds a
-                             // page that never shows it.
-                             const int bound = blank && coloured_ground ? frames_for_a_coloured_ground : frames_counted;
+                             // A page of no colour of its own looks blank once painted: a few
+                             // frames answer for it. A coloured ground shows in the first frame,
+                             // and a frame the page left the view with, of another document, stays
+                             // until the page's own reaches the view, which may take many more
+                             // frames on a busy machine: the larger count only bounds a page that
+                             // never shows it, or draws exactly the frame it left with.
+                             const bool waits_long = blank ? coloured_ground : earlier != nullptr;
+                             const int bound = waits_long ? frames_for_a_coloured_ground : frames_counted;
                              if (frames >= bound) uncover();
                          });
 }
