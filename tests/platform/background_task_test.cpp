@@ -23,8 +23,9 @@ TEST(background_task, a_job_that_throws_ends_with_its_reason_and_the_program_goe
         std::function<void()> job;
         std::string failure;
     } cases[] = {
-        // More memory than any machine has: the allocation itself fails.
-        {"memory that cannot be had", [] { ::operator delete(::operator new(std::size_t{1} << 62)); },
+        // What an allocation that cannot be had throws (asked for for real, the sanitizers' allocator
+        // ends the program instead of throwing).
+        {"memory that cannot be had", [] { throw std::bad_alloc(); },
          "There is not enough memory for this work."},
         {"another failure", [] { throw std::runtime_error("the server went away"); }, "the server went away"},
         {"no exception class at all", [] { throw 42; }, "The work failed."},

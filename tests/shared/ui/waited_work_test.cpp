@@ -31,8 +31,9 @@ struct thrown_case {
 // Each throws at once and, again, after the progress bar has come up.
 std::vector<thrown_case> thrown_cases() {
     return {
-        // More memory than any machine has: the allocation itself fails.
-        {"memory that cannot be had", [] { ::operator delete(::operator new(std::size_t{1} << 62)); },
+        // What an allocation that cannot be had throws (asked for for real, the sanitizers' allocator
+        // ends the program instead of throwing).
+        {"memory that cannot be had", [] { throw std::bad_alloc(); },
          "There is not enough memory for this work. Nothing was changed."},
         {"another failure", [] { throw std::runtime_error("the disk went away"); },
          "the disk went away. Nothing was changed."},

@@ -21,8 +21,9 @@ TEST(work_progress, a_work_that_throws_ends_with_its_reason_and_the_program_goes
         std::function<void()> work;
         std::string failure;
     } cases[] = {
-        // Asks for more memory than any machine has: the allocation itself fails.
-        {"memory that cannot be had", [] { ::operator delete(::operator new(std::size_t{1} << 62)); },
+        // What an allocation that cannot be had throws (asked for for real, the sanitizers' allocator
+        // ends the program instead of throwing).
+        {"memory that cannot be had", [] { throw std::bad_alloc(); },
          not_enough_memory_for_work},
         {"another failure", [] { throw std::runtime_error("the disk went away"); }, "the disk went away"},
         {"a work that returns", [] {}, ""},
