@@ -251,6 +251,11 @@ bool server_refused(CURLcode code) {
         default: return false;
     }
 }
+// The library reports a "421" answer, the server closing the connection (too many sessions from
+// this address, an idle limit), as a timeout: the server's own words tell why.
+bool closed_by_server(CURLcode code, const std::string& last) {
+    return code == CURLE_OPERATION_TIMEDOUT && last.starts_with("421");
+}
 bool is_refusal(const std::string& line) {
     return line.size() >= 4 && (line[0] == '4' || line[0] == '5') && std::isdigit(static_cast<unsigned char>(line[1])) &&
            std::isdigit(static_cast<unsigned char>(line[2])) && (line[3] == ' ' || line[3] == '-');
@@ -365,9 +370,9 @@ struct ftp_session::state {
             }
             const bool refused = server_refused(code) && is_refusal(server_answer.last);
             // Only a refusal is an answer read to the end: after anything else (a stop, a lost or
-            // silent server) the server may still owe an answer, which the next command would
-            // take for its own.
-            if (!refused) drop_connection(kept);
+            // silent server) the server may still owe an answer, which the next command on a
+            // connection the library kept would take for its own.
+            if (!refused && kept != CURL_SOCKET_BAD) drop_connection(kept);
             stopped = code == CURLE_ABORTED_BY_CALLBACK;
             if (stopped && source && !source->failure.empty()) {
                 // The local file, not the user, ended it.
@@ -376,7 +381,7 @@ struct ftp_session::state {
                 source->failure.clear();
             } else if (stopped) {
                 error = "Cancelled.";
-            } else if (refused) {
+            } else if (refused || closed_by_server(code, server_answer.last)) {
                 error = server_answer.last;
             } else {
                 error = transfer_failure_text(handle.get(), code, sink);
@@ -392,7 +397,7 @@ struct ftp_session::state {
     // minutes, the library's own limit) behind an answer the server still owes, such as a slow
     // server's confirmation of a transfer stopped after its last byte left.
     void drop_connection(curl_socket_t kept) {
-        if (kept != CURL_SOCKET_BAD) ::shutdown(kept, SHUT_RDWR);
+        ::shutdown(kept, SHUT_RDWR);
         multi.reset(make_runner());
     }
 
