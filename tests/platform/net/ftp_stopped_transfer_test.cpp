@@ -42,6 +42,7 @@ struct transfer_operation {
     std::function<void(const ftp_session&, const temp_folder& root, const temp_folder& local)> left;
 };
 
+// The names in the server's folder that start with a dot: scratch files of uploads.
 std::vector<std::string> dot_files(const temp_folder& root) {
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(root.path())) {
@@ -53,7 +54,7 @@ std::vector<std::string> dot_files(const temp_folder& root) {
 
 // A stopped upload leaves the server's file as it was; its scratch file goes, or stays named.
 void stopped_upload_left(const ftp_session& session, const temp_folder& root, const std::string& target,
-                 const std::string& before) {
+                         const std::string& before) {
     EXPECT_FALSE(session.target_touched());
     EXPECT_EQ(read_file_bytes(root.file(target)), before);
     const std::vector<std::string> left = dot_files(root);
