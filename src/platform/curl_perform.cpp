@@ -51,7 +51,8 @@ std::string transfer_failure_text(CURL* easy, CURLcode code, const bounded_sink*
     return text;
 }
 
-CURLcode perform_while(CURLM* multi, CURL* easy, const std::function<bool()>& go_on) {
+CURLcode perform_while(CURLM* multi, CURL* easy, const std::function<bool()>& go_on, curl_socket_t* kept) {
+    if (kept) *kept = CURL_SOCKET_BAD;
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) return CURLE_FAILED_INIT;
     CURLcode result = CURLE_OK;
     for (bool finished = false; !finished;) {
@@ -74,6 +75,9 @@ CURLcode perform_while(CURLM* multi, CURL* easy, const std::function<bool()>& go
         }
         curl_multi_poll(multi, nullptr, 0, wake_ms, nullptr);
     }
+    // Asked before the handle leaves: only while it belongs to `multi` does it name the connection
+    // `multi` kept for it.
+    if (kept && curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, kept) != CURLE_OK) *kept = CURL_SOCKET_BAD;
     curl_multi_remove_handle(multi, easy);
     return result;
 }

@@ -59,8 +59,10 @@ std::string transfer_failure_text(CURL* easy, CURLcode code, const bounded_sink*
 
 // Runs `easy` through `multi` (which keeps its connections for the next transfer) until it ends
 // or `go_on` answers false, which is asked at least every 100 ms; a stopped transfer answers
-// CURLE_ABORTED_BY_CALLBACK, as one stopped by a progress callback does.
-CURLcode perform_while(CURLM* multi, CURL* easy, const std::function<bool()>& go_on);
+// CURLE_ABORTED_BY_CALLBACK, as one stopped by a progress callback does. `kept`, when given, is
+// told the socket of the connection `multi` keeps from this transfer (CURL_SOCKET_BAD for none):
+// one a transfer left unfinished may still owe it an answer.
+CURLcode perform_while(CURLM* multi, CURL* easy, const std::function<bool()>& go_on, curl_socket_t* kept = nullptr);
 
 // The same for a transfer of its own, without connections kept.
 CURLcode perform_while(CURL* easy, const std::function<bool()>& go_on);

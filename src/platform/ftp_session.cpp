@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,8 +186,8 @@ bool open_scratch_beside(const std::string& target, scratch_file& scratch, std::
     return true;
 }
 
-// A runner that keeps one connection: a control connection abandoned for a fresh one (see
-// perform) is closed, never reused.
+// A runner that keeps one connection, the session's control connection: one the library found
+// unusable and replaced is closed, not kept beside it.
 CURLM* make_runner() {
     CURLM* multi = curl_multi_init();
     if (multi) curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 1L);
@@ -249,6 +250,11 @@ bool server_refused(CURLcode code) {
         case CURLE_FTP_PORT_FAILED: return true;
         default: return false;
     }
+}
+// The library reports a "421" answer, the server closing the connection (too many sessions from
+// this address, an idle limit), as a timeout: the server's own words tell why.
+bool closed_by_server(CURLcode code, const std::string& last) {
+    return code == CURLE_OPERATION_TIMEDOUT && last.starts_with("421");
 }
 bool is_refusal(const std::string& line) {
     return line.size() >= 4 && (line[0] == '4' || line[0] == '5') && std::isdigit(static_cast<unsigned char>(line[1])) &&
@@ -349,14 +355,12 @@ struct ftp_session::state {
     // once more passively, and the session stays passive.
     bool perform(const std::string& remote_path, const std::function<void(CURL*)>& configure,
                  bool uses_data_connection, const std::function<void()>& before_retry = {}) {
-        for (bool retry = false;; retry = true) {
+        for (;;) {
             if (!prepare(remote_path)) return false;
-            // The control connection still waits on the abandoned command: the retry starts a
-            // new one, which replaces it.
-            if (retry) curl_easy_setopt(handle.get(), CURLOPT_FRESH_CONNECT, 1L);
             configure(handle.get());
+            curl_socket_t kept = CURL_SOCKET_BAD;
             const CURLcode code = multi ? perform_while(multi.get(), handle.get(),
-                                                        [this] { return unwatched || watching.go_on(); })
+                                                        [this] { return unwatched || watching.go_on(); }, &kept)
                                         : CURLE_FAILED_INIT;
             reply = 0;
             curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &reply);
@@ -364,6 +368,11 @@ struct ftp_session::state {
                 error.clear();
                 return true;
             }
+            const bool refused = server_refused(code) && is_refusal(server_answer.last);
+            // Only a refusal is an answer read to the end: after anything else (a stop, a lost or
+            // silent server) the server may still owe an answer, which the next command on a
+            // connection the library kept would take for its own.
+            if (!refused && kept != CURL_SOCKET_BAD) drop_connection(kept);
             stopped = code == CURLE_ABORTED_BY_CALLBACK;
             if (stopped && source && !source->failure.empty()) {
                 // The local file, not the user, ended it.
@@ -372,7 +381,7 @@ struct ftp_session::state {
                 source->failure.clear();
             } else if (stopped) {
                 error = "Cancelled.";
-            } else if (server_refused(code) && is_refusal(server_answer.last)) {
+            } else if (refused || closed_by_server(code, server_answer.last)) {
                 error = server_answer.last;
             } else {
                 error = transfer_failure_text(handle.get(), code, sink);
@@ -381,6 +390,15 @@ struct ftp_session::state {
             passive = true;
             if (before_retry) before_retry();
         }
+    }
+
+    // Ends the kept control connection at once, so the next operation logs in on a new one. It is
+    // shut first: the goodbye its closing sends then fails at once instead of waiting (up to two
+    // minutes, the library's own limit) behind an answer the server still owes, such as a slow
+    // server's confirmation of a transfer stopped after its last byte left.
+    void drop_connection(curl_socket_t kept) {
+        ::shutdown(kept, SHUT_RDWR);
+        multi.reset(make_runner());
     }
 
     // Runs server commands that need no data connection, such as MKD or RNFR and RNTO.

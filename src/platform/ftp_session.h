@@ -1,5 +1,8 @@
 // One FTP session over a single libcurl handle, so its control connection is reused from one
-// operation to the next: log-in, listing, folder changes, file management and transfers.
+// operation to the next: log-in, listing, folder changes, file management and transfers. An
+// operation that ends without the server's last answer read (stopped, or the server lost or
+// silent) leaves no connection behind: the next one logs in anew, so every command reads its own
+// answer.
 #pragma once
 
 #include <chrono>

@@ -34,6 +34,14 @@ const char* mode_name(ftp_server_options::active_mode mode) {
     }
 }
 
+const char* held_name(ftp_server_options::held_answer kind) {
+    switch (kind) {
+    case ftp_server_options::held_answer::error: return "error";
+    case ftp_server_options::held_answer::cut: return "cut";
+    default: return "confirmed";
+    }
+}
+
 const char* mlsd_name(ftp_server_options::machine_listing mode) {
     switch (mode) {
     case ftp_server_options::machine_listing::not_offered: return "not-offered";
@@ -159,6 +167,10 @@ ftp_test_server::ftp_test_server(ftp_server_options options) {
     if (options.hide_dot_files) args.emplace_back("--hide-dot-files");
     if (options.fold_names) args.emplace_back("--fold-names");
     for (const std::string& command : options.denied) args.insert(args.end(), {"--denied", command});
+    for (const std::string& command : options.held) args.insert(args.end(), {"--held", command});
+    if (!options.held.empty())
+        args.insert(args.end(), {"--held-kind", held_name(options.held_as), "--held-after", std::to_string(options.held_after),
+                                 "--held-log", scratch_.file("held.log")});
     if (options.long_names > 0)
         args.insert(args.end(), {"--long-names", std::to_string(options.long_names) + ":" + std::to_string(options.long_name_length)});
     if (!options.user.empty()) {
@@ -210,6 +222,11 @@ std::vector<std::string> ftp_test_server::command_lines() const {
     std::vector<std::string> result;
     for (std::string line; std::getline(log, line);) result.push_back(line);
     return result;
+}
+
+std::size_t ftp_test_server::answers_held() const {
+    const std::string log = read_file_bytes(scratch_.file("held.log"));
+    return static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n'));
 }
 
 std::vector<std::string> ftp_test_server::commands() const {

@@ -59,6 +59,16 @@ struct ftp_server_options {
     bool fold_names = false;
     // Commands answered "550 Permission denied." whatever they name ("MDTM", "SIZE").
     std::vector<std::string> denied;
+    // Transfer commands ("STOR", "RETR", "LIST", "NLST", "MLSD") one of which has its final answer
+    // come late, as from a slow server still writing what it took: the transfer ends on the data
+    // connection, and the answer comes only once the client sends its next command (read no
+    // sooner). A client that closes the connection meanwhile never gets it.
+    std::vector<std::string> held;
+    // What the held answer is: the transfer confirmed ("226"), an error instead ("451", "426"),
+    // or none, the control connection cut.
+    enum class held_answer { confirmed, error, cut } held_as = held_answer::confirmed;
+    // Transfers by those commands answered at once before the one held.
+    int held_after = 0;
 };
 
 // Limits only a hang reaches, for a server that answers: a busy machine only makes it answer
@@ -84,6 +94,8 @@ public:
     std::vector<std::string> commands() const;
     // The same with their arguments ("TYPE A", "LIST /new"), the password left out.
     std::vector<std::string> command_lines() const;
+    // How many final answers the server has held so far (see ftp_server_options::held).
+    std::size_t answers_held() const;
 
 private:
     void stop();

@@ -73,6 +73,43 @@ def dropping_dtp(limit):
     return DroppingDTP
 
 
+# What a held answer turns into once the client moves on: the control connection cut instead.
+CUT = object()
+
+
+def holding_dtp(base, held, after, kind, log):
+    """A data channel whose final answer to a transfer by one of the commands `held` comes late,
+    as from a server still writing what it took at a limited rate: the transfer ends on the data
+    connection, and its answer comes only once the client sends its next command, which the
+    server reads no sooner. A client that closes the connection meanwhile never gets it. The
+    answer is the transfer's confirmation, an error instead, or none, the connection cut (`kind`).
+    Only one transfer is held, the one after the first `after` such transfers; the answer held
+    adds a line to `log`."""
+
+    passed = [0]
+
+    class HoldingDTP(base):
+        def close(self):
+            confirmed = self._resp is not None and self._resp[0].startswith("226")
+            if self._closed or self.cmd not in held or not confirmed:
+                return base.close(self)
+            passed[0] += 1
+            if passed[0] != after + 1:
+                return base.close(self)
+            if kind == "error":
+                answer = "451 Failure writing to local file." if self.receive else "426 Failure writing network stream."
+            else:
+                answer = CUT if kind == "cut" else self._resp[0]
+            self._resp = None
+            channel = self.cmd_channel
+            # Closes the data connection and the file and answers nothing.
+            base.close(self)
+            channel.held_answer = answer
+            log.write(self.cmd + "\n")
+
+    return HoldingDTP
+
+
 class SortedFS(AbstractedFS):
     """Lists MLSD in name order, as this server already lists LIST: the tests read a folder's
     rows in the order the server gives them."""
@@ -189,6 +226,13 @@ def main():
                         help="names that differ in ASCII case or trailing blanks and dots are one, as on FAT")
     parser.add_argument("--denied", action="append", default=[],
                         help="a command answered 550 Permission denied., as vsftpd's cmds_denied does")
+    parser.add_argument("--held", action="append", default=[],
+                        help="a transfer command (STOR, RETR, LIST...) whose final answer, once, comes only after the next command")
+    parser.add_argument("--held-kind", choices=["confirmed", "error", "cut"], default="confirmed",
+                        help="the held answer: the confirmation, an error instead, or the control connection cut")
+    parser.add_argument("--held-after", type=int, default=0,
+                        help="transfers of those commands answered at once before the one held")
+    parser.add_argument("--held-log", default="", help="a file that gets a line for each answer held")
     options = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -200,7 +244,15 @@ def main():
     log = open(options.command_log, "a", buffering=1, errors="surrogateescape") if options.command_log else None
 
     class Handler(FTPHandler):
+        held_answer = None
+
         def pre_process_command(self, line, cmd, arg):
+            if self.held_answer is not None:
+                answer, self.held_answer = self.held_answer, None
+                if answer is CUT:
+                    self.close()
+                    return
+                self.respond(answer)
             if log:
                 # The password stays out of the log; other arguments show what was asked.
                 log.write(cmd + (" " + arg if arg and cmd != "PASS" else "") + "\n")
@@ -251,6 +303,10 @@ def main():
         ThrottledDTPHandler.write_limit = options.throttle
         ThrottledDTPHandler.read_limit = options.throttle
         Handler.dtp_handler = ThrottledDTPHandler
+    if options.held:
+        held_log = open(options.held_log or os.devnull, "a", buffering=1)
+        Handler.dtp_handler = holding_dtp(Handler.dtp_handler, options.held, options.held_after, options.held_kind,
+                                          held_log)
     if options.long_names:
         count, length = (int(part) for part in options.long_names.split(":"))
         options.listed += [chr(ord("a") + i % 26) * length for i in range(count)]

@@ -322,20 +322,23 @@ void ftpfrm::show_progress(qint64 done, qint64 total) {
     lblprogress_->setText(qt_text(transfer_progress_text(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total))));
 }
 
-void ftpfrm::list_remote_folder() {
+std::string ftpfrm::list_remote_folder() {
     // The status before the listing comes back once it has gone well.
     const std::string before = lblstatus_->text().toStdString();
     set_status("Listing " + worker_->session().GetCurrDir() + "\u2026");
+    std::string failure;
     if (in_background([](CFtp& session) { return session.ListDir(""); })) {
         set_status(before);
         if (const std::size_t left_out = worker_->session().LongNamesLeftOut(); left_out > 0)
             set_status(std::to_string(left_out) + (left_out == 1 ? " entry is" : " entries are") +
                        " left out: a name longer than " + std::to_string(ftp_longest_name) + " bytes is no file name.");
-    } else if (worker_->was_cancelled())
-        set_status("Listing cancelled");
-    else
-        set_status(failure_message("Could not list the folder", worker_->session().LastError()));
+    } else {
+        failure = worker_->was_cancelled() ? "Listing cancelled"
+                                           : failure_message("Could not list the folder", worker_->session().LastError());
+        set_status(failure);
+    }
     display_dir_files();
+    return failure;
 }
 
 void ftpfrm::display_dir_files() {
@@ -425,7 +428,10 @@ void ftpfrm::cmdupload_Click() {
     transfer_outcome outcome;
     try {
         outcome = transfer_batch(batch, true);
-        list_remote_folder();
+        // The upload's own report takes the status: a listing after it that failed is told there
+        // too, or its empty list would pass for an empty folder.
+        if (const std::string failure = list_remote_folder(); !failure.empty())
+            outcome.notes += (outcome.notes.empty() ? "" : " ") + failure;
     } catch (const std::exception&) {
         services_.asker.message_box("Error while uploading files.", message_buttons::ok, message_icon::warning);
         set_status("Error");

@@ -105,8 +105,9 @@ private:
     // Cancel show (after half a second, or at once for a batch), and the rest of the program
     // answers. Exceptions of the job come through.
     bool in_background(const std::function<bool(CFtp&)>& job, bool batch = false);
-    // Lists the current remote folder again and shows it.
-    void list_remote_folder();
+    // Lists the current remote folder again and shows it; answers what the status says of a
+    // listing that failed or was cancelled, "" once listed.
+    std::string list_remote_folder();
     // The next piece of rows of `listing` (a count of the listings shown), unless another has
     // been shown since.
     void add_listed_rows(std::uint64_t listing);

@@ -753,6 +753,67 @@ TEST_F(ftp_client_window, a_cancelled_upload_leaves_the_servers_file_whole_and_s
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+// Cancel pressed once the upload's last byte has left, while a slow server still owes its
+// answer: the folder lists as it is, and a scratch copy an account that may not delete leaves is
+// named.
+TEST_F(ftp_client_window, a_cancel_while_the_server_owes_the_uploads_answer_lists_the_folder_as_it_is) {
+    for (const bool may_delete : {true, false}) {
+        SCOPED_TRACE(may_delete ? "an account that may delete" : "one that may not");
+        for (const std::string& left : scratch_files_in(root.path())) fs::remove(root.file(left));
+        ftp_server_options options;
+        options.held = {"STOR"};
+        if (!may_delete) options.perm = "elrafmwMT";
+        start(options);
+        std::unique_ptr<ftpfrm> window = open_window();
+        ASSERT_TRUE(window);
+        local.write("photo.jpg", std::string(2 << 20, 'j'));
+        window->list_local_folder_files();
+        select_rows(*window, "lvlocal", {"photo.jpg"});
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (server->answers_held() > 0) child<QPushButton>(*window, "cmdcancel").click();
+        });
+        watch.start(20);
+        child<QToolButton>(*window, "cmdupload").click();
+        watch.stop();
+        EXPECT_EQ(server->answers_held(), 1U);
+        const std::string status = status_of(*window).toStdString();
+        const std::vector<std::string> scratch = scratch_files_in(root.path());
+        std::vector<std::string> listed = scratch;
+        listed.insert(listed.end(), {"a b", "x.txt"});
+        EXPECT_EQ(rows_of(*window, "lvftp"), listed);
+        if (may_delete) {
+            EXPECT_EQ(status, "Cancelled: photo.jpg on the server is as it was.");
+            EXPECT_EQ(scratch, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(scratch.size(), 1U);
+            EXPECT_EQ(status, "Cancelled: photo.jpg on the server is as it was. Left on the server: /" + scratch[0] +
+                                  " (550 Not enough privileges.).");
+        }
+        EXPECT_FALSE(fs::exists(root.file("photo.jpg")));
+        EXPECT_TRUE(prompts.asked().empty());
+    }
+}
+
+// A listing after an upload that fails (the server gone) says so: the empty list is no empty
+// folder.
+TEST_F(ftp_client_window, a_listing_that_fails_after_an_upload_is_told) {
+    ftp_server_options options;
+    options.die_after = 65536;
+    start(options);
+    std::unique_ptr<ftpfrm> window = open_window();
+    ASSERT_TRUE(window);
+    local.write("photo.jpg", std::string(1 << 20, 'j'));
+    window->list_local_folder_files();
+    select_rows(*window, "lvlocal", {"photo.jpg"});
+    prompts.answer_message(message_answer::ok);
+    child<QToolButton>(*window, "cmdupload").click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_TRUE(prompts.asked()[0].text.starts_with("Error while uploading these files: photo.jpg (")) << prompts.asked()[0].text;
+    EXPECT_EQ(rows_of(*window, "lvftp"), std::vector<std::string>{});
+    EXPECT_TRUE(status_of(*window).startsWith(QStringLiteral("Could not list the folder: "))) << status_of(*window).toStdString();
+}
+
 // Four hundred small files are one operation: Cancel and "File n of N" show from its start, and
 // a cancel leaves whole files only, on either side.
 TEST_F(ftp_client_window, a_batch_of_many_files_is_one_operation_with_cancel_from_its_start) {
