@@ -56,7 +56,7 @@ file_content content_of_file(std::string_view file_name, std::string_view media_
     // Save As proposes among them): markup written into it would break it.
     const std::optional<file_content> typed = content_by_type(media_type);
     if (typed == file_content::stylesheet || typed == file_content::script) return *typed;
-    if (named) return *named;
+    if (named) return file_content::page;
     return typed.value_or(file_content::page);
 }
 
