@@ -89,7 +89,10 @@ bool jpeg_marker_reader::feed(std::string_view bytes) {
                 break;
             case state::marker_code:
                 ++at;
-                if (c != 0xFF) marker_met(c);  // 0xFF repeated is fill before the code
+                // 0xFF repeated is fill before the code. 0xFF 0x00 is no marker: the decoder
+                // passes over it and looks on for the next 0xFF, following no length.
+                if (c == 0x00) state_ = state::seek_marker;
+                else if (c != 0xFF) marker_met(c);
                 break;
             case state::length_high:
                 left_ = std::size_t{c} << 8;

@@ -38,7 +38,9 @@ struct jpeg_outline {
 
 // Walks a JPEG's markers as the decoder would meet them, from bytes fed in pieces of any size,
 // without keeping more than one segment. Entropy-coded data is passed over (a stuffed 0xFF 0x00
-// and the restart markers belong to it), so every start-of-scan marker is counted.
+// and the restart markers belong to it), so every start-of-scan marker is counted. Between
+// segments, bytes up to the next 0xFF and a code other than 0x00 and 0xFF are passed over, as the
+// decoder passes them: only a real marker's length is followed.
 class jpeg_marker_reader {
 public:
     // `every_scan`: read on to the end-of-image marker, counting scans; else stop at the first scan,

@@ -76,14 +76,37 @@ bool is_page_type(const std::string& media) {
            media.ends_with("+json");
 }
 
+// Types that say only that the answer is bytes: servers send pages under them (a page under a
+// name they do not know), so whether it is text is told by its first bytes.
+bool names_no_kind(const std::string& media) {
+    return media == "application/octet-stream" || media == "binary/octet-stream" || media == "application/unknown" ||
+           media == "unknown/unknown" || media == "*/*";
+}
+
+// The bytes browsers look at to tell text from binary.
+constexpr std::size_t sniffed_length = 1445;
+
+// As browsers tell them: a byte-order mark makes text; else a control character other than tab,
+// line feed, form feed, carriage return and escape makes binary.
+bool looks_binary(std::string_view first) {
+    if (first.starts_with("\xFE\xFF") || first.starts_with("\xFF\xFE") || first.starts_with("\xEF\xBB\xBF")) return false;
+    return std::any_of(first.begin(), first.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x08 || byte == 0x0B || (byte >= 0x0E && byte <= 0x1A) || (byte >= 0x1C && byte <= 0x1F);
+    });
+}
+
 // The answer's bytes on their way to the file, with what their header says they are; the type is
-// read with the first bytes, so a picture is refused before it is fetched.
+// read with the first bytes, so a picture is refused before it is fetched, and one sent under a
+// type that names no kind once its first bytes show it.
 struct page_sink {
     CURL* handle = nullptr;
     bounded_sink sink;
     bool typed = false;
     answer_type type;
     bool refused = false;
+    bool sniffing = false;  // the type names no kind, and the first bytes have not told yet
+    std::string sniffed;
     clock::time_point last_data = clock::now();
 
     bool check_type() {
@@ -92,7 +115,24 @@ struct page_sink {
         const char* header = nullptr;
         curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &header);
         type = read_content_type(header ? header : "");
-        refused = !is_page_type(type.media);
+        sniffing = names_no_kind(type.media);
+        refused = !sniffing && !is_page_type(type.media);
+        return !refused;
+    }
+
+    // Takes the answer's next bytes; false once its first bytes have shown it is no text.
+    bool check_bytes(std::string_view bytes) {
+        if (!sniffing) return true;
+        sniffed.append(bytes.substr(0, sniffed_length - sniffed.size()));
+        return sniffed.size() < sniffed_length || judge_sniffed();
+    }
+
+    // Tells by the bytes sniffed so far; at the answer's end they are all there are.
+    bool judge_sniffed() {
+        if (!sniffing) return !refused;
+        sniffing = false;
+        refused = looks_binary(sniffed);
+        sniffed = std::string();
         return !refused;
     }
 };
@@ -100,7 +140,7 @@ struct page_sink {
 std::size_t write_page(char* data, std::size_t size, std::size_t count, void* destination) {
     auto& page = *static_cast<page_sink*>(destination);
     page.last_data = clock::now();
-    if (!page.check_type()) return 0;
+    if (!page.check_type() || !page.check_bytes(std::string_view(data, size * count))) return 0;
     return write_to_sink(data, size, count, &page.sink);
 }
 
@@ -250,8 +290,10 @@ download_result download_url_to_file(const std::string& url, const std::string& 
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     // Only a redirect without a Location header stops on a 3xx: its body is no page.
     if (status >= 300 && status < 400) return failure(std::to_string(status) + " redirect without a new address");
-    // An empty answer wrote nothing, so its type is read here.
-    if (!page.check_type()) return failure("The address gives a file of type " + page.type.media + ", not a web page.");
+    // An empty answer wrote nothing, so its type is read here; a short one of no kind is told by
+    // the bytes it has.
+    if (!page.check_type() || !page.judge_sniffed())
+        return failure("The address gives a file of type " + page.type.media + ", not a web page.");
     download_result done{true, false, "", url, page.type.charset, page.type.media};
     const char* effective = nullptr;
     if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective) done.final_address = effective;

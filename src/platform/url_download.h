@@ -28,11 +28,12 @@ struct download_result {
 // into the file `path`, created or replaced. Redirections are followed to http and https
 // addresses only; an answer that reports an error (such as "404 Not Found"), a redirect that names
 // no new address, and an answer whose Content-Type is no text (a picture, an archive) are failures,
-// not pages. A body the server encoded (gzip, deflate) is decoded, and `size_limit` holds for the
-// decoded bytes. The transfer is given up once no data has come for `time_limit` (the connection
-// included), and once it has taken twenty times that. On failure `path` may hold part of the
-// answer: callers download into a scratch file of their own. `cancel`, when given, turning true
-// stops the transfer within a tenth of a second ("Cancelled.").
+// not pages. One whose type names no kind ("application/octet-stream") is a failure when its first
+// bytes are no text, as browsers tell them. A body the server encoded (gzip, deflate) is decoded,
+// and `size_limit` holds for the decoded bytes. The transfer is given up once no data has come for
+// `time_limit` (the connection included), and once it has taken twenty times that. On failure
+// `path` may hold part of the answer: callers download into a scratch file of their own.
+// `cancel`, when given, turning true stops the transfer within a tenth of a second ("Cancelled.").
 download_result download_url_to_file(const std::string& url, const std::string& path,
                                      std::chrono::milliseconds time_limit, const std::atomic<bool>* cancel = nullptr,
                                      std::uint64_t size_limit = web_page_size_limit);

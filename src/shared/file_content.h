@@ -20,9 +20,11 @@ enum class file_content {
 };
 
 // The file's content by its name's ending ("style.css") and by the media type a server sent it
-// with ("text/javascript", "" for none). Markup goes only where neither says it is anything but
-// a page: a script fetched as such stays one whatever name it is saved under, and a page saved
-// as "notes.txt" is text.
+// with ("text/javascript", "" for none). An answer is a page unless its type names a stylesheet,
+// a script (JSON among them) or an XML document: "text/plain", "application/octet-stream" and no
+// type at all say nothing against it. The name decides over the type, but for a stylesheet or a
+// script fetched as such, which stays one whatever name it is saved under: a page saved as
+// "notes.txt" is text, an XML document saved as "page.html" a page.
 file_content content_of_file(std::string_view file_name, std::string_view media_type = {});
 
 // The charset the text declares in the way its content reads a declaration; nothing when it

@@ -1,11 +1,18 @@
 // The marker walk counts every scan a decoder would meet, whatever the entropy-coded data holds
 // and however the bytes are cut into pieces, and reads the stored size and the EXIF orientation
-// from the header.
+// from the header; bytes between segments are passed over as libjpeg passes them.
 #include "platform/jpeg_markers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "support/libjpeg_reading.h"
+#include "support/many_scan_jpeg.h"
+#include "support/oriented_jpeg.h"
 
 namespace dravik {
 namespace {
@@ -108,6 +115,111 @@ TEST(jpeg_markers, the_first_exif_segment_gives_the_orientation_and_turns_the_si
         EXPECT_EQ(outline.orientation, c.orientation);
         EXPECT_EQ(outline.seen_width(), c.orientation >= 5 ? 30 : 40);
         EXPECT_EQ(outline.seen_height(), c.orientation >= 5 ? 40 : 30);
+    }
+}
+
+// Where each marker of a well-formed JPEG starts, after its start marker: a scan's data runs to
+// the first 0xFF that is neither a stuffed zero nor a restart.
+std::vector<std::size_t> marker_offsets(const std::string& jpeg) {
+    const auto byte = [&jpeg](std::size_t i) { return static_cast<unsigned char>(jpeg.at(i)); };
+    std::vector<std::size_t> offsets;
+    std::size_t at = 2;
+    while (true) {
+        offsets.push_back(at);
+        const unsigned char code = byte(at + 1);
+        if (code == 0xD9) return offsets;
+        at += 2 + (std::size_t{byte(at + 2)} << 8 | byte(at + 3));
+        if (code == 0xDA)
+            while (!(byte(at) == 0xFF && byte(at + 1) != 0x00 && (byte(at + 1) < 0xD0 || byte(at + 1) > 0xD7))) ++at;
+    }
+}
+
+// Which markers get bytes before them: by their code, how many of that code came before, and
+// the code of the marker before them.
+using marker_choice = std::function<bool(unsigned char code, int nth_of_code, unsigned char previous)>;
+
+// `jpeg` with `stray` put before the markers `where` picks, last first so the offsets found stay
+// true.
+std::string with_stray_bytes(const std::string& jpeg, const std::string& stray, const marker_choice& where) {
+    std::vector<std::size_t> chosen;
+    std::vector<int> met(256, 0);
+    unsigned char previous = 0xD8;
+    for (const std::size_t at : marker_offsets(jpeg)) {
+        const auto code = static_cast<unsigned char>(jpeg[at + 1]);
+        if (where(code, met[code]++, previous)) chosen.push_back(at);
+        previous = code;
+    }
+    EXPECT_FALSE(chosen.empty()) << "no marker to put the bytes before";
+    std::string bytes = jpeg;
+    for (auto at = chosen.rbegin(); at != chosen.rend(); ++at) bytes.insert(*at, stray);
+    return bytes;
+}
+
+// Files of each coding a camera or an editor writes, stored 48 × 32 with an EXIF segment that
+// turns them a quarter (orientation 6), and bytes between their segments where a damaged or
+// carelessly written file has them. libjpeg passes over every byte up to the next 0xFF and a code
+// other than 0x00 and 0xFF, and over 0xFF fill: the walk must meet the same segments and scans.
+TEST(jpeg_markers, bytes_between_segments_are_passed_over_as_libjpeg_passes_them) {
+    constexpr unsigned char app1 = 0xE1, scan_marker = 0xDA, end = 0xD9;
+    const auto frame_marker = [](unsigned char code) { return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC; };
+    const std::string stuffed_length("\xFF\x00\x00\x26", 4);  // 0xFF 0x00 read as a marker of 36 bytes
+    const struct {
+        const char* name;
+        std::string stray;
+        marker_choice where;
+        // libjpeg warns of bytes it passed over, and takes fill silently; bytes after a scan's
+        // data its reader may take ahead into the scan instead, as the walk does.
+        std::optional<bool> passed_over;
+    } rows[] = {
+        {"0xFF 0x00 and a length before the EXIF segment", stuffed_length, [](unsigned char c, int n, unsigned char) { return c == app1 && n == 0; }, true},
+        {"0xFF 0x00 with a long length before the frame header", std::string("\xFF\x00\x12\xFF\x00\x7F", 6),
+         [&](unsigned char c, int, unsigned char) { return frame_marker(c); }, true},
+        {"bytes without 0xFF before the first scan", std::string("\x00\x26\x01\x02", 4),
+         [](unsigned char c, int n, unsigned char) { return c == scan_marker && n == 0; }, true},
+        {"0xFF 0x00 after every scan's data", std::string("\xFF\x00\xFF\x00\x00\x01", 6),
+         [](unsigned char, int, unsigned char previous) { return previous == scan_marker; }, std::nullopt},
+        {"0xFF 0x00 before the end marker", stuffed_length, [](unsigned char c, int, unsigned char) { return c == end; },
+         std::nullopt},
+        {"fill before every marker", std::string("\xFF\xFF\xFF", 3), [](unsigned char, int, unsigned char) { return true; }, false},
+        {"fill, then 0xFF 0x00, before every marker", std::string("\xFF\xFF\x00\x26\xFF\xFF", 6),
+         [](unsigned char, int, unsigned char) { return true; }, true},
+    };
+    const struct {
+        const char* name;
+        testing::jpeg_coding coding;
+    } codings[] = {
+        {"baseline", testing::jpeg_coding::baseline},
+        {"progressive", testing::jpeg_coding::progressive},
+        {"four inks", testing::jpeg_coding::cmyk},
+        {"arithmetic", testing::jpeg_coding::arithmetic},
+    };
+    for (const auto& coding : codings) {
+        const std::string photo = testing::with_exif(testing::encoded_jpeg(48, 32, coding.coding), testing::orientation_tiff(6));
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(coding.name) + ": " + row.name);
+            const std::string bytes = with_stray_bytes(photo, row.stray, row.where);
+            const testing::libjpeg_reading judge = testing::read_with_libjpeg(bytes);
+            ASSERT_TRUE(judge.read);
+            if (row.passed_over) EXPECT_EQ(judge.warnings > 0, *row.passed_over);
+            ASSERT_FALSE(judge.app1.empty()) << "libjpeg met the EXIF segment";
+            const int orientation = exif_orientation(std::string_view(judge.app1.front()).substr(6));
+            ASSERT_EQ(orientation, 6);
+            for (const std::size_t piece : {bytes.size(), std::size_t{1}, std::size_t{7}}) {
+                SCOPED_TRACE(piece);
+                for (const bool every_scan : {true, false}) {
+                    jpeg_marker_reader reader(every_scan);
+                    for (std::size_t at = 0; at < bytes.size(); at += piece)
+                        if (!reader.feed(std::string_view(bytes).substr(at, piece))) break;
+                    const jpeg_outline& outline = reader.outline();
+                    EXPECT_EQ(outline.scans, every_scan ? static_cast<std::size_t>(judge.scans) : 1u);
+                    EXPECT_EQ(outline.width, judge.width);
+                    EXPECT_EQ(outline.height, judge.height);
+                    EXPECT_EQ(outline.orientation, orientation);
+                    EXPECT_EQ(outline.seen_width(), judge.height);
+                    EXPECT_EQ(outline.seen_height(), judge.width);
+                }
+            }
+        }
     }
 }
 

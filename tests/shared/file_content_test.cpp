@@ -2,6 +2,9 @@
 // and writes a character its charset lacks: never markup in a file that is no page.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "shared/charset_declaration_edit.h"
 #include "shared/file_content.h"
 #include "shared/page_encoding.h"
@@ -35,15 +38,44 @@ INSTANTIATE_TEST_SUITE_P(
                       content_case{"text", "notes.txt", "", file_content::text},
                       content_case{"xhtml", "page.xhtml", "", file_content::xml},
                       content_case{"dot_file", "/home/u/.css", "", file_content::page},
+                      content_case{"server_page", "/site/Index.PHP", "", file_content::page},
                       // A fetched page keeps what its server sent it as under the untitled name.
                       content_case{"fetched_script", "Untitiled-2.html", "text/javascript", file_content::script},
                       content_case{"fetched_stylesheet", "Untitiled-2.html", "text/css", file_content::stylesheet},
-                      content_case{"fetched_text", "Untitiled-2.html", "text/plain", file_content::text},
-                      content_case{"fetched_xhtml", "Untitiled-2.html", "application/xhtml+xml", file_content::xml},
                       content_case{"fetched_page", "Untitiled-2.html", "text/html", file_content::page},
                       // The name it is saved under says more than the type.
                       content_case{"page_saved_as_a_stylesheet", "print.css", "text/html", file_content::stylesheet}),
     testing::case_name{});
+
+// An answer fetched to be edited, by the type its server sent and the name it is saved under: a
+// page unless the type names a stylesheet, a script or JSON, or the name says it is no page. Each
+// row is one type, its kinds in the order of the names.
+TEST(file_content, an_answer_is_a_page_unless_its_type_or_its_name_says_otherwise) {
+    const std::vector<std::string> names = {"", "Untitiled-2.html", "news.htm", "index.php", "notes.txt", "feed"};
+    constexpr file_content page = file_content::page, text = file_content::text, style = file_content::stylesheet,
+                           script = file_content::script, xml = file_content::xml;
+    const struct {
+        const char* type;
+        std::vector<file_content> kinds;
+    } rows[] = {
+        {"text/html", {page, page, page, page, text, page}},
+        {"text/plain", {page, page, page, page, text, page}},
+        {"application/octet-stream", {page, page, page, page, text, page}},
+        {"", {page, page, page, page, text, page}},
+        {"text/markdown", {page, page, page, page, text, page}},
+        {"text/css", {style, style, style, style, text, style}},
+        {"application/javascript", {script, script, script, script, text, script}},
+        {"text/javascript", {script, script, script, script, text, script}},
+        {"application/json", {script, script, script, script, text, script}},
+        {"application/ld+json", {script, script, script, script, text, script}},
+        // An XML document saved under a page's name is read as a page, by its meta element.
+        {"application/xhtml+xml", {xml, page, page, page, text, xml}},
+        {"image/svg+xml", {xml, page, page, page, text, xml}},
+    };
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(content_of_file(names[i], row.type), row.kinds[i]) << row.type << " saved as " << names[i];
+}
 
 struct declaration_case {
     std::string name;

@@ -2,7 +2,8 @@
 // picture coded in three scans (its DC, its AC coefficients but their last bit, that last bit),
 // whose last scan (every block one run of zeros, a few bytes for the whole picture) is then
 // repeated. Each repeat costs the decoder a pass over every block, as the files that hold a
-// decoder for minutes do. Also ordinary photos' codings: baseline, progressive, four inks.
+// decoder for minutes do. Also ordinary photos' codings: baseline, progressive, four inks,
+// arithmetic-coded.
 #pragma once
 
 #include <cstdio>
@@ -16,7 +17,7 @@
 
 namespace dravik::testing {
 
-enum class jpeg_coding { baseline, progressive, cmyk, three_scans_grey };
+enum class jpeg_coding { baseline, progressive, cmyk, three_scans_grey, arithmetic };
 
 // A `width` × `height` JPEG in `coding`: a colour gradient, or flat grey for three_scans_grey.
 inline std::string encoded_jpeg(int width, int height, jpeg_coding coding) {
@@ -40,6 +41,7 @@ inline std::string encoded_jpeg(int width, int height, jpeg_coding coding) {
         info.num_scans = 3;
     }
     if (coding == jpeg_coding::progressive) jpeg_simple_progression(&info);
+    if (coding == jpeg_coding::arithmetic) info.arith_code = TRUE;
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(width * info.input_components));
     while (info.next_scanline < info.image_height) {

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,7 @@ struct measure_case {
     std::string name;
     std::string tiff;  // the EXIF block; "" for a file without one
     bool turned;
+    std::string stray = "";  // bytes between the start marker and the EXIF segment, which the JPEG library passes over
 };
 
 std::vector<measure_case> measure_cases() {
@@ -63,6 +65,8 @@ std::vector<measure_case> measure_cases() {
         {"65535 entries announced, one there", with_bytes(orientation_tiff(6), 8, "\xFF\xFF"), true},
         {"no byte order", with_bytes(orientation_tiff(6), 0, "XX"), false},
         {"no EXIF", "", false},
+        {"four stray bytes before the EXIF segment", orientation_tiff(6), true, std::string("\xFF\x00\x00\x26", 4)},
+        {"fill and stray bytes before the EXIF segment", orientation_tiff(8), true, std::string("\xFF\xFF\x00\x7F\xFF", 5)},
     };
     cases.insert(cases.end(), broken.begin(), broken.end());
     return cases;
@@ -75,6 +79,10 @@ TEST(picture_measure, jpegs_are_measured_as_they_are_seen_and_as_the_gallery_rea
         const std::string path = folder.file("photo.jpg");
         if (c.tiff.empty()) testing::quarter_jpeg(path, stored_width, stored_height);
         else testing::oriented_jpeg(path, stored_width, stored_height, c.tiff);
+        if (!c.stray.empty()) {
+            std::string bytes = testing::read_file_bytes(path);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.insert(2, c.stray);
+        }
         const QSize seen = c.turned ? QSize(stored_height, stored_width) : QSize(stored_width, stored_height);
         EXPECT_EQ(measure_picture(QString::fromStdString(path)), seen);
         EXPECT_EQ(read_picture_file(path).image.size(), seen) << "the gallery's reading";

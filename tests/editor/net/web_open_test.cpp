@@ -201,12 +201,14 @@ TEST_F(web_open_test, a_page_whose_charset_only_the_header_names_is_saved_with_i
 // A file that is no page, fetched with a charset only its server's header names, is saved with no
 // markup in it: a stylesheet is offered its "@charset" rule as its first line, an XML document
 // its XML declaration, a script or text UTF-8 (Enter keeps its charset and says which it is);
-// a page is still offered its meta element. Each is saved under the untitled name Save As
-// proposes, as Enter takes it.
+// a page is still offered its meta element, and so is text or an XML document saved under a
+// page's name. Each is saved under the untitled name Save As proposes, as Enter takes it, unless
+// it names another.
 struct fetched_file_case {
     std::string name;
     std::string file;          // on the server
     std::string type;          // its Content-Type
+    std::string saved_as;      // "" for the untitled name
     std::string body;          // in KOI8-R
     message_answer answer;
     std::string asked;         // a part of the question
@@ -231,7 +233,7 @@ TEST_P(fetched_file_save, writes_no_markup_into_a_file_that_is_no_page) {
     shown.set_selection({shown_text().size(), 0});
     shown.replace_selection(" " + zhe_utf8);
     const std::string shown_before_save = shown_text();
-    const std::string path = folder.file(record(2).FILENAME);
+    const std::string path = folder.file(c.saved_as.empty() ? record(2).FILENAME : c.saved_as);
     ui.answer_save(path).answer_message(c.answer);
     ASSERT_TRUE(files->save_document());
     const asked_prompt& asked = ui.asked().back();
@@ -241,7 +243,8 @@ TEST_P(fetched_file_save, writes_no_markup_into_a_file_that_is_no_page) {
     EXPECT_EQ(testing::read_file_bytes(path), c.saved);
     if (c.answer == message_answer::yes) {
         // Opened again as what it is, the file reads as the text that was saved.
-        const decoded_page again = decode_page(testing::read_file_bytes(path), {}, content_of_file(c.file));
+        const decoded_page again =
+            decode_page(testing::read_file_bytes(path), {}, content_of_file(c.saved_as.empty() ? c.file : c.saved_as));
         EXPECT_EQ(again.text, shown_text());
     } else {
         EXPECT_EQ(shown_text(), shown_before_save) << "nothing was added to the text";
@@ -260,31 +263,40 @@ const std::string page_body = "<html><head><title>t</title></head><body>" + priv
 INSTANTIATE_TEST_SUITE_P(
     web_open, fetched_file_save,
     ::testing::Values(
-        fetched_file_case{"script_kept_in_its_charset", "app.js", "text/javascript; charset=koi8-r", script_body,
+        fetched_file_case{"script_kept_in_its_charset", "app.js", "text/javascript; charset=koi8-r", "", script_body,
                           message_answer::no, "This script is held in KOI8-R, which nothing in it can declare",
                           message_buttons::yes_no_default_no, script_body + " \xF6"},
-        fetched_file_case{"script_saved_in_utf8", "app.js", "application/javascript;charset=\"KOI8-R\"", script_body,
+        fetched_file_case{"script_saved_in_utf8", "app.js", "application/javascript;charset=\"KOI8-R\"", "", script_body,
                           message_answer::yes, "Save it in UTF-8 instead?", message_buttons::yes_no_default_no,
                           "var s = '" + privet_utf8 + "';\r\n " + zhe_utf8},
-        fetched_file_case{"json_kept_in_its_charset", "data.json", "application/json; charset=koi8-r", "{\"a\": \"" + privet + "\"}",
+        fetched_file_case{"json_kept_in_its_charset", "data.json", "application/json; charset=koi8-r", "", "{\"a\": \"" + privet + "\"}",
                           message_answer::no, "have it sent with charset=koi8-r", message_buttons::yes_no_default_no,
                           "{\"a\": \"" + privet + "\"} \xF6"},
-        fetched_file_case{"text_kept_in_its_charset", "notes.txt", "text/plain; charset=koi8-r", privet + "\r\n",
+        fetched_file_case{"text_kept_in_its_charset", "notes.txt", "text/plain; charset=koi8-r", "notes.txt", privet + "\r\n",
                           message_answer::no, "This file is held in KOI8-R", message_buttons::yes_no_default_no,
                           privet + "\r\n \xF6"},
-        fetched_file_case{"stylesheet_declared_by_its_rule", "site.css", "text/css; charset=koi8-r", style_body,
+        fetched_file_case{"stylesheet_declared_by_its_rule", "site.css", "text/css; charset=koi8-r", "", style_body,
                           message_answer::yes, "Add @charset \"koi8-r\"; as its first line?", message_buttons::yes_no_cancel,
                           "@charset \"koi8-r\";\r\n" + style_body + " \xF6"},
-        fetched_file_case{"stylesheet_left_undeclared", "site.css", "text/css; charset=koi8-r", style_body,
+        fetched_file_case{"stylesheet_left_undeclared", "site.css", "text/css; charset=koi8-r", "", style_body,
                           message_answer::no, "This stylesheet is held in KOI8-R but does not declare it",
                           message_buttons::yes_no_cancel, style_body + " \xF6"},
-        fetched_file_case{"xhtml_declared_by_its_xml_declaration", "page.xhtml", "application/xhtml+xml; charset=koi8-r",
+        fetched_file_case{"xhtml_declared_by_its_xml_declaration", "page.xhtml", "application/xhtml+xml; charset=koi8-r", "page.xhtml",
                           xhtml_body, message_answer::yes, "<?xml version=\"1.0\" encoding=\"koi8-r\"?>",
                           message_buttons::yes_no_cancel,
                           "<?xml version=\"1.0\" encoding=\"koi8-r\"?>\r\n" + xhtml_body + " \xF6"},
-        fetched_file_case{"page_still_offered_its_meta", "page.html", "text/html; charset=koi8-r", page_body,
+        fetched_file_case{"page_still_offered_its_meta", "page.html", "text/html; charset=koi8-r", "", page_body,
                           message_answer::yes, "Add <meta charset=\"koi8-r\"> to its head?", message_buttons::yes_no_cancel,
                           "<html><head>\r\n<meta charset=\"koi8-r\"><title>t</title></head><body>" + privet +
+                              "</body></html>\r\n \xF6"},
+        fetched_file_case{"page_sent_as_text_offered_its_meta", "news", "text/plain; charset=koi8-r", "news.html", page_body,
+                          message_answer::yes, "Add <meta charset=\"koi8-r\"> to its head?", message_buttons::yes_no_cancel,
+                          "<html><head>\r\n<meta charset=\"koi8-r\"><title>t</title></head><body>" + privet +
+                              "</body></html>\r\n \xF6"},
+        fetched_file_case{"xhtml_saved_as_a_page_offered_its_meta", "page.xhtml", "application/xhtml+xml; charset=koi8-r", "",
+                          xhtml_body, message_answer::yes, "Add <meta charset=\"koi8-r\"> to its head?",
+                          message_buttons::yes_no_cancel,
+                          "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<meta charset=\"koi8-r\"><body>" + privet +
                               "</body></html>\r\n \xF6"}),
     testing::case_name{});
 

@@ -126,7 +126,8 @@ TEST(url_download, a_cancel_is_told_as_such) {
 }
 
 // Only web pages are fetched, and what is refused is told in words that say why: redirects lead
-// to http and https only, an answer that is no text is refused with its type, an encoded body is
+// to http and https only, an answer that is no text is refused with its type (one of a type that
+// names no kind when its first bytes are no text), an encoded body is
 // decoded (its decoded size counted against the limit) or refused, a server's refusal and an
 // untrusted certificate are named. The header's charset comes with the page.
 TEST(url_download, only_web_pages_are_fetched_and_every_refusal_says_why) {
@@ -145,6 +146,23 @@ TEST(url_download, only_web_pages_are_fetched_and_every_refusal_says_why) {
     server.files().write("app.js.headers", "Content-Type: application/javascript; charset=utf-8\r\n");
     server.files().write("untyped", "<p>no type named</p>");
     server.files().write("untyped.headers", "");
+    // Under a type that names no kind, the first bytes tell text from binary as browsers tell it.
+    const std::string as_bytes = "Content-Type: application/octet-stream\r\n";
+    server.files().write("page.php", page);
+    server.files().write("page.php.headers", as_bytes);
+    const std::string utf16 = std::string("\xFF\xFE<\0p\0>\0", 8);
+    server.files().write("wide.shtml", utf16);
+    server.files().write("wide.shtml.headers", as_bytes);
+    const std::string late_nul = std::string(1445, 'x') + '\0';
+    server.files().write("late.cgi", late_nul);
+    server.files().write("late.cgi.headers", "Content-Type: binary/octet-stream\r\n");
+    server.files().write("empty.cgi", "");
+    server.files().write("empty.cgi.headers", as_bytes);
+    const std::string png = "\x89PNG\r\n\x1a\n" + std::string(4000, '\0');
+    server.files().write("photo.bin", png);
+    server.files().write("photo.bin.headers", as_bytes);
+    server.files().write("short.bin", "ab\x01");
+    server.files().write("short.bin.headers", "Content-Type: application/unknown\r\n");
     testing::http_test_server secure(testing::http_test_server::security::self_signed_tls);
     secure.files().write("page.html", page);
     struct fetch_case {
@@ -164,6 +182,17 @@ TEST(url_download, only_web_pages_are_fetched_and_every_refusal_says_why) {
         {"script_of_an_application_type", server.url("/app.js"), "", "var a = 1;", "utf-8", web_page_size_limit,
          "application/javascript"},
         {"no_type_named", server.url("/untyped"), "", "<p>no type named</p>"},
+        {"page_sent_as_bytes", server.url("/page.php"), "", page, "", web_page_size_limit, "application/octet-stream"},
+        {"page_sent_as_bytes_in_two_pieces", server.url("/twochunks/page.php"), "", page},
+        {"utf16_with_its_mark_sent_as_bytes", server.url("/wide.shtml"), "", utf16},
+        {"binary_only_past_the_bytes_browsers_look_at", server.url("/late.cgi"), "", late_nul},
+        {"nothing_sent_as_bytes", server.url("/empty.cgi"), "", ""},
+        {"picture_sent_as_bytes", server.url("/photo.bin"),
+         "The address gives a file of type application/octet-stream, not a web page."},
+        {"picture_sent_as_bytes_in_two_pieces", server.url("/twochunks/photo.bin"),
+         "The address gives a file of type application/octet-stream, not a web page."},
+        {"short_binary_of_an_unknown_type", server.url("/short.bin"),
+         "The address gives a file of type application/unknown, not a web page."},
         {"gzip_decoded", server.url("/encoded/gzip/page.html"), "", page},
         {"deflate_decoded", server.url("/encoded/deflate/page.html"), "", page},
         {"redirect_into_ftp", server.url("/to/ftp://127.0.0.1:21/site.bin"),

@@ -51,6 +51,7 @@ TEST(picture_file_reader, decodes_every_coding_as_qt_does) {
         {"a baseline photo", encoded_jpeg(97, 61, jpeg_coding::baseline)},
         {"a progressive photo", encoded_jpeg(97, 61, jpeg_coding::progressive)},
         {"four inks", encoded_jpeg(97, 61, jpeg_coding::cmyk)},
+        {"arithmetic-coded", encoded_jpeg(97, 61, jpeg_coding::arithmetic)},
         {"grey in three scans", encoded_jpeg(97, 61, jpeg_coding::three_scans_grey)},
         {"three hundred scans", many_scan_jpeg(97, 61, 300)},
         {"as many scans as the bound", many_scan_jpeg(97, 61, static_cast<int>(most_jpeg_scans))},

@@ -20,6 +20,7 @@
 #include "platform/shown_file_name.h"
 #include "platform/ui/file_chooser.h"
 #include "support/act_in_modal.h"
+#include "support/enter_answer.h"
 #include "support/hostile_text.h"
 #include "support/temp_folder.h"
 
@@ -90,6 +91,7 @@ TEST(qt_prompts, enter_answers_no_or_cancel_on_every_box_made_for_a_question_tha
     for (const enter_case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.buttons));
         EXPECT_EQ(enter_answers_yes(test.buttons), test.enter == message_answer::yes || test.enter == message_answer::ok);
+        EXPECT_EQ(testing::enter_answer(test.buttons), test.enter);
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             qt_prompts prompts;
             bool acted = false;
@@ -138,12 +140,7 @@ TEST(qt_prompts, letters_typed_alone_answer_no_box_and_alt_tab_space_and_enter_s
          [&](message_buttons) { return message_answer::no; }},
         {"Enter",
          [](QMessageBox& box) { QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return); },
-         [](message_buttons buttons) {
-             if (enter_answers_yes(buttons))
-                 return buttons == message_buttons::ok || buttons == message_buttons::ok_cancel ? message_answer::ok
-                                                                                                : message_answer::yes;
-             return buttons == message_buttons::yes_no_cancel_default_cancel ? message_answer::cancel : message_answer::no;
-         }},
+         testing::enter_answer},
         // Space presses the button the keyboard is on, whichever that is: checked against it below.
         {"Tab to the next button, then Space", nullptr, nullptr},
     };
