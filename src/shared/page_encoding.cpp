@@ -109,6 +109,46 @@ bool ascii_reads_as_itself(const page_encoding& encoding) {
     return itself;
 }
 
+// The character set ISO-2022-JP's escape at `at` shifts to; nothing for another escape.
+std::optional<int> set_of_escape(std::string_view bytes, std::size_t at) {
+    const std::string_view escape = bytes.substr(at, 3);
+    if (escape == "\x1B$@") return iso_2022_jp_decoder::jis0208;
+    for (const int set : {iso_2022_jp_decoder::ascii, iso_2022_jp_decoder::roman, iso_2022_jp_decoder::katakana,
+                          iso_2022_jp_decoder::jis0208})
+        if (escape == iso_2022_jp_escape(set)) return set;
+    return std::nullopt;
+}
+
+// The character set ISO-2022-JP bytes read from `set` leave a reader in: the one their last escape
+// shifts to, if any. A line feed in JIS X 0208 leaves the standard's reader there, so writing goes
+// on as if nothing had shifted back.
+int set_after_escapes(int set, std::string_view bytes) {
+    for (std::size_t at = bytes.find('\x1B'); at != std::string_view::npos; at = bytes.find('\x1B', at + 1))
+        if (const std::optional<int> shifted = set_of_escape(bytes, at)) set = *shifted;
+    return set;
+}
+
+// The character set ISO-2022-JP bytes are in just before their last escape.
+int shift_before_the_last(std::string_view bytes) {
+    const std::size_t last = bytes.rfind('\x1B');
+    const std::size_t before = last == std::string_view::npos || last == 0 ? std::string_view::npos : bytes.rfind('\x1B', last - 1);
+    if (before == std::string_view::npos) return iso_2022_jp_decoder::ascii;
+    return set_of_escape(bytes, before).value_or(iso_2022_jp_decoder::ascii);
+}
+
+// Where bytes ISO-2022-JP could not read go back, as the bad bytes they were: in the set a reader
+// is in (`set`) unless their first byte would read there as a character, and then in JIS X 0208,
+// where a line end or a lone control byte is bad and two ASCII bytes of no character are one bad
+// pair (which is where such bytes are read as bad). Bytes that begin with an escape set their own.
+int set_for_kept_bytes(int set, std::string_view bytes) {
+    const auto first = static_cast<unsigned char>(bytes.front());
+    if (first == 0x1B) return set;
+    const bool read_as_character = set == iso_2022_jp_decoder::katakana ? first >= 0x21 && first <= 0x5F
+                                   : set == iso_2022_jp_decoder::jis0208 ? false
+                                                                         : first < 0x80 && first != 0x0E && first != 0x0F;
+    return read_as_character ? iso_2022_jp_decoder::jis0208 : set;
+}
+
 // A charset page's text with each kept byte, each character the encoder cannot write and each
 // line left in the file's own form written as the file had it, the text between them through the
 // converter. The lines of a text with forms of its own take them in the page's order; one more
@@ -130,6 +170,8 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         else own_characters.emplace(form.character, form.bytes);
         if (form.line && !by_lines) by_number.emplace(form.line_number, &form);
     }
+    const std::optional<web_codec> codec = web_codec_named(charset);
+    const bool iso_2022_jp = codec && codec->kind == web_codec::family::iso_2022_jp;
     unencodable_writer write(text, encoding.content);
     encoded_text out;
     int shifted_to = 0;
@@ -139,6 +181,7 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         shifted_to = set;
     };
     bool ends_in_shift_back = false;  // the converter's text just written ends by shifting back to ASCII
+    int shifted_back_from = 0;        // the character set it shifted back from
     const auto through_converter = [&](std::size_t to) {
         if (to == from) return true;
         const encoded_text part = encode_charset(text.substr(from, to - from), charset, write, from);
@@ -147,19 +190,26 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         shift_to(0, part.bytes);
         out.bytes += part.bytes;
         ends_in_shift_back = by_lines && part.bytes.ends_with(iso_2022_jp_escape(0));
+        if (ends_in_shift_back) shifted_back_from = shift_before_the_last(part.bytes);
         return true;
     };
-    const auto write_own = [&](std::size_t at, std::size_t end, std::string_view bytes, int starts_in, int ends_in) {
+    // Bytes of the file's own, written in `starts_in` and leaving the reader in `ends_in`; kept
+    // bytes (no sets given) in the set where they are the bad bytes they were read as.
+    const auto write_own = [&](std::size_t at, std::size_t end, std::string_view bytes, std::optional<int> starts_in,
+                               std::optional<int> ends_in) {
         ends_in_shift_back = false;
         if (!through_converter(at)) return false;
-        // Two escapes with nothing between are an error to a reader: bytes that start by shifting
-        // take the place of the converter's shift back.
-        if (ends_in_shift_back && bytes.starts_with('\x1B'))
+        const int set = starts_in ? *starts_in : iso_2022_jp ? set_for_kept_bytes(shifted_to, bytes) : shifted_to;
+        // Two escapes with nothing between are an error to a reader: bytes that start by shifting,
+        // or in another character set than ASCII, take the place of the converter's shift back.
+        if (ends_in_shift_back && (bytes.starts_with('\x1B') || set != 0)) {
             out.bytes.resize(out.bytes.size() - iso_2022_jp_escape(0).size());
+            shifted_to = shifted_back_from;
+        }
         ends_in_shift_back = false;
-        shift_to(starts_in, bytes);
+        shift_to(set, bytes);
         out.bytes += bytes;
-        shifted_to = ends_in;
+        shifted_to = ends_in ? *ends_in : iso_2022_jp ? set_after_escapes(set, bytes) : set;
         from = end;
         return true;
     };
@@ -218,9 +268,15 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
             continue;
         }
         std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
-        if (const std::optional<unsigned char> kept = kept_byte_at(text, at)) {
-            const std::string_view byte(reinterpret_cast<const char*>(&*kept), 1);
-            if (!write_own(at, at + length, byte, shifted_to, shifted_to)) return out;
+        if (kept_byte_at(text, at)) {
+            // A run of kept bytes at once: in ISO-2022-JP they were read together in one set.
+            std::string run;
+            std::size_t end = at;
+            for (std::optional<unsigned char> kept; end < std::min(text.size(), suffix_at) && (kept = kept_byte_at(text, end));
+                 end += kept_byte_length)
+                run += static_cast<char>(*kept);
+            if (!write_own(at, end, run, std::nullopt, std::nullopt)) return out;
+            length = end - at;
         } else if (!by_lines) {
             // A form of its own may stand for two characters (a letter and its mark): the
             // longer first.
