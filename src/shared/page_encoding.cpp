@@ -136,17 +136,33 @@ int shift_before_the_last(std::string_view bytes) {
     return set_of_escape(bytes, before).value_or(iso_2022_jp_decoder::ascii);
 }
 
-// Where bytes ISO-2022-JP could not read go back, as the bad bytes they were: in the set a reader
-// is in (`set`) unless their first byte would read there as a character, and then in JIS X 0208,
-// where a line end or a lone control byte is bad and two ASCII bytes of no character are one bad
-// pair (which is where such bytes are read as bad). Bytes that begin with an escape set their own.
-int set_for_kept_bytes(int set, std::string_view bytes) {
-    const auto first = static_cast<unsigned char>(bytes.front());
-    if (first == 0x1B) return set;
-    const bool read_as_character = set == iso_2022_jp_decoder::katakana ? first >= 0x21 && first <= 0x5F
-                                   : set == iso_2022_jp_decoder::jis0208 ? false
-                                                                         : first < 0x80 && first != 0x0E && first != 0x0F;
-    return read_as_character ? iso_2022_jp_decoder::jis0208 : set;
+// Whether bytes kept as no character of ISO-2022-JP, written in `set` to a reader in `reading`
+// (with an escape to `set` first when they differ) and followed by an escape, read as bad bytes
+// only.
+bool read_as_bad_only(int reading, int set, std::string_view bytes) {
+    std::string written(set == reading ? "" : iso_2022_jp_escape(set));
+    const std::size_t start = written.size();
+    written += bytes;
+    const std::size_t end = written.size();
+    written += iso_2022_jp_escape(iso_2022_jp_decoder::ascii);
+    iso_2022_jp_decoder reader(reading);
+    for (std::size_t at = 0; at < end;) {
+        const decode_step step = reader.step(written, at);
+        if (step.result == decode_step::outcome::text && step.count > 0 && at + step.length > start) return false;
+        at += step.length;
+    }
+    return true;
+}
+
+// The set kept ISO-2022-JP bytes go back in, for a reader in `reading`: that one when it reads them
+// as bad, else the first of JIS X 0208, the katakana and ASCII that does (where the bytes were
+// read as bad in the first place, unless an edit took some of them away); the reader's own when
+// none does.
+int set_for_kept_bytes(int reading, std::string_view bytes) {
+    for (const int set : {reading, int{iso_2022_jp_decoder::jis0208}, int{iso_2022_jp_decoder::katakana},
+                          int{iso_2022_jp_decoder::ascii}})
+        if (read_as_bad_only(reading, set, bytes)) return set;
+    return reading;
 }
 
 // A charset page's text with each kept byte, each character the encoder cannot write and each
@@ -193,23 +209,38 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         if (ends_in_shift_back) shifted_back_from = shift_before_the_last(part.bytes);
         return true;
     };
-    // Bytes of the file's own, written in `starts_in` and leaving the reader in `ends_in`; kept
-    // bytes (no sets given) in the set where they are the bad bytes they were read as.
-    const auto write_own = [&](std::size_t at, std::size_t end, std::string_view bytes, std::optional<int> starts_in,
-                               std::optional<int> ends_in) {
+    // Bytes of the file's own, written in `starts_in` and leaving the reader in `ends_in`.
+    const auto write_own = [&](std::size_t at, std::size_t end, std::string_view bytes, int starts_in, int ends_in) {
         ends_in_shift_back = false;
         if (!through_converter(at)) return false;
-        const int set = starts_in ? *starts_in : iso_2022_jp ? set_for_kept_bytes(shifted_to, bytes) : shifted_to;
-        // Two escapes with nothing between are an error to a reader: bytes that start by shifting,
-        // or in another character set than ASCII, take the place of the converter's shift back.
-        if (ends_in_shift_back && (bytes.starts_with('\x1B') || set != 0)) {
+        // Two escapes with nothing between are an error to a reader: bytes that start by shifting
+        // take the place of the converter's shift back.
+        if (ends_in_shift_back && bytes.starts_with('\x1B'))
+            out.bytes.resize(out.bytes.size() - iso_2022_jp_escape(0).size());
+        ends_in_shift_back = false;
+        shift_to(starts_in, bytes);
+        out.bytes += bytes;
+        shifted_to = ends_in;
+        from = end;
+        return true;
+    };
+    // Bytes kept as no character of ISO-2022-JP, written where a reader takes them for bad bytes
+    // again: in the set the reader is in when they read so there, else shifted to one where they
+    // do (a line end or an ASCII letter that stood for a byte of JIS X 0208 is bad only there).
+    // The converter's shift back just before them is taken back, so that no two escapes meet.
+    const auto write_kept = [&](std::size_t at, std::size_t end, std::string_view bytes) {
+        if (!iso_2022_jp) return write_own(at, end, bytes, shifted_to, shifted_to);
+        ends_in_shift_back = false;
+        if (!through_converter(at)) return false;
+        if (ends_in_shift_back) {
             out.bytes.resize(out.bytes.size() - iso_2022_jp_escape(0).size());
             shifted_to = shifted_back_from;
         }
         ends_in_shift_back = false;
-        shift_to(set, bytes);
+        const int set = set_for_kept_bytes(shifted_to, bytes);
+        if (set != shifted_to) out.bytes += iso_2022_jp_escape(set);
         out.bytes += bytes;
-        shifted_to = ends_in ? *ends_in : iso_2022_jp ? set_after_escapes(set, bytes) : set;
+        shifted_to = set_after_escapes(set, bytes);
         from = end;
         return true;
     };
@@ -275,7 +306,7 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
             for (std::optional<unsigned char> kept; end < std::min(text.size(), suffix_at) && (kept = kept_byte_at(text, end));
                  end += kept_byte_length)
                 run += static_cast<char>(*kept);
-            if (!write_own(at, end, run, std::nullopt, std::nullopt)) return out;
+            if (!write_kept(at, end, run)) return out;
             length = end - at;
         } else if (!by_lines) {
             // A form of its own may stand for two characters (a letter and its mark): the

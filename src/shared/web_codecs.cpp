@@ -443,7 +443,7 @@ int web_converter::decode(std::string_view& in, std::string& out) {
 
 int web_converter::decode_shifting(std::string_view& in, std::string& out) {
     if (in.empty()) {
-        reader_ = {};
+        reader_ = iso_2022_jp_decoder();
         return 0;
     }
     for (std::size_t at = 0; at < in.size();) {

@@ -44,6 +44,8 @@ class iso_2022_jp_decoder {
 public:
     // The character sets, as `state` answers them.
     enum set : int { ascii, roman, katakana, jis0208 };
+    // A reader of the stream from its start, or from where a reader is in `set`.
+    explicit iso_2022_jp_decoder(int starts_in = ascii) : state_(starts_in) {}
     // What the bytes from `at` make: a code point; an escape (text without code points); or an
     // error over `length` bytes (one U+FFFD; none for a bad escape whose escape byte an error
     // took before), after which the rest is read again.

@@ -306,5 +306,42 @@ INSTANTIATE_TEST_SUITE_P(
         line_feed_case{"after_the_second_byte_of_an_escape", "\x1B$\n<b>ok</b>", kept("\x1B") + "$\n<b>ok</b>"}),
     testing::case_name{});
 
+// A page of damaged ISO-2022-JP lines, edited a step at a time anywhere, a run of bad bytes taken
+// away whole: every save reads as the editor shows it, a bad character where it marks bytes and
+// every other character alike. Lines left untouched are saved as they were, which the standard's
+// decoder reads on in JIS X 0208 past a line feed where the program does not (see
+// judged_reading). (What is left of bad bytes an edit cut into may read as characters wherever
+// it is written, and is written as it was.)
+TEST(character_forms, any_edit_of_damaged_iso_2022_jp_lines_saves_as_shown) {
+    const std::string file = meta("iso-2022-jp") + "<p>\x1B$BF|K\\\n<b>ok</b>\x1B(B</p>\n<p>\x1B$BF|K\n<i>a</i></p>\n"
+                             "<p>\x1B$BF|\r\n<b>b</b>\x1B(B</p>\n<p>\x1B(I\n\x1B(B<u>c</u></p>\n<p>\x1B(Zx\x1B$\ny\xA4z</p>\n"
+                             "<p>\x1B$B$t$\\\x1B(B<s>d</s></p>\n<p>\x1B$B\x1B(B<q>e</q>\x1B$B$\x1B(B</p>\n";
+    decoded_page page = decode_page(std::string(file));
+    ASSERT_GT(page.kept, 0u);
+    std::mt19937 random(140);
+    const std::string pieces[] = {"a", "<", "\n", " ", "\xE6\x97\xA5", "<b>x</b>"};
+    for (int step = 0; step < 400; ++step) {
+        std::string& text = page.text;
+        std::size_t at = meta("iso-2022-jp").size() + random() % (text.size() - meta("iso-2022-jp").size() + 1);
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+        // A run of bad bytes is one thing to the user: an edit goes before it, or takes all of it.
+        std::size_t run_end = at;
+        while (kept_byte_at(text, run_end)) run_end += kept_byte_length;
+        while (at >= kept_byte_length && kept_byte_at(text, at - kept_byte_length)) at -= kept_byte_length;
+        if (random() % 2 == 0 && at < text.size()) {
+            text.erase(at, std::max<std::size_t>(run_end - at, utf8_sequence_length(text, at)));
+        } else {
+            text.insert(at, pieces[random() % std::size(pieces)]);
+        }
+        const encoded_text saved = encode_page(text, page.encoding);
+        ASSERT_TRUE(saved.ok) << step;
+        std::string read;
+        for (const testing::decoded_piece& piece :
+             testing::browser_decode_pieces("ISO-2022-JP", saved.bytes, testing::judged_reading::program))
+            read += piece.text.value_or("\xEF\xBF\xBD");
+        ASSERT_EQ(bad_runs_as_one(read), bad_runs_as_one(text)) << "step " << step << "\n" << ::testing::PrintToString(saved.bytes);
+    }
+}
+
 }  // namespace
 }  // namespace dravik
