@@ -26,7 +26,7 @@ std::string page_with_markers(std::size_t bytes) {
         const std::size_t tag = page.find('<', page.size() / (marker_count + 1) * static_cast<std::size_t>(k));
         if (tag == std::string::npos) break;
         marked.append(page, copied, tag - copied);
-        marked += dravik::build_autodate_marker({k % 7, k % 4, k % 3}, "old");
+        marked += dravik::build_autodate_marker({k % 7, k % 4, k % 3}, " 4.1.2011");
         copied = tag;
     }
     marked.append(page, copied);

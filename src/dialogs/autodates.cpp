@@ -8,10 +8,15 @@ namespace {
 
 constexpr std::string_view comment_end = "-->";
 
-// Whether the text between a begin and an end marker could be a date the dialog wrote: the dialog
-// escapes what it writes as element content and never writes a line break, so a stretch holding
-// "<", ">" or a line break is page text between markers that were moved or cut apart, never a date.
-bool could_be_written_date(std::string_view stretch) { return stretch.find_first_of("<>\r\n") == std::string_view::npos; }
+// Whether the text between a begin and an end marker is a date the dialog wrote, which a refresh
+// may replace whole. Markers moved or cut apart leave page text between them, on one line as
+// well as across lines, and that text is only ever a date's when it has a date's shape. A date
+// emptied by the user loses nothing by a refresh, and one whose leading blank was taken off is
+// still a date.
+bool could_be_written_date(std::string_view stretch) {
+    if (stretch.empty() || is_rendered_date_text(stretch)) return true;
+    return !stretch.starts_with(' ') && is_rendered_date_text(" " + std::string(stretch));
+}
 
 // The list position a digit names, or -1.
 int entry_of(char digit, std::size_t entries) {

@@ -35,9 +35,9 @@ struct autodate_refresh {
 // Every marker whose date text is not already what `lists` render for its digits, in text order,
 // found in one pass. A marker counts only when its begin text is followed by three digits that
 // name list entries, then a "-->", then its end text with no other begin text before it, and when
-// what stands between them could be a date the dialog wrote (no "<", ">" or line break); any other
-// begin text, the text after it and its end text are left as they are, and the search goes on
-// after it.
+// what stands between them has the shape of a date the dialog writes from its listed entries (or
+// is empty); any other begin text, the text after it and its end text are left as they are, and
+// the search goes on after it.
 std::vector<autodate_refresh> find_autodate_refreshes(std::string_view text, const date_lists& lists);
 
 // Puts each refreshed date in place of the old one alone, so the rest of the text keeps its

@@ -38,4 +38,10 @@ date_lists render_date_lists(const date_reading& now);
 // and the listed renderings, which hold neither, stand as they are.
 std::string compose_date_text(std::string_view weekday, std::string_view date, std::string_view time);
 
+// Whether `text` is a date text compose_date_text builds from listed entries of some moment: a
+// weekday rendering or none, a blank, a date rendering, then a blank and a time rendering or
+// none. Numbers may take a leading zero; their values must be those of a day, a month, an hour
+// and a minute.
+bool is_rendered_date_text(std::string_view text);
+
 }  // namespace dravik

@@ -109,6 +109,62 @@ bool ascii_reads_as_itself(const page_encoding& encoding) {
     return itself;
 }
 
+// The character set ISO-2022-JP's escape at `at` shifts to; nothing for another escape.
+std::optional<int> set_of_escape(std::string_view bytes, std::size_t at) {
+    const std::string_view escape = bytes.substr(at, 3);
+    if (escape == "\x1B$@") return iso_2022_jp_decoder::jis0208;
+    for (const int set : {iso_2022_jp_decoder::ascii, iso_2022_jp_decoder::roman, iso_2022_jp_decoder::katakana,
+                          iso_2022_jp_decoder::jis0208})
+        if (escape == iso_2022_jp_escape(set)) return set;
+    return std::nullopt;
+}
+
+// The character set ISO-2022-JP bytes read from `set` leave a reader in: the one their last escape
+// shifts to, if any. A line feed in JIS X 0208 leaves the standard's reader there, so writing goes
+// on as if nothing had shifted back.
+int set_after_escapes(int set, std::string_view bytes) {
+    for (std::size_t at = bytes.find('\x1B'); at != std::string_view::npos; at = bytes.find('\x1B', at + 1))
+        if (const std::optional<int> shifted = set_of_escape(bytes, at)) set = *shifted;
+    return set;
+}
+
+// The character set ISO-2022-JP bytes are in just before their last escape.
+int shift_before_the_last(std::string_view bytes) {
+    const std::size_t last = bytes.rfind('\x1B');
+    const std::size_t before = last == std::string_view::npos || last == 0 ? std::string_view::npos : bytes.rfind('\x1B', last - 1);
+    if (before == std::string_view::npos) return iso_2022_jp_decoder::ascii;
+    return set_of_escape(bytes, before).value_or(iso_2022_jp_decoder::ascii);
+}
+
+// Whether bytes kept as no character of ISO-2022-JP, written in `set` to a reader in `reading`
+// (with an escape to `set` first when they differ) and followed by an escape, read as bad bytes
+// only.
+bool read_as_bad_only(int reading, int set, std::string_view bytes) {
+    std::string written(set == reading ? "" : iso_2022_jp_escape(set));
+    const std::size_t start = written.size();
+    written += bytes;
+    const std::size_t end = written.size();
+    written += iso_2022_jp_escape(iso_2022_jp_decoder::ascii);
+    iso_2022_jp_decoder reader(reading);
+    for (std::size_t at = 0; at < end;) {
+        const decode_step step = reader.step(written, at);
+        if (step.result == decode_step::outcome::text && step.count > 0 && at + step.length > start) return false;
+        at += step.length;
+    }
+    return true;
+}
+
+// The set kept ISO-2022-JP bytes go back in, for a reader in `reading`: that one when it reads them
+// as bad, else the first of JIS X 0208, the katakana and ASCII that does (where the bytes were
+// read as bad in the first place, unless an edit took some of them away); the reader's own when
+// none does.
+int set_for_kept_bytes(int reading, std::string_view bytes) {
+    for (const int set : {reading, int{iso_2022_jp_decoder::jis0208}, int{iso_2022_jp_decoder::katakana},
+                          int{iso_2022_jp_decoder::ascii}})
+        if (read_as_bad_only(reading, set, bytes)) return set;
+    return reading;
+}
+
 // A charset page's text with each kept byte, each character the encoder cannot write and each
 // line left in the file's own form written as the file had it, the text between them through the
 // converter. The lines of a text with forms of its own take them in the page's order; one more
@@ -130,6 +186,8 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         else own_characters.emplace(form.character, form.bytes);
         if (form.line && !by_lines) by_number.emplace(form.line_number, &form);
     }
+    const std::optional<web_codec> codec = web_codec_named(charset);
+    const bool iso_2022_jp = codec && codec->kind == web_codec::family::iso_2022_jp;
     unencodable_writer write(text, encoding.content);
     encoded_text out;
     int shifted_to = 0;
@@ -139,6 +197,7 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         shifted_to = set;
     };
     bool ends_in_shift_back = false;  // the converter's text just written ends by shifting back to ASCII
+    int shifted_back_from = 0;        // the character set it shifted back from
     const auto through_converter = [&](std::size_t to) {
         if (to == from) return true;
         const encoded_text part = encode_charset(text.substr(from, to - from), charset, write, from);
@@ -147,8 +206,10 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         shift_to(0, part.bytes);
         out.bytes += part.bytes;
         ends_in_shift_back = by_lines && part.bytes.ends_with(iso_2022_jp_escape(0));
+        if (ends_in_shift_back) shifted_back_from = shift_before_the_last(part.bytes);
         return true;
     };
+    // Bytes of the file's own, written in `starts_in` and leaving the reader in `ends_in`.
     const auto write_own = [&](std::size_t at, std::size_t end, std::string_view bytes, int starts_in, int ends_in) {
         ends_in_shift_back = false;
         if (!through_converter(at)) return false;
@@ -160,6 +221,26 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
         shift_to(starts_in, bytes);
         out.bytes += bytes;
         shifted_to = ends_in;
+        from = end;
+        return true;
+    };
+    // Bytes kept as no character of ISO-2022-JP, written where a reader takes them for bad bytes
+    // again: in the set the reader is in when they read so there, else shifted to one where they
+    // do (a line end or an ASCII letter that stood for a byte of JIS X 0208 is bad only there).
+    // The converter's shift back just before them is taken back, so that no two escapes meet.
+    const auto write_kept = [&](std::size_t at, std::size_t end, std::string_view bytes) {
+        if (!iso_2022_jp) return write_own(at, end, bytes, shifted_to, shifted_to);
+        ends_in_shift_back = false;
+        if (!through_converter(at)) return false;
+        if (ends_in_shift_back) {
+            out.bytes.resize(out.bytes.size() - iso_2022_jp_escape(0).size());
+            shifted_to = shifted_back_from;
+        }
+        ends_in_shift_back = false;
+        const int set = set_for_kept_bytes(shifted_to, bytes);
+        if (set != shifted_to) out.bytes += iso_2022_jp_escape(set);
+        out.bytes += bytes;
+        shifted_to = set_after_escapes(set, bytes);
         from = end;
         return true;
     };
@@ -218,9 +299,15 @@ encoded_text encode_charset_keeping(std::string_view text, const page_encoding& 
             continue;
         }
         std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
-        if (const std::optional<unsigned char> kept = kept_byte_at(text, at)) {
-            const std::string_view byte(reinterpret_cast<const char*>(&*kept), 1);
-            if (!write_own(at, at + length, byte, shifted_to, shifted_to)) return out;
+        if (kept_byte_at(text, at)) {
+            // A run of kept bytes at once: in ISO-2022-JP they were read together in one set.
+            std::string run;
+            std::size_t end = at;
+            for (std::optional<unsigned char> kept; end < std::min(text.size(), suffix_at) && (kept = kept_byte_at(text, end));
+                 end += kept_byte_length)
+                run += static_cast<char>(*kept);
+            if (!write_kept(at, end, run)) return out;
+            length = end - at;
         } else if (!by_lines) {
             // A form of its own may stand for two characters (a letter and its mark): the
             // longer first.

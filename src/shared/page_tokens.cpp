@@ -98,9 +98,24 @@ std::size_t script_end(std::string_view text, std::size_t from) {
     return n;
 }
 
-// Elements whose content the tokenizer reads as text up to their own end tag.
-constexpr std::string_view rcdata_owners[] = {"title", "textarea"};
-constexpr std::string_view rawtext_owners[] = {"style", "xmp", "iframe", "noembed", "noframes", "noscript"};
+// Elements whose content the tokenizer reads as text up to their own end tag: the script, the two
+// whose character references are read, then the rest.
+constexpr std::string_view raw_text_owners[] = {"script",  "title",   "textarea", "style",   "xmp",
+                                                "iframe",  "noembed", "noframes", "noscript"};
+constexpr std::size_t first_rcdata_owner = 1;
+constexpr std::size_t first_rawtext_owner = 3;
+
+// Where markup resumes after `from`: the next "<" that starts a tag, an end tag, a comment or a
+// declaration; the text's end when none does.
+std::size_t next_markup_start(std::string_view text, std::size_t from) {
+    for (std::size_t at = text.find('<', from); at != npos; at = text.find('<', at + 1)) {
+        if (at + 1 >= text.size()) break;
+        const char next = text[at + 1];
+        if (is_ascii_alpha(next) || next == '!' || next == '?') return at;
+        if (next == '/' && at + 2 < text.size() && is_ascii_alpha(text[at + 2])) return at;
+    }
+    return text.size();
+}
 
 bool is_one_of(std::string_view name, std::span<const std::string_view> names) {
     return std::any_of(names.begin(), names.end(), [name](std::string_view n) { return equals_ignoring_case(name, n); });
@@ -328,10 +343,7 @@ bool page_scanner::next(page_token& token) {
     if (at_ >= n) return false;
     token = page_token{};
     token.begin = at_;
-    if (content_ != content::data) {
-        read_raw_text(token);
-        return true;
-    }
+    if (content_ != content::data && read_raw_text(token)) return true;
     // Text runs up to the next "<" that opens markup: one followed by a letter, "!", "?", or "/"
     // and one more byte.
     for (std::size_t lt = at_;;) {
@@ -392,6 +404,24 @@ bool page_scanner::read_markup(std::size_t lt, page_token& token) {
     return to_first_close(lt + 2);
 }
 
+template <typename Search>
+std::size_t page_scanner::next_at(next_place& place, std::size_t from, Search search) {
+    if (!place.known || (place.at != npos && place.at < from)) {
+        place.at = search(from);
+        place.known = true;
+    }
+    return place.at;
+}
+
+std::size_t page_scanner::raw_text_end_tag(std::size_t from) {
+    const std::string_view name = raw_text_owners[raw_text_name_];
+    return next_at(end_tags_[raw_text_name_], from, [this, name](std::size_t start) {
+        for (std::size_t lt = text_.find("</", start); lt != npos; lt = text_.find("</", lt + 2))
+            if (ends_raw_text(text_, lt, name)) return lt;
+        return npos;
+    });
+}
+
 void page_scanner::read_comment(std::size_t lt, page_token& token) {
     const std::size_t body = lt + 4;
     token.kind = token_kind::comment;
@@ -405,12 +435,8 @@ void page_scanner::read_comment(std::size_t lt, page_token& token) {
         token.end = at_ = body + 2;
         return;
     }
-    const std::size_t plain = text_.find("-->", body);
-    if (!bang_close_known_ || (bang_close_ != npos && bang_close_ < body)) {
-        bang_close_ = text_.find("--!>", body);
-        bang_close_known_ = true;
-    }
-    const std::size_t bang = bang_close_;
+    const std::size_t plain = next_at(plain_close_, body, [this](std::size_t from) { return text_.find("-->", from); });
+    const std::size_t bang = next_at(bang_close_, body, [this](std::size_t from) { return text_.find("--!>", from); });
     const std::size_t end = std::min(plain == npos ? npos : plain + 3, bang == npos ? npos : bang + 4);
     token.closed = end != npos;
     token.end = at_ = token.closed ? end : text_.size();
@@ -484,42 +510,41 @@ bool page_scanner::read_tag(std::size_t lt, bool end_tag, page_token& token) {
 
 void page_scanner::enter_content_of(const page_token& start_tag) {
     const std::string_view name = text_.substr(start_tag.name_begin, start_tag.name_end - start_tag.name_begin);
-    if (equals_ignoring_case(name, "script")) {
-        content_ = content::script;
-    } else if (is_one_of(name, rcdata_owners)) {
-        content_ = content::rcdata;
-    } else if (is_one_of(name, rawtext_owners)) {
-        content_ = content::rawtext;
-    } else if (equals_ignoring_case(name, "plaintext")) {
+    if (equals_ignoring_case(name, "plaintext")) {
         content_ = content::plaintext;
-    } else {
         return;
     }
-    raw_text_owner_ = name;
+    const auto owner = std::find_if(std::begin(raw_text_owners), std::end(raw_text_owners),
+                                    [name](std::string_view owner_name) { return equals_ignoring_case(name, owner_name); });
+    if (owner == std::end(raw_text_owners)) return;
+    raw_text_name_ = static_cast<std::size_t>(owner - std::begin(raw_text_owners));
+    content_ = raw_text_name_ < first_rcdata_owner    ? content::script
+               : raw_text_name_ < first_rawtext_owner ? content::rcdata
+                                                      : content::rawtext;
 }
 
-void page_scanner::read_raw_text(page_token& token) {
+bool page_scanner::read_raw_text(page_token& token) {
     const std::size_t n = text_.size();
     std::size_t end = n;
-    if (content_ == content::script) {
-        end = script_end(text_, at_);
-    } else if (content_ != content::plaintext) {
-        for (std::size_t lt = text_.find("</", at_); lt != npos; lt = text_.find("</", lt + 2)) {
-            if (ends_raw_text(text_, lt, raw_text_owner_)) {
-                end = lt;
-                break;
-            }
-        }
+    bool left_open = false;
+    if (content_ != content::plaintext) {
+        const std::size_t end_tag = raw_text_end_tag(at_);
+        left_open = end_tag == npos;
+        if (left_open && left_open_ == raw_text_left_open::ends_where_markup_resumes) end = next_markup_start(text_, at_);
+        else if (!left_open) end = content_ == content::script ? script_end(text_, at_) : end_tag;
     }
     if (end < n) content_ = content::data;
     if (end == at_) {
+        // Markup resumes at once after an element left open: no text to read.
+        if (left_open) return false;
         // An empty content: the end tag follows at once.
         read_tag(at_, true, token);
-        return;
+        return true;
     }
     token.kind = token_kind::text;
     token.raw_text = true;
     token.end = at_ = end;
+    return true;
 }
 
 std::optional<std::size_t> read_to_end_tag(page_scanner& scanner, page_token& token) {

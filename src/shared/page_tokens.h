@@ -51,11 +51,22 @@ struct page_token {
 // The HTML white space between a tag's parts: tab, line feed, form feed, carriage return, blank.
 constexpr bool is_html_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
-// Hands out the tokens of `text` in order; together they cover every byte once. Each step costs
-// what the token's bytes cost, so a page of any depth or length is read in one pass.
+// How the scanner reads the content of a raw-text element (a script, a style, a title, a text
+// area…) when no end tag of its name follows anywhere: as a browser does, to the end of the page;
+// or, for a writer that must not let one start tag left open while the page is typed turn every
+// later character into that element's text, up to the next "<" that starts a tag, an end tag, a
+// comment or a declaration, after which the page is read as markup again. A script whose end tag
+// follows but is hidden by its escaped stretches runs to the end either way, as in a browser.
+enum class raw_text_left_open { runs_to_the_end, ends_where_markup_resumes };
+
+// Hands out the tokens of `text` in order; together they cover every byte once. The whole page
+// costs what its length costs, whatever it holds: each search for where something ends (a
+// comment's "-->" or "--!>", a raw-text element's end tag) goes on from where the last search for
+// it stopped, never again over the rest of the page.
 class page_scanner {
 public:
-    explicit page_scanner(std::string_view text) : text_(text) {}
+    explicit page_scanner(std::string_view text, raw_text_left_open left_open = raw_text_left_open::runs_to_the_end)
+        : text_(text), left_open_(left_open) {}
 
     // The next token; false at the end of the text.
     bool next(page_token& token);
@@ -77,7 +88,7 @@ private:
     bool read_markup(std::size_t lt, page_token& token);
     bool read_tag(std::size_t lt, bool end_tag, page_token& token);
     void read_comment(std::size_t lt, page_token& token);
-    void read_raw_text(page_token& token);
+    bool read_raw_text(page_token& token);
     void enter_content_of(const page_token& start_tag);
     bool html_rules_for(std::string_view start_tag_name) const;
     bool breaks_out(std::string_view name, const page_token& start_tag) const;
@@ -92,7 +103,6 @@ private:
     std::string_view text_;
     std::size_t at_ = 0;
     content content_ = content::data;
-    std::string_view raw_text_owner_;  // the element whose end tag ends the raw text
     // The elements open since the outermost svg or math element; empty in plain HTML.
     std::vector<open_element> open_;
     // How many elements of each name plain HTML holds open, as far as their start and end tags
@@ -102,10 +112,28 @@ private:
     std::vector<int> open_counts_;
     std::size_t names_held_ = 0;
     std::vector<token_attribute> attributes_;
-    // The first "--!>" at or after where the last comment began: most pages hold none, and each
-    // comment looking for it through the rest of the page would cost the square of its length.
-    std::size_t bang_close_ = 0;
-    bool bang_close_known_ = false;
+
+    // The first place at or after the last search's start where something the scanner looks for
+    // stands, kept while the reading has not passed it: the reading only moves on, so the next
+    // search for it starts past the last one's end, and each byte is searched over once. A comment
+    // ended by "--!>" would otherwise look for "-->" through the rest of the page, and a raw-text
+    // element left open for its end tag, each costing the page's length.
+    struct next_place {
+        std::size_t at = 0;
+        bool known = false;
+    };
+    template <typename Search>
+    std::size_t next_at(next_place& place, std::size_t from, Search search);
+
+    // The scanner's element names whose content is raw text, in one order, and the next end tag of each.
+    static constexpr std::size_t raw_text_names = 9;
+    std::size_t raw_text_end_tag(std::size_t from);
+
+    raw_text_left_open left_open_;
+    next_place plain_close_;  // "-->"
+    next_place bang_close_;   // "--!>"
+    next_place end_tags_[raw_text_names];
+    std::size_t raw_text_name_ = 0;  // of the element whose raw text is being read
 };
 
 // Right after a start tag whose content the scanner reads as text (a title, a style, a script),

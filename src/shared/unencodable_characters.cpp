@@ -33,17 +33,6 @@ bool is_markup_template_type(std::string_view type) {
     return type.find("html") != std::string_view::npos || type.find("template") != std::string_view::npos;
 }
 
-// Where markup resumes after `from`: the next "<" that starts a tag, an end tag or a comment or
-// declaration; the text's end when none does.
-std::size_t next_tag_start(std::string_view text, std::size_t from) {
-    for (std::size_t at = text.find('<', from); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::string_view rest = text.substr(at + 1);
-        if (!rest.empty() && (is_ascii_alpha(rest[0]) || rest[0] == '!' || rest[0] == '?')) return at;
-        if (rest.size() > 1 && rest[0] == '/' && is_ascii_alpha(rest[1])) return at;
-    }
-    return text.size();
-}
-
 }  // namespace
 
 std::string css_character_escape(char32_t code_point) {
@@ -98,56 +87,41 @@ unencodable_writer::place unencodable_writer::place_of(std::size_t offset) {
 // The text's tags read as the parser reads them, by the page scanner: comments hide tags, a tag's
 // quoted values hide what they hold, a script's text runs to the end tag the tokenizer's script
 // states find, and inside SVG and MathML a CDATA section holds text to its "]]>" (outside, it
-// is a comment that ends at its first ">"). An element of raw text left open ends where markup
-// resumes, and the page is read on from there.
+// is a comment that ends at its first ">"). An element of raw text no end tag of its name follows
+// would run to the page's end, so that one "<script>" typed at the top turned every character
+// after it into an escape that the rest of the page shows as written: its text ends where markup
+// resumes, and the page is read on from there, in the same pass.
 void unencodable_writer::find_elements() {
-    for (std::size_t resume = 0; resume < text_.size();) {
-        const std::string_view rest = text_.substr(resume);
-        page_scanner scanner(rest);
-        page_token token;
-        std::size_t next_resume = text_.size();
-        std::string_view owner;
-        std::string type;
-        while (scanner.next(token)) {
-            const std::size_t begin = resume + token.begin;
-            const std::size_t end = resume + token.end;
-            if (token.cdata) {
-                const bool closed = text_.substr(begin, end - begin).ends_with("]]>") && end - begin >= 12;
-                elements_.push_back({begin + 9, closed ? end - 3 : end, place::cdata});
-                continue;
-            }
-            if (token.kind == token_kind::start_tag) {
-                owner = rest.substr(token.name_begin, token.name_end - token.name_begin);
-                type.clear();
-                for (const token_attribute& attribute : token.attributes) {
-                    if (!equals_ignoring_case(rest.substr(attribute.name_begin, attribute.name_end - attribute.name_begin), "type"))
-                        continue;
-                    std::string_view value = rest.substr(attribute.value_begin, attribute.value_end - attribute.value_begin);
-                    if (attribute.quote) value = value.substr(1, value.size() - 2);
-                    type = to_ascii_lower(value);
-                    break;
-                }
-                continue;
-            }
-            if (token.kind != token_kind::text || !token.raw_text) continue;
-            std::size_t text_end = end;
-            const bool plaintext = equals_ignoring_case(owner, "plaintext");
-            // An element left open would run to the page's end, so that one "<script>" typed at
-            // the top turned every character after it into an escape that the rest of the page
-            // shows as written: its text ends where markup resumes.
-            if (end == text_.size() && !plaintext) {
-                text_end = next_tag_start(text_, begin);
-                next_resume = text_end;
-            }
-            place kind = place::markup;
-            if (equals_ignoring_case(owner, "style")) kind = place::style;
-            if (equals_ignoring_case(owner, "script"))
-                kind = is_markup_template_type(type) && !is_javascript_type(type) ? place::markup : place::script;
-            if (equals_ignoring_case(owner, "xmp") || plaintext) kind = place::shown_as_written;
-            if (kind != place::markup) elements_.push_back({begin, text_end, kind});
-            if (next_resume != text_.size()) break;
+    page_scanner scanner(text_, raw_text_left_open::ends_where_markup_resumes);
+    page_token token;
+    std::string_view owner;
+    std::string type;
+    while (scanner.next(token)) {
+        if (token.cdata) {
+            const bool closed = text_.substr(token.begin, token.end - token.begin).ends_with("]]>") && token.end - token.begin >= 12;
+            elements_.push_back({token.begin + 9, closed ? token.end - 3 : token.end, place::cdata});
+            continue;
         }
-        resume = next_resume;
+        if (token.kind == token_kind::start_tag) {
+            owner = text_.substr(token.name_begin, token.name_end - token.name_begin);
+            type.clear();
+            for (const token_attribute& attribute : token.attributes) {
+                if (!equals_ignoring_case(text_.substr(attribute.name_begin, attribute.name_end - attribute.name_begin), "type"))
+                    continue;
+                std::string_view value = text_.substr(attribute.value_begin, attribute.value_end - attribute.value_begin);
+                if (attribute.quote) value = value.substr(1, value.size() - 2);
+                type = to_ascii_lower(value);
+                break;
+            }
+            continue;
+        }
+        if (token.kind != token_kind::text || !token.raw_text) continue;
+        place kind = place::markup;
+        if (equals_ignoring_case(owner, "style")) kind = place::style;
+        if (equals_ignoring_case(owner, "script"))
+            kind = is_markup_template_type(type) && !is_javascript_type(type) ? place::markup : place::script;
+        if (equals_ignoring_case(owner, "xmp") || equals_ignoring_case(owner, "plaintext")) kind = place::shown_as_written;
+        if (kind != place::markup) elements_.push_back({token.begin, token.end, kind});
     }
 }
 

@@ -365,13 +365,20 @@ decode_step iso_2022_jp_decoder::step(std::string_view bytes, std::size_t at) {
     case katakana: return in_range(byte, 0x21, 0x5F) ? text(1, 0xFF61 - 0x21 + byte) : error(1);
     default: break;
     }
-    // In JIS X 0208 a line end is a bad byte like any other: the shift goes on over it.
+    // A line feed in JIS X 0208, in place of a lead byte or of a trail byte, is a bad byte as any
+    // other, but a line that never shifted back ends there: what follows is read as ASCII again,
+    // as the page's own preview reads it, so that a damaged line leaves the lines after it whole.
+    if (byte == 0x0A) {
+        state_ = ascii;
+        return error(1);
+    }
     if (!in_range(byte, 0x21, 0x7E) || at + 1 >= bytes.size()) return error(1);
     const unsigned trail = byte_at(bytes, at + 1);
     if (trail == 0x1B) {
         escape_begun_ = true;
         return error(2);
     }
+    if (trail == 0x0A) state_ = ascii;
     if (!in_range(trail, 0x21, 0x7E)) return error(2);
     const char32_t code_point = code_point_at(jis0208_index(), (byte - 0x21) * 94 + trail - 0x21);
     return code_point ? text(2, code_point) : error(2);
@@ -436,7 +443,7 @@ int web_converter::decode(std::string_view& in, std::string& out) {
 
 int web_converter::decode_shifting(std::string_view& in, std::string& out) {
     if (in.empty()) {
-        reader_ = {};
+        reader_ = iso_2022_jp_decoder();
         return 0;
     }
     for (std::size_t at = 0; at < in.size();) {

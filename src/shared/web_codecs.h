@@ -37,12 +37,15 @@ decode_step decode_one(const web_codec& codec, std::string_view bytes, std::size
 // ISO-2022-JP as browsers read it, a step at a time, its state carried from step to step (over
 // line ends too): escapes shift between ASCII, JIS-Roman, half-width katakana and JIS X 0208; an
 // escape followed by another with nothing between is an error of its own, and an escape in place
-// of a trail byte is taken by the error of its lead. The bytes it is given
-// are the whole of the rest of the stream.
+// of a trail byte is taken by the error of its lead. A line feed in JIS X 0208 is an error that
+// ends the shift: the text after it is ASCII. The bytes it is given are the whole of the rest of
+// the stream.
 class iso_2022_jp_decoder {
 public:
     // The character sets, as `state` answers them.
     enum set : int { ascii, roman, katakana, jis0208 };
+    // A reader of the stream from its start, or from where a reader is in `set`.
+    explicit iso_2022_jp_decoder(int starts_in = ascii) : state_(starts_in) {}
     // What the bytes from `at` make: a code point; an escape (text without code points); or an
     // error over `length` bytes (one U+FFFD; none for a bad escape whose escape byte an error
     // took before), after which the rest is read again.

@@ -30,7 +30,7 @@ TEST(autodate_marker, holds_the_three_entries_and_the_date) {
 }
 
 TEST(autodate_refresh, rewrites_each_marker_from_its_own_digits_only) {
-    const std::string page = "<p>" + begin + "031#-->old date" + end + "</p>" + begin + "120#-->" + end +
+    const std::string page = "<p>" + begin + "031#--> 4.1.2011 9:12" + end + "</p>" + begin + "120#-->" + end +
                              "\r\n<!--#autodate#begin#031#-->x";
     EXPECT_EQ(refreshed(page), "<p>" + begin + "031#--> 5.1.2011 14:07" + end + "</p>" + begin + "120#-->Wednesday 5-1-2011" +
                                    end + "\r\n<!--#autodate#begin#031#-->x");
@@ -95,11 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                           real_date("011", "1-Jan-2001 9:00"), words("</p>")}},
         // A begin marker without its closing: the text after it up to the next date stays.
         moved_dates_case{"begin_marker_cut_short",
-                         {words("<p>" + begin + "01 the rest of the paragraph</p><p>"), real_date("020", "old"),
+                         {words("<p>" + begin + "01 the rest of the paragraph</p><p>"), real_date("020", " 3-1-2011"),
                           words(" and " + end + "</p>")}},
         // Two begin markers before one end: the first belongs to no end.
         moved_dates_case{"two_begins_then_one_end",
-                         {words("<p>" + begin + "000#-->January 1,2001</p>\r\n<p>"), real_date("100", "Monday"), words("</p>")}},
+                         {words("<p>" + begin + "000#-->January 1,2001</p>\r\n<p>"), real_date("100", "Monday 3-1-2011"),
+                          words("</p>")}},
         // A date whose text was deleted is still a date.
         moved_dates_case{"empty_date", {words("<b>"), real_date("121", ""), words("</b>")}},
         // Markers in preformatted text: apart across lines they stay; on one line they are a date.
@@ -111,18 +112,82 @@ INSTANTIATE_TEST_SUITE_P(
         moved_dates_case{"in_script_strings",
                          {words("<script>var a = \"" + begin + "000#-->\";\r\nvar b = 1;\r\nvar c = \"" + end +
                                 "\";\r\ndocument.write(\""),
-                          real_date("001", "x"), words("\");</script>")}},
+                          real_date("001", " January 3,2011"), words("\");</script>")}},
         // A begin marker in a comment and its end beyond the comment's end.
         moved_dates_case{"begin_in_a_comment",
-                         {words("<!-- kept: " + begin + "000#-->x --><p>Prices</p>" + end + "<!-- "), real_date("000", "x"),
+                         {words("<!-- kept: " + begin + "000#-->x --><p>Prices</p>" + end + "<!-- "), real_date("000", " January 3,2011"),
                           words(" -->")}},
-        // Right-to-left and non-ASCII text typed as a date is a date; around a moved marker it stays.
+        // In a right-to-left paragraph a date is refreshed; right-to-left words after a moved marker stay.
         moved_dates_case{"right_to_left_text",
                          {words("<p dir=\"rtl\">\xd7\xa2\xd7\x95\xd7\x93\xd7\x9b\xd7\x9f: "),
-                          real_date("100", "\xd7\x99\xd7\x95\xd7\x9d \xd7\x92"),
+                          real_date("100", "Monday 3-1-2011"),
                           words("</p>\r\n<p>" + begin + "100#-->\xd7\x99\xd7\x95\xd7\x9d</p>\r\n<p>\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d" +
                                 end + "</p>")}}),
     testing::case_name{});
+
+// Within one line, where no tag or line break tells page text from a date: the date cut or moved
+// away from its end marker, text typed after it, a date shortened, words pasted in its place. Every
+// word stays byte for byte, markers and all; a real date after them is still refreshed.
+INSTANTIATE_TEST_SUITE_P(
+    one_line, moved_dates,
+    ::testing::Values(
+        // "Last updated: <date>" cut up to the end marker and pasted at the paragraph's start.
+        moved_dates_case{"date_moved_to_the_paragraph_start",
+                         {words("<p>Last updated: " + begin + "121#-->Wednesday 5-1-2011 14:07We walked for three days. "
+                                "Then we rested. " + end + "</p>\r\n<p>"),
+                          real_date("121", "Monday 3-1-2011 10:00"), words("</p>")}},
+        moved_dates_case{"date_moved_without_tags",
+                         {words("Last updated: " + begin + "031#--> 5.1.2011 9:00 We walked for three days. Then we rested. " + end)}},
+        moved_dates_case{"words_typed_after_the_date",
+                         {words("<p>" + begin + "121#-->Wednesday 5-1-2011 14:07 (give or take a day)" + end + "</p>")}},
+        moved_dates_case{"words_typed_before_the_date", {words("<i>" + begin + "000#-->Updated: January 5,2011" + end + "</i>")}},
+        moved_dates_case{"date_cut_short", {words(begin + "102#-->Wednesday 5-1-" + end + " and " + begin + "000#--> January" + end)}},
+        moved_dates_case{"other_words_in_the_place_of_the_date", {words("<p>" + begin + "000#-->See you in spring!" + end + "</p>")}},
+        // Text that is all a date's words and numbers, but in no shape the dialog writes.
+        moved_dates_case{"a_date_then_opening_hours", {words(begin + "300#-->Wed 5-1-2011 Sat 9 - 12" + end)}},
+        moved_dates_case{"two_dates_in_one", {words(begin + "011#--> 5-Jan-2011 9:00 5-Jan-2011 9:00" + end)}},
+        moved_dates_case{"a_number_alone", {words("<td>" + begin + "000#-->2011" + end + "</td>")}},
+        moved_dates_case{"a_day_and_month_out_of_range",
+                         {words(begin + "020#--> 32-1-2011" + end + begin + "030#--> 5.13.2011" + end + begin +
+                                "012#--> 5-1-2011 13:07 PM" + end + begin + "011#--> 5-1-2011 9:7" + end)}},
+        moved_dates_case{"a_date_in_another_language", {words(begin + "100#-->Mittwoch 5-1-2011" + end)}},
+        moved_dates_case{"right_to_left_words_in_the_place_of_the_date",
+                         {words("<p dir=\"rtl\">" + begin + "100#-->\xd7\x99\xd7\x95\xd7\x9d \xd7\x92" + end + "</p>")}},
+        // Dates the dialog wrote, with markup and words around them on the same line.
+        moved_dates_case{"dates_among_words_on_one_line",
+                         {words("Open since "), real_date("411", "Mon, 3-Jan-2011 0:05"), words(" &amp; updated "),
+                          real_date("632", "mon, 3.1.2011 12:05 AM"), words(" <b>today</b>")}},
+        moved_dates_case{"a_date_without_its_leading_blank", {words("<p>"), real_date("010", "5-Jan-2011 9:00"), words("</p>")}}),
+    testing::case_name{});
+
+// Every rendering the dialog lists, at moments that take each of them through its widest and its
+// narrowest numbers and every name, is a date a save refreshes.
+TEST(autodate_refresh, refreshes_every_date_the_dialog_writes) {
+    std::vector<date_reading> moments;
+    for (int n = 0; n < 12; ++n)
+        moments.push_back({n % 7, 1990 + n * 3, n + 1, n % 2 == 0 ? 1 + n : 31 - n, n * 2 % 24 + (n == 6 ? 11 : 0), n * 5});
+    moments.push_back({6, 2011, 12, 31, 12, 59});
+    moments.push_back({0, 2011, 1, 1, 0, 0});
+    const std::string later = begin + "000#--> January 5,2011" + end;
+    for (const date_reading& moment : moments) {
+        const date_lists then = render_date_lists(moment);
+        for (int weekday = 0; weekday < 7; ++weekday)
+            for (int date = 0; date < 4; ++date)
+                for (int time = 0; time < 3; ++time) {
+                    const std::string written =
+                        compose_date_text(then.weekday[static_cast<std::size_t>(weekday)], then.date[static_cast<std::size_t>(date)],
+                                          then.time[static_cast<std::size_t>(time)]);
+                    ASSERT_TRUE(is_rendered_date_text(written)) << "\"" << written << "\"";
+                    const std::string fresh = compose_date_text(lists.weekday[static_cast<std::size_t>(weekday)],
+                                                                lists.date[static_cast<std::size_t>(date)],
+                                                                lists.time[static_cast<std::size_t>(time)]);
+                    const date_entries entries{weekday, date, time};
+                    EXPECT_EQ(refreshed("<p>" + build_autodate_marker(entries, written) + "</p>"),
+                              "<p>" + build_autodate_marker(entries, fresh) + "</p>")
+                        << "\"" << written << "\"";
+                }
+    }
+}
 
 struct malformed_case {
     std::string name;
@@ -132,19 +197,19 @@ struct malformed_case {
 class malformed_marker : public ::testing::TestWithParam<malformed_case> {};
 
 TEST_P(malformed_marker, is_left_and_later_markers_are_still_refreshed) {
-    const std::string later = begin + "000#-->old" + end;
+    const std::string later = begin + "000#--> January 3,2011" + end;
     const std::string page = "a" + GetParam().marker + "b" + later;
     EXPECT_EQ(refreshed(page), "a" + GetParam().marker + "b" + begin + "000#--> January 5,2011" + end);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     forms, malformed_marker,
-    ::testing::Values(malformed_case{"letter_for_a_digit", begin + "0x1#-->old" + end},
-                      malformed_case{"weekday_without_an_entry", begin + "701#-->old" + end},
-                      malformed_case{"date_without_an_entry", begin + "041#-->old" + end},
-                      malformed_case{"time_without_an_entry", begin + "003#-->old" + end},
+    ::testing::Values(malformed_case{"letter_for_a_digit", begin + "0x1#--> 4.1.2011" + end},
+                      malformed_case{"weekday_without_an_entry", begin + "701#--> 4.1.2011" + end},
+                      malformed_case{"date_without_an_entry", begin + "041#--> 4.1.2011" + end},
+                      malformed_case{"time_without_an_entry", begin + "003#--> 4.1.2011" + end},
                       malformed_case{"end_marker_before_the_closing", begin + "000#" + end},
-                      malformed_case{"no_end_text_before_the_next_marker", begin + "000#-->old"}),
+                      malformed_case{"no_end_text_before_the_next_marker", begin + "000#--> January 3,2011"}),
     testing::case_name{});
 
 TEST(autodate_refresh, reads_nothing_past_the_text_end) {
@@ -165,7 +230,7 @@ TEST(autodate_refresh, leaves_a_text_without_a_marker_and_one_already_current_un
 }
 
 TEST(autodate_refresh, keeps_caret_selection_top_line_and_colours) {
-    const std::string first = begin + "001#-->an old date" + end;
+    const std::string first = begin + "001#--> January 3,2011 9:00" + end;
     const std::string page = "<b>" + first + "</b>\r\n<i>x</i>\r\n" + begin + "000#-->" + end + "\r\n<u>y</u>";
     memory_editor shown(page);
     shown.set_view_metrics(100, 10);
@@ -188,9 +253,9 @@ TEST(autodate_refresh, keeps_caret_selection_top_line_and_colours) {
 }
 
 TEST(autodate_refresh, puts_a_caret_inside_an_old_date_after_the_new_one) {
-    const std::string page = begin + "000#-->an old date" + end;
+    const std::string page = begin + "000#--> January 3,2011" + end;
     memory_editor shown(page);
-    shown.set_selection({page.find("old"), 0});
+    shown.set_selection({page.find("3,2011"), 0});
     refresh_autodates(shown, wednesday_5_january_2011_14_07);
     EXPECT_EQ(shown.selection().start, begin.size() + 7 + std::string(" January 5,2011").size());
 }

@@ -98,7 +98,7 @@ std::vector<std::string> pages_of_every_sequence(const std::string& encoding) {
 // kept byte (U+10FE00 to U+10FEFF, which only gb18030 reads) is shown as its bytes.
 std::string shown_for(const std::string& encoding, std::string_view bytes) {
     std::string shown;
-    for (const testing::decoded_piece& piece : browser_decode_pieces(encoding, bytes))
+    for (const testing::decoded_piece& piece : browser_decode_pieces(encoding, bytes, testing::judged_reading::program))
         shown += piece.text && !kept_byte_at(*piece.text, 0) ? *piece.text : kept(piece.bytes);
     return shown;
 }

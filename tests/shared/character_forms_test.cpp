@@ -238,5 +238,110 @@ TEST(character_forms, iso_2022_jp_carries_its_shift_over_lines) {
     EXPECT_EQ(decode_page(std::string(saved.bytes)).text, page.text) << "it reads back as typed";
 }
 
+// Each run of bad characters as one U+FFFD: a kept run of the editor's text, or the U+FFFDs a
+// reader shows in a row (a reader may take the escapes before a bad byte with it, or not).
+std::string bad_runs_as_one(std::string_view text) {
+    std::string shown;
+    bool in_run = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = std::max<std::size_t>(utf8_sequence_length(text, at), 1);
+        const std::string_view character = text.substr(at, length);
+        const bool bad = kept_byte_at(text, at).has_value() || character == "\xEF\xBF\xBD";
+        if (!bad) shown += character;
+        else if (!in_run) shown += "\xEF\xBF\xBD";
+        in_run = bad;
+        at += length;
+    }
+    return shown;
+}
+
+struct line_feed_case {
+    std::string name;
+    std::string bytes;  // a line feed in one of ISO-2022-JP's states, then markup
+    std::string text;   // as the editor holds it
+};
+
+class iso_2022_jp_line_feeds : public ::testing::TestWithParam<line_feed_case> {};
+
+// A line feed in each state of the decoder: text in ASCII and JIS-Roman, a bad byte in the
+// katakana (which goes on: see iso_2022_jp_carries_its_shift_over_lines), a bad byte in JIS X 0208 after which the line that never shifted back
+// reads as ASCII, and a line feed read again after a broken escape. The page saves byte for byte;
+// a letter typed at the end of the damaged line saves a line every reader reads as the editor
+// shows it, the bad byte where it was and the markup after it as markup.
+TEST_P(iso_2022_jp_line_feeds, read_with_the_bad_bytes_alone_kept_and_saved_as_shown) {
+    const line_feed_case& c = GetParam();
+    const std::string head = meta("iso-2022-jp");
+    const std::string file = head + "<p>" + c.bytes + "</p>\n<p>next</p>\n";
+    decoded_page page = decode_page(std::string(file));
+    ASSERT_EQ(encoding_name(page.encoding), "ISO-2022-JP");
+    EXPECT_EQ(page.text, head + "<p>" + c.text + "</p>\n<p>next</p>\n");
+    const encoded_text unchanged = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(unchanged.ok);
+    EXPECT_EQ(unchanged.bytes, file) << "an untouched page saves byte for byte";
+
+    const std::size_t line_end = page.text.find("</p>\n<p>next");
+    page.text.insert(line_end, "x");
+    const encoded_text saved = encode_page(page.text, page.encoding);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(bad_runs_as_one(testing::browser_decode("ISO-2022-JP", saved.bytes)), bad_runs_as_one(page.text))
+        << "the standard's decoder reads the saved page as the editor shows it";
+    EXPECT_EQ(decode_page(std::string(saved.bytes)).text, page.text) << "it opens again as it was";
+}
+
+const std::string nihon = "\xE6\x97\xA5\xE6\x9C\xAC";  // the two characters "F|" and "K\\" stand for
+
+INSTANTIATE_TEST_SUITE_P(
+    character_forms, iso_2022_jp_line_feeds,
+    ::testing::Values(
+        line_feed_case{"in_ascii", "a\n<b>ok</b>", "a\n<b>ok</b>"},
+        line_feed_case{"in_jis_roman", "\x1B(J\\\n<b>\\</b>\x1B(B", yen + "\n<b>" + yen + "</b>"},
+        line_feed_case{"in_the_katakana", "\x1B(I\n\x1B(B<b>ok</b>", kept("\x1B(I\n") + "<b>ok</b>"},
+        // The line: the escape back to ASCII at its end is read as one, and lost to no one.
+        line_feed_case{"for_a_lead_byte", "\x1B$BF|K\\\n<b>ok</b>\x1B(B", nihon + kept("\n") + "<b>ok</b>"},
+        line_feed_case{"for_a_lead_byte_right_after_the_escape", "\x1B$B\n<b>ok</b>", kept("\x1B$B\n") + "<b>ok</b>"},
+        line_feed_case{"for_a_trail_byte", "\x1B$BF|K\n<b>ok</b>", "\xE6\x97\xA5" + kept("K\n") + "<b>ok</b>"},
+        line_feed_case{"after_a_carriage_return", "\x1B$BF|K\\\r\n<b>ok</b>\x1B(B", nihon + kept("\r\n") + "<b>ok</b>"},
+        line_feed_case{"then_more_of_jis_x_0208", "\x1B$BF|\n\x1B$BK\\\x1B(B<b>ok</b>", "\xE6\x97\xA5" + kept("\n") + "\xE6\x9C\xAC<b>ok</b>"},
+        line_feed_case{"after_an_escape_byte", "\x1B\n<b>ok</b>", kept("\x1B") + "\n<b>ok</b>"},
+        line_feed_case{"after_the_second_byte_of_an_escape", "\x1B$\n<b>ok</b>", kept("\x1B") + "$\n<b>ok</b>"}),
+    testing::case_name{});
+
+// A page of damaged ISO-2022-JP lines, edited a step at a time anywhere, a run of bad bytes taken
+// away whole: every save reads as the editor shows it, a bad character where it marks bytes and
+// every other character alike. Lines left untouched are saved as they were, which the standard's
+// decoder reads on in JIS X 0208 past a line feed where the program does not (see
+// judged_reading). (What is left of bad bytes an edit cut into may read as characters wherever
+// it is written, and is written as it was.)
+TEST(character_forms, any_edit_of_damaged_iso_2022_jp_lines_saves_as_shown) {
+    const std::string file = meta("iso-2022-jp") + "<p>\x1B$BF|K\\\n<b>ok</b>\x1B(B</p>\n<p>\x1B$BF|K\n<i>a</i></p>\n"
+                             "<p>\x1B$BF|\r\n<b>b</b>\x1B(B</p>\n<p>\x1B(I\n\x1B(B<u>c</u></p>\n<p>\x1B(Zx\x1B$\ny\xA4z</p>\n"
+                             "<p>\x1B$B$t$\\\x1B(B<s>d</s></p>\n<p>\x1B$B\x1B(B<q>e</q>\x1B$B$\x1B(B</p>\n";
+    decoded_page page = decode_page(std::string(file));
+    ASSERT_GT(page.kept, 0u);
+    std::mt19937 random(140);
+    const std::string pieces[] = {"a", "<", "\n", " ", "\xE6\x97\xA5", "<b>x</b>"};
+    for (int step = 0; step < 400; ++step) {
+        std::string& text = page.text;
+        std::size_t at = meta("iso-2022-jp").size() + random() % (text.size() - meta("iso-2022-jp").size() + 1);
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+        // A run of bad bytes is one thing to the user: an edit goes before it, or takes all of it.
+        std::size_t run_end = at;
+        while (kept_byte_at(text, run_end)) run_end += kept_byte_length;
+        while (at >= kept_byte_length && kept_byte_at(text, at - kept_byte_length)) at -= kept_byte_length;
+        if (random() % 2 == 0 && at < text.size()) {
+            text.erase(at, std::max<std::size_t>(run_end - at, utf8_sequence_length(text, at)));
+        } else {
+            text.insert(at, pieces[random() % std::size(pieces)]);
+        }
+        const encoded_text saved = encode_page(text, page.encoding);
+        ASSERT_TRUE(saved.ok) << step;
+        std::string read;
+        for (const testing::decoded_piece& piece :
+             testing::browser_decode_pieces("ISO-2022-JP", saved.bytes, testing::judged_reading::program))
+            read += piece.text.value_or("\xEF\xBF\xBD");
+        ASSERT_EQ(bad_runs_as_one(read), bad_runs_as_one(text)) << "step " << step << "\n" << ::testing::PrintToString(saved.bytes);
+    }
+}
+
 }  // namespace
 }  // namespace dravik

@@ -271,9 +271,10 @@ handler euc_kr() {
     };
 }
 
-handler iso_2022_jp() {
+handler iso_2022_jp(judged_reading reading) {
     enum state { ascii, roman, katakana, lead_byte, trail_byte, escape_start, escape };
-    return [decoder = ascii, output = ascii, lead = 0L, output_flag = false](long byte) mutable {
+    const bool line_feed_ends_shift = reading == judged_reading::program;
+    return [decoder = ascii, output = ascii, lead = 0L, output_flag = false, line_feed_ends_shift](long byte) mutable {
         const auto plain = [&](long code_point) {
             output_flag = false;
             return give({code_point});
@@ -304,6 +305,7 @@ handler iso_2022_jp() {
                 decoder = trail_byte;
                 return more();
             }
+            if (decoder == lead_byte && byte == 0x0A && line_feed_ends_shift) decoder = output = ascii;
             return bad();
         case trail_byte: {
             if (byte == 0x1B) {
@@ -311,6 +313,7 @@ handler iso_2022_jp() {
                 return fail();
             }
             decoder = lead_byte;
+            if (byte == 0x0A && line_feed_ends_shift) decoder = output = ascii;
             if (end) return fail(1);
             if (!in(byte, 0x21, 0x7E)) return fail();
             const long code_point = index_code_point("jis0208", (lead - 0x21) * 94 + byte - 0x21);
@@ -355,12 +358,12 @@ handler x_user_defined() {
     };
 }
 
-std::optional<handler> handler_for(std::string_view encoding) {
+std::optional<handler> handler_for(std::string_view encoding, judged_reading reading = judged_reading::standard) {
     const std::string name = lower_case(encoding);
     if (name == "gbk" || name == "gb18030") return gb18030();
     if (name == "big5") return big5();
     if (name == "euc-jp") return euc_jp();
-    if (name == "iso-2022-jp") return iso_2022_jp();
+    if (name == "iso-2022-jp") return iso_2022_jp(reading);
     if (name == "shift_jis") return shift_jis();
     if (name == "euc-kr") return euc_kr();
     if (name == "x-user-defined") return x_user_defined();
@@ -379,8 +382,8 @@ const std::map<std::string, std::vector<long>>& browser_indexes() {
 
 bool browser_decoder_known(std::string_view encoding) { return handler_for(encoding).has_value(); }
 
-std::vector<decoded_piece> browser_decode_pieces(std::string_view encoding, std::string_view bytes) {
-    std::optional<handler> decoder = handler_for(encoding);
+std::vector<decoded_piece> browser_decode_pieces(std::string_view encoding, std::string_view bytes, judged_reading reading) {
+    std::optional<handler> decoder = handler_for(encoding, reading);
     if (!decoder) throw std::invalid_argument("no browser decoder for " + std::string(encoding));
     std::vector<decoded_piece> pieces;
     std::size_t start = 0;

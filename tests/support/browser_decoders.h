@@ -32,7 +32,14 @@ struct decoded_piece {
     std::optional<std::string> text;  // UTF-8; nothing for an error
     std::string bytes;                // the bytes it took
 };
-std::vector<decoded_piece> browser_decode_pieces(std::string_view encoding, std::string_view bytes);
+
+// The one place where the program reads otherwise than the standard, on purpose: in ISO-2022-JP,
+// a line feed where a byte of JIS X 0208 should stand is the standard's error, and the program
+// then reads ASCII, as the page's preview engine does, where the standard reads on in JIS X 0208.
+enum class judged_reading { standard, program };
+
+std::vector<decoded_piece> browser_decode_pieces(std::string_view encoding, std::string_view bytes,
+                                                 judged_reading reading = judged_reading::standard);
 
 template <typename Bad>
 std::string browser_decode(std::string_view encoding, std::string_view bytes, Bad&& bad) {

@@ -89,7 +89,7 @@ TEST_F(inserts_in_window, text_typed_into_the_date_boxes_goes_in_as_text) {
 }
 
 TEST_F(inserts_in_window, save_refreshes_the_dates_on_disk_and_a_save_during_the_date_wait_closes_it) {
-    const std::string page = "<p><!--#AUTODATE#BEGIN#031#-->old<!--#AUTODATE#END#--></p>\r\n"
+    const std::string page = "<p><!--#AUTODATE#BEGIN#031#--> 4.1.2011 9:00<!--#AUTODATE#END#--></p>\r\n"
                              "<!--#autodate#begin#031#-->x";
     const std::string path = folder.write("dated.html", page);
     open_file(path);
@@ -114,7 +114,7 @@ TEST_F(inserts_in_window, save_refreshes_the_dates_on_disk_and_a_save_during_the
 TEST_F(inserts_in_window, save_keeps_the_text_between_a_moved_date_and_its_old_end) {
     const std::string moved = "<h1>Corner Bakery</h1>\r\n<!--#AUTODATE#BEGIN#031#-->5.1.2011 9:00\r\n<p>Bread &amp; rolls</p>\r\n"
                               "<p>Cakes</p>\r\n<p>Last updated: <!--#AUTODATE#END#--></p>\r\n<p>";
-    const std::string page = moved + "<!--#AUTODATE#BEGIN#031#-->old<!--#AUTODATE#END#--></p>\r\n";
+    const std::string page = moved + "<!--#AUTODATE#BEGIN#031#--> 4.1.2011 9:00<!--#AUTODATE#END#--></p>\r\n";
     const std::string path = folder.write("moved.html", page);
     open_file(path);
     const date_reading start = read_local_clock();
