@@ -771,7 +771,11 @@ TEST_F(ftp_client_window, a_cancel_while_the_server_owes_the_uploads_answer_list
         select_rows(*window, "lvlocal", {"photo.jpg"});
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (server->answers_held() > 0) child<QPushButton>(*window, "cmdcancel").click();
+            // Once: the answer stays held on the connection the Cancel left, and a second click
+            // would stop the listing that follows.
+            if (server->answers_held() == 0) return;
+            watch.stop();
+            child<QPushButton>(*window, "cmdcancel").click();
         });
         watch.start(20);
         child<QToolButton>(*window, "cmdupload").click();
