@@ -20,7 +20,11 @@ std::string_view text_of(open_documents& documents, const clscodewindow& record)
 
 bool holds_unsaved_text(open_documents& documents, const clscodewindow& record) {
     if (!record.modified_without_save) return false;
-    return !(record.new_doc && record.start_text && text_of(documents, record) == *record.start_text);
+    if (!record.new_doc || !record.start_text) return true;
+    // Looked at every second: the shown text is read whole only when it may be the start's.
+    const std::size_t length =
+        &record == documents.shown_document() ? documents.text_editor().length() : record.rtfText.text.size();
+    return length != record.start_text->size() || text_of(documents, record) != *record.start_text;
 }
 
 recovery_page unsaved_page(open_documents& documents, const clscodewindow& record) {

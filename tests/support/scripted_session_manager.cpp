@@ -5,6 +5,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -133,9 +134,13 @@ scripted_session_manager::scripted_session_manager() : state_(std::make_unique<s
 }
 
 scripted_session_manager::~scripted_session_manager() {
+    // Gone as a manager that crashed goes: its clients' connections break under them.
     for (state::client& each : state_->clients) {
+        if (!each.ice) continue;
+        ::shutdown(IceConnectionNumber(each.ice), SHUT_RDWR);
         if (each.sms) SmsCleanUp(each.sms);
-        if (each.ice) IceCloseConnection(each.ice);
+        IceSetShutdownNegotiation(each.ice, False);
+        IceCloseConnection(each.ice);
     }
     if (state_->listeners) IceFreeListenObjs(state_->listener_count, state_->listeners);
 }

@@ -18,6 +18,7 @@ public:
     enum class interact_style { none = 0, errors = 1, any = 2 };
 
     scripted_session_manager();
+    // Goes without a word, as a manager that crashed: its clients' connections break.
     ~scripted_session_manager();
     scripted_session_manager(const scripted_session_manager&) = delete;
     scripted_session_manager& operator=(const scripted_session_manager&) = delete;

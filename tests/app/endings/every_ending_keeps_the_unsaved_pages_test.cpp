@@ -183,6 +183,7 @@ enum class ending {
     end_request_over_dialog, // the same while the open dialog waits for an answer
     save_and_end_request,    // a logout: save, then end, from a manager that allows interaction
     display_lost,            // the display server goes without a word
+    manager_gone,            // the session manager goes without a word
     killed_after_a_pause,    // SIGKILL a few seconds after the last key
     crashed_after_a_pause,   // SIGSEGV the same
     terminated,              // SIGTERM
@@ -288,6 +289,7 @@ TEST_F(every_ending, keeps_every_unsaved_page_for_the_next_start) {
         {ending::end_request_over_dialog, "an end request while a dialog waits"},
         {ending::save_and_end_request, "a save request of a logout, then its end request"},
         {ending::display_lost, "the display gone"},
+        {ending::manager_gone, "the session manager gone"},
         {ending::killed_after_a_pause, "SIGKILL a few seconds after the last key"},
         {ending::crashed_after_a_pause, "SIGSEGV a few seconds after the last key"},
         {ending::terminated, "SIGTERM"},
@@ -309,21 +311,22 @@ TEST_F(every_ending, keeps_every_unsaved_page_for_the_next_start) {
         display.emplace();
         const std::string why = display->start_up();
         if (!why.empty()) GTEST_SKIP() << why;
-        scripted_session_manager manager;
-        if (!manager.unavailable().empty()) GTEST_SKIP() << manager.unavailable();
+        std::optional<scripted_session_manager> manager;
+        manager.emplace();
+        if (!manager->unavailable().empty()) GTEST_SKIP() << manager->unavailable();
         program.emplace();
         start(*program, DRAVIK_PROGRAM, {},
-              {"DISPLAY=" + display->name, "SESSION_MANAGER=" + manager.address(), "XDG_CONFIG_HOME=" + config,
+              {"DISPLAY=" + display->name, "SESSION_MANAGER=" + manager->address(), "XDG_CONFIG_HOME=" + config,
                "XDG_RUNTIME_DIR=" + runtime, "DRAVIK_HOME=" + program_folder, "QT_QPA_PLATFORM=xcb",
                "DRAVIK_STARTUP_REPORT=1"},
               true);
         ASSERT_GT(program->pid, 0);
         // The program joins the session as it starts, and waits for the manager's answer.
-        ASSERT_TRUE(output_line_came(*program, "dravik: editable at", [&] { manager.pump(); }))
+        ASSERT_TRUE(output_line_came(*program, "dravik: editable at", [&] { manager->pump(); }))
             << "the program never took keys";
         ASSERT_TRUE(testing::wait_until([&] {
-            manager.pump(std::chrono::milliseconds(10));
-            return manager.client_registered();
+            manager->pump(std::chrono::milliseconds(10));
+            return manager->client_registered();
         })) << "the program never joined the session";
         // The splash window gives way to the main window alone, which has the keyboard.
         ASSERT_TRUE(shows(1));
@@ -356,7 +359,7 @@ TEST_F(every_ending, keeps_every_unsaved_page_for_the_next_start) {
         testing::write_file_bytes(mark, "");
         const auto pump_until = [&](auto done) {
             return testing::wait_until([&] {
-                manager.pump(std::chrono::milliseconds(10));
+                manager->pump(std::chrono::milliseconds(10));
                 return done();
             });
         };
@@ -365,12 +368,12 @@ TEST_F(every_ending, keeps_every_unsaved_page_for_the_next_start) {
             case ending::save_request:
             case ending::save_request_for_data: {
                 const bool data = test.how == ending::save_request_for_data;
-                manager.request_save(data ? scripted_session_manager::save_type::global : scripted_session_manager::save_type::local,
+                manager->request_save(data ? scripted_session_manager::save_type::global : scripted_session_manager::save_type::local,
                                      false,
                                      data ? scripted_session_manager::interact_style::any : scripted_session_manager::interact_style::none);
-                ASSERT_TRUE(pump_until([&] { return manager.saves_done() == 1; }));
-                EXPECT_TRUE(manager.last_save_succeeded());
-                EXPECT_EQ(manager.interaction_requests(), 0) << "nobody is asked anything";
+                ASSERT_TRUE(pump_until([&] { return manager->saves_done() == 1; }));
+                EXPECT_TRUE(manager->last_save_succeeded());
+                EXPECT_EQ(manager->interaction_requests(), 0) << "nobody is asked anything";
                 EXPECT_EQ(windows(), 1) << "no dialog opens";
                 program->end(SIGKILL);
                 expected_status = SIGKILL;
@@ -379,21 +382,25 @@ TEST_F(every_ending, keeps_every_unsaved_page_for_the_next_start) {
             case ending::end_request_over_dialog: {
                 // The open dialog waits, as File > Open left it.
                 ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+o")}) && shows(2));
-                manager.request_end();
+                manager->request_end();
                 break;
             }
             case ending::end_request:
-                manager.request_end();
+                manager->request_end();
                 break;
             case ending::save_and_end_request:
-                manager.request_save(scripted_session_manager::save_type::both, true,
+                manager->request_save(scripted_session_manager::save_type::both, true,
                                      scripted_session_manager::interact_style::any);
-                ASSERT_TRUE(pump_until([&] { return manager.saves_done() == 1; }));
-                EXPECT_TRUE(manager.last_save_succeeded());
-                manager.request_end();
+                ASSERT_TRUE(pump_until([&] { return manager->saves_done() == 1; }));
+                EXPECT_TRUE(manager->last_save_succeeded());
+                manager->request_end();
                 break;
             case ending::display_lost:
                 display->server.end(SIGKILL);
+                expected_status = 1;
+                break;
+            case ending::manager_gone:
+                manager.reset();
                 expected_status = 1;
                 break;
             case ending::killed_after_a_pause:
@@ -414,7 +421,7 @@ TEST_F(every_ending, keeps_every_unsaved_page_for_the_next_start) {
                 if (!program->status && ::waitpid(program->pid, &raw, WNOHANG) == program->pid) program->status = raw;
                 return program->status.has_value();
             })) << "the program waited for someone";
-            EXPECT_TRUE(manager.client_left());
+            EXPECT_TRUE(manager->client_left());
         }
         const std::optional<int> status = program->ended();
         ASSERT_TRUE(status) << "the program did not end";
