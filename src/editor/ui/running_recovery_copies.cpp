@@ -116,7 +116,6 @@ void running_recovery_copies::written(const std::vector<taken_page>& pages, std:
         return;
     }
     last_error_.clear();
-    bool taken_any = false;
     for (std::size_t at = 0; at < pages.size(); ++at) {
         std::string copy = (*set->copies)[at];
         clscodewindow* page = documents_.document_numbered(pages[at].number);
@@ -129,9 +128,7 @@ void running_recovery_copies::written(const std::vector<taken_page>& pages, std:
         std::string previous = std::exchange(page->recovery_copy, std::move(copy));
         remove_recovery_copy(previous);
         page->copied_changes = pages[at].changes;
-        taken_any = true;
     }
-    if (taken_any) ++sets_taken_;
 }
 
 }  // namespace dravik

@@ -46,8 +46,6 @@ public:
     void stop();
     // The ending could not keep the pages: the copies are taken again.
     void resume();
-    // How many sets have been written and taken by their pages.
-    std::size_t sets_taken() const { return sets_taken_; }
 
 private:
     // What a page was when its text was taken.
@@ -86,7 +84,6 @@ private:
     bool stopped_ = false;
     std::chrono::steady_clock::time_point next_try_{};  // after a set no place took
     std::string last_error_;
-    std::size_t sets_taken_ = 0;
     detached_answers answers_{*this};
 };
 

@@ -47,8 +47,6 @@ public:
     // What the session manager's save request does: every unsaved page's copy is taken afresh, at
     // once and without a question, and the program goes on. False when the set could not be kept.
     bool keep_for_the_session();
-    // The copies kept as the pages change.
-    const running_recovery_copies& running_copies() const { return *running_; }
     // At start-up: "Recover N unsaved pages?", naming them, when copies no other running instance
     // holds are waiting, in the recovery folders or hidden beside pages where the records say
     // earlier runs kept some (see recovery_offer.h). An ending while the question waits leaves them
