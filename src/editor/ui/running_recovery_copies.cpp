@@ -1,5 +1,6 @@
 #include "editor/ui/running_recovery_copies.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -28,11 +29,20 @@ running_recovery_copies::running_recovery_copies(open_documents& documents,
 }
 
 running_recovery_copies::~running_recovery_copies() {
+    for (const clscodewindow& page : documents_.code_window_col())
+        if (kept_.contains(page.recovery_copy)) remove_recovery_copy(documents_.document_numbered(page.number)->recovery_copy);
     if (!in_flight_) return;
     const std::lock_guard lock(in_flight_->mutex);
     in_flight_->abandoned = true;
     remove_files(in_flight_->unclaimed);
     in_flight_->unclaimed.clear();
+}
+
+void running_recovery_copies::took(clscodewindow& page, std::string copy) {
+    kept_.erase(page.recovery_copy);
+    kept_.insert(copy);
+    page.recovery_copy = std::move(copy);
+    page.copied_changes = page.text_changes;
 }
 
 void running_recovery_copies::stop() {
@@ -48,13 +58,21 @@ void running_recovery_copies::resume() {
 void running_recovery_copies::look() {
     const auto now = std::chrono::steady_clock::now();
     if (stopped_ || in_flight_ || now < next_try_) return;
+    // A copy a page no longer holds (saved, closed, taken again) is no longer this object's to remove.
+    std::erase_if(kept_, [this](const std::string& copy) {
+        const std::vector<clscodewindow>& pages = documents_.code_window_col();
+        return std::none_of(pages.begin(), pages.end(), [&](const clscodewindow& page) { return page.recovery_copy == copy; });
+    });
     std::map<std::int32_t, change_seen> still_seen;
     // Pages are named by their file (or untitled name) and whether they were ever saved.
     std::set<std::pair<std::string, bool>> ready;
     for (const clscodewindow& page : documents_.code_window_col()) {
         if (!holds_unsaved_text(documents_, page)) {
             // Undone back to its file or its start: nothing of it is unsaved any more.
-            if (!page.recovery_copy.empty()) remove_recovery_copy(documents_.document_numbered(page.number)->recovery_copy);
+            if (!page.recovery_copy.empty()) {
+                kept_.erase(page.recovery_copy);
+                remove_recovery_copy(documents_.document_numbered(page.number)->recovery_copy);
+            }
             continue;
         }
         if (!page.recovery_copy.empty() && page.copied_changes == page.text_changes) continue;
@@ -125,7 +143,9 @@ void running_recovery_copies::written(const std::vector<taken_page>& pages, std:
             remove_recovery_copy(copy);
             continue;
         }
-        std::string previous = std::exchange(page->recovery_copy, std::move(copy));
+        std::string previous = std::exchange(page->recovery_copy, copy);
+        kept_.erase(previous);
+        kept_.insert(std::move(copy));
         remove_recovery_copy(previous);
         page->copied_changes = pages[at].changes;
     }

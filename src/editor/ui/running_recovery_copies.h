@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,12 @@ public:
     // `places`: the program's own places for copies, in the order they are tried.
     running_recovery_copies(open_documents& documents, std::function<std::vector<std::string>()> places,
                             recovery_copy_timing timing = {});
-    // A set still being written, or written and not yet taken, goes: no page holds it.
+    // A set still being written, or written and not yet taken, goes: no page holds it. So do the
+    // copies its pages still hold: the window that held them goes without an ending that keeps them.
     ~running_recovery_copies() override;
+
+    // `page` holds `copy` of its text as it is now, taken at once (for the session's save request).
+    void took(clscodewindow& page, std::string copy);
 
     // The program is ending and keeps its own set: no copy is taken any more, and one being
     // written goes once it is.
@@ -80,6 +85,7 @@ private:
     recovery_copy_timing timing_;
     QTimer beat_;
     std::map<std::int32_t, change_seen> seen_;
+    std::set<std::string> kept_;  // the copies taken here that pages hold
     std::shared_ptr<set_in_flight> in_flight_;
     bool stopped_ = false;
     std::chrono::steady_clock::time_point next_try_{};  // after a set no place took

@@ -247,13 +247,8 @@ bool unsaved_work_guard::keep_every_page(std::string& error, bool held) {
     if (!beside_folders.empty()) write_page_folder_record(places, beside_folders);
     for (const clscodewindow& record : documents_.code_window_col())
         documents_.document_numbered(record.number)->recovery_copy.clear();
-    if (held) {
-        for (std::size_t at = 0; at < numbers.size(); ++at) {
-            clscodewindow& page = *documents_.document_numbered(numbers[at]);
-            page.recovery_copy = copies[at];
-            page.copied_changes = page.text_changes;
-        }
-    }
+    if (held)
+        for (std::size_t at = 0; at < numbers.size(); ++at) running_->took(*documents_.document_numbered(numbers[at]), copies[at]);
     return true;
 }
 

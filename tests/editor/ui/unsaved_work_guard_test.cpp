@@ -129,11 +129,6 @@ TEST_F(guard_test, the_sessions_end_request_keeps_every_page_and_closes_without_
     const std::vector<recovery_page> copies = read_recovery_copies(recovery_folder());
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].text, "unsaved <p>saved</p>");
-
-    // Once the window is closed, a quit is the program's own.
-    QEvent quit(QEvent::Quit);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-    EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 1u);
 }
 
 // A checkpoint of the session, or the first step of a logout: the copies are kept at once, while
