@@ -10,13 +10,9 @@
 
 namespace dravik {
 
-namespace {
-
-std::string_view text_of(open_documents& documents, const clscodewindow& record) {
+std::string_view page_text(open_documents& documents, const clscodewindow& record) {
     return &record == documents.shown_document() ? documents.text_editor().text() : std::string_view(record.rtfText.text);
 }
-
-}  // namespace
 
 bool holds_unsaved_text(open_documents& documents, const clscodewindow& record) {
     if (!record.modified_without_save) return false;
@@ -24,11 +20,11 @@ bool holds_unsaved_text(open_documents& documents, const clscodewindow& record) 
     // Looked at every second: the shown text is read whole only when it may be the start's.
     const std::size_t length =
         &record == documents.shown_document() ? documents.text_editor().length() : record.rtfText.text.size();
-    return length != record.start_text->size() || text_of(documents, record) != *record.start_text;
+    return length != record.start_text->size() || page_text(documents, record) != *record.start_text;
 }
 
 recovery_page unsaved_page(open_documents& documents, const clscodewindow& record) {
-    return {record.FILENAME, record.new_doc, std::string(text_of(documents, record)), record.known_on_disk};
+    return {record.FILENAME, record.new_doc, std::string(page_text(documents, record)), record.known_on_disk};
 }
 
 std::vector<recovery_page> unsaved_pages(open_documents& documents) {

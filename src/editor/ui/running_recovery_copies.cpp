@@ -57,7 +57,7 @@ void running_recovery_copies::resume() {
 
 void running_recovery_copies::look() {
     const auto now = std::chrono::steady_clock::now();
-    if (stopped_ || in_flight_ || now < next_try_) return;
+    if (stopped_ || preparing_ || in_flight_ || now < next_try_) return;
     // A copy a page no longer holds (saved, closed, taken again) is no longer this object's to remove.
     std::erase_if(kept_, [this](const std::string& copy) {
         const std::vector<clscodewindow>& pages = documents_.code_window_col();
@@ -88,13 +88,44 @@ void running_recovery_copies::look() {
     seen_ = std::move(still_seen);
     if (ready.empty()) return;
 
+    // Fresh memory the size of a large page costs far more to touch the first time than to fill:
+    // it is made ready on a thread of its own, and the texts are copied into it once it is.
+    std::vector<std::size_t> sizes;
+    for (const clscodewindow& page : documents_.code_window_col())
+        if (ready.contains({page.FILENAME, page.new_doc}) && holds_unsaved_text(documents_, page))
+            sizes.push_back(&page == documents_.shown_document() ? documents_.text_editor().length()
+                                                                 : page.rtfText.text.size());
+    preparing_ = true;
+    answers_.call<std::vector<std::string>>(
+        [sizes] {
+            std::vector<std::string> room;
+            for (const std::size_t size : sizes) {
+                // With room for what is typed meanwhile.
+                std::string each(size + size / 16 + 4096, '\0');
+                each.clear();
+                room.push_back(std::move(each));
+            }
+            return room;
+        },
+        [this, ready](std::optional<std::vector<std::string>> room) {
+            preparing_ = false;
+            take(ready, std::move(room).value_or(std::vector<std::string>{}));
+        });
+}
+
+void running_recovery_copies::take(const std::set<std::pair<std::string, bool>>& ready, std::vector<std::string> room) {
+    if (stopped_) return;
+    // The pages as they are now: a change made while the memory was made ready is taken too.
     std::vector<recovery_page> pages;
     std::vector<taken_page> taken;
     for (const clscodewindow& page : documents_.code_window_col()) {
         if (!ready.contains({page.FILENAME, page.new_doc}) || !holds_unsaved_text(documents_, page)) continue;
-        pages.push_back(unsaved_page(documents_, page));
+        std::string text = pages.size() < room.size() ? std::move(room[pages.size()]) : std::string();
+        text.assign(page_text(documents_, page));
+        pages.push_back({page.FILENAME, page.new_doc, std::move(text), page.known_on_disk});
         taken.push_back({page.number, page.text_changes, page.saved_position, page.recovery_copy});
     }
+    if (pages.empty()) return;
     const timespec stamp = recovery_stamp();
     auto flight = std::make_shared<set_in_flight>();
     in_flight_ = flight;

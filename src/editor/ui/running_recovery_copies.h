@@ -1,9 +1,9 @@
 // The recovery copies of the unsaved pages while the program runs, so that an end nobody can
 // answer (a crash, a kill, a display gone without a word) costs seconds of typing, not the pages.
 // A page's copy is taken again once its text has rested a few seconds after a change, or has gone
-// on changing for half a minute. Its text is taken on the window's thread, as a copy of its own,
-// and written on a thread of its own into the first of the program's places that takes it, one set
-// at a time; each new copy then replaces the page's old one, unless the page was saved, closed or
+// on changing for half a minute. Its text is taken on the window's thread, as a copy of its own
+// into memory a thread of its own made ready, and written on that thread into the first of the
+// program's places that takes it, one set at a time; each new copy then replaces the page's old one, unless the page was saved, closed or
 // given another copy meanwhile, when it goes again. Tabs of one page are always copied together,
 // so that no copy of one stands for another's (see take_superseded_copies).
 #pragma once
@@ -78,6 +78,9 @@ private:
         std::chrono::steady_clock::time_point first;
     };
     void look();
+    // Takes the texts of the pages named in `ready` into `room`, memory made ready for them, and
+    // writes them on a thread of their own.
+    void take(const std::set<std::pair<std::string, bool>>& ready, std::vector<std::string> room);
     void written(const std::vector<taken_page>& pages, std::optional<written_set> set);
 
     open_documents& documents_;
@@ -86,6 +89,7 @@ private:
     QTimer beat_;
     std::map<std::int32_t, change_seen> seen_;
     std::set<std::string> kept_;  // the copies taken here that pages hold
+    bool preparing_ = false;  // memory for the texts is being made ready
     std::shared_ptr<set_in_flight> in_flight_;
     bool stopped_ = false;
     std::chrono::steady_clock::time_point next_try_{};  // after a set no place took
