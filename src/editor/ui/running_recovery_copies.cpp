@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -109,8 +110,24 @@ void running_recovery_copies::look() {
         },
         [this, ready](std::optional<std::vector<std::string>> room) {
             preparing_ = false;
-            take(ready, std::move(room).value_or(std::vector<std::string>{}));
+            if (!room) {
+                failed("no memory could be had for the texts of the pages");
+                return;
+            }
+            try {
+                take(ready, std::move(*room));
+            } catch (const std::bad_alloc&) {
+                failed("no memory could be had for the texts of the pages");
+            }
         });
+}
+
+void running_recovery_copies::failed(const std::string& error) {
+    // Said once, and tried again only after a while: typing goes on whatever the copies do.
+    if (error != last_error_)
+        std::fprintf(stderr, "dravik: the unsaved pages are not kept as they change: %s\n", error.c_str());
+    last_error_ = error;
+    next_try_ = std::chrono::steady_clock::now() + timing_.longest;
 }
 
 void running_recovery_copies::take(const std::set<std::pair<std::string, bool>>& ready, std::vector<std::string> room) {
@@ -157,11 +174,7 @@ void running_recovery_copies::written(const std::vector<taken_page>& pages, std:
     }
     in_flight_.reset();
     if (!set || !set->copies) {
-        const std::string error = set ? set->error : "the copies could not be written";
-        if (error != last_error_)
-            std::fprintf(stderr, "dravik: the unsaved pages are not kept as they change: %s\n", error.c_str());
-        last_error_ = error;
-        next_try_ = std::chrono::steady_clock::now() + timing_.longest;
+        failed(set ? set->error : "the copies could not be written");
         return;
     }
     last_error_.clear();

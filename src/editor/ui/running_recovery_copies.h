@@ -82,6 +82,7 @@ private:
     // writes them on a thread of their own.
     void take(const std::set<std::pair<std::string, bool>>& ready, std::vector<std::string> room);
     void written(const std::vector<taken_page>& pages, std::optional<written_set> set);
+    void failed(const std::string& error);
 
     open_documents& documents_;
     std::function<std::vector<std::string>()> places_;
