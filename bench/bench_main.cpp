@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "app/browser_build/linked_browser_build.h"
 #include "platform/ui/browser_library.h"
@@ -9,6 +10,10 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The main windows keep recovery copies of their unsaved pages beside the configuration: that
+    // of the run's own, never the user's.
+    const QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     // The benchmarks that show pages load the browser's library from beside the executable, as
     // the program does.
     dravik::expect_browser_build(dravik::linked_browser_build);

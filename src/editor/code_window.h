@@ -63,9 +63,13 @@ struct clscodewindow {
     // until the file changes once more.
     std::optional<disk_state> known_on_disk;
     std::optional<disk_state> told_on_disk;
-    // The recovery copy the page was brought back from: kept until the page is saved or closed,
-    // so an ending before that still finds the page somewhere.
+    // The page's recovery copy, this run's or the one it was brought back from: kept until the page
+    // is saved or closed, so an end of the program before that still finds the page somewhere.
     std::string recovery_copy;
+    // How many times its text has changed, and how many of those changes its recovery copy holds:
+    // a copy is taken again once the text has rested after a change.
+    std::uint64_t text_changes = 0;
+    std::uint64_t copied_changes = 0;
 };
 
 }  // namespace dravik

@@ -48,7 +48,10 @@ open_documents::open_documents(document_services services, document_hooks hooks)
 
 void open_documents::mark_modified() {
     if (quiet_) return;
-    if (clscodewindow* record = shown_document()) record->modified_without_save = true;
+    if (clscodewindow* record = shown_document()) {
+        record->modified_without_save = true;
+        ++record->text_changes;
+    }
 }
 
 clscodewindow* open_documents::shown_document() {

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
+#include "editor/recovery_copies.h"
 #include "editor/recovery_copy_names.h"
 
 namespace dravik {
@@ -63,6 +65,16 @@ bool own_regular_file(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
 }
 
+// The runs whose recovery copies wait in the program's places for a start to offer them.
+std::set<std::string> runs_with_waiting_recovery_copies() {
+    std::set<std::string> runs;
+    for (const std::string& place : {recovery_folder(), runtime_recovery_folder()}) {
+        if (place.empty()) continue;
+        for (const fs::path& copy : named_copies(place, recovery_extension)) runs.insert(parse_copy_name(copy)->run);
+    }
+    return runs;
+}
+
 }  // namespace
 
 std::string preview_copy_place(const std::string& program_folder, std::string& error) {
@@ -103,6 +115,9 @@ void remove_preview_copy(std::string& temp_filename) {
 
 void remove_leftover_preview_copies(const std::string& program_folder) {
     const std::string own = this_run();
+    // A run that ended without a word may have left text in its preview's copy that it typed after
+    // its last recovery copy: that copy goes only once its recovery copies were offered and answered.
+    const std::set<std::string> waiting = runs_with_waiting_recovery_copies();
     for (const std::string& place : candidate_places(program_folder)) {
         struct stat info {};
         // A place that is not the user's private folder holds nothing of the program's.
@@ -112,7 +127,8 @@ void remove_leftover_preview_copies(const std::string& program_folder) {
         for (std::string_view extension : {page_extension, xhtml_extension})
             for (const fs::path& file : named_copies(place, extension)) {
                 const copy_name name = *parse_copy_name(file);
-                if (name.run.empty() || name.run == own || held_by_another_run(name)) continue;
+                if (name.run.empty() || name.run == own || held_by_another_run(name) || waiting.contains(name.run))
+                    continue;
                 if (own_regular_file(file.string())) ::unlink(file.c_str());
             }
     }

@@ -29,9 +29,9 @@ bool ready_preview_copy_folder(const std::string& copy, std::string& error);
 
 // Removes the copy named in `temp_filename` (when it is a file of the user's) and empties the name.
 void remove_preview_copy(std::string& temp_filename);
-// Removes from the private folders the copies of runs no longer going, and this run's own (made
-// before this start by an earlier process of the same number): only regular files of the user
-// named as copies.
+// Removes from the private folders the copies of runs no longer going whose recovery copies were
+// all offered (none waits in the program's places), and this run's own (made before this start by
+// an earlier process of the same number): only regular files of the user named as copies.
 void remove_leftover_preview_copies(const std::string& program_folder);
 
 }  // namespace dravik

@@ -197,26 +197,30 @@ bool make_recovery_place(const std::string& folder, std::string& error) {
     return true;
 }
 
-bool write_recovery_copies(const std::string& folder, const std::vector<recovery_page>& pages, std::string& error,
-                           bool beside_pages) {
-    if (pages.empty()) {
-        remove_own_recovery_copies(folder);
-        return true;
-    }
-    if (!beside_pages && !make_recovery_place(folder, error)) return false;
-    // One stamp for the set: the copies of one ending never stand for one another. Only endings
-    // of one run are compared by it, so a clock that never goes back, whatever the date is set to.
-    timespec ending{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ending);
+timespec recovery_stamp() {
+    // Only stamps of one run are compared, so a clock that never goes back, whatever the date is set to.
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return now;
+}
+
+std::optional<std::vector<std::string>> write_recovery_copy_set(const std::string& folder,
+                                                                const std::vector<recovery_page>& pages,
+                                                                const timespec& taken, std::string& error,
+                                                                bool beside_pages) {
+    if (!beside_pages && !make_recovery_place(folder, error)) return std::nullopt;
     std::vector<std::string> written;
+    const auto remove_written = [&written] {
+        std::error_code ignored;
+        for (const std::string& copy : written) fs::remove(copy, ignored);
+    };
     for (const recovery_page& page : pages) {
         std::string path;
-        const file_write_result result = write_private_copy(folder, beside_pages, recovery_bytes(page, ending), path);
+        const file_write_result result = write_private_copy(folder, beside_pages, recovery_bytes(page, taken), path);
         if (!result.ok) {
             error = page.filename + ": " + result.error;
-            std::error_code ignored;
-            for (const std::string& copy : written) fs::remove(copy, ignored);
-            return false;
+            remove_written();
+            return std::nullopt;
         }
         written.push_back(path);
     }
@@ -229,11 +233,25 @@ bool write_recovery_copies(const std::string& folder, const std::vector<recovery
         if (standing == own_file_status::read) continue;
         error = folder + ": the next start could not take the copies there for the user's own (" +
                 (standing == own_file_status::not_own ? std::string("they show another owner") : why) + ")";
-        std::error_code ignored;
-        for (const std::string& each : written) fs::remove(each, ignored);
-        return false;
+        remove_written();
+        return std::nullopt;
     }
-    remove_own_recovery_copies(folder, written);
+    return written;
+}
+
+bool write_recovery_copies(const std::string& folder, const std::vector<recovery_page>& pages, std::string& error,
+                           bool beside_pages, std::vector<std::string>* written) {
+    if (pages.empty()) {
+        remove_own_recovery_copies(folder);
+        if (written) written->clear();
+        return true;
+    }
+    // One stamp for the set: the copies of one ending never stand for one another.
+    std::optional<std::vector<std::string>> set =
+        write_recovery_copy_set(folder, pages, recovery_stamp(), error, beside_pages);
+    if (!set) return false;
+    remove_own_recovery_copies(folder, *set);
+    if (written) *written = std::move(*set);
     return true;
 }
 

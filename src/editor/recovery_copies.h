@@ -48,13 +48,23 @@ std::string runtime_recovery_folder();
 // Creates `folder`, a place of the program's for copies, private to the user; false with the
 // reason in `error` when it cannot be had.
 bool make_recovery_place(const std::string& folder, std::string& error);
+// When a set of copies was taken, by this run's clock: of the copies of one run, a copy of a page
+// stands for those of the same page taken before it.
+timespec recovery_stamp();
+
 // Writes one copy per page into `folder` (created private to the user) under this run's names,
-// then removes this run's earlier copies there. All or nothing: when a copy cannot be written,
-// those just written go again, the earlier ones stay, and `error` says why. Every copy is private
-// to the user from its first byte. `beside_pages`: the folder is the pages' own, where each copy
-// is a hidden file.
+// stamped `taken`, and answers their paths in the order of `pages`. All or nothing: when a copy
+// cannot be written, or the next start could not take it for the user's own, those just written go
+// again and `error` says why. Every copy is private to the user from its first byte.
+// `beside_pages`: the folder is the pages' own, where each copy is a hidden file.
+std::optional<std::vector<std::string>> write_recovery_copy_set(const std::string& folder,
+                                                                const std::vector<recovery_page>& pages,
+                                                                const timespec& taken, std::string& error,
+                                                                bool beside_pages = false);
+// The same, stamped now, then removes this run's other copies there: the set stands for every
+// unsaved page of the run. `written` receives the paths.
 bool write_recovery_copies(const std::string& folder, const std::vector<recovery_page>& pages, std::string& error,
-                           bool beside_pages = false);
+                           bool beside_pages = false, std::vector<std::string>* written = nullptr);
 // This run's copies in `folder` go, but for those named in `keep`; only regular files of this user.
 void remove_own_recovery_copies(const std::string& folder, const std::vector<std::string>& keep = {});
 // The user's own copies in `folder` that no other running instance of the program holds, in the

@@ -1,5 +1,7 @@
 #include "editor/unsaved_pages.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "shared/disk_state.h"
@@ -8,19 +10,27 @@
 
 namespace dravik {
 
+std::string_view page_text(open_documents& documents, const clscodewindow& record) {
+    return &record == documents.shown_document() ? documents.text_editor().text() : std::string_view(record.rtfText.text);
+}
+
+bool holds_unsaved_text(open_documents& documents, const clscodewindow& record) {
+    if (!record.modified_without_save) return false;
+    if (!record.new_doc || !record.start_text) return true;
+    // Looked at every second: the shown text is read whole only when it may be the start's.
+    const std::size_t length =
+        &record == documents.shown_document() ? documents.text_editor().length() : record.rtfText.text.size();
+    return length != record.start_text->size() || page_text(documents, record) != *record.start_text;
+}
+
+recovery_page unsaved_page(open_documents& documents, const clscodewindow& record) {
+    return {record.FILENAME, record.new_doc, std::string(page_text(documents, record)), record.known_on_disk};
+}
+
 std::vector<recovery_page> unsaved_pages(open_documents& documents) {
     std::vector<recovery_page> pages;
-    const clscodewindow* shown = documents.shown_document();
-    for (const clscodewindow& record : documents.code_window_col()) {
-        if (!record.modified_without_save) continue;
-        const bool untouched_new = record.new_doc && record.start_text &&
-                                   (&record == shown ? documents.text_editor().text() : record.rtfText.text) ==
-                                       *record.start_text;
-        if (untouched_new) continue;
-        pages.push_back({record.FILENAME, record.new_doc,
-                         &record == shown ? std::string(documents.text_editor().text()) : record.rtfText.text,
-                         record.known_on_disk});
-    }
+    for (const clscodewindow& record : documents.code_window_col())
+        if (holds_unsaved_text(documents, record)) pages.push_back(unsaved_page(documents, record));
     return pages;
 }
 

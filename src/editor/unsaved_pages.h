@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "editor/open_documents.h"
@@ -12,7 +13,14 @@
 
 namespace dravik {
 
-// Every modified document in tab order, with its text as the editor or its record holds it.
+// Whether `record` holds text that neither its file nor its start holds: it was changed, and is
+// not a new page left as it opened.
+bool holds_unsaved_text(open_documents& documents, const clscodewindow& record);
+// The text of `record` as the editor or the record holds it, until the window's thread changes it.
+std::string_view page_text(open_documents& documents, const clscodewindow& record);
+// The page of `record` as its recovery copy keeps it, with a copy of its text.
+recovery_page unsaved_page(open_documents& documents, const clscodewindow& record);
+// Every document holding unsaved text, in tab order.
 std::vector<recovery_page> unsaved_pages(open_documents& documents);
 
 // What a page brought back takes from its file: the encoding to write it back in. Read on its

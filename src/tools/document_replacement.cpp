@@ -127,6 +127,8 @@ void replace_in_document(open_documents& documents, clscodewindow& document, std
     else
         replace_kept(document.rtfText, run, cut, replacement, replaced, removed);
     document.modified_without_save = true;
+    // A shown page's change is counted by the editor's own notice of it.
+    if (!is_shown) ++document.text_changes;
     // The texts of a Replace All run to megabytes: they move into the record, never copied.
     clsundo step{std::move(replaced.text), std::move(removed), static_cast<std::int32_t>(run.start),
                  replace_step_caption};

@@ -1,7 +1,7 @@
 // The preview copies live in a folder private to the user and are written there by rename: a
 // place another user made or a link put at its name is never used, a link or pipe at a copy's
 // name is replaced without being written through or waited on, and a start removes only the
-// copies of runs that ended, never what else lies there.
+// copies of runs that ended whose unsaved pages were offered, never what else lies there.
 #include "editor/preview_copies.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 
+#include "editor/recovery_copies.h"
 #include "editor/recovery_copy_names.h"
 #include "shared/file_replace.h"
 #include "support/program_runs.h"
@@ -167,8 +168,18 @@ TEST_F(preview_copies_test, closing_removes_only_a_file_of_the_users_at_the_copy
     EXPECT_TRUE(fs::is_symlink(copy)) << "a link is no copy of the program's";
 }
 
-TEST_F(preview_copies_test, a_start_removes_the_copies_of_ended_runs_and_nothing_else) {
+TEST_F(preview_copies_test, a_start_removes_the_copies_of_ended_runs_whose_pages_were_offered_and_nothing_else) {
     const std::string ended = testing::killed_run();
+    // Runs that ended leaving recovery copies no start has offered yet, beside the configuration
+    // and in the runtime folder: their previews' copies may hold text typed after those copies.
+    const std::string waiting = testing::killed_run();
+    const std::string waiting_in_runtime = testing::killed_run();
+    const std::vector<std::string> waiting_copies = {recovery_folder() + waiting + "-0.recovery",
+                                                     runtime_recovery_folder() + waiting_in_runtime + "-3.recovery"};
+    for (const std::string& copy : waiting_copies) {
+        fs::create_directories(fs::path(copy).parent_path());
+        testing::write_file_bytes(copy, "a copy of an unsaved page");
+    }
     const std::string running = testing::run_of(::getppid());
     std::string error;
     ASSERT_EQ(preview_copy_place(program.path(), error), runtime_place());
@@ -189,6 +200,8 @@ TEST_F(preview_copies_test, a_start_removes_the_copies_of_ended_runs_and_nothing
         {"0.html", false},
         {ended + "-1.html", false, [&](const std::string& path) { fs::create_symlink(users_file, path); }},
         {ended + "-2.html", false, [](const std::string& path) { fs::create_directory(path); }},
+        {waiting + "-0.html", false},
+        {waiting_in_runtime + "-1.xhtml", false},
     };
     for (const std::string& place : {runtime_place(), program_place()})
         for (const left& file : files) file.make(place + file.name);
@@ -202,6 +215,14 @@ TEST_F(preview_copies_test, a_start_removes_the_copies_of_ended_runs_and_nothing
         for (const left& file : files) EXPECT_EQ(!fs::exists(fs::symlink_status(place + file.name)), file.removed) << place + file.name;
     EXPECT_EQ(read_file_bytes(users_file), "the user's");
     EXPECT_TRUE(fs::exists(open_place + ended + "-0.html"));
+
+    // Once their pages were offered and answered, their copies go at the next start.
+    for (const std::string& copy : waiting_copies) fs::remove(copy);
+    remove_leftover_preview_copies(program.path());
+    for (const std::string& place : {runtime_place(), program_place()}) {
+        EXPECT_FALSE(fs::exists(place + waiting + "-0.html"));
+        EXPECT_FALSE(fs::exists(place + waiting_in_runtime + "-1.xhtml"));
+    }
 }
 
 }  // namespace

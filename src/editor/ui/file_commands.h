@@ -40,8 +40,8 @@ public:
     document_files& files() { return files_; }
     unsaved_work_guard& guard() { return *guard_; }
 
-    // The exit dialog: true when the shut-down may go on. A termination request (SIGTERM) has
-    // already put every unsaved page into a recovery copy and asks nothing.
+    // The exit dialog: true when the shut-down may go on. A termination request (an ending signal,
+    // the session's end) has already put every unsaved page into a recovery copy and asks nothing.
     bool confirm_exit();
     // File > File Information: fills the information window and shows it without waiting.
     void show_document_info();

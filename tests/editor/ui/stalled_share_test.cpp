@@ -1,6 +1,7 @@
 // A network share that stops answering never holds the window or the ending: the start offers
 // the copies it can reach and says which folder did not answer, a focus on a page of the share
-// leaves the window answering, and an ending signal keeps every unsaved page. The share is a
+// leaves the window answering, an ending signal keeps every unsaved page, and the copies kept as
+// pages change wait for a configuration on the share without holding the typing. The share is a
 // small FUSE file system whose every call waits while it is stalled; without FUSE the test is
 // skipped with a word.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -195,6 +197,54 @@ TEST_F(stalled_share_test, a_page_brought_back_asks_its_first_save_by_the_state_
             documents->close_current_document(true);
         }
     }
+}
+
+// Whether a thread of this process waits for the share to answer.
+bool a_thread_waits_on_the_share() {
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator("/proc/self/task", error)) {
+        const std::string waiting = testing::read_file_bytes((task.path() / "wchan").string());
+        if (waiting.find("fuse") != std::string::npos || waiting.find("request_wait_answer") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The user's configuration, where the copies go, lies on the share.
+struct configuration_on_a_stalled_share : stalled_share_test {
+    std::string own_configuration = std::getenv("XDG_CONFIG_HOME");
+    void SetUp() override {
+        ::setenv("XDG_CONFIG_HOME", (share.path() + "config").c_str(), 1);
+        stalled_share_test::SetUp();
+    }
+    void TearDown() override {
+        stalled_share_test::TearDown();
+        fs::remove_all(recovery_folder());
+        ::setenv("XDG_CONFIG_HOME", own_configuration.c_str(), 1);
+    }
+};
+
+TEST_F(configuration_on_a_stalled_share, the_copies_kept_as_pages_change_wait_for_it_and_the_typing_goes_on) {
+    open("page.html", "<p>saved</p>");
+    share.stall();
+    editbox.set_selection({0, 0});
+    editbox.replace_selection("one ");
+    ASSERT_TRUE(testing::wait_until([] { return a_thread_waits_on_the_share(); })) << "no copy was begun";
+    // The page goes on changing while its copy waits.
+    EXPECT_TRUE(window_answers());
+    editbox.set_selection({0, 0});
+    editbox.replace_selection("two ");
+    EXPECT_TRUE(window_answers());
+    EXPECT_EQ(std::string(editbox.text()), "two one <p>saved</p>");
+    EXPECT_TRUE(record(2).recovery_copy.empty());
+
+    // Once the share answers, the copy follows the page to its last change.
+    share.answer();
+    ASSERT_TRUE(testing::wait_until([&] {
+        const std::string copy = record(2).recovery_copy;
+        return !copy.empty() && testing::read_file_bytes(copy).ends_with("two one <p>saved</p>");
+    }));
+    EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 1u) << "the copy of the first change went";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// SIGTERM ends the program through its normal close with every unsaved page kept as a recovery
-// copy, and the next start offers the copies back.
+// SIGTERM and the session manager's end request end the program through its normal close with
+// every unsaved page kept as a recovery copy, its save request keeps them without ending anything,
+// and the next start offers the copies back.
 #include "editor/ui/unsaved_work_guard.h"
 
 #include <QSignalSpy>
@@ -104,6 +105,62 @@ TEST_F(guard_test, sigterm_during_a_question_cancels_it_before_the_window_closes
     EXPECT_TRUE(window.isVisible()) << "the window waits until the question's code has gone on";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 120000));
     EXPECT_EQ(read_recovery_copies(recovery_folder()).size(), 1u);
+}
+
+// Qt hands the session manager's end request on as a request to quit, which would close the window
+// through the exit dialog and wait for an answer nobody gives.
+TEST_F(guard_test, the_sessions_end_request_keeps_every_page_and_closes_without_a_question_over_a_dialog) {
+    std::filesystem::remove_all(recovery_folder());
+    open("page.html", "<p>saved</p>");
+    editbox.set_selection({0, 0});
+    editbox.replace_selection("unsaved ");
+    window.show();
+    const std::size_t asked = ui.asked().size();
+    QDialog question(&window);
+    question.setModal(true);
+    QTimer::singleShot(0, &question, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+    EXPECT_EQ(question.exec(), QDialog::Rejected);
+    ASSERT_TRUE(testing::wait_until([&] { return !window.isVisible(); }));
+    EXPECT_TRUE(file_menu->guard().ending_on_request());
+    EXPECT_EQ(ui.asked().size(), asked) << "nobody is asked anything";
+    const std::vector<recovery_page> copies = read_recovery_copies(recovery_folder());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].text, "unsaved <p>saved</p>");
+}
+
+// A checkpoint of the session, or the first step of a logout: the copies are kept at once, while
+// a search reads the pages, and the program goes on with each page holding its copy until it is saved.
+TEST_F(guard_test, the_sessions_save_request_keeps_every_page_at_once_and_the_program_goes_on) {
+    std::filesystem::remove_all(recovery_folder());
+    const std::string path = open("page.html", "<p>saved</p>");
+    editbox.set_selection({0, 0});
+    editbox.replace_selection("unsaved ");
+    window.show();
+    {
+        const text_readers::hold searching(documents->text_editor().readers());
+        ASSERT_TRUE(file_menu->guard().keep_for_the_session());
+    }
+    const std::vector<recovery_page> copies = read_recovery_copies(recovery_folder());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].text, "unsaved <p>saved</p>");
+    EXPECT_EQ(record(2).recovery_copy, copies[0].copy) << "the page holds its copy";
+    EXPECT_FALSE(file_menu->guard().ending_on_request());
+    EXPECT_TRUE(window.isVisible());
+
+    // A second request replaces the first's copies.
+    editbox.set_selection({0, 0});
+    editbox.replace_selection("more ");
+    ASSERT_TRUE(file_menu->guard().keep_for_the_session());
+    const std::vector<recovery_page> again = read_recovery_copies(recovery_folder());
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].text, "more unsaved <p>saved</p>");
+
+    commands.run("mnusave_click");
+    EXPECT_EQ(testing::read_file_bytes(path), "more unsaved <p>saved</p>");
+    EXPECT_TRUE(read_recovery_copies(recovery_folder()).empty()) << "the save removes the copy";
 }
 
 TEST_F(guard_test, the_next_start_offers_the_copies_and_drops_them_on_no) {
