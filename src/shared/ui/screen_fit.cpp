@@ -77,6 +77,61 @@ void keep_inside(QWidget& window, const QRect& area, const QMargins& frame) {
     window.move(framed_yet ? framed.topLeft() : framed.marginsRemoved(frame).topLeft());
 }
 
+// Whether the window manager has put its frame around `window`, so that the frame stands where
+// the window is moved to; never so on a display with none, where the window is its own frame.
+bool framed(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle && !handle->frameMargins().isNull();
+}
+
+// A window is placed before the window manager frames it, by a frame it guesses: the owner's, or
+// a title bar's height, which is not the frame the window manager gives a window of its kind, at
+// every scale. On a busy machine the window manager frames it after the place was asked, and puts
+// the real frame around that place: the title bar off the top of a small screen. Once framed,
+// the window is moved onto the screen by its real frame, where that stands off it; once, so that
+// where the user moves it afterwards stands.
+class placed_once_framed : public QObject {
+public:
+    explicit placed_once_framed(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QLatin1String(watcher_name));
+        window.installEventFilter(this);
+        if (QWindow* handle = window.windowHandle()) handle->installEventFilter(this);
+    }
+
+    static constexpr const char* watcher_name = "dravik_placed_once_framed";
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Expose:
+                if (placed_ || !framed(window_)) return false;
+                placed_ = true;
+                if (const QRect area = screen_area(window_); !area.isEmpty())
+                    keep_inside(window_, area, window_.windowHandle()->frameMargins());
+                deleteLater();
+                return false;
+            case QEvent::Hide:
+                deleteLater();
+                return false;
+            default:
+                return false;
+        }
+    }
+
+private:
+    QWidget& window_;
+    bool placed_ = false;
+};
+
+// Places `window` again by its real frame once the window manager has framed it (see above).
+void place_again_once_framed(QWidget& window) {
+    if (framed(window) || window.findChild<QObject*>(QLatin1String(placed_once_framed::watcher_name), Qt::FindDirectChildrenOnly))
+        return;
+    new placed_once_framed(window);
+}
+
 // Scrolls each part that holds `control` and scrolls, innermost first, to show all of it.
 void bring_into_sight(QWidget& control) {
     constexpr int margin = 8;
@@ -105,6 +160,7 @@ void fit_into_screen(QWidget& window) {
     const QMargins frame = frame_around(window);
     const QSize room = area.size().shrunkBy(frame);
     const QSize wanted = window.size();
+    place_again_once_framed(window);
     if (window.property(fitted_property).toBool() || (wanted.width() <= room.width() && wanted.height() <= room.height())) {
         keep_inside(window, area, frame);
         return;

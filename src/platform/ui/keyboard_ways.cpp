@@ -1,0 +1,171 @@
+#include "platform/ui/keyboard_ways.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtGui/qpa/qwindowsysteminterface_p.h>
+
+#include "platform/ui/held_back_keys.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr const char* installed_property = "dravik_keyboard_ways_kept";
+
+// The program's window whose X window is `id`, when it is in sight; none for one closed, or made
+// anew, which Qt no longer knows by that id.
+QWindow* shown_window(xcb_window_t id) {
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (window->handle() && static_cast<xcb_window_t>(window->winId()) == id)
+            return window->isVisible() ? window : nullptr;
+    return nullptr;
+}
+
+// The widget whose window `window` is.
+QWidget* widget_of(const QWindow* window) {
+    if (!window) return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window) return top;
+    return nullptr;
+}
+
+bool is_popup(const QWindow* window) {
+    const QWidget* widget = widget_of(window);
+    return widget && widget->windowType() == Qt::Popup;
+}
+
+// The window that has the keyboard once a popup has closed: the popup open now, else a modal
+// window (the popup's item may have opened one), else the active window, else the window the
+// popup stood over.
+QWindow* keyboard_window_after(const QWidget& closed) {
+    const auto usable = [](const QWidget* w) { return w && w->isVisible() && w->windowHandle() ? w->windowHandle() : nullptr; };
+    if (QWindow* popup = usable(QApplication::activePopupWidget())) return popup;
+    if (QWindow* modal = usable(QApplication::activeModalWidget())) return modal;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active->windowType() != Qt::Popup)
+        if (QWindow* window = usable(active)) return window;
+    return usable(closed.parentWidget() ? closed.parentWidget()->window() : nullptr);
+}
+
+// The X server's word of the keyboard. A popup holds the keyboard while it is open, and the
+// server tells of that hold and of its release as focus leaving a window for the popup's and
+// coming back. Closed by a key (a menu's letter), the popup lets go with a request the server
+// sees only once the program has sent it, after the command the letter chose has run; on a busy
+// machine the user has typed on meanwhile, and the word of a hold comes when the popup is gone.
+class x_keyboard_word : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        switch (event->response_type & ~0x80) {
+            case XCB_FOCUS_IN:
+            case XCB_FOCUS_OUT: {
+                // (Focus in and out events have the same layout.)
+                const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+                if (focus->mode != XCB_NOTIFY_MODE_GRAB && focus->mode != XCB_NOTIFY_MODE_UNGRAB) return false;
+                // A hold taken or let go never leaves the program without the keyboard: the focus
+                // that comes with it says where it went. Qt takes the program for inactive when
+                // focus leaves and comes back late, which closed the next menu as it opened.
+                if ((event->response_type & ~0x80) == XCB_FOCUS_OUT) return true;
+                return !holds_keyboard_now(focus->event);
+            }
+            case XCB_KEY_PRESS:
+            case XCB_KEY_RELEASE:
+                hand_on(*reinterpret_cast<xcb_key_press_event_t*>(event));
+                return false;
+            default:
+                return false;
+        }
+    }
+
+private:
+    // Whether the X window `id`, given the keyboard by a hold or its release, is where Qt gives
+    // keys now: a popup still open (Qt gives it the keys of every window of the program; told, it
+    // keeps them from the window under it), or a window other than a popup while none is open.
+    // The word of a closed popup's hold, or of an earlier hold's release while a popup is open,
+    // is late: the keyboard is elsewhere.
+    static bool holds_keyboard_now(xcb_window_t id) {
+        const QWindow* window = shown_window(id);
+        return window && (is_popup(window) || !QApplication::activePopupWidget());
+    }
+
+    // A key the X server gave a window of the program's no longer in sight (a popup closed, whose
+    // hold the server had not yet seen let go) is for the window that has the keyboard now, as the
+    // server sends it once the release reaches it. Qt drops a key for a window it no longer has.
+    static void hand_on(xcb_key_press_event_t& key) {
+        if (shown_window(key.event)) return;
+        const QWidget* popup = QApplication::activePopupWidget();
+        const QWindow* to = popup ? popup->windowHandle() : QGuiApplication::focusWindow();
+        if (!to || !to->handle() || !to->isVisible()) return;
+        key.event = static_cast<xcb_window_t>(to->winId());
+        key.child = XCB_NONE;
+        key.same_screen = 1;
+    }
+};
+
+// A popup that held the keyboard stays Qt's window for keys until the X server's word of its
+// release comes: a key typed meanwhile comes to the closed popup's window, which would take it
+// (a menu's letter choosing an item of a menu no longer shown). It goes where the keyboard is.
+class closed_popup_keys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease) ||
+            !event->spontaneous() || !receiver->isWindowType())
+            return false;
+        const QWidget* closed = widget_of(static_cast<QWindow*>(receiver));
+        if (!closed || closed->windowType() != Qt::Popup || closed->isVisible()) return false;
+        auto& key = static_cast<QKeyEvent&>(*event);
+        // The check for shortcuts is made again where the key goes: here it finds none.
+        if (type == QEvent::ShortcutOverride) {
+            key.accept();
+            return true;
+        }
+        QWindow* to = keyboard_window_after(*closed);
+        if (!to) return true;  // nowhere to go: the key goes nowhere, as to a closed window
+        // At once, as the X server's key it stands for: the keys after it are already waiting.
+        const QScopedValueRollback<bool> at_once(QWindowSystemInterfacePrivate::synchronousWindowSystemEvents, true);
+        QWindowSystemInterface::handleExtendedKeyEvent(to, key.timestamp(), type, key.key(), key.modifiers(),
+                                                       key.nativeScanCode(), key.nativeVirtualKey(),
+                                                       key.nativeModifiers(), key.text(), key.isAutoRepeat(),
+                                                       static_cast<ushort>(key.count()));
+        return true;
+    }
+};
+
+// Owned by the application, whose dispatcher holds the filter.
+class x_keyboard_word_holder : public QObject {
+public:
+    explicit x_keyboard_word_holder(QApplication& application) : QObject(&application) {
+        application.installNativeEventFilter(&filter_);
+    }
+
+private:
+    x_keyboard_word filter_;
+};
+
+}  // namespace
+
+void keep_keyboard_ways(QApplication& application) {
+    if (application.property(installed_property).toBool()) return;
+    application.setProperty(installed_property, true);
+    deliver_held_back_keys_where_pressed(application);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    new x_keyboard_word_holder(application);
+    application.installEventFilter(new closed_popup_keys(&application));
+}
+
+}  // namespace dravik
