@@ -2,6 +2,7 @@
 #include "platform/ui/keyboard_ways.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>

@@ -85,7 +85,7 @@ struct drop_down_lists_under_a_window_manager : testing::main_window_fixture {
             GTEST_SKIP() << "no display with a window manager: " << testing::desktop_unavailable();
     }
 
-    // Works the first list of `shown` by every case; answers how many windows were tried.
+    // Works the first list of `shown` by every case.
     void work_lists(const testing::window_case& c, QWidget& shown) {
         ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(shown); })) << c.item;
         QComboBox* combo = first_list(shown);
