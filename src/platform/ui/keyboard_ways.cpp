@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QWidget>
 #include <QWindow>
 
@@ -113,10 +115,8 @@ private:
     }
 };
 
-// A popup that held the keyboard stays Qt's window for keys until the X server's word of its
-// release comes: a key typed meanwhile comes to the closed popup's window, which would take it
-// (a menu's letter choosing an item of a menu no longer shown). It goes where the keyboard is.
-class closed_popup_keys : public QObject {
+// Keys Qt gives a popup, or a window of one, once it has closed.
+class popup_keys : public QObject {
 public:
     using QObject::QObject;
 
@@ -126,24 +126,82 @@ protected:
         if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease) ||
             !event->spontaneous() || !receiver->isWindowType())
             return false;
-        const QWidget* closed = widget_of(static_cast<QWindow*>(receiver));
-        if (!closed || closed->windowType() != Qt::Popup || closed->isVisible()) return false;
         auto& key = static_cast<QKeyEvent&>(*event);
-        // The check for shortcuts is made again where the key goes: here it finds none.
-        if (type == QEvent::ShortcutOverride) {
-            key.accept();
+        auto& window = static_cast<QWindow&>(*receiver);
+        switch (type) {
+            case QEvent::ShortcutOverride: return checked(window, key);
+            case QEvent::KeyPress: return pressed(window, key);
+            default: return released(window, key);
+        }
+    }
+
+private:
+    // A popup's window that has closed; none for any other window.
+    static const QWidget* closed_popup(const QWindow& window) {
+        const QWidget* widget = widget_of(&window);
+        return widget && widget->windowType() == Qt::Popup && !widget->isVisible() ? widget : nullptr;
+    }
+
+    // Each key is checked for shortcuts before it is pressed, the check going first to the window
+    // the key came to: a popup open then has the key, whatever becomes of it before the press.
+    bool checked(const QWindow& window, QKeyEvent& check) {
+        checked_ = {check.key(), check.nativeScanCode(), QApplication::activePopupWidget()};
+        checked_.in_popup = checked_.popup != nullptr;
+        // The check is made again where a key typed after a popup closed goes: here it finds none.
+        if (!closed_popup(window) || checked_.in_popup) return false;
+        check.accept();
+        return true;
+    }
+
+    bool pressed(QWindow& window, QKeyEvent& key) {
+        const bool same_key = checked_.key == key.key() && checked_.code == key.nativeScanCode();
+        const bool popup_closed = checked_.in_popup && (!checked_.popup || !checked_.popup->isVisible());
+        checked_ = {};
+        // A list closes on the check of Enter or Escape, which chooses its item or backs out of
+        // it; the press that follows, come to the window under it, would press that window's OK
+        // or Cancel. It was the popup's.
+        if (same_key && popup_closed) {
+            taken_by_popup_.insert(key.nativeScanCode());
             return true;
         }
-        QWindow* to = keyboard_window_after(*closed);
-        if (!to) return true;  // nowhere to go: the key goes nowhere, as to a closed window
-        // At once, as the X server's key it stands for: the keys after it are already waiting.
+        const QWidget* closed = closed_popup(window);
+        if (!closed) return false;
+        hand_on(*closed, key);
+        return true;
+    }
+
+    bool released(QWindow& window, QKeyEvent& key) {
+        // A key comes up where it went down.
+        if (taken_by_popup_.remove(key.nativeScanCode())) return true;
+        const QWidget* closed = closed_popup(window);
+        if (!closed) return false;
+        hand_on(*closed, key);
+        return true;
+    }
+
+    // A popup that held the keyboard stays Qt's window for keys until the X server's word of its
+    // release comes: a key typed meanwhile comes to the closed popup's window, which would take it
+    // (a menu's letter choosing an item of a menu no longer shown). It goes where the keyboard is,
+    // at once, as the X server's key it stands for: the keys after it are already waiting. With
+    // nowhere to go, it goes nowhere, as to a closed window.
+    static void hand_on(const QWidget& closed, const QKeyEvent& key) {
+        QWindow* to = keyboard_window_after(closed);
+        if (!to) return;
         const QScopedValueRollback<bool> at_once(QWindowSystemInterfacePrivate::synchronousWindowSystemEvents, true);
-        QWindowSystemInterface::handleExtendedKeyEvent(to, key.timestamp(), type, key.key(), key.modifiers(),
+        QWindowSystemInterface::handleExtendedKeyEvent(to, key.timestamp(), key.type(), key.key(), key.modifiers(),
                                                        key.nativeScanCode(), key.nativeVirtualKey(),
                                                        key.nativeModifiers(), key.text(), key.isAutoRepeat(),
                                                        static_cast<ushort>(key.count()));
-        return true;
     }
+
+    struct key_check {
+        int key = 0;
+        quint32 code = 0;
+        QPointer<QWidget> popup;  // the popup open as the key was checked
+        bool in_popup = false;
+    };
+    key_check checked_;
+    QSet<quint32> taken_by_popup_;  // keys down whose press a popup took as it closed, by key code
 };
 
 // Owned by the application, whose dispatcher holds the filter.
@@ -165,7 +223,7 @@ void keep_keyboard_ways(QApplication& application) {
     deliver_held_back_keys_where_pressed(application);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     new x_keyboard_word_holder(application);
-    application.installEventFilter(new closed_popup_keys(&application));
+    application.installEventFilter(new popup_keys(&application));
 }
 
 }  // namespace dravik

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractSpinBox>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
