@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -46,24 +47,31 @@ bool is_popup(const QWindow* window) {
     return widget && widget->windowType() == Qt::Popup;
 }
 
-// The window that has the keyboard once a popup has closed: the popup open now, else a modal
-// window (the popup's item may have opened one), else the active window, else the window the
-// popup stood over.
-QWindow* keyboard_window_after(const QWidget& closed) {
+// The window that has the keyboard once a popup has closed (`closed`, if known): the popup open
+// now, else a modal window (the popup's item may have opened one), else the active window, else
+// the window the popup stood over.
+QWindow* keyboard_window_after(const QWidget* closed) {
     const auto usable = [](const QWidget* w) { return w && w->isVisible() && w->windowHandle() ? w->windowHandle() : nullptr; };
     if (QWindow* popup = usable(QApplication::activePopupWidget())) return popup;
     if (QWindow* modal = usable(QApplication::activeModalWidget())) return modal;
     const QWidget* active = QApplication::activeWindow();
     if (active && active->windowType() != Qt::Popup)
         if (QWindow* window = usable(active)) return window;
-    return usable(closed.parentWidget() ? closed.parentWidget()->window() : nullptr);
+    return closed ? usable(closed->parentWidget() ? closed->parentWidget()->window() : nullptr) : nullptr;
 }
+
+bool is_menu(const QWidget* widget) { return qobject_cast<const QMenu*>(widget) != nullptr; }
 
 // The X server's word of the keyboard. A popup holds the keyboard while it is open, and the
 // server tells of that hold and of its release as focus leaving a window for the popup's and
-// coming back. Closed by a key (a menu's letter), the popup lets go with a request the server
-// sees only once the program has sent it, after the command the letter chose has run; on a busy
-// machine the user has typed on meanwhile, and the word of a hold comes when the popup is gone.
+// coming back. Qt told of a list's hold gives the list the keys that close it, Enter and Escape,
+// and the window under it never sees them. A menu closed by a key (its letter) lets go with a
+// request the server sees only once the program has sent it, after the command the letter chose
+// has run; on a busy machine the user has typed on meanwhile, and the word of the hold comes when
+// the menu is gone: Qt called the closed menu the active window, or the program inactive, which
+// closed the next menu as it opened, and the next Alt and menu letter were lost. A menu's hold is
+// no change of the window that has the keyboard (Qt gives a key to the open menu wherever the
+// server sends it), so Qt is told of the holds of other popups only, while they are open.
 class x_keyboard_word : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -75,11 +83,8 @@ public:
                 // (Focus in and out events have the same layout.)
                 const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
                 if (focus->mode != XCB_NOTIFY_MODE_GRAB && focus->mode != XCB_NOTIFY_MODE_UNGRAB) return false;
-                // A hold taken or let go never leaves the program without the keyboard: the focus
-                // that comes with it says where it went. Qt takes the program for inactive when
-                // focus leaves and comes back late, which closed the next menu as it opened.
-                if ((event->response_type & ~0x80) == XCB_FOCUS_OUT) return true;
-                return !holds_keyboard_now(focus->event);
+                return !told((event->response_type & ~0x80) == XCB_FOCUS_IN, focus->mode == XCB_NOTIFY_MODE_GRAB,
+                             focus->event);
             }
             case XCB_KEY_PRESS:
             case XCB_KEY_RELEASE:
@@ -91,28 +96,38 @@ public:
     }
 
 private:
-    // Whether the X window `id`, given the keyboard by a hold or its release, is where Qt gives
-    // keys now: a popup still open (Qt gives it the keys of every window of the program; told, it
-    // keeps them from the window under it), or a window other than a popup while none is open.
-    // The word of a closed popup's hold, or of an earlier hold's release while a popup is open,
-    // is late: the keyboard is elsewhere.
-    static bool holds_keyboard_now(xcb_window_t id) {
-        const QWindow* window = shown_window(id);
-        return window && (is_popup(window) || !QApplication::activePopupWidget());
+    // Whether Qt is told of focus coming into (`in`) or leaving the X window `id` as a hold is
+    // taken (`taken`) or let go: a hold of a popup other than a menu, open as the word comes, and
+    // the release of a hold Qt was told of.
+    bool told(bool in, bool taken, xcb_window_t id) {
+        if (taken) {
+            const QWidget* open = QApplication::activePopupWidget();
+            if (!open || is_menu(open)) return false;
+            const QWindow* window = shown_window(id);
+            if (!in) return window && !is_popup(window);
+            if (window != open->windowHandle()) return false;
+            told_of_hold_ = true;
+            return true;
+        }
+        if (!told_of_hold_) return false;
+        if (in) told_of_hold_ = false;
+        return true;
     }
 
     // A key the X server gave a window of the program's no longer in sight (a popup closed, whose
-    // hold the server had not yet seen let go) is for the window that has the keyboard now, as the
-    // server sends it once the release reaches it. Qt drops a key for a window it no longer has.
+    // hold the server had not yet seen let go; Qt destroys a closed menu's window) is for the
+    // window that has the keyboard now, as the server sends it once the release reaches it. Qt
+    // drops a key for a window it no longer has.
     static void hand_on(xcb_key_press_event_t& key) {
         if (shown_window(key.event)) return;
-        const QWidget* popup = QApplication::activePopupWidget();
-        const QWindow* to = popup ? popup->windowHandle() : QGuiApplication::focusWindow();
-        if (!to || !to->handle() || !to->isVisible()) return;
+        const QWindow* to = keyboard_window_after(nullptr);
+        if (!to || !to->handle()) return;
         key.event = static_cast<xcb_window_t>(to->winId());
         key.child = XCB_NONE;
         key.same_screen = 1;
     }
+
+    bool told_of_hold_ = false;  // Qt was told of the hold of the popup open last
 };
 
 // Keys Qt gives a popup, or a window of one, once it has closed.
@@ -123,6 +138,10 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Hide && receiver->isWidgetType()) {
+            closed(static_cast<QWidget&>(*receiver));
+            return false;
+        }
         if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease) ||
             !event->spontaneous() || !receiver->isWindowType())
             return false;
@@ -140,6 +159,26 @@ private:
     static const QWidget* closed_popup(const QWindow& window) {
         const QWidget* widget = widget_of(&window);
         return widget && widget->windowType() == Qt::Popup && !widget->isVisible() ? widget : nullptr;
+    }
+
+    // Qt's window for keys and shortcuts stays a closed popup's window (or none, where Qt destroyed
+    // it) until the X server's word of the popup's release comes, and no shortcut has a window
+    // meanwhile: Alt and a menu's letter typed then opened no menu. The window that has the keyboard is made Qt's window once the
+    // popup has closed, at once where a key comes first.
+    void closed(const QWidget& popup) {
+        if (popup.windowType() != Qt::Popup || !popup.windowHandle()) return;
+        QMetaObject::invokeMethod(this, [guarded = QPointer<const QWidget>(&popup)] {
+            if (guarded && !guarded->isVisible()) focus_off(*guarded);
+        }, Qt::QueuedConnection);
+    }
+
+    static void focus_off(const QWidget& closed) {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (QApplication::activePopupWidget() || (focus && focus != closed.windowHandle() && focus->isVisible())) return;
+        QWindow* to = keyboard_window_after(&closed);
+        if (!to) return;
+        const QScopedValueRollback<bool> at_once(QWindowSystemInterfacePrivate::synchronousWindowSystemEvents, true);
+        QWindowSystemInterface::handleWindowActivated(to, Qt::ActiveWindowFocusReason);
     }
 
     // Each key is checked for shortcuts before it is pressed, the check going first to the window
@@ -185,7 +224,8 @@ private:
     // at once, as the X server's key it stands for: the keys after it are already waiting. With
     // nowhere to go, it goes nowhere, as to a closed window.
     static void hand_on(const QWidget& closed, const QKeyEvent& key) {
-        QWindow* to = keyboard_window_after(closed);
+        focus_off(closed);
+        QWindow* to = keyboard_window_after(&closed);
         if (!to) return;
         const QScopedValueRollback<bool> at_once(QWindowSystemInterfacePrivate::synchronousWindowSystemEvents, true);
         QWindowSystemInterface::handleExtendedKeyEvent(to, key.timestamp(), key.type(), key.key(), key.modifiers(),

@@ -90,7 +90,7 @@ struct drop_down_lists_under_a_window_manager : testing::main_window_fixture {
         ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(shown); })) << c.item;
         QComboBox* combo = first_list(shown);
         if (!combo) return;
-        ++windows_with_lists;
+        worked << c.item;
         for (const list_case& l : list_cases) {
             SCOPED_TRACE(std::string(c.item) + ": " + l.opened_by);
             // The list starts at its first item, so that the one below is there to choose.
@@ -113,7 +113,7 @@ struct drop_down_lists_under_a_window_manager : testing::main_window_fixture {
         }
     }
 
-    int windows_with_lists = 0;
+    QStringList worked;  // the windows whose lists were worked
 };
 
 TEST_F(drop_down_lists_under_a_window_manager, a_key_in_an_open_list_acts_on_the_list_alone_in_every_window) {
@@ -129,7 +129,9 @@ TEST_F(drop_down_lists_under_a_window_manager, a_key_in_an_open_list_acts_on_the
         testing::walk_window(window, c, [&](QWidget& shown) { work_lists(c, shown); });
         EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); })) << c.item;
     }
-    EXPECT_GE(windows_with_lists, 20) << "the windows with lists were not reached";
+    // Among them the lists of the address dialogs and of the style rule editor.
+    for (const char* item : {"mnulink", "mnu_insert_picture", "mnu_insert_css", "mnupageprop"})
+        EXPECT_TRUE(worked.contains(QString::fromLatin1(item))) << item << "'s list was not worked";
     EXPECT_EQ(std::string(editor.text()), "<p>keep this</p>") << "a key meant for a list wrote into the page";
 }
 
