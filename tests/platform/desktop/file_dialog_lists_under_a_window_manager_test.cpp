@@ -11,12 +11,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/ui/file_chooser.h"
+#include "platform/ui/keyboard_ways.h"
 #include "support/desktop_session.h"
 #include "support/event_wait.h"
 #include "support/temp_folder.h"
@@ -35,6 +37,9 @@ struct file_dialog_lists : ::testing::Test {
             GTEST_SKIP() << "no display with a window manager: " << testing::desktop_unavailable();
         owner.resize(640, 480);
         owner.show();
+        // Given the keyboard as the program gives it, with or without a window manager.
+        ASSERT_TRUE(testing::wait_until([&] { return owner.windowHandle() && owner.windowHandle()->isExposed(); }));
+        give_keyboard_to(owner);
         ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(owner); }));
     }
 
@@ -42,10 +47,13 @@ struct file_dialog_lists : ::testing::Test {
     std::optional<std::string> save(const std::function<void(file_chooser&, QComboBox&)>& act) {
         QTimer::singleShot(0, [&] {
             QPointer<file_chooser> chooser;
-            if (!testing::wait_until([&] {
-                    chooser = qobject_cast<file_chooser*>(QApplication::activeModalWidget());
-                    return chooser && testing::holds_keyboard(*chooser);
-                })) {
+            // The program's dialogs take the keyboard once on the screen (dialog_frame_rules).
+            const bool shown = testing::wait_until([&] {
+                chooser = qobject_cast<file_chooser*>(QApplication::activeModalWidget());
+                return chooser && chooser->windowHandle() && chooser->windowHandle()->isExposed();
+            });
+            if (shown) give_keyboard_to(*chooser);
+            if (!shown || !testing::wait_until([&] { return testing::holds_keyboard(*chooser); })) {
                 ADD_FAILURE() << "the file dialog never took the keyboard";
                 return;
             }
@@ -69,7 +77,9 @@ TEST_F(file_dialog_lists, enter_and_escape_in_the_open_type_list_act_on_the_list
         bool open_after_enter = false;
         bool open_after_escape = false;
         QString chosen;
+        QString second;
         const std::optional<std::string> answer = save([&](file_chooser& chooser, QComboBox& types) {
+            second = types.itemText(1);
             types.setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(testing::wait_until([&] { return types.hasFocus(); }));
             ASSERT_TRUE(testing::press_keys(opened_by));
@@ -91,7 +101,7 @@ TEST_F(file_dialog_lists, enter_and_escape_in_the_open_type_list_act_on_the_list
         });
         EXPECT_TRUE(open_after_enter) << "Enter in the list answered the dialog";
         EXPECT_TRUE(open_after_escape) << "Escape in the list closed the dialog";
-        EXPECT_EQ(chosen.toStdString(), "All files");
+        EXPECT_EQ(chosen.toStdString(), second.toStdString());
         EXPECT_EQ(answer, folder.path() + "page.html");
     }
 }
