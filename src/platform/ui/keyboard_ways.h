@@ -22,7 +22,10 @@
 // | the menu row, taken by Alt, left on      | back to the control it was taken from (see              |
 // | Escape                                   | menu_row_keyboard_return.h)                             |
 // | a dialog                                 | its own fields and buttons, never the main window's     |
-// |                                          | shortcuts (see shared/ui/dialog_frame_rules.h)          |
+// |                                          | shortcuts; Enter to its OK, Escape to its Cancel (see   |
+// |                                          | shared/ui/dialog_frame_rules.h, escape_cancels.h); a    |
+// |                                          | browser in it hands Tab, Enter and Escape back to it    |
+// |                                          | (shared/ui/web_view_dialog_keys.h)                      |
 #pragma once
 
 class QAbstractButton;
