@@ -77,19 +77,19 @@ void keep_inside(QWidget& window, const QRect& area, const QMargins& frame) {
     window.move(framed_yet ? framed.topLeft() : framed.marginsRemoved(frame).topLeft());
 }
 
-// Whether the window manager has put its frame around `window`, so that the frame stands where
-// the window is moved to; never so on a display with none, where the window is its own frame.
+// Whether the window manager has put `window` on the screen in its frame, so that the frame stands
+// where the window is moved to; never so on a display with none, where the window is its own
+// frame. (The frame's size may be known before: the window manager tells it on request.)
 bool framed(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    return handle && !handle->frameMargins().isNull();
+    return handle && handle->isExposed() && !handle->frameMargins().isNull();
 }
 
-// A window is placed before the window manager frames it, by a frame it guesses: the owner's, or
-// a title bar's height, which is not the frame the window manager gives a window of its kind, at
-// every scale. On a busy machine the window manager frames it after the place was asked, and puts
-// the real frame around that place: the title bar off the top of a small screen. Once framed,
-// the window is moved onto the screen by its real frame, where that stands off it; once, so that
-// where the user moves it afterwards stands.
+// A window is placed before the window manager frames it, by a frame it guesses or was told; the
+// window manager, framing it on a busy machine after the place was asked, may put the frame
+// around the window's inside at that place instead: the title bar off the top of a small screen.
+// Once framed, the window is moved onto the screen by its real frame, until its frame has been
+// seen standing on it; no more after that, so that where the user moves it stands.
 class placed_once_framed : public QObject {
 public:
     explicit placed_once_framed(QWidget& window) : QObject(&window), window_(window) {
@@ -106,14 +106,10 @@ protected:
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::Expose:
-                if (placed_ || !framed(window_)) return false;
-                placed_ = true;
-                if (const QRect area = screen_area(window_); !area.isEmpty())
-                    keep_inside(window_, area, window_.windowHandle()->frameMargins());
-                deleteLater();
+                if (!done_ && framed(window_)) place();
                 return false;
             case QEvent::Hide:
-                deleteLater();
+                finish();
                 return false;
             default:
                 return false;
@@ -121,8 +117,30 @@ protected:
     }
 
 private:
+    void place() {
+        const QRect area = screen_area(window_);
+        const QMargins frame = window_.windowHandle()->frameMargins();
+        const QRect framed_place = window_.geometry().marginsAdded(frame);
+        // A window manager that keeps a place of its own is left with it after a few tries.
+        constexpr int most_tries = 3;
+        if (area.isEmpty() || area.contains(framed_place) || framed_place.width() > area.width() ||
+            framed_place.height() > area.height() || ++tries_ > most_tries) {
+            finish();
+            return;
+        }
+        keep_inside(window_, area, frame);
+    }
+
+    // Goes, leaving the window to be watched anew when it is shown again.
+    void finish() {
+        done_ = true;
+        setObjectName(QString());
+        deleteLater();
+    }
+
     QWidget& window_;
-    bool placed_ = false;
+    bool done_ = false;
+    int tries_ = 0;
 };
 
 // Places `window` again by its real frame once the window manager has framed it (see above).
