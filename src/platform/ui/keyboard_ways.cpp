@@ -42,11 +42,6 @@ QWidget* widget_of(const QWindow* window) {
     return nullptr;
 }
 
-bool is_popup(const QWindow* window) {
-    const QWidget* widget = widget_of(window);
-    return widget && widget->windowType() == Qt::Popup;
-}
-
 // The window that has the keyboard once a popup has closed (`closed`, if known): the popup open
 // now, else a modal window (the popup's item may have opened one), else the active window, else
 // the window the popup stood over.
@@ -97,21 +92,23 @@ public:
 
 private:
     // Whether Qt is told of focus coming into (`in`) or leaving the X window `id` as a hold is
-    // taken (`taken`) or let go: a hold of a popup other than a menu, open as the word comes, and
-    // the release of a hold Qt was told of.
+    // taken (`taken`) or let go: focus coming into a popup other than a menu as it takes the
+    // keyboard, while it is open, and back into a window in sight as a hold Qt was told of ends.
+    // Focus leaving as a hold is taken or let go never leaves the program without the keyboard:
+    // the focus that comes with it says where the keyboard went (Qt takes the program for
+    // inactive when that comes late).
     bool told(bool in, bool taken, xcb_window_t id) {
+        if (!in) return false;
+        const QWindow* window = shown_window(id);
         if (taken) {
             const QWidget* open = QApplication::activePopupWidget();
-            if (!open || is_menu(open)) return false;
-            const QWindow* window = shown_window(id);
-            if (!in) return window && !is_popup(window);
-            if (window != open->windowHandle()) return false;
+            if (!open || is_menu(open) || !window || window != open->windowHandle()) return false;
             told_of_hold_ = true;
             return true;
         }
         if (!told_of_hold_) return false;
-        if (in) told_of_hold_ = false;
-        return true;
+        told_of_hold_ = false;
+        return window != nullptr;
     }
 
     // A key the X server gave a window of the program's no longer in sight (a popup closed, whose

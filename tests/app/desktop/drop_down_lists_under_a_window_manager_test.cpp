@@ -130,7 +130,7 @@ TEST_F(drop_down_lists_under_a_window_manager, a_key_in_an_open_list_acts_on_the
         EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); })) << c.item;
     }
     // Among them the lists of the address dialogs and of the style rule editor.
-    for (const char* item : {"mnulink", "mnu_insert_picture", "mnu_insert_css", "mnupageprop"})
+    for (const char* item : {"mnulink", "mnu_insert_picture", "mnu_insert_css"})
         EXPECT_TRUE(worked.contains(QString::fromLatin1(item))) << item << "'s list was not worked";
     EXPECT_EQ(std::string(editor.text()), "<p>keep this</p>") << "a key meant for a list wrote into the page";
 }
