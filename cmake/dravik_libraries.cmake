@@ -9,5 +9,3 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBMDB REQUIRED IMPORTED_TARGET libmdb)
 # The window manager's requests that Qt drops while a modal window is up are read off X.
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-pkg_check_modules(GLX REQUIRED IMPORTED_TARGET glx)

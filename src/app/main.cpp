@@ -15,7 +15,6 @@
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/ui/browser_library.h"
-#include "platform/ui/graphics_driver_warmup.h"
 #include "platform/ui/qt_prompts.h"
 #include "platform/ui/web_view.h"
 #include "shared/ui/text_box_guard.h"
@@ -47,7 +46,6 @@ int main(int argc, char* argv[]) {
     if (std::string said = dravik::prepare_browser_environment(); !said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dravik"));
-    dravik::load_graphics_driver_aside();
     dravik::text_box_guard text_boxes;
     app.installEventFilter(&text_boxes);
 
