@@ -30,7 +30,7 @@
 
 class QAbstractButton;
 class QApplication;
-class QMessageBox;
+class QDialog;
 class QWidget;
 
 namespace dravik {
@@ -53,8 +53,9 @@ void take_keyboard_left_nowhere(QWidget& window);
 // shows. `owner` may be null.
 void hand_keyboard_back(QWidget* owner);
 
-// Gives the keys of `question` the way of the table's question rows: with `safe`, its safe answer,
-// that of a question that may lose something; without, that of any other question.
-void keep_typing_out_of_answers(QMessageBox& question, QAbstractButton* safe);
+// Gives the keys of `question` (a box whose buttons answer it) the way of the table's question
+// rows: with `safe`, its safe answer, that of a question that may lose something; without, that
+// of any other question.
+void keep_typing_out_of_answers(QDialog& question, QAbstractButton* safe);
 
 }  // namespace dravik

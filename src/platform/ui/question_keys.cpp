@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QDialog>
 #include <QPointer>
 
 #include <algorithm>
@@ -19,9 +19,9 @@ bool typed_alone(const QKeyEvent& key) {
 
 class typing_kept_out : public QObject {
 public:
-    typing_kept_out(QMessageBox& question, QAbstractButton* safe) : QObject(&question), question_(question), safe_(safe) {
+    typing_kept_out(QDialog& question, QAbstractButton* safe) : QObject(&question), question_(question), safe_(safe) {
         question.installEventFilter(this);
-        for (QAbstractButton* button : question.buttons()) button->installEventFilter(this);
+        for (QAbstractButton* button : answers()) button->installEventFilter(this);
     }
 
 protected:
@@ -42,7 +42,7 @@ protected:
 private:
     // Qt's box presses a button on its letter typed alone: "n" of "new notes" would press No.
     bool names_a_button(int key) const {
-        const QList<QAbstractButton*> all = question_.buttons();
+        const QList<QAbstractButton*> all = answers();
         return std::any_of(all.begin(), all.end(), [key](const QAbstractButton* button) {
             const QKeySequence mnemonic = button->shortcut();
             return !mnemonic.isEmpty() && key == mnemonic[0].key();
@@ -55,7 +55,7 @@ private:
     bool space_to_safe(QObject& receiver, QKeyEvent& key) {
         if (&receiver == safe_) return false;
         const auto* button = qobject_cast<QAbstractButton*>(&receiver);
-        if (!button || !question_.buttons().contains(button)) return true;
+        if (!button || !answers().contains(button)) return true;
         safe_->setFocus(Qt::OtherFocusReason);
         QKeyEvent again(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
                         key.nativeModifiers(), key.text(), key.isAutoRepeat(), static_cast<ushort>(key.count()));
@@ -63,12 +63,14 @@ private:
         return true;
     }
 
-    QMessageBox& question_;
+    QList<QAbstractButton*> answers() const { return question_.findChildren<QAbstractButton*>(); }
+
+    QDialog& question_;
     QPointer<QAbstractButton> safe_;
 };
 
 }  // namespace
 
-void keep_typing_out_of_answers(QMessageBox& question, QAbstractButton* safe) { new typing_kept_out(question, safe); }
+void keep_typing_out_of_answers(QDialog& question, QAbstractButton* safe) { new typing_kept_out(question, safe); }
 
 }  // namespace dravik
