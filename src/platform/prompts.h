@@ -18,7 +18,9 @@ enum class message_icon { none, information, warning, error, question };
 // for the rest too. Enter answers Yes (Ok), but in the forms ending in _default_no or
 // _default_cancel: every question whose Yes replaces, deletes or reloads something of the user's
 // takes one of those, so two quick Enters never lose a page. A letter typed alone answers no box:
-// a question may pop up while the user types; Alt with the button's letter does.
+// a question may pop up while the user types; Alt with the button's letter does. On the forms with
+// a safe answer no key of typing (letters, arrows, Tab) answers or leaves the safe answer, and
+// Space presses only that.
 enum class message_buttons {
     ok,
     ok_cancel,

@@ -83,8 +83,7 @@
 #include "shell/script_member_tables.h"
 #include "shell/tag_dictionary_loader.h"
 #include "shell/ui/side_panel.h"
-#include "platform/ui/held_back_keys.h"
-#include "platform/ui/closed_popup_keys.h"
+#include "platform/ui/keyboard_ways.h"
 #include "platform/ui/menu_row_keyboard_return.h"
 #include "platform/ui/web_view.h"
 #include "platform/ui/window_composition.h"
@@ -142,8 +141,7 @@ void main_window::build_controls() {
     live_area_bar_->hide();
     dialogs_ = std::make_unique<dialog_interface>(this, prompts_);
     keep_dialog_frame_rules(*qApp);
-    deliver_held_back_keys_where_pressed(*qApp);
-    hand_closed_popup_keys_on(*qApp);
+    keep_keyboard_ways(*qApp);
     menu_views_ = std::make_unique<menu_bar_views>(bars_, dispatcher_, program_folder_, *menuBar(), *live_area_bar_);
     give_keyboard_back_from(*menuBar());
 

@@ -18,7 +18,6 @@ namespace dravik {
 
 namespace {
 
-constexpr const char* installed_property = "dravik_held_back_keys_delivered";
 // Presses still remembered; older ones the keyboard brought long ago came or never will.
 constexpr std::size_t most_remembered = 256;
 
@@ -147,8 +146,6 @@ private:
 }  // namespace
 
 void deliver_held_back_keys_where_pressed(QApplication& application) {
-    if (application.property(installed_property).toBool()) return;
-    application.setProperty(installed_property, true);
     application.installEventFilter(new held_back_key_delivery(&application));
 }
 

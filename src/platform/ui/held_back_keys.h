@@ -7,14 +7,15 @@
 // the page just before Alt+F went into the File menu instead and chose an item there.
 // Each key held back is given, once it comes again, to the control that was to have it when it was
 // pressed, as it is, with no second check for shortcuts (the first found none); a key whose control
-// has closed or gone meanwhile goes nowhere.
+// has closed or gone meanwhile goes nowhere. One of the ways of keys kept by keep_keyboard_ways
+// (keyboard_ways.h), which installs it.
 #pragma once
 
 class QApplication;
 
 namespace dravik {
 
-// Gives `application`'s keys held back as above to their controls; once per application.
+// Gives `application`'s keys held back as above to their controls.
 void deliver_held_back_keys_where_pressed(QApplication& application);
 
 }  // namespace dravik

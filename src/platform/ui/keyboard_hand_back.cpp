@@ -1,4 +1,4 @@
-#include "platform/ui/keyboard_hand_back.h"
+#include "platform/ui/keyboard_ways.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,7 +16,7 @@
 #include "platform/folder_entries.h"
 #include "platform/qt_text.h"
 #include "platform/ui/file_chooser.h"
-#include "platform/ui/keyboard_hand_back.h"
+#include "platform/ui/keyboard_ways.h"
 #include "platform/ui/qt_colour.h"
 #include "platform/ui/plain_text.h"
 
@@ -62,34 +61,6 @@ std::optional<QMessageBox::StandardButton> safe_default(message_buttons buttons)
         default: return std::nullopt;
     }
 }
-
-// Qt's box presses a button on its letter typed alone. A question pops up while the user types,
-// and a typed word must not answer it: "n" of "new notes" would press No and delete a recovery
-// copy, or write over another program's change. Here only Alt with the letter, a click, Space on
-// the button the keyboard is on, Enter (the safe default) and Escape answer.
-class letter_proof_box final : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
-            names_a_button(event->key())) {
-            event->accept();
-            return;
-        }
-        QMessageBox::keyPressEvent(event);
-    }
-
-private:
-    bool names_a_button(int key) const {
-        const QList<QAbstractButton*> all = buttons();
-        return std::any_of(all.begin(), all.end(), [key](const QAbstractButton* button) {
-            const QKeySequence mnemonic = button->shortcut();
-            return !mnemonic.isEmpty() && key == mnemonic[0].key();
-        });
-    }
-};
 
 // Our windows in the order they last took the keyboard, the latest last.
 std::vector<QPointer<QWidget>>& windows_by_activation() {
@@ -151,14 +122,17 @@ message_answer qt_prompts::message_box(const std::string& text, message_buttons 
                                        const std::string& title) {
     // The text often quotes a file's name or a server's answer: set only once it is read as plain text.
     QWidget* const over = owner();
-    letter_proof_box box(qt_icon(icon), qt_text(title), QString(), qt_buttons(buttons), over);
+    QMessageBox box(qt_icon(icon), qt_text(title), QString(), qt_buttons(buttons), over);
     box.setTextFormat(Qt::PlainText);
     box.setText(qt_text(text));
     // Qt lets Escape and the close box press No on a Yes/No box. Backing out of a question such
     // as "save the changes?" must not answer it, so they press a Cancel button nobody sees.
     if (buttons == message_buttons::yes_no || buttons == message_buttons::yes_no_default_no)
         box.addButton(QMessageBox::Cancel)->hide();
-    if (const std::optional<QMessageBox::StandardButton> safe = safe_default(buttons)) box.setDefaultButton(*safe);
+    const std::optional<QMessageBox::StandardButton> safe = safe_default(buttons);
+    if (safe) box.setDefaultButton(*safe);
+    // A question pops up while the user types: what is typed on answers nothing.
+    keep_typing_out_of_answers(box, safe ? box.button(*safe) : nullptr);
     const int pressed = box.exec();
     hand_keyboard_back(over);
     switch (pressed) {

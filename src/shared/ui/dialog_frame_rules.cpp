@@ -19,7 +19,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
-#include "platform/ui/keyboard_hand_back.h"
+#include "platform/ui/keyboard_ways.h"
 #include "shared/ui/field_labels.h"
 #include "shared/ui/screen_fit.h"
 #include "shared/ui/web_view_dialog_keys.h"

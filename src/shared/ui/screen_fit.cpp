@@ -77,6 +77,79 @@ void keep_inside(QWidget& window, const QRect& area, const QMargins& frame) {
     window.move(framed_yet ? framed.topLeft() : framed.marginsRemoved(frame).topLeft());
 }
 
+// Whether the window manager has put `window` on the screen in its frame, so that the frame stands
+// where the window is moved to; never so on a display with none, where the window is its own
+// frame. (The frame's size may be known before: the window manager tells it on request.)
+bool framed(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle && handle->isExposed() && !handle->frameMargins().isNull();
+}
+
+// A window is placed before the window manager frames it, by a frame it guesses or was told; the
+// window manager, framing it on a busy machine after the place was asked, may put the frame
+// around the window's inside at that place instead: the title bar off the top of a small screen.
+// Once framed, the window is moved onto the screen by its real frame, until its frame has been
+// seen standing on it; no more after that, so that where the user moves it stands.
+class placed_once_framed : public QObject {
+public:
+    explicit placed_once_framed(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QLatin1String(watcher_name));
+        window.installEventFilter(this);
+        if (QWindow* handle = window.windowHandle()) handle->installEventFilter(this);
+    }
+
+    static constexpr const char* watcher_name = "dravik_placed_once_framed";
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Expose:
+                if (!done_ && framed(window_)) place();
+                return false;
+            case QEvent::Hide:
+                finish();
+                return false;
+            default:
+                return false;
+        }
+    }
+
+private:
+    void place() {
+        const QRect area = screen_area(window_);
+        const QMargins frame = window_.windowHandle()->frameMargins();
+        const QRect framed_place = window_.geometry().marginsAdded(frame);
+        // A window manager that keeps a place of its own is left with it after a few tries.
+        constexpr int most_tries = 3;
+        if (area.isEmpty() || area.contains(framed_place) || framed_place.width() > area.width() ||
+            framed_place.height() > area.height() || ++tries_ > most_tries) {
+            finish();
+            return;
+        }
+        keep_inside(window_, area, frame);
+    }
+
+    // Goes, leaving the window to be watched anew when it is shown again.
+    void finish() {
+        done_ = true;
+        setObjectName(QString());
+        deleteLater();
+    }
+
+    QWidget& window_;
+    bool done_ = false;
+    int tries_ = 0;
+};
+
+// Places `window` again by its real frame once the window manager has framed it (see above).
+void place_again_once_framed(QWidget& window) {
+    if (framed(window) || window.findChild<QObject*>(QLatin1String(placed_once_framed::watcher_name), Qt::FindDirectChildrenOnly))
+        return;
+    new placed_once_framed(window);
+}
+
 // Scrolls each part that holds `control` and scrolls, innermost first, to show all of it.
 void bring_into_sight(QWidget& control) {
     constexpr int margin = 8;
@@ -105,6 +178,7 @@ void fit_into_screen(QWidget& window) {
     const QMargins frame = frame_around(window);
     const QSize room = area.size().shrunkBy(frame);
     const QSize wanted = window.size();
+    place_again_once_framed(window);
     if (window.property(fitted_property).toBool() || (wanted.width() <= room.width() && wanted.height() <= room.height())) {
         keep_inside(window, area, frame);
         return;

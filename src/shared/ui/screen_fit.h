@@ -11,7 +11,7 @@ namespace dravik {
 
 // Fits `window`, about to be shown, into the part of its screen windows may take, as above; a
 // window that fits, or was fitted before, keeps its size and is only moved onto that part where it
-// stood partly off it. Its controls keep their places in it and their order for Tab, and a control
+// stood partly off it, again by its real frame once the window manager has framed it. Its controls keep their places in it and their order for Tab, and a control
 // the keyboard reaches is scrolled into sight.
 void fit_into_screen(QWidget& window);
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/ui/keyboard_hand_back.h"
+#include "platform/ui/keyboard_ways.h"
 #include "shared/ui/work_progress.h"
 #include "platform/work_failure.h"
 

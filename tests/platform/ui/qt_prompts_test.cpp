@@ -106,7 +106,8 @@ TEST(qt_prompts, enter_answers_no_or_cancel_on_every_box_made_for_a_question_tha
 
 // A question pops up while the user types: what is typed on is no answer, on any box the program
 // asks through, whatever its buttons. Alt with a button's letter, Tab and Space, and Enter (the
-// safe default where the question may lose something) still answer.
+// safe default where the question may lose something) still answer; where it may lose something,
+// Tab and Space give only the safe answer.
 TEST(qt_prompts, letters_typed_alone_answer_no_box_and_alt_tab_space_and_enter_still_do) {
     const message_buttons every_form[] = {
         message_buttons::ok,
@@ -191,6 +192,10 @@ TEST(qt_prompts, letters_typed_alone_answer_no_box_and_alt_tab_space_and_enter_s
                                                   [&](const auto& pair) { return pair.first == spaced; });
                 ASSERT_NE(pressed, std::end(by_button)) << "Tab reached a button";
                 EXPECT_EQ(answer, pressed->second);
+                // Where the question may lose something, Tab leaves the keyboard on its safe answer.
+                if (!enter_answers_yes(buttons))
+                    EXPECT_EQ(answer, buttons == message_buttons::yes_no_cancel_default_cancel ? message_answer::cancel
+                                                                                            : message_answer::no);
             }
         }
     }
