@@ -182,8 +182,9 @@ bool streamed_file_body::atEnd() const {
 }
 
 qint64 streamed_file_body::bytesAvailable() const {
+    // What has been read and not yet taken; the device holds no buffer of its own.
     const std::lock_guard lock(shared_->mutex);
-    return static_cast<qint64>(shared_->held_bytes()) + QIODevice::bytesAvailable();
+    return static_cast<qint64>(shared_->held_bytes());
 }
 
 qint64 streamed_file_body::readData(char* data, qint64 most) {

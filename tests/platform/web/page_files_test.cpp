@@ -33,25 +33,32 @@ std::string address_of(const std::string& path) { return QUrl::fromLocalFile(QSt
 // and beside the site a sheet and picture of its owner's and a hidden folder of keys.
 struct site_layout {
     testing::temp_folder root;
+    // Where it all lies: a folder whose name would end an address, an attribute or a tag, in a
+    // script written right to left.
+    std::string top = root.file("a \"b\" <c> & \xD7\xA9\xD7\x9C/");
     std::string page;
 
+    std::string write(const std::string& name, const std::string& bytes) const {
+        return root.write(top.substr(root.path().size()) + name, bytes);
+    }
+
     site_layout() {
-        root.write("site/site.css", "#styled { color: rgb(0, 128, 0); }");
-        root.write("outer.css", "#styled { font-style: italic; }");
-        root.write("site/images/p.gif", site_picture);
-        root.write("pics/outer.gif", site_picture);
-        root.write("site/lib.js", "window.site_script = 'ran';");
-        root.write("site/data.txt", "data of the site");
-        root.write(".ssh/id_rsa", "a private key");
-        root.write("site/blog/own.gif", site_picture);
-        fs::create_directories(root.file("site/fonts"));
-        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root.file("site/fonts/f.ttf"));
+        write("site/site.css", "#styled { color: rgb(0, 128, 0); }");
+        write("outer.css", "#styled { font-style: italic; }");
+        write("site/images/p.gif", site_picture);
+        write("pics/outer.gif", site_picture);
+        write("site/lib.js", "window.site_script = 'ran';");
+        write("site/data.txt", "data of the site");
+        write(".ssh/id_rsa", "a private key");
+        write("site/blog/own.gif", site_picture);
+        fs::create_directories(top + "site/fonts");
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", top + "site/fonts/f.ttf");
         // The frame tells what it shows of its own folder, and what it could read there.
-        root.write("site/frame.html",
+        write("site/frame.html",
                    "<p>framed</p><img src='images/p.gif' onload=\"parent.postMessage('framed ' + this.naturalWidth + ' ' + "
                    "(function () { try { var r = new XMLHttpRequest(); r.open('GET', 'data.txt', false); r.send();"
                    " return 'read'; } catch (e) { return 'refused'; } })(), '*')\">");
-        page = root.write(
+        page = write(
             "site/blog/post.html",
             "<!DOCTYPE html><html><head>"
             "<link id='sheet' rel='stylesheet' href='../site.css'>"
@@ -62,7 +69,8 @@ struct site_layout {
             "<img id='own' src='own.gif'><img id='pic' src='../images/p.gif'><img id='pic_up' src='../../pics/outer.gif'>"
             "<img id='pic_readable' crossorigin='anonymous' src='../images/p.gif?readable'>"
             "<img id='key' src='../../.ssh/id_rsa'>"
-            "<img id='file_pic' src='" + address_of(root.file("site/images/p.gif")) + "'>"
+            "<img id='file_pic' src='" + address_of(top + "site/images/p.gif") + "'>"
+            "<img id='made_up_mark' crossorigin='anonymous' src='" + address_of(top + "site/images/p.gif") + "?shown=0123456789abcdef0123'>"
             "<iframe id='frame' src='../frame.html'></iframe>"
             "<script>"
             "window.frame_said = ''; addEventListener('message', function (e) { window.frame_said = String(e.data); });"
@@ -76,6 +84,8 @@ struct site_layout {
             "  g.getImageData(0, 0, 1, 1); return 'read'; } catch (e) { return 'refused'; } }"
             "function rules(id) { var l = document.getElementById(id); if (!l.sheet) return 'not shown';"
             "  try { l.sheet.cssRules.length; return 'read'; } catch (e) { return 'refused'; } }"
+            "function worker(address) { try { var w = new Worker(address); w.onmessage = function (e) { window.worker_said = 'read ' + e.data; };"
+            "  w.onerror = function () { window.worker_said = 'refused'; }; } catch (e) { window.worker_said = 'refused'; } return 'started'; }"
             "function frame_document() { try { return document.getElementById('frame').contentDocument ? 'read' : 'refused'; }"
             "  catch (e) { return 'refused'; } }"
             "</script></body></html>");
@@ -109,6 +119,8 @@ const outside_case outside_cases[] = {
     {"a hidden folder of keys", "width('key')", "0", "read('../../.ssh/id_rsa') + ' ' + read('ROOT/.ssh/id_rsa')",
      "refused refused"},
     {"a file address", "width('file_pic')", "1", "pixels('file_pic') + ' ' + read('ROOT/site/data.txt')", "refused refused"},
+    {"a file address with a mark made up, asked for to be read", "width('made_up_mark')", "0", "pixels('made_up_mark')", "not shown"},
+    {"a worker's script one folder up", "worker('../lib.js')", "started", "String(window.worker_said)", "refused"},
 };
 
 TEST(page_in_a_subfolder, is_shown_the_sites_files_from_any_folder_and_reads_only_its_own) {
@@ -117,16 +129,16 @@ TEST(page_in_a_subfolder, is_shown_the_sites_files_from_any_folder_and_reads_onl
     view.resize(400, 300);
     view.show();
     // What a view of the page's document reaches: its own folder.
-    view.set_reach({site.root.file("site/blog/")});
+    view.set_reach({site.top + "site/blog/"});
     bool shown = false;
     view.show_file(site.page, [&](std::optional<QPoint> kept) { shown = kept.has_value(); });
     ASSERT_TRUE(testing::wait_until([&] { return shown; }));
     const auto script = [&](const std::string& text) {
         return view.run_script_and_wait(text, testing::hang_limit).value_or("<no answer>");
     };
-    // "ROOT/" stands for the file address of the temporary folder.
+    // "ROOT/" stands for the file address of the folder it all lies in.
     const auto with_root = [&](std::string text) {
-        const std::string root = address_of(site.root.path());
+        const std::string root = address_of(site.top);
         for (std::size_t at = text.find("ROOT/"); at != std::string::npos; at = text.find("ROOT/", at + root.size()))
             text.replace(at, 5, root);
         return text;
@@ -136,7 +148,8 @@ TEST(page_in_a_subfolder, is_shown_the_sites_files_from_any_folder_and_reads_onl
         std::string seen;
         EXPECT_TRUE(testing::wait_until([&] { return (seen = script(with_root(c.shown))) == c.shown_as; }))
             << c.shown << " gave " << seen;
-        EXPECT_EQ(script(with_root(c.read)), c.read_as) << c.read;
+        // What a worker makes of its script comes in its own time.
+        EXPECT_TRUE(testing::wait_until([&] { return (seen = script(with_root(c.read))) == c.read_as; })) << c.read << " gave " << seen;
     }
 }
 
