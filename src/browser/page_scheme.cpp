@@ -167,8 +167,9 @@ std::string page_scheme_handler::showing_host(const std::string& host, unsigned 
 void page_scheme_handler::set_showing(const std::string& showing, std::vector<std::string> places, const std::string& shown_path,
                                       const std::string& file, const page_file_answer& answer) {
     const std::optional<scheme_host> host = read_scheme_host(showing);
-    if (!host || host->showing != showing) return;
-    showing_place& place = views_[host->view].showings[showing];
+    const auto view = host ? views_.find(host->view) : views_.end();
+    if (view == views_.end() || host->showing != showing) return;
+    showing_place& place = view->second.showings[showing];
     place = showing_place{};
     place.places = std::move(places);
     place.page_path = shown_path;
@@ -190,9 +191,10 @@ long long page_scheme_handler::bytes_read(const std::string& host) const {
 }
 
 std::string page_scheme_handler::keep(const std::string& host, const std::string& path, std::string text, kept_type type) {
-    if (const std::optional<scheme_host> read = read_scheme_host(host); read && read->is != scheme_host::kind::fonts &&
-                                                                         read->is != scheme_host::kind::frame_document) {
-        showing_place& place = views_[read->view].showings[host];
+    const std::optional<scheme_host> read = read_scheme_host(host);
+    const auto view = read ? views_.find(read->view) : views_.end();
+    if (view != views_.end() && read->is != scheme_host::kind::fonts && read->is != scheme_host::kind::frame_document) {
+        showing_place& place = view->second.showings[host];
         place.kept_path = path;
         place.kept_text = std::move(text);
         place.kept_as = type;
@@ -314,12 +316,25 @@ void page_scheme_handler::start_reads(const std::string& view) {
     }
 }
 
-void page_scheme_handler::read_over(const std::string& view) {
+void page_scheme_handler::read_over(const std::string& view, bool long_read) {
     const auto found = views_.find(view);
     if (found == views_.end()) return;
-    --found->second.reading;
+    --(long_read ? found->second.long_reads : found->second.reading);
     // Not from inside the answer being given: the next read starts once it is over.
     QTimer::singleShot(0, this, [this, view] { start_reads(view); });
+}
+
+void page_scheme_handler::follow_body(const std::string& view, QObject* body) {
+    const auto long_read = std::make_shared<bool>(false);
+    QTimer::singleShot(long_read_after, body, [this, view, long_read] {
+        const auto found = views_.find(view);
+        if (found == views_.end() || found->second.long_reads >= most_long_reads_per_view) return;
+        ++found->second.long_reads;
+        *long_read = true;
+        read_over(view);
+    });
+    // The read is over once its answer is: the engine has taken the file, or gone.
+    connect(body, &QObject::destroyed, this, [this, view, long_read] { read_over(view, *long_read); });
 }
 
 void page_scheme_handler::start_read(const std::string& view_host, read_request request) {
@@ -372,8 +387,7 @@ void page_scheme_handler::start_read(const std::string& view_host, read_request 
                     found->file->release(), found->size, neighbour_time_limit,
                     view != views_.end() ? view->second.bytes_read : std::make_shared<std::atomic<long long>>(0), stalled_reads,
                     [this, view_host, document] { read_given_up(view_host, document); }, asked.data());
-                // The read is over once its answer is: the engine has taken the file, or gone.
-                connect(body, &QObject::destroyed, this, [this, view_host] { read_over(view_host); });
+                follow_body(view_host, body);
                 asked->reply(found->type, body);
                 return;
             }

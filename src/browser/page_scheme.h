@@ -100,8 +100,12 @@ public:
     static constexpr std::chrono::seconds neighbour_time_limit{10};
     // The files beside its pages a view reads at once; the page's other requests wait their turn.
     // Each holds a few pieces of its file (streamed_file_body), so this bounds what a view's page
-    // holds of the editor's memory, however many times it asks.
+    // holds of the editor's memory, however many times it asks. A file still taken after
+    // long_read_after (a film, a sound) reads on as one of the view's long reads, so the page's
+    // pictures do not wait for it, as long as it has fewer than most_long_reads_per_view.
     static constexpr int most_reads_per_view = 6;
+    static constexpr std::chrono::seconds long_read_after{1};
+    static constexpr int most_long_reads_per_view = 24;
     // Reads given up on and still held by their files, past which a new request fails at once: a
     // share that stopped answering holds each thread sent to it, and a page refreshed at every
     // pause in the typing would send more and more.
@@ -149,8 +153,10 @@ private:
         };
         std::map<unsigned long, waiting_read> waiting;
         unsigned long given_up_document = 0;
-        // Reads under way, each until its answer is over, and the requests waiting their turn.
+        // Reads under way, each until its answer is over or it became a long read, the long reads,
+        // and the requests waiting their turn.
         int reading = 0;
+        int long_reads = 0;
         std::deque<read_request> queued;
     };
 
@@ -162,8 +168,10 @@ private:
     // in pieces, when the page may read it; else as the page may be shown it, or not at all. The
     // answer comes within neighbour_time_limit, or the request fails.
     void start_read(const std::string& view, read_request request);
-    // A read of the view's is over: the next one may start.
-    void read_over(const std::string& view);
+    // A read of the view's is over, or became a long read (`long_read`): the next one may start.
+    void read_over(const std::string& view, bool long_read = false);
+    // The body of a file read, handed on: a long read once it is still taken after long_read_after.
+    void follow_body(const std::string& view, QObject* body);
     // The view's document read anew: the reads of the one before count no more.
     void page_read(const std::string& host);
     void read_given_up(const std::string& host, unsigned long document);
