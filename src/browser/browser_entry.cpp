@@ -17,6 +17,7 @@ extern "C" __attribute__((visibility("default"))) void dravik_browser_set_up(con
     (void)registered;
     dravik::browser_view::set_limits(setup.limits);
     dravik::page_scheme_handler::set_program_data(setup.program_data);
+    dravik::page_scheme_handler::set_private_places(setup.private_places);
 }
 
 extern "C" __attribute__((visibility("default"))) browser_control* dravik_make_browser(QWidget* parent) {

@@ -344,13 +344,10 @@ std::string browser_view::shown_file() const {
 void browser_view::refresh_file(const std::string& path, shown_callback done) { present_file(path, true, std::move(done)); }
 
 void browser_view::present_file(const std::string& path, bool keep_scroll, shown_callback done, bool patient) {
-    page_scheme_handler::instance().keep(host_, "", "");
     shown_path_ = path;
     shown_at_ = page_shown_path(file_answer_, path);
     std::vector<std::string> places = places_;
     places.push_back(path);
-    page_scheme_handler::instance().set_reach(host_, std::move(places));
-    page_scheme_handler::instance().set_page(host_, shown_at_, path, file_answer_);
     std::error_code unknown_size;
     const std::uintmax_t bytes = std::filesystem::file_size(path, unknown_size);
     if (!unknown_size && bytes > large_page_bytes && !patient) {
@@ -359,7 +356,15 @@ void browser_view::present_file(const std::string& path, bool keep_scroll, shown
         if (done) done(std::nullopt);
         return;
     }
-    if (!keep_scroll || showing_host_.empty()) showing_host_ = page_scheme_handler::showing_host(host_, ++showings_);
+    // A refresh of the page shown keeps its host, whose pictures are shown again at once; any other
+    // page is a showing of its own, which answers the page still shown nothing of it.
+    showing_page page_shown{std::move(places), shown_at_, path, page_content_type(file_answer_)};
+    if (!keep_scroll || showing_host_.empty() || page_shown != showing_page_)
+        showing_host_ = page_scheme_handler::showing_host(host_, ++showings_);
+    showing_page_ = page_shown;
+    page_scheme_handler& scheme = page_scheme_handler::instance();
+    scheme.set_showing(showing_host_, std::move(page_shown.places), shown_at_, path, file_answer_);
+    scheme.keep_showings(host_, {page()->url().host().toStdString(), showing_host_});
     present(page_scheme_handler::address_of_file(showing_host_, shown_at_), path, document_of_file(path), unknown_size ? 0 : bytes,
             keep_scroll, std::move(done));
 }
@@ -574,6 +579,8 @@ void browser_view::show_read_page() {
     reading_holder_->setPage(reading_);
     shown_arriving_ = false;
     std::swap(reading_state_, shown_state_);
+    // The page left behind is answered nothing more.
+    page_scheme_handler::instance().keep_showings(host_, {page()->url().host().toStdString()});
     // The bar says what the new page said while it was read, and nothing of the old one.
     forget_program_controls();
     shown_bytes_ = showing_->bytes;

@@ -223,6 +223,16 @@ private:
     // refresh of the same page keeps them and shows them at once.
     std::string showing_host_;
     unsigned long showings_ = 0;
+    // The page of the last showing: what it reaches, where it is shown, the file it is read from
+    // and how that is answered.
+    struct showing_page {
+        std::vector<std::string> places;
+        std::string shown_at;
+        std::string file;
+        std::string type;
+        bool operator==(const showing_page&) const = default;
+    };
+    showing_page showing_page_;
     std::vector<std::string> places_;
     // The file shown last, and the path it is shown at (page_shown_path).
     std::string shown_path_;

@@ -116,6 +116,7 @@ void swap_cover::until_painted(QWebEnginePage* page, const std::string& document
     document_ = document;
     ++serial_;
     asked_ = 0;
+    grabbed_at_.reset();
     // The page put back shows the frame it left the view with: when that frame shows the document
     // it holds now, unchanged, it is the page's own and nothing needs covering.
     if (view_->isVisible())
@@ -155,8 +156,15 @@ void swap_cover::ask_painted() {
                              // A page that goes, with its view perhaps, answers nothing.
                              if (!*alive || serial != serial_ || !page_ || !answer.isValid() || page_ != view_->page()) return;
                              asked_ = 0;
-                             // A grab at each answer, not at each beat: a grab of a large view
-                             // takes long enough to hold up the window, and the page's answers with it.
+                             const QVariantList parts = answer.toList();
+                             const int frames = parts.isEmpty() ? 0 : parts[0].toInt();
+                             // A grab when the page has drawn a frame since the last one, not at
+                             // each answer: a grab of a large view copies the whole window, and
+                             // while the browser's compositor is still drawing a frame of the page
+                             // before, which for a page of heavy effects takes many seconds, nothing
+                             // new can reach the view.
+                             if (grabbed_at_ && frames == *grabbed_at_) return;
+                             grabbed_at_ = frames;
                              const QImage under = shown_under();
                              const left_frame* earlier = frame_it_left_with(page_, under);
                              // The page shows the frame it left the view with, of the document it holds now.
@@ -164,8 +172,6 @@ void swap_cover::ask_painted() {
                                  uncover();
                                  return;
                              }
-                             const QVariantList parts = answer.toList();
-                             const int frames = parts.isEmpty() ? 0 : parts[0].toInt();
                              // The second frame begins once the first was drawn.
                              if (frames < 2) return;
                              // A frame drawn by the renderer reaches the view a little later. Until

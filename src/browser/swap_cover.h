@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ private:
     // does not answer collects no pile of them.
     unsigned asked_ = 0;
     unsigned serial_ = 0;
+    // The page's count of frames at the last grab of the view.
+    std::optional<int> grabbed_at_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -50,7 +50,9 @@ std::string in_folder(std::string folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-std::vector<std::string> candidate_places(const std::string& program_folder) {
+}  // namespace
+
+std::vector<std::string> preview_copy_places(const std::string& program_folder) {
     std::vector<std::string> places;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/')
         places.push_back(in_folder(runtime, "dravik-previews/"));
@@ -58,6 +60,8 @@ std::vector<std::string> candidate_places(const std::string& program_folder) {
     if (!program_folder.empty()) places.push_back(in_folder(program_folder, "previews-" + std::to_string(::geteuid()) + "/"));
     return places;
 }
+
+namespace {
 
 // A regular file of the user's, looked at without following a link.
 bool own_regular_file(const std::string& path) {
@@ -79,7 +83,7 @@ std::set<std::string> runs_with_waiting_recovery_copies() {
 
 std::string preview_copy_place(const std::string& program_folder, std::string& error) {
     std::string reasons;
-    for (const std::string& place : candidate_places(program_folder)) {
+    for (const std::string& place : preview_copy_places(program_folder)) {
         std::string why;
         if (std::string folder = own_private_folder(place, why); !folder.empty()) return folder;
         reasons += (reasons.empty() ? "" : "; ") + why;
@@ -118,7 +122,7 @@ void remove_leftover_preview_copies(const std::string& program_folder) {
     // A run that ended without a word may have left text in its preview's copy that it typed after
     // its last recovery copy: that copy goes only once its recovery copies were offered and answered.
     const std::set<std::string> waiting = runs_with_waiting_recovery_copies();
-    for (const std::string& place : candidate_places(program_folder)) {
+    for (const std::string& place : preview_copy_places(program_folder)) {
         struct stat info {};
         // A place that is not the user's private folder holds nothing of the program's.
         if (::lstat(place.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||

@@ -6,8 +6,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace dravik {
+
+// The folders the copies may be kept in (a private folder of the runtime folder's, then one of the
+// program folder's), whether made yet or not.
+std::vector<std::string> preview_copy_places(const std::string& program_folder);
 
 // The private folder of the copies (ending with "/"), made on first use with mode 0700: under
 // $XDG_RUNTIME_DIR when that may be had, else in `program_folder`. A folder there that is not the

@@ -160,6 +160,24 @@ std::optional<std::string> reachable_file(std::string_view address_path, const s
     return reachable_file(address_path, places, home ? std::string(home) : std::string());
 }
 
+std::optional<std::string> showable_file(std::string_view address_path, const std::vector<std::string>& never_shown) {
+    const std::optional<std::string> decoded = file_path_of_address(address_path);
+    if (!decoded || decoded->empty() || decoded->front() != '/' || has_hidden_name(*decoded)) return std::nullopt;
+    const std::optional<std::string> file = real_path(*decoded);
+    if (!file || has_hidden_name(*file)) return std::nullopt;
+    struct stat info {};
+    if (::stat(file->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    for (const char* system : {"/proc", "/sys", "/dev"})
+        if (below(*file, system)) return std::nullopt;
+    for (const std::string& place : never_shown) {
+        if (place.empty()) continue;
+        // Named as given and as resolved, so a link to the folder is no way around it.
+        const std::optional<std::string> real_place = real_path(place);
+        if (below(*file, place) || below(*decoded, place) || (real_place && below(*file, *real_place))) return std::nullopt;
+    }
+    return file;
+}
+
 std::vector<std::string> program_data_places(const std::string& program_folder) {
     std::string folder = program_folder;
     if (folder.empty()) return {};

@@ -25,6 +25,15 @@ std::optional<std::string> reachable_file(std::string_view address_path, const s
 // The same with the home folder of the user running the program.
 std::optional<std::string> reachable_file(std::string_view address_path, const std::vector<std::string>& places);
 
+// What a page shown in a preview may be shown, though not read, from outside its places, as a
+// browser opening the page's file shows its sheets, pictures, fonts, scripts and frames from any
+// folder: the file at `address_path` (as for reachable_file), symbolic links resolved, when it is
+// a regular file. Never a file with a hidden name anywhere in its path, as asked or as resolved
+// (keys, settings, a version control's store), nor one of the system's own pseudo files (/proc,
+// /sys, /dev), nor one below `never_shown` (the program's private folders, which hold the copies of
+// other open pages). Answers the file, or nothing.
+std::optional<std::string> showable_file(std::string_view address_path, const std::vector<std::string>& never_shown);
+
 // The folders that hold a user's data at large below `home_folder`: the home folder itself, its
 // Desktop, Documents and Downloads, and every folder the desktop's user-dirs file
 // (`user_dirs_text`: lines such as XDG_DOWNLOAD_DIR="$HOME/Téléchargements") names, in whatever

@@ -243,5 +243,60 @@ TEST(page_reach, a_single_file_given_reaches_that_file_and_not_its_neighbours) {
     EXPECT_EQ(reachable_file(hidden, {hidden}), fs::canonical(hidden).string());
 }
 
+// What a page may be shown from outside its folder: a site's files anywhere, never keys, settings,
+// the system's own pseudo files or the program's private folders, however it names them.
+struct shown_layout {
+    testing::temp_folder root;
+    std::string private_folder = root.file("runtime/dravik-previews/");
+    shown_layout() {
+        root.write("site/site.css", "css");
+        root.write("site/images/photo one.jpg", "jpg");
+        root.write("site/blog/post.html", "<p>post</p>");
+        root.write("home/.ssh/id_rsa", "key");
+        root.write("home/.config/app/settings.ini", "[app]");
+        root.write("runtime/dravik-previews/dravik-1-2.html", "<p>unsaved</p>");
+        root.write("runtime/other.txt", "other");
+        fs::create_symlink(root.file("home/.ssh/id_rsa"), root.file("site/key.txt"));
+        fs::create_symlink(root.file("runtime/dravik-previews"), root.file("site/copies"));
+        fs::create_directories(root.file("site/folder"));
+    }
+};
+
+struct shown_case {
+    std::string name;
+    std::string asked;  // relative to the temporary root, unless absolute
+    bool shown;
+};
+
+class showable_file_rule : public ::testing::TestWithParam<shown_case> {};
+
+TEST_P(showable_file_rule, shows_a_sites_files_anywhere_and_never_what_is_kept_private) {
+    const shown_case& c = GetParam();
+    shown_layout layout;
+    const std::string asked = c.asked.rfind('/', 0) == 0 ? c.asked : layout.root.path() + c.asked;
+    const std::optional<std::string> shown = showable_file(asked, {layout.private_folder});
+    EXPECT_EQ(shown.has_value(), c.shown) << asked;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, showable_file_rule,
+    ::testing::Values(shown_case{"a_sheet_one_folder_up", "site/blog/../site.css", true},
+                      shown_case{"a_picture_with_an_encoded_blank", "site/images/photo%20one.jpg", true},
+                      shown_case{"a_file_of_the_system", "/etc/hostname", true},
+                      shown_case{"a_key_in_a_hidden_folder", "home/.ssh/id_rsa", false},
+                      shown_case{"an_encoded_hidden_folder", "home/%2essh/id_rsa", false},
+                      shown_case{"a_link_to_a_key", "site/key.txt", false},
+                      shown_case{"settings_in_a_hidden_folder", "home/.config/app/settings.ini", false},
+                      shown_case{"a_copy_of_another_open_page", "runtime/dravik-previews/dravik-1-2.html", false},
+                      shown_case{"a_copy_through_a_link_to_its_folder", "site/copies/dravik-1-2.html", false},
+                      shown_case{"a_copy_named_with_dot_dot", "site/../runtime/dravik-previews/dravik-1-2.html", false},
+                      shown_case{"beside_the_private_folder", "runtime/other.txt", true},
+                      shown_case{"the_processes_own_environment", "/proc/self/environ", false},
+                      shown_case{"a_device", "/dev/null", false},
+                      shown_case{"a_folder", "site/folder", false},
+                      shown_case{"a_missing_file", "site/missing.css", false},
+                      shown_case{"an_encoded_nul", "site/site.css%00.png", false}),
+    testing::case_name());
+
 }  // namespace
 }  // namespace dravik

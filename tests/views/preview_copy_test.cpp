@@ -77,30 +77,47 @@ INSTANTIATE_TEST_SUITE_P(
 struct base_case {
     std::string name;
     std::string text;
-    std::string folder;
+    std::string page;
     std::string written;
 };
 
 class outside_browser_copies : public ::testing::TestWithParam<base_case> {};
 
-TEST_P(outside_browser_copies, name_the_pages_folder_as_their_base) {
-    EXPECT_EQ(outside_browser_text(GetParam().text, GetParam().folder), GetParam().written);
+TEST_P(outside_browser_copies, show_as_the_pages_file_does) {
+    EXPECT_EQ(outside_browser_text(GetParam().text, GetParam().page, "/run/p/copy 1.html"), GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     preview_copy, outside_browser_copies,
     ::testing::Values(
         base_case{"after_the_charset_declaration", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>t</title>",
-                  "/site/", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><base href=\"file:///site/\" /><title>t</title>"},
-        base_case{"after_the_doctype_of_a_page_without_a_head", "<!DOCTYPE html>\n<p>x</p>", "/site/",
+                  "/site/page.html", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><base href=\"file:///site/\" /><title>t</title>"},
+        base_case{"after_the_doctype_of_a_page_without_a_head", "<!DOCTYPE html>\n<p>x</p>", "/site/page.html",
                   "<!DOCTYPE html><base href=\"file:///site/\" />\n<p>x</p>"},
         base_case{"a_folder_name_that_would_end_the_value_or_the_tag",
-                  "<head></head>", "/a \"b\" <c> & d'e/", "<head><base href=\"file:///a%20%22b%22%20%3Cc%3E%20%26%20d%27e/\" /></head>"},
-        base_case{"a_latin1_and_rtl_folder", "<head>", "/d\xE9j\xE0/\xD7\xA9\xD7\x9C/",
+                  "<head></head>", "/a \"b\" <c> & d'e/p.html", "<head><base href=\"file:///a%20%22b%22%20%3Cc%3E%20%26%20d%27e/\" /></head>"},
+        base_case{"a_latin1_and_rtl_folder", "<head>", "/d\xE9j\xE0/\xD7\xA9\xD7\x9C/p.html",
                   "<head><base href=\"file:///d%E9j%E0/%D7%A9%D7%9C/\" />"},
-        base_case{"a_page_with_a_base_of_its_own_keeps_it", "<head><BASE href=\"http://example.com/\">", "/site/",
-                  "<head><BASE href=\"http://example.com/\">"},
-        base_case{"a_page_never_saved_is_given_none", "<head>", "", "<head>"}),
+        base_case{"a_page_with_a_base_of_its_own_keeps_it", "<head><BASE href=\"http://example.com/\"><a href='#x'>",
+                  "/site/page.html", "<head><BASE href=\"http://example.com/\"><a href='#x'>"},
+        base_case{"a_relative_base_of_its_own_is_read_against_the_pages_file", "<head><base href='sub/'>", "/site/page.html",
+                  "<head><base href=\"file:///site/sub/\">"},
+        base_case{"a_base_with_a_target_alone_is_no_base_of_its_own", "<head><base target=\"_blank\"><link href=\"style.css\">",
+                  "/site/page.html", "<head><base href=\"file:///site/\" /><base target=\"_blank\"><link href=\"style.css\">"},
+        base_case{"a_base_naming_no_address_comes_after_the_given_one", "<base href=''><head>", "/site/page.html",
+                  "<base href=\"file:///site/\" /><base href=''><head>"},
+        base_case{"the_pages_own_links_name_the_copy",
+                  "<head><a href=\"#hours\"><A HREF=''><area href='?q=1'><form action=\"\"><a href><button formaction=' #b'>"
+                  "<a href='next.html'><a href='#a&amp;b'>",
+                  "/site/page.html",
+                  "<head><base href=\"file:///site/\" /><a href=\"file:///run/p/copy%201.html#hours\"><A HREF=\"file:///run/p/copy%201.html\">"
+                  "<area href=\"file:///run/p/copy%201.html?q=1\"><form action=\"file:///run/p/copy%201.html\">"
+                  "<a href=\"file:///run/p/copy%201.html\"><button formaction=\"file:///run/p/copy%201.html#b\">"
+                  "<a href='next.html'><a href=\"file:///run/p/copy%201.html#a&amp;b\">"},
+        base_case{"links_in_a_script_or_a_comment_stay", "<head><script>'<a href=\"#x\">'</script><!-- <a href=\"#y\"> -->",
+                  "/site/page.html",
+                  "<head><base href=\"file:///site/\" /><script>'<a href=\"#x\">'</script><!-- <a href=\"#y\"> -->"},
+        base_case{"a_page_never_saved_is_left_as_it_is", "<head><a href='#x'>", "", "<head><a href='#x'>"}),
     testing::case_name{});
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QShortcut>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/running_transfer.h"
@@ -89,6 +90,7 @@
 #include "platform/ui/window_composition.h"
 #include "platform/page_reach.h"
 #include "editor/preview_copies.h"
+#include "editor/recovery_copies.h"
 #include "shell/ui/design_geometry.h"
 #include "shell/ui/focus_cycle.h"
 #include "shell/ui/main_surface.h"
@@ -155,6 +157,12 @@ void main_window::build_controls() {
     compose_only_while_in_sight(*this, *wbrowser_);
     // Every preview, the dialogs' too, may show the program's sample pictures and table drawings.
     web_view::set_program_data(program_data_places(program_folder_));
+    // No page is shown the program's own copies of the open pages, nor anything else of its
+    // private folders, though a page is shown what its addresses name in other folders.
+    std::vector<std::string> private_places = preview_copy_places(program_folder_);
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') private_places.emplace_back(runtime);
+    private_places.push_back(recovery_folder());
+    web_view::set_private_places(std::move(private_places));
     // Preview copies a crashed run left behind.
     remove_leftover_preview_copies(program_folder_);
     misctab_ = new side_panel(surface_);

@@ -80,12 +80,14 @@ public:
 };
 
 // What the library is given once, as it is loaded, before any browser is made: the program's own
-// limits every view of the process keeps to, and the program's data folders every page may read
-// (page_reach's program_data_places). Both stay the program's, which may change them at any time
-// on the window's thread; the library reads them there as it needs them.
+// limits every view of the process keeps to, the program's data folders every page may read
+// (page_reach's program_data_places) and its private folders no page is ever shown. All stay the
+// program's, which may change them at any time on the window's thread; the library reads them
+// there as it needs them.
 struct browser_setup {
     const renderer_limits* limits = nullptr;
     const std::vector<std::string>* program_data = nullptr;
+    const std::vector<std::string>* private_places = nullptr;
 };
 
 // The library's two entry points, found by these names.

@@ -60,6 +60,11 @@ std::vector<std::string>& program_data() {
     return places;
 }
 
+std::vector<std::string>& private_places() {
+    static std::vector<std::string> places;
+    return places;
+}
+
 }  // namespace
 
 web_view::renderer_limits& web_view::limits() {
@@ -68,6 +73,8 @@ web_view::renderer_limits& web_view::limits() {
 }
 
 void web_view::set_program_data(std::vector<std::string> places) { program_data() = std::move(places); }
+
+void web_view::set_private_places(std::vector<std::string> places) { private_places() = std::move(places); }
 
 web_view::web_view(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -83,7 +90,7 @@ web_view::~web_view() {
 browser_control* web_view::start_browser() {
     if (std::exchange(started_, true)) return browser_;
     create_shared_opengl_context();
-    const browser_library& library = load_browser_library(browser_setup{&limits(), &program_data()});
+    const browser_library& library = load_browser_library(browser_setup{&limits(), &program_data(), &private_places()});
     if (!library.make) {
         QLabel* failure = plain_text(new QLabel(QString::fromStdString(library.failure), this));
         failure->setWordWrap(true);

@@ -75,6 +75,10 @@ public:
     // The program's data folders every page may read (page_reach's program_data_places); set
     // before any view shows a page.
     static void set_program_data(std::vector<std::string> places);
+    // The program's private folders (the copies of open pages among them), whose files no page is
+    // ever shown, though a page is shown files of other folders its addresses name (page_reach's
+    // showable_file); set before any view shows a page.
+    static void set_private_places(std::vector<std::string> places);
 
     // How the files shown next (show_file, refresh_file) are answered: their charset, as HTML or
     // XHTML, and in which folder (page_file_answer).

@@ -786,9 +786,10 @@ TEST_F(views_fixture, a_renderer_killed_under_the_preview_is_replaced_at_the_nex
     EXPECT_EQ(script("document.getElementById('p').textContent"), "ba");
 }
 
-TEST_F(views_fixture, a_site_folder_reached_through_a_link_shows_its_pictures_and_nothing_beside_or_below_the_link) {
+TEST_F(views_fixture, a_site_folder_reached_through_a_link_reads_its_pictures_and_only_shows_those_beside_or_below_the_link) {
     // The site lives in one folder and its user opens it through a link in another, beside a file
-    // of its own; a link in the site leads out of it.
+    // of its own; a link in the site leads out of it. What lies outside the site is shown, as a
+    // browser opening the page's file shows it, but is not the page's to read.
     folder.write("real site/page.html",
                  "<html><body><img id='pic' src='pic.png'><img id='beside_link' src='../secret.png'>"
                  "<img id='through_link' src='out/secret.png'><img id='up_and_back' src='../site/pic.png'></body></html>");
@@ -809,7 +810,11 @@ TEST_F(views_fixture, a_site_folder_reached_through_a_link_shows_its_pictures_an
     const std::string widths = "['pic', 'beside_link', 'through_link', 'up_and_back'].map(function (id) {"
                                " var i = document.getElementById(id); return i.complete ? String(i.naturalWidth) : 'loading'; }).join(',')";
     EXPECT_TRUE(wait_until([&] { return script(widths).find("loading") == std::string::npos; }));
-    EXPECT_EQ(script(widths), "2,0,0,2");
+    EXPECT_EQ(script(widths), "2,2,2,2");
+    const std::string read = "['pic', 'beside_link', 'through_link', 'up_and_back'].map(function (id) { try {"
+                             " var c = document.createElement('canvas').getContext('2d'); c.drawImage(document.getElementById(id), 0, 0);"
+                             " c.getImageData(0, 0, 1, 1); return 'read'; } catch (e) { return 'refused'; } }).join(',')";
+    EXPECT_EQ(script(read), "read,refused,refused,read");
     // The file picker was the only question.
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].kind, prompt_kind::open_file);

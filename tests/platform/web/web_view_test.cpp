@@ -373,7 +373,6 @@ TEST_F(shown_view, a_page_asked_for_while_the_one_read_before_loops_is_not_held_
     // The title reaches the view while the script that set it loops: the renderer's main thread
     // is held by the loop from then on, not by its own start on a busy machine.
     const std::string looping = folder.write("loop.html", "<p>x</p><script>document.title = 'looping'; for (;;) {}</script>");
-    const std::string fine = folder.write("fine.html", "<p id='p'>fine</p>");
     ASSERT_TRUE(write_and_wait("<p>before</p>"));
     int told = 0;
     QObject::connect(&view, &web_view::script_stuck, [&] { ++told; });
@@ -393,9 +392,11 @@ TEST_F(shown_view, a_page_asked_for_while_the_one_read_before_loops_is_not_held_
         return now && *now - *at_start >= 500ms;
     }));
     EXPECT_EQ(told, 0);
-    // The next page, asked for at the same address, cannot come while the loop holds the renderer:
-    // the loop is stopped and told, and the page after it is shown.
+    // The next page, the same file changed as a page being typed is, asked for at the same address,
+    // cannot come while the loop holds the renderer: the loop is stopped and told, and the page
+    // after it is shown.
     web_view::limits().unanswered_limit = kept.kept.unanswered_limit;
+    const std::string fine = folder.write("loop.html", "<p id='p'>fine</p>");
     std::optional<std::optional<QPoint>> second;
     view.refresh_file(fine, [&](std::optional<QPoint> kept_scroll) { second = kept_scroll; });
     EXPECT_TRUE(testing::wait_until([&] { return told > 0 && second.has_value(); }));
