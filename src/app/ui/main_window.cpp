@@ -87,7 +87,6 @@
 #include "platform/ui/keyboard_ways.h"
 #include "platform/ui/menu_row_keyboard_return.h"
 #include "platform/ui/web_view.h"
-#include "platform/ui/window_composition.h"
 #include "platform/page_reach.h"
 #include "editor/preview_copies.h"
 #include "editor/recovery_copies.h"
@@ -154,7 +153,6 @@ void main_window::build_controls() {
     // Put away, the preview runs nothing; a view that brings it back shows the page anew.
     wbrowser_->set_ends_page_out_of_sight(true);
     wbrowser_->hide();
-    compose_only_while_in_sight(*this, *wbrowser_);
     // Every preview, the dialogs' too, may show the program's sample pictures and table drawings.
     web_view::set_program_data(program_data_places(program_folder_));
     // No page is shown the program's own copies of the open pages, nor anything else of its

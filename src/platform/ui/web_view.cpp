@@ -29,7 +29,9 @@ namespace {
 constexpr const char* renderer_priority_kept = "--disable-renderer-backgrounding";
 
 
-// The browser's library draws through one OpenGL context shared between all windows. Made with the
+// The browser's library starts with one OpenGL context shared between all windows, which tells its
+// engine the system's OpenGL (the engine's own drawing through it is off, and the views draw
+// without it, but without the context it says no graphics backend was found). Made with the
 // application object, as Qt makes it when asked to share, it loads the system's OpenGL (on a
 // machine without a GPU, a software renderer's), which was the larger part of a cold start with no
 // browser in sight. So a context stands in its place unmade until the first view starts its

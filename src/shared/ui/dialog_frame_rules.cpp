@@ -37,8 +37,8 @@ constexpr const char* keeps_enter_property = "dravik_keeps_enter";
 // Set on a window as it is shown, cleared as it is hidden: while set, each window system window it
 // gets is asked to take the keyboard once it is on the screen.
 constexpr const char* to_activate_property = "dravik_dialog_to_activate";
-// Set on the window system window that was asked. A window holding a browser view is given a new one
-// when the view joins it while it is on the screen; the keyboard went with the old one.
+// Set on the window system window that was asked: one Qt gives the window anew while it is on the
+// screen asks again, as the keyboard went with the old one.
 constexpr const char* asked_property = "dravik_asked_to_activate";
 
 bool is_ok_button(const QPushButton& button) {
@@ -204,7 +204,7 @@ private:
     // loaded, hidden to be given its modality, shown again), so it is made again once it is up. A
     // window system window replaced while shown took the keyboard with it, and the window manager
     // does not give a new window of a program the user has just clicked or typed in the keyboard by
-    // itself, so the new one asks too, even where the program still calls the window active.
+    // itself, so a new one asks too, even where the program still calls the window active.
     static void exposed(QWindow& handle) {
         QWidget* window = widget_of(handle);
         if (!window || !window->property(to_activate_property).toBool() || handle.property(asked_property).toBool())

@@ -184,9 +184,9 @@ TEST_F(every_window_under_a_window_manager, every_window_takes_the_keyboard_in_i
 namespace dravik {
 namespace {
 
-// A browser view that joins a window already on the screen gives the window a new window-system
-// window; the keyboard the window manager gave the old one follows to the new one, after a click of
-// the user's in the main window.
+// A browser view that joins a window already on the screen leaves the window the window-system
+// window it had, and the keyboard the window manager gave it, after a click of the user's in the main
+// window: a window given a new one as the view joins it loses the window manager's state of it.
 TEST_F(every_window_under_a_window_manager, a_window_a_browser_joins_while_shown_keeps_the_keyboard) {
     window.show_after_start_up();
     ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
@@ -203,9 +203,10 @@ TEST_F(every_window_under_a_window_manager, a_window_a_browser_joins_while_shown
     auto* browser = new web_view(shown);
     browser->setGeometry(0, 40, 400, 200);
     browser->show();
-    ASSERT_TRUE(testing::wait_until([&] {
-        return (!first || shown->windowHandle() != first) && shown->windowHandle() && shown->windowHandle()->isExposed();
-    })) << "the window kept its window-system window";
+    const WId before = shown->winId();
+    ASSERT_TRUE(browser->load_and_wait("about:blank", testing::hang_limit)) << "the browser never showed a page";
+    EXPECT_EQ(shown->windowHandle(), first.data()) << "the window was made anew as the browser joined it";
+    EXPECT_EQ(shown->winId(), before);
     EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(*shown); }))
         << "the window manager left the keyboard with " << described(QApplication::activeWindow()).toStdString();
     shown->close();

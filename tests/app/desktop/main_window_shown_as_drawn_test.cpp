@@ -1,7 +1,6 @@
 // What the X server shows of the main window is what its widgets drew, in each view, after each
-// change of view and after each window and menu closed over it: the window is composed with the
-// browser view while the preview is in sight and flushed as a plain window while it is put away,
-// and neither way may leave on the screen what the other way, or a closed window, drew before.
+// change of view and after each window and menu closed over it: the browser view coming and going
+// may leave on the screen nothing that the window drew before, or that a closed window drew.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 

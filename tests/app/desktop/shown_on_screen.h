@@ -17,8 +17,8 @@
 namespace dravik::testing {
 
 // The first point where what the X server holds of `window` differs in colour from what its
-// widgets draw, outside the browser view, whose page its renderer draws. (A composed window's
-// pixels, and a drawing's, carry the alpha of its image, which the screen does not show.)
+// widgets draw, outside the browser view, whose page its renderer draws. (A drawing's pixels carry
+// the alpha of its image, which the screen does not show.)
 inline std::optional<QPoint> first_difference(QWidget& window, const QWidget& browser) {
     const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
