@@ -31,7 +31,6 @@
 
 #include "editor/recovery_copies.h"
 #include "editor/ui/file_commands_fixture.h"
-#include "editor/ui/unsaved_work_guard.h"
 #include "shared/line_ends.h"
 #include "support/event_wait.h"
 #include "support/scripted_session_manager.h"
@@ -253,30 +252,6 @@ struct every_ending : testing::file_commands_fixture {
                    return std::any_of(kept.begin(), kept.end(), [&](const std::string& copy) { return copy.ends_with(text); });
                });
     }
-
-    // The next start in the same folders: every page offered, taken back, in tab order.
-    std::vector<std::string> texts_offered_at_the_next_start() {
-        const std::string own_config = std::getenv("XDG_CONFIG_HOME"), own_runtime = std::getenv("XDG_RUNTIME_DIR");
-        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        const std::size_t open_before = documents->code_window_col().size();
-        {
-            unsaved_work_guard next_start(window, *documents, file_menu->files(), ui);
-            ui.answer_message(message_answer::yes);
-            next_start.offer_recovery();
-            EXPECT_TRUE(testing::wait_until([&] { return !next_start.offering_recovery(); }));
-        }
-        ::setenv("XDG_CONFIG_HOME", own_config.c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", own_runtime.c_str(), 1);
-        std::vector<std::string> texts;
-        const std::vector<clscodewindow>& records = documents->code_window_col();
-        for (std::size_t i = open_before; i < records.size(); ++i) {
-            documents->ebtab_TabClick(static_cast<int>(i + 1));
-            texts.emplace_back(editbox.text());
-        }
-        documents->close_all_documents(true);
-        return texts;
-    }
 };
 
 TEST_F(every_ending, keeps_every_unsaved_page_for_the_next_start) {
@@ -444,11 +419,12 @@ TEST_F(every_ending, keeps_every_unsaved_page_for_the_next_start) {
                     << entry.path() << " was not written by the ending";
             }
         }
-        std::vector<std::string> offered = texts_offered_at_the_next_start();
+        std::vector<std::string> offered = texts_offered_at_a_start(config, runtime);
         std::sort(offered.begin(), offered.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(offered, expected);
         EXPECT_EQ(testing::read_file_bytes(page), "<p>saved</p>\n") << "the page itself is left as it was";
+        documents->close_all_documents(true);
     }
 }
 

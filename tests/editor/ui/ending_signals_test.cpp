@@ -176,29 +176,6 @@ struct ending_signals : testing::file_commands_fixture {
         return text;
     }
 
-    // The next start, with the shared folders: every page offered, taken back.
-    std::vector<std::string> texts_offered_at_the_next_start() {
-        const std::string own_config = variable("XDG_CONFIG_HOME"), own_runtime = variable("XDG_RUNTIME_DIR");
-        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        const std::size_t open_before = documents->code_window_col().size();
-        {
-            unsaved_work_guard next_start(window, *documents, file_menu->files(), ui);
-            ui.answer_message(message_answer::yes);
-            next_start.offer_recovery();
-            EXPECT_TRUE(testing::wait_until([&] { return !next_start.offering_recovery(); }));
-        }
-        ::setenv("XDG_CONFIG_HOME", own_config.c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", own_runtime.c_str(), 1);
-        std::vector<std::string> texts;
-        const std::vector<clscodewindow>& records = documents->code_window_col();
-        for (std::size_t i = open_before; i < records.size(); ++i) {
-            documents->ebtab_TabClick(static_cast<int>(i + 1));
-            texts.emplace_back(editbox.text());
-        }
-        return texts;
-    }
-
     // The page opened again, as File > Open does: its copy offered, taken back.
     std::string text_offered_when_opened(const std::string& page) {
         const std::size_t open_before = documents->code_window_col().size();
@@ -286,7 +263,7 @@ TEST_F(ending_signals, every_ending_signal_keeps_every_unsaved_page_of_every_ins
             if (where == setting::beside_the_page_opened_again) {
                 offered.push_back(text_offered_when_opened(page));
             } else {
-                offered = texts_offered_at_the_next_start();
+                offered = texts_offered_at_a_start(config, runtime);
             }
             std::sort(offered.begin(), offered.end());
             std::sort(expected.begin(), expected.end());

@@ -1,6 +1,6 @@
 // The questions that delete, replace or reload something of the user's pop up while the user
-// types: on the real boxes, the letters typed on answer none of them and change nothing; Escape
-// then backs out of each as it did before.
+// types: on the real boxes, the letters, arrows and Tabs typed on answer none of them, leave the
+// keyboard on the safe answer and change nothing; Escape then backs out of each as it did before.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -142,11 +142,16 @@ TEST_F(letters_at_questions, letters_typed_on_answer_no_question_that_may_lose_s
             [&](QMessageBox& box) {
                 QApplication::setActiveWindow(&box);
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&box, testing::hang_limit_ms));
-                // Words a user types on, holding every button's letter in both cases.
-                for (const char c : std::string("<p>new&notes;andmore:nNyYcCoOaAsSrR")) {
-                    QWidget* to = box.focusWidget() ? box.focusWidget() : &box;
-                    QTest::keyClick(to, c, c >= 'A' && c <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier);
-                }
+                QWidget* const safe = box.focusWidget();
+                // Words a user types on, holding every button's letter in both cases, and the keys
+                // that move a keyboard between them (an indentation, a line gone up to).
+                const auto to = [&]() -> QWidget* { return box.focusWidget() ? box.focusWidget() : &box; };
+                for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Right})
+                    QTest::keyClick(to(), key);
+                QTest::keyClick(to(), Qt::Key_Backtab, Qt::ShiftModifier);
+                for (const char c : std::string("<p>new&notes;andmore:nNyYcCoOaAsSrR"))
+                    QTest::keyClick(to(), c, c >= 'A' && c <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier);
+                EXPECT_EQ(box.focusWidget(), safe) << "a key moved the keyboard off the safe answer";
                 // A button a key answers with goes down at once, and is clicked as it comes up.
                 const QList<QAbstractButton*> buttons = box.buttons();
                 open_after_typing = box.isVisible() && std::none_of(buttons.begin(), buttons.end(),
