@@ -1,7 +1,8 @@
 // Every window the menus open that has a drop-down list, worked through the X server as the user
 // does: a key pressed while the list is open acts on the list alone. Enter (and the keypad's) chooses
-// the item and leaves the window open with what its fields hold; Escape closes the list only; the
-// window's own OK (Enter) and Cancel (Escape) still act once the list is closed.
+// the item and leaves the window open with what its fields hold; Escape and F4 close the list only;
+// Alt+Up and Space move and mark within it; the window's own OK (Enter) and Cancel (Escape) still
+// act once the list is closed.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_fixture.h"
 
@@ -77,6 +78,9 @@ const list_case list_cases[] = {
     {"click", {"Down", "KP_Enter"}, true},
     {"F4", {"Escape"}, false},
     {"click", {"Down", "Escape"}, false},
+    {"alt+Down", {"Down", "F4"}, false},
+    {"click", {"Down", "alt+Up", "Escape"}, false},
+    {"F4", {"Down", "space", "Escape"}, false},
 };
 
 struct drop_down_lists_under_a_window_manager : testing::main_window_fixture {
