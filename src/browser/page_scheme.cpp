@@ -362,9 +362,13 @@ void page_scheme_handler::start_read(const std::string& view_host, read_request 
         if (asked) asked->fail(QWebEngineUrlRequestJob::RequestFailed);
         read_over(view_host);
     });
+    // Taken out of the request before the call: the answer below takes the request itself, and a
+    // call's arguments are made in no set order.
+    std::string encoded = request.encoded;
+    std::vector<std::string> places = std::move(request.places);
+    const bool frame_document = request.frame_document;
     answers_.call<found_file>(
-        [encoded = request.encoded, places = std::move(request.places), frame_document = request.frame_document,
-         never_shown = private_places(), state] {
+        [encoded = std::move(encoded), places = std::move(places), frame_document, never_shown = private_places(), state] {
             struct counted {
                 std::atomic<int>& state;
                 ~counted() {
