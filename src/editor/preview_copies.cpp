@@ -11,6 +11,7 @@
 
 #include "editor/recovery_copies.h"
 #include "editor/recovery_copy_names.h"
+#include "platform/program_folder.h"
 
 namespace dravik {
 
@@ -57,7 +58,8 @@ std::vector<std::string> preview_copy_places(const std::string& program_folder) 
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/')
         places.push_back(in_folder(runtime, "dravik-previews/"));
     // The program folder may be shared by several users: each has a folder of their own there.
-    if (!program_folder.empty()) places.push_back(in_folder(program_folder, "previews-" + std::to_string(::geteuid()) + "/"));
+    if (!program_folder.empty())
+        places.push_back(in_folder(program_folder, std::string(private_previews_prefix) + std::to_string(::geteuid()) + "/"));
     return places;
 }
 

@@ -27,13 +27,18 @@ bool writable(const std::string& folder) {
 }
 
 // Copies what the installed data has and the folder lacks; existing files are the user's and stay.
+// The users' private preview folders are theirs alone: another user cannot read them, and a copy
+// would hand their pages on.
 bool seed_from(const std::string& installed, const std::string& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return false;
     if (installed.empty() || !fs::is_directory(installed, ec)) return true;
-    fs::copy(installed, folder,
-             fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    for (fs::directory_iterator entry(installed, ec), end; !ec && entry != end; entry.increment(ec)) {
+        if (entry->path().filename().string().starts_with(private_previews_prefix)) continue;
+        fs::copy(entry->path(), fs::path(folder) / entry->path().filename(),
+                 fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    }
     return !ec;
 }
 

@@ -3,8 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace dravik {
+
+// A program folder shared by several users holds a folder of each user's own preview copies
+// (private to that user): its name is this prefix and the user's id. No other user's first start
+// copies them.
+inline constexpr std::string_view private_previews_prefix = "previews-";
 
 // Where to look, as plain values, so the rule can be tried without touching the real environment.
 struct program_folder_places {

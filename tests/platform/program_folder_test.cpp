@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "support/temp_folder.h"
 
 namespace dravik {
@@ -51,6 +55,21 @@ TEST(program_folder, seeding_keeps_the_users_own_files) {
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(read_file_bytes(user.file("dravik/configuration/pref.xml")), "mine");
     EXPECT_EQ(read_file_bytes(user.file("dravik/configuration/Menu1.xml")), "menus");
+}
+
+// A shared install another user ran first holds that user's private preview copies: a first start
+// seeds without them, even where it may not read them.
+TEST(program_folder, seeding_leaves_out_the_users_private_preview_folders) {
+    temp_folder installed, user;
+    installed.write("configuration/pref.xml", "factory");
+    installed.write("previews-0/4242-1-0.html", "<p>another user's unsaved page</p>");
+    ASSERT_EQ(::chmod(installed.file("previews-0").c_str(), 0), 0);
+    program_folder_result r = resolve_program_folder({"", "/nonexistent", false, user.file("dravik"), installed.path()});
+    ::chmod(installed.file("previews-0").c_str(), 0700);
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.folder, user.file("dravik") + "/");
+    EXPECT_EQ(read_file_bytes(user.file("dravik/configuration/pref.xml")), "factory");
+    EXPECT_FALSE(std::filesystem::exists(user.file("dravik/previews-0")));
 }
 
 TEST(program_folder, executable_folder_without_configuration_falls_back) {
