@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/every_window_walk.h"
 #include "app/every_window_cases.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
@@ -122,21 +123,13 @@ struct drop_down_lists_under_a_window_manager : testing::main_window_fixture {
 
 TEST_F(drop_down_lists_under_a_window_manager, a_key_in_an_open_list_acts_on_the_list_alone_in_every_window) {
     window.show_after_start_up();
-    ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
-    code_editor& editor = window.documents_area().editor();
-    editor.set_text("<p>keep this</p>");
-    prompts.answer_save(folder.file("page.html"));
-    window.commands().run("mnusaveas_click");
-    for (const testing::window_case& c : testing::every_window) {
-        editor.set_selection({3, 4});
-        // Cancel still acts: the walk closes the window with Escape once its lists were worked.
-        testing::walk_window(window, c, [&](QWidget& shown) { work_lists(c, shown); });
-        EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); })) << c.item;
-    }
+    // Cancel still acts: the walk closes each window with Escape once its lists were worked.
+    testing::walk_every_window_over_a_saved_page(window, prompts, folder.file("page.html"),
+                                                 [&](const testing::window_case& c, QWidget& shown) { work_lists(c, shown); });
     // Among them the lists of the address dialogs and of the style rule editor.
     for (const char* item : {"mnulink", "mnu_insert_picture", "mnu_insert_css"})
         EXPECT_TRUE(worked.contains(QString::fromLatin1(item))) << item << "'s list was not worked";
-    EXPECT_EQ(std::string(editor.text()), "<p>keep this</p>") << "a key meant for a list wrote into the page";
+    EXPECT_EQ(std::string(window.documents_area().editor().text()), "<p>keep this</p>") << "a key meant for a list wrote into the page";
 }
 
 // OK still acts after a list: Insert Link's target chosen with Enter, then Enter writes the link.

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "app/desktop/every_window_walk.h"
 #include "app/every_window_cases.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
@@ -104,18 +105,10 @@ struct every_window_on_a_small_screen : testing::main_window_fixture {
 
 TEST_F(every_window_on_a_small_screen, every_window_and_its_buttons_stand_on_the_screen) {
     window.show();
-    ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
-    code_editor& editor = window.documents_area().editor();
-    editor.set_text("<p>keep this</p>");
-    prompts.answer_save(folder.file("page.html"));
-    window.commands().run("mnusaveas_click");
-    for (const testing::window_case& c : testing::every_window) {
-        editor.set_selection({3, 4});
-        testing::walk_window(window, c, [&](QWidget& shown) { check_open_window(c, shown); });
-        EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }))
-            << c.item << ": the main window did not get the keyboard back";
-    }
-    EXPECT_EQ(editor.text(), "<p>keep this</p>") << "keys meant for a window reached the page";
+    testing::walk_every_window_over_a_saved_page(
+        window, prompts, folder.file("page.html"),
+        [&](const testing::window_case& c, QWidget& shown) { check_open_window(c, shown); });
+    EXPECT_EQ(window.documents_area().editor().text(), "<p>keep this</p>") << "keys meant for a window reached the page";
 }
 
 }  // namespace

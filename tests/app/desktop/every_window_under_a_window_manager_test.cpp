@@ -26,6 +26,7 @@
 
 #include "app/desktop/menu_way.h"
 #include "app/desktop/shown_on_screen.h"
+#include "app/desktop/every_window_walk.h"
 #include "app/every_window_cases.h"
 #include "editor/ui/document_area.h"
 #include "platform/ui/code_editor.h"
@@ -161,21 +162,14 @@ struct every_window_under_a_window_manager : testing::main_window_fixture {
 
 TEST_F(every_window_under_a_window_manager, every_window_takes_the_keyboard_in_its_first_field_and_tab_goes_round) {
     window.show_after_start_up();
-    ASSERT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }));
-    code_editor& editor = window.documents_area().editor();
-    editor.set_text("<p>keep this</p>");
-    // The drop-down menu builder works only on a saved page.
-    prompts.answer_save(folder.file("page.html"));
-    window.commands().run("mnusaveas_click");
-    for (const testing::window_case& c : testing::every_window) {
-        editor.set_selection({3, 4});
-        testing::walk_window(window, c, [&](QWidget& shown) { check_open_window(c, shown); }, click_menu_item);
-        // The main window has the keyboard again before the next item is chosen, and nothing of
-        // the closed window or of the menus it was chosen in stays on the screen over it.
-        EXPECT_TRUE(testing::wait_until([&] { return testing::holds_keyboard(window); }))
-            << c.item << ": the main window did not get the keyboard back";
-        EXPECT_EQ(testing::shown_as_drawn(window, window.hidden_browser()), "") << c.item << " closed";
-    }
+    testing::walk_every_window_over_a_saved_page(
+        window, prompts, folder.file("page.html"),
+        [&](const testing::window_case& c, QWidget& shown) { check_open_window(c, shown); }, click_menu_item,
+        // Nothing of the closed window or of the menus it was chosen in stays on the screen over
+        // the main window.
+        [&](const testing::window_case& c) {
+            EXPECT_EQ(testing::shown_as_drawn(window, window.hidden_browser()), "") << c.item << " closed";
+        });
 }
 
 }  // namespace
